@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <vector>
+
+using EnginePointArray = std::vector<EnginePoint>;
