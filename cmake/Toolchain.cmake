@@ -15,6 +15,7 @@ add_link_options(-fuse-ld=mold)
 # header itself holds absolute paths: it is hashed through a checksum of what it is made from (see sunnycove_target).
 find_program(CCACHE ccache)
 if(CCACHE)
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
