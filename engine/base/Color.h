@@ -20,11 +20,11 @@ struct EngineRgba {
 };
 
 /// Components from 0 to 1.
-struct EngineColor {
+struct EngineColor4F {
     float r = 1;
     float g = 1;
     float b = 1;
     float a = 1;
 
-    bool operator==(const EngineColor&) const = default;
+    bool operator==(const EngineColor4F&) const = default;
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/EngineObject.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/graphics/EngineImage.h"
+
+#include <string>
+
+class EngineShaderProgram;
+
+/// A picture on the GPU, exactly as large as its image. It is uploaded when its GL name is first asked for, and
+/// again after the context was lost.
+class EngineTexture : public EngineObject {
+public:
+    /// With a `file` to read it from again, the image is let go once it is uploaded.
+    explicit EngineTexture(EngineImage picture, std::string file = "");
+    ~EngineTexture() override;
+
+    unsigned GetPixelsWide() const { return static_cast<unsigned>(width); }
+    unsigned GetPixelsHigh() const { return static_cast<unsigned>(height); }
+    /// In pixels.
+    EngineSize GetContentSize() const;
+    float GetMaxS() const { return 1; }
+    float GetMaxT() const { return 1; }
+    unsigned GetName();
+
+    /// The textured program unless another was set.
+    EngineShaderProgram* GetShaderProgram() const;
+    void SetShaderProgram(Ref<EngineShaderProgram> newProgram);
+
+private:
+    void Upload();
+
+    EngineImage image;
+    std::string sourceFile;
+    int width = 0;
+    int height = 0;
+    unsigned name = 0;
+    unsigned generation = 0;
+    Ref<EngineShaderProgram> program;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/EngineNode.h"
+#include "engine/text/TextAlignment.h"
+
+#include <memory>
+#include <string>
+
+/// Text in a bitmap font (BMFont text format), anchored at its centre. Its content size is the size of the text:
+/// lines wrap at the width and are aligned against the longest one. Without a font it is empty and draws nothing.
+class EngineBitmapLabel : public EngineNode {
+public:
+    /// Like any width that is not positive: lines break only at "\n".
+    static constexpr float kAutomaticWidth = -1;
+
+    /// Null when the font or one of its pages cannot be loaded.
+    static Ref<EngineBitmapLabel> Create(const std::string& text, const std::string& fontFile,
+                                         float width = kAutomaticWidth, int alignment = engine::kAlignLeft,
+                                         EnginePoint imageOffset = {});
+
+    EngineBitmapLabel();
+    ~EngineBitmapLabel() override;
+
+    /// `imageOffset` is where the font's glyphs start inside its pages.
+    bool Init(const std::string& newText, const std::string& fontFile, float newWidth = kAutomaticWidth,
+              int newAlignment = engine::kAlignLeft, EnginePoint imageOffset = {});
+
+    const std::string& GetText() const { return text; }
+    void SetText(const std::string& newText);
+    float GetWidth() const { return width; }
+    void SetWidth(float newWidth);
+    int GetAlignment() const { return alignment; }
+    void SetAlignment(int newAlignment);
+    bool GetBreakInsideWords() const { return breakInsideWords; }
+    void SetBreakInsideWords(bool allowed);
+
+    void Draw() override;
+
+private:
+    struct Glyphs;
+
+    void LayOut();
+
+    std::string text;
+    float width = kAutomaticWidth;
+    int alignment = engine::kAlignLeft;
+    bool breakInsideWords = false;
+    std::unique_ptr<Glyphs> glyphs;
+};
