@@ -1,0 +1,128 @@
+#pragma once
+
+#include "host/Component.h"
+#include "host/java/JavaLayer.h"
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace server {
+class DevServer;
+}
+
+namespace host {
+
+struct FrameSize {
+    int width = 1136;
+    int height = 640;
+
+    bool operator==(const FrameSize&) const = default;
+};
+
+struct HostOptions {
+    /// Holds the documents folder and the server's database.
+    std::filesystem::path dataDirectory;
+    /// Where the build put the package, the certificates and the downloads.
+    std::filesystem::path buildDirectory;
+    std::string packageName = "package.zip";
+    FrameSize size;
+    /// The device's identifiers are drawn from it.
+    unsigned seed = 0;
+};
+
+/// Does the job of the app's Java layer on Linux: owns the drawing surface, the Java classes, the views over the frame
+/// and the development server, and feeds the core frames and input. One may exist at a time. Construction throws
+/// `std::runtime_error`, with one line for the user, when something cannot be set up.
+class Host {
+public:
+    explicit Host(HostOptions options);
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+    ~Host();
+
+    const HostOptions& GetOptions() const { return options; }
+    std::filesystem::path GetDocumentsDirectory() const { return options.dataDirectory / "documents"; }
+    JavaLayer& GetJava() { return java; }
+    server::DevServer& GetServer() { return *server; }
+
+    /// Makes a component that lives as long as the host.
+    template <class T, class... Parameters>
+    T& Add(Parameters&&... parameters) {
+        auto component = std::make_unique<T>(std::forward<Parameters>(parameters)...);
+        T& added = *component;
+        Insert(std::move(component));
+        return added;
+    }
+
+    template <class T>
+    T* Find() const {
+        for (const auto& component : components) {
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        }
+        return nullptr;
+    }
+
+    /// Runs a task on the main thread before the next frame; callable from any thread. Java answers arrive this way.
+    void Post(std::function<void()> task);
+
+    /// Starts the casino, as the renderer does when its surface is first made.
+    void Launch();
+    /// Posted tasks, the components, then one frame of the engine. A frame that is not `shown` skips rasterising.
+    void RunFrame(bool shown);
+    /// Draws the last shown frame, then every component over it.
+    void Paint(cairo_t* canvas) const;
+    void PaintEngineFrame(cairo_t* canvas) const;
+    void PaintComponents(cairo_t* canvas, Depth lowest = Depth::WebView) const;
+    /// Runs one shown frame and writes it, with the views over it, as a PNG.
+    bool SaveScreenshot(const std::filesystem::path& file);
+
+    /// The one finger, in frame pixels from the top left.
+    void Touch(TouchPhase phase, EnginePoint point);
+    /// The topmost component that would take a touch there; null when it would reach the engine.
+    Component* ComponentAt(EnginePoint point) const;
+    std::optional<EnginePoint> FindNativeItem(const std::string& name) const;
+    void PressBack();
+    void TypeText(const std::string& text);
+    void PressBackspace();
+
+    void SetInBackground(bool background);
+    bool IsInBackground() const { return inBackground; }
+
+    /// Offline, the device reports no network and the server cannot be reached.
+    void SetOnline(bool connected);
+    bool IsOnline() const { return online; }
+
+    FrameSize GetFrameSize() const { return frameSize; }
+    /// Turns the device before the next frame. The surface is made again, which tells the core that it has turned.
+    void Rotate(bool portrait);
+
+    /// For the app's own way out, such as the quit alert.
+    void RequestQuit() { quitRequested = true; }
+    bool IsQuitRequested() const { return quitRequested; }
+
+private:
+    void Insert(std::unique_ptr<Component> component);
+    void StartServer();
+    void RunPostedTasks();
+
+    const HostOptions options;
+    FrameSize frameSize;
+    std::unique_ptr<server::DevServer> server;
+    JavaLayer java;
+    std::vector<std::unique_ptr<Component>> components; // bottom first
+    Component* touchOwner = nullptr;
+
+    std::mutex tasksMutex;
+    std::vector<std::function<void()>> tasks;
+
+    bool launched = false;
+    bool inBackground = false;
+    std::atomic<bool> online = true;
+    std::atomic<bool> quitRequested = false;
+};
+
+} // namespace host

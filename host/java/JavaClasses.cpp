@@ -1,0 +1,13 @@
+#include "host/java/JavaClasses.h"
+
+namespace host {
+
+void DefineJavaClasses(Host& host) {
+    for (auto define : {
+             &DefineFileSaver,
+         }) {
+        define(host);
+    }
+}
+
+} // namespace host
