@@ -1,0 +1,48 @@
+#pragma once
+
+#include "host/Host.h"
+#include "tests/support/Paths.h"
+
+#include <gmock/gmock.h>
+
+namespace test {
+
+/// A headless host on a fresh data folder: real GL, the test package, the Java classes and the development server.
+/// Nothing of the casino is started, so a test brings up as much as it needs. Every frame moves the otherwise frozen
+/// clock on by a sixtieth of a second. Set SUNNYCOVE_LOG=1 to see the core's log.
+class HostTest : public testing::Test {
+protected:
+    explicit HostTest(host::FrameSize size = {});
+    ~HostTest() override;
+
+    host::Host& Host() { return *runningHost; }
+    host::JavaLayer& Java() { return runningHost->GetJava(); }
+    server::DevServer& Server() { return runningHost->GetServer(); }
+    std::filesystem::path Documents() const { return runningHost->GetDocumentsDirectory(); }
+
+    /// Runs the core's main loop with no game in it: timers, notifications, tweens, screens and touches.
+    void StartMainLoop();
+
+    void Frames(int count);
+    /// Runs frames until the condition holds; false when it has not after a generous wait.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition);
+
+    /// Touches a layout object or native item at its centre; fails the test when there is none.
+    void Tap(const std::string& name);
+    /// In frame pixels from the top left.
+    void Tap(EnginePoint point);
+    void Drag(EnginePoint from, EnginePoint to);
+    /// Runs lines of the journey language; fails the test at the first that does not hold.
+    void Play(const std::string& script);
+    /// Saves the frame as `shots/NAME.png` in the build folder.
+    void Shot(const std::string& name);
+
+    /// The lines logged so far that contain the text.
+    int CountLogLines(const std::string& text) const;
+
+private:
+    TemporaryDirectory dataDirectory;
+    std::unique_ptr<host::Host> runningHost;
+};
+
+} // namespace test
