@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace system_util {
+
+/// What a thread runs.
+class ThreadArg {
+public:
+    virtual ~ThreadArg() = default;
+    virtual void* Call() = 0;
+};
+
+/// A member function of a worker object, which must outlive the call, and its argument.
+template <class T>
+class ThreadArgImpl : public ThreadArg {
+public:
+    using Method = void* (T::*)(void*);
+
+    ThreadArgImpl(T& object, Method method, void* argument) : object(object), method(method), argument(argument) {}
+    void* Call() override { return (object.*method)(argument); }
+
+private:
+    T& object;
+    Method method;
+    void* argument;
+};
+
+/// One run of a `ThreadArg` under an autorelease pool of its own. The running thread shares the argument, so this
+/// object may go at any time.
+class Thread {
+public:
+    explicit Thread(std::shared_ptr<ThreadArg> argument);
+    ~Thread();
+
+    /// False when there is no argument or no thread could be made.
+    bool Start(bool detached);
+    /// Only for a thread that was not detached.
+    bool Join(void** result = nullptr);
+    /// A running worker cannot be cancelled.
+    bool Stop() { return true; }
+
+private:
+    struct Run;
+
+    std::shared_ptr<Run> run;
+    std::thread thread;
+};
+
+/// Runs a job on a new detached thread. Capture a `Ref` to keep the worker object alive; report back by notification.
+bool RunDetached(std::function<void()> job);
+
+/// Waits until no worker is running, for an orderly end of the process. False when the time ran out.
+bool WaitForWorkers(std::chrono::milliseconds limit);
+
+/// 0, or -1 when a signal cut the sleep short.
+int msleep(unsigned long milliseconds);
+
+} // namespace system_util
