@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// A text broken into lines, for any font that can say how far a character moves the pen.
+struct TextLayout {
+    /// The advance of `character` with its kerning after `previous`, which is 0 at the start of a line.
+    using Advance = std::function<float(char32_t previous, char32_t character)>;
+
+    struct Line {
+        std::u32string characters;
+        float width = 0;
+    };
+
+    /// Breaks at "\n" and, when `maxWidth` is positive, before what would not fit: at the last space or, with
+    /// `breakInsideWords`, at any character. Otherwise a word wider than a line sticks out.
+    TextLayout(const std::string& text, float maxWidth, bool breakInsideWords, const Advance& advance);
+
+    /// Where something starts that leaves `spareRoom` over, for a horizontal or a vertical alignment.
+    static float AlignedStart(int alignment, float spareRoom);
+
+    std::vector<Line> lines;
+    /// Of the longest line.
+    float width = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/text/Unicode.h"
+
+#include <bit>
+
+namespace engine::unicode {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kFirstHighSurrogate = 0xD800;
+constexpr char32_t kFirstLowSurrogate = 0xDC00;
+constexpr char32_t kLastSurrogate = 0xDFFF;
+constexpr char32_t kFirstSupplementary = 0x10000;
+constexpr char32_t kLastCharacter = 0x10FFFF;
+// By the number of continuation bytes.
+constexpr char32_t kSmallestCharacter[] = {0, 0x80, 0x800, kFirstSupplementary};
+constexpr char32_t kLeadMark[] = {0, 0xC0, 0xE0, 0xF0};
+
+bool IsSurrogate(char32_t unit) { return unit >= kFirstHighSurrogate && unit <= kLastSurrogate; }
+
+bool IsLowSurrogate(char32_t unit) { return unit >= kFirstLowSurrogate && unit <= kLastSurrogate; }
+
+char32_t TakeCharacter(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4) return kReplacement;
+
+    char32_t character = lead & (0x7F >> length);
+    for (int index = 1; index < length; ++index) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
+        character = character << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    const bool inRange = character >= kSmallestCharacter[length - 1] && character <= kLastCharacter;
+    return inRange && !IsSurrogate(character) ? character : kReplacement;
+}
+
+void AppendUtf8(std::string& text, char32_t character) {
+    int continuations = 3;
+    while (character < kSmallestCharacter[continuations]) --continuations;
+    text += static_cast<char>(kLeadMark[continuations] | character >> (6 * continuations));
+    while (continuations-- > 0) text += static_cast<char>(0x80 | (character >> (6 * continuations) & 0x3F));
+}
+
+} // namespace
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty()) characters += TakeCharacter(text);
+    return characters;
+}
+
+std::u16string Utf8ToUtf16(std::string_view text) {
+    std::u16string units;
+    while (!text.empty()) {
+        const char32_t character = TakeCharacter(text);
+        if (character < kFirstSupplementary) {
+            units += static_cast<char16_t>(character);
+        } else {
+            units += static_cast<char16_t>(kFirstHighSurrogate + ((character - kFirstSupplementary) >> 10));
+            units += static_cast<char16_t>(kFirstLowSurrogate + (character & 0x3FF));
+        }
+    }
+    return units;
+}
+
+std::string Utf16ToUtf8(std::u16string_view text) {
+    std::string bytes;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        char32_t character = text[index];
+        if (IsSurrogate(character)) {
+            const bool paired =
+                !IsLowSurrogate(character) && index + 1 < text.size() && IsLowSurrogate(text[index + 1]);
+            character =
+                paired ? kFirstSupplementary + ((character & 0x3FF) << 10 | (text[++index] & 0x3FF)) : kReplacement;
+        }
+        AppendUtf8(bytes, character);
+    }
+    return bytes;
+}
+
+} // namespace engine::unicode

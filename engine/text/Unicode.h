@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Whatever is malformed becomes U+FFFD.
+namespace engine::unicode {
+
+std::u32string DecodeUtf8(std::string_view text);
+std::u16string Utf8ToUtf16(std::string_view text);
+std::string Utf16ToUtf8(std::u16string_view text);
+
+} // namespace engine::unicode
