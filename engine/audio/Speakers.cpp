@@ -27,7 +27,8 @@ SDL_RWops* StreamOf(const std::string& bytes) {
 class MusicVoice : public Voice {
 public:
     explicit MusicVoice(std::string fileBytes)
-        : bytes(std::move(fileBytes)), music(Mix_LoadMUS_RW(StreamOf(bytes), SDL_TRUE), Mix_FreeMusic) {}
+        : bytes(std::move(fileBytes)), stream(StreamOf(bytes), SDL_RWclose),
+          music(Mix_LoadMUS_RW(stream.get(), SDL_FALSE), Mix_FreeMusic) {}
 
     bool Start(bool loop) {
         if (!music || Mix_PlayMusic(music.get(), loop ? kForEver : 1) != 0) return false;
@@ -43,6 +44,7 @@ public:
 private:
     // Decoded while it plays; freeing the music also halts it.
     std::string bytes;
+    std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream;
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music;
 };
 

@@ -1,0 +1,59 @@
+// The dictionary should stay within 1.5 times the standard hash map, whose rows run beside its own.
+
+#include "engine/base/EngineDictionary.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+struct StandardMap {
+    void* Get(const std::string& key) const { return map.find(key)->second; }
+    void Set(const std::string& key, EngineObject* object) { map[key] = object; }
+
+    std::unordered_map<std::string, void*> map;
+};
+
+/// Returns the keys in another order than they went in.
+template <class Map>
+std::vector<std::string> Fill(Map& map, std::int64_t count, EngineObject* value) {
+    std::vector<std::string> keys;
+    for (std::int64_t index = 0; index < count; ++index) {
+        keys.push_back("machine_" + std::to_string(index));
+        map.Set(keys.back(), value);
+    }
+    std::shuffle(keys.begin(), keys.end(), std::mt19937());
+    return keys;
+}
+
+template <class Map>
+void DictionaryLookup(benchmark::State& state) {
+    Map map;
+    const auto keys = Fill(map, state.range(0), MakeRef<EngineObject>());
+    while (state.KeepRunningBatch(state.range(0))) {
+        for (const std::string& key : keys) benchmark::DoNotOptimize(map.Get(key));
+    }
+}
+
+/// Every call stores another object than the key had, so that it pays for a retain and a release.
+template <class Map>
+void DictionaryReplace(benchmark::State& state) {
+    Ref<EngineObject> stored = MakeRef<EngineObject>();
+    Ref<EngineObject> next = MakeRef<EngineObject>();
+    Map map;
+    const auto keys = Fill(map, state.range(0), stored);
+    while (state.KeepRunningBatch(state.range(0))) {
+        for (const std::string& key : keys) map.Set(key, next);
+        std::swap(stored, next);
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(DictionaryLookup<StandardMap>)->Arg(10)->Arg(10000);
+BENCHMARK(DictionaryLookup<EngineDictionary>)->Arg(10)->Arg(10000);
+BENCHMARK(DictionaryReplace<StandardMap>)->Arg(10)->Arg(10000);
+BENCHMARK(DictionaryReplace<EngineDictionary>)->Arg(10)->Arg(10000);
+
+} // namespace

@@ -1,0 +1,161 @@
+#include "engine/files/Files.h"
+#include "engine/graphics/EngineRenderTarget.h"
+#include "engine/graphics/EngineShaderCache.h"
+#include "engine/graphics/EngineTextureCache.h"
+#include "engine/graphics/GLState.h"
+#include "engine/graphics/Primitives.h"
+#include "engine/scene/EngineSprite.h"
+#include "tests/engine/Canvas.h"
+#include "tests/support/ScratchPackage.h"
+
+#include <GLES2/gl2.h>
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr EnginePoint kSquare[] = {{10, 10}, {10, 30}, {30, 30}, {30, 10}};
+
+class Drawing : public testing::Test, public test::Canvas {
+protected:
+    /// 40 x 20, white in its top half and blue in its bottom half.
+    static Ref<EngineSprite> MakeFlag() {
+        EngineImage image = EngineImage::Transparent(40, 20);
+        for (std::size_t index = 0; index < image.pixels.size(); ++index) {
+            image.pixels[index] = index < image.pixels.size() / 2 || index % 4 >= 2 ? 255 : 0;
+        }
+        return MakeRef<EngineSprite>(MakeRef<EngineTexture>(image));
+    }
+
+    const test::ScratchPackage package{{{"red.png", test::SolidPng(10, 10, 0xFF0000)}}};
+};
+
+TEST_F(Drawing, AQuadIsTexturedTintedRotatedAndClipped) {
+    const auto flag = MakeFlag();
+    flag->SetColor({255, 0, 255});
+    Paint([&] {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, kSide, 60);
+        engine::matrix::Translate(50, 50, 5000);
+        engine::matrix::Rotate(90, 0, 0, 1);
+        flag->Visit();
+        glDisable(GL_SCISSOR_TEST);
+    });
+    EXPECT_THAT(InkBounds(), ElementsAre(40, 30, 60, 60));
+    EXPECT_EQ(ColorAt(44, 50), 0xFF00FFU) << "the top half lies to the left";
+    EXPECT_EQ(ColorAt(56, 50), 0x0000FFU);
+}
+
+TEST_F(Drawing, PrimitivesBlendWithStraightAlpha) {
+    Paint([] {
+        engine::primitives::DrawSolidPolygon(kSquare, {0, 0, 1, 1});
+        engine::primitives::DrawSolidPolygon(kSquare, {1, 0, 0, 0.2F});
+        engine::primitives::SetColor({0, 1, 0, 1});
+        engine::primitives::SetPointSize(4);
+        engine::primitives::DrawPoint({80, 10});
+        engine::primitives::DrawLine({0, 40.5F}, {50, 40.5F});
+        engine::primitives::DrawCircle({70.5F, 70.5F}, 20, 0, 24, false);
+    });
+    EXPECT_EQ(ColorAt(20, 20), 0x3300CCU);
+    EXPECT_EQ(ColorAt(78, 11), 0x00FF00U);
+    EXPECT_EQ(ColorAt(25, 40), 0x00FF00U);
+    EXPECT_EQ(ColorAt(71, 90), 0x00FF00U);
+    EXPECT_EQ(ColorAt(70, 70), 0U);
+}
+
+TEST_F(Drawing, ADiscardedFrameRunsButLeavesThePixelsAlone) {
+    Paint([] { engine::primitives::DrawSolidPolygon(kSquare, {1, 0, 0, 1}); });
+    bool ran = false;
+    Paint(
+        [&] {
+            ran = true;
+            engine::primitives::DrawSolidPolygon(kSquare, {0, 1, 0, 1});
+        },
+        EngineRasterisation::kDiscard);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(ColorAt(20, 20), 0xFF0000U);
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+TEST_F(Drawing, TexturesAndProgramsSurviveTheLossOfTheContext) {
+    const auto fromFile = EngineSprite::Create("red.png");
+    const auto fromMemory = MakeFlag();
+    fromMemory->SetPosition({50, 50});
+    for (int life = 0; life < 2; ++life) {
+        Paint([&] {
+            fromFile->Visit();
+            fromMemory->Visit();
+        });
+        EXPECT_EQ(ColorAt(2, 2), 0xFF0000U);
+        EXPECT_EQ(ColorAt(50, 55), 0xFFFFFFU);
+
+        ASSERT_TRUE(context->Recreate());
+        engine::gl::InvalidateState();
+        EngineShaderCache::Shared().ReloadDefaultShaders();
+        EngineTextureCache::Shared().ReloadAll();
+        EngineDirector::Shared().SetGLDefaults();
+    }
+}
+
+TEST_F(Drawing, ANewSurfaceKeepsTheTexturesOfTheOldContext) {
+    EngineTexture* texture = EngineTextureCache::Shared().Load("red.png");
+    const unsigned name = texture->GetName();
+    ASSERT_TRUE(context->Resize(2, 3));
+    engine::gl::InvalidateState();
+    EXPECT_EQ(texture->GetName(), name);
+
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    std::array<std::uint8_t, 2 * 3 * 4> pixels{};
+    context->ReadFrameBgra(pixels.data());
+    EXPECT_THAT(std::vector(pixels.end() - 4, pixels.end()), ElementsAre(0, 0, 255, 255));
+}
+
+TEST_F(Drawing, ARenderTargetTakesTheDrawingAndSavesIt) {
+    const auto target = EngineRenderTarget::Create(40, 20);
+    const auto flag = MakeFlag();
+    flag->SetPosition({20, 10});
+    Paint([&] {
+        target->Begin();
+        flag->Visit();
+        target->End();
+        engine::primitives::DrawSolidPolygon(kSquare, {1, 0, 0, 1});
+    });
+    EXPECT_THAT(InkBounds(), ElementsAre(10, 10, 30, 30));
+
+    for (const std::string name : {"flag.png", "flag.jpg"}) {
+        ASSERT_TRUE(target->SaveToFile(name));
+        const auto saved = EngineImage::Load(engine::files::GetWritableFolder() + name);
+        ASSERT_TRUE(saved);
+        EXPECT_NEAR(saved->PixelAt(20, 2).r, 255, 8) << name;
+        EXPECT_NEAR(saved->PixelAt(20, 17).r, 0, 8) << name;
+    }
+    EXPECT_FALSE(target->SaveToFile("no/such/folder.jpg"));
+    EXPECT_FALSE(EngineRenderTarget::Create(0, 10));
+}
+
+TEST_F(Drawing, TheCacheHoldsExactlyOneReference) {
+    EngineTextureCache& cache = EngineTextureCache::Shared();
+    const Ref<EngineTexture> texture = cache.Load("red.png");
+    EXPECT_EQ(cache.Load("assets/red.png"), texture.Get());
+    EXPECT_EQ(texture->GetReferenceCount(), 2U);
+    cache.Remove(texture);
+    EXPECT_EQ(texture->GetReferenceCount(), 1U);
+    EXPECT_FALSE(cache.Find("red.png"));
+}
+
+TEST_F(Drawing, AFaultyShaderDoesNotLink) {
+    const auto program = MakeRef<EngineShaderProgram>("void main() { nonsense }", "void main() {}");
+    EXPECT_FALSE(program->Link());
+    EXPECT_EQ(program->GetUniformLocation("u_texture"), -1);
+}
+
+TEST(EngineImage, IsPremultipliedOnLoadAndStraightOnDisk) {
+    const test::TemporaryDirectory folder;
+    const std::string path = folder.Path() / "glass.png";
+    ASSERT_TRUE((EngineImage{1, 1, {51, 17, 0, 51}}.Save(path)));
+    EXPECT_THAT(EngineImage::Load(path)->pixels, ElementsAre(51, 17, 0, 51));
+}
+
+} // namespace
