@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "features/vip/VIPStatus.h"
+
+#include <string>
+#include <utility>
+
+class EngineDictionary;
+
+namespace tarnwick {
+
+class VIPGameDataVO;
+
+/// The player's VIP tier and points. Points earned are added here at once and reported to the server, which alone
+/// decides the tier.
+class TWVIPManager : public virtual CallbackTarget {
+public:
+    /// Posted with the new tier as an int `NumberBox`, only when the tier rises.
+    static constexpr const char* kTierUpdated = "TW_VIP_TIER_UPDATED";
+    // One of these two follows every fetch of the status.
+    static const char* GetVIPStatusSuccess() { return "TWVIPManager::GetVIPStatusSuccess"; }
+    static const char* GetVIPStatusFailed() { return "TWVIPManager::GetVIPStatusFailed"; }
+
+    static TWVIPManager* GetInstance();
+
+    /// Takes the rows of "vipData" and "vipPurchaseBenefits", either of which may be null, and fetches the status.
+    void InitializeVIPManager(const EngineObject* tierRows, const EngineObject* purchaseBenefitRows);
+    bool getVipManagerInitialized() const { return initialized; }
+
+    int GetCurrentVIPTier() const { return status.tier; }
+    VIPStatus GetVIPStatus() const { return status; }
+    VIPStatus GetVIPUserData() const { return status; }
+
+    /// The `VIPGameDataVO` records by tier number; null when there are none.
+    EngineDictionary* getVIPGameDataVO() const { return tiers; }
+    /// Null for an unknown tier.
+    VIPGameDataVO* GetTier(int tier) const;
+    /// From 0 to 1; 1 at the top tier.
+    float GetProgressToNextTier() const;
+
+    // Each also credits the points and has the status fetched again. An unknown tier or pack gives zeros.
+    VIPBonusData GetBonusDataForLevelUp(long level, std::int64_t reward, int levelsGained);
+    VIPBonusData GetBonusDataForEvent(const std::string& event, std::int64_t value, int count);
+    VIPBonusData GetBonusDataForPurchaseOf(const std::string& packId, std::int64_t coins, bool firstPurchase);
+    /// For a purchase whose points were credited before: only fetches the status.
+    VIPBonusData GetBonusDataForRevalidationPurchaseOf(const std::string& packId, std::int64_t coins,
+                                                       bool firstPurchase);
+
+    /// The pack's status points and reward points, without the tier's share.
+    std::pair<int, int> GetPurchaseRewardsForPack(const std::string& packId, bool firstPurchase) const;
+
+private:
+    VIPBonusData PurchaseBonus(const std::string& packId, bool firstPurchase) const;
+    void AddPoints(const VIPBonusData& bonus);
+    void ReportPoints(const std::string& method, EngineDictionary* details);
+    void GetVIPStatusFromServer();
+    void GetVIPStatusFromServerSuccess(EngineObject* reply);
+    void UpdateUserVIPStatus(const VIPStatus& newStatus);
+    void EndFetch(const char* notification);
+    std::string NextMethodKey(const std::string& method);
+
+    Ref<EngineDictionary> tiers;
+    Ref<EngineDictionary> purchaseBenefits;
+    VIPStatus status;
+    int callCount = 0;
+    int newestFetch = 0;
+    bool initialized = false;
+};
+
+} // namespace tarnwick
