@@ -5,6 +5,13 @@ namespace host {
 void DefineJavaClasses(Host& host) {
     for (auto define : {
              &DefineFileSaver,
+             &DefineAdjustManager,
+             &DefineFacebookManager,
+             &DefineGenericUtils,
+             &DefineGooglePlayGamesAdapter,
+             &DefineLeanplumManager,
+             &DefineNativeTransitionAdapter,
+             &DefineSupportPlugin,
          }) {
         define(host);
     }

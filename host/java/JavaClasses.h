@@ -9,5 +9,12 @@ void DefineJavaClasses(Host& host);
 
 // One for each class, in the file of that class's name.
 void DefineFileSaver(Host& host);
+void DefineAdjustManager(Host& host);
+void DefineFacebookManager(Host& host);
+void DefineGenericUtils(Host& host);
+void DefineGooglePlayGamesAdapter(Host& host);
+void DefineLeanplumManager(Host& host);
+void DefineNativeTransitionAdapter(Host& host);
+void DefineSupportPlugin(Host& host);
 
 } // namespace host

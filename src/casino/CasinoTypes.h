@@ -1,13 +1,11 @@
 #pragma once
 
 #include "engine/base/EngineObject.h"
+#include "services/analytics/AnalyticsTypes.h"
 
 #include <cstdint>
 
 namespace tarnwick {
-
-/// Where coins came from, for the economy reports.
-enum class SourceType { Free = 0, Paid = 1, Other = 2 };
 
 enum class SlotButtonType { Spin = 0, AutoSpin = 2, MaxBet = 6 };
 

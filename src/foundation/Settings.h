@@ -22,6 +22,9 @@ struct Settings {
     std::string contentServerBaseUrl;
     std::string socialGraphBaseUrl;
     std::string supportTicketUrl;
+    std::string supportPageUrl;
+    std::string advancedAnalyticsBaseUrl;
+    std::string advancedAnalyticsStagingBaseUrl;
     std::string companionStoreUrl;
 
     // Shared with the servers and the web games. A credential is the Base64 of "user:password".

@@ -9,8 +9,8 @@ enum class TrackingTarget { InHouse = 1, External = 2, All = 3 };
 
 enum class PlatForm { IOS = 0, Android = 1, Amazon = 2, Windows = 3 };
 enum class GenreType { Slots = 0, Poker = 1, Bingo = 2, Blackjack = 3, Trivia = 4, Keno = 5 };
-enum class SourceType { Free = 0, Paid = 1, Plain = 2 };
-enum class SinkType { Free = 0, Paid = 1, Plain = 2 };
+enum class SourceType { Free = 0, Paid = 1, Other = 2 };
+enum class SinkType { Free = 0, Paid = 1, Other = 2 };
 enum class ScreenShotType { Manual = 0, OpenGraph = 1 };
 
 /// Passed to the attribution SDK as a number. `Unchanged` keeps the mode that it already has.

@@ -18,6 +18,10 @@ class HelpShiftManager : public EngineObject {
 public:
     using Text = const std::string&;
 
+    // The plugin calls from a thread of its own; these notifications bring its session to the main loop.
+    static constexpr const char* kSessionBegan = "HelpShiftManager::SessionBegan";
+    static constexpr const char* kSessionEnded = "HelpShiftManager::SessionEnded";
+
     static HelpShiftManager* GetInstance();
 
     /// Without `contactAlways` the player reaches an agent only after reading the FAQ.

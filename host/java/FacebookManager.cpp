@@ -1,0 +1,18 @@
+#include "host/Host.h"
+#include "host/java/JavaClasses.h"
+
+namespace host {
+
+void DefineFacebookManager(Host& host) {
+    const std::vector<JavaLayer::Row> methods = {
+        {"IsLoggedIn", "()Z", false},
+        {"GetUserID", "()Ljava/lang/String;", ""},
+        {"GetFirstName", "()Ljava/lang/String;", ""},
+        {"GetEmail", "()Ljava/lang/String;", ""},
+        {"FbLogEvent", "([Ljava/lang/String;[Ljava/lang/String;Ljava/lang/String;D)V"},
+        {"FbLogPurchase", "(DLjava/lang/String;Ljava/lang/String;)V"},
+    };
+    host.GetJava().Define("com/velisto/vlsjavalib/TWFacebookManager", methods);
+}
+
+} // namespace host

@@ -1,0 +1,230 @@
+#include "engine/app/EngineDirector.h"
+#include "engine/base/Log.h"
+#include "host/DocumentsFolder.h"
+#include "host/Host.h"
+#include "host/java/JavaClasses.h"
+#include "host/views/AlertView.h"
+#include "host/views/LoaderView.h"
+#include "jni/TWGenericUtilsJni.h"
+
+#include <gtk/gtk.h>
+#include <sys/sysinfo.h>
+#include <sys/utsname.h>
+
+#include <random>
+
+namespace host {
+namespace {
+
+using Rows = std::vector<JavaLayer::Row>;
+
+constexpr const char* kClass = "com/velisto/vlsjavalib/TWGenericUtils";
+constexpr const char* kGivesText = "()Ljava/lang/String;";
+constexpr const char* kTakesText = "(Ljava/lang/String;)V";
+constexpr const char* kVersion = "1.0.0";
+constexpr int kSystemLevel = 33;
+constexpr const char* kBackupFile = "backup.json";
+
+std::string TakesTexts(int count) {
+    std::string signature = "(";
+    while (count-- > 0) signature += "Ljava/lang/String;";
+    return signature + ")V";
+}
+
+std::string Megabytes(std::uintmax_t bytes) { return std::to_string(bytes >> 20U); }
+
+std::string Memory(unsigned long(sysinfo::*amount)) {
+    struct sysinfo memory = {};
+    ::sysinfo(&memory);
+    return Megabytes(memory.*amount * memory.mem_unit);
+}
+
+std::string FreeDiskSpace(const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(folder, error);
+    return Megabytes(error ? 0 : space.available);
+}
+
+std::string MachineName() {
+    utsname system = {};
+    uname(&system);
+    return std::string(system.sysname) + '-' + system.machine;
+}
+
+/// Kept beside the documents folder, so that it outlasts the account as a phone's identifiers do.
+std::string StoredIdentifier(const DocumentsFolder& device, const std::string& file, std::mt19937& random) {
+    const auto draw = [&random] { return static_cast<unsigned>(random()); };
+    const std::string fresh = engine::Format("%08x-%08x-%08x-%08x", draw(), draw(), draw(), draw());
+    if (device.Read(file).empty()) device.Write(file, fresh);
+    return device.Read(file);
+}
+
+/// Links may come from a web page, so only web and mail addresses reach the desktop.
+void OpenLink(const std::string& url) {
+    const bool allowed = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+    if (allowed && gdk_display_get_default()) gtk_show_uri_on_window(nullptr, url.c_str(), GDK_CURRENT_TIME, nullptr);
+}
+
+/// The core leaves a portrait game by pausing the director and waiting for the device to turn back by itself.
+class AutoRotation : public Component {
+public:
+    explicit AutoRotation(Host& host) : host(host) {}
+
+    void TurnToPortrait() {
+        state = State::Turning;
+        host.Rotate(true);
+    }
+
+    void Tick() override {
+        const bool paused = EngineDirector::Shared().IsPaused();
+        if (state == State::Turning && !paused) state = State::Portrait;
+        if (state == State::Portrait && paused && !host.IsInBackground()) {
+            state = State::Landscape;
+            host.Rotate(false);
+        }
+    }
+
+private:
+    enum class State { Landscape, Turning, Portrait };
+
+    Host& host;
+    State state = State::Landscape;
+};
+
+Rows AppFacts() {
+    return {
+        {"GetGameVersion", kGivesText, kVersion},
+        {"GetVersionName", kGivesText, kVersion},
+        {"GetBundleVersion", kGivesText, "100"},
+        {"GetPlatform", kGivesText, "android"},
+        {"GetPackageId", kGivesText, "com.example.sunnycove"},
+        {"GetFacebookAppID", kGivesText, "100200300"},
+        {"GetAndroidHashkey", kGivesText, "desktop"},
+        {"GetInstallRefferer", kGivesText, ""},
+        {"GetLaunchOptionsEncodedString", kGivesText, ""},
+        {"ClearLaunchOptionsEncodedString", "()V"},
+        {"GetZazizeLaunchOptionsEncodedString", kGivesText, ""},
+        {"ClearZazizeLaunchOptionsEncodedString", "()V"},
+    };
+}
+
+Rows DeviceFacts(Host& host) {
+    const auto online = [&host] { return host.IsOnline(); };
+    const auto freeDiskSpace = [&host] { return FreeDiskSpace(host.GetOptions().dataDirectory); };
+    return {
+        {"GetOsVersion", kGivesText, "13"},
+        {"GetAndroidOS", kGivesText, "13"},
+        {"IsOSVersionLessThan", "(I)Z", [](const Arguments& call) { return kSystemLevel < call.Int(0); }},
+        {"GetDeviceModel", kGivesText, &MachineName},
+        {"GetDeviceDetails", kGivesText, &MachineName},
+        {"RequestAndroidSysArch", "()I", 64},
+        {"GetIsRooted", "()Z", false},
+        {"IsAppInstalled", "(Ljava/lang/String;)Z", false},
+        {"GetFreeMemory", kGivesText, [] { return Memory(&sysinfo::freeram); }},
+        {"GetTotalMemory", kGivesText, [] { return Memory(&sysinfo::totalram); }},
+        {"GetFreeDiskSpace", kGivesText, freeDiskSpace},
+        {"GetFreeExternalDiskSpace", kGivesText, freeDiskSpace},
+        {"IsConnectedToNetwork", "()Z", online},
+        {"IsNetworkConnectedToWifi", "()Z", online},
+        {"GetCurrentNetworkInfo", kGivesText, [online] { return online() ? "WIFI" : "NONE"; }},
+        {"GetPushRegistrationID", kGivesText, ""},
+        {"IsRegisteredForRemoteNotifications", "()Z", false},
+    };
+}
+
+Rows DeviceStore(const HostOptions& options) {
+    const DocumentsFolder device(options.dataDirectory / "device");
+    std::mt19937 random(options.seed);
+    return {
+        {"GetDeviceIdentifier", kGivesText, StoredIdentifier(device, "device-id", random)},
+        {"GetAdvertisingIdentifier", kGivesText, StoredIdentifier(device, "advertising-id", random)},
+        {"GetBackedUpInfo", kGivesText, [device] { return device.Read(kBackupFile); }},
+        {"BackUpInfo", kTakesText, [device](const Arguments& call) { device.Write(kBackupFile, call.Text(0)); }},
+    };
+}
+
+Rows Alerts(Host& host, AlertView& view) {
+    const auto showGate = [&view](const Arguments& call) {
+        view.Show({call.Text(0), call.Text(1), {{call.Text(2), [url = call.Text(3)] { OpenLink(url); }}}, true});
+    };
+    const auto showMaintenance = [&view](const Arguments& call) { view.Show({call.Text(0), call.Text(1), {}, true}); };
+    const auto showMessage = [&view](const Arguments& call) {
+        view.Show({call.Text(0), call.Text(1), {{call.Text(2).empty() ? "OK" : call.Text(2)}}});
+    };
+    const auto hide = [&view] { view.Hide(); };
+    const auto quit = [&host] { host.RequestQuit(); };
+    const auto askToQuit = [&view, quit] {
+        view.Show({"Leaving already?", "Do you want to quit Sunny Cove?", {{"Stay"}, {"Quit", quit}}});
+    };
+    return {
+        {"ShowNativeForceUpdateAlert", TakesTexts(5), showGate},
+        {"ShowNativeUserBan", TakesTexts(4), showGate},
+        {"ShowMaintenanceModeAlert", TakesTexts(3), showMaintenance},
+        {"ShowAlert", TakesTexts(2), showMessage},
+        {"ShowAlertWithButton", TakesTexts(3), showMessage},
+        {"HideMaintenance", "()V", hide},
+        {"HideAlertView", "()V", hide},
+        {"ShowQuitAlert", "()V", askToQuit},
+        {"QuitGame", "()V", quit},
+    };
+}
+
+Rows Loaders(LoaderView& view) {
+    return {
+        {"ShowLoader", "()V", [&view] { view.SetPlainShown(true); }},
+        {"HideLoader", "()V", [&view] { view.SetPlainShown(false); }},
+        {"ShowCustomLoader", "()V", [&view] { view.SetCustomShown(true); }},
+        {"HideCustomLoader", "()V", [&view] { view.SetCustomShown(false); }},
+    };
+}
+
+Rows Links(Host& host) {
+    const auto open = [](const Arguments& call) { OpenLink(call.Text(0)); };
+    // A desktop has nothing to share to, and whoever opened the sheet waits for an outcome.
+    const auto cancelShare = [&host] { host.Post(&velisto::nativeActionSheetShareCancel); };
+    return {
+        {"OpenURL", kTakesText, open},
+        {"ShowWebView", "(Ljava/lang/String;Z)V", open},
+        {"ShowSupportTicket", kTakesText, open},
+        {"ShowShareActionSheet", TakesTexts(2), cancelShare},
+        {"ShowShareActionSheetWithImage", TakesTexts(3), cancelShare},
+    };
+}
+
+Rows Rotation(AutoRotation& rotation) {
+    return {
+        {"RotateDeviceForPotraitGame", "()V", [&rotation] { rotation.TurnToPortrait(); }},
+        {"ResetDeviceAfterPotraitGame", "()V"},
+    };
+}
+
+Rows RecordedOnly() {
+    return {
+        {"SetAutomaticSleepModeDisable", "(Z)V"},
+        {"TriggerVibration", "()V"},
+        {"RuntimeLocationPermissionRequest", "()V"},
+        {"SetUserIDToCrashService", kTakesText},
+        {"LogFirebaseEvent", kTakesText},
+        {"SetLocalNotification", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;II)V"},
+        {"ClearLocalNotification", kTakesText},
+        {"ClearAllLocalNotification", "()V"},
+        {"ShowYoutubeVideo", "(Ljava/lang/String;IIIIZ)V"},
+        {"HideYoutubeView", "()V"},
+        {"UpdateYouTubeVideoPlayerAudioStatus", "(Z)V"},
+        {"GetYoutubeVideoDuration", "()D", 0.0},
+        {"GetYoutubeVideoCurrentTime", "()D", 0.0},
+        {"SetVisibilityOfPlayer", "(Z)V"},
+    };
+}
+
+} // namespace
+
+void DefineGenericUtils(Host& host) {
+    for (const Rows& rows : {AppFacts(), DeviceFacts(host), DeviceStore(host.GetOptions()),
+                             Loaders(host.Add<LoaderView>(host)), Alerts(host, host.Add<AlertView>(host)), Links(host),
+                             Rotation(host.Add<AutoRotation>(host)), RecordedOnly()}) {
+        host.GetJava().Define(kClass, rows);
+    }
+}
+
+} // namespace host

@@ -1,0 +1,54 @@
+#include "host/Host.h"
+#include "host/java/JavaClasses.h"
+
+namespace host {
+
+void DefineLeanplumManager(Host& host) {
+    const std::vector<JavaLayer::Row> methods = {
+        {"Initialize", "(ZLjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
+        {"SetUserIdentifier", "(Ljava/lang/String;)V"},
+        {"LogCustomEvent", "(Ljava/lang/String;)V"},
+        {"LogCustomEventWithParams", "(Ljava/lang/String;Ljava/util/HashMap;)V"},
+        {"SetUserAttributesCoinAndXP", "(JJJ)V"},
+        {"SetUserAttributeEnergy", "(J)V"},
+        {"SetUserAttributePowerUp", "(J)V"},
+        {"SetUserAttributes", "(ZZI)V"},
+        {"SetIsPushPermissionRequested", "(Z)V"},
+        {"SetUserAttributeLowOnCoins", "(Z)V"},
+        {"SetUserAttributeLowOnEnergy", "(Z)V"},
+        {"SetUserAttributeSpend", "(F)V"},
+        {"SetUserFirstName", "(Ljava/lang/String;)V"},
+        {"SetFacebookID", "(Ljava/lang/String;)V"},
+        {"SetUserEmail", "(Ljava/lang/String;)V"},
+        {"SetUserJoiningDate", "(J)V"},
+        {"SetUserLastLoginDate", "(J)V"},
+        {"SetUserGroup", "(Ljava/lang/String;)V"},
+        {"SetLastPurchaseAmount", "(F)V"},
+        {"SetLastCancelledPurchaseInfo", "(Ljava/lang/String;F)V"},
+        {"SetTournamentPlayedStatus", "(Z)V"},
+        {"SetNPSBought", "(Z)V"},
+        {"SetNPSActive", "(Z)V"},
+        {"SetLastGamePlayed", "(Ljava/lang/String;)V"},
+        {"SetHourlyBonusReady", "(Z)V"},
+        {"SetIsPlayingLatestVersion", "(Z)V"},
+        {"SetLastSlotUnlocked", "(Ljava/lang/String;)V"},
+        {"SetNextSlotToBeUnlocked", "(Ljava/lang/String;)V"},
+        {"SetMostPlayedGame", "(Ljava/lang/String;)V"},
+        {"SetGameWithLastBigWin", "(Ljava/lang/String;)V"},
+        {"SetLastRoomUnlocked", "(Ljava/lang/String;)V"},
+        {"SetNextQuestRoomToBeUnlocked", "(Ljava/lang/String;)V"},
+        {"SetNextLvlRoomToBeUnlocked", "(Ljava/lang/String;)V"},
+        {"SetUserAttributeLeaderboardRank", "(J)V"},
+        {"SetCustomBoolAttribute", "(Ljava/lang/String;Z)V"},
+        {"SetCustomStringAttribute", "(Ljava/lang/String;Ljava/lang/String;)V"},
+        {"LogPurchase", "(Ljava/lang/String;F)V"},
+        {"ReadMessage", "(Ljava/lang/String;)V"},
+        {"RemoveInboxMessage", "(Ljava/lang/String;)V"},
+        {"ForceContentUpdate", "()V"},
+        {"GetUnreadMessageCount", "()I", 0},
+        {"GetInboxMessages", "()Ljava/lang/String;", "[]"},
+    };
+    host.GetJava().Define("com/velisto/vlsjavalib/TWLeanplumManager", methods);
+}
+
+} // namespace host

@@ -1,0 +1,35 @@
+#include "features/social/TWFacebookAdapter.h"
+
+#include "foundation/TreeReaders.h"
+#include "jni/TWFacebookManagerJni.h"
+
+namespace tarnwick {
+
+TWFacebookAdapter* TWFacebookAdapter::GetInstance() {
+    static auto* const instance = new TWFacebookAdapter;
+    return instance;
+}
+
+bool TWFacebookAdapter::IsLoggedIn() { return TWIsLoggedInJni(); }
+
+std::string TWFacebookAdapter::GetUserID() { return TWGetUserIDJni(); }
+
+std::string TWFacebookAdapter::GetFirstName() { return TWGetFirstNameJni(); }
+
+std::string TWFacebookAdapter::GetEmail() { return TWGetEmailJni(); }
+
+void TWFacebookAdapter::FbLogEvent(const std::string& name, double valueToSum, const EngineDictionary* parameters) {
+    std::vector<std::string> keys;
+    std::vector<std::string> values;
+    for (const auto& [key, value] : tree::Entries(parameters)) {
+        keys.push_back(key);
+        values.push_back(tree::Text(value));
+    }
+    FbLogEventJni(keys, values, name, valueToSum);
+}
+
+void TWFacebookAdapter::FbLogPurchase(double value, const std::string& currency, const std::string& content) {
+    FbLogPurchaseJni(value, currency, content);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/EngineObject.h"
+
+#include <string>
+
+class EngineDictionary;
+
+namespace tarnwick {
+
+/// The native side of the social network: session, profile and app events. It keeps nothing; the Java layer does.
+class TWFacebookAdapter : public EngineObject {
+public:
+    static TWFacebookAdapter* GetInstance();
+
+    bool IsLoggedIn();
+    std::string GetUserID();
+    std::string GetFirstName();
+    std::string GetEmail();
+
+    /// The social SDK logs activation by itself on this platform.
+    void FbLogActivateApp() {}
+    void FbLogEvent(const std::string& name, double valueToSum, const EngineDictionary* parameters);
+    void FbLogPurchase(double value, const std::string& currency, const std::string& content);
+};
+
+} // namespace tarnwick

@@ -1,0 +1,53 @@
+#include "jni/TWNativeTransitionAdapterJni.h"
+
+#include "engine/java/JavaBridge.h"
+#include "engine/java/JniStrings.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "services/device/TWNativeTransitionAdapter.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr engine::java::JavaClass kJava("com/velisto/vlsjavalib/TWNativeTransitionAdapter");
+
+} // namespace
+
+void ShowTransitionViewJni() { kJava.Call("ShowTransitionView", "()V"); }
+
+void HideTransitionViewJni() { kJava.Call("HideTransitionView", "()V"); }
+
+void AddTransitionViewToWindowJni(const std::string& viewClass) {
+    kJava.Call("AddTransitionViewToWindow", "(Ljava/lang/String;)V", viewClass);
+}
+
+void StartInTransitionJni() { kJava.Call("StartInTransition", "()V"); }
+
+void StartOutTransitionJni() { kJava.Call("StartOutTransition", "()V"); }
+
+void PushCustomViewToFrontJni() { kJava.Call("PushCustomViewToFront", "()V"); }
+
+void RemoveTransitionViewJni() { kJava.Call("RemoveTransitionView", "()V"); }
+
+void UpdateLoadingTipsTextJni(const std::string& text) {
+    kJava.Call("UpdateLoadingTipsText", "(Ljava/lang/String;)V", text);
+}
+
+void nativeInTransitionCompleted() { velisto::Post(TWNativeTransitionAdapter::TWNativeInTransitionCompleted()); }
+
+void nativeOutTransitionCompleted() { velisto::Post(TWNativeTransitionAdapter::TWNativeOutTransitionCompleted()); }
+
+} // namespace tarnwick
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_velisto_vlsjavalib_TWNativeTransitionAdapter_nativeInTransitionCompleted(JNIEnv*,
+                                                                                                         jclass) {
+    tarnwick::nativeInTransitionCompleted();
+}
+
+JNIEXPORT void JNICALL Java_com_velisto_vlsjavalib_TWNativeTransitionAdapter_nativeOutTransitionCompleted(JNIEnv*,
+                                                                                                          jclass) {
+    tarnwick::nativeOutTransitionCompleted();
+}
+
+} // extern "C"

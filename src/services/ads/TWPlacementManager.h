@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/EngineObject.h"
+
+#include <string>
+
+namespace velisto {
+
+/// Fires the server's placements when their conditions hold, and counts how often each has fired.
+class TWPlacementManager : public EngineObject {
+public:
+    static TWPlacementManager* GetInstance();
+
+    const std::string& getTriggeredPlacementName() const { return triggeredPlacementName; }
+    void setTriggeredPlacementName(const std::string& name) { triggeredPlacementName = name; }
+    void UpdateTriggerCountLocally(const std::string& placementName);
+
+private:
+    std::string triggeredPlacementName;
+};
+
+} // namespace velisto

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/base/EngineObject.h"
+
+#include <string>
+
+namespace tarnwick {
+
+/// Reports what the player does to the events service and performs its rules: popups, sales and rewarded videos.
+class TWPlatformEventManager : public EngineObject {
+public:
+    static TWPlatformEventManager* GetInstance();
+
+    /// Whether a rule answered the event.
+    bool TriggerEvent(const std::string& type, const std::string& parameter, bool requestFlag = false,
+                      bool secondRequestFlag = false, bool delayAction = false);
+};
+
+} // namespace tarnwick
