@@ -225,7 +225,7 @@ void nativeLoyaltyMallExitted() {
 void nativeLoyaltyMallClaim(const std::string& trackId) { TWGenericUtils::LoyaltyMallClaim(trackId); }
 
 void nativeTrackErrorMessage(const std::string& title, const std::string& message) {
-    tarnwick::TWInhouseErrorTracker::GetInstance()->TrackErrorMessage(title, message, OWNER);
+    tarnwick::TWInhouseErrorTracker::GetInstance()->TrackErrorMessage(title, message, GetSettings().errorOwner);
 }
 
 void nativeAdvertisingIDUpdated() { Post(kTWAndroidAdvertisingIDUpdatedEvent); }

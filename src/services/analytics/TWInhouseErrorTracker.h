@@ -30,6 +30,9 @@ public:
     /// Nothing is sent before the first call. A report carries the ids of the moment that it is sent.
     void Initialize(Text userId, Text appId, Text platform, Text version);
 
+    /// Call after the queued notifications were cleared: the sender may have been waiting for one of them.
+    void RecoverAfterReload();
+
     /// Safe from any thread. Only the part of `title` before a "|" becomes the report's tag.
     void TrackErrorMessage(Text title, Text message, Text owner);
     void TrackErrorMessage(Text title, EngineDictionary* details, Text owner);

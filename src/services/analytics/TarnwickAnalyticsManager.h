@@ -66,6 +66,8 @@ public:
     bool UpdateServerTimeStamp(long serverTime);
     std::string GetInhouseSessionId() const;
     void SaveQueData();
+    /// Call after the queued notifications were cleared: the sender may have been waiting for one of them.
+    void RecoverAfterReload();
 
     // Attribution
 
