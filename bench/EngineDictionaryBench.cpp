@@ -1,4 +1,5 @@
-// The dictionary should stay within 1.5 times the standard hash map, whose rows run beside its own.
+// The dictionary should stay within 1.5 times the standard hash map, whose rows run beside its own. Replacing in a
+// small one cannot: its two atomic count changes alone take longer than the map's whole assignment.
 
 #include "engine/base/EngineDictionary.h"
 

@@ -20,14 +20,17 @@ constexpr int kForEver = -1;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
-SDL_RWops* StreamOf(const std::string& bytes) {
-    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+// Ours to close: the mixer leaks a stream that it was handed when it cannot decode it.
+using Stream = std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)>;
+
+Stream StreamOf(const std::string& bytes) {
+    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
 class MusicVoice : public Voice {
 public:
     explicit MusicVoice(std::string fileBytes)
-        : bytes(std::move(fileBytes)), stream(StreamOf(bytes), SDL_RWclose),
+        : bytes(std::move(fileBytes)), stream(StreamOf(bytes)),
           music(Mix_LoadMUS_RW(stream.get(), SDL_FALSE), Mix_FreeMusic) {}
 
     bool Start(bool loop) {
@@ -44,7 +47,7 @@ public:
 private:
     // Decoded while it plays; freeing the music also halts it.
     std::string bytes;
-    std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream;
+    Stream stream;
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music;
 };
 
@@ -82,7 +85,7 @@ Mix_Chunk* LoadEffect(const std::string& file) {
     static auto& chunks = *new std::map<std::string, Mix_Chunk*>;
     Mix_Chunk*& chunk = chunks[file];
     if (chunk) return chunk;
-    if (const auto bytes = files::Read(file)) chunk = Mix_LoadWAV_RW(StreamOf(*bytes), SDL_TRUE);
+    if (const auto bytes = files::Read(file)) chunk = Mix_LoadWAV_RW(StreamOf(*bytes).get(), SDL_FALSE);
     return chunk;
 }
 

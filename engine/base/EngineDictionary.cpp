@@ -3,6 +3,65 @@
 #include "engine/base/EngineObjectVisitor.h"
 #include "engine/base/EngineString.h"
 
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kSmallestIndex = 8;
+
+/// Never 0. Keys are short, so the standard hash would take longer than all the rest of a lookup.
+inline std::uint32_t HashOf(std::string_view key) {
+    constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+    std::uint64_t hash = key.size();
+    std::uint64_t word = 0;
+    const auto mix = [&] {
+        hash = (hash ^ word) * kGoldenRatio;
+        hash ^= hash >> 32;
+    };
+    if (key.size() < sizeof word) {
+        for (const unsigned char byte : key) word = word << 8 | byte;
+    } else {
+        const char* const last = key.data() + key.size() - sizeof word;
+        for (const char* next = key.data(); next < last; next += sizeof word) {
+            std::memcpy(&word, next, sizeof word);
+            mix();
+        }
+        std::memcpy(&word, last, sizeof word);
+    }
+    mix();
+    return static_cast<std::uint32_t>(hash * kGoldenRatio >> 32) | 1U << 31;
+}
+
+} // namespace
+
+inline std::size_t EngineDictionary::FindSlot(std::string_view key, std::uint32_t hash) const {
+    const std::size_t mask = index.size() - 1;
+    for (std::size_t position = hash & mask;; position = (position + 1) & mask) {
+        const Slot& slot = index[position];
+        if (slot.hash == 0 || (slot.hash == hash && slot.entry->key == key)) return position;
+    }
+}
+
+// A search stops at the first free slot, so the slots that had to pass this one move up into the gap.
+void EngineDictionary::FreeSlot(std::size_t position) {
+    const std::size_t mask = index.size() - 1;
+    for (std::size_t next = (position + 1) & mask; index[next].hash != 0; next = (next + 1) & mask) {
+        const std::size_t stepsFromHome = (next - index[next].hash) & mask;
+        if (stepsFromHome < ((next - position) & mask)) continue;
+        index[position] = index[next];
+        position = next;
+    }
+    index[position] = {};
+}
+
+void EngineDictionary::GrowIndex() {
+    const auto old = std::exchange(index, std::vector<Slot>(std::max(kSmallestIndex, index.size() * 2)));
+    for (const Slot& slot : old) {
+        if (slot.hash != 0) index[FindSlot(slot.entry->key, slot.hash)] = slot;
+    }
+}
+
 EngineDictionary::EngineDictionary() = default;
 
 EngineDictionary::~EngineDictionary() = default;
@@ -23,8 +82,9 @@ std::vector<std::string> EngineDictionary::Keys() const {
 }
 
 EngineObject* EngineDictionary::Get(std::string_view key) const {
-    const auto found = index.find(key);
-    return found == index.end() ? nullptr : found->second->value.Get();
+    if (index.empty()) return nullptr;
+    const Slot& slot = index[FindSlot(key, HashOf(key))];
+    return slot.hash == 0 ? nullptr : slot.entry->value.Get();
 }
 
 const std::string& EngineDictionary::GetText(std::string_view key) const {
@@ -35,14 +95,16 @@ const std::string& EngineDictionary::GetText(std::string_view key) const {
 
 void EngineDictionary::Set(std::string_view key, EngineObject* object) {
     if (!object) return;
-    if (const auto found = index.find(key); found != index.end()) {
-        const Entries::iterator entry = found->second;
-        entries.splice(entries.end(), entries, entry);
-        if (entry->value != object) entry->value = object;
+    if (entries.size() * 2 >= index.size()) GrowIndex();
+    const std::uint32_t hash = HashOf(key);
+    Slot& slot = index[FindSlot(key, hash)];
+    if (slot.hash == 0) {
+        entries.push_back({std::string(key), object});
+        slot = {hash, std::prev(entries.end())};
         return;
     }
-    entries.push_back({std::string(key), object});
-    index.emplace(entries.back().key, std::prev(entries.end()));
+    entries.splice(entries.end(), entries, slot.entry);
+    if (slot.entry->value != object) slot.entry->value = object;
 }
 
 void EngineDictionary::Merge(const EngineDictionary* other) {
@@ -52,11 +114,12 @@ void EngineDictionary::Merge(const EngineDictionary* other) {
 
 // Values are released only once the dictionary is whole again, since a destructor may look at it.
 void EngineDictionary::Remove(std::string_view key) {
-    const auto found = index.find(key);
-    if (found == index.end()) return;
+    if (index.empty()) return;
+    const std::size_t position = FindSlot(key, HashOf(key));
+    if (index[position].hash == 0) return;
     Entries removed;
-    removed.splice(removed.end(), entries, found->second);
-    index.erase(found);
+    removed.splice(removed.end(), entries, index[position].entry);
+    FreeSlot(position);
 }
 
 void EngineDictionary::RemoveEach(const std::vector<std::string>& keys) {

@@ -2,10 +2,10 @@
 
 #include "engine/base/Ref.h"
 
+#include <cstdint>
 #include <list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 /// Retained objects by text key, in insertion order; a replaced key moves to the end. Signed JSON and the order of
@@ -58,6 +58,18 @@ public:
     Entries::const_iterator end() const { return entries.end(); }
 
 private:
+    struct Slot {
+        /// 0 while the slot is free.
+        std::uint32_t hash = 0;
+        Entries::iterator entry;
+    };
+
+    /// The slot that holds the key, or the free one where it belongs.
+    std::size_t FindSlot(std::string_view key, std::uint32_t hash) const;
+    void FreeSlot(std::size_t position);
+    void GrowIndex();
+
     Entries entries;
-    std::unordered_map<std::string_view, Entries::iterator> index;
+    /// A table probed linearly: a power of two long, at most half full, and empty until the first entry.
+    std::vector<Slot> index;
 };

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
 #include <thread>
 
 namespace {
@@ -57,6 +58,18 @@ TEST(EngineDictionary, KeepsInsertionOrderAndMovesAReplacedKeyToTheEnd) {
     EXPECT_EQ(dictionary->GetText("z"), "z");
     EXPECT_EQ(dictionary->GetText("a"), "");
     EXPECT_EQ(dictionary->GetText("m"), "");
+}
+
+TEST(EngineDictionary, AgreesWithAStandardMapThroughManyChanges) {
+    EngineDictionary dictionary;
+    std::map<std::string, EngineObject*> expected;
+    std::mt19937 random;
+    for (int change = 0; change < 20000; ++change) {
+        const std::string key = std::string(random() % 20, 'k') + std::to_string(random() % 12);
+        ASSERT_EQ(dictionary.Get(key), expected[key]) << key;
+        expected[key] = random() % 2 ? MakeAutoreleased<EngineObject>() : nullptr;
+        expected[key] ? dictionary.Set(key, expected[key]) : dictionary.Remove(key);
+    }
 }
 
 TEST(EngineDictionary, ADeepCopySharesNoTreeNodes) {
