@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace server {
+
+/// As 32 lower-case hexadecimal digits.
+std::string Md5(const std::string& bytes);
+/// The "hashKey" that goes with a result text for the app of that package id.
+std::string ReplyDigest(const std::string& resultText, const std::string& packageName);
+/// 32 unguessable hexadecimal digits.
+std::string RandomToken();
+
+} // namespace server

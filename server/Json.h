@@ -1,0 +1,25 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+namespace server {
+
+/// Strict: nothing but white space may follow the value.
+std::optional<Json::Value> ParseJson(const std::string& text);
+/// Throws `std::runtime_error`, naming the file, when it is missing or malformed.
+Json::Value ReadJsonFile(const std::filesystem::path& path);
+/// Compact.
+std::string WriteJson(const Json::Value& value);
+
+/// `MakeObject({{"status", "success"}, {"coins", 5}})`.
+Json::Value MakeObject(std::initializer_list<std::pair<const char*, Json::Value>> members = {});
+/// A number, or the number that a string starts with; 0 for anything else.
+std::int64_t ToInt64(const Json::Value& value);
+
+} // namespace server

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "server/Json.h"
+#include "server/Request.h"
+#include "server/World.h"
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace server {
+
+/// Thrown by a handler to answer with an error. Whatever it wrote to the store is rolled back, as for any exception.
+class Refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One JSON-RPC call whose signatures have been checked.
+struct RpcCall {
+    const Request& request;
+    World& world;
+    /// Without the closing null. A signed parameter is the value that it carried.
+    std::vector<Json::Value> params = {};
+    std::vector<bool> isSigned = {};
+
+    /// Null when absent.
+    const Json::Value& Param(std::size_t index) const;
+    /// As text, whether it came as a string or a number. Refuses the call when it is neither.
+    std::string Text(std::size_t index) const;
+    std::int64_t Int64(std::size_t index) const { return ToInt64(Param(index)); }
+    /// Refuses the call unless the parameter came signed.
+    const Json::Value& Signed(std::size_t index) const;
+};
+
+/// Every handler of the server. Handlers run one at a time, each in a transaction of its own.
+///
+/// To add a family, write `methods/Name.cpp` with `void RegisterName(Registry& registry)` in this namespace; the build
+/// finds it by the file's name.
+struct Registry {
+    /// Returns the result, which is then wrapped and signed.
+    using Method = std::function<Json::Value(const RpcCall&)>;
+    using Route = std::function<Reply(const Request&, World&)>;
+    /// Takes the request's JSON body and returns the reply's.
+    using RestMethod = std::function<Json::Value(const Json::Value& body, World&)>;
+
+    void AddMethod(const std::string& method, Method handler) { methods[method] = std::move(handler); }
+    /// A plain GET or POST.
+    void AddRoute(const std::string& path, Route handler) { routes[path] = std::move(handler); }
+    /// A route of the REST service, which answers 401 without the bearer token.
+    void AddRestMethod(const std::string& path, RestMethod handler);
+
+    std::map<std::string, Method> methods;
+    std::map<std::string, Route> routes;
+};
+
+/// Calls every family's function. The build writes its body.
+void RegisterFamilies(Registry& registry);
+
+} // namespace server

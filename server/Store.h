@@ -1,0 +1,43 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace server {
+
+/// The collection of player records by player key. A record is an object of typed attributes: `{"coins":{"N":"5"}}`.
+inline constexpr char kPlayers[] = "players";
+
+/// JSON documents by collection and key, in SQLite. A family may keep collections of its own.
+class Store {
+public:
+    /// An empty path keeps everything in memory. Throws `std::runtime_error`, as does every operation that fails.
+    explicit Store(const std::filesystem::path& path);
+
+    /// Null when absent.
+    Json::Value Get(const std::string& collection, const std::string& key);
+    void Put(const std::string& collection, const std::string& key, const Json::Value& document);
+    void Remove(const std::string& collection, const std::string& key);
+    /// The one written last comes last.
+    std::vector<std::string> Keys(const std::string& collection);
+    /// 1, 2, 3, ... for each name, across restarts.
+    std::int64_t NextNumber(const std::string& name);
+
+    /// Undoes the action's writes if it throws.
+    void InTransaction(const std::function<void()>& action);
+
+private:
+    /// Returns the first column of every row.
+    std::vector<std::string> Run(const char* sql, std::initializer_list<std::string> parameters = {});
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+};
+
+} // namespace server

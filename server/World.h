@@ -1,0 +1,41 @@
+#pragma once
+
+#include "server/GameData.h"
+#include "server/Store.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace server {
+
+struct Options;
+
+/// Everything that a handler may read or change.
+struct World {
+    explicit World(const Options& options);
+
+    /// Unix seconds.
+    std::int64_t Now() const { return clockSource() + clockOffset; }
+    /// A text of "settings.json".
+    std::string Setting(const char* key) const { return settings[key].asString(); }
+
+    Store store;
+    GameData data;
+    const Json::Value settings;
+    std::string packageName;
+
+    /// Sent with every JSON-RPC reply. A client that has seen another value, other than 0, reloads.
+    int reloadCount = 0;
+    /// False tells the client that its session has been taken over.
+    bool sessionIsActive = true;
+    /// The REST service's bearer token, new for each run.
+    std::string restToken;
+    /// What each tracker has accepted.
+    std::map<std::string, std::vector<std::string>> tracked;
+
+    std::function<std::int64_t()> clockSource;
+    std::int64_t clockOffset = 0;
+};
+
+} // namespace server
