@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+#include <string>
+
+class EngineTexture;
+
+namespace velisto {
+
+/// One loaded picture. Get it from `VLSTextureCache`.
+class VLSTexture2D : public EngineObject {
+public:
+    /// Reports a picture that cannot be loaded, and is then left without a GPU texture. Returns itself.
+    VLSTexture2D* LoadTexture(const std::string& path, const std::string& extension, bool isCompleteFileName);
+    /// Lets go of the GPU texture, which is freed unless something else still draws with it.
+    void Unload();
+    void UnloadMaskTexture() const;
+
+    void LoadTextureFromPath(const std::string& /*path*/) {}
+    void ShowWarning() const {}
+    bool CheckIfFileExits(const std::string& /*path*/) const { return false; }
+
+    /// The file tried last, without its folder.
+    std::string fileName;
+    /// Null when nothing is loaded.
+    Ref<EngineTexture> engineTexture;
+};
+
+} // namespace velisto
