@@ -64,8 +64,11 @@ public:
     float GetCenterY() const override;
     void SetCenterX(float x) override;
     void SetCenterY(float y) override;
-    /// Hides the integer form of `VLSDrawable`, which does nothing.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
+    /// Hides, on purpose, the integer form of `VLSDrawable`, which does nothing.
     virtual void SetCenter(float x, float y);
+#pragma GCC diagnostic pop
     /// Untrimmed and unscaled.
     float GetWidth() const { return sizeRect.width; }
     float GetHeight() const { return sizeRect.height; }
