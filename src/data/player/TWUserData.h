@@ -1,0 +1,111 @@
+#pragma once
+
+#include "data/player/RecordField.h"
+#include "data/player/TWUserLevelDataDelegate.h"
+
+namespace tarnwick {
+
+/// Base of the player record. The typed members are the live values, which features read and change freely. The
+/// parameters are the baseline, the last state agreed with the server; each save sends what differs between the two.
+class TWUserData : public EngineObject, public TWUserLevelDataDelegate {
+public:
+    /// Holds the format's version. The server has no such key for a player who has never saved.
+    static constexpr const char* kBlobVersionKey = "blobVersion";
+
+    EngineDictionary* getModifiedDict() const { return modified; }
+    void setModifiedDict(EngineDictionary* dictionary) { modified = dictionary; }
+    EngineDictionary* getOffsetDict() const { return offsets; }
+    void setOffsetDict(EngineDictionary* dictionary) { offsets = dictionary; }
+    EngineDictionary* getParameters() const { return parameters; }
+    void setParameters(EngineDictionary* dictionary) { parameters = dictionary; }
+    bool getIsRestoredUser() const { return isRestoredUser; }
+    void setIsRestoredUser(bool restored) { isRestoredUser = restored; }
+
+    /// Applies a decoded record from the server. Once initialised, this overwrites unsaved changes.
+    void InitWithDictionary(EngineDictionary* record);
+    /// Copies values into the baseline, key by key; the members stay.
+    void UpdateParameterDict(const EngineDictionary* values);
+    /// Fills the members from the baseline. Nothing is saved before this.
+    void InitUserData();
+    void Reiniting() { initialised = false; }
+    bool IsInitialised() const { return initialised; }
+    /// Makes the next applied record call `OnRefreshUpdate`.
+    void MarkRefreshPending() { refreshPending = true; }
+
+    void SetTWUserDataVariables(const EngineDictionary* source);
+    void SetTWUserDataDictionary(EngineDictionary* target);
+    /// Rebuilds and returns the full save's set.
+    EngineDictionary* GetModifiedTWUserDataDictionary();
+    /// Rebuilds and returns the delta save's set.
+    EngineDictionary* GetOffsetTWUserDataDictionary();
+
+    /// Merges copies of the incoming values, recursively. Keys that only `local` has stay.
+    static void UpdateDictionary(const EngineDictionary* incoming, EngineDictionary* local);
+    /// Replaces the contents of `local` with copies of the incoming elements.
+    static void UpdateArray(const EngineArray* incoming, EngineArray* local);
+
+    unsigned GetNumberOfSlotMachinesUnlocked() const;
+
+    virtual void SetDefaultVariables(EngineDictionary* source) = 0;
+    virtual void SetUserDataVariables(const EngineDictionary* source) = 0;
+    virtual void SetUserDataDictionary(EngineDictionary* target) = 0;
+    /// Moves the baseline by what the server has applied.
+    virtual void UpdateOffsetUserDataDictionary(const EngineDictionary* confirmed) = 0;
+    virtual void GetModifiedUserDataDictionary() = 0;
+    virtual void GetOffsetUserDataDictionary() = 0;
+
+    virtual std::int64_t GetPrimaryCurrency() const = 0;
+    virtual std::int64_t GetSecondaryCurrency() const = 0;
+    virtual std::int64_t GetXp() const = 0;
+    virtual int GetUserPowerUpCount() const = 0;
+    virtual bool GetFBRewardedStatus() const = 0;
+    virtual bool GetSSORewardedStatus() const = 0;
+    virtual void UpdateFBRewardedStatus() = 0;
+    virtual void UpdateSSORewardedStatus() = 0;
+    virtual void UpdateFacebookDetails(const EngineDictionary* profile) = 0;
+    virtual std::string GetFirstName() const = 0;
+    virtual void SetFirstName(const std::string& name) = 0;
+    virtual int GetAvatarId() const = 0;
+    virtual void SetAvatarId(int id) = 0;
+
+    virtual void OnRefreshUpdate() {}
+    virtual void OnSaveUpdateCompleted() {}
+    virtual void UpdateReimbursement(std::int64_t) {}
+    virtual void UpdatePowerupData(const EngineDictionary*) {}
+    virtual bool UpdateCustomSubscription() { return false; }
+
+    std::string countryCode;
+    bool isSweepstakesSurfacingShown = false;
+    bool isSubscriptionInteruptedShown = false;
+    Ref<EngineArray> rewards = MakeRef<EngineArray>();
+    Ref<EngineDictionary> dailyChallengeDetails = MakeRef<EngineDictionary>();
+    Ref<EngineDictionary> leaderboardLevelBucket = MakeRef<EngineDictionary>();
+    Ref<EngineDictionary> giftSendList = MakeRef<EngineDictionary>();
+    Ref<EngineDictionary> giftRequestList = MakeRef<EngineDictionary>();
+    Ref<EngineDictionary> giftClaimList = MakeRef<EngineDictionary>();
+
+protected:
+    /// Each of these acts on the rows of a format that have the matching use.
+    static void ReadFields(const RecordFormat& format, const EngineDictionary* source);
+    static void WriteFields(const RecordFormat& format, EngineDictionary* target);
+    void CollectModifiedFields(const RecordFormat& format);
+    void CollectOffsets(const RecordFormat& format);
+    void ConfirmOffsets(const RecordFormat& format, const EngineDictionary* confirmed);
+
+    /// Adds to the baseline of a 64-bit balance.
+    void MoveBaseline(const char* key, std::int64_t amount);
+    /// Makes the members the baseline and sends all of them: the end of a migration.
+    void SaveWholeRecord();
+
+private:
+    RecordFormat PlatformFormat();
+
+    Ref<EngineDictionary> modified = MakeRef<EngineDictionary>();
+    Ref<EngineDictionary> offsets = MakeRef<EngineDictionary>();
+    Ref<EngineDictionary> parameters = MakeRef<EngineDictionary>();
+    bool refreshPending = false;
+    bool initialised = false;
+    bool isRestoredUser = false;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,17 @@
+#include "features/loyalty/LoyaltyMallManager.h"
+
+#include "foundation/NotBuiltYet.h"
+
+namespace tarnwick {
+
+LoyaltyMallManager* LoyaltyMallManager::GetInstance() {
+    static auto* instance = new LoyaltyMallManager;
+    return instance;
+}
+
+void LoyaltyMallManager::PostMessageToTWMachines(const std::string&, EngineDictionary*, const std::string&,
+                                                 const std::string&) {
+    NOT_BUILT_YET("LoyaltyMallManager::PostMessageToTWMachines");
+}
+
+} // namespace tarnwick
