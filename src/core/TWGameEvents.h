@@ -9,9 +9,7 @@ struct TWGameEvents {
     /// Carries the name of the server method that loading has just sent or heard back from.
     static constexpr const char* TWLoadingCompletedProcess = "TWGameEvents::TWLoadingCompletedProcess";
     static constexpr const char* NewActiveSession = "REFRESH_GAME_NEW_ACTIVE_SESSION";
-    static constexpr const char* LoyaltyMallExited = "kTWLoyaltyMallExittedNotification";
     static constexpr const char* ExitSurfacing = "ExitSurfacing";
-    static constexpr const char* XPBarUpdatedToNewLevel = "kTWAndroidXPBarUpdatedToNewLevel";
     static constexpr const char* DeviceRotationCompleted = "kDeviceRotationCompleted";
 
     // Events for `TWGame::HandleEvent`.
