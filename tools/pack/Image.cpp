@@ -1,0 +1,81 @@
+#include "tools/pack/Image.h"
+
+#include <climits>
+#include <cmath>
+#include <numeric>
+#include <stdexcept>
+
+namespace pack {
+namespace {
+
+constexpr int kLargestTexture = 4096;
+constexpr int kGap = 2;
+
+// Drops each rectangle, tallest first, on the lowest step of the skyline that it fits.
+Atlas PackInWidth(const std::vector<Size>& sizes, const std::vector<size_t>& order, int width) {
+    Atlas atlas{{kGap, kGap}, std::vector<Atlas::Place>(sizes.size())};
+    std::vector<int> skyline(width, 0);
+    for (const size_t index : order) {
+        const int w = sizes[index].w + kGap, h = sizes[index].h + kGap;
+        Atlas::Place best{0, INT_MAX};
+        for (int x = 0; x + w <= width; ++x) {
+            if (x > 0 && skyline[x] == skyline[x - 1]) continue;
+            const int y = *std::max_element(skyline.begin() + x, skyline.begin() + x + w);
+            if (y < best.y) best = {x, y};
+        }
+        std::fill_n(skyline.begin() + best.x, w, best.y + h);
+        atlas.places[index] = {best.x + 1, best.y + 1};
+        atlas.size = {std::max(atlas.size.w, best.x + w), std::max(atlas.size.h, best.y + h + 1)};
+    }
+    return atlas;
+}
+
+} // namespace
+
+Image::Image(Size size)
+    : size(size), surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.w, size.h), cairo_surface_destroy),
+      context(cairo_create(surface.get()), cairo_destroy), canvas(context.get()) {}
+
+void Image::Paste(const Image& other, double x, double y, bool bleed) {
+    if (cairo_status(other.context.get()))
+        throw std::runtime_error(cairo_status_to_string(cairo_status(other.context.get())));
+    const int margin = bleed ? 1 : 0;
+    cairo_set_source_surface(context.get(), other.surface.get(), x, y);
+    cairo_pattern_set_extend(cairo_get_source(context.get()), CAIRO_EXTEND_PAD);
+    cairo_rectangle(context.get(), x - margin, y - margin, other.size.w + 2 * margin, other.size.h + 2 * margin);
+    cairo_fill(context.get());
+}
+
+std::string Image::Png() const {
+    std::string bytes;
+    const auto append = [](void* target, const unsigned char* data, unsigned length) {
+        static_cast<std::string*>(target)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(surface.get(), append, &bytes))
+        throw std::runtime_error("cannot encode a picture");
+    return bytes;
+}
+
+Atlas Atlas::Pack(const std::vector<Size>& sizes) {
+    std::vector<size_t> order(sizes.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a].h > sizes[b].h; });
+
+    int narrowest = 64;
+    for (const Size& size : sizes) narrowest = std::max(narrowest, size.w + kGap);
+    Atlas best;
+    double bestCost = HUGE_VAL;
+    for (int width = narrowest; width <= kLargestTexture; width += width / 8) {
+        Atlas atlas = PackInWidth(sizes, order, width);
+        // The second term prefers a square among atlases of about the same area.
+        const double cost = 1.0 * atlas.size.w * atlas.size.h + 16.0 * std::max(atlas.size.w, atlas.size.h);
+        if (atlas.size.h > kLargestTexture || cost >= bestCost) continue;
+        best = std::move(atlas);
+        bestCost = cost;
+    }
+    if (bestCost == HUGE_VAL) throw std::runtime_error("the pictures do not fit a texture of 4096 x 4096 pixels");
+    return best;
+}
+
+} // namespace pack

@@ -1,0 +1,109 @@
+#include "tools/pack/Layout.h"
+
+#include <cmath>
+
+namespace pack {
+namespace {
+
+constexpr Size kTabletScreen{512, 384};
+// As wide as the widest phone and as tall as the tablet.
+constexpr Size kEveryScreen{706, 384};
+constexpr double kUsualTextSize = 14;
+
+Layout::Entry ReadEntry(const Json::Value& source, const Files& art) {
+    CheckKeys(source, {"name", "type", "box", "x", "y", "w", "h", "full", "hAlign", "vAlign", "font", "sample"});
+    if (source["name"].asString().empty()) throw std::runtime_error("an entry needs a name");
+
+    std::vector<double> box;
+    if (source["full"].asBool()) {
+        box = {Layout::kPhoneScreen.w / 2.0, Layout::kPhoneScreen.h / 2.0, kEveryScreen.w, kEveryScreen.h};
+    } else if (source.isMember("x") && source.isMember("y") && source.isMember("w") && source.isMember("h")) {
+        box = {source["x"].asDouble(), source["y"].asDouble(), source["w"].asDouble() / kPixelsPerPoint,
+               source["h"].asDouble() / kPixelsPerPoint};
+    } else {
+        box = Numbers(source, "box", 4);
+    }
+    const Size size = SizeInPixels(box[2], box[3]);
+    return {source, box[0], box[1], size, FramesOf(source, source["name"].asString(), size, art)};
+}
+
+theme::Point PlaceOnTablet(const Layout::Entry& entry) {
+    const double lift = (kTabletScreen.h - Layout::kPhoneScreen.h) / 2.0;
+    return {entry.x + (kTabletScreen.w - Layout::kPhoneScreen.w) / 2.0,
+            entry.y + lift * (1 + std::clamp(entry.source["vAlign"].asInt(), -1, 1))};
+}
+
+std::string LabelColor(const Json::Value& label) {
+    return label.get("textColor", label["font"] == "Body" ? "navy" : "white").asString();
+}
+
+Json::Value FontRecord(const Json::Value& label) {
+    const long pixels = std::lround(label.get("textSize", kUsualTextSize).asDouble() * kPixelsPerPoint);
+    const theme::Color color = ColorOf(LabelColor(label));
+    Json::Value font;
+    font["id"] = label["name"];
+    // Each size is a font of its own: letters stay sharp, and lines wrap at the width of the box.
+    font["fontName"] = label["font"].asString() + "_" + std::to_string(pixels);
+    font["isLocal"] = true;
+    font["fontSize"] = 1;
+    font["fontAlign"] = label["align"] == "left" ? -1 : label["align"] == "right" ? 1 : 0;
+    font["rotation"] = label["rotate"].asInt();
+    font["fontColor"]["r"] = color.r;
+    font["fontColor"]["g"] = color.g;
+    font["fontColor"]["b"] = color.b;
+    font["fontColor"]["a"] = 1;
+    return font;
+}
+
+} // namespace
+
+Layout::Layout(const Json::Value& source, const Files& art) : fixed(source["fixed"].asBool()) {
+    if (!source["objects"].isArray()) throw std::runtime_error("a layout needs an \"objects\" array");
+    for (const Json::Value& entry : source["objects"]) {
+        entries.push_back(At(JsonText(entry["name"]), [&] { return ReadEntry(entry, art); }));
+    }
+}
+
+std::string Layout::FileFor(Device device, const std::string& screenName) const {
+    Json::Value file;
+    file["screenName"] = screenName;
+    file["objects"] = Json::arrayValue;
+    for (const Entry& entry : entries) {
+        const theme::Point center =
+            device == Device::kTablet && !fixed ? PlaceOnTablet(entry) : theme::Point{entry.x, entry.y};
+        Json::Value& object = file["objects"].append(Json::objectValue);
+        object["name"] = entry.source["name"];
+        object["type"] = entry.source.get("type", "bo");
+        object["x"] = center.x;
+        object["y"] = center.y;
+        object["w"] = entry.size.w;
+        object["h"] = entry.size.h;
+        if (entry.source.isMember("hAlign")) object["hAlign"] = entry.source["hAlign"];
+    }
+    return JsonText(file);
+}
+
+void Layout::AddFontsTo(Json::Value& configuration) const {
+    if (configuration.isNull()) configuration = ParseJson(R"({"labels": {}, "fonts": []})");
+    for (const Entry& entry : entries) {
+        const std::string name = entry.source["name"].asString();
+        if (!entry.source.isMember("font") || configuration["labels"].isMember(name)) continue;
+        configuration["labels"][name] = name;
+        configuration["fonts"].append(At("\"" + name + "\"", [&] { return FontRecord(entry.source); }));
+    }
+}
+
+Json::Value Layout::SamplePicture(const Entry& label) {
+    const Json::Value& source = label.source;
+    std::string style = source["font"].asString();
+    if (!style.empty()) style[0] = static_cast<char>(std::tolower(style[0]));
+    Json::Value picture;
+    picture["text"] = source.get("sample", source["name"]);
+    picture["textStyle"] = style;
+    picture["textSize"] = source.get("textSize", kUsualTextSize);
+    picture["align"] = source["align"];
+    if (LabelColor(source) != "white" || style == "body") picture["textColor"] = LabelColor(source);
+    return picture;
+}
+
+} // namespace pack

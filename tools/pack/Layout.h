@@ -1,0 +1,36 @@
+#pragma once
+
+#include "tools/pack/Pictures.h"
+
+namespace pack {
+
+// A hand-written layout, and the files of the core's format that come from it.
+class Layout {
+public:
+    enum class Device { kPhone, kTablet };
+
+    struct Entry {
+        Json::Value source;
+        double x = 0, y = 0; // the centre on a phone, in points
+        Size size;
+        std::vector<Frame> frames;
+    };
+
+    static constexpr Size kPhoneScreen{568, 320};
+
+    Layout(const Json::Value& source, const Files& art);
+
+    const std::vector<Entry>& Entries() const { return entries; }
+    std::string FileFor(Device device, const std::string& screenName) const;
+    // Adds a font for each label to a font configuration.
+    void AddFontsTo(Json::Value& configuration) const;
+
+    // The label's text as the game will show it, as a picture.
+    static Json::Value SamplePicture(const Entry& label);
+
+private:
+    std::vector<Entry> entries;
+    bool fixed = false;
+};
+
+} // namespace pack
