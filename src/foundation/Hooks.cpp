@@ -1,0 +1,10 @@
+#include "foundation/Hooks.h"
+
+namespace velisto {
+
+Hooks& GetHooks() {
+    static auto* hooks = new Hooks;
+    return *hooks;
+}
+
+} // namespace velisto

@@ -1,0 +1,132 @@
+#include "foundation/VLSNotificationCenter.h"
+
+#include "engine/base/Weak.h"
+#include "foundation/ErrorReport.h"
+
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+namespace velisto {
+namespace {
+
+struct VLSNotificationObserver {
+    /// Emptied on removal, so that a delivery under way skips it.
+    Callback callback;
+    Weak<EngineObject> defaultObject;
+};
+
+struct VLSNotificationObject {
+    std::string name;
+    Ref<EngineObject> data;
+};
+
+using Observers = std::vector<std::shared_ptr<VLSNotificationObserver>>;
+using Queue = std::vector<VLSNotificationObject>;
+
+void DropDead(Observers& observers) {
+    std::erase_if(observers, [](const auto& observer) { return !observer->callback; });
+}
+
+} // namespace
+
+struct VLSNotificationCenter::State {
+    Queue TakeQueue() {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(firedNotifications, {});
+    }
+
+    std::unordered_map<std::string, Observers> observersByName;
+    /// Guards the queue alone. No observer or destructor runs under it, as either may post.
+    std::mutex mutex;
+    Queue firedNotifications;
+};
+
+VLSNotificationCenter::VLSNotificationCenter() : state(std::make_unique<State>()) {}
+
+VLSNotificationCenter::~VLSNotificationCenter() = default;
+
+VLSNotificationCenter* VLSNotificationCenter::sharedNotificationCenter() {
+    static auto* center = new VLSNotificationCenter;
+    return center;
+}
+
+void VLSNotificationCenter::addObserver(Callback observer, const std::string& name, EngineObject* defaultObject) {
+    Observers& observers = state->observersByName[name];
+    DropDead(observers);
+    for (const auto& existing : observers) {
+        if (existing->callback.HasTarget(observer.GetTarget())) return;
+    }
+    observers.push_back(
+        std::make_shared<VLSNotificationObserver>(VLSNotificationObserver{std::move(observer), defaultObject}));
+}
+
+void VLSNotificationCenter::removeObserver(const CallbackTarget* target, const std::string& name) {
+    const auto found = state->observersByName.find(name);
+    if (found == state->observersByName.end()) return;
+
+    // What the handler has captured may remove observers when it goes, so it goes last.
+    Callback removed;
+    for (const auto& observer : found->second) {
+        if (observer->callback.HasTarget(target)) std::swap(removed, observer->callback);
+    }
+    DropDead(found->second);
+    if (found->second.empty()) state->observersByName.erase(found);
+}
+
+void VLSNotificationCenter::postNotification(const char* name, EngineObject* object, bool replace) {
+    if (name) {
+        postNotification(std::string(name), object, replace);
+    } else {
+        ReportError("PostNotification With NULL", "postNotification is NULL");
+    }
+}
+
+void VLSNotificationCenter::postNotification(const std::string& name, EngineObject* object, bool replace) {
+    VLSNotificationObject notification{name, object};
+    Ref<EngineObject> replacedData;
+
+    const std::scoped_lock lock(state->mutex);
+    Queue& queue = state->firedNotifications;
+    if (replace) {
+        const auto oldest =
+            std::find_if(queue.begin(), queue.end(), [&](const auto& queued) { return queued.name == name; });
+        if (oldest != queue.end()) {
+            replacedData = std::move(oldest->data);
+            queue.erase(oldest);
+        }
+    }
+    queue.push_back(std::move(notification));
+}
+
+void VLSNotificationCenter::ProcessFiredNotifications() {
+    for (VLSNotificationObject& notification : state->TakeQueue()) {
+        ProcessNotification(notification.name, notification.data);
+        notification.data = nullptr;
+    }
+}
+
+void VLSNotificationCenter::ClearFiredNotifications() { state->TakeQueue(); }
+
+void VLSNotificationCenter::ProcessNotification(const std::string& name, EngineObject* object) {
+    const auto found = state->observersByName.find(name);
+    if (found == state->observersByName.end()) return;
+
+    const Observers recipients = found->second;
+    for (const auto& observer : recipients) observer->callback(object ? object : observer->defaultObject.Get());
+}
+
+void StopObserving(const std::string& name, const CallbackTarget* target) {
+    VLSNotificationCenter::sharedNotificationCenter()->removeObserver(target, name);
+}
+
+void Post(const std::string& name, EngineObject* object) {
+    VLSNotificationCenter::sharedNotificationCenter()->postNotification(name, object, false);
+}
+
+void PostReplacing(const std::string& name, EngineObject* object) {
+    VLSNotificationCenter::sharedNotificationCenter()->postNotification(name, object, true);
+}
+
+} // namespace velisto

@@ -1,0 +1,37 @@
+#include "foundation/VLSTimerPool.h"
+
+#include "engine/base/Clock.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSTimer.h"
+
+namespace velisto {
+namespace {
+
+constexpr char kProcessNotification[] = "VLSTimerProcessInMainThread";
+
+} // namespace
+
+VLSTimerPool::VLSTimerPool() { Observe(kProcessNotification, this, &VLSTimerPool::processInMainThread); }
+
+VLSTimerPool* VLSTimerPool::GetTimerPool() {
+    static auto* pool = new VLSTimerPool;
+    return pool;
+}
+
+void VLSTimerPool::AddToPool(VLSTimer* timer) { timers.emplace_back(timer); }
+
+void VLSTimerPool::Update() {
+    if (paused) return;
+    const auto now = static_cast<double>(engine::Clock::Seconds());
+    for (auto timer = timers.begin(); timer != timers.end();) {
+        timer = (*timer)->processCompleted(now) ? timers.erase(timer) : std::next(timer);
+    }
+}
+
+void VLSTimerPool::postToMainThread(VLSTimer* timer) { Post(kProcessNotification, timer); }
+
+void VLSTimerPool::processInMainThread(VLSTimer* timer) {
+    if (timer) timer->process();
+}
+
+} // namespace velisto
