@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/animation/TWAnimationSequenceV2.h"
+
+namespace tarnwick {
+
+/// Plays one action on one object, with a tween for each property that the action changes.
+class TWAnimationSequenceV2::AnimationHolder : public EngineObject {
+public:
+    AnimationHolder(bool skipping, int speedFactor, TWAnimationSequenceV2* owner);
+    ~AnimationHolder() override;
+
+    /// Applies an action at once, as an initial state.
+    static void ApplyAtOnce(velisto::VLSDrawable& object, const ActionVO& action, int speedFactor);
+
+    /// Starts the action. The holder leaves its owner's list with its last tween.
+    void SetAnimationParams(velisto::VLSDrawable* animatedObject, ActionVO* action);
+    void Pause();
+    void Resume();
+    void Skip();
+    void SpeedUp(int factor);
+
+private:
+    void Play();
+    void TweenCompleteHandle();
+
+    bool skipping;
+    int speedFactor;
+    int runningTweens = 0;
+    Weak<TWAnimationSequenceV2> owner;
+    Ref<ActionVO> activeAction;
+    Weak<velisto::VLSDrawable> object;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Weak.h"
+
+#include <vector>
+
+namespace tarnwick {
+
+class TWPopupScreen;
+
+class TWPopupScreenNotificationDelegate : public virtual CallbackTarget {
+public:
+    virtual void NotifyTWPopupOpened() = 0;
+    /// Only for the last popup of the queue.
+    virtual void NotifyTWPopupClosed() = 0;
+};
+
+/// Decides when a popup reaches the screen: ordinary popups one after another, overlay popups at once.
+class TWPopupManager : public EngineObject {
+public:
+    static TWPopupManager* GetInstance();
+
+    /// The first delegate stays.
+    void SetNotificationDelegate(TWPopupScreenNotificationDelegate* newDelegate);
+
+    /// Retains the popup. One that is marked as an overlay stays one whatever `overlay` says. Null is ignored.
+    void AddPopup(TWPopupScreen* popup, bool overlay = false);
+    /// Sends the shown popups away, without their tween and without telling the delegate, and drops the waiting ones.
+    void RemoveAllPopupsFromQueue();
+    /// Until the next removal, added popups only wait.
+    void RemovingPopup() { removingPopup = true; }
+    void PauseAllOtherPopups();
+    void ResumeAllOtherPopups();
+
+    /// Shown and waiting.
+    int GetPopupQueueSize() const { return static_cast<int>(queue.size()); }
+    int getVisiblePopUpCount() const;
+    bool PollIdleStatus() const { return queue.empty(); }
+
+    /// The point that the next popup may grow from. It becomes the start point when the layer stops being idle.
+    void SetPopupStartPosition(float x, float y) { popupCoordinates = {x, y}; }
+    EnginePoint getPopupCoordinates() const { return popupCoordinates; }
+    void setPopupCoordinates(EnginePoint point) { popupCoordinates = point; }
+    /// An x of -1 means none.
+    EnginePoint getPopupStartPoint() const { return popupStartPoint; }
+    void setPopupStartPoint(EnginePoint point) { popupStartPoint = point; }
+
+    /// For the popups themselves.
+    void TWPopupOpened();
+    void TWPopupClosed();
+    void RemovePopup(TWPopupScreen* popup);
+
+private:
+    enum class Stage { Waiting, Loading, Shown };
+
+    struct Entry {
+        Ref<TWPopupScreen> popup;
+        Stage stage = Stage::Waiting;
+    };
+
+    TWPopupManager();
+
+    std::vector<Entry>::iterator Find(const TWPopupScreen* popup);
+    void Show(Ref<TWPopupScreen> popup);
+    void ShowNextPopupAfterAnUpdateCycle();
+
+    std::vector<Entry> queue;
+    bool removingPopup = false;
+    Weak<TWPopupScreenNotificationDelegate> delegate;
+    EnginePoint popupStartPoint{-1, -1};
+    EnginePoint popupCoordinates{-1, -1};
+};
+
+} // namespace tarnwick
