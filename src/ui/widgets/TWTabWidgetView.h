@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/EngineString.h"
 #include "ui/widgets/TWWidgetView.h"
 
 #include <vector>
