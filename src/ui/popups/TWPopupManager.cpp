@@ -1,0 +1,99 @@
+#include "ui/popups/TWPopupManager.h"
+
+#include "display/screens/VLSScreenManager.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "ui/popups/TWPopupScreen.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr const char* kShowNextPopup = "TWPopupManager::ShowNextPopupAfterAnUpdateCycle";
+
+} // namespace
+
+TWPopupManager* TWPopupManager::GetInstance() {
+    static auto* const instance = new TWPopupManager;
+    return instance;
+}
+
+TWPopupManager::TWPopupManager() {
+    velisto::Observe(kShowNextPopup, this, &TWPopupManager::ShowNextPopupAfterAnUpdateCycle);
+}
+
+void TWPopupManager::SetNotificationDelegate(TWPopupScreenNotificationDelegate* newDelegate) {
+    if (!delegate) delegate = newDelegate;
+}
+
+std::vector<TWPopupManager::Entry>::iterator TWPopupManager::Find(const TWPopupScreen* popup) {
+    return std::find_if(queue.begin(), queue.end(), [popup](const Entry& entry) { return entry.popup == popup; });
+}
+
+int TWPopupManager::getVisiblePopUpCount() const {
+    return static_cast<int>(
+        std::count_if(queue.begin(), queue.end(), [](const Entry& entry) { return entry.stage == Stage::Shown; }));
+}
+
+void TWPopupManager::AddPopup(TWPopupScreen* popup, bool overlay) {
+    if (!popup || Find(popup) != queue.end()) return;
+    if (PollIdleStatus()) popupStartPoint = popupCoordinates;
+    if (overlay) popup->setOverlayPopUp(true);
+
+    const bool isOverlay = popup->getOverlayPopUp();
+    queue.insert(removingPopup && isOverlay ? queue.begin() : queue.end(), {popup});
+    if (!removingPopup && (isOverlay || queue.size() == 1)) Show(popup);
+}
+
+void TWPopupManager::Show(Ref<TWPopupScreen> popup) {
+    velisto::VLSScreenManager* screens = velisto::VLSScreenManager::GetInstance();
+    if (screens->GetScreenCount() >= velisto::VLSScreenManager::kMaxScreens) {
+        // It could never unload, and would hold up every popup behind it.
+        RemovePopup(popup);
+        return;
+    }
+    Find(popup)->stage = Stage::Loading;
+    popup->setStackIndex(getVisiblePopUpCount());
+    screens->AddScreen(popup);
+    // Loading a popup may change the queue.
+    if (const auto entry = Find(popup); entry != queue.end()) entry->stage = Stage::Shown;
+}
+
+void TWPopupManager::RemovePopup(TWPopupScreen* popup) {
+    const auto entry = Find(popup);
+    if (entry == queue.end()) return;
+    const Ref<TWPopupScreen> leaving = entry->popup;
+    queue.erase(entry);
+    removingPopup = false;
+    if (getVisiblePopUpCount() == 0 && !queue.empty()) velisto::Post(kShowNextPopup);
+}
+
+void TWPopupManager::ShowNextPopupAfterAnUpdateCycle() {
+    if (!queue.empty() && queue.front().stage == Stage::Waiting) Show(queue.front().popup);
+}
+
+void TWPopupManager::RemoveAllPopupsFromQueue() {
+    removingPopup = false;
+    for (const Entry& entry : std::exchange(queue, {})) {
+        if (entry.stage != Stage::Waiting) entry.popup->ExitScreen();
+    }
+}
+
+void TWPopupManager::TWPopupOpened() {
+    if (delegate) delegate->NotifyTWPopupOpened();
+}
+
+void TWPopupManager::TWPopupClosed() {
+    if (delegate && queue.size() <= 1) delegate->NotifyTWPopupClosed();
+}
+
+void TWPopupManager::PauseAllOtherPopups() {
+    for (const Entry& entry : std::vector(queue)) entry.popup->Pause();
+}
+
+void TWPopupManager::ResumeAllOtherPopups() {
+    for (const Entry& entry : std::vector(queue)) entry.popup->Resume();
+}
+
+} // namespace tarnwick

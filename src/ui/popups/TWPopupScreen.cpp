@@ -1,0 +1,100 @@
+#include "ui/popups/TWPopupScreen.h"
+
+#include "display/tween/Tweener.h"
+#include "engine/graphics/MatrixStack.h"
+#include "ui/popups/TWPopupManager.h"
+#include "ui/widgets/PlaySoundEffect.h"
+#include "ui/widgets/ScreenArea.h"
+
+namespace tarnwick {
+
+using velisto::Tweener;
+
+namespace {
+
+constexpr float kDimAlpha = 0.8f;
+constexpr int kGrowFrames = 30;
+constexpr int kShrinkFrames = 6;
+
+} // namespace
+
+std::string TWPopupScreen::_popupEntrySound;
+std::string TWPopupScreen::_popupExitSound;
+
+void TWPopupScreen::LoadContent() {
+    TWPopupManager::GetInstance()->TWPopupOpened();
+    if (applyTween) StartTweenIn();
+    velisto::PlaySoundEffect(_popupEntrySound);
+}
+
+void TWPopupScreen::UnloadContent() {
+    Tweener::RemoveTweensInAScreen(this);
+    TWInteractiveScreen::UnloadContent();
+    TWPopupManager::GetInstance()->RemovePopup(this);
+    velisto::PlaySoundEffect(_popupExitSound);
+}
+
+void TWPopupScreen::StartTweenIn() {
+    PlayPopUpTweenInSound();
+    popUpTweenCounter = 0;
+    // Once the popup is closing, the way out alone sets its size.
+    const auto grow = [this](double value) {
+        if (!exitingPopUp) UpdatePopUpTweenCounter(static_cast<float>(value));
+    };
+    Tweener::AddTween(velisto::kTweenEaseOutBack, 0, 1, kGrowFrames,
+                      Callback(this, &TWPopupScreen::PopUpTweenCompleted), {this, grow});
+}
+
+void TWPopupScreen::StartTweenOut() {
+    PlayPopUpTweenOutSound();
+    Tweener::AddTween(velisto::kTweenEaseNone, 1, 0, kShrinkFrames, {},
+                      {this, &TWPopupScreen::UpdatePopUpTweenCounter});
+}
+
+void TWPopupScreen::ClosePopUp() {
+    TWPopupManager::GetInstance()->TWPopupClosed();
+    if (applyTween) {
+        exitingPopUp = true;
+        StartTweenOut();
+    } else {
+        ExitScreen();
+    }
+}
+
+velisto::EntryMaker<TWButton> TWPopupScreen::AsCloseButton() {
+    return AsButton({this, &TWPopupScreen::ClosePopUp}).Into(closeButton);
+}
+
+void TWPopupScreen::ApplyGLTransformations() { velisto::ScaleAboutScreenCenter(popUpTweenCounter); }
+
+void TWPopupScreen::Draw() {
+    if (exitingPopUp && popUpTweenCounter == 0) {
+        ExitScreen();
+        return;
+    }
+    if (showBlackBG) velisto::Darken(velisto::WindowArea(), kDimAlpha * popUpTweenCounter);
+
+    const engine::matrix::Scope scope;
+    if (applyTween) ApplyGLTransformations();
+    TWInteractiveScreen::Draw();
+    DrawPopUp();
+}
+
+bool TWPopupScreen::HandleTouchAtX(int x, int y) {
+    return IsPopUpTweening() || TWInteractiveScreen::HandleTouchAtX(x, y);
+}
+
+bool TWPopupScreen::HandleTouchMoveAtX(int x, int y) {
+    return IsPopUpTweening() || TWInteractiveScreen::HandleTouchMoveAtX(x, y);
+}
+
+bool TWPopupScreen::HandleTouchEndAtX(int x, int y) {
+    return IsPopUpTweening() || TWInteractiveScreen::HandleTouchEndAtX(x, y);
+}
+
+void TWPopupScreen::HandleBackButton() {
+    const bool locked = closeButton && (!closeButton->IsVisible() || closeButton->IsDisabled());
+    if (!exitingPopUp && !locked) ClosePopUp();
+}
+
+} // namespace tarnwick

@@ -1,0 +1,56 @@
+#include "ui/popups/TransitionController.h"
+
+#include "display/tween/Tweener.h"
+#include "ui/widgets/PlaySoundEffect.h"
+#include "ui/widgets/ScreenArea.h"
+
+namespace tarnwick {
+
+using velisto::Tweener;
+
+namespace {
+
+constexpr int kGrowFrames = 50;
+constexpr int kStayFrames = 210;
+constexpr int kShrinkFrames = 15;
+
+} // namespace
+
+bool TransitionController::showLoyaltyMall = false;
+
+void TransitionController::LoadContent() {
+    StartTweenIn();
+    velisto::PlaySoundEffect("PopTweenIn.mp3");
+}
+
+void TransitionController::UnloadContent() { Tweener::RemoveTweensInAScreen(this); }
+
+void TransitionController::StartTweenIn() {
+    Tweener::AddTween(velisto::kTweenEaseOutBack, 0, 1, kGrowFrames,
+                      Callback(this, &TransitionController::TweenInComplete),
+                      {this, &TransitionController::UpdatePopUpTweenCounter});
+}
+
+void TransitionController::TimeOut() {
+    Tweener::AddDelay(kStayFrames, Callback(this, &TransitionController::StartTweenOut));
+}
+
+void TransitionController::StartTweenOut() {
+    Tweener::AddTween(velisto::kTweenEaseNone, 1, 0, kShrinkFrames,
+                      Callback(this, &TransitionController::CloseExistingScreen),
+                      {this, &TransitionController::UpdatePopUpTweenCounter});
+}
+
+void TransitionController::CloseExistingScreen() {
+    Tweener::RemoveTweensInAScreen(this);
+    ExitScreen();
+}
+
+void TransitionController::ApplyGLTransformations() const { velisto::ScaleAboutScreenCenter(popUpTweenCounter); }
+
+void TransitionController::Draw() {
+    ApplyGLTransformations();
+    TWInteractiveScreen::Draw();
+}
+
+} // namespace tarnwick

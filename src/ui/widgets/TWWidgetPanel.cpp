@@ -1,0 +1,36 @@
+#include "ui/widgets/TWWidgetPanel.h"
+
+#include "ui/widgets/ScreenArea.h"
+
+namespace velisto {
+
+TWWidgetPanel::TWWidgetPanel(std::string id) : TWWidgetView(std::move(id)), clipRect(WindowArea()) {}
+
+void TWWidgetPanel::SetClipRect(const EngineRect& rect) {
+    clipRect = rect;
+    clipRelative = false;
+}
+
+void TWWidgetPanel::UpdateDefaultClipRect(const EngineRect& rect) {
+    clipRect = rect;
+    clipRelative = true;
+}
+
+void TWWidgetPanel::InitWithLayoutData(const layoutData& entry) {
+    TWWidgetView::InitWithLayoutData(entry);
+    UpdateDefaultClipRect({{}, BoxOf(entry).size});
+}
+
+void TWWidgetPanel::Draw() {
+    if (!GetVisibility()) return;
+    const ScopedClip clip(GetClipRectOnScreen());
+    TWWidgetView::Draw();
+}
+
+void TWWidgetPanel::PostDraw() {
+    if (!GetVisibility()) return;
+    const ScopedClip clip(GetClipRectOnScreen());
+    TWWidgetView::PostDraw();
+}
+
+} // namespace velisto
