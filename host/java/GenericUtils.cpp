@@ -97,7 +97,7 @@ Rows AppFacts() {
         {"GetVersionName", kGivesText, kVersion},
         {"GetBundleVersion", kGivesText, "100"},
         {"GetPlatform", kGivesText, "android"},
-        {"GetPackageId", kGivesText, "com.example.sunnycove"},
+        {"GetPackageId", kGivesText, "com.sunnycove.casino"},
         {"GetFacebookAppID", kGivesText, "100200300"},
         {"GetAndroidHashkey", kGivesText, "desktop"},
         {"GetInstallRefferer", kGivesText, ""},

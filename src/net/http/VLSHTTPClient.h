@@ -25,6 +25,8 @@ public:
 
     void SetHeader(const std::vector<std::string>& lines);
     void Start();
+    /// For the one owner that kept the client: the worker lets go of it only after posting the outcome.
+    bool HasFinished() const { return GetReferenceCount() == 1; }
 
 private:
     void MethodForThread() const;

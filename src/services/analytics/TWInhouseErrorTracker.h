@@ -28,7 +28,7 @@ public:
     TWInhouseErrorTracker();
 
     /// Nothing is sent before the first call. A report carries the ids of the moment that it is sent.
-    void Initialize(Text userId, Text appId, Text platform, Text version);
+    void Initialize(Text newUserId, Text newAppId, Text newPlatform, Text newVersion);
 
     /// Call after the queued notifications were cleared: the sender may have been waiting for one of them.
     void RecoverAfterReload();

@@ -25,11 +25,11 @@ public:
     static HelpShiftManager* GetInstance();
 
     /// Without `contactAlways` the player reaches an agent only after reading the FAQ.
-    void ShowFAQ(HelpShiftTagsVO* metadata, HelpShiftHSTagsVO* tagInputs, Text source, bool contactAlways);
-    void ShowFAQSection(Text section, HelpShiftTagsVO* metadata, HelpShiftHSTagsVO* tagInputs, Text source,
+    void ShowFAQ(HelpShiftTagsVO* metadata, HelpShiftHSTagsVO* tagInputs, Text newSource, bool contactAlways);
+    void ShowFAQSection(Text section, HelpShiftTagsVO* metadata, HelpShiftHSTagsVO* tagInputs, Text newSource,
                         bool contactAlways);
-    void ShowConversation(HelpShiftTagsVO* metadata, HelpShiftHSTagsVO* tagInputs, Text source);
-    void ShowInbox(HelpShiftTagsVO* metadata, Text source);
+    void ShowConversation(HelpShiftTagsVO* metadata, HelpShiftHSTagsVO* tagInputs, Text newSource);
+    void ShowInbox(HelpShiftTagsVO* metadata, Text newSource);
     void SetUserIdentifier(Text identifier);
     void RegisterDeviceToken(Text token);
     EngineArray* GetHelpShiftTags(const HelpShiftHSTagsVO* tagInputs);

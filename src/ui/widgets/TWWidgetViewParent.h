@@ -25,6 +25,8 @@ public:
     virtual void ClosingParent() {}
     /// The host closes only when every view that it hosts agrees.
     virtual bool ShouldInitiateCloseAction() { return true; }
+    /// The player is closing the host, by its close button or the back key.
+    virtual void ParentDismissed() {}
     /// Another screen has covered the host, or uncovered it.
     virtual void Minimised() {}
     virtual void Maximised() {}
