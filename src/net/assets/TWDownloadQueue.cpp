@@ -1,0 +1,112 @@
+#include "net/assets/TWDownloadQueue.h"
+
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSString.h"
+#include "net/assets/TWAssetDownloadManager.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kMaxRestarts = 3;
+
+} // namespace
+
+void TWDownloadObject::StartDownload(const std::string& url, const std::string& path) {
+    downloadURL = url;
+    destinationPath = path;
+    TWAssetDownloadManager* manager = TWAssetDownloadManager::GetInstance();
+    if (manager->getPauseDownload()) return manager->setIsDownloadPaused(true);
+    Transfer();
+}
+
+void TWDownloadObject::RestartDownload(bool force) {
+    if (restartCount >= kMaxRestarts && !force) return;
+    ++restartCount;
+    Transfer();
+}
+
+void TWDownloadObject::Transfer() {
+    transferring = true;
+    transfer.Start(this, downloadURL, destinationPath);
+}
+
+void TWDownloadObject::DownloadCompleted(const std::string& /*path*/) {
+    velisto::Post(TWAssetDownloadEvents::SingleAssetDownloadCompleted, velisto::VLSString::createWithString(assetID));
+}
+
+TWDownloadQueue::TWDownloadQueue(std::string name, int maxLength)
+    : maxQueueLength(maxLength), queueID(std::move(name)) {
+    velisto::Observe(TWAssetDownloadEvents::SingleAssetDownloadCompleted, this,
+                     &TWDownloadQueue::SingleFileDownloadCompleted);
+}
+
+TWDownloadQueue::TWDownloadQueue(std::string name, const EngineArray* records)
+    : TWDownloadQueue(std::move(name), tree::Count(records)) {
+    for (AssetsVO* record : tree::Each<AssetsVO>(records)) AddAssetToQueue(record);
+}
+
+int TWDownloadQueue::AddAssetToQueue(AssetsVO* record) {
+    if (currentQueueLength < maxQueueLength) {
+        downloadObjects.emplace_back(record->id).StartDownload(record->GetDownloadURL(), record->GetDownloadPath());
+        ++currentQueueLength;
+        record->assetStatus = AssetStatus::kDownloading;
+    }
+    return record->assetStatus;
+}
+
+void TWDownloadQueue::SingleFileDownloadCompleted(EngineString* assetID) {
+    const std::string id = tree::Text(assetID);
+    for (auto download = downloadObjects.begin(); download != downloadObjects.end(); ++download) {
+        // One that is installed already, or has given up, has no part in another queue's transfer of the same asset.
+        if (download->assetID != id || !download->transferring) continue;
+        download->transferring = false;
+        if (TWAssetDownloadManager::GetInstance()->UpdateAssetStatus(id, AssetStatus::kDownloaded))
+            return OnInstalled(download);
+        download->RestartDownload(false);
+    }
+}
+
+void TWDownloadQueue::OnInstalled(Downloads::iterator download) {
+    --currentQueueLength;
+    if (queueID == TWAssetDownloadManager::_autoQueueName) {
+        downloadObjects.erase(download);
+        TWAssetDownloadManager::GetInstance()->ProcessAutoDownloadQueue();
+    } else if (currentQueueLength <= 0) {
+        velisto::Post(TWAssetDownloadEvents::BatchAssetDownloadCompleted, this);
+        velisto::StopObserving(TWAssetDownloadEvents::SingleAssetDownloadCompleted, this);
+    }
+}
+
+float TWDownloadQueue::GetProgression() const {
+    float sum = 0;
+    for (const TWDownloadObject& download : downloadObjects) sum += download.transfer.GetProgress();
+    return downloadObjects.empty() ? 0 : sum / static_cast<float>(downloadObjects.size());
+}
+
+int TWDownloadQueue::GetStatus() const {
+    return currentQueueLength <= 0 ? AssetStatus::kDownloaded : AssetStatus::kDownloading;
+}
+
+bool TWDownloadQueue::HasTransfers() const {
+    return std::any_of(downloadObjects.begin(), downloadObjects.end(),
+                       [](const TWDownloadObject& download) { return download.transferring; });
+}
+
+bool TWDownloadQueue::IsTransferring(const std::string& assetID) const {
+    return std::any_of(downloadObjects.begin(), downloadObjects.end(), [&](const TWDownloadObject& download) {
+        return download.transferring && download.assetID == assetID;
+    });
+}
+
+void TWDownloadQueue::PauseDownload() {
+    for (const TWDownloadObject& download : downloadObjects) {
+        if (TWRemoteDownloader* downloader = download.getRemoteDownloader()) downloader->PauseDownload();
+    }
+}
+
+void TWDownloadQueue::ResumeDownload() {
+    for (TWDownloadObject& download : downloadObjects) download.RestartDownload(true);
+}
+
+} // namespace tarnwick
