@@ -36,6 +36,8 @@ private:
 
     Updatables updatables;
     Updatables removePool;
+    /// A member, so that a steady frame allocates nothing.
+    std::string nameBeingUpdated;
 };
 
 } // namespace velisto

@@ -225,7 +225,9 @@ protected:
     int animationLoopCount = kLoopForever;
 
 private:
+    void ScaleAboutCenter(void (VLSBasicObject::*setScale)(float), float scale);
     bool StartMotion(const std::string& motionName, int loops);
+    bool StartAnimation(const std::string& animationName, float speed);
     int WrapCurrentFrame();
     void ShowSheetFrame();
     void ShowGridCell();

@@ -5,6 +5,10 @@
 #include <optional>
 #include <unordered_map>
 
+namespace VLSJson {
+class Object;
+}
+
 namespace velisto {
 
 /// The frames of every loaded sprite sheet, grouped by folder into animations. The sheet's texture is loaded apart,
@@ -25,6 +29,8 @@ public:
 
     /// Null when there is none.
     VLSSpriteAnimation* SpriteAnimationByName(const std::string& name) const;
+    /// The animation and the frame that "folder/picture" names.
+    static std::pair<std::string, std::string> SplitFramePath(const std::string& path);
     /// Whether "folder/picture" names a single frame.
     bool ContainsSpriteFramesWithName(const std::string& path) const;
 
@@ -34,6 +40,8 @@ public:
     void Dealloc() { animations.clear(); }
 
 private:
+    void AddFrame(const VLSJson::Object& description, float scale, const std::string& textureName, Names& created);
+
     std::unordered_map<std::string, Ref<VLSSpriteAnimation>> animations;
     std::unordered_map<std::string, Names> sheets;
 };

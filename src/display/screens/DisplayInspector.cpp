@@ -1,0 +1,84 @@
+#include "display/screens/DisplayInspector.h"
+
+#include "display/EngineUtils.h"
+#include "display/screens/VLSGameScreen.h"
+#include "display/screens/VLSOverlayScreen.h"
+#include "display/screens/VLSScreenManager.h"
+#include "display/sprites/VLSBasicObject.h"
+
+#include <algorithm>
+
+namespace velisto {
+namespace {
+
+/// Where a container's children stand on the screen.
+struct Surroundings {
+    EnginePoint origin;
+    bool shown = true;
+    int depth = 0;
+};
+
+bool IsShown(const VLSDrawable* drawable) {
+    if (const auto* object = dynamic_cast<const VLSBasicObject*>(drawable)) return object->IsVisible();
+    const auto* container = dynamic_cast<const DisplayContainer*>(drawable);
+    return !container || container->AreChildrenShown();
+}
+
+void Collect(const DisplayContainer& container, Surroundings outer, std::vector<InspectedObject>& objects) {
+    const Surroundings inner{outer.origin + container.GetChildrenOrigin(), outer.shown && container.AreChildrenShown(),
+                             outer.depth};
+    const std::vector<VLSDrawable*> children = container.getChildren();
+    if (const auto* layouter = dynamic_cast<const VLSLayouter*>(&container)) {
+        for (const layoutData& entry : layouter->GetLayoutEntries()) {
+            const auto isItsObject = [&](const VLSDrawable* child) { return child->getName() == entry.name; };
+            if (std::any_of(children.begin(), children.end(), isItsObject)) continue;
+            objects.push_back(
+                {entry.name, nullptr, inner.origin + EnginePoint{entry.x, entry.y}, inner.shown, inner.depth});
+        }
+    }
+    for (VLSDrawable* child : children) {
+        const EnginePoint center = inner.origin + EnginePoint{child->GetCenterX(), child->GetCenterY()};
+        objects.push_back({child->getName(), child, center, inner.shown && IsShown(child), inner.depth});
+        const auto* nested = dynamic_cast<const DisplayContainer*>(child);
+        if (nested) Collect(*nested, {inner.origin, inner.shown, inner.depth + 1}, objects);
+    }
+}
+
+std::optional<InspectedObject> Topmost(const std::vector<InspectedObject>& objects, const std::string& name) {
+    std::optional<InspectedObject> best;
+    for (const InspectedObject& object : objects) {
+        if (object.name == name && (object.shown || !best || !best->shown)) best = object;
+    }
+    return best;
+}
+
+} // namespace
+
+std::vector<InspectedObject> DisplayInspector::List(const DisplayContainer& container) {
+    std::vector<InspectedObject> objects;
+    Collect(container, {}, objects);
+    return objects;
+}
+
+std::optional<InspectedObject> DisplayInspector::Find(const DisplayContainer& container, const std::string& name) {
+    return Topmost(List(container), name);
+}
+
+std::optional<InspectedObject> DisplayInspector::Find(const std::string& name) {
+    const VLSScreenManager& manager = *VLSScreenManager::GetInstance();
+    std::vector<InspectedObject> objects;
+    for (const VLSGameScreen* screen : manager.GetScreens()) Collect(*screen, {}, objects);
+    Collect(*manager.GetOverlay(), {}, objects);
+    return Topmost(objects, name);
+}
+
+EnginePoint DisplayInspector::ToFrame(EnginePoint worldPoint) {
+    const EngineUtils& settings = *EngineUtils::GetInstance();
+    // Touches are cut to whole points on their way in, so aim a little inside the point.
+    const EnginePoint aim = worldPoint + EnginePoint{0.25f, 0.25f};
+    const EnginePoint pixels = aim * (settings.GetDisplayFactor() * settings.getResolutionHandler());
+    return {pixels.x + settings.getscreenWidthOffset(),
+            settings.frameHeight - (pixels.y + settings.getscreenHeightOffset())};
+}
+
+} // namespace velisto
