@@ -1,0 +1,161 @@
+#include "tests/support/Paths.h"
+
+#include <cairo.h>
+#include <gmock/gmock.h>
+#include <json/json.h>
+#include <minizip/unzip.h>
+
+#include <sstream>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+/// Runs the real program on a scratch tree, with a cache of its own.
+class PackTest : public testing::Test {
+protected:
+    bool Pack(const Files& sources) {
+        for (const auto& [name, contents] : sources) test::WriteFile(folder.Path() / "assets" / name, contents);
+        const std::string command = "cd '" + folder.Path().string() + "' && XDG_CACHE_HOME=\"$PWD/cache\" '" +
+                                    (test::BuildDirectory() / "sunnycove-pack").string() +
+                                    "' --downloads downloads --output package.zip 2> errors";
+        return std::system(command.c_str()) == 0;
+    }
+
+    std::string Errors() const { return test::ReadFile(folder.Path() / "errors"); }
+
+    std::string Unzip(const std::string& archive, const std::string& name) const {
+        unzFile zip = unzOpen((folder.Path() / archive).c_str());
+        std::string contents;
+        unz_file_info info{};
+        if (unzLocateFile(zip, name.c_str(), 1) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
+            unzGetCurrentFileInfo(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0);
+            contents.resize(info.uncompressed_size);
+            unzReadCurrentFile(zip, contents.data(), contents.size());
+        }
+        unzClose(zip);
+        return contents;
+    }
+
+    std::string Packed(const std::string& name) const { return Unzip("package.zip", "assets/" + name); }
+
+    Json::Value PackedJson(const std::string& name) const {
+        Json::Value value;
+        std::istringstream(Packed(name)) >> value;
+        return value;
+    }
+
+    /// 0xAARRGGBB in the middle of a frame, sampled with clamping as the GPU does.
+    std::uint32_t CenterPixel(const std::string& sheet, int index) const {
+        const Json::Value frame = PackedJson(sheet + "-hd.json")["frames"][index]["frame"];
+        test::WriteFile(folder.Path() / "sheet.png", Packed(sheet + "-hd.png"));
+        cairo_surface_t* image = cairo_image_surface_create_from_png((folder.Path() / "sheet.png").c_str());
+        const int width = cairo_image_surface_get_width(image);
+        const int x = std::min(frame["x"].asInt() + frame["w"].asInt() / 2, width - 1);
+        const int y = std::min(frame["y"].asInt() + frame["h"].asInt() / 2, cairo_image_surface_get_height(image) - 1);
+        const std::uint32_t pixel =
+            reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image))[y * width + x];
+        cairo_surface_destroy(image);
+        return pixel;
+    }
+
+    test::TemporaryDirectory folder;
+};
+
+std::string LayoutOf(const std::string& entries) {
+    return R"({"fontConfig": "Fonts.json", "sheets": 2, "objects": [)" + entries + "]}";
+}
+
+TEST_F(PackTest, ALayoutBecomesDeviceFilesSheetsAndFonts) {
+    ASSERT_TRUE(Pack({{"layouts/Shop.json", LayoutOf(R"(
+        {"name": "Red", "box": [100, 50, 20, 10], "look": "fill #ff0000", "vAlign": 1},
+        {"name": "Blue", "x": 284, "y": 160, "w": 30, "h": 30, "look": "fill #0000ff"},
+        {"name": "Area", "type": "Rect", "full": true},
+        {"name": "Buy", "type": "Button", "box": [0, 0, 60, 30], "look": "button", "text": "Buy"},
+        {"name": "Price", "type": "Label", "box": [0, 0, 60, 30], "look": "none", "font": "Gold", "align": "left"})")}}))
+        << Errors();
+
+    const auto place = [&](const std::string& device, int index) {
+        const Json::Value entry = PackedJson("Shop_layout_" + device + ".json")["objects"][index];
+        return std::vector{entry["x"].asInt(), entry["y"].asInt(), entry["w"].asInt(), entry["h"].asInt()};
+    };
+    EXPECT_THAT(place("iPhone5", 0), ElementsAre(100, 50, 40, 20));
+    EXPECT_THAT(place("iPad", 0), ElementsAre(72, 114, 40, 20));
+    EXPECT_THAT(place("iPad", 1), ElementsAre(256, 192, 30, 30));
+
+    const Json::Value sheet = PackedJson("Shop_00-hd.json");
+    std::vector<std::string> frames;
+    for (const Json::Value& frame : sheet["frames"]) frames.push_back(frame["filename"].asString());
+    EXPECT_THAT(frames, ElementsAre("Shop_00/Red.png", "Shop_00/Blue.png", "Shop_00/Area.png", "Shop_00/Buy/0.png",
+                                    "Shop_00/Buy/1.png", "Shop_00/Buy/2.png"));
+    EXPECT_EQ(CenterPixel("Shop_00", 0), 0xffff0000);
+    EXPECT_EQ(CenterPixel("Shop_00", 1), 0xff0000ff);
+    EXPECT_EQ(CenterPixel("Shop_00", 2), 0u);
+    EXPECT_THAT(Packed("Shop_01-hd.png"), HasSubstr("PNG"));
+
+    const Json::Value font = PackedJson("Fonts.json")["fonts"][0];
+    EXPECT_EQ(font["fontName"], "Gold_28");
+    EXPECT_EQ(font["fontAlign"], -1);
+    EXPECT_THAT(Packed("Gold_28-hd.fnt"), HasSubstr("char id=48 "));
+}
+
+TEST_F(PackTest, CachedWorkIsRedoneWhenItsArtChanges) {
+    const auto square = [](const std::string& colour) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"><rect width="1" height="1" fill=")" +
+               colour + "\"/></svg>";
+    };
+    ASSERT_TRUE(Pack({{"art/Square.svg", square("#f00")},
+                      {"sheets/Art.json", R"({"objects": [{"name": "A", "size": [8, 4], "svg": "Square"}]})"}}));
+    const std::string first = test::ReadFile(folder.Path() / "package.zip");
+    ASSERT_TRUE(Pack({}));
+    EXPECT_TRUE(test::ReadFile(folder.Path() / "package.zip") == first);
+
+    ASSERT_TRUE(Pack({{"art/Square.svg", square("#0f0")}}));
+    EXPECT_EQ(CenterPixel("Art", 0), 0xff00ff00);
+}
+
+TEST_F(PackTest, GathersDataPagesSoundsAndDownloads) {
+    ASSERT_TRUE(Pack({{"data/sheets/levels.json", R"([{"xp": 5000000000}])"},
+                      {"data/secret.json", "{}"},
+                      {"web/js/game.js", "spin()"},
+                      {"sounds/All.json", R"({"Win.mp3": "fanfare"})"},
+                      {"downloads/events/e7.zip/files/note.txt", "hello"}}))
+        << Errors();
+    EXPECT_EQ(PackedJson("game_data_bundle.json")["content"]["levels"][0]["xp"].asInt64(), 5000000000);
+    EXPECT_EQ(Packed("secret.json") + Packed("data/secret.json"), "");
+    EXPECT_THAT(Packed("Win.mp3"), testing::StartsWith("RIFF"));
+    EXPECT_EQ(Unzip("downloads/events/e7.zip", "note.txt"), "hello");
+    test::WriteFile(folder.Path() / "pages.zip", Packed("TWHTML.zip"));
+    EXPECT_EQ(Unzip("pages.zip", "js/game.js"), "spin()");
+}
+
+TEST_F(PackTest, AMistakeFailsTheBuildAndNamesItsPlace) {
+    const struct {
+        std::string file, contents, message;
+    } kMistakes[] = {
+        {"layouts/A.json", LayoutOf(R"({"name": "Ok", "full": true, "look": "buton"})"),
+         R"("Ok": unknown look "buton")"},
+        {"layouts/A.json", LayoutOf(R"({"name": "Ok", "full": true, "look": "fill mauve"})"),
+         R"("Ok": unknown colour)"},
+        {"layouts/A.json", LayoutOf(R"({"name": "Ok", "full": true, "txet": "Hi"})"), R"("Ok": unknown key "txet")"},
+        {"layouts/A.json", LayoutOf(R"({"name": "Ok", "box": [1, 2, 3]})"), "needs 4 numbers"},
+        {"layouts/A.json", LayoutOf(R"({"name": "Ok", "full": true, "icon": "kraken"})"), "no art/kraken.svg"},
+        {"layouts/A.json",
+         LayoutOf(R"({"name": "Ok", "full": true, "text": "A"}, {"name": "Ok", "full": true, "text": "B"})"),
+         "two different pictures"},
+        {"layouts/A.json", "{", "malformed JSON"},
+        {"files/AFontConfig.json", R"({"labels": {}, "fonts": [{"fontName": "Comic_12"}]})", "Comic_12"},
+        {"sounds/A.json", R"({"A.mp3": {"notes": "H2"}})", "unknown note"},
+    };
+    for (const auto& [file, contents, message] : kMistakes) {
+        std::filesystem::remove_all(folder.Path() / "assets");
+        EXPECT_FALSE(Pack({{file, contents}})) << contents;
+        EXPECT_THAT(Errors(), AllOf(HasSubstr(file), HasSubstr(message)));
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "package.zip"));
+    }
+}
+
+} // namespace
