@@ -4,10 +4,10 @@
 #include "host/Host.h"
 #include "host/java/JavaClasses.h"
 #include "host/views/AlertView.h"
+#include "host/views/Browser.h"
 #include "host/views/LoaderView.h"
 #include "jni/TWGenericUtilsJni.h"
 
-#include <gtk/gtk.h>
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
 
@@ -57,12 +57,6 @@ std::string StoredIdentifier(const DocumentsFolder& device, const std::string& f
     const std::string fresh = engine::Format("%08x-%08x-%08x-%08x", draw(), draw(), draw(), draw());
     if (device.Read(file).empty()) device.Write(file, fresh);
     return device.Read(file);
-}
-
-/// Links may come from a web page, so only web and mail addresses reach the desktop.
-void OpenLink(const std::string& url) {
-    const bool allowed = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
-    if (allowed && gdk_display_get_default()) gtk_show_uri_on_window(nullptr, url.c_str(), GDK_CURRENT_TIME, nullptr);
 }
 
 /// The core leaves a portrait game by pausing the director and waiting for the device to turn back by itself.
@@ -143,9 +137,10 @@ Rows DeviceStore(const HostOptions& options) {
     };
 }
 
-Rows Alerts(Host& host, AlertView& view) {
-    const auto showGate = [&view](const Arguments& call) {
-        view.Show({call.Text(0), call.Text(1), {{call.Text(2), [url = call.Text(3)] { OpenLink(url); }}}, true});
+Rows Alerts(Host& host, AlertView& view, const Browser& browser) {
+    const auto showGate = [&view, &browser](const Arguments& call) {
+        const auto follow = [&browser, url = call.Text(3)] { browser.Open(url); };
+        view.Show({call.Text(0), call.Text(1), {{call.Text(2), follow}}, true});
     };
     const auto showMaintenance = [&view](const Arguments& call) { view.Show({call.Text(0), call.Text(1), {}, true}); };
     const auto showMessage = [&view](const Arguments& call) {
@@ -178,8 +173,8 @@ Rows Loaders(LoaderView& view) {
     };
 }
 
-Rows Links(Host& host) {
-    const auto open = [](const Arguments& call) { OpenLink(call.Text(0)); };
+Rows Links(Host& host, const Browser& browser) {
+    const auto open = [&browser](const Arguments& call) { browser.Open(call.Text(0)); };
     // A desktop has nothing to share to, and whoever opened the sheet waits for an outcome.
     const auto cancelShare = [&host] { host.Post(&velisto::nativeActionSheetShareCancel); };
     return {
@@ -220,9 +215,12 @@ Rows RecordedOnly() {
 } // namespace
 
 void DefineGenericUtils(Host& host) {
-    for (const Rows& rows : {AppFacts(), DeviceFacts(host), DeviceStore(host.GetOptions()),
-                             Loaders(host.Add<LoaderView>(host)), Alerts(host, host.Add<AlertView>(host)), Links(host),
-                             Rotation(host.Add<AutoRotation>(host)), RecordedOnly()}) {
+    const Browser& browser = host.Add<Browser>();
+    LoaderView& loader = host.Add<LoaderView>(host);
+    AlertView& alert = host.Add<AlertView>(host);
+    for (const Rows& rows :
+         {AppFacts(), DeviceFacts(host), DeviceStore(host.GetOptions()), Loaders(loader), Alerts(host, alert, browser),
+          Links(host, browser), Rotation(host.Add<AutoRotation>(host)), RecordedOnly()}) {
         host.GetJava().Define(kClass, rows);
     }
 }

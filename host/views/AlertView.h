@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/Component.h"
-#include "host/views/Painting.h"
+#include "tools/pack/theme/Canvas.h"
 
 #include <functional>
 #include <vector>
@@ -41,8 +41,8 @@ public:
     std::optional<EnginePoint> FindItem(const std::string& name) const override;
 
 private:
-    painting::Box Panel() const;
-    painting::Box ButtonBox(std::size_t index) const;
+    theme::Box Panel() const;
+    theme::Box ButtonBox(std::size_t index) const;
     void Press(std::size_t index);
 
     const Host& host;

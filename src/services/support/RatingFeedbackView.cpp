@@ -69,7 +69,7 @@ void RatingFeedbackView::OnInitcompleted() {
 }
 
 void RatingFeedbackView::OnFeedbackSelected(std::size_t slot) {
-    engine::Log("**Feedback Selected!** %zu", slot);
+    engine::Log("****************\n**Feedback Selected!** %zu\n****************", slot);
     if (checkMarks[slot]) checkMarks[slot]->SetFrame(chosen.flip(slot)[slot] ? 1 : 0);
     SetButtonEnabled(kConfirmButton, chosen.any());
 }
