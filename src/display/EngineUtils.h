@@ -4,6 +4,8 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Weak.h"
 
+#include <atomic>
+
 class EngineString;
 
 namespace velisto {
@@ -173,7 +175,8 @@ private:
     bool autoRotateMode = false;
     bool isCurrentAutoRotateLayoutPortrait = false;
     bool handleBackButtonInPortraitMode = false;
-    int reloadCounter = 0;
+    /// Set and read by the workers that check server replies.
+    std::atomic<int> reloadCounter = 0;
     bool isUserDataErrorTracked = false;
     bool isHelpshiftSessionInProgress = false;
 };

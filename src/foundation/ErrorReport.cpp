@@ -6,7 +6,11 @@
 namespace velisto {
 
 void ReportError(const std::string& title, const std::string& message) {
-    if (const auto& report = GetHooks().reportError) report(title, message, GetSettings().errorOwner);
+    ReportError(title, message, GetSettings().errorOwner);
+}
+
+void ReportError(const std::string& title, const std::string& message, const std::string& owner) {
+    if (const auto& report = GetHooks().reportError) report(title, message, owner);
 }
 
 void ReportErrorFromMainThread(const std::string& title, const std::string& message) {

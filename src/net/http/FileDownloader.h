@@ -55,6 +55,7 @@ private:
     void DownloadAssetFromURL();
     bool OpenFile();
     bool Fetch();
+    bool IsFileOpen();
     bool Write(std::string_view bytes);
     void UpdateProgress(std::int64_t expected, std::int64_t received);
     void Conclude(bool fetched);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -25,17 +26,18 @@ public:
 
     void SetHeader(const std::vector<std::string>& lines);
     void Start();
-    /// For the one owner that kept the client: the worker lets go of it only after posting the outcome.
-    bool HasFinished() const { return GetReferenceCount() == 1; }
+    /// True once the outcome has been posted.
+    bool HasFinished() const { return finished; }
 
 private:
-    void MethodForThread() const;
+    void MethodForThread();
 
     std::string url;
     std::string userAgent;
     std::string body;
     std::string notification;
     std::vector<std::string> headers;
+    std::atomic<bool> finished = false;
 };
 
 } // namespace velisto

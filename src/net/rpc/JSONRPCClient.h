@@ -10,6 +10,7 @@
 
 namespace velisto {
 
+class TriggerCallbacks;
 class VLSDataConnectionHolder;
 
 /// The server's reload counter no longer matches the one of the init config.
@@ -85,7 +86,7 @@ private:
 
     std::string AddQuery(const std::string& url, const std::string& methodKey) const;
     void SendData(const std::string& url, Ref<VLSDataConnectionHolder> holder, const std::string& body);
-    void TriggerCallBackFunctions(EngineObject* callbacks);
+    void TriggerCallBackFunctions(TriggerCallbacks* callbacks);
 
     /// Guards the pending calls, and the session against reads by workers.
     std::mutex mutex;

@@ -1,0 +1,125 @@
+#include "server/DevServer.h"
+
+#include "server/Dispatcher.h"
+#include "server/Envelope.h"
+#include "server/Listener.h"
+#include "server/Tunnel.h"
+
+#include <cstdlib>
+
+namespace server {
+
+struct DevServer::Parts {
+    explicit Parts(const Options& options)
+        : dispatcher(options), listener(options.certificates, options.port,
+                                        [this](Request request) { return dispatcher.Handle(std::move(request)); }),
+          tunnel(listener.GetPort()) {}
+
+    /// Runs the action with the dispatcher to itself.
+    template <class Action>
+    auto Locked(Action action) {
+        const std::scoped_lock lock(dispatcher.mutex);
+        return action(dispatcher);
+    }
+
+    void SetAnswer(const std::string& name, Registry::Route answer) {
+        Locked([&](Dispatcher& locked) { locked.answers[name] = std::move(answer); });
+    }
+
+    Dispatcher dispatcher;
+    Listener listener;
+    Tunnel tunnel;
+};
+
+DevServer::DevServer(const Options& options) : parts(std::make_unique<Parts>(options)) {
+    if (!options.routeClients) return;
+    setenv("https_proxy", GetProxyUrl().c_str(), 1);
+    setenv("no_proxy", "127.0.0.1,localhost", 1);
+}
+
+DevServer::~DevServer() { parts->dispatcher.Release(true); }
+
+int DevServer::GetPort() const { return parts->listener.GetPort(); }
+
+std::string DevServer::GetUrl() const { return "https://127.0.0.1:" + std::to_string(GetPort()); }
+
+std::string DevServer::GetProxyUrl() const { return "http://127.0.0.1:" + std::to_string(parts->tunnel.GetPort()); }
+
+void DevServer::AddFault(Fault fault, const std::string& name, int count) {
+    parts->Locked([&](Dispatcher& dispatcher) { dispatcher.faults.push_back({fault, name, count}); });
+}
+
+void DevServer::ClearFaults() {
+    parts->Locked([](Dispatcher& dispatcher) { dispatcher.faults.clear(); });
+}
+
+void DevServer::ReleaseHeldReplies() { parts->dispatcher.Release(false); }
+
+void DevServer::SetOnline(bool online) {
+    parts->tunnel.SetOpen(online);
+    parts->Locked([&](Dispatcher& dispatcher) { dispatcher.online = online; });
+}
+
+void DevServer::Answer(const std::string& method, const std::string& resultJson) {
+    parts->SetAnswer(method, [resultJson](const Request& request, World& world) {
+        OpenCall(request, world);
+        return MakeResultReply(resultJson, world);
+    });
+}
+
+void DevServer::Answer(const std::string& method, std::function<Json::Value(const RpcCall&)> handler) {
+    parts->SetAnswer(method, [handler = std::move(handler)](const Request& request, World& world) {
+        return MakeResultReply(WriteJson(handler(OpenCall(request, world))), world);
+    });
+}
+
+void DevServer::AnswerRaw(const std::string& name, Reply reply) {
+    parts->SetAnswer(name, [reply = std::move(reply)](const Request&, World&) { return reply; });
+}
+
+void DevServer::ClearAnswer(const std::string& name) {
+    parts->Locked([&](Dispatcher& dispatcher) { dispatcher.answers.erase(name); });
+}
+
+std::vector<Request> DevServer::GetRequests(const std::string& name) const {
+    return parts->Locked([&](const Dispatcher& dispatcher) {
+        std::vector<Request> matches;
+        for (const Request& request : dispatcher.requests) {
+            if (Covers(name, request.name)) matches.push_back(request);
+        }
+        return matches;
+    });
+}
+
+int DevServer::CountRequests(const std::string& name) const { return static_cast<int>(GetRequests(name).size()); }
+
+std::vector<std::string> DevServer::GetTracked(const std::string& tracker) const {
+    return parts->Locked([&](Dispatcher& dispatcher) { return dispatcher.world.tracked[tracker]; });
+}
+
+std::int64_t DevServer::GetCoins(const std::string& playerKey) {
+    return parts->Locked([&](Dispatcher& dispatcher) {
+        Store& store = dispatcher.world.store;
+        const std::vector<std::string> keys = store.Keys(kPlayers);
+        const Json::Value record = store.Get(kPlayers, playerKey.empty() && !keys.empty() ? keys.back() : playerKey);
+        return ToInt64(Json::Path(".coins.N").resolve(record));
+    });
+}
+
+void DevServer::AdvanceClock(std::chrono::seconds span) {
+    WithWorld([&](World& world) { world.clockOffset += span.count(); });
+}
+
+void DevServer::SetClockSource(std::function<std::int64_t()> source) {
+    WithWorld([&](World& world) { world.clockSource = std::move(source); });
+}
+
+void DevServer::SetPackageName(const std::string& packageName) {
+    WithWorld([&](World& world) { world.packageName = packageName; });
+}
+
+void DevServer::WithWorld(const std::function<void(World&)>& action) {
+    parts->Locked([&](Dispatcher& dispatcher) { action(dispatcher.world); });
+}
+
+} // namespace server

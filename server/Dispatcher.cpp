@@ -1,0 +1,97 @@
+#include "server/Dispatcher.h"
+
+#include "server/Envelope.h"
+#include "server/FileHost.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t kMostRecordedRequests = 10'000;
+constexpr char kJunk[] = R"([7,"junk",[],{"data":[true]}])";
+
+Reply Corrupt(Reply reply) {
+    constexpr std::string_view kDigestMember = R"("hashKey":")";
+    if (const std::size_t member = reply.body.find(kDigestMember); member != std::string::npos) {
+        char& digit = reply.body[member + kDigestMember.size()];
+        digit = digit == '0' ? '1' : '0';
+    } else {
+        for (char& byte : reply.body) byte = static_cast<char>(~byte);
+    }
+    return reply;
+}
+
+} // namespace
+
+Dispatcher::Dispatcher(const Options& options) : world(options), downloads(options.downloads) {
+    RegisterFamilies(registry);
+}
+
+std::optional<Reply> Dispatcher::Handle(Request request) {
+    if (IsRpcPath(request.path)) request.name = ReadMethodName(request.body);
+
+    std::unique_lock lock(mutex);
+    if (!online) return std::nullopt;
+    const std::optional<Fault> fault = TakeFault(request.name);
+    std::optional<Reply> reply = Respond(request, fault);
+    requests.push_back(std::move(request));
+    if (requests.size() > kMostRecordedRequests) requests.pop_front();
+
+    const auto isReleased = [this, before = releaseCount] { return stopping || releaseCount != before; };
+    if (fault == Fault::Hold) released.wait(lock, isReleased);
+    if (fault == Fault::Delay) released.wait_for(lock, kFaultDelay, isReleased);
+    return reply;
+}
+
+void Dispatcher::Release(bool forGood) {
+    const std::scoped_lock lock(mutex);
+    stopping |= forGood;
+    ++releaseCount;
+    released.notify_all();
+}
+
+std::optional<Fault> Dispatcher::TakeFault(const std::string& name) {
+    for (PlannedFault& planned : faults) {
+        if (planned.count == 0 || !Covers(planned.name, name)) continue;
+        if (planned.count != DevServer::kAlways) --planned.count;
+        return planned.fault;
+    }
+    return std::nullopt;
+}
+
+std::optional<Reply> Dispatcher::Respond(const Request& request, std::optional<Fault> fault) {
+    if (fault == Fault::Fail) return Reply{"<h1>Internal server error</h1>", 500, "text/html"};
+    if (fault == Fault::Refuse) return Refuse(request, "refused on request");
+    if (fault == Fault::WrongShape) return IsRpcPath(request.path) ? MakeResultReply(kJunk, world) : Reply{kJunk};
+
+    Reply reply = CarryOut(request);
+    if (fault == Fault::Lose) return std::nullopt;
+    return fault == Fault::Corrupt ? Corrupt(std::move(reply)) : reply;
+}
+
+Reply Dispatcher::CarryOut(const Request& request) {
+    try {
+        Reply reply;
+        world.store.InTransaction([&] { reply = Route(request); });
+        return reply;
+    } catch (const std::exception& error) {
+        return Refuse(request, error.what());
+    }
+}
+
+Reply Dispatcher::Route(const Request& request) {
+    if (answers.contains(request.name)) return answers.at(request.name)(request, world);
+    if (IsRpcPath(request.path)) {
+        const RpcCall call = OpenCall(request, world);
+        if (!registry.methods.contains(request.name)) throw Refusal("unknown method " + request.name);
+        return MakeResultReply(WriteJson(registry.methods.at(request.name)(call)), world);
+    }
+    if (registry.routes.contains(request.path)) return registry.routes.at(request.path)(request, world);
+    return ServeFile(downloads, request.path);
+}
+
+Reply Dispatcher::Refuse(const Request& request, const std::string& message) const {
+    if (IsRpcPath(request.path)) return MakeErrorReply(message, world);
+    return {WriteJson(MakeObject({{"error", message}})), 400};
+}
+
+} // namespace server

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "server/DevServer.h"
+#include "server/Registry.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+namespace server {
+
+/// Takes each request to its handler, one at a time, applying the faults and answers that have been set up.
+/// Everything public in it is guarded by `mutex`.
+class Dispatcher {
+public:
+    struct PlannedFault {
+        Fault fault;
+        std::string name;
+        int count;
+    };
+
+    explicit Dispatcher(const Options& options);
+
+    /// Nothing drops the connection. Locks.
+    std::optional<Reply> Handle(Request request);
+    /// Lets go of the replies that are held or delayed now, and with `forGood` of all later ones. Locks.
+    void Release(bool forGood);
+
+    std::mutex mutex;
+    World world;
+    bool online = true;
+    std::vector<PlannedFault> faults;
+    /// By name; these come before the registry's handlers.
+    std::map<std::string, Registry::Route> answers;
+    /// The latest ones.
+    std::deque<Request> requests;
+
+private:
+    std::optional<Fault> TakeFault(const std::string& name);
+    std::optional<Reply> Respond(const Request& request, std::optional<Fault> fault);
+    Reply CarryOut(const Request& request);
+    Reply Route(const Request& request);
+    Reply Refuse(const Request& request, const std::string& message) const;
+
+    Registry registry;
+    std::filesystem::path downloads;
+    std::condition_variable released;
+    int releaseCount = 0;
+    bool stopping = false;
+};
+
+/// Whether a name that may be "*" covers a request's.
+inline bool Covers(const std::string& pattern, const std::string& name) { return pattern == "*" || pattern == name; }
+
+} // namespace server

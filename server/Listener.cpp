@@ -1,0 +1,88 @@
+#include "server/Listener.h"
+
+#include <httplib.h>
+
+namespace server {
+namespace {
+
+constexpr char kLoopback[] = "127.0.0.1";
+/// Enough to keep answering while some replies are held back.
+constexpr std::size_t kThreadCount = 16;
+constexpr std::size_t kLargestBody = 16 << 20;
+constexpr char kNoContentType[] = "none";
+
+Request Convert(const httplib::Request& incoming, std::string body) {
+    Request request{incoming.path, incoming.path, incoming.target, {}, {}, std::move(body)};
+    request.query.insert(incoming.params.begin(), incoming.params.end());
+    for (const auto& [name, value] : incoming.headers) {
+        std::string key = name;
+        std::transform(key.begin(), key.end(), key.begin(), [](unsigned char byte) { return std::tolower(byte); });
+        request.headers[key] = value;
+    }
+    return request;
+}
+
+void Fill(httplib::Response& response, const std::optional<Reply>& reply) {
+    if (!reply) {
+        // A body that is promised and never sent ends the connection.
+        response.set_content_provider(1, "text/plain",
+                                      [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        return;
+    }
+    // Left unset, the status becomes 200 or, for a range, 206.
+    if (reply->status != 200) response.status = reply->status;
+    if (!reply->location.empty()) response.set_header("Location", reply->location);
+    response.set_content(reply->body, reply->contentType.empty() ? kNoContentType : reply->contentType);
+}
+
+void Route(httplib::Server& https, const Listener::Handler& handler) {
+    https.Get(".*", [handler](const httplib::Request& request, httplib::Response& response) {
+        Fill(response, handler(Convert(request, "")));
+    });
+    // Read by hand, as the library would refuse a form of more than 8 KB.
+    https.Post(".*", [handler](const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& read) {
+        std::string body;
+        const auto append = [&body](const char* bytes, std::size_t length) {
+            return body.append(bytes, length).size() <= kLargestBody;
+        };
+        const bool whole = !request.is_multipart_form_data() && read(append);
+        Fill(response, whole ? handler(Convert(request, std::move(body))) : Reply{"bad body", 400, "text/plain"});
+    });
+    // The library supplies a content type where there is none.
+    https.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
+        if (response.get_header_value("Content-Type") == kNoContentType) response.headers.erase("Content-Type");
+    });
+}
+
+} // namespace
+
+Listener::Listener(const std::filesystem::path& certificates, int wantedPort, const Handler& handler)
+    : https(std::make_unique<httplib::SSLServer>((certificates / "server.pem").c_str(),
+                                                 (certificates / "server.key").c_str())) {
+    if (!https->is_valid()) throw std::runtime_error("no server certificate in " + certificates.string());
+    https->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
+    https->set_keep_alive_max_count(1);
+    https->set_tcp_nodelay(true);
+    // The default options would share a busy port instead of failing.
+    https->set_socket_options([](int socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    Route(*https, handler);
+
+    port = wantedPort == 0 ? https->bind_to_any_port(kLoopback) : wantedPort;
+    if (port < 0 || (wantedPort != 0 && !https->bind_to_port(kLoopback, port))) {
+        throw std::runtime_error("cannot listen on port " + std::to_string(wantedPort));
+    }
+    acceptor = std::thread([this] { https->listen_after_bind(); });
+    // A stop that came before this would be missed.
+    while (!https->is_running()) std::this_thread::yield();
+}
+
+Listener::~Listener() {
+    https->stop();
+    acceptor.join();
+}
+
+} // namespace server

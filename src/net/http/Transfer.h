@@ -1,0 +1,69 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace net {
+
+inline constexpr std::chrono::seconds kConnectTimeLimit(20);
+
+/// Starts the transfer library, once. It is never shut down, as detached workers may be using it at any time.
+bool StartNetworking();
+
+/// One blocking libcurl transfer, set up as all of them are: HTTP or HTTPS only, no signals, no log, and the peer
+/// verified against the packaged certificate bundle.
+class Transfer {
+public:
+    /// Returning false fails the transfer.
+    using Sink = std::function<bool(std::string_view bytes)>;
+    using ProgressHandler = std::function<void(std::int64_t expected, std::int64_t received)>;
+
+    explicit Transfer(const std::string& url);
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer();
+
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        curl_easy_setopt(handle, option, value);
+    }
+
+    void SetPostBody(std::string_view body);
+    /// An empty line ends the list.
+    void SetHeaders(const std::vector<std::string>& lines);
+    /// An empty one is not sent.
+    void SetUserAgent(const std::string& userAgent);
+    /// For the whole transfer, from its start. May be changed from the sink.
+    void SetTimeLimit(std::chrono::seconds limit);
+    void SetConnectTimeLimit(std::chrono::seconds limit);
+    /// The handler runs about once a second at least, also while paused.
+    void SetProgressHandler(ProgressHandler handler);
+    /// Only from the progress handler.
+    void SetPaused(bool shouldPause);
+
+    CURLcode Perform(Sink newSink);
+    /// Appends the reply's body to `reply`.
+    CURLcode PerformInto(std::string& reply);
+
+    /// 0 when no reply came.
+    long GetStatus() const;
+    bool HasContentType() const;
+    std::string GetPeerAddress() const;
+
+private:
+    static std::size_t OnBytes(char* bytes, std::size_t size, std::size_t count, void* self);
+    static int OnProgress(void* self, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t);
+
+    CURL* handle = nullptr;
+    curl_slist* headers = nullptr;
+    Sink sink;
+    ProgressHandler progressHandler;
+    bool paused = false;
+};
+
+} // namespace net

@@ -1,0 +1,54 @@
+#include "net/rpc/HttpClient.h"
+
+#include "net/http/Transfer.h"
+
+#include <algorithm>
+
+namespace Json::Rpc {
+namespace {
+
+using std::chrono::seconds;
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr std::int64_t kPatientTimeLimit = 60;
+constexpr seconds kLongestTransfer(180);
+/// After more silent time-outs than this, the run stays patient.
+constexpr int kForgivenTimeOuts = 2;
+constexpr long kStatusOk = 200;
+
+} // namespace
+
+long HttpClient::Send(const std::string& body) {
+    if (address.empty()) return -1;
+    const seconds timeLimit(timeoutTimer.load());
+    net::Transfer transfer(address);
+    transfer.SetHeaders({"Content-Type: application/json-rpc", "Accept: application/json-rpc"});
+    transfer.Set(CURLOPT_ACCEPT_ENCODING, "gzip");
+    transfer.SetPostBody(body);
+    transfer.SetTimeLimit(timeLimit);
+
+    const Stopwatch::time_point start = Stopwatch::now();
+    bool gotData = false;
+    const CURLcode result = transfer.Perform([&](std::string_view bytes) {
+        const auto elapsed = std::chrono::duration_cast<seconds>(Stopwatch::now() - start);
+        transfer.SetTimeLimit(std::min(elapsed + timeLimit, kLongestTransfer));
+        if (timeOutCountInASession <= kForgivenTimeOuts) timeoutTimer = kUsualTimeLimit;
+        gotData = true;
+        received += bytes;
+        return true;
+    });
+    ipAddress = transfer.GetPeerAddress();
+
+    if (result == CURLE_OPERATION_TIMEDOUT && !gotData) {
+        timeoutTimer = kPatientTimeLimit;
+        ++timeOutCountInASession;
+    }
+    if (result != CURLE_OK) return result;
+    return transfer.GetStatus() == kStatusOk ? 0 : transfer.GetStatus();
+}
+
+std::string HttpClient::GetErrorMessage(long code) {
+    return code >= 0 && code < CURL_LAST ? curl_easy_strerror(static_cast<CURLcode>(code)) : "Unknown error";
+}
+
+} // namespace Json::Rpc

@@ -1,0 +1,75 @@
+#include "net/rpc/RequestBody.h"
+
+#include "foundation/MD5.h"
+#include "foundation/TextSafety.h"
+#include "foundation/VLSString.h"
+
+#include <json/reader.h>
+
+#include <charconv>
+
+namespace velisto {
+namespace {
+
+/// The reader stops after the first value, but "123_456" and "null@x.com" are texts and must not lose their tails.
+std::optional<Json::Value> ParseWhole(const std::string& text) {
+    Json::Value value;
+    try {
+        if (!Json::Reader().parse(text, value, false)) return std::nullopt;
+    } catch (const Json::Exception&) {
+        return std::nullopt;
+    }
+    if (text.find_first_not_of(" \t\r\n", value.getOffsetLimit()) != std::string::npos) return std::nullopt;
+    return value;
+}
+
+/// The shortest digits that read back as the same value: 4.99, where the library would write 4.9900000000000002.
+std::string WriteReal(double value) {
+    char digits[400];
+    const std::string text(digits, std::to_chars(digits, std::end(digits), value, std::chars_format::fixed).ptr);
+    return VLSString::containsString(text, ".") ? text : text + ".0";
+}
+
+std::string Write(const Json::Value& value) {
+    if (value.isNull()) return "null";
+    if (value.isString()) return QuoteJsonText(value.asString());
+    if (value.type() == Json::realValue) return WriteReal(value.asDouble());
+    if (!value.isArray() && !value.isObject()) return value.asString();
+
+    std::vector<std::string> items;
+    for (auto item = value.begin(); item != value.end(); ++item) {
+        items.push_back((value.isObject() ? QuoteJsonText(item.name()) + ":" : "") + Write(*item));
+    }
+    const std::string joined = VLSString::Join(items, ",");
+    return value.isObject() ? "{" + joined + "}" : "[" + joined + "]";
+}
+
+bool IsPlainNumber(const std::string& text) {
+    return !VLSString::hasAlpha(text) && text.find_first_of("0123456789") != std::string::npos;
+}
+
+std::string Sign(const std::string& text, const RequestSigning& signing) {
+    const std::string stamped = text + "|" + std::to_string(signing.time) + "|";
+    return stamped + MD5::digestString(stamped + signing.secret);
+}
+
+std::string WriteParameter(const std::string& text, const std::optional<RequestSigning>& signing) {
+    const std::optional<Json::Value> value = ParseWhole(text);
+    if (!value || value->isBool()) return QuoteJsonText(text);
+    if (value->isNumeric()) return IsPlainNumber(text) ? Write(*value) : QuoteJsonText(text);
+    return signing ? QuoteJsonText(Sign(text, *signing)) : Write(*value);
+}
+
+} // namespace
+
+std::string GetMethodName(const std::string& methodKey) { return methodKey.substr(0, methodKey.find('|')); }
+
+std::string MakeRequestBody(const std::string& methodKey, const std::vector<std::string>& parameters,
+                            const std::optional<RequestSigning>& signing) {
+    std::string body = R"({"id":2,"jsonrpc":"2.0","method":)" + QuoteJsonText(GetMethodName(methodKey));
+    body += R"(,"params":[)";
+    for (const std::string& parameter : parameters) body += WriteParameter(parameter, signing) + ",";
+    return body + "null]}\n";
+}
+
+} // namespace velisto
