@@ -10,6 +10,10 @@
 #include <mutex>
 #include <vector>
 
+namespace engine {
+class OffscreenContext;
+}
+
 namespace server {
 class DevServer;
 }
@@ -71,6 +75,8 @@ public:
 
     /// Starts the casino, as the renderer does when its surface is first made.
     void Launch();
+    /// Loses the GL context with everything in it, as a phone may at any pause.
+    void LoseContext();
     /// Posted tasks, the components, then one frame of the engine. A frame that is not `shown` skips rasterising.
     void RunFrame(bool shown);
     /// Draws the last shown frame, then every component over it.
@@ -106,11 +112,13 @@ public:
 
 private:
     void Insert(std::unique_ptr<Component> component);
+    void OpenFiles();
     void StartServer();
     void RunPostedTasks();
 
     const HostOptions options;
     FrameSize frameSize;
+    std::unique_ptr<engine::OffscreenContext> surface;
     std::unique_ptr<server::DevServer> server;
     JavaLayer java;
     std::vector<std::unique_ptr<Component>> components; // bottom first

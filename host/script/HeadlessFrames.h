@@ -1,0 +1,21 @@
+#pragma once
+
+#include "host/FrameSource.h"
+
+namespace host {
+
+class Host;
+
+/// Unpaced frames that nobody looks at. The clock is frozen and moves a sixtieth of a second with each, and frames
+/// hold back while a worker is busy, so a run takes the same course on a fast machine and on a loaded one.
+class HeadlessFrames : public FrameSource {
+public:
+    explicit HeadlessFrames(Host& host);
+
+    void NextFrame() override;
+
+private:
+    Host& host;
+};
+
+} // namespace host

@@ -1,0 +1,74 @@
+#include "host/script/Player.h"
+
+#include "engine/base/Clock.h"
+#include "host/FrameSource.h"
+#include "host/Host.h"
+#include "host/script/CoreProbe.h"
+
+namespace host {
+namespace {
+
+constexpr int kLongestWaitFrames = 60 * 60;
+constexpr int kLongestSearchFrames = 5 * 60;
+constexpr int kPressFrames = 2;
+constexpr int kDragFrames = 10;
+
+std::optional<EnginePoint> FindItem(const Host& host, const std::string& name) {
+    const std::optional<EnginePoint> native = host.FindNativeItem(name);
+    return native ? native : probe::FindLayoutObject(name);
+}
+
+} // namespace
+
+void Player::WaitFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) frames.NextFrame();
+}
+
+bool Player::WaitUntil(const std::function<bool()>& condition) {
+    for (int frame = 0; frame < kLongestWaitFrames; ++frame) {
+        if (condition()) return true;
+        frames.NextFrame();
+    }
+    return false;
+}
+
+void Player::Tap(const std::string& name) {
+    for (int frame = 0; frame < kLongestSearchFrames; ++frame) {
+        const std::optional<EnginePoint> before = FindItem(host, name);
+        frames.NextFrame();
+        if (before && before == FindItem(host, name) && probe::AcceptsTouches()) return Tap(*before);
+    }
+    throw ScriptError(FindItem(host, name) ? name + " never became ready for a tap" : name + " is not on screen");
+}
+
+void Player::Tap(EnginePoint point) {
+    host.Touch(TouchPhase::Began, point);
+    WaitFrames(kPressFrames);
+    host.Touch(TouchPhase::Ended, point);
+    WaitFrames(kPressFrames);
+}
+
+void Player::Drag(EnginePoint from, EnginePoint to) {
+    host.Touch(TouchPhase::Began, from);
+    for (int step = 1; step <= kDragFrames; ++step) {
+        frames.NextFrame();
+        host.Touch(TouchPhase::Moved, from + (to - from) * (static_cast<float>(step) / kDragFrames));
+    }
+    host.Touch(TouchPhase::Ended, to);
+    frames.NextFrame();
+}
+
+void Player::PressBack() {
+    host.PressBack();
+    WaitFrames(kPressFrames);
+}
+
+void Player::SpendInBackground(int seconds) {
+    host.SetInBackground(true);
+    frames.NextFrame();
+    engine::Clock::Advance(std::chrono::seconds(seconds));
+    host.SetInBackground(false);
+    frames.NextFrame();
+}
+
+} // namespace host

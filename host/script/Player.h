@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace host {
+
+class FrameSource;
+class Host;
+
+/// Something that a script asked for did not happen.
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Plays the game with one finger, through the real touch path, running frames as a gesture takes its time.
+class Player {
+public:
+    Player(Host& host, FrameSource& frames) : host(host), frames(frames) {}
+
+    Host& GetHost() const { return host; }
+
+    void WaitFrames(int count);
+    /// False when the condition still does not hold after a minute of the game's time.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
+
+    /// Waits briefly for the item to show and come to rest. Throws `ScriptError` when it does not.
+    void Tap(const std::string& name);
+    void Tap(EnginePoint point);
+    void Drag(EnginePoint from, EnginePoint to);
+    void PressBack();
+    void SpendInBackground(int seconds);
+
+private:
+    Host& host;
+    FrameSource& frames;
+};
+
+} // namespace host

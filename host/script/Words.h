@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace host {
+
+/// The rest of a script line, read from the left. A read that finds nothing suitable throws `ScriptError`.
+class Words {
+public:
+    explicit Words(const std::string& line);
+
+    bool IsEmpty() const { return rest.empty(); }
+    /// Takes these leading words when they are there.
+    bool Take(const std::string& words);
+    bool IsNumberNext() const;
+
+    std::string Word();
+    int Number();
+    /// Everything that is left, spaces included.
+    std::string Rest();
+
+private:
+    void Drop(std::size_t count);
+
+    std::string rest;
+};
+
+} // namespace host
