@@ -4,6 +4,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/OffscreenContext.h"
+#include "foundation/Thread.h"
 #include "host/Cairo.h"
 #include "host/java/JavaClasses.h"
 #include "server/DevServer.h"
@@ -15,6 +16,8 @@
 
 namespace host {
 namespace {
+
+constexpr std::chrono::seconds kTimeForLastRequests(5);
 
 void SendToEngine(TouchPhase phase, EnginePoint point) {
     const std::vector<engine::renderer::Finger> fingers = {{0, point.x, point.y}};
@@ -36,7 +39,14 @@ Host::Host(HostOptions hostOptions) : options(std::move(hostOptions)), frameSize
     engine::java::SetBridge(&java);
 }
 
-Host::~Host() { engine::java::SetBridge(nullptr); }
+// The core has no shutdown of its own: its last saves get time to arrive, and its workers to end.
+Host::~Host() {
+    server->ReleaseHeldReplies();
+    system_util::WaitForWorkers(kTimeForLastRequests);
+    server.reset();
+    system_util::WaitForWorkers(kTimeForLastRequests);
+    engine::java::SetBridge(nullptr);
+}
 
 void Host::OpenFiles() {
     const std::filesystem::path documents = GetDocumentsDirectory();
@@ -50,7 +60,10 @@ void Host::OpenFiles() {
 }
 
 void Host::StartServer() {
-    //SERVER
+    server::Options serverOptions;
+    serverOptions.database = options.dataDirectory / "server.sqlite";
+    server = std::make_unique<server::DevServer>(serverOptions);
+    server->SetClockSource(&engine::Clock::Seconds);
 }
 
 void Host::Insert(std::unique_ptr<Component> component) {
@@ -167,7 +180,7 @@ void Host::SetInBackground(bool background) {
 
 void Host::SetOnline(bool connected) {
     online = connected;
-    //ONLINE
+    server->SetOnline(connected);
 }
 
 void Host::Rotate(bool portrait) {

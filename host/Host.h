@@ -30,7 +30,7 @@ struct FrameSize {
 struct HostOptions {
     /// Holds the documents folder and the server's database.
     std::filesystem::path dataDirectory;
-    /// Where the build put the package, the certificates and the downloads.
+    /// Where the build put the package.
     std::filesystem::path buildDirectory;
     std::string packageName = "package.zip";
     FrameSize size;

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kLongestWaitFrames = 60 * 60;
 constexpr int kLongestSearchFrames = 5 * 60;
+// Longer than the lobby takes to reveal itself and open the next popup.
+constexpr int kQuietFrames = 3 * 60;
+constexpr const char* kDismissButtons[] = {"CollectBtn", "CollectButton", "ClaimRewardBtn", "CloseBtn", "OkBtn"};
 constexpr int kPressFrames = 2;
 constexpr int kDragFrames = 10;
 
@@ -61,6 +64,27 @@ void Player::Drag(EnginePoint from, EnginePoint to) {
 void Player::PressBack() {
     host.PressBack();
     WaitFrames(kPressFrames);
+}
+
+void Player::DismissPopups() {
+    int attempt = 0;
+    int quietFrames = 0;
+    const bool dismissed = WaitUntil([&] {
+        quietFrames = probe::HasPopups() || !probe::AcceptsTouches() ? 0 : quietFrames + 1;
+        if (!probe::PopupNames().empty() && probe::AcceptsTouches()) TryToClosePopup(attempt++);
+        return quietFrames > kQuietFrames;
+    });
+    if (!dismissed) throw ScriptError("a popup will not close");
+}
+
+void Player::TryToClosePopup(int attempt) {
+    std::vector<EnginePoint> buttons;
+    for (const char* name : kDismissButtons) {
+        if (const std::optional<EnginePoint> centre = probe::FindInPopup(name)) buttons.push_back(*centre);
+    }
+    const std::size_t choice = attempt % (buttons.size() + 1);
+    choice < buttons.size() ? Tap(buttons[choice]) : PressBack();
+    WaitFrames(kDragFrames);
 }
 
 void Player::SpendInBackground(int seconds) {

@@ -32,9 +32,13 @@ public:
     void Tap(EnginePoint point);
     void Drag(EnginePoint from, EnginePoint to);
     void PressBack();
+    /// Closes popups as they come, by their buttons or the back key, until none has shown for a while.
+    void DismissPopups();
     void SpendInBackground(int seconds);
 
 private:
+    void TryToClosePopup(int attempt);
+
     Host& host;
     FrameSource& frames;
 };

@@ -10,6 +10,7 @@ public:
     explicit Words(const std::string& line);
 
     bool IsEmpty() const { return rest.empty(); }
+    bool IsComment() const { return rest.starts_with('#'); }
     /// Takes these leading words when they are there.
     bool Take(const std::string& words);
     bool IsNumberNext() const;

@@ -1,6 +1,7 @@
 #include "engine/audio/EngineAudio.h"
 #include "engine/base/Log.h"
 #include "host/Host.h"
+#include "host/script/CoreProbe.h"
 #include "host/script/HeadlessFrames.h"
 #include "host/script/Player.h"
 #include "host/script/Script.h"
@@ -72,6 +73,7 @@ void Play(const CommandLine& line) {
     const std::unique_ptr<host::FrameSource> frames = OpenFrameSource(line, host);
     host::Player player(host, *frames);
     host.Launch();
+    if (line.host.seed != 0) host::probe::SeedRandomNumbers(line.host.seed);
 
     if (line.script.empty()) {
         for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });

@@ -5,6 +5,11 @@
 
 #include <gmock/gmock.h>
 
+namespace host {
+class FrameSource;
+class Player;
+} // namespace host
+
 namespace test {
 
 /// A headless host on a fresh data folder: real GL, the test package, the Java classes and the development server.
@@ -18,6 +23,7 @@ protected:
     host::Host& Host() { return *runningHost; }
     host::JavaLayer& Java() { return runningHost->GetJava(); }
     server::DevServer& Server() { return runningHost->GetServer(); }
+    host::Player& Player() { return *player; }
     std::filesystem::path Documents() const { return runningHost->GetDocumentsDirectory(); }
 
     /// Runs the core's main loop with no game in it: timers, notifications, tweens, screens and touches.
@@ -41,8 +47,13 @@ protected:
     int CountLogLines(const std::string& text) const;
 
 private:
+    struct LogRecord;
+
+    std::unique_ptr<LogRecord> log;
     TemporaryDirectory dataDirectory;
     std::unique_ptr<host::Host> runningHost;
+    std::unique_ptr<host::FrameSource> frames;
+    std::unique_ptr<host::Player> player;
 };
 
 } // namespace test

@@ -1,0 +1,124 @@
+#include "host/script/CoreProbe.h"
+
+#include "core/TWGame.h"
+#include "core/TWGameDelegate.h"
+#include "data/player/TWUserData.h"
+#include "data/player/TWUserDataManager.h"
+#include "display/screens/DisplayInspector.h"
+#include "display/screens/VLSLoadingScreen.h"
+#include "display/screens/VLSScreenManager.h"
+#include "engine/app/EngineDirector.h"
+#include "foundation/Thread.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSUtils.h"
+#include "ui/popups/TWPopupManager.h"
+#include "ui/popups/TWPopupScreen.h"
+
+#include <cxxabi.h>
+
+namespace host::probe {
+namespace {
+
+using namespace tarnwick;
+using namespace velisto;
+
+std::string ClassNameOf(const VLSGameScreen& screen) {
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(typeid(screen).name(), nullptr, nullptr, nullptr), &std::free);
+    const std::string name = demangled.get();
+    return name.substr(name.rfind(':') + 1);
+}
+
+void AddLayoutNames(const VLSLayouter* layouter, std::vector<std::string>& names) {
+    if (!layouter) return;
+    for (const std::string& layout : layouter->GetLayoutNames()) {
+        const std::string file = layout.substr(layout.rfind('/') + 1);
+        names.push_back(file.substr(0, file.find("_layout_")));
+    }
+}
+
+std::vector<std::string> NamesOf(const VLSGameScreen& screen) {
+    std::vector<std::string> names = {ClassNameOf(screen)};
+    AddLayoutNames(&screen, names);
+    for (const InspectedObject& object : DisplayInspector::List(screen)) {
+        AddLayoutNames(dynamic_cast<const VLSLayouter*>(object.drawable), names);
+    }
+    return names;
+}
+
+VLSGameScreen* Topmost(bool popup) {
+    const auto& screens = VLSScreenManager::GetInstance()->GetScreens();
+    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
+        if ((dynamic_cast<TWPopupScreen*>(screen->Get()) != nullptr) == popup) return *screen;
+    }
+    return nullptr;
+}
+
+std::optional<EnginePoint> PlaceOf(const std::optional<InspectedObject>& object) {
+    if (!object || !object->shown) return std::nullopt;
+    return DisplayInspector::ToFrame(object->center);
+}
+
+bool IsPopupMoving() {
+    const auto* popup = static_cast<TWPopupScreen*>(Topmost(true));
+    return popup && popup->IsPopUpTweening();
+}
+
+bool IsChangingScreens() { return BUSY; }
+
+TWUserData* Record() { return TWGame::GetTWGameDelegate() ? TWGame::GetUserData() : nullptr; }
+
+} // namespace
+
+std::vector<std::string> ScreenNames() {
+    const VLSGameScreen* screen = Topmost(false);
+    if (!screen || IsChangingScreens()) return {};
+    std::vector<std::string> names = NamesOf(*screen);
+    const TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
+    if (delegate && TWGame::GetInstance()->getGameLoadingCompleted() && !delegate->getActiveScreenName().empty()) {
+        names.insert(names.begin(), delegate->getActiveScreenName());
+    }
+    return names;
+}
+
+std::vector<std::string> PopupNames() {
+    const VLSGameScreen* popup = Topmost(true);
+    return popup && !IsPopupMoving() ? NamesOf(*popup) : std::vector<std::string>();
+}
+
+bool HasPopups() { return Topmost(true) || !TWPopupManager::GetInstance()->PollIdleStatus(); }
+
+std::optional<EnginePoint> FindLayoutObject(const std::string& name) { return PlaceOf(DisplayInspector::Find(name)); }
+
+std::optional<EnginePoint> FindInPopup(const std::string& name) {
+    const VLSGameScreen* popup = Topmost(true);
+    return popup ? PlaceOf(DisplayInspector::Find(*popup, name)) : std::nullopt;
+}
+
+bool AcceptsTouches() {
+    return EngineDirector::Shared().IsTouchDispatchEnabled() && !IsChangingScreens() && !IsPopupMoving();
+}
+
+std::int64_t Coins() { return Record() ? Record()->GetPrimaryCurrency() : 0; }
+
+std::int64_t Xp() { return Record() ? Record()->GetXp() : 0; }
+
+std::int64_t Level() { return Record() ? Record()->GetUserLevel() : 0; }
+
+bool IsSaved() {
+    if (!Record() || AreWorkersBusy() || TWGame::GetUserDataManager()->getOffsetServerCallInProgress()) return false;
+    return tree::Count(Record()->GetOffsetTWUserDataDictionary()) == 0;
+}
+
+bool AreWorkersBusy() { return !system_util::WaitForWorkers({}); }
+
+bool OpenScreen(const std::string& name) { return TWGame::GetInstance()->LoadScreen(name, true); }
+
+void OpenPopup(const std::string& name) { TWGame::GetInstance()->LoadPopup(name); }
+
+void SeedRandomNumbers(unsigned seed) {
+    std::srand(seed);
+    VLSUtils::SeedRandom(seed);
+}
+
+} // namespace host::probe

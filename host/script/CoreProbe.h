@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// The one place where the host looks inside the core, for scripts alone.
+namespace host::probe {
+
+/// What the topmost screen that is no popup may be called: the game's name for it, then its class and its layouts.
+/// Empty while screens change.
+std::vector<std::string> ScreenNames();
+/// The class and the layouts of the topmost popup. Empty when there is none, or while it moves.
+std::vector<std::string> PopupNames();
+/// Whether any popup is shown or waiting.
+bool HasPopups();
+
+/// The centre of a shown layout object, in frame pixels.
+std::optional<EnginePoint> FindLayoutObject(const std::string& name);
+/// The same, in the topmost popup alone.
+std::optional<EnginePoint> FindInPopup(const std::string& name);
+/// False while a fade, a spinner or a moving popup would swallow a tap.
+bool AcceptsTouches();
+
+std::int64_t Coins();
+std::int64_t Xp();
+std::int64_t Level();
+/// No save is in flight and no change is unsent.
+bool IsSaved();
+bool AreWorkersBusy();
+
+/// False when no factory knows the name.
+bool OpenScreen(const std::string& name);
+void OpenPopup(const std::string& name);
+void SeedRandomNumbers(unsigned seed);
+
+} // namespace host::probe

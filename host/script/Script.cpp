@@ -1,0 +1,145 @@
+#include "host/script/Script.h"
+
+#include "host/Host.h"
+#include "host/script/CoreProbe.h"
+#include "host/script/Player.h"
+#include "host/script/Words.h"
+#include "server/DevServer.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace host {
+namespace {
+
+using Names = std::vector<std::string>;
+
+std::string Describe(const Names& names) { return names.empty() ? "none" : names.front(); }
+
+bool IsCalled(const Names& names, const std::string& wanted) {
+    return wanted == "none" ? names.empty() : std::find(names.begin(), names.end(), wanted) != names.end();
+}
+
+std::string ListOf(const Names& names) {
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    return list.empty() ? "none" : list;
+}
+
+/// Every text that the key may be said to have; the first is the one printed.
+Names ValuesOf(Player& player, const std::string& key) {
+    server::DevServer& server = player.GetHost().GetServer();
+    if (key == "screen") return probe::ScreenNames();
+    if (key == "popup") return probe::PopupNames();
+    if (key == "coins") return {std::to_string(probe::Coins())};
+    if (key == "xp") return {std::to_string(probe::Xp())};
+    if (key == "level") return {std::to_string(probe::Level())};
+    if (key == "server.coins") return {std::to_string(server.GetCoins())};
+    if (key == "errors") return {std::to_string(server.GetTracked("errors").size())};
+    throw ScriptError("unknown key " + key);
+}
+
+void WaitFor(Player& player, const std::string& key, const std::string& wanted) {
+    if (player.WaitUntil([&] { return IsCalled(ValuesOf(player, key), wanted); })) return;
+    throw ScriptError("timed out; screen: " + ListOf(probe::ScreenNames()) + "; popup: " + ListOf(probe::PopupNames()));
+}
+
+void WaitSaved(Player& player, Words&) {
+    if (!player.WaitUntil(&probe::IsSaved)) throw ScriptError("timed out with changes unsaved");
+}
+
+void Expect(Player& player, Words& words) {
+    const std::string key = words.Word();
+    const std::string wanted = words.Word();
+    const Names values = ValuesOf(player, key);
+    const bool namesAKey = wanted == "coins" || wanted == "server.coins";
+    if (IsCalled(values, namesAKey ? ValuesOf(player, wanted).front() : wanted)) return;
+    const std::string detail = key == "errors" ? ": " + ListOf(player.GetHost().GetServer().GetTracked(key)) : "";
+    throw ScriptError(key + " is " + ListOf(values) + detail);
+}
+
+void Print(Player& player, Words& words) {
+    const std::string key = words.Word();
+    std::cout << key << '=' << Describe(ValuesOf(player, key)) << std::endl;
+}
+
+EnginePoint ReadPoint(Words& words) { return {static_cast<float>(words.Number()), static_cast<float>(words.Number())}; }
+
+void Tap(Player& player, Words& words) { words.IsNumberNext() ? player.Tap(ReadPoint(words)) : player.Tap(words.Rest()); }
+
+void Drag(Player& player, Words& words) {
+    const EnginePoint from = ReadPoint(words);
+    player.Drag(from, ReadPoint(words));
+}
+
+void OpenScreen(Player&, Words& words) {
+    if (!probe::OpenScreen(words.Word())) throw ScriptError("no such screen");
+}
+
+void Shot(Player& player, Words& words) {
+    if (!player.GetHost().SaveScreenshot(words.Rest())) throw ScriptError("cannot write the file");
+}
+
+template <server::Fault fault>
+void AddFault(Player& player, Words& words) {
+    const std::string method = words.Word();
+    player.GetHost().GetServer().AddFault(fault, method, words.Number());
+}
+
+struct Command {
+    const char* name;
+    void (*run)(Player&, Words&);
+};
+
+const Command kCommands[] = {
+    {"wait screen", [](Player& player, Words& words) { WaitFor(player, "screen", words.Word()); }},
+    {"wait popup", [](Player& player, Words& words) { WaitFor(player, "popup", words.Word()); }},
+    {"wait frames", [](Player& player, Words& words) { player.WaitFrames(words.Number()); }},
+    {"wait saved", &WaitSaved},
+    {"tap", &Tap},
+    {"drag", &Drag},
+    {"type", [](Player& player, Words& words) { player.GetHost().TypeText(words.Rest()); }},
+    {"back", [](Player& player, Words&) { player.PressBack(); }},
+    {"open screen", &OpenScreen},
+    {"open popup", [](Player&, Words& words) { probe::OpenPopup(words.Word()); }},
+    {"dismiss", [](Player& player, Words&) { player.DismissPopups(); }},
+    {"background", [](Player& player, Words& words) { player.SpendInBackground(words.Number()); }},
+    {"offline", [](Player& player, Words&) { player.GetHost().SetOnline(false); }},
+    {"online", [](Player& player, Words&) { player.GetHost().SetOnline(true); }},
+    {"server fail", &AddFault<server::Fault::Fail>},
+    {"server lose", &AddFault<server::Fault::Lose>},
+    {"server corrupt", &AddFault<server::Fault::Corrupt>},
+    {"server delay", &AddFault<server::Fault::Delay>},
+    {"print", &Print},
+    {"expect", &Expect},
+    {"shot", &Shot},
+};
+
+void RunLine(Player& player, const std::string& line) {
+    Words words(line);
+    if (words.IsEmpty() || words.IsComment()) return;
+    const Command* command = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                          [&](const Command& candidate) { return words.Take(candidate.name); });
+    if (command == std::end(kCommands)) throw ScriptError("unknown command");
+    command->run(player, words);
+    if (!words.IsEmpty() && !words.IsComment()) throw ScriptError("too many arguments");
+
+    const Names refused = player.GetHost().GetJava().GetRefusedCalls();
+    if (!refused.empty()) throw ScriptError("the core called Java methods that do not exist: " + ListOf(refused));
+}
+
+} // namespace
+
+void RunScript(Player& player, std::istream& script) {
+    int number = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++number;
+        try {
+            RunLine(player, line);
+        } catch (const ScriptError& error) {
+            throw ScriptError("line " + std::to_string(number) + ", \"" + line + "\": " + error.what());
+        }
+    }
+}
+
+} // namespace host

@@ -1,0 +1,79 @@
+#include "tests/support/HostTest.h"
+
+#include "display/screens/VLSGameLayer.h"
+#include "display/screens/VLSGameScene.h"
+#include "engine/app/EngineDirector.h"
+#include "engine/app/EngineView.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "host/script/HeadlessFrames.h"
+#include "host/script/Player.h"
+#include "host/script/Script.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace test {
+
+struct HostTest::LogRecord {
+    LogRecord() {
+        previousSink = engine::SetLogSink([this, echo = std::getenv("SUNNYCOVE_LOG")](const std::string& line) {
+            if (echo) std::fprintf(stderr, "%s\n", line.c_str());
+            const std::lock_guard lock(mutex);
+            lines.push_back(line);
+        });
+    }
+    ~LogRecord() { engine::SetLogSink(previousSink); }
+
+    engine::LogSink previousSink;
+    std::mutex mutex;
+    std::vector<std::string> lines;
+};
+
+HostTest::HostTest(host::FrameSize size) : log(std::make_unique<LogRecord>()) {
+    runningHost = std::make_unique<host::Host>(host::HostOptions{dataDirectory.Path(), BuildDirectory(), "test-package.zip", size});
+    frames = std::make_unique<host::HeadlessFrames>(*runningHost);
+    player = std::make_unique<host::Player>(*runningHost, *frames);
+}
+
+HostTest::~HostTest() {
+    EXPECT_THAT(Java().GetRefusedCalls(), testing::IsEmpty());
+    engine::Clock::Reset();
+}
+
+void HostTest::StartMainLoop() {
+    const host::FrameSize size = Host().GetFrameSize();
+    EngineView::Shared().SetFrameSize(size.width, size.height);
+    EngineDirector::Shared().SetView(&EngineView::Shared());
+    const auto scene = MakeRef<velisto::VLSGameScene>(MakeRef<velisto::VLSGameLayer>(nullptr));
+    scene->Init();
+    EngineDirector::Shared().RunWithScene(scene);
+    Frames(1);
+}
+
+void HostTest::Frames(int count) { player->WaitFrames(count); }
+
+bool HostTest::RunUntil(const std::function<bool()>& condition) { return player->WaitUntil(condition); }
+
+void HostTest::Tap(const std::string& name) { player->Tap(name); }
+
+void HostTest::Tap(EnginePoint point) { player->Tap(point); }
+
+void HostTest::Drag(EnginePoint from, EnginePoint to) { player->Drag(from, to); }
+
+void HostTest::Play(const std::string& script) {
+    std::istringstream lines(script);
+    host::RunScript(*player, lines);
+}
+
+void HostTest::Shot(const std::string& name) {
+    EXPECT_TRUE(Host().SaveScreenshot(BuildDirectory() / "shots" / (name + ".png")));
+}
+
+int HostTest::CountLogLines(const std::string& text) const {
+    const std::lock_guard lock(log->mutex);
+    return std::count_if(log->lines.begin(), log->lines.end(),
+                         [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+} // namespace test
