@@ -2,6 +2,7 @@
 
 #include "engine/app/Renderer.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Clock.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/OffscreenContext.h"
 #include "foundation/Thread.h"

@@ -10,7 +10,7 @@
 #include "engine/app/EngineDirector.h"
 #include "foundation/Thread.h"
 #include "foundation/TreeReaders.h"
-#include "foundation/VLSUtils.h"
+#include "foundation/CRandomMersenne.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
 
@@ -29,11 +29,12 @@ std::string ClassNameOf(const VLSGameScreen& screen) {
     return name.substr(name.rfind(':') + 1);
 }
 
+/// A layout is known by its sheets, which are called "NAME_00".
 void AddLayoutNames(const VLSLayouter* layouter, std::vector<std::string>& names) {
     if (!layouter) return;
-    for (const std::string& layout : layouter->GetLayoutNames()) {
-        const std::string file = layout.substr(layout.rfind('/') + 1);
-        names.push_back(file.substr(0, file.find("_layout_")));
+    for (const std::string& sheet : layouter->GetSheetNames()) {
+        const std::string file = sheet.substr(sheet.rfind('/') + 1);
+        names.push_back(file.substr(0, file.rfind('_')));
     }
 }
 
@@ -64,7 +65,7 @@ bool IsPopupMoving() {
     return popup && popup->IsPopUpTweening();
 }
 
-bool IsChangingScreens() { return BUSY; }
+bool IsChangingScreens() { return VLSLoadingScreen::GetInstance()->IsLoadingSomething(); }
 
 TWUserData* Record() { return TWGame::GetTWGameDelegate() ? TWGame::GetUserData() : nullptr; }
 
@@ -118,7 +119,7 @@ void OpenPopup(const std::string& name) { TWGame::GetInstance()->LoadPopup(name)
 
 void SeedRandomNumbers(unsigned seed) {
     std::srand(seed);
-    VLSUtils::SeedRandom(seed);
+    CRandomMersenne::Shared().RandomInit(seed);
 }
 
 } // namespace host::probe

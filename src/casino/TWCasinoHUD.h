@@ -37,6 +37,8 @@ public:
     virtual void Purge() = 0;
     virtual void UpdateLevelProgressionToWebGameHUD() {}
     virtual void CollectCoinsFrom(EnginePoint) {}
+    /// Shows the VIP manager's current tier.
+    virtual void SetVipTier() {}
 
     /// These two announce the change.
     virtual void DisableAllButtons();

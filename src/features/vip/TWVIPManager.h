@@ -36,6 +36,8 @@ public:
     EngineDictionary* getVIPGameDataVO() const { return tiers; }
     /// Null for an unknown tier.
     VIPGameDataVO* GetTier(int tier) const;
+    /// Null at the top.
+    VIPGameDataVO* GetNextTier() const;
     /// From 0 to 1; 1 at the top tier.
     float GetProgressToNextTier() const;
 
@@ -51,7 +53,6 @@ public:
     std::pair<int, int> GetPurchaseRewardsForPack(const std::string& packId, bool firstPurchase) const;
 
 private:
-    VIPBonusData PurchaseBonus(const std::string& packId, bool firstPurchase) const;
     void AddPoints(const VIPBonusData& bonus);
     void ReportPoints(const std::string& method, EngineDictionary* details);
     void GetVIPStatusFromServer();

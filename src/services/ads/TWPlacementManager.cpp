@@ -13,4 +13,12 @@ void TWPlacementManager::UpdateTriggerCountLocally(const std::string&) {
     NOT_BUILT_YET("TWPlacementManager::UpdateTriggerCountLocally");
 }
 
+void TWPlacementManager::NotifyEventTriggerToPlacementManager(TWPlacementObject*) {
+    NOT_BUILT_YET("TWPlacementManager::NotifyEventTriggerToPlacementManager");
+}
+
+void TWPlacementManager::NotifyConditionTriggerToPlacementManager(const std::string&) {
+    NOT_BUILT_YET("TWPlacementManager::NotifyConditionTriggerToPlacementManager");
+}
+
 } // namespace velisto

@@ -6,6 +6,8 @@
 
 namespace velisto {
 
+class TWPlacementObject;
+
 /// Fires the server's placements when their conditions hold, and counts how often each has fired.
 class TWPlacementManager : public EngineObject {
 public:
@@ -14,6 +16,8 @@ public:
     const std::string& getTriggeredPlacementName() const { return triggeredPlacementName; }
     void setTriggeredPlacementName(const std::string& name) { triggeredPlacementName = name; }
     void UpdateTriggerCountLocally(const std::string& placementName);
+    void NotifyEventTriggerToPlacementManager(TWPlacementObject* trigger);
+    void NotifyConditionTriggerToPlacementManager(const std::string& name);
 
 private:
     std::string triggeredPlacementName;

@@ -7,6 +7,8 @@
 #include "display/sprites/VLSParticleEmitter.h"
 #include "display/tween/Tweener.h"
 #include "engine/audio/EngineAudio.h"
+#include "display/screens/VLSScreenManager.h"
+#include "features/vip/VipUnlock.h"
 #include "foundation/NotBuiltYet.h"
 #include "ui/popups/TransitionController.h"
 #include "ui/widgets/ScreenArea.h"
@@ -22,7 +24,7 @@ constexpr int kFramesAfterNextScreen = 180;
 constexpr float kSecondsPerUpdate = 0.01f;
 
 void ShowVipUnlock(bool leadsToLoyaltyMall) {
-    NOT_BUILT_YET("VipUnlock");
+    velisto::VLSScreenManager::GetInstance()->AddScreen(MakeRef<VipUnlock>());
     TransitionController::SetShowLoyaltyMall(leadsToLoyaltyMall);
 }
 

@@ -1,0 +1,70 @@
+// The VIP club. Points are booked from the player's tier row, and the tier is the highest that the points reach.
+
+#include "server/Registry.h"
+
+namespace server {
+namespace {
+
+constexpr char kVipStatus[] = "vipStatus";
+constexpr std::int64_t kLargestCount = 1000;
+
+Json::Value StatusOf(World& world, const std::string& playerKey) {
+    const Json::Value status = world.store.Get(kVipStatus, playerKey);
+    return status.isObject() ? status : MakeObject({{"tier", 0}, {"statusPoints", 0}, {"rewardPoints", 0}});
+}
+
+Json::Value TierRow(World& world, std::int64_t tier) {
+    for (const Json::Value& row : world.data.Sheet("vipData")) {
+        if (row.isObject() && ToInt64(row["tier"]) == tier) return row;
+    }
+    return MakeObject();
+}
+
+std::int64_t TierReachedWith(World& world, std::int64_t points) {
+    std::int64_t tier = 0;
+    for (const Json::Value& row : world.data.Sheet("vipData")) {
+        if (row.isObject() && ToInt64(row["pointsRequired"]) <= points) tier = std::max(tier, ToInt64(row["tier"]));
+    }
+    return tier;
+}
+
+/// The client starts on the record's copy of the tier, and falls back on it when the status cannot be fetched.
+void CopyTierToRecord(World& world, const std::string& playerKey, const Json::Value& tier) {
+    Json::Value record = world.store.Get(kPlayers, playerKey);
+    if (!record.isObject()) throw Refusal("unknown player");
+    record["vipData_"] = MakeObject({{"S", WriteJson(MakeObject({{"tier", tier}}))}});
+    world.store.Put(kPlayers, playerKey, record);
+}
+
+Json::Value AddPoints(const RpcCall& call, const Json::Value& statusPoints, const Json::Value& rewardPoints, const char* countKey) {
+    const std::int64_t count = ToInt64(call.Signed(1)[countKey]["Value"]["N"]);
+    if (count < 1 || count > kLargestCount) throw Refusal("count out of range");
+
+    const std::string playerKey = call.Text(0);
+    Json::Value status = StatusOf(call.world, playerKey);
+    status["statusPoints"] = ToInt64(status["statusPoints"]) + ToInt64(statusPoints) * count;
+    status["rewardPoints"] = ToInt64(status["rewardPoints"]) + ToInt64(rewardPoints) * count;
+    status["tier"] = TierReachedWith(call.world, ToInt64(status["statusPoints"]));
+    call.world.store.Put(kVipStatus, playerKey, status);
+    CopyTierToRecord(call.world, playerKey, status["tier"]);
+    return MakeObject({{"status", "success"}});
+}
+
+Json::Value CallersTierRow(const RpcCall& call) { return TierRow(call.world, ToInt64(StatusOf(call.world, call.Text(0))["tier"])); }
+
+} // namespace
+
+void RegisterVip(Registry& registry) {
+    registry.AddMethod("Vip.getStatus", [](const RpcCall& call) { return MakeObject({{"data", StatusOf(call.world, call.Text(0))}}); });
+    registry.AddMethod("User.setVIPLevelUpStatusPoints", [](const RpcCall& call) {
+        const Json::Value tier = CallersTierRow(call);
+        return AddPoints(call, tier["statusPointsForLevelUp"], tier["rewardPointsForLevelUp"], "levelJump");
+    });
+    registry.AddMethod("User.setVIPCustomStatusPoints", [](const RpcCall& call) {
+        const Json::Value tier = CallersTierRow(call);
+        const std::string event = call.Signed(1)["event"]["Value"]["S"].asString();
+        return AddPoints(call, tier["extraStatusPointAwards"][event], tier["extraRewardPointAwards"][event], "count");
+    });
+}
+
+} // namespace server

@@ -1,0 +1,154 @@
+#include "features/vip/TWVIPManager.h"
+
+#include "casino/TWCasinoHUD.h"
+#include "casino/TWCasinoManager.h"
+#include "data/config/VIPGameDataVO.h"
+#include "data/config/VIPPurchaseBenefitsVO.h"
+#include "data/player/TWUserData.h"
+#include "data/player/TWUserDataManager.h"
+#include "foundation/NumberBox.h"
+#include "foundation/TreeBuilders.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSJSONParser.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "net/rpc/JSONRPCClient.h"
+#include "net/rpc/TWDynamoDBParser.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace tarnwick {
+namespace {
+
+using velisto::JSONRPCClient;
+
+int StoredTier() {
+    const TWUserData* record = TWUserDataManager::GetInstance()->getTWUserObject();
+    return record ? tree::Int(tree::Child(record->getParameters(), "vipData"), "tier") : 0;
+}
+
+std::int64_t WithShare(int points, float share) { return points + static_cast<std::int64_t>(points * share); }
+
+} // namespace
+
+TWVIPManager* TWVIPManager::GetInstance() {
+    static auto* const instance = new TWVIPManager;
+    return instance;
+}
+
+void TWVIPManager::InitializeVIPManager(const EngineObject* tierRows, const EngineObject* purchaseBenefitRows) {
+    tiers = TWBasicVO::GetVODictionary<VIPGameDataVO>(tierRows, "tier");
+    if (tiers->IsEmpty()) tiers = nullptr;
+    purchaseBenefits = TWBasicVO::GetVODictionary<VIPPurchaseBenefitsVO>(purchaseBenefitRows, "id");
+    status = {.tier = StoredTier()};
+    initialized = true;
+    GetVIPStatusFromServer();
+}
+
+VIPGameDataVO* TWVIPManager::GetTier(int tier) const { return tree::Object<VIPGameDataVO>(tiers, std::to_string(tier)); }
+
+VIPGameDataVO* TWVIPManager::GetNextTier() const { return status.tier < INT_MAX ? GetTier(status.tier + 1) : nullptr; }
+
+float TWVIPManager::GetProgressToNextTier() const {
+    const VIPGameDataVO* current = GetTier(status.tier);
+    const VIPGameDataVO* next = GetNextTier();
+    if (!current) return 0;
+    if (!next || next->pointsRequired <= current->pointsRequired) return 1;
+    const double start = current->pointsRequired;
+    return std::clamp((status.statusPoints - start) / (next->pointsRequired - start), 0.0, 1.0);
+}
+
+VIPBonusData TWVIPManager::GetBonusDataForLevelUp(long level, std::int64_t, int levelsGained) {
+    const VIPGameDataVO* tier = GetTier(status.tier);
+    if (!tier) return {};
+    const VIPBonusData bonus{tier->additionalBonusForLevelUp, std::int64_t{tier->statusPointsForLevelUp} * levelsGained,
+                             std::int64_t{tier->rewardPointsForLevelUp} * levelsGained};
+    AddPoints(bonus);
+    ReportPoints("User.setVIPLevelUpStatusPoints", tree::MakeDictionary({{"level", level}, {"levelJump", levelsGained}}));
+    return bonus;
+}
+
+VIPBonusData TWVIPManager::GetBonusDataForEvent(const std::string& event, std::int64_t, int count) {
+    const VIPGameDataVO* tier = GetTier(status.tier);
+    if (!tier) return {};
+    const VIPBonusData bonus{tree::Float(tier->extraBonusAdditions, event),
+                             std::int64_t{tree::Int(tier->extraStatusPointAwards, event)} * count,
+                             std::int64_t{tree::Int(tier->extraRewardPointAwards, event)} * count};
+    AddPoints(bonus);
+    ReportPoints("User.setVIPCustomStatusPoints", tree::MakeDictionary({{"event", event}, {"count", count}}));
+    return bonus;
+}
+
+// The server grants a purchase's points when it validates the receipt, so there is nothing to report.
+VIPBonusData TWVIPManager::GetBonusDataForPurchaseOf(const std::string& packId, std::int64_t coins, bool firstPurchase) {
+    const VIPBonusData bonus = GetBonusDataForRevalidationPurchaseOf(packId, coins, firstPurchase);
+    AddPoints(bonus);
+    return bonus;
+}
+
+VIPBonusData TWVIPManager::GetBonusDataForRevalidationPurchaseOf(const std::string& packId, std::int64_t, bool firstPurchase) {
+    GetVIPStatusFromServer();
+    const VIPGameDataVO* tier = GetTier(status.tier);
+    if (!tier || !tree::Has(purchaseBenefits, packId)) return {};
+    const auto [statusPoints, rewardPoints] = GetPurchaseRewardsForPack(packId, firstPurchase);
+    return {tier->additionalCoinsOnPurchase, WithShare(statusPoints, tier->additionalStatusPointsOnPurchase),
+            WithShare(rewardPoints, tier->additionalRewardPointsOnPurchase)};
+}
+
+std::pair<int, int> TWVIPManager::GetPurchaseRewardsForPack(const std::string& packId, bool firstPurchase) const {
+    const auto* pack = tree::Object<VIPPurchaseBenefitsVO>(purchaseBenefits, packId);
+    if (!pack) return {};
+    if (firstPurchase) return {pack->firstPurchaseStatusPoints, pack->firstPurchaseRewardPoints};
+    return {pack->recurringPurchaseStatusPoints, pack->recurringPurchaseRewardPoints};
+}
+
+void TWVIPManager::AddPoints(const VIPBonusData& bonus) {
+    status.statusPoints += bonus.statusPoints;
+    status.rewardPoints += bonus.rewardPoints;
+}
+
+void TWVIPManager::ReportPoints(const std::string& method, EngineDictionary* details) {
+    const TWUserDataManager* player = TWUserDataManager::GetInstance();
+    const Callback refetch(this, &TWVIPManager::GetVIPStatusFromServer);
+    JSONRPCClient::CallServerMethodWithHashing(
+        refetch, refetch, player->getFBSecretKey(), player->GetCurrentServerTime(), NextMethodKey(method),
+        {player->GetUserIdWithPrefix(), velisto::VLSJSONParser::GetJsonString(TWDynamoDBParser::encode(details))});
+}
+
+void TWVIPManager::GetVIPStatusFromServer() {
+    const std::string methodKey = NextMethodKey("Vip.getStatus");
+    newestFetch = callCount;
+    const Callback onSuccess(this, [this, fetch = newestFetch](EngineObject* reply) {
+        if (fetch == newestFetch) GetVIPStatusFromServerSuccess(reply);
+    });
+    const Callback onFailure(this, [this, fetch = newestFetch] {
+        if (fetch == newestFetch) EndFetch(GetVIPStatusFailed());
+    });
+    JSONRPCClient::CallServerMethodWithParams(onSuccess, onFailure, methodKey,
+                                              {TWUserDataManager::GetInstance()->GetUserIdWithPrefix()});
+}
+
+void TWVIPManager::GetVIPStatusFromServerSuccess(EngineObject* reply) {
+    const EngineDictionary* data = tree::Dictionary(reply, "data");
+    if (!tree::Has(data, "tier")) return EndFetch(GetVIPStatusFailed());
+    UpdateUserVIPStatus({tree::Int(data, "tier"), tree::Int64(data, "statusPoints"), tree::Int64(data, "rewardPoints")});
+    TarnwickAnalyticsManager::GetInstance()->TrackVIPEvent("vip", status.tier, status.statusPoints, status.rewardPoints);
+    EndFetch(GetVIPStatusSuccess());
+}
+
+void TWVIPManager::UpdateUserVIPStatus(const VIPStatus& newStatus) {
+    const bool rose = newStatus.tier > status.tier;
+    status = newStatus;
+    if (rose) velisto::Post(kTierUpdated, NumberBox<int>::numberWithValue(status.tier));
+}
+
+void TWVIPManager::EndFetch(const char* notification) {
+    if (TWCasinoHUD* hud = TWCasinoManager::GetInstance()->getHUD()) hud->SetVipTier();
+    velisto::Post(notification);
+}
+
+// The client drops a call whose key is still in flight.
+std::string TWVIPManager::NextMethodKey(const std::string& method) { return method + '|' + std::to_string(++callCount); }
+
+} // namespace tarnwick
