@@ -14,11 +14,8 @@ void CopyAsset(const DocumentsFolder& documents, const std::string& asset, const
     if (const std::optional<std::string> contents = engine::files::Read(asset)) documents.Write(destination, *contents);
 }
 
-/// Moves "Download/x" to "Assets/x".
 bool InstallDownload(const DocumentsFolder& documents, const std::string& name) {
-    const std::string downloads = documents.GetPath() + "Download/";
-    const std::string source = documents.Resolve(name).value_or("");
-    return source.starts_with(downloads) && documents.Move(source, "Assets/" + source.substr(downloads.size()));
+    return documents.Move("Download/" + name, "Assets/" + name);
 }
 
 } // namespace

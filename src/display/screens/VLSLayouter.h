@@ -58,6 +58,7 @@ public:
     /// The first loaded entry of that name, whether or not it became an object; null when there is none.
     const layoutData* FindLayoutEntry(const std::string& name) const;
     const std::vector<layoutData>& GetLayoutEntries() const { return layoutEntries; }
+    const std::vector<std::string>& GetSheetNames() const { return sheetNames; }
 
 private:
     VLSDrawable* FindLayoutObject(const std::string& name) const;
