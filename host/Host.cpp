@@ -8,6 +8,7 @@
 #include "foundation/Thread.h"
 #include "host/Cairo.h"
 #include "host/java/JavaClasses.h"
+#include "jni/EngineRendererJni.h"
 #include "server/DevServer.h"
 
 #include <unistd.h>
@@ -89,7 +90,7 @@ void Host::RunPostedTasks() {
 
 void Host::Launch() {
     launched = true;
-    //START
+    velisto::nativeInit(frameSize.width, frameSize.height);
 }
 
 void Host::LoseContext() {
