@@ -47,7 +47,8 @@ TEST_F(ScriptTest, NamesTheLineAndTheReasonOfAFailure) {
         {"dance", "unknown command"},
     };
     for (const auto& [script, reason] : cases) {
-        EXPECT_THAT([&, lines = script] { Play(lines); }, ThrowsMessage<host::ScriptError>(HasSubstr(reason)));
+        const auto play = [this, lines = script] { Play(lines); };
+        EXPECT_THAT(play, ThrowsMessage<host::ScriptError>(HasSubstr(reason)));
     }
 }
 
