@@ -1,0 +1,52 @@
+#include "tests/support/SampleTiles.h"
+#include "tests/support/UiTest.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+/// A long horizontal list under a finger that drags it to and fro.
+class ScrollingList : public test::UiTest {
+public:
+    ScrollingList(int tileCount, bool loadEveryTile)
+        : scroller(stage->AddTouchableWidget(test::MakeSampleScroller(velisto::TileScrollerType::Horizontal))) {
+        for (int number = 0; number < tileCount; ++number) {
+            scroller->AddTileToscroller(velisto::MakeOwned<test::SampleTile>(number, "Big"));
+        }
+        if (loadEveryTile) {
+            for (velisto::TWWidgetView* holder : scroller->GetWidgets()) {
+                for (velisto::TWWidgetView* page : holder->GetWidgets()) page->LazyLoad();
+            }
+        }
+        scroller->SetScrollProgression(0.5f);
+        for (int frame = 0; frame < 30; ++frame) RunFrame();
+        Press(kLeft, kRow);
+    }
+
+    void DragOneFrame() {
+        MoveTo(kLeft + 10 * std::abs(step++ % 40 - 20), kRow);
+        RunFrame();
+    }
+
+private:
+    static constexpr int kLeft = 150;
+    static constexpr int kRow = 100;
+
+    void TestBody() override {}
+    void RunFrame() {
+        scroller->UpdateWidgets();
+        Host().RunFrame(true);
+    }
+
+    velisto::TWTileScroller* scroller;
+    int step = 20;
+};
+
+void TileScrollerFrame(benchmark::State& state) {
+    ScrollingList list(static_cast<int>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) list.DragOneFrame();
+}
+
+BENCHMARK(TileScrollerFrame)->ArgsProduct({{50, 1000}, {0, 1}})->ArgNames({"tiles", "allLoaded"})->UseRealTime();
+
+} // namespace

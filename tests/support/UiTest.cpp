@@ -1,0 +1,27 @@
+#include "tests/support/UiTest.h"
+
+#include "engine/audio/EngineAudio.h"
+
+#include <algorithm>
+
+namespace test {
+
+UiTest::UiTest() {
+    StartMainLoop();
+    Screens().AddScreen(stage);
+}
+
+UiTest::~UiTest() { Screens().RemoveAllScreens(true); }
+
+void UiTest::TapAt(int x, int y) {
+    Press(x, y);
+    Lift(x, y);
+}
+
+int UiTest::TimesPlayed(const std::string& soundFile) {
+    const auto& history = EngineAudio::Shared().GetHistory();
+    return static_cast<int>(
+        std::count_if(history.begin(), history.end(), [&](const auto& request) { return request.file == soundFile; }));
+}
+
+} // namespace test
