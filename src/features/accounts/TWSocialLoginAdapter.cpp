@@ -52,4 +52,8 @@ void TWSocialLoginAdapter::ShowGoogleLogout() { NOT_BUILT_YET("TWSocialLoginAdap
 
 void TWSocialLoginAdapter::ShowFBLogout() { NOT_BUILT_YET("TWSocialLoginAdapter::ShowFBLogout"); }
 
+void TWSocialLoginAdapter::DeleteFromKeyChain(const std::string&) {
+    NOT_BUILT_YET("TWSocialLoginAdapter::DeleteFromKeyChain");
+}
+
 } // namespace tarnwick

@@ -23,6 +23,8 @@ public:
     void ShowAppleLogout();
     void ShowGoogleLogout();
     void ShowFBLogout();
+
+    void DeleteFromKeyChain(const std::string& key);
 };
 
 } // namespace tarnwick

@@ -14,4 +14,8 @@ void LoyaltyMallManager::PostMessageToTWMachines(const std::string&, EngineDicti
     NOT_BUILT_YET("LoyaltyMallManager::PostMessageToTWMachines");
 }
 
+void LoyaltyMallManager::PostVolumeUpdateToTWMachines(bool, bool, const std::string&) {
+    NOT_BUILT_YET("LoyaltyMallManager::PostVolumeUpdateToTWMachines");
+}
+
 } // namespace tarnwick

@@ -16,6 +16,8 @@ public:
 
     void PostMessageToTWMachines(const std::string& name, EngineDictionary* message, const std::string& userKey,
                                  const std::string& machineName);
+
+    void PostVolumeUpdateToTWMachines(bool music, bool effects, const std::string& userKey);
 };
 
 } // namespace tarnwick

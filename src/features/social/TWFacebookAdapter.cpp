@@ -1,5 +1,6 @@
 #include "features/social/TWFacebookAdapter.h"
 
+#include "foundation/NotBuiltYet.h"
 #include "foundation/TreeReaders.h"
 #include "jni/TWFacebookManagerJni.h"
 
@@ -31,5 +32,23 @@ void TWFacebookAdapter::FbLogEvent(const std::string& name, double valueToSum, c
 void TWFacebookAdapter::FbLogPurchase(double value, const std::string& currency, const std::string& content) {
     FbLogPurchaseJni(value, currency, content);
 }
+
+std::string TWFacebookAdapter::GetSessionUserId() {
+    NOT_BUILT_YET("TWFacebookAdapter::GetSessionUserId");
+    return {};
+}
+
+std::string TWFacebookAdapter::GetFBAccessToken() {
+    NOT_BUILT_YET("TWFacebookAdapter::GetFBAccessToken");
+    return {};
+}
+
+void TWFacebookAdapter::LogIntoFBWithPresetPermissions() {
+    NOT_BUILT_YET("TWFacebookAdapter::LogIntoFBWithPresetPermissions");
+}
+
+void TWFacebookAdapter::PopulateUserDetails() { NOT_BUILT_YET("TWFacebookAdapter::PopulateUserDetails"); }
+
+void TWFacebookAdapter::PopulateFriendsDetails(bool) { NOT_BUILT_YET("TWFacebookAdapter::PopulateFriendsDetails"); }
 
 } // namespace tarnwick

@@ -22,6 +22,12 @@ public:
     void FbLogActivateApp() {}
     void FbLogEvent(const std::string& name, double valueToSum, const EngineDictionary* parameters);
     void FbLogPurchase(double value, const std::string& currency, const std::string& content);
+
+    std::string GetSessionUserId();
+    std::string GetFBAccessToken();
+    void LogIntoFBWithPresetPermissions();
+    void PopulateUserDetails();
+    void PopulateFriendsDetails(bool force);
 };
 
 } // namespace tarnwick

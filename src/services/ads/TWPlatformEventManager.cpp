@@ -14,4 +14,14 @@ bool TWPlatformEventManager::TriggerEvent(const std::string&, const std::string&
     return false;
 }
 
+void TWPlatformEventManager::FetchEventsFromServer() { NOT_BUILT_YET("TWPlatformEventManager::FetchEventsFromServer"); }
+
+void TWPlatformEventManager::ClearAllEvents() { NOT_BUILT_YET("TWPlatformEventManager::ClearAllEvents"); }
+
+void TWPlatformEventManager::setGameReloaded(bool) { NOT_BUILT_YET("TWPlatformEventManager::setGameReloaded"); }
+
+void TWPlatformEventManager::TriggerBonusCollect(const std::string&) {
+    NOT_BUILT_YET("TWPlatformEventManager::TriggerBonusCollect");
+}
+
 } // namespace tarnwick

@@ -14,6 +14,11 @@ public:
     /// Whether a rule answered the event.
     bool TriggerEvent(const std::string& type, const std::string& parameter, bool requestFlag = false,
                       bool secondRequestFlag = false, bool delayAction = false);
+
+    void FetchEventsFromServer();
+    void ClearAllEvents();
+    void setGameReloaded(bool reloaded);
+    void TriggerBonusCollect(const std::string& bonusType);
 };
 
 } // namespace tarnwick

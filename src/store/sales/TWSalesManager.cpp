@@ -1,6 +1,15 @@
 #include "store/sales/TWSalesManager.h"
 
+#include "core/TWGame.h"
+#include "core/loading/TWGameLoader.h"
+#include "core/loading/TWSequenceController.h"
+#include "data/player/TWUserDataManager.h"
 #include "foundation/NotBuiltYet.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSFileSaverAdapter.h"
+#include "foundation/VLSJSONParser.h"
+#include "net/rpc/JSONRPCClient.h"
+#include "services/device/TWGenericUtils.h"
 
 namespace tarnwick {
 
@@ -16,6 +25,48 @@ TWSalesVO* TWSalesManager::GetTaggedSale(const std::string&) {
 
 void TWSalesManager::UpdateInappManagerWithSubscriptionPack() {
     NOT_BUILT_YET("TWSalesManager::UpdateInappManagerWithSubscriptionPack");
+}
+
+void TWSalesManager::Purge() { NOT_BUILT_YET("TWSalesManager::Purge"); }
+
+void TWSalesManager::InitManager() {
+    using velisto::TWGenericUtils;
+    if (testSaleActive) return velisto::TWSequenceController::ProcessCompleted(TWGameLoader::LoadingSalesData);
+    const auto platform = TWGenericUtils::GetApplicationPlatform();
+    const char* store = platform == velisto::kPlatformGooglePlay ? "android"
+                        : platform == velisto::kPlatformAmazon   ? "amazon"
+                                                                 : "ios";
+    velisto::VLSFileSaverAdapter::CreateFolderInPath(
+        velisto::VLSFileSaverAdapter::GetFilePathInDocuments("TW_LTEM_RESOURCE_FOLDER"));
+    velisto::JSONRPCClient::CallServerMethodWithParams(
+        Callback(this, &TWSalesManager::GetAllSalesEventSucess),
+        Callback(this, &TWSalesManager::GetAllSalesEventFailed), "TimeEventData.getSalesV1",
+        {TWGame::GetUserDataManager()->GetUserIdWithPrefix(), store, TWGenericUtils::GetVersionName()});
+}
+
+void TWSalesManager::GetAllSalesEventSucess(EngineDictionary* reply) {
+    engine::Log(" GetAllSalesEventSucess %s", velisto::VLSJSONParser::GetJsonString(reply).c_str());
+    velisto::TWSequenceController::ProcessCompleted(TWGameLoader::LoadingSalesData);
+    if (!tree::Bool(reply, "status")) return;
+
+    appId = tree::Text(reply, "appId");
+    salesCartIndex = tree::Dictionary(reply, "salesCartIndex");
+    // The records of "purchaseCarts" and "sales", with their tracker, local file and delegate.
+    NOT_BUILT_YET("TWSalesVO");
+    bool hasNewPlayerSale = false;
+    for (const EngineObject* sale : tree::Children(tree::Array(reply, "sales")))
+        hasNewPlayerSale |= tree::Text(sale, "tag") == "nps";
+    TWGame::GetInstance()->HandleEvent(hasNewPlayerSale ? "NPS_ACTIVE" : "NPS_INACTIVE");
+    if (!GetActiveSale()) TWGame::GetInstance()->HandleEvent("SALE_INACTIVE");
+}
+
+void TWSalesManager::GetAllSalesEventFailed() {
+    velisto::TWSequenceController::ProcessFailed(TWGameLoader::LoadingSalesData);
+}
+
+TWSalesVO* TWSalesManager::GetActiveSale() {
+    NOT_BUILT_YET("TWSalesManager::GetActiveSale");
+    return nullptr;
 }
 
 } // namespace tarnwick

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "engine/base/EngineObject.h"
+#include "engine/base/Ref.h"
 
 #include <string>
+
+class EngineDictionary;
 
 namespace tarnwick {
 
@@ -16,6 +18,17 @@ public:
     /// Null when no sale has the tag.
     TWSalesVO* GetTaggedSale(const std::string& tag);
     void UpdateInappManagerWithSubscriptionPack();
+
+    static void Purge();
+    void InitManager();
+    void GetAllSalesEventSucess(EngineDictionary* reply);
+    void GetAllSalesEventFailed();
+    TWSalesVO* GetActiveSale();
+
+private:
+    std::string appId;
+    Ref<EngineDictionary> salesCartIndex;
+    bool testSaleActive = false;
 };
 
 } // namespace tarnwick

@@ -1,0 +1,31 @@
+#include "features/challenges/TWDailyChallengeManager.h"
+
+#include "core/TWGame.h"
+#include "core/loading/TWGameLoader.h"
+#include "core/loading/TWSequenceController.h"
+#include "data/config/TWGameDataManager.h"
+#include "data/player/TWUserDataManager.h"
+#include "foundation/NotBuiltYet.h"
+#include "foundation/TreeReaders.h"
+
+namespace tarnwick {
+
+void TWDailyChallengeManager::Initialize() {
+    questEnabled = tree::Bool(tree::At(TWGame::GetGameDataManager()->getSheetData("questConfig"), 0), "questEnabled");
+    if (questEnabled) {
+        NOT_BUILT_YET("TWDailyChallengeManager::GetDailyChallengeFromServer");
+    } else {
+        TWGame::GetUserDataManager()->UserDataRefreshServer("", nullptr);
+    }
+    velisto::TWSequenceController::ProcessCompleted(TWGameLoader::LoadingDailyChallenge);
+}
+
+void TWDailyChallengeManager::InitializeWithUserData() {
+    if (questEnabled) NOT_BUILT_YET("TWDailyChallengeManager::UserDataRefreshCompleted");
+}
+
+void TWDailyChallengeManager::ShowDailyChallengeIntroPopup() {
+    NOT_BUILT_YET("TWDailyChallengeManager::ShowDailyChallengeIntroPopup");
+}
+
+} // namespace tarnwick

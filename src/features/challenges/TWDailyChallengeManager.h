@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/base/EngineObject.h"
+
+namespace tarnwick {
+
+/// The daily challenges and the weekly one. The game singleton makes a new one for each loading.
+class TWDailyChallengeManager : public EngineObject {
+public:
+    void Initialize();
+    void InitializeWithUserData();
+    void ShowDailyChallengeIntroPopup();
+
+private:
+    bool questEnabled = false;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,13 @@
+#include "features/gifting/TWGiftingSystem.h"
+
+#include "foundation/NotBuiltYet.h"
+
+namespace tarnwick {
+
+void TWGiftingSystem::InitManagerFromTWGame() { NOT_BUILT_YET("TWGiftingSystem::InitManagerFromTWGame"); }
+
+void TWGiftingSystem::RefreshGiftData() { NOT_BUILT_YET("TWGiftingSystem::RefreshGiftData"); }
+
+void TWGiftingSystem::RefreshAfterSurvey() { NOT_BUILT_YET("TWGiftingSystem::RefreshAfterSurvey"); }
+
+} // namespace tarnwick

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/base/EngineObject.h"
+
+namespace tarnwick {
+
+/// Sends, requests and collects gifts between friends. The game singleton owns it.
+class TWGiftingSystem : public EngineObject {
+public:
+    void InitManagerFromTWGame();
+    void RefreshGiftData();
+    void RefreshAfterSurvey();
+};
+
+} // namespace tarnwick

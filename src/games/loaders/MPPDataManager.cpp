@@ -1,0 +1,22 @@
+#include "games/loaders/MPPDataManager.h"
+
+#include "foundation/NotBuiltYet.h"
+
+namespace whitelabel {
+
+MPPDataManager* MPPDataManager::GetInstance() {
+    static auto* const instance = new MPPDataManager;
+    return instance;
+}
+
+std::int64_t MPPDataManager::getNewMaxBet() const {
+    NOT_BUILT_YET("MPPDataManager::getNewMaxBet");
+    return 0;
+}
+
+tarnwick::PokerMachineVO* MPPDataManager::getMachineConfigVo() const {
+    NOT_BUILT_YET("MPPDataManager::getMachineConfigVo");
+    return nullptr;
+}
+
+} // namespace whitelabel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/base/EngineObject.h"
+#include "lobby/catalogue/PokerMachineVO.h"
+
+#include <cstdint>
+
+namespace whitelabel {
+
+/// The bets and pay table of the video-poker machine being played.
+class MPPDataManager : public EngineObject {
+public:
+    static MPPDataManager* GetInstance();
+
+    std::int64_t getNewMaxBet() const;
+    tarnwick::PokerMachineVO* getMachineConfigVo() const;
+};
+
+} // namespace whitelabel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/base/EngineObject.h"
+
+namespace dorodavir {
+
+/// The native web view in which the games run.
+class WebviewBaseScreen : public EngineObject {
+public:
+    static bool GetGameLoaded();
+    static void SetGameLoaded(bool loaded);
+    static void DidRotateView(bool portrait);
+    static void UnloadWebView();
+};
+
+} // namespace dorodavir

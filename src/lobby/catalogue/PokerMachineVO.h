@@ -1,0 +1,19 @@
+#pragma once
+
+#include "lobby/catalogue/TWMachineVO.h"
+
+namespace tarnwick {
+
+/// A video-poker machine.
+class PokerMachineVO : public TWMachineVO {
+public:
+    std::string machine_category;
+
+protected:
+    void MapFields(VOFields& fields) override {
+        TWMachineVO::MapFields(fields);
+        fields.Bind("machine_category", machine_category);
+    }
+};
+
+} // namespace tarnwick

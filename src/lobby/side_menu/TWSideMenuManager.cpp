@@ -1,0 +1,21 @@
+#include "lobby/side_menu/TWSideMenuManager.h"
+
+#include "foundation/NotBuiltYet.h"
+
+namespace tarnwick {
+
+void TWSideMenuManager::HideSideMenu() { NOT_BUILT_YET("TWSideMenuManager::HideSideMenu"); }
+
+void TWSideMenuManager::ScreenRevealed() { NOT_BUILT_YET("TWSideMenuManager::ScreenRevealed"); }
+
+void TWSideMenuManager::ScreenRemoved() { NOT_BUILT_YET("TWSideMenuManager::ScreenRemoved"); }
+
+void TWSideMenuManager::TWPopupOpened() { NOT_BUILT_YET("TWSideMenuManager::TWPopupOpened"); }
+
+void TWSideMenuManager::TWPopupClosed() { NOT_BUILT_YET("TWSideMenuManager::TWPopupClosed"); }
+
+void TWSideMenuManager::DisableButtonsInSideMenu() { NOT_BUILT_YET("TWSideMenuManager::DisableButtonsInSideMenu"); }
+
+void TWSideMenuManager::EnableButtonsInSideMenu() { NOT_BUILT_YET("TWSideMenuManager::EnableButtonsInSideMenu"); }
+
+} // namespace tarnwick

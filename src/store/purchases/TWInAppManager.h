@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/EngineObject.h"
+
+#include <string>
+
+namespace tarnwick {
+
+/// Buys coin packs through the device's store and has the server confirm them.
+class TWInAppManager : public EngineObject {
+public:
+    static TWInAppManager* GetInstance();
+
+    void Initialize(const std::string& packageName);
+    int getPlatform() const;
+    std::string GetPackage(const std::string& packId) const;
+    void LoadProducts();
+    bool getShowInLocalCurrency() const;
+    std::string GetLocalPrice(const std::string& price) const;
+
+private:
+    /// 0 is iOS, 1 Google Play and 2 Amazon.
+    int platform = 0;
+    std::string packagePrefix;
+};
+
+} // namespace tarnwick
