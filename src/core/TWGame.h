@@ -8,6 +8,10 @@
 
 class EngineString;
 
+namespace velisto {
+class VLSGameLayerUpdateDelagate;
+}
+
 namespace tarnwick {
 
 class TournamentManager;
@@ -85,6 +89,8 @@ public:
     void InitiliazeGame();
     /// The loading bar is full: opens the daily bonus or the main lobby, once per loading.
     void LoadingAnimationCompleted();
+    /// Whether that will be the daily bonus. A player of the first day must have had the welcome bonus.
+    bool IsDailyBonusNext() const;
     /// Restarts the loading steps that gave up.
     void ReTriggerFailedServices();
     /// Wipes the player's identity and files from the device. What follows is up to the caller.
@@ -105,6 +111,8 @@ public:
     void CloseDummyPopup();
     void HTMLGameLoadingCompleted() {}
 
+    /// What the root layer calls; it leads to `OnUpdate`.
+    static velisto::VLSGameLayerUpdateDelagate* GetUpdateDelegate();
     /// Once a frame.
     void OnUpdate();
     void NotifyTWPopupOpened();

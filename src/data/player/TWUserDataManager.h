@@ -139,6 +139,10 @@ public:
     int dailyBonusPickedCount = 0;
     int dailyBonusMultiplier = 0;
 
+    /// Both are set when loading completes.
+    std::int64_t daysSinceJoining = 0;
+    int retentionCount = 0;
+
     // Reward points, reimbursements, power-ups and the loyalty mall
     void AddTarnwickRewardPoints(double points);
     void ResetTarnwickRewardPoints();

@@ -21,4 +21,8 @@ void TWPlacementManager::NotifyConditionTriggerToPlacementManager(const std::str
     NOT_BUILT_YET("TWPlacementManager::NotifyConditionTriggerToPlacementManager");
 }
 
+void TWPlacementManager::NotifyGameEventsToPlacementManager(TWGameEvent*) {
+    NOT_BUILT_YET("TWPlacementManager::NotifyGameEventsToPlacementManager");
+}
+
 } // namespace velisto

@@ -6,6 +6,8 @@
 
 namespace velisto {
 
+class TWGameEvent;
+
 class TWPlacementObject;
 
 /// Fires the server's placements when their conditions hold, and counts how often each has fired.
@@ -18,6 +20,8 @@ public:
     void UpdateTriggerCountLocally(const std::string& placementName);
     void NotifyEventTriggerToPlacementManager(TWPlacementObject* trigger);
     void NotifyConditionTriggerToPlacementManager(const std::string& name);
+
+    void NotifyGameEventsToPlacementManager(TWGameEvent* event);
 
 private:
     std::string triggeredPlacementName;

@@ -1,0 +1,88 @@
+#include "core/GameApplication.h"
+
+#include "core/TWGame.h"
+#include "data/player/TWUserDataManager.h"
+#include "features/loyalty/LoyaltyMallManager.h"
+#include "foundation/NotBuiltYet.h"
+#include "foundation/VLSString.h"
+#include "foundation/VLSUserDefaults.h"
+#include "games/lounge/GoldParlorManager.h"
+#include "games/web/SpinGameManager.h"
+#include "lobby/catalogue/TWMachineVO.h"
+#include "net/assets/TWAssetDownloadManager.h"
+#include "ui/widgets/TWButton.h"
+
+using namespace tarnwick;
+using dorodavir::SpinGameManager;
+
+namespace {
+
+constexpr int kAutoDownloadQueueLength = 15;
+constexpr int kPausableGameType = 6;
+
+const std::string& PlayerKey() { return TWGame::GetUserDataManager()->GetUserIdWithPrefix(); }
+
+/// The open machine, if its page understands pause messages.
+const TWMachineVO* PausableMachine() {
+    const TWMachineVO* machine = TWGame::GetTWGameDelegate()->getActiveMachine();
+    if (!machine || machine->machine_name.empty() || machine->machine_jsGameType != kPausableGameType) return nullptr;
+    const bool isBingo = velisto::VLSString::containsString(machine->machine_identifier, "B_");
+    return isBingo ? nullptr : machine;
+}
+
+void PostVolumeToOpenPages(bool music, bool effects) {
+    const TWGameDelegate& delegate = *TWGame::GetTWGameDelegate();
+    if (delegate.getIsGoldParlorActive())
+        goldparlor::GoldParlorManager::sharedManager()->PostVolumeUpdateToTWMachines(music, effects, PlayerKey());
+    if (delegate.getIsLoyaltymallActive())
+        LoyaltyMallManager::GetInstance()->PostVolumeUpdateToTWMachines(music, effects, PlayerKey());
+}
+
+} // namespace
+
+std::unique_ptr<GameApplication> GameApplication::Create() {
+    NOT_BUILT_YET("SCCGameDelegate");
+    return nullptr;
+}
+
+bool GameApplication::DidFinishLaunching() {
+    TWAssetDownloadManager::GetInstance();
+    TWAssetDownloadManager::_autoQueueLength = kAutoDownloadQueueLength;
+    const bool launched = VLSGameApplication::DidFinishLaunching();
+    TWButton::SetGenericButtonSound("button_tap.mp3");
+    return launched;
+}
+
+void GameApplication::DidEnterBackground() {
+    VLSGameApplication::DidEnterBackground();
+    if (!hasResignedActive) handlePausedState();
+}
+
+void GameApplication::WillEnterForeground() {
+    VLSGameApplication::WillEnterForeground();
+    if (!hasResignedActive) handleActiveState();
+    SpinGameManager::GetInstance()->Reload(false);
+}
+
+void GameApplication::WillResignActive() {
+    VLSGameApplication::WillResignActive();
+    handlePausedState();
+}
+
+void GameApplication::DidBecomeActive() {
+    VLSGameApplication::DidBecomeActive();
+    handleActiveState();
+}
+
+void GameApplication::handlePausedState() {
+    if (const TWMachineVO* machine = PausableMachine())
+        SpinGameManager::GetInstance()->MachineDidEnterBackground(PlayerKey(), machine->machine_name);
+    PostVolumeToOpenPages(false, false);
+}
+
+void GameApplication::handleActiveState() {
+    if (const TWMachineVO* machine = PausableMachine())
+        SpinGameManager::GetInstance()->MachineWillEnterForeground(PlayerKey(), machine->machine_name);
+    const velisto::VLSUserDefaults& settings = velisto::UserDefaults();
+    PostVolumeToOpenPages(settings.getBool(TWGame::kMusicKey, true), settings.getBool(TWGame::kEffectsKey, true));
+}

@@ -1,0 +1,68 @@
+#include "core/TWPlatformEventServiceAPI.h"
+
+#include "engine/app/EngineDirector.h"
+#include "foundation/NumberConversion.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSJSONParser.h"
+#include "net/http/TWCommunicationManager.h"
+#include "services/device/TWGenericUtils.h"
+
+namespace tarnwick {
+
+using namespace velisto;
+
+TWPlatformEventServiceAPI::TWPlatformEventServiceAPI(std::string url, Callback onSuccess, Callback onFailure,
+                                                     std::string extraHeader)
+    : TWCommunicationHandler(std::move(onSuccess), std::move(onFailure)), url(std::move(url)),
+      extraHeader(std::move(extraHeader)) {}
+
+void TWPlatformEventServiceAPI::InitializeParameters() {
+    const EngineSize window = EngineDirector::Shared().GetWindowSize();
+    clientHeaders = {
+        "vName:" + TWGenericUtils::GetVersionName(),
+        "vCode:" + TWGenericUtils::GetBundleVersion(),
+        "sVersion:1",
+        "platform:" + TWGenericUtils::GetPlatform(),
+        "OS:" + TWGenericUtils::GetOS(),
+        "vOS:" + TWGenericUtils::GetOSVersion(),
+        "mDevice:" + TWGenericUtils::GetDeviceModel(),
+        "oResolution:{\"w\":" + NumberToString(window.width) + ",\"h\":" + NumberToString(window.height) + "}",
+        "appId:" + TWGenericUtils::GetFacebookAppID(),
+    };
+}
+
+void TWPlatformEventServiceAPI::SendData(const std::string& body) { Send(body, {extraHeader}); }
+
+void TWPlatformEventServiceAPI::SendDataLite(const std::string& body) { Send(body, {}); }
+
+void TWPlatformEventServiceAPI::Send(const std::string& body, std::vector<std::string> headers) {
+    if (clientHeaders.empty()) InitializeParameters();
+    headers.insert(headers.end(), clientHeaders.begin(), clientHeaders.end());
+    TWRESTClient::SendDataToServer(url, TWCommunicationManager::GetUserAgent(), body, this, headers);
+}
+
+void TWPlatformEventServiceAPI::SucessRESTCallback() {
+    KeepReply();
+    TWCommunicationManager::HandleSuccessCallback(this);
+}
+
+void TWPlatformEventServiceAPI::FailedRESTCallback() {
+    KeepReply();
+    TWCommunicationManager::HandleFailedCallback(this);
+}
+
+void TWPlatformEventServiceAPI::KeepReply() {
+    const Ref<EngineObject> parsed = VLSJSONParser::ParseDataWithoutAutorelease(GetResponseText());
+    const std::lock_guard lock(repliesMutex);
+    replies.emplace_back(tree::Dictionary(parsed));
+}
+
+Ref<EngineObject> TWPlatformEventServiceAPI::TakeReply() {
+    const std::lock_guard lock(repliesMutex);
+    if (replies.empty()) return nullptr;
+    Ref<EngineObject> reply = std::move(replies.front());
+    replies.pop_front();
+    return reply;
+}
+
+} // namespace tarnwick

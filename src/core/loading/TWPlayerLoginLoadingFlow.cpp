@@ -1,0 +1,279 @@
+#include "core/loading/TWPlayerLoginLoadingFlow.h"
+
+#include "core/TWGame.h"
+#include "core/TWGameEvents.h"
+#include "core/loading/TWSequenceController.h"
+#include "data/config/MEConfigManager.h"
+#include "data/config/TWGameDataManager.h"
+#include "data/player/TWUserData.h"
+#include "data/player/TWUserDataManager.h"
+#include "features/challenges/TWDailyChallengeManager.h"
+#include "features/gifting/TWGiftingSystem.h"
+#include "foundation/NotBuiltYet.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSUserDefaults.h"
+#include "net/assets/TWAssetDownloadManager.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+#include "services/device/TWGenericUtils.h"
+#include "store/purchases/TWInAppManager.h"
+#include "store/sales/TWSalesManager.h"
+
+namespace tarnwick {
+
+using namespace velisto;
+
+namespace {
+
+constexpr const char* kTriggerCustomAssetsFetch = "TWPlayerLoginLoadingFlow::TriggerCustomAssetsFetch";
+constexpr int kVerifyEmailSeconds = 300;
+
+/// A step without a start only waits for its report.
+using Action = std::function<void()>;
+
+TWSequenceController& Sequencer() { return *TWSequenceController::GetInstance(); }
+TWGameDataManager& GameData() { return *TWGame::GetGameDataManager(); }
+TWUserDataManager& Player() { return *TWGame::GetUserDataManager(); }
+TWAssetDownloadManager& Assets() { return *TWAssetDownloadManager::GetInstance(); }
+
+Callback AsCallback(Action action) {
+    return action ? Callback(TWGame::GetGameLoader(), std::move(action)) : Callback();
+}
+
+void AddStep(const char* group, const char* key, Action start = {}, Action done = {}) {
+    Sequencer().AddToSequencer(AsCallback(std::move(start)), AsCallback(std::move(done)), key, group);
+}
+
+void StartGroup(const char* group, Action completion) {
+    Sequencer().StartTWSequencedParallelProcess(group, AsCallback(std::move(completion)));
+}
+
+void Complete(const char* key) { TWSequenceController::ProcessCompleted(key); }
+
+void ShowCCPAFlow() {
+    if (!GameData().getIsCCPA()) return Complete(TWGameLoader::LoadingCCPA);
+    TWGame::GetInstance()->LoadPopup("CCPAPopup", true, false);
+}
+
+/// The popup never completes the step: closing it starts the loading again.
+void ShowEmailVerificationFlow() {
+    if (!Player().getIsImmediateVerification() || Player().getIsVerified()) return Complete(TWGameLoader::LoadingCCPA);
+    Player().setVerifyEmailTimer(kVerifyEmailSeconds);
+    TWGame::GetInstance()->LoadPopup("VerifyEmailPopup", true, true);
+}
+
+/// Loading does not wait for the answer.
+void ShowIDFAPopup() {
+    if (!TWGenericUtils::IsPermissionForIDFARequired()) {
+        TWGenericUtils::CheckAndSetFBAudienceTracking();
+    } else if (GameData().GetConfig().showPreconsentIDFA) {
+        TWGame::GetInstance()->LoadPopup("IDFAPopup", true, false);
+    } else {
+        TWGenericUtils::AskPermissionForIDFA();
+    }
+    Complete(TWGameLoader::LoadingCCPA);
+}
+
+void ShowGDPR() { GameData().GetConfig().isGDPR ? GameData().ShowGDPR() : Complete(TWGameLoader::LoadingGDPR); }
+
+void GetMachineConfigWithTimeStampCompleted() {
+    if (!Assets().getInitialiseAssetManager()) {
+        Assets().InitAssetDownloadManager();
+        Assets().StartAutoDownload();
+    }
+    Post(kTriggerCustomAssetsFetch);
+}
+
+void GetEventGameDataCompleted() {
+    GameData().UpdateGameDataWithEventData();
+    TWInAppManager::GetInstance()->LoadProducts();
+    TWGame::GetInstance()->HandleEvent(TWGameEvents::GameDataUpdated);
+    Complete(TWGameLoader::LoadingDailyChallenge);
+}
+
+void LoadingSyncingFlowCompleted() {
+    Complete(TWGameLoader::WaitSyncingFlow);
+    StartGroup(TWGameLoader::LoadingDataFlow, [] { Complete(TWGameLoader::WaitDataFlow); });
+}
+
+void InitiateUserAcquisitionService() {
+    constexpr const char* kReportedVersionKey = "UserAcquisitionUpdatedAppVersion";
+    if (!UserDefaults().haveString(kReportedVersionKey)) {
+        Player().SetSourceAndCampaign();
+    } else if (UserDefaults().getString(kReportedVersionKey) != TWGenericUtils::GetVersionName()) {
+        Player().UpdateSourceAndCampaign();
+    }
+}
+
+} // namespace
+
+TWPlayerLoginLoadingFlow::TWPlayerLoginLoadingFlow() {
+    TWGame::GetInstance()->setAndroidAdvertiserIDGenerated(false);
+    Observe(kTriggerCustomAssetsFetch, this, [] { TWGame::GetTWGameDelegate()->StartCustomAssetFetch(); });
+}
+
+void TWPlayerLoginLoadingFlow::OnStartLoading() {
+    socialSync = false;
+    TWGenericUtils::SetAutomaticSleepModeDisable(true);
+    SocialLoadingSteps::AdoptSessionUser();
+
+    StartConsentGroup();
+    StartSplashGroup();
+    StartInitGroup(true);
+    AddSyncingGroup();
+    AddDataGroup();
+    StartWaitGroup();
+    StartTrackingGroupOnce();
+}
+
+void TWPlayerLoginLoadingFlow::OnStartFBLoadingWithoutReloadFlow() {
+    withoutReload = true;
+    socialSync = SocialLoadingSteps::AdoptSessionUser();
+
+    StartConsentGroup();
+    StartInitGroup(false);
+    AddSyncingGroup();
+    AddDataGroup();
+    StartWaitGroup();
+    TWGame::GetInstance()->setGameLoadingCompleted(false);
+    StartTrackingGroupOnce();
+
+    // Made with its flag false, it becomes the loader screen and joins the popup queue.
+    NOT_BUILT_YET("FacebookLoginFlowPopup");
+}
+
+void TWPlayerLoginLoadingFlow::StartConsentGroup() {
+    // The init config's reply ends the first step, once any pending social login has been reported.
+    AddStep(LoadingCCPA, LoadingCCPA);
+    AddStep(LoadingCCPA, LoadingCCPA, ShowCCPAFlow);
+    AddStep(LoadingCCPA, LoadingCCPA, ShowEmailVerificationFlow);
+    AddStep(LoadingCCPA, LoadingCCPA, ShowIDFAPopup);
+    StartGroup(LoadingCCPA, [] { Complete(WaitCCPAFlow); });
+}
+
+void TWPlayerLoginLoadingFlow::StartSplashGroup() {
+    const auto initFlowLoader = [this] {
+        if (loaderScreen) loaderScreen->InitFlowLoader();
+    };
+    AddStep(
+        LoadingGetInitFlow, LoadingTarnwickSplash, [] { Complete(LoadingTarnwickSplash); }, initFlowLoader);
+    AddStep(LoadingGetInitFlow, LoadingGetInitResponse);
+    StartGroup(LoadingGetInitFlow, [this] {
+        if (loaderScreen) loaderScreen->InitFlowCompleted();
+    });
+}
+
+void TWPlayerLoginLoadingFlow::StartInitGroup(bool hasLoadingScreen) {
+    AddStep(
+        LoadingInitFlow, LoadingInitConfig, [] { GameData().GetInitConfig(); },
+        [] { Complete(LoadingGetInitResponse); });
+    AddStep(LoadingInitFlow, LoadingBundleGameData, [] { GameData().LoadBundledGameData(); });
+    if (hasLoadingScreen) {
+        AddStep(LoadingInitFlow, LoadingSplashes);
+        AddStep(LoadingInitFlow, FetchAssetWithoutUserId, [] { Assets().FetchAssetWithoutUserID(); });
+        if (!TWGenericUtils::GetAdvertisingIdentifier().empty())
+            TWGame::GetInstance()->setAndroidAdvertiserIDGenerated(true);
+    }
+    StartGroup(LoadingInitFlow, [this] { LoadingFlowInitCompleted(); });
+}
+
+void TWPlayerLoginLoadingFlow::AddSyncingGroup() {
+    AddStep(LoadingSyncingFlow, LoadingGDPR, ShowGDPR);
+    if (socialSync) {
+        AddConfigurationSteps(LoadingSyncingFlow);
+        AddStep(LoadingSyncingFlow, LoadingSyncingFBData, [this] { social.FetchingFBUserData(); });
+    } else {
+        AddStep(LoadingSyncingFlow, LoadingFBUserLogin, {},
+                [] { TarnwickAnalyticsManager::GetInstance()->TrackLoginScreenExit(); });
+    }
+}
+
+void TWPlayerLoginLoadingFlow::AddConfigurationSteps(const char* group) {
+    AddStep(group, LoadingGameData, [] { GameData().GetGameDataWithTimeStamp(); });
+    AddStep(
+        group, LoadingMachineData, [] { GameData().GetMachineDataWithTimeStamp(); },
+        GetMachineConfigWithTimeStampCompleted);
+    AddStep(group, LoadWaitForCustomAssets);
+}
+
+void TWPlayerLoginLoadingFlow::AddDataGroup() {
+    constexpr const char* group = LoadingDataFlow;
+    if (!socialSync) AddConfigurationSteps(group);
+    AddStep(
+        group, socialSync ? LoadingLTEMGameData : LoadingGameData, [] { GameData().GetEventGameData(); },
+        GetEventGameDataCompleted);
+
+    AddStep(group, LoadingUserData, [] { Player().GetUserDataFromServerInLoading(); });
+    if (!withoutReload) AddStep(group, LoadingUserData, [this] { ShowSupportLinkWidget(); });
+
+    // Waits for the timed events, then for the challenges, and only then asks about the daily bonus.
+    AddStep(group, LoadingDailyChallenge, {}, [] { TWGame::GetDailyChallengeManager()->Initialize(); });
+    AddStep(group, LoadingDailyChallenge);
+    AddStep(group, LoadingDailyChallenge, [] { Player().GetDailyBonusStatus(); });
+
+    AddStep(group, LoadingHourlyBonus, [] { Player().SetHourlyBonus(false, 0, 0, nullptr); });
+    AddStep(group, LoadingSalesData, [] { TWSalesManager::GetInstance()->InitManager(); });
+    AddStep(group, LoadingAllMarketingEvents, [] { MEConfigManager::GetInstance()->InitManager(); });
+    AddStep(group, FetchAssetWithUserId, [] { Assets().FetchAssetWithUserID(); });
+}
+
+void TWPlayerLoginLoadingFlow::StartWaitGroup() {
+    for (const char* key : {WaitInitFlow, WaitCCPAFlow, WaitSyncingFlow, WaitDataFlow})
+        AddStep(WaitDataFlowToComplete, key);
+    StartGroup(WaitDataFlowToComplete, [this] { AllLoadingFlowCompleted(); });
+}
+
+void TWPlayerLoginLoadingFlow::StartTrackingGroupOnce() {
+    if (std::exchange(trackingStarted, true)) return;
+    AddStep(UATracking, TWIDInitCompleted);
+    AddStep(UATracking, UAInitCompleted);
+    StartGroup(UATracking, InitiateUserAcquisitionService);
+}
+
+void TWPlayerLoginLoadingFlow::ShowSupportLinkWidget() {
+    if (loaderScreen) loaderScreen->ShowSupportLink();
+    Complete(LoadingUserData);
+}
+
+void TWPlayerLoginLoadingFlow::LoadingFlowInitCompleted() {
+    Complete(WaitInitFlow);
+    StartGroup(LoadingSyncingFlow, LoadingSyncingFlowCompleted);
+    if (!socialSync) HandleFBLogin(false);
+}
+
+void TWPlayerLoginLoadingFlow::AllLoadingFlowCompleted() {
+    TWGame& game = *TWGame::GetInstance();
+    social.RenewLogin();
+    Player().UpdateTWIDDetails();
+    TWGame::GetUserData()->InitUserData();
+    game.InitiliazeGame();
+
+    const TWUserData& record = *TWGame::GetUserData();
+    TarnwickAnalyticsManager::GetInstance()->TrackFinishGameLoading(std::to_string(record.GetPrimaryCurrency()),
+                                                                    std::to_string(record.GetXp()),
+                                                                    std::to_string(record.GetSecondaryCurrency()));
+    TWGenericUtils::SetAutomaticSleepModeDisable(false);
+    if (!withoutReload) return;
+
+    TWGame::GetGiftingSystem()->RefreshGiftData();
+    TWGame::GetTWGameDelegate()->FacebookLoginWithoutReloadSuccess();
+    game.setGameLoadingCompleted(true);
+}
+
+void TWPlayerLoginLoadingFlow::HandleFBLogin(bool /*loggedIn*/) {
+    if (socialSync) return SocialLoadingSteps::TrackSync();
+    if (loaderScreen) loaderScreen->HandleFBLogin(false);
+    Complete(LoadingFBUserLogin);
+}
+
+float TWPlayerLoginLoadingFlow::GetProgression() {
+    constexpr const char* kGroups[] = {LoadingInitFlow, LoadingSyncingFlow, LoadingDataFlow, LoadingCCPA};
+    float sum = 0;
+    for (const char* group : kGroups) sum += Sequencer().GetProgressForParallelProcess(group);
+    return sum / std::size(kGroups);
+}
+
+void TWPlayerLoginLoadingFlow::GDPRProcessCompleted(bool succeeded) {
+    succeeded ? Complete(LoadingGDPR) : TWSequenceController::ProcessFailed(LoadingGDPR);
+}
+
+} // namespace tarnwick
