@@ -1,0 +1,29 @@
+#pragma once
+
+#include "casino/TWCasinoManager.h"
+#include "core/TWGame.h"
+#include "data/config/TWGameDataManager.h"
+#include "data/player/TWUserDataManager.h"
+#include "data/player/WLUserData.h"
+
+#include <string>
+
+/// Short ways to the singletons that nearly every casino operation needs. For source files only, and only once the
+/// game has its delegate.
+namespace whitelabel {
+
+inline tarnwick::TWCasinoManager& Casino() { return *tarnwick::TWCasinoManager::GetInstance(); }
+inline tarnwick::TWGameDelegate& GameDelegate() { return *tarnwick::TWGame::GetTWGameDelegate(); }
+inline tarnwick::TWGameDataManager& GameData() { return *tarnwick::TWGame::GetGameDataManager(); }
+inline tarnwick::TWUserDataManager& PlayerService() { return *tarnwick::TWGame::GetUserDataManager(); }
+/// Every reload replaces it: do not keep it.
+inline WLUserData& PlayerRecord() { return *tarnwick::TWGame::GetCustomeUserData<WLUserData>(); }
+
+/// A "player_action" event with the player's coins and XP, but not the secondary currency.
+void TrackPlayerAction(const std::string& action, const std::string& label, const std::string& value1 = {},
+                       const std::string& value2 = {}, const std::string& value3 = {});
+/// The same for a "gui" event.
+void TrackGUIAction(const std::string& action, const std::string& label, const std::string& value1 = {},
+                    const std::string& value2 = {}, const std::string& value3 = {});
+
+} // namespace whitelabel
