@@ -192,6 +192,7 @@ void TWInHouseAnalytics::JoinBatchAtHead() {
     for (auto event = queue.begin() + 1; event != end; ++event) queue.front() += ',' + *event;
     queue.erase(queue.begin() + 1, end);
     SetBatchInHead(true);
+    SaveQueuedData();
 }
 
 void TWInHouseAnalytics::SetBatchInHead(bool value) {

@@ -1,0 +1,94 @@
+#include "services/analytics/TWInhouseErrorTracker.h"
+
+#include "foundation/Thread.h"
+#include "foundation/TreeBuilders.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "server/DevServer.h"
+#include "tests/support/HostTest.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr const char* kPath = "/error_tracker.php";
+
+class ErrorTracker : public test::HostTest {
+protected:
+    ErrorTracker() { StartMainLoop(); }
+
+    void Restart() { tracker = MakeRef<TWInhouseErrorTracker>(); }
+    void Initialize() { tracker->Initialize("u7", "app", "android", "1.0"); }
+
+    /// The bodies that have arrived after that many rounds of sending and answering.
+    std::vector<std::string> BodiesAfterRounds(int rounds = 8) {
+        while (rounds-- > 0) {
+            Frames(1);
+            system_util::WaitForWorkers(std::chrono::seconds(30));
+        }
+        std::vector<std::string> bodies;
+        for (const server::Request& request : Server().GetRequests(kPath)) bodies.push_back(request.body);
+        return bodies;
+    }
+
+    Ref<TWInhouseErrorTracker> tracker = MakeRef<TWInhouseErrorTracker>();
+};
+
+TEST_F(ErrorTracker, SendsEarlyReportsAfterARestartOnceEachWithTheLaterIds) {
+    system_util::RunDetached([this] {
+        tracker->TrackErrorMessage("RPC:User.getData|refresh", "a \"quoted\"\\ line", "me");
+        tracker->TrackErrorMessage("|tail", "two", "me");
+        tracker->TrackErrorMessage("|tail", "two", "me");
+    });
+    EXPECT_THAT(BodiesAfterRounds(2), testing::IsEmpty());
+
+    Restart();
+    Initialize();
+    const std::string ids = "&owner_id=me&app_id=app&user_id=u7&version=1.0&platform=android";
+    const auto allThree =
+        ElementsAre("error_message=a \"quoted\"\\ line&error_tag=RPC:User.getData" + ids,
+                    "error_message=two&error_tag=tail" + ids, "error_message=two&error_tag=tail" + ids);
+    EXPECT_THAT(BodiesAfterRounds(), allThree);
+
+    Restart();
+    Initialize();
+    EXPECT_THAT(BodiesAfterRounds(), allThree);
+}
+
+TEST_F(ErrorTracker, RetriesAFailedTransferButTakesAnyReplyAsDelivery) {
+    Server().SetOnline(false);
+    Initialize();
+    tracker->TrackErrorMessageFromMainThread("First", "got ", tree::MakeDictionary({{"k", "v"}}), "me");
+    tracker->TrackErrorMessageFromMainThread("Second", "b", "me");
+    BodiesAfterRounds(4);
+
+    Server().AnswerRaw(kPath, {"no such page", 404});
+    Server().SetOnline(true);
+    EXPECT_THAT(BodiesAfterRounds(),
+                ElementsAre(StartsWith(R"(error_tag=First&owner_id=me&error_message=got {\"k\":\"v\"}&app_id=)"),
+                            HasSubstr("Second")));
+}
+
+TEST_F(ErrorTracker, NeverSendsTheReportInFlightTwice) {
+    Initialize();
+    tracker->TrackErrorMessageFromMainThread("First", "a", "me");
+    tracker->TrackErrorMessage("Second", "b", "me");
+    velisto::Post(TWInhouseErrorEvents::CallErrorTracking());
+    EXPECT_THAT(BodiesAfterRounds(), ElementsAre(HasSubstr("First"), HasSubstr("Second")));
+}
+
+TEST_F(ErrorTracker, GoesOnSendingWhenAReloadDroppedTheReply) {
+    Initialize();
+    tracker->TrackErrorMessageFromMainThread("First", "a", "me");
+    BodiesAfterRounds(1);
+    velisto::VLSNotificationCenter::sharedNotificationCenter()->ClearFiredNotifications();
+
+    tracker->RecoverAfterReload();
+    tracker->TrackErrorMessage("Second", "b", "me");
+    EXPECT_THAT(BodiesAfterRounds().back(), HasSubstr("Second"));
+}
+
+} // namespace
+} // namespace tarnwick
