@@ -1,6 +1,7 @@
 #include "host/window/Window.h"
 
 #include "engine/app/Renderer.h"
+#include "host/views/Browser.h"
 
 #include <stdexcept>
 #include <thread>
@@ -14,7 +15,8 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr auto kFrameTime = 16'667us;
 
 template <class Argument>
-void Connect(GtkWidget* widget, const char* signal, Window* window, gboolean (*handler)(GtkWidget*, Argument*, Window*)) {
+void Connect(GtkWidget* widget, const char* signal, Window* window,
+             gboolean (*handler)(GtkWidget*, Argument*, Window*)) {
     g_signal_connect(widget, signal, G_CALLBACK(handler), window);
 }
 
@@ -24,6 +26,8 @@ Window::Window(Host& host) : host(host), nextFrameTime(SteadyClock::now()) {
     // The core writes numbers with printf, and a decimal comma would corrupt them.
     gtk_disable_setlocale();
     if (!gtk_init_check(nullptr, nullptr)) throw std::runtime_error("cannot open a display; try --headless");
+    host.Find<Browser>()->SetLauncher(
+        [](const std::string& url) { gtk_show_uri_on_window(nullptr, url.c_str(), GDK_CURRENT_TIME, nullptr); });
 
     window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(window), "Sunny Cove");
@@ -44,8 +48,9 @@ Window::Window(Host& host) : host(host), nextFrameTime(SteadyClock::now()) {
         self->host.PaintComponents(canvas, Depth::NativeViews);
         return true;
     });
-    Connect<GdkEventKey>(window, "key-press-event", this,
-                         [](GtkWidget*, GdkEventKey* event, Window* self) -> gboolean { return self->HandleKey(event); });
+    Connect<GdkEventKey>(window, "key-press-event", this, [](GtkWidget*, GdkEventKey* event, Window* self) -> gboolean {
+        return self->HandleKey(event);
+    });
     Connect<GdkEventWindowState>(window, "window-state-event", this,
                                  [](GtkWidget*, GdkEventWindowState* event, Window* self) -> gboolean {
                                      self->host.SetInBackground(event->new_window_state & GDK_WINDOW_STATE_ICONIFIED);
