@@ -1,0 +1,76 @@
+#include "server/Json.h"
+#include "server/Registry.h"
+#include "server/World.h"
+
+namespace server {
+
+namespace {
+
+/// By platform id: `{"blob_id": ...}`.
+constexpr char kIdentities[] = "identities";
+/// By vendor id: the platform id of the device's player.
+constexpr char kDevices[] = "devices";
+
+/// Changes with the data, so an edited file voids the clients' caches.
+std::string StampOf(const Json::Value& data) { return "v" + std::to_string(std::hash<std::string>()(WriteJson(data))); }
+
+std::string CreateIdentity(Store& store) {
+    const std::string number = std::to_string(store.NextNumber(kIdentities));
+    store.Put(kIdentities, "cove" + number, MakeObject({{"blob_id", "player" + number}}));
+    return "cove" + number;
+}
+
+/// The player that the client names, else the one known on its device, else a new one.
+Json::Value Identify(const RpcCall& call) {
+    Store& store = call.world.store;
+    const auto isKnown = [&](const std::string& id) { return !store.Get(kIdentities, id).isNull(); };
+    const std::string device = call.Param(3).isObject() ? call.Param(3)["vendorId"].asString() : "";
+
+    std::string platformId = call.Param(2).asString();
+    if (!isKnown(platformId)) platformId = store.Get(kDevices, device)["tw_id"].asString();
+    if (!isKnown(platformId)) platformId = CreateIdentity(store);
+    if (!device.empty()) store.Put(kDevices, device, MakeObject({{"tw_id", platformId}}));
+
+    Json::Value ids = store.Get(kIdentities, platformId);
+    ids["tw_id"] = platformId;
+    return ids;
+}
+
+Json::Value GetInitConfig(const RpcCall& call) {
+    World& world = call.world;
+    Json::Value reply = world.data.File("initConfig");
+    reply["gameIdObject"]["data"] = Identify(call);
+    reply["sessionId"] = "session" + std::to_string(world.store.NextNumber("sessions"));
+    reply["serverTime"] = Json::Int64(world.Now());
+    reply["gameDataTimeStamp"] = StampOf(world.data.Sheets());
+    reply["machineConfigTimeStamp"] = StampOf(world.data.Folder("machines"));
+    if (reply["isCCPA"].asBool()) {
+        reply["isCCPA"] = world.store.Get("ccpa", reply["gameIdObject"]["data"]["blob_id"].asString()).isNull();
+    }
+    return reply;
+}
+
+Json::Value SetCCPA(const RpcCall& call) {
+    call.world.store.Put("ccpa", call.Text(0), MakeObject({{"optedOut", call.Int64(3) != 0}}));
+    return MakeObject({{"status", 200}});
+}
+
+} // namespace
+
+void RegisterConfiguration(Registry& registry) {
+    registry.AddMethod("Game.getInitConfig", GetInitConfig);
+    registry.AddMethod("Privacy.setCCPA", SetCCPA);
+    registry.AddMethod("GameData.getGameData", [](const RpcCall& call) {
+        return MakeObject({{"content", call.world.data.Sheets()}});
+    });
+    registry.AddMethod("machineConfig.getAllMachineConfig",
+                       [](const RpcCall& call) { return call.world.data.Folder("machines"); });
+    registry.AddMethod("TimeEventData.getEvents", [](const RpcCall& call) {
+        return MakeObject({{"status", true}, {"events", call.world.data.File("timedEvents")}});
+    });
+    registry.AddMethod("MarketingEvents.getAllEvents", [](const RpcCall& call) {
+        return MakeObject({{"data", MakeObject({{"eventList", call.world.data.File("marketingEvents")}})}});
+    });
+}
+
+} // namespace server

@@ -1,0 +1,55 @@
+#include "tests/support/GameCoreTest.h"
+
+#include "core/GameApplication.h"
+#include "display/screens/VLSLoadingScreen.h"
+#include "engine/app/EngineView.h"
+#include "server/DevServer.h"
+#include "server/Json.h"
+#include "server/World.h"
+
+namespace test {
+
+GameCoreTest::GameCoreTest() {
+    const host::FrameSize size = Host().GetFrameSize();
+    EngineView::Shared().SetFrameSize(size.width, size.height);
+    auto newDelegate = std::make_unique<TestGameDelegate>();
+    delegate = newDelegate.get();
+    application = std::make_unique<GameApplication>(std::move(newDelegate));
+}
+
+GameCoreTest::~GameCoreTest() = default;
+
+void GameCoreTest::Launch() {
+    application->Run();
+    Frames(1);
+}
+
+void GameCoreTest::Load() {
+    Launch();
+    ASSERT_TRUE(RunUntilLoaded());
+}
+
+void GameCoreTest::Reload() {
+    Game().ReloadGame();
+    ASSERT_TRUE(RunUntilLoaded());
+}
+
+bool GameCoreTest::RunUntilLoaded() {
+    return RunUntil([] { return Game().getGameLoadingCompleted(); });
+}
+
+bool GameCoreTest::RunUntilScreen(const std::string& name) {
+    return RunUntil([&] {
+        return Game().getCurrentScreen() == name && !velisto::VLSLoadingScreen::GetInstance()->IsLoadingSomething();
+    });
+}
+
+void GameCoreTest::EditServerFile(const std::string& name, const std::function<void(Json::Value&)>& edit) {
+    Server().WithWorld([&](server::World& world) { edit(world.data.File(name)); });
+}
+
+void GameCoreTest::SetServerSheet(const std::string& name, const std::string& rowsJson) {
+    Server().WithWorld([&](server::World& world) { world.data.Sheets()[name] = server::ParseJson(rowsJson).value(); });
+}
+
+} // namespace test
