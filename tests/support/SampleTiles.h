@@ -12,9 +12,11 @@ public:
         LazyInitWithModel(velisto::MakeModel("KitTile_layout_widget"));
     }
 
+    void OnViewUpdate() override { ++updates; }
     void OverDraw() override { ++overDraws; }
 
     int taps = 0;
+    int updates = 0;
     int overDraws = 0;
     Weak<tarnwick::TWButton> face;
 

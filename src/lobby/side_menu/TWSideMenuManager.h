@@ -14,6 +14,13 @@ public:
     void TWPopupClosed();
     void DisableButtonsInSideMenu();
     void EnableButtonsInSideMenu();
+
+    /// While set, screen reveals and removals leave the menu alone.
+    bool getEnableManualMode() const { return manualMode; }
+    void setEnableManualMode(bool manual) { manualMode = manual; }
+
+private:
+    bool manualMode = false;
 };
 
 } // namespace tarnwick

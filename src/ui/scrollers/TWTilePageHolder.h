@@ -7,7 +7,8 @@
 namespace velisto {
 
 /// Carries the pages of a tile scroller, which moves it to scroll. Extents grow to the right (positive) or downwards
-/// (negative).
+/// (negative). A frame costs the same however long the list is: a page that is out of sight is not drawn, updated or
+/// offered moves, unless it holds a tracked tile.
 class TWTilePageHolder : public TWWidgetView {
 public:
     explicit TWTilePageHolder(std::string id);
@@ -28,11 +29,21 @@ public:
     void OverDraw();
     void RefreshChildUI();
 
+    void UpdateWidgets() override;
+    bool HandleTouchMoveAtX(int x, int y) override;
+
 private:
+    void DrawChildren() override;
     TWTilePage* OpenPage(int start);
+    void Activate(TWTilePage* page);
+    /// Activates every page that may be in sight from a distance into the content.
+    void ActivatePagesNear(int distance, int viewLength);
+    void RestPagesOutOfSight();
 
     int scrollMax = 0;
     std::vector<TWTilePage*> pages;
+    /// Those in sight or with a tracked tile, in page order.
+    std::vector<TWTilePage*> activePages;
     /// One entry for each tracked tile.
     std::vector<TWTilePage*> overDrawPages;
 };

@@ -272,7 +272,7 @@ void TWWidgetView::Draw() {
     if (!visibility) return;
     const engine::matrix::Scope scope;
     ApplyTransform();
-    DisplayContainer::Draw();
+    DrawChildren();
 }
 
 void TWWidgetView::PostDraw() {

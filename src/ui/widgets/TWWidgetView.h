@@ -88,7 +88,7 @@ public:
     std::vector<Weak<TWWidgetView>> GetWidgets() const;
 
     /// Both passes reach the children first, and skip a view that has not loaded yet.
-    void UpdateWidgets();
+    virtual void UpdateWidgets();
     void NotifyUIUpdate(const std::string& message);
 
     // Geometry.
@@ -180,6 +180,8 @@ public:
 
 protected:
     void AttachWidget(Owned<TWWidgetView> child) override;
+    /// Runs under the view's transform.
+    virtual void DrawChildren() { DisplayContainer::Draw(); }
 
     int originX = 0;
     int originY = 0;

@@ -80,6 +80,23 @@ TEST_F(TileScrollerTest, TilesFillColumnsAndLoadOnlyOnceInSight) {
     EXPECT_EQ(scroller->AddTileToscroller(MakeOwned<SampleTile>(99, "Undeclared")), nullptr);
 }
 
+TEST_F(TileScrollerTest, OnlyTheTilesNearTheViewAreUpdated) {
+    for (const TileScrollerType type : {TileScrollerType::Horizontal, TileScrollerType::Vertical}) {
+        tiles.clear();
+        Make(type);
+        Fill(33);
+        for (const auto& [progression, firstInView] : {std::pair{1.0f, 30U}, {0.0f, 0U}, {0.5f, 15U}}) {
+            scroller->SetScrollProgression(progression);
+            Run(25);
+            for (SampleTile* tile : tiles) tile->updates = 0;
+            Run(1);
+            EXPECT_EQ(tiles[firstInView]->updates + tiles[firstInView + 2]->updates, 2);
+            EXPECT_EQ(tiles[(firstInView + 15) % 30]->updates, 0);
+        }
+        root->RemoveWidget(scroller);
+    }
+}
+
 TEST_F(TileScrollerTest, ShortContentIsCentredAndCannotBeDragged) {
     Make();
     scroller->EnableCenterAlignment();

@@ -1,0 +1,87 @@
+#include "ui/animation/CurtainRaiserAnimationView.h"
+
+#include "core/TWGame.h"
+#include "display/screens/VLSOverlayScreen.h"
+#include "display/screens/VLSScreenManager.h"
+#include "lobby/side_menu/TWSideMenuManager.h"
+#include "ui/widgets/ScreenArea.h"
+
+namespace tarnwick {
+
+namespace {
+
+/// Of the widget, its layout and its place on the overlay.
+constexpr const char* kName = "CurtainRaiser";
+constexpr const char* kAnimation = "loopAnim";
+
+velisto::VLSOverlayScreen* Overlay() { return velisto::VLSScreenManager::GetInstance()->GetOverlay(); }
+
+void SetSideMenuManualMode(bool manual) {
+    if (TWSideMenuManager* sideMenu = TWGame::GetSideMenuManager()) sideMenu->setEnableManualMode(manual);
+}
+
+} // namespace
+
+CurtainRaiserAnimationView* CurtainRaiserAnimationView::Show(const std::string& featureName, int revealFrame) {
+    auto curtainModel = velisto::MakeModel<CurtainRaiserAnimationModel>(kName, featureName, revealFrame);
+    return Overlay()->AddVLSUpdatable(velisto::MakeWidget<CurtainRaiserAnimationView>(std::move(curtainModel), kName),
+                                      kName, true);
+}
+
+CurtainRaiserAnimationView::CurtainRaiserAnimationView(std::string id)
+    : TWWidgetView(std::move(id)), sequencer(MakeRef<TWAnimationSequenceV2>(this)) {
+    sequencer->PreLoadAnimations("CurtainRaiserAnimConfigV2.json");
+}
+
+void CurtainRaiserAnimationView::OnInitcompleted() {
+    if (const auto* curtainModel = GetModel<CurtainRaiserAnimationModel>()) {
+        revealFrame = curtainModel->getDisplayUnlockedFeaturedAtFrame();
+    }
+}
+
+void CurtainRaiserAnimationView::OnViewLoad() {
+    loaded = true;
+    SetSideMenuManualMode(true);
+    TWGame::GetInstance()->setFeatureRevealInProgress(true);
+
+    nothingToPlay = !sequencer || !sequencer->HasAnimation(kAnimation);
+    if (!nothingToPlay) {
+        sequencer->SetAnimationEndCallback({this, &CurtainRaiserAnimationView::AnimationCompleted});
+        sequencer->PlayAnimationAndInit(kAnimation);
+    }
+    AddTapArea(velisto::DesignArea(), {this, &CurtainRaiserAnimationView::SkipTouch}, false);
+    EnableTouch();
+}
+
+void CurtainRaiserAnimationView::OnViewUnload() {
+    // A curtain that the overlay turned away must not undo the work of the one that is up.
+    if (std::exchange(loaded, false)) SetSideMenuManualMode(false);
+}
+
+void CurtainRaiserAnimationView::Update() {
+    if (std::exchange(nothingToPlay, false)) {
+        AnimationCompleted();
+        FireEvent();
+    } else if (revealFrame < updateCounter++) {
+        FireEvent();
+    }
+}
+
+void CurtainRaiserAnimationView::FireEvent() {
+    const auto* curtainModel = GetModel<CurtainRaiserAnimationModel>();
+    if (std::exchange(eventFired, true) || !curtainModel) return;
+    TWGame::GetInstance()->HandleEvent("CurtainRaiser:" + curtainModel->getFeatureUnlocked());
+}
+
+void CurtainRaiserAnimationView::AnimationCompleted() {
+    Overlay()->RemoveInteractiveList(this);
+    sequencer = nullptr;
+    Overlay()->RemoveVLSUpdatable(kName, false);
+}
+
+void CurtainRaiserAnimationView::Draw() {
+    const velisto::ScopedClip clip(velisto::DesignArea());
+    TWWidgetView::Draw();
+}
+
+} // namespace tarnwick
