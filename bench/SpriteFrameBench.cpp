@@ -1,0 +1,73 @@
+// A frame of 300 sprites should stay within 1.3 times a bare GL loop that draws the same quads.
+
+#include "display/sprites/VLSBasicObject.h"
+#include "display/sprites/VLSTextureCache.h"
+#include "engine/app/Renderer.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/EngineShaderProgram.h"
+#include "engine/graphics/EngineTexture.h"
+#include "engine/graphics/GLState.h"
+#include "tests/support/Stage.h"
+
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace velisto;
+
+constexpr int kSpriteCount = 300;
+/// In points; the stage has two pixels to a point.
+constexpr float kSide = 32;
+
+EnginePoint PlaceOf(int sprite) { return {static_cast<float>(sprite % 20 * 28), static_cast<float>(sprite / 20 * 20)}; }
+
+test::Stage::Files Package() {
+    engine::SetLogSink({});
+    return {{"Sprite-hd.png", test::QuartersPng()}};
+}
+
+void SpriteFrame(benchmark::State& state) {
+    test::Stage stage(Package(), 1136, 640);
+    VLSGameScreen* screen = stage.Show();
+    for (int index = 0; index < kSpriteCount; ++index) {
+        auto* sprite = screen->AddChild<VLSBasicObject>();
+        sprite->InitializeSimple(0, 0, kSide, kSide, VLSTextureCache::LoadTexture("Sprite"));
+        sprite->SetObjectLocation(PlaceOf(index));
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        engine::renderer::RenderFrame();
+        glFinish();
+    }
+}
+
+void SpriteFrameInBareGL(benchmark::State& state) {
+    test::Stage stage(Package(), 1136, 640);
+    stage.Shoot();
+    EngineTexture& texture = *VLSTextureCache::LoadTexture("Sprite")->engineTexture;
+    engine::gl::BindTexture(texture.GetName());
+    texture.GetShaderProgram()->Use();
+    texture.GetShaderProgram()->LoadBuiltInUniforms();
+    engine::gl::EnableVertexAttributes(engine::gl::kPositionColorTexCoordFlags);
+    const EngineColor4F colors[4];
+    const EnginePoint texCoords[] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+
+    for ([[maybe_unused]] auto iteration : state) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (int index = 0; index < kSpriteCount; ++index) {
+            const auto [x, y] = PlaceOf(index) * 2;
+            const EnginePoint corners[] = {
+                {x, y}, {x + 2 * kSide, y}, {x, y + 2 * kSide}, {x + 2 * kSide, y + 2 * kSide}};
+            glVertexAttribPointer(engine::gl::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, 0, corners);
+            glVertexAttribPointer(engine::gl::kColorAttribute, 4, GL_FLOAT, GL_FALSE, 0, colors);
+            glVertexAttribPointer(engine::gl::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, 0, texCoords);
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        }
+        glFinish();
+    }
+}
+
+BENCHMARK(SpriteFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SpriteFrameInBareGL)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

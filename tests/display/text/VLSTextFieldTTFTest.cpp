@@ -1,0 +1,119 @@
+#include "display/text/VLSTextFieldTTF.h"
+
+#include "engine/app/Renderer.h"
+#include "engine/text/EngineTrueTypeLabel.h"
+#include "tests/display/Probes.h"
+
+namespace {
+
+using namespace velisto;
+namespace renderer = engine::renderer;
+
+struct Form : VLSGameScreen, VLSTextFieldDelegate {
+    Form() {
+        field->SetDimensions({200, 30});
+        field->SetCenter(200, 100);
+        field->setDelegate(this);
+        field->setPlaceHolder("E-mail");
+    }
+
+    void Update(std::int64_t) override { field->UpdateCursor(); }
+    bool HandleTouchEndAtX(int x, int y) override { return field->HandleTouchEndAtX(x, y); }
+    bool onTextFieldInsertText(VLSTextFieldTTF*, const std::string& text) override { return text == refused; }
+    bool onTextFieldDeleteBackward(VLSTextFieldTTF*, const std::string& text) override { return text == refused; }
+
+    VLSTextFieldTTF* field = AddChild<VLSTextFieldTTF>("SourceSansPro-Regular", 14, engine::kAlignLeft);
+    std::string refused;
+};
+
+class TextField : public testing::Test {
+protected:
+    TextField() { stage.Tap(200, 100); }
+
+    std::string Shown() const { return field.getEngineLabel()->GetText(); }
+    std::string ShownAfter(int frames) {
+        stage.Frames(frames);
+        return Shown();
+    }
+
+    test::Stage stage{
+        {{"SourceSansPro-Regular.ttf", test::ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")}}, 1136, 640};
+    test::NotificationCounter detached{VLSTextFieldTTF::kKeyboardDetached};
+    Form& form = *stage.Show<Form>();
+    VLSTextFieldTTF& field = *form.field;
+};
+
+TEST_F(TextField, ShowsTheTailWhileEditingAndTheHeadAfterATapOutside) {
+    EXPECT_TRUE(renderer::IsKeyboardVisible());
+    EXPECT_EQ(field.GetTextureSize(), EngineSize{});
+    field.setCharLimit(10);
+    renderer::InsertText("abcdefghijklmn");
+    EXPECT_EQ(Shown(), "efghijklmn");
+    EXPECT_EQ(field.GetTextureSize(), (EngineSize{400, 60}));
+
+    stage.Tap(400, 100);
+    EXPECT_EQ(ShownAfter(60), "abcdefgh...");
+    EXPECT_EQ(field.getString(), "abcdefghijklmn");
+    EXPECT_EQ(detached.count, 1);
+    EXPECT_FALSE(renderer::IsKeyboardVisible());
+}
+
+TEST_F(TextField, TheCursorBlinksAndThePlaceholderWaitsForEditingToEnd) {
+    renderer::InsertText("a");
+    EXPECT_EQ(ShownAfter(4), "a");
+    EXPECT_EQ(ShownAfter(1), "a|");
+    EXPECT_EQ(ShownAfter(25), "a");
+    EXPECT_EQ(ShownAfter(25), "a|");
+    renderer::DeleteBackward();
+    renderer::DeleteBackward();
+    EXPECT_EQ(ShownAfter(5), "|");
+    stage.Tap(400, 100);
+    EXPECT_EQ(ShownAfter(5), "E-mail");
+}
+
+TEST_F(TextField, APasswordShowsOnlyItsNewestCharacterAndOnlyBriefly) {
+    field.setIsPassword(true);
+    renderer::InsertText("a");
+    renderer::InsertText("b");
+    EXPECT_EQ(Shown(), "*b");
+    EXPECT_EQ(ShownAfter(30), "**");
+    renderer::DeleteBackward();
+    EXPECT_EQ(Shown(), "*");
+
+    field.setString("remembered");
+    renderer::DeleteBackward();
+    EXPECT_EQ(Shown(), "*");
+    EXPECT_EQ(field.getString(), "remembere");
+}
+
+TEST_F(TextField, CharactersAreNeverSplit) {
+    field.setCharLimit(5);
+    renderer::InsertText("éééé");
+    EXPECT_EQ(Shown(), "éé");
+    renderer::DeleteBackward();
+    EXPECT_EQ(field.getCharCount(), 3);
+    field.RemoveCursor();
+    EXPECT_EQ(Shown(), "é...");
+}
+
+TEST_F(TextField, TheDelegateMayRefuseEditsAndTheReturnKeyEndsThem) {
+    renderer::InsertText("x");
+    form.refused = "x";
+    renderer::InsertText("x");
+    renderer::DeleteBackward();
+    renderer::InsertText("ab\ncd");
+    renderer::InsertText("ef");
+    EXPECT_EQ(field.getString(), "xab");
+    EXPECT_FALSE(renderer::IsKeyboardVisible());
+}
+
+TEST_F(TextField, PuttingTheKeyboardAwayIsAnnouncedTwiceAndADisabledFieldStaysShut) {
+    renderer::KeyboardHidden();
+    stage.Frames(1);
+    EXPECT_EQ(detached.count, 2);
+    field.DisableTouch();
+    stage.Tap(200, 100);
+    EXPECT_FALSE(renderer::IsKeyboardVisible());
+}
+
+} // namespace
