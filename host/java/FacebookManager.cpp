@@ -8,7 +8,11 @@ void DefineFacebookManager(Host& host) {
         {"IsLoggedIn", "()Z", false},
         {"GetUserID", "()Ljava/lang/String;", ""},
         {"GetFirstName", "()Ljava/lang/String;", ""},
+        {"GetLastName", "()Ljava/lang/String;", ""},
+        {"GetUserName", "()Ljava/lang/String;", ""},
+        {"GetGender", "()Ljava/lang/String;", ""},
         {"GetEmail", "()Ljava/lang/String;", ""},
+        {"SetUserId", "(Ljava/lang/String;)V"},
         {"FbLogEvent", "([Ljava/lang/String;[Ljava/lang/String;Ljava/lang/String;D)V"},
         {"FbLogPurchase", "(DLjava/lang/String;Ljava/lang/String;)V"},
     };

@@ -31,4 +31,12 @@ void FbLogPurchaseJni(double value, const std::string& currency, const std::stri
     kJava.Call("FbLogPurchase", "(DLjava/lang/String;Ljava/lang/String;)V", value, currency, content);
 }
 
+std::string TWGetLastNameJni() { return kJava.Call<std::string>("GetLastName", "()Ljava/lang/String;"); }
+
+std::string TWGetUserNameJni() { return kJava.Call<std::string>("GetUserName", "()Ljava/lang/String;"); }
+
+std::string TWGetGenderJni() { return kJava.Call<std::string>("GetGender", "()Ljava/lang/String;"); }
+
+void SetUserIdJni(const std::string& playerId) { kJava.Call("SetUserId", "(Ljava/lang/String;)V", playerId); }
+
 } // namespace tarnwick

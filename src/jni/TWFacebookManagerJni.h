@@ -9,7 +9,11 @@ namespace tarnwick {
 bool TWIsLoggedInJni();
 std::string TWGetUserIDJni();
 std::string TWGetFirstNameJni();
+std::string TWGetGenderJni();
+std::string TWGetUserNameJni();
+std::string TWGetLastNameJni();
 std::string TWGetEmailJni();
+void SetUserIdJni(const std::string& playerId);
 
 void FbLogEventJni(const std::vector<std::string>& keys, const std::vector<std::string>& values,
                    const std::string& name, double valueToSum);

@@ -370,12 +370,15 @@ private:
     /// Hides the tag's spinner and tells its delegate.
     void FinishRequest(const std::string& tag, bool success, EngineDictionary* reply = nullptr);
     /// Handlers that do just that: with the reply, and without one.
-    Callback ForwardReply(const std::string& tag, bool success = true);
+    Callback ForwardReply(const std::string& tag);
     Callback ForwardOutcome(const std::string& tag, bool success);
+    /// A handler that is skipped when a reload has replaced the record meanwhile.
+    Callback ForThisRecord(void (TWUserDataManager::*handler)(EngineDictionary*));
     /// The record's baseline, or null without a record.
     EngineDictionary* Baseline() const;
 
     void GetGameIDFromServerSuccess(EngineDictionary* reply);
+    void GetGameIDFromServerFailed(EngineObject* failure);
     void AnnouncePlayerToServices();
     void StoreReportedIdentifiers();
     bool AreReportedIdentifiersCurrent() const;
@@ -398,12 +401,11 @@ private:
     void SetNetworkInfo(EngineDictionary* data);
     void SetDeviceInfo(EngineDictionary* data);
 
-    bool CanApplyRecord(const EngineDictionary* reply) const;
+    bool CanApplyRecord(const EngineDictionary* fetched) const;
     void GetUserDataFromServerFailed(EngineObject* failure);
     void GetUserDataFromServerInloadingSuccess(EngineDictionary* reply);
     void GetUserDataFromServerInloadingFailed(EngineObject* failure);
-    void UserDataRefreshServerSuccess(const std::string& tag, EngineDictionary* reply);
-    void UserDataRefreshServerFailed(const std::string& tag, EngineObject* failure);
+    void FinishRefresh(const std::string& tag, bool success);
 
     void GetDailyBonusStatusCallSuccess(EngineDictionary* reply);
     void GetDailyBonusStatusCallFailed(EngineObject* failure);
@@ -429,12 +431,13 @@ private:
     void PromotionLinkUpdateRewardFail(EngineObject* failure);
     void ValidateEmailConnectSuccess();
 
-    velisto::VLSHTTPClient* PostAttribution(const std::string& url, const char* notification, Callback listener);
     void SetSourceAndCampaignListener(EngineString* response);
     void UpdateSourceAndCampaignListener(EngineString* response);
 
     void UpdateSocialLoginSuccess(EngineDictionary* reply);
     void UpdateSocialLoginFailure();
+    /// Whether the login reward is to be shown.
+    bool ApplyAcceptedLogin(const EngineDictionary* data);
     void StoreAcceptedLogin(const EngineDictionary* data);
     void RecordLink(const std::string& linkedBlobId);
     void RecordFacebookLink(const std::string& linkedBlobId);
@@ -443,7 +446,9 @@ private:
     void OfferAccountSwitch(const EngineDictionary* data);
     bool ContinueAsLinkedPlayer();
     void SyncBlobIDSuccess(EngineDictionary* reply);
+    void RecordSwitch(const std::string& newBlobId);
     void LogoutSuccess(EngineDictionary* reply);
+    void SignOut(const std::string& loginType);
     void SignOutOfFacebook();
     void SaveFacebookDetailsSuccess(EngineDictionary* reply);
     std::string EmailOptOut() const;
@@ -459,8 +464,8 @@ private:
 
     void StoreCalendar(const EngineDictionary* reply);
     void ReportAutoRenewal(const EngineDictionary* reply);
-    void GetCalendarDataSuccess(EngineDictionary* reply);
-    void GetCalendarDataFailed(EngineObject* failure);
+    void GetCalendarDataSuccess(const std::string& tag, EngineDictionary* reply);
+    void GetCalendarDataFailed(const std::string& tag, EngineObject* failure);
     void SetCalendarDataForDateSuccess(EngineDictionary* reply);
     void SendSubscriptionFlag(const char* tag, const char* method, const Parameters& extraParameters,
                               void (TWUserDataManager::*followUp)(bool success));
@@ -482,7 +487,7 @@ private:
     std::int64_t serverTimeReceivedAt = 0;
 
     bool fullSaveDone = false;
-    // A save that carried the format's version failed, so the server may still take the player for a new one.
+    // Until the server confirms the format's version it takes the player for a new one, so every full save carries it.
     bool blobVersionUnsaved = false;
     // A delta save failed but may have been applied: fetch the baseline before sending another.
     bool baselineInDoubt = false;

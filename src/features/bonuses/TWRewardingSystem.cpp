@@ -6,4 +6,8 @@ namespace tarnwick {
 
 void TWRewardingSystem::Initialize() { NOT_BUILT_YET("TWRewardingSystem::Initialize"); }
 
+void TWRewardingSystem::UpdateReward(EngineDictionary*, Callback, Callback, bool) {
+    NOT_BUILT_YET("TWRewardingSystem::UpdateReward");
+}
+
 } // namespace tarnwick

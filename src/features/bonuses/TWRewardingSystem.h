@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/base/EngineObject.h"
+#include "engine/base/Callback.h"
+
+class EngineDictionary;
 
 namespace tarnwick {
 
@@ -8,6 +10,8 @@ namespace tarnwick {
 class TWRewardingSystem : public EngineObject {
 public:
     void Initialize();
+    /// Claims a reward; success carries the reply's "rewardData". The claim's texts are already escaped.
+    void UpdateReward(EngineDictionary* claim, Callback onSuccess, Callback onFailure, bool directLoad);
 };
 
 } // namespace tarnwick

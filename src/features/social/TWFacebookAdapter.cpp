@@ -51,4 +51,12 @@ void TWFacebookAdapter::PopulateUserDetails() { NOT_BUILT_YET("TWFacebookAdapter
 
 void TWFacebookAdapter::PopulateFriendsDetails(bool) { NOT_BUILT_YET("TWFacebookAdapter::PopulateFriendsDetails"); }
 
+std::string TWFacebookAdapter::GetLastName() { return TWGetLastNameJni(); }
+
+std::string TWFacebookAdapter::GetUserName() { return TWGetUserNameJni(); }
+
+std::string TWFacebookAdapter::GetGender() { return TWGetGenderJni(); }
+
+void TWFacebookAdapter::SetUserId(const std::string& playerId) { SetUserIdJni(playerId); }
+
 } // namespace tarnwick

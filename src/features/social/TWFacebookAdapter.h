@@ -16,7 +16,11 @@ public:
     bool IsLoggedIn();
     std::string GetUserID();
     std::string GetFirstName();
+    std::string GetGender();
+    std::string GetUserName();
+    std::string GetLastName();
     std::string GetEmail();
+    void SetUserId(const std::string& playerId);
 
     /// The social SDK logs activation by itself on this platform.
     void FbLogActivateApp() {}

@@ -15,4 +15,11 @@ void TWMachineManager::ResetMachineManagerVariables() {
     NOT_BUILT_YET("TWMachineManager::ResetMachineManagerVariables");
 }
 
+TWMachineVO* TWMachineManager::GetMachineData(const std::string&, TWMachineCategory) {
+    NOT_BUILT_YET("TWMachineManager::GetMachineData");
+    return nullptr;
+}
+
+void TWMachineManager::setGiftedMachines(EngineDictionary*) { NOT_BUILT_YET("TWMachineManager::setGiftedMachines"); }
+
 } // namespace tarnwick

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "core/TWMachineCategory.h"
 #include "engine/base/EngineObject.h"
+
+#include <string>
+
+class EngineDictionary;
 
 namespace tarnwick {
 
@@ -13,6 +18,9 @@ public:
 
     void setCurrentMachineVO(TWMachineVO* machine);
     void ResetMachineManagerVariables();
+    /// Null when there is none.
+    TWMachineVO* GetMachineData(const std::string& machineId, TWMachineCategory category);
+    void setGiftedMachines(EngineDictionary* machines);
 };
 
 } // namespace tarnwick

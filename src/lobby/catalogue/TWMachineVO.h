@@ -7,6 +7,8 @@ namespace tarnwick {
 /// One machine of the machine configuration.
 class TWMachineVO : public TWReadOnlyVO {
 public:
+    virtual std::string GetMachineAnalyticsName() const { return machine_identifier; }
+
     std::string machine_identifier;
     std::string machine_name;
     int machine_jsGameType = 0;

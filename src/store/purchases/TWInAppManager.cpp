@@ -37,4 +37,9 @@ std::string TWInAppManager::GetLocalPrice(const std::string&) const {
     return {};
 }
 
+void TWInAppManager::BuyProductWithSale(const std::string&, const std::string&, const std::string&, const std::string&,
+                                        const std::string&, const std::string&, bool) {
+    NOT_BUILT_YET("TWInAppManager::BuyProductWithSale");
+}
+
 } // namespace tarnwick

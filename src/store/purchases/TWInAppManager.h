@@ -15,6 +15,8 @@ public:
     int getPlatform() const;
     std::string GetPackage(const std::string& packId) const;
     void LoadProducts();
+    void BuyProductWithSale(const std::string& packId, const std::string& saleId, const std::string& trackingId,
+                            const std::string&, const std::string&, const std::string&, bool);
     bool getShowInLocalCurrency() const;
     std::string GetLocalPrice(const std::string& price) const;
 

@@ -24,6 +24,9 @@ public:
     void GetAllSalesEventSucess(EngineDictionary* reply);
     void GetAllSalesEventFailed();
     TWSalesVO* GetActiveSale();
+    void setSubscriptionSaleAnalyticsName(const std::string& name);
+    void InitTestSale(EngineDictionary* sale);
+    void ShowSaleWithTag(const std::string& tag, const std::string& screen, int triggerType, bool asScreen);
 
 private:
     std::string appId;

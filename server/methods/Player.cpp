@@ -1,0 +1,131 @@
+// The player's record: fetches, both kinds of save, and the small requests that change one part of it.
+
+#include "server/PlayerRecord.h"
+
+#include <algorithm>
+#include <set>
+
+namespace server {
+namespace {
+
+constexpr char kRewardPoints[] = "rewardPoints";
+
+/// A delta save adds to these, and replaces every other attribute.
+const std::set<std::string> kBalances = {"coins", "paidCoins", "xp", "energy", "paidEnergy"};
+
+/// The wrapped attributes of a save, without the session that it came from.
+Json::Value SavedAttributes(Json::Value save) {
+    if (!save.isObject()) throw Refusal("the save is not an object");
+    save.removeMember("sessionId");
+    return save;
+}
+
+Json::Value GetData(const RpcCall& call) {
+    PlayerRecord player(call);
+    player.Save();
+    return Accepted(player.Attributes());
+}
+
+/// Echoes only what was sent: the coins in this reply would make the client count a delta in flight twice.
+Json::Value SetData(const RpcCall& call) {
+    PlayerRecord player(call);
+    const Json::Value saved = SavedAttributes(call.Param(1));
+    for (const std::string& name : saved.getMemberNames()) player.SetAttribute(name, saved[name]["Value"]);
+    player.Save();
+    return Accepted(saved);
+}
+
+Json::Value ApplyDelta(const RpcCall& call) {
+    PlayerRecord player(call);
+    const Json::Value delta = SavedAttributes(call.Signed(1));
+    for (const std::string& name : delta.getMemberNames()) {
+        const Json::Value& typed = delta[name]["Value"];
+        kBalances.contains(name) ? player.Add(name, ToInt64(typed["N"])) : player.SetAttribute(name, typed);
+    }
+    player.Save();
+    Json::Value reply = delta;
+    reply["status"] = "success";
+    return reply;
+}
+
+Json::Value PayReimbursement(const RpcCall& call) {
+    PlayerRecord player(call);
+    const std::int64_t coins = std::max<std::int64_t>(player.Number("reimbursement"), 0);
+    player.Add("coins", coins);
+    player.SetNumber("reimbursement", 0);
+    player.Save();
+    return MakeObject({{"offset", std::to_string(coins)}});
+}
+
+/// The request names how many of each power-up were used.
+Json::Value SinkPowerUps(const RpcCall& call) {
+    PlayerRecord player(call);
+    const Json::Value& used = call.Signed(1);
+    Json::Value counts = player.Document("powerUps");
+    for (const std::string& item : used.getMemberNames()) {
+        const std::int64_t taken = std::abs(std::max(ToInt64(used[item]), -INT64_MAX));
+        const std::int64_t held = ToInt64(counts[item]);
+        counts[item] = std::to_string(held > taken ? held - taken : 0);
+    }
+    player.SetDocument("powerUps", counts);
+    player.Save();
+    return MakeObject({{"powerUps_", counts}, {"powerUpsOffset", used}, {"paidPowerUpsOffset", MakeObject()}});
+}
+
+Json::Value PointsReply(const Json::Value& added, std::int64_t total) {
+    return Accepted(MakeObject({{"rewardPoint", added}, {"totalPoints", total}}));
+}
+
+Json::Value AddRewardPoints(const RpcCall& call) {
+    PlayerRecord player(call);
+    player.Add(kRewardPoints, call.Int64(1));
+    player.Save();
+    return PointsReply(call.Param(1), player.Number(kRewardPoints));
+}
+
+Json::Value ResetRewardPoints(const RpcCall& call) {
+    PlayerRecord player(call.world, call.request.Query("blob_id"));
+    player.SetNumber(kRewardPoints, 0);
+    player.Save();
+    return PointsReply(0, 0);
+}
+
+/// A handler that keeps one parameter of the call in the record.
+Registry::Method Remember(const char* attribute, std::size_t parameter) {
+    return [=](const RpcCall& call) {
+        PlayerRecord player(call);
+        const Json::Value& value = call.Param(parameter);
+        player.SetText(attribute, value.isString() ? value.asString() : WriteJson(value));
+        player.Save();
+        return Accepted();
+    };
+}
+
+Json::Value SubscribeEmail(const RpcCall& call) {
+    CheckDigest(call, 2, {call.Text(0), call.Text(1)});
+    return Remember("emailOptOut", 1)(call);
+}
+
+} // namespace
+
+void RegisterPlayer(Registry& registry) {
+    registry.AddMethod("User.getData", GetData);
+    registry.AddMethod("User.setData", SetData);
+    registry.AddMethod("User.setOffsetDataWithHashing", ApplyDelta);
+    registry.AddMethod("User.getServerTime", [](const RpcCall& call) {
+        return Accepted(MakeObject({{"time", call.world.Now()}}));
+    });
+    registry.AddMethod("User.addReimbursement", PayReimbursement);
+    registry.AddMethod("User.sinkPowerups", SinkPowerUps);
+    registry.AddMethod("User.setRewardPoints", AddRewardPoints);
+    registry.AddMethod("User.unsetRewardPoints", ResetRewardPoints);
+    registry.AddMethod("User.getRewardPoints",
+                       [](const RpcCall& call) { return Accepted(PlayerRecord(call).Number(kRewardPoints)); });
+    registry.AddMethod("User.setCurrentLevel", Remember("currentLevel", 3));
+    registry.AddMethod("User.setApnsKey", Remember("pushToken", 2));
+    registry.AddMethod("User.isSubscriptionInteruptedShown", Remember("isSubscriptionInteruptedShown", 3));
+    registry.AddMethod("Privacy.setGDPR", Remember("gdprChoice", 3));
+    registry.AddMethod("LeanPlum.subscribeEmail", SubscribeEmail);
+}
+
+} // namespace server

@@ -1,0 +1,161 @@
+// The bonuses that the server itself pays: daily, hourly and welcome, each once per period. A repeated collect, such as
+// the retry after a lost reply, succeeds without paying again.
+
+#include "server/PlayerRecord.h"
+
+#include <algorithm>
+#include <random>
+
+namespace server {
+namespace {
+
+constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr std::int64_t kHourlyBonusInterval = 2 * 60 * 60;
+constexpr std::int64_t kVipRounding = 100;
+constexpr int kCoinCurrency = 0;
+
+constexpr char kWheelSheet[] = "dailyBonusSpinWheel";
+constexpr char kWelcomeFlag[] = "isCommonWelcomeBonusAwarded";
+
+// The client writes none of these attributes.
+constexpr char kLastDailyDay[] = "dailyBonusLastDay";
+constexpr char kDailyStreak[] = "dailyBonusStreak";
+constexpr char kLastHourlyTime[] = "hourlyBonusCollectedTime";
+
+/// The row at a position counted from 1, or the last one beyond the end. Null for an empty sheet.
+const Json::Value& RowOrLast(const Json::Value& sheet, std::int64_t position) {
+    if (sheet.empty() || position < 1) return Json::Value::nullSingleton();
+    return sheet[static_cast<int>(std::min<std::int64_t>(position, sheet.size()) - 1)];
+}
+
+/// What a player gets from the daily bonus today.
+class DailyBonus {
+public:
+    explicit DailyBonus(const RpcCall& call) : call(call), player(call), today(call.world.Now() / kSecondsPerDay) {}
+
+    bool IsDue() const { return player.Number(kLastDailyDay) < today; }
+
+    void Collect() {
+        if (call.Int64(4) != WedgeIndex()) throw Refusal("not today's wedge");
+        player.Add("coins", WithVipShare(WheelCoins()) + RetentionCoins() + FriendCoins());
+        player.SetNumber(kDailyStreak, StreakDay());
+        player.SetNumber(kLastDailyDay, today);
+        player.Save();
+    }
+
+    Json::Value Status() const {
+        return MakeObject({{"remainingTime", IsDue() ? 0 : (today + 1) * kSecondsPerDay - call.world.Now()},
+                           {"dailyBonusPickedCount", StreakDay()},
+                           {"dailyBonusMultiplier", 1},
+                           {"dailyBonusWedgeIndex", WedgeIndex()}});
+    }
+
+private:
+    const Json::Value& Sheet(const char* name) const { return call.world.data.Sheet(name); }
+
+    std::int64_t StreakDay() const {
+        if (!IsDue()) return player.Number(kDailyStreak);
+        return player.Number(kLastDailyDay) == today - 1 ? player.Number(kDailyStreak) + 1 : 1;
+    }
+
+    /// Drawn by weight from the player and the last collect, so that asking again never draws another wedge.
+    int WedgeIndex() const {
+        std::vector<double> weights;
+        for (const Json::Value& wedge : Sheet(kWheelSheet)) weights.push_back(wedge.get("weight", 1).asDouble());
+        const std::string seedText = player.Key() + "|" + player.Text(kLastDailyDay);
+        std::seed_seq seed(seedText.begin(), seedText.end());
+        std::mt19937 generator(seed);
+        return std::discrete_distribution<int>(weights.begin(), weights.end())(generator);
+    }
+
+    std::int64_t WheelCoins() const {
+        const Json::Value& wedge = RowOrLast(Sheet(kWheelSheet), WedgeIndex() + 1);
+        if (ToInt64(wedge["type"]) != kCoinCurrency) return 0;
+        const Json::Value& level = RowOrLast(Sheet("dailyBonusLevelMultiplier"), player.Number("level"));
+        return ToInt64(wedge["payout"]) * (level.isNull() ? 1 : ToInt64(level["multiplier"]));
+    }
+
+    /// In single precision, to pay exactly what the screen has counted up.
+    std::int64_t WithVipShare(std::int64_t coins) const {
+        const Json::Value& tier = RowOrLast(Sheet("vipData"), ToInt64(player.Document("vipData")["tier"]) + 1);
+        const bool asPercent = call.Int64(5) != 0;
+        if (!asPercent) return coins * std::max<std::int64_t>(ToInt64(tier["bonusMultiplier"]), 1);
+
+        const float percent = tier["dailyBonusPercent"].asFloat();
+        const auto base = static_cast<float>(coins);
+        const auto total = static_cast<std::int64_t>(base + base * (percent / 100));
+        if (percent <= 0) return total;
+        return std::max((total + kVipRounding - 1) / kVipRounding * kVipRounding, kVipRounding);
+    }
+
+    std::int64_t RetentionCoins() const {
+        return ToInt64(RowOrLast(Sheet("RetentionBonusData"), StreakDay())["coins"]);
+    }
+
+    std::int64_t FriendCoins() const {
+        const Json::Value& reward = RowOrLast(Sheet("FriendsRewardData"), 1);
+        const std::int64_t friends = std::max<std::int64_t>(std::min(call.Int64(6), ToInt64(reward["friendsCap"])), 0);
+        return friends * ToInt64(reward["perFriendRwrd"]);
+    }
+
+    const RpcCall& call;
+    PlayerRecord player;
+    const std::int64_t today;
+};
+
+bool IsCollect(const RpcCall& call) { return call.Text(3) == "true"; }
+
+Json::Value AnswerDailyBonus(const RpcCall& call) {
+    // The status request's digest covers three zeros, whatever its VIP flag says.
+    CheckDigest(call, 7, {call.Text(4), IsCollect(call) ? call.Text(5) : "0", call.Text(6)});
+    DailyBonus bonus(call);
+    if (IsCollect(call) && bonus.IsDue()) bonus.Collect();
+    return Accepted(bonus.Status());
+}
+
+Json::Value AnswerHourlyBonus(const RpcCall& call) {
+    CheckDigest(call, 5, {call.Text(4)});
+    PlayerRecord player(call);
+    const bool pays = IsCollect(call) && player.Number(kLastHourlyTime) + kHourlyBonusInterval <= call.world.Now();
+    const std::int64_t coins = pays ? std::max<std::int64_t>(call.Int64(4), 0) : 0;
+    if (pays) {
+        player.Add("coins", coins);
+        player.SetNumber(kLastHourlyTime, call.world.Now());
+        player.Save();
+    }
+    Json::Value reply = Accepted(MakeObject({{"collectedTime", player.Number(kLastHourlyTime)},
+                                             {"interval", kHourlyBonusInterval},
+                                             {"coinsAdded", coins}}));
+    if (IsCollect(call)) reply["userData"] = MakeObject({{"data", player.Attributes()}});
+    return reply;
+}
+
+/// Refuses an amount that no row of the sheet offers under the key.
+Json::Value PayWelcomeBonus(const RpcCall& call, std::int64_t coins, const char* sheet, const char* amountKey) {
+    const Json::Value& offers = call.world.data.Sheet(sheet);
+    const auto offersAmount = [&](const Json::Value& row) { return ToInt64(row[amountKey]) == coins; };
+    if (std::none_of(offers.begin(), offers.end(), offersAmount)) throw Refusal("not the welcome bonus");
+
+    PlayerRecord player(call);
+    if (player.Document(kWelcomeFlag) != true) {
+        player.Add("coins", coins);
+        player.SetDocument(kWelcomeFlag, true);
+        player.Save();
+    }
+    return Accepted(MakeObject({{"status", "200"}}));
+}
+
+} // namespace
+
+void RegisterPlayerBonuses(Registry& registry) {
+    registry.AddMethod("User.getDailyBonusStatusV2", AnswerDailyBonus);
+    registry.AddMethod("User.getHourlyBonusStatus", AnswerHourlyBonus);
+    registry.AddMethod("User.collectWelcomeBonusV1", [](const RpcCall& call) {
+        return PayWelcomeBonus(call, ToInt64(call.Param(1)["primary"]), "welcomeBonus", "primaryCurrency");
+    });
+    registry.AddMethod("User.collectWelcomeBonus", [](const RpcCall& call) {
+        return PayWelcomeBonus(call, call.Int64(1), "incentives", "amount");
+    });
+}
+
+} // namespace server

@@ -1,0 +1,227 @@
+// The app record's keys, and the migration that brings a stored record up to date.
+
+#include "data/config/TWGameDataManager.h"
+#include "data/player/MobileDefaultsVO.h"
+#include "data/player/RecordDefaults.h"
+#include "data/player/SunnyUserData.h"
+#include "foundation/Settings.h"
+
+#include <iterator>
+
+namespace sunnyCove {
+namespace {
+
+using tarnwick::RecordDefaults;
+using enum tarnwick::RecordField::Use;
+
+EngineDictionary* InitialPowerUps() {
+    auto* gameData = tarnwick::TWGameDataManager::GetInstance();
+    if (const auto settings = gameData->GetFirstVO<MobileDefaultsVO>(MobileDefaultsVO::kSheet)) {
+        return settings->initialPowerUp->DeepCopy();
+    }
+    EngineDictionary* counts = tree::MakeDictionary();
+    RecordDefaults(counts).SetEach({"powerItem1", "powerItem2"}, "6");
+    RecordDefaults(counts).SetEach({"powerItem3", "powerItem4", "powerItem5", "powerItem6", "powerItem7", "powerItem8"},
+                                   "3");
+    return counts;
+}
+
+void WriteFirstStatistics(const RecordDefaults& defaults, std::int64_t joiningDate) {
+    for (EngineDictionary* statistics : {
+             defaults.SetStatistics("slotsStats", {"jackpots_won", "tournament_won", "highest_win"},
+                                    {"slotmachine_spins"}),
+             defaults.SetStatistics("blackjackStats", {"highest_win", "number_of_blackjacks"}, {"blackjackroom_deals"}),
+             defaults.SetStatistics("bingoStats", {"total_bingos_won", "highest_rank", "first_place_bingos"},
+                                    {"bingoroom_cards_count"}),
+             defaults.SetStatistics(
+                 "pokerStats", {"royal_flush", "five_of_a_kind", "four_of_a_kind", "straight_flush", "highest_win"},
+                 {"pokerroom_deals"}),
+             defaults.SetStatistics("kenoStats", {"most_numbers_hit", "highest_win"}, {"kenoroom_draws"}),
+         }) {
+        tree::Set(statistics, "first_played", joiningDate);
+    }
+    defaults.SetStatistics("triviaStats", {"number_of_wins", "points"});
+}
+
+void WriteFirstDefaults(const RecordDefaults& defaults, std::int64_t joiningDate) {
+    defaults.SetEach({"name", "middleName", "firstName", "lastName"}, "Guest");
+    defaults.Set("email", velisto::GetSettings().guestEmail);
+    defaults.Set("id", "");
+    defaults.Set("lastPurchasedPack", "null");
+    defaults.Set("clubGLastName", "NA");
+    defaults.SetEach({"coins", "paidCoins", "xp", "energy", "lastMachineUnlockedLevel"}, 0);
+    defaults.SetEach({"level", "levelUnlocks", "rewardedLevel"}, 1);
+    defaults.SetEach({"joiningDate", "lastLogin", "lastPurchaseTime", "daubAlertTime"}, 0);
+    defaults.SetEach({"monetization_count", "virality_count", "activity_count", "exitCount"}, 0);
+    defaults.SetEach({"aristocratLastBetAmount", "clubGNumber"}, 0);
+    defaults.SetEach({"machineUnlocks1", "machineUnlocks2", "machineUnlocks3", "machineUnlocks4", "machineUnlocks5",
+                      "machineUnlocks6", "machineUnlocks7"},
+                     0);
+    defaults.SetEach(
+        {"monetization_factor", "virality_factor", "activity_factor", "hourlyBonusPickedTime", "dailyBonusPickedTime"},
+        0.0);
+    defaults.SetEach({"isFBLoginBonusAwarded", "isCommonWelcomeBonusAwarded", "vipMachineUnlockedShown",
+                      "isJackpotWelcomeBonusAwarded", "vipLoungeShown", "isVipSurfacingShown", "triggerVipSurfacing",
+                      "isGpSurfacingShown", "triggerGpSurfacing", "clubGUpdateStatus"},
+                     false);
+    defaults.SetEmptyDictionaries({"unlockedGifts", "saleData", "giftData", "lastPlayedMachineDetails"});
+    defaults.SetEmptyArrays({"blackjackTutorialsShown"});
+    defaults.Set("powerUps", InitialPowerUps());
+    defaults.Set("leaderboardLevelBucket", tree::MakeDictionary({{"weekly", 0}}));
+    WriteFirstStatistics(defaults, joiningDate);
+}
+
+void WriteLaterStatistics(const RecordDefaults& defaults, const char* key, std::int64_t firstPlayed) {
+    const RecordDefaults statistics(defaults.KeepDictionary(key));
+    statistics.Set("first_played", firstPlayed);
+    statistics.SetEmptyDictionaries({"machine_rounds"});
+    statistics.Set("highest_win", 0);
+}
+
+using MigrationStep = void (*)(const RecordDefaults& defaults, std::int64_t joiningDate);
+
+/// Step n takes a record from version n to the next. A new key gets a new step at the end.
+constexpr MigrationStep kMigration[] = {
+    WriteFirstDefaults,
+    [](const RecordDefaults& defaults, std::int64_t) {
+        defaults.SetEmptyArrays({"machineFUEBonusShown"});
+        defaults.Set("cumulativeSpinsForFUE", 0);
+        defaults.SetEach({"completedFUEBonus", "completedMachineFUE"}, true);
+    },
+    [](const RecordDefaults& defaults, std::int64_t) { defaults.Set("isSweepstakesSurfacingShown", false); },
+    [](const RecordDefaults& defaults, std::int64_t joined) {
+        WriteLaterStatistics(defaults, "rouletteStats", joined);
+    },
+    [](const RecordDefaults& defaults, std::int64_t) { defaults.Set("isSSOLoginBonusAwarded", false); },
+    [](const RecordDefaults& defaults, std::int64_t) { WriteLaterStatistics(defaults, "scratcherStats", 0); },
+    [](const RecordDefaults& defaults, std::int64_t) { defaults.SetEmptyArrays({"customLoungePopupShown"}); },
+    [](const RecordDefaults& defaults, std::int64_t) {
+        defaults.SetEach({"isLoyaltyEligiblePopupShown", "triggerLmSurfacing", "isLMAnnouncementShown"}, false);
+        defaults.SetEmptyDictionaries({"scoreboxResultsDisplayed"});
+    },
+    [](const RecordDefaults& defaults, std::int64_t) {
+        defaults.SetEach({"isSubscriptionToolTipShown", "isSubscriptionAfterFirstPurchaseShown"}, false);
+    },
+    [](const RecordDefaults& defaults, std::int64_t) {
+        defaults.Set("lastPlayedTournamentID", "");
+        defaults.Set("dueloraSurfacingShown", false);
+        defaults.SetEmptyDictionaries({"localSessionData"});
+    },
+};
+
+constexpr int kCurrentBlobVersion = std::size(kMigration);
+
+} // namespace
+
+void SunnyUserData::SetDefaultVariables(EngineDictionary* source) {
+    const int storedVersion = tree::Int(source, kBlobVersionKey);
+    for (int step = storedVersion; step >= 0 && step < kCurrentBlobVersion; ++step) {
+        kMigration[step](RecordDefaults(getParameters()), joiningDate);
+    }
+    SetTWUserDataVariables(source);
+    if (storedVersion >= kCurrentBlobVersion) return;
+    blobVersion = kCurrentBlobVersion;
+    SaveWholeRecord();
+}
+
+void SunnyUserData::UpdateOffsetUserDataDictionary(const EngineDictionary* confirmed) {
+    ConfirmOffsets(Format(), confirmed);
+}
+
+tarnwick::RecordFormat SunnyUserData::Format() {
+    constexpr unsigned kCounted = kRead | kWhole | kDifference;
+    constexpr unsigned kLevelData = kRead | kWhole | kAbsolute;
+    return {
+        {"coins", &coins, kCounted},
+        {"paidCoins", &paidCoins, kCounted},
+        {"xp", &xp, kCounted},
+        {"level", &level, kLevelData},
+        {"levelFactor", &levelFactor, kLevelData},
+        {"levelXPOffset", &levelXPOffset, kLevelData},
+        {"xpFraction", &xpFraction, kLevelData},
+        {"piggyBankCoin", &piggyBankCoin, kLevelData},
+        {"energy", &energy, kWhole},
+
+        // The server's to change.
+        {"email", &email, kRead},
+        {"joiningDate", &joiningDate, kRead},
+        {"countryCode", &countryCode, kRead},
+        {"hourlyBonusPickedTime", &hourlyBonusPickedTime, kRead | kWhole},
+        {"dailyBonusPickedTime", &dailyBonusPickedTime, kRead | kWhole},
+
+        {kBlobVersionKey, &blobVersion},
+        {"isFBLoginBonusAwarded", &isFBLoginBonusAwarded},
+        {"middleName", &middleName},
+        {"firstName", &firstName},
+        {"lastName", &lastName},
+        {"monetization_factor", &monetizationFactor},
+        {"monetization_count", &monetizationCount},
+        {"virality_factor", &viralityFactor},
+        {"virality_count", &viralityCount},
+        {"activity_factor", &activityFactor},
+        {"activity_count", &activityCount},
+        {"lastLogin", &lastLogin},
+        {"id", &id},
+        {"levelUnlocks", &levelUnlocks},
+        {"rewardedLevel", &rewardedLevel},
+        {"lastMachineUnlockedLevel", &lastMachineUnlockedLevel},
+        {"powerUps", &powerUps},
+        {"isCommonWelcomeBonusAwarded", &isCommonWelcomeBonusAwarded},
+        {"slotsStats", &slotsStats},
+        {"blackjackStats", &blackjackStats},
+        {"bingoStats", &bingoStats},
+        {"pokerStats", &pokerStats},
+        {"kenoStats", &kenoStats},
+        {"triviaStats", &triviaStats},
+        {"lastPurchasedPack", &lastPurchasedPack},
+        {"exitCount", &exitCount},
+        {"machineUnlocks1", &machineUnlocks[0]},
+        {"machineUnlocks2", &machineUnlocks[1]},
+        {"machineUnlocks3", &machineUnlocks[2]},
+        {"machineUnlocks4", &machineUnlocks[3]},
+        {"machineUnlocks5", &machineUnlocks[4]},
+        {"machineUnlocks6", &machineUnlocks[5]},
+        {"machineUnlocks7", &machineUnlocks[6]},
+        {"unlockedGifts", &unlockedGifts},
+        {"aristocratLastBetAmount", &aristocratLastBetAmount},
+        {"lastPurchaseTime", &lastPurchaseTime},
+        {"giftData", &giftData},
+        {"daubAlertTime", &daubAlertTime},
+        {"vipMachineUnlockedShown", &vipMachineUnlockedShown},
+        {"isJackpotWelcomeBonusAwarded", &isJackpotWelcomeBonusAwarded},
+        {"vipLoungeShown", &vipLoungeShown},
+        {"isVipSurfacingShown", &isVipSurfacingShown},
+        {"triggerVipSurfacing", &triggerVipSurfacing},
+        {"isGpSurfacingShown", &isGpSurfacingShown},
+        {"triggerGpSurfacing", &triggerGpSurfacing},
+        {"clubGUpdateStatus", &clubGUpdateStatus},
+        {"clubGNumber", &clubGNumber},
+        {"clubGLastName", &clubGLastName},
+        {"blackjackTutorialsShown", &blackjackTutorialsShown},
+        {"lastPlayedMachineDetails", &lastPlayedMachineDetails},
+        {"machineFUEBonusShown", &machineFUEBonusShown},
+        {"cumulativeSpinsForFUE", &cumulativeSpinsForFUE},
+        {"completedFUEBonus", &completedFUEBonus},
+        {"completedMachineFUE", &completedMachineFUE},
+        {"rouletteStats", &rouletteStats},
+        {"isSSOLoginBonusAwarded", &isSSOLoginBonusAwarded},
+        {"scratcherStats", &scratcherStats},
+        {"customLoungePopupShown", &customLoungePopupShown},
+        {"isLoyaltyEligiblePopupShown", &isLoyaltyEligiblePopupShown},
+        {"triggerLmSurfacing", &triggerLmSurfacing},
+        {"isLMAnnouncementShown", &isLMAnnouncementShown},
+        {"scoreboxResultsDisplayed", &scoreboxResultsDisplayed},
+        {"isSubscriptionToolTipShown", &isSubscriptionToolTipShown},
+        {"isSubscriptionAfterFirstPurchaseShown", &isSubscriptionAfterFirstPurchaseShown},
+        {"lastPlayedTournamentID", &lastPlayedTournamentID},
+        {"dueloraSurfacingShown", &dueloraSurfacingShown},
+        {"localSessionData", &localSessionData},
+        {"bingoquests", &bingoquests},
+        {"fandfBonus", &fandfBonus},
+        {"previousPurchaseDate", &previousPurchaseDate},
+        {"DCInfoPopupShown", &DCInfoPopupShown},
+        {"isJackpotProbabilityBoosted", &isJackpotProbabilityBoosted},
+    };
+}
+
+} // namespace sunnyCove

@@ -1,0 +1,125 @@
+#include "data/player/TWUserData.h"
+
+#include "casino/TWCasinoManager.h"
+#include "data/config/TWGameDataManager.h"
+#include "data/player/TWUserDataManager.h"
+#include "foundation/TreeBuilders.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSUserDefaults.h"
+#include "services/device/TWGenericUtils.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+namespace {
+
+void MarkPlayerAsNew() {
+    velisto::UserDefaults().setBool(true, "isFreshUser");
+    velisto::UserDefaults().setBool(true, "trackNewUser");
+    velisto::UserDefaults().synchronize();
+}
+
+const char* MinimumVersionKey() {
+    switch (velisto::TWGenericUtils::GetApplicationPlatform()) {
+    case velisto::kPlatformGooglePlay: return "machine_androidVersion";
+    case velisto::kPlatformAmazon: return "machine_amazonVersion";
+    default: return "machine_iOSVersion";
+    }
+}
+
+} // namespace
+
+RecordFormat TWUserData::PlatformFormat() {
+    return {
+        {"rewards", &rewards},
+        {"dailyChallengeDetails", &dailyChallengeDetails},
+        {"leaderboardLevelBucket", &leaderboardLevelBucket},
+        {"isSweepstakesSurfacingShown", &isSweepstakesSurfacingShown},
+        {"giftSendList", &giftSendList},
+        {"giftRequestList", &giftRequestList},
+        {"giftClaimList", &giftClaimList},
+    };
+}
+
+void TWUserData::InitWithDictionary(EngineDictionary* record) {
+    if (!tree::Has(record, kBlobVersionKey)) {
+        MarkPlayerAsNew();
+        tree::Set(record, kBlobVersionKey, 0);
+    }
+    UpdateParameterDict(record);
+    if (tree::Text(parameters, "isSubscriptionInteruptedShown") == "1") isSubscriptionInteruptedShown = true;
+    if (initialised) InitUserData();
+    if (std::exchange(refreshPending, false)) OnRefreshUpdate();
+}
+
+void TWUserData::UpdateParameterDict(const EngineDictionary* values) {
+    if (values) parameters->Merge(values->DeepCopy());
+}
+
+void TWUserData::InitUserData() {
+    SetDefaultVariables(parameters);
+    initialised = true;
+}
+
+void TWUserData::SetTWUserDataVariables(const EngineDictionary* source) {
+    ReadFields(PlatformFormat(), source);
+    SetUserDataVariables(source);
+}
+
+void TWUserData::SetTWUserDataDictionary(EngineDictionary* target) {
+    WriteFields(PlatformFormat(), target);
+    SetUserDataDictionary(target);
+}
+
+EngineDictionary* TWUserData::GetModifiedTWUserDataDictionary() {
+    modified->Clear();
+    GetModifiedUserDataDictionary();
+    CollectModifiedFields(PlatformFormat());
+    return modified;
+}
+
+EngineDictionary* TWUserData::GetOffsetTWUserDataDictionary() {
+    offsets->Clear();
+    GetOffsetUserDataDictionary();
+    return offsets;
+}
+
+void TWUserData::SaveWholeRecord() {
+    SetTWUserDataDictionary(parameters);
+    EngineDictionary* whole = EngineDictionary::Create();
+    SetTWUserDataDictionary(whole);
+    TWUserDataManager::GetInstance()->SaveUserDataToServer(whole);
+}
+
+void TWUserData::UpdateDictionary(const EngineDictionary* incoming, EngineDictionary* local) {
+    if (!incoming || !local || incoming == local) return;
+    for (const auto& [key, value] : *incoming) {
+        EngineDictionary* localDictionary = tree::Dictionary(local, key);
+        EngineArray* localArray = tree::Array(local, key);
+        if (localDictionary && tree::Dictionary(value)) {
+            UpdateDictionary(tree::Dictionary(value), localDictionary);
+        } else if (localArray && tree::Array(value)) {
+            UpdateArray(tree::Array(value), localArray);
+        } else {
+            local->Set(key, CopyOrShare(value));
+        }
+    }
+}
+
+void TWUserData::UpdateArray(const EngineArray* incoming, EngineArray* local) {
+    if (local) local->Assign(incoming ? incoming->DeepCopy() : EngineArray::Create());
+}
+
+unsigned TWUserData::GetNumberOfSlotMachinesUnlocked() const {
+    const EngineDictionary* slots =
+        tree::Dictionary(TWGameDataManager::GetInstance()->getMachineData(), "MachineConfig");
+    const auto machines = tree::Each<EngineDictionary>(tree::Array(slots, "machine"));
+    const long level = TWCasinoManager::GetInstance()->GetCurrentLevel();
+    const float version = EngineString(velisto::TWGenericUtils::GetGameVersion()).ToFloat();
+    return std::count_if(machines.begin(), machines.end(), [&](const EngineDictionary* machine) {
+        return tree::Int(machine, "machine_levelRequired") <= level &&
+               tree::Float(machine, MinimumVersionKey()) <= version;
+    });
+}
+
+} // namespace tarnwick

@@ -1,0 +1,131 @@
+// The daily, hourly and welcome bonus. The server pays each; the client only asks and reads the new balance.
+
+#include "casino/TWCasinoManager.h"
+#include "core/loading/TWGameLoader.h"
+#include "core/loading/TWSequenceController.h"
+#include "data/config/PlatformDataVO.h"
+#include "data/config/TWGameDataManager.h"
+#include "data/player/PlayerRequests.h"
+#include "data/player/Saturating.h"
+#include "data/player/TWUserDataManager.h"
+#include "features/vip/TWVIPManager.h"
+#include "services/device/TWGenericUtils.h"
+
+namespace tarnwick {
+
+using namespace requests;
+using velisto::TWSequenceController;
+
+namespace {
+
+constexpr const char* kHourlyBonusTag = "HourlyBonus";
+constexpr const char* kWelcomeBonusTag = "WelcomeBonusCollect";
+
+const char* BonusPlatformName() {
+    switch (velisto::TWGenericUtils::GetApplicationPlatform()) {
+    case velisto::kPlatformGooglePlay: return "android";
+    case velisto::kPlatformAmazon: return "amazon";
+    default: return "iOS";
+    }
+}
+
+void ReportHourlyCoins(std::int64_t coins) {
+    const auto config = TWGameDataManager::GetInstance()->GetFirstVO<PlatformDataVO>("platformDataConfig");
+    const bool renamed = config && !config->hourlyBonusAnalytics.empty();
+    TWCasinoManager::GetInstance()->TriggerMachineEventCoinSource(
+        SourceType::Free, renamed ? config->hourlyBonusAnalytics : "bihourly_bonus", coins, "metagame", "");
+}
+
+} // namespace
+
+void TWUserDataManager::GetDailyBonusStatus() {
+    const bool isVip = TWVIPManager::GetInstance()->GetCurrentVIPTier() >= 1;
+    CallSigned(
+        "User.getDailyBonusStatusV2",
+        {blobId, BonusPlatformName(), GameVersion(), "false", "0", isVip ? "1" : "0", "0", Digest({"0", "0", "0"})},
+        {this, &TWUserDataManager::GetDailyBonusStatusCallSuccess},
+        {this, &TWUserDataManager::GetDailyBonusStatusCallFailed});
+}
+
+void TWUserDataManager::GetDailyBonusStatusCallSuccess(EngineDictionary* reply) {
+    isDailyBonusAvailable = false;
+    if (!reply) {
+        TWSequenceController::ProcessFailed(TWGameLoader::LoadingDailyChallenge);
+        return;
+    }
+    LogReply("ServerNotificationSuccess : ", reply);
+    if (const EngineDictionary* data = tree::Dictionary(reply, "data")) {
+        dailyBonusRemainingTime = tree::Int64(data, "remainingTime");
+        isDailyBonusAvailable = dailyBonusRemainingTime == 0;
+        dailyBonusPickedCount = tree::Int(data, "dailyBonusPickedCount");
+        dailyBonusMultiplier = tree::Int(data, "dailyBonusMultiplier");
+        dailyBonusWedgeIndex = tree::Int(data, "dailyBonusWedgeIndex");
+    }
+    TWSequenceController::ProcessCompleted(TWGameLoader::LoadingDailyChallenge);
+}
+
+void TWUserDataManager::GetDailyBonusStatusCallFailed(EngineObject* failure) {
+    isDailyBonusAvailable = false;
+    if (failure) LogReply("ServerNotificationFailed : ", failure);
+    TWSequenceController::ProcessFailed(TWGameLoader::LoadingDailyChallenge);
+}
+
+void TWUserDataManager::SetHourlyBonus(bool collect, std::int64_t amount, int currency, Delegate* delegate) {
+    AddUIRefreshDelegate(kHourlyBonusTag, delegate);
+    const std::string amountText = std::to_string(amount);
+    Call("User.getHourlyBonusStatus",
+         {blobId, BonusPlatformName(), GameVersion(), collect ? "true" : "false", amountText, Digest({amountText}),
+          std::to_string(currency)},
+         {this, &TWUserDataManager::HourlyBonusCollectSuccess}, {this, &TWUserDataManager::HourlyBonusCollectFail});
+}
+
+void TWUserDataManager::HourlyBonusCollectSuccess(EngineDictionary* reply) {
+    if (reply) {
+        const EngineDictionary* data = tree::Dictionary(reply, "data");
+        const std::int64_t collectedTime = tree::Int64(data, "collectedTime");
+        const std::int64_t interval = tree::Int64(data, "interval");
+        hourlyBonusEndTime = collectedTime != 0 && interval != 0 ? SaturatingAdd(collectedTime, interval) : 0;
+        if (IsLoadingComplete()) FetchHourlyBonusBalance(reply);
+        if (const std::int64_t coins = tree::Int64(data, "coinsAdded"); coins > 0) ReportHourlyCoins(coins);
+    }
+    TWSequenceController::ProcessCompleted(TWGameLoader::LoadingHourlyBonus);
+}
+
+/// The bonus has been paid whether or not the new balance can be read.
+void TWUserDataManager::FetchHourlyBonusBalance(EngineDictionary* reply) {
+    if (EngineDictionary* userData = tree::Dictionary(reply, "userData")) {
+        GetUserDataFromServerSuccess(userData);
+        AnnounceHourlyBonus(true);
+    } else {
+        velisto::Observe(RefreshUserDataSucess, this, &TWUserDataManager::HourlyBonusUserDataRefresh);
+        UserDataRefreshServer(kHourlyBonusTag, nullptr);
+    }
+}
+
+void TWUserDataManager::HourlyBonusUserDataRefresh() {
+    velisto::StopObserving(RefreshUserDataSucess, this);
+    AnnounceHourlyBonus(true);
+}
+
+void TWUserDataManager::HourlyBonusCollectFail() {
+    TWSequenceController::ProcessFailed(TWGameLoader::LoadingHourlyBonus);
+    AnnounceHourlyBonus(false);
+}
+
+void TWUserDataManager::AnnounceHourlyBonus(bool collected) {
+    PostOutcome(HourlyBonusCollect, collected);
+    TriggerUIRefreshDelegate(kHourlyBonusTag, collected, nullptr);
+}
+
+void TWUserDataManager::CollectWelcomeBonus(EngineDictionary* amounts, Delegate* delegate) {
+    AddUIRefreshDelegate(kWelcomeBonusTag, delegate);
+    Call("User.collectWelcomeBonusV1", {blobId, Json(amounts), Platform(), GameVersion()},
+         {this, &TWUserDataManager::CollectWelcomeBonusSuccess},
+         {this, [this] { TriggerUIRefreshDelegate(kWelcomeBonusTag, false, nullptr); }});
+}
+
+void TWUserDataManager::CollectWelcomeBonusSuccess(EngineDictionary* reply) {
+    TriggerUIRefreshDelegate(kWelcomeBonusTag, IsAccepted(tree::Dictionary(reply, "data")), reply);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,98 @@
+// Reading the player record: once while loading, and again whenever a feature wants the server's values.
+
+#include "core/TWGame.h"
+#include "core/loading/TWGameLoader.h"
+#include "core/loading/TWSequenceController.h"
+#include "data/player/PlayerRequests.h"
+#include "data/player/TWUserData.h"
+#include "data/player/TWUserDataManager.h"
+#include "net/rpc/TWDynamoDBParser.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+
+namespace tarnwick {
+
+using namespace requests;
+
+namespace {
+
+constexpr const char* kFetchMethod = "User.getData";
+constexpr const char* kResyncRequestedKey = "requestedForFBReSync";
+
+EngineDictionary* DecodeRecord(const EngineDictionary* reply) {
+    return TWDynamoDBParser::decode(tree::Dictionary(reply, "data"));
+}
+
+} // namespace
+
+/// A record without a version stands for a new player, whose defaults would wipe out a live one.
+bool TWUserDataManager::CanApplyRecord(const EngineDictionary* fetched) const {
+    return record && (!record->IsInitialised() || tree::Int(fetched, TWUserData::kBlobVersionKey) != 0);
+}
+
+bool TWUserDataManager::GetUserDataFromServerSuccess(EngineDictionary* reply) {
+    EngineDictionary* fetched = DecodeRecord(reply);
+    if (!reply || !CanApplyRecord(fetched)) {
+        GetUserDataFromServerFailed(reply);
+        return false;
+    }
+    record->InitWithDictionary(fetched);
+
+    const std::string lastUser = tree::Text(Baseline(), "lastFbUser");
+    if (!lastUser.empty() && !velisto::UserDefaults().getBool(kResyncRequestedKey)) {
+        velisto::UserDefaults().setBool(true, kResyncRequestedKey);
+        lastFacebookUser = lastUser;
+    }
+    if (tree::Count(tree::Dictionary(Baseline(), "emailConnect")) > 0) emailConnected = true;
+    return true;
+}
+
+void TWUserDataManager::GetUserDataFromServerFailed(EngineObject* failure) {
+    ReportFailure("User Data Read Failed", failure);
+}
+
+void TWUserDataManager::GetUserDataFromServer() {
+    Call(kFetchMethod, {blobId}, {this, &TWUserDataManager::GetUserDataFromServerSuccess},
+         {this, &TWUserDataManager::GetUserDataFromServerFailed});
+}
+
+void TWUserDataManager::GetUserDataFromServerInLoading() {
+    if (!IsLoadingComplete()) TarnwickAnalyticsManager::GetInstance()->TrackUserDataLoadingStart();
+    Call("User.getData|inloading", {blobId}, {this, &TWUserDataManager::GetUserDataFromServerInloadingSuccess},
+         {this, &TWUserDataManager::GetUserDataFromServerInloadingFailed});
+    PostLoadingProgress(kFetchMethod);
+}
+
+void TWUserDataManager::GetUserDataFromServerInloadingSuccess(EngineDictionary* reply) {
+    if (!reply) {
+        GetUserDataFromServerInloadingFailed(nullptr);
+        return;
+    }
+    TWGame::GetInstance()->HandleEvent("USER DATA FETCH COMPLETED");
+    PostLoadingProgress(kFetchMethod);
+    if (!IsLoadingComplete()) TarnwickAnalyticsManager::GetInstance()->TrackUserDataLoading();
+    GetUserDataFromServerSuccess(reply);
+    velisto::TWSequenceController::ProcessCompleted(TWGameLoader::LoadingUserData);
+}
+
+void TWUserDataManager::GetUserDataFromServerInloadingFailed(EngineObject* failure) {
+    ReportFailure("User Data Read Failed In loading", failure);
+    velisto::TWSequenceController::ProcessFailed(TWGameLoader::LoadingUserData);
+}
+
+void TWUserDataManager::UserDataRefreshServer(const std::string& tag, Delegate* delegate) {
+    AddUIRefreshDelegate(tag, delegate);
+    if (record) record->MarkRefreshPending();
+    Call("User.getData|refresh" + tag, {blobId},
+         {this, [this, tag](EngineDictionary* reply) { FinishRefresh(tag, GetUserDataFromServerSuccess(reply)); }},
+         {this, [this, tag](EngineObject* failure) {
+              GetUserDataFromServerFailed(failure);
+              FinishRefresh(tag, false);
+          }});
+}
+
+void TWUserDataManager::FinishRefresh(const std::string& tag, bool success) {
+    PostOutcome(RefreshUserDataSucess, success);
+    if (!tag.empty()) TriggerUIRefreshDelegate(tag, success, nullptr);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,152 @@
+// Reward points, reimbursements, power-ups and orders of the loyalty mall.
+
+#include "core/TWGame.h"
+#include "core/loading/TWSequenceController.h"
+#include "data/player/PlayerRequests.h"
+#include "data/player/TWUserData.h"
+#include "data/player/TWUserDataManager.h"
+#include "features/loyalty/LoyaltyMallManager.h"
+#include "features/loyalty/TarnwickRewardsClubManager.h"
+#include "foundation/VLSJSONParser.h"
+#include "net/rpc/JSONRPCClient.h"
+#include "services/analytics/PlayerReports.h"
+#include "services/device/TWGenericUtils.h"
+
+namespace tarnwick {
+
+using namespace requests;
+
+namespace {
+
+constexpr const char* kReimbursementTag = "AddReimbursement";
+constexpr const char* kOrderTag = "RedeemCoinsLoyaltyMall";
+constexpr const char* kRewardPointsTag = "GetVIPRewardPoints";
+constexpr const char* kRewardPointsStep = "TWGameLoader::FetchLoyaltyPoints";
+
+void LogOrderWithoutSession(const std::string& orderJson) {
+    EngineDictionary* order = EngineDictionary::Create();
+    for (const auto& [key, value] : tree::Entries(velisto::VLSJSONParser::ParseData(orderJson))) {
+        if (key.find("ession") == std::string::npos) order->Set(key, value);
+    }
+    LogReply("Hashed value 1 = ", order);
+}
+
+void HideOrderLoaders() {
+    velisto::TWGenericUtils::HideCustomLoader();
+    HideSpinner(kOrderTag);
+}
+
+} // namespace
+
+void TWUserDataManager::AddTarnwickRewardPoints(double points) {
+    if (TarnwickRewardsClubManager* club = TarnwickRewardsClubManager::GetInstance(); club->IsTRCInitialized()) {
+        club->AddPoints(points);
+        rewardPointsTotal = 0;
+        return;
+    }
+    rewardPointsOffset += points;
+    StoreRewardPointsOffset();
+    Call("User.setRewardPoints", {blobId, engine::Format("%.15g", points)},
+         {this, &TWUserDataManager::ConfirmRewardPoints});
+}
+
+void TWUserDataManager::ResetTarnwickRewardPoints() {
+    rewardPointsTotal = 0;
+    Call("User.unsetRewardPoints", {}, {this, &TWUserDataManager::ConfirmRewardPoints});
+}
+
+void TWUserDataManager::ConfirmRewardPoints(EngineDictionary* reply) {
+    const EngineDictionary* data = tree::Dictionary(reply, "data");
+    if (!data) return;
+    rewardPointsOffset -= tree::Real(data, "rewardPoint");
+    rewardPointsTotal = tree::Real(data, "totalPoints");
+    StoreRewardPointsOffset();
+}
+
+void TWUserDataManager::StoreRewardPointsOffset() const {
+    velisto::UserDefaults().setDouble(rewardPointsOffset, kRewardPointsOffsetKey);
+    velisto::UserDefaults().synchronize();
+}
+
+void TWUserDataManager::AddReimbursement() {
+    ShowSpinner(kReimbursementTag);
+    const Callback credit = ForThisRecord(&TWUserDataManager::AddReimbursementSucess);
+    Call("User.addReimbursement", {blobId, Platform(), GameVersion()},
+         {this,
+          [credit](EngineObject* reply) {
+              HideSpinner(kReimbursementTag);
+              credit(reply);
+          }},
+         {this, [] { HideSpinner(kReimbursementTag); }});
+}
+
+void TWUserDataManager::AddReimbursementSucess(EngineDictionary* reply) {
+    const auto* coins = tree::Object<EngineString>(reply, "offset");
+    if (!coins) return;
+    record->UpdateReimbursement(coins->ToInt64());
+    tree::Set(Baseline(), "reimbursement", 0);
+    ReportGUI("reimbursement", "trigger", coins->GetText());
+    TWGame::GetInstance()->LoadPopup("Reimbursement:" + coins->GetText(), true, true);
+}
+
+void TWUserDataManager::UpdatePowerup(EngineDictionary* powerUps) {
+    CallSigned("User.sinkPowerups", {blobId, Json(powerUps)}, ForThisRecord(&TWUserDataManager::UpdatePowerupSuccess),
+               {});
+}
+
+void TWUserDataManager::UpdatePowerupSuccess(EngineDictionary* reply) {
+    if (reply) record->UpdatePowerupData(reply);
+}
+
+void TWUserDataManager::RedeemCoinsLoyaltyMall(const std::string& orderJson, const std::string& signingKey) {
+    ShowSpinner(kOrderTag);
+    velisto::TWGenericUtils::ShowCustomLoader("ProgressSpinner");
+    LogOrderWithoutSession(orderJson);
+    velisto::JSONRPCClient::CallServerMethodWithHashing({this, &TWUserDataManager::RedeemCoinsLoyaltyMallSuccess},
+                                                        {this, &TWUserDataManager::RedeemCoinsLoyaltyMallFailed},
+                                                        signingKey, GetCurrentServerTime(), "Loyaltymall.createOrder",
+                                                        {blobId, orderJson, OS(), GameVersion()});
+}
+
+void TWUserDataManager::RedeemCoinsLoyaltyMallSuccess(EngineDictionary* reply) {
+    LogReply("Inside Response dict Redeem coins = ", reply);
+    HideOrderLoaders();
+    if (EngineDictionary* order = tree::Dictionary(reply, "data")) {
+        loyaltyMallRewardDict = order;
+        EngineDictionary* message = tree::MakeDictionary(
+            {{"status", true}, {"rewardpoints", tree::Int64(order, "rewardPoints")}, {"type", "redeem"}});
+        LoyaltyMallManager::GetInstance()->PostMessageToTWMachines("loyaltymall", message, blobId, "LoyaltyMall");
+        TWGame::GetInstance()->HandleEvent("LOYALTY_MALL_REDEEM_SUCCESS");
+    }
+    TriggerUIRefreshDelegate(kOrderTag, true, nullptr);
+}
+
+void TWUserDataManager::RedeemCoinsLoyaltyMallFailed(EngineObject* failure) {
+    LogReply("Inside Response dict redeem coins = ", failure);
+    HideOrderLoaders();
+    TriggerUIRefreshDelegate(kOrderTag, false, nullptr);
+}
+
+void TWUserDataManager::GetVIPRewardPoints(bool showSpinner, Delegate* delegate) {
+    AddUIRefreshDelegate(kRewardPointsTag, delegate);
+    if (showSpinner) ShowSpinner(kRewardPointsTag);
+    Call("User.getRewardPoints", {blobId, OS(), GameVersion()}, {this, &TWUserDataManager::GetVIPRewardPointsSuccess},
+         {this, &TWUserDataManager::GetVIPRewardPointsFailed});
+}
+
+void TWUserDataManager::GetVIPRewardPointsSuccess(EngineDictionary* reply) {
+    LogReply("Inside Response dict get reward points success = ", reply);
+    HideSpinner(kRewardPointsTag);
+    loyaltyMallPointsValue = tree::Int64(reply, "data");
+    TWGame::GetInstance()->HandleEvent("LOYALTY_MALL_HUD_UPDATE");
+    velisto::TWSequenceController::ProcessCompleted(kRewardPointsStep);
+    TriggerUIRefreshDelegate(kRewardPointsTag, true, nullptr);
+}
+
+void TWUserDataManager::GetVIPRewardPointsFailed(EngineObject* failure) {
+    LogReply("Inside Response dict get reward points failed = ", failure);
+    velisto::TWSequenceController::ProcessFailed(kRewardPointsStep);
+    FinishRequest(kRewardPointsTag, false);
+}
+
+} // namespace tarnwick

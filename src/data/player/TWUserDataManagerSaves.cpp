@@ -1,0 +1,186 @@
+// The full save and the delta save. The baseline moves only by what the server confirms, so a change that did not
+// get through is found again by the next save.
+
+#include "data/player/PlayerRequests.h"
+#include "data/player/TWUserData.h"
+#include "data/player/TWUserDataManager.h"
+#include "foundation/ErrorReport.h"
+#include "foundation/VLSJSONParser.h"
+#include "net/rpc/TWDynamoDBParser.h"
+#include "services/device/TWGenericUtils.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+
+using namespace requests;
+using velisto::TWGenericUtils;
+
+namespace {
+
+constexpr int kMostDevices = 10;
+
+/// What the baseline holds under the key must stay as it is until the server confirms the save.
+template <class Container>
+Container* CopyOrCreate(const EngineDictionary* baseline, const char* key) {
+    const auto* stored = tree::Object<Container>(baseline, key);
+    return stored ? stored->DeepCopy() : Container::Create();
+}
+
+} // namespace
+
+std::string TWUserDataManager::EncodeSave(EngineDictionary* data) const {
+    tree::Set(data, "sessionId", sessionId);
+    return velisto::VLSJSONParser::GetJsonString(TWDynamoDBParser::encode(data));
+}
+
+Callback TWUserDataManager::ForThisRecord(void (TWUserDataManager::*handler)(EngineDictionary*)) {
+    return {this, [this, handler, asked = Weak<TWUserData>(record)](EngineDictionary* reply) {
+                if (record && asked.Get() == record.Get()) (this->*handler)(reply);
+            }};
+}
+
+void TWUserDataManager::SaveModifiedUserData() {
+    if (!record || !record->IsInitialised()) return;
+    EngineDictionary* changes = record->GetModifiedTWUserDataDictionary();
+    if (blobVersionUnsaved) changes->Set(TWUserData::kBlobVersionKey, Baseline()->Get(TWUserData::kBlobVersionKey));
+    SaveUserDataToServer(changes);
+}
+
+void TWUserDataManager::SaveUserDataToServer(EngineDictionary* data) {
+    if (tree::Count(data) == 0) return;
+    if (!fullSaveDone) {
+        SetPlatform(data);
+        SetVersion(data);
+        SetDeviceModel(data);
+        SetNetworkInfo(data);
+        SetDeviceInfo(data);
+    }
+    if (data->Contains(TWUserData::kBlobVersionKey)) blobVersionUnsaved = true;
+    Call("User.setData", {blobId, EncodeSave(data)}, ForThisRecord(&TWUserDataManager::SaveUserDataToServerSuccess),
+         {this, &TWUserDataManager::SaveUserDataToServerFailed});
+}
+
+void TWUserDataManager::SaveUserDataToServerSuccess(EngineDictionary* reply) {
+    fullSaveDone = true;
+    const EngineDictionary* saved = TWDynamoDBParser::decodeWithValue(tree::Dictionary(reply, "data"));
+    if (saved->Contains(TWUserData::kBlobVersionKey)) blobVersionUnsaved = false;
+    record->UpdateParameterDict(saved);
+    record->OnSaveUpdateCompleted();
+    PostOutcome(kFullSaveCompleted, true);
+}
+
+void TWUserDataManager::SaveUserDataToServerFailed() {
+    velisto::ReportError("Save User Data Failed", "Save User Data Failed for userID : " + blobId);
+    PostOutcome(kFullSaveCompleted, false);
+}
+
+void TWUserDataManager::SaveOffsetUserData() {
+    if (record && record->IsInitialised()) SaveOffsetUserDataToServer(record->GetOffsetTWUserDataDictionary());
+}
+
+void TWUserDataManager::SaveOffsetUserDataToServer(EngineDictionary* offsets) {
+    offsetSaveCalled = false;
+    if (baselineInDoubt) {
+        UserDataParameterDictRefresh();
+        return;
+    }
+    if (tree::Count(offsets) == 0) return;
+    offsetSaveCalled = offsetServerCallInProgress = true;
+    CallSigned("User.setOffsetDataWithHashing", {blobId, EncodeSave(offsets)},
+               ForThisRecord(&TWUserDataManager::SaveOffsetUserDataToServerSuccess),
+               {this, &TWUserDataManager::SaveOffsetUserDataToServerFailed});
+}
+
+void TWUserDataManager::SaveOffsetUserDataToServerSuccess(EngineDictionary* reply) {
+    // A reply that confirms nothing leaves it open whether the delta was applied.
+    const EngineDictionary* confirmed = TWDynamoDBParser::decodeWithValue(reply);
+    if (tree::Text(reply, "status") == "failed" || confirmed->IsEmpty()) {
+        SaveOffsetUserDataToServerFailed();
+        return;
+    }
+    record->UpdateOffsetUserDataDictionary(confirmed);
+    record->OnSaveUpdateCompleted();
+    PostOutcome(kDeltaSaveCompleted, true);
+    offsetServerCallInProgress = false;
+}
+
+void TWUserDataManager::SaveOffsetUserDataToServerFailed() {
+    velisto::ReportError("Save Offset Data Failed", "Save Offset Data Failed for userID : " + blobId);
+    PostOutcome(kDeltaSaveCompleted, false);
+    baselineInDoubt = true;
+    offsetServerCallInProgress = false;
+}
+
+void TWUserDataManager::UserDataParameterDictRefresh() {
+    Call("User.getData|refreshDict", {blobId}, ForThisRecord(&TWUserDataManager::UserDataParameterDictRefreshSuccess));
+}
+
+void TWUserDataManager::UserDataParameterDictRefreshSuccess(EngineDictionary* reply) {
+    const EngineDictionary* stored = TWDynamoDBParser::decode(tree::Dictionary(reply, "data"));
+    if (stored->IsEmpty()) return;
+    record->UpdateParameterDict(stored);
+    if (std::exchange(baselineInDoubt, false)) SaveOffsetUserData();
+}
+
+void TWUserDataManager::SaveUserDataToLocal() {
+    if (!record || !record->IsInitialised()) return;
+    EngineDictionary* whole = EngineDictionary::Create();
+    record->SetTWUserDataDictionary(whole);
+    velisto::UserDefaults().setEngineObject(whole, "USER_LOCAL_DATA_KEY");
+    StoreRewardPointsOffset();
+}
+
+void TWUserDataManager::SetPlatform(EngineDictionary* data) const {
+    constexpr const char* kKey = "applicationPlatforms";
+    tree::Set(data, "currentPlatform", Platform());
+    auto* platforms = CopyOrCreate<EngineArray>(Baseline(), kKey);
+    const std::vector<std::string> names = tree::Texts(platforms);
+    if (std::find(names.begin(), names.end(), Platform()) != names.end()) return;
+    tree::Add(platforms, Platform());
+    data->Set(kKey, platforms);
+}
+
+void TWUserDataManager::SetVersion(EngineDictionary* data) const {
+    constexpr const char* kKey = "platformVersions";
+    const std::string version = TWGenericUtils::GetVersionName();
+    tree::Set(data, "currentVersion", version);
+    auto* versions = CopyOrCreate<EngineDictionary>(Baseline(), kKey);
+    if (versions->Contains(Platform()) && versions->GetText(Platform()) == version) return;
+    tree::Set(versions, Platform(), version);
+    data->Set(kKey, versions);
+}
+
+void TWUserDataManager::SetDeviceModel(EngineDictionary* data) {
+    if (!cachedDeviceModel.empty()) return;
+    cachedDeviceModel = TWGenericUtils::GetDeviceModel();
+    tree::Set(data, "deviceModel", cachedDeviceModel);
+    tree::Set(data, "deviceOS", OS());
+}
+
+void TWUserDataManager::SetNetworkInfo(EngineDictionary* data) {
+    if (!cachedNetwork.empty()) return;
+    cachedNetwork = TWGenericUtils::GetCurrentNetworkInfo();
+    tree::Set(data, "currentNetwork", cachedNetwork);
+}
+
+void TWUserDataManager::SetDeviceInfo(EngineDictionary* data) {
+    constexpr const char* kKey = "deviceInfo";
+    auto* devices = CopyOrCreate<EngineDictionary>(Baseline(), kKey);
+    if (!devices->Contains(platformId) && devices->Count() >= kMostDevices) return;
+
+    auto* device = CopyOrCreate<EngineDictionary>(devices, platformId.c_str());
+    tree::Set(device, "currentNetwork", cachedNetwork);
+    tree::Set(device, "deviceModel", cachedDeviceModel);
+    tree::Set(device, "deviceOS", OS());
+    tree::Set(device, "TotalMemory", TWGenericUtils::GetTotalMemory());
+    tree::Set(device, "FreeMemory", TWGenericUtils::GetFreeMemory());
+    const velisto::ApplicationPlatform store = TWGenericUtils::GetApplicationPlatform();
+    if (store == velisto::kPlatformGooglePlay || store == velisto::kPlatformAmazon) {
+        tree::Set(device, "isRooted", TWGenericUtils::GetIsRooted());
+    }
+    devices->Set(platformId, device);
+    data->Set(kKey, devices);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,163 @@
+// The daily-reward subscription's calendar, and the renewal notices that the server keeps until they are cleared.
+
+#include "core/TWGame.h"
+#include "core/TWPlatformSDKManager.h"
+#include "data/player/PlayerRequests.h"
+#include "data/player/TWUserData.h"
+#include "data/player/TWUserDataManager.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+#include "ui/popups/TWPopupManager.h"
+
+namespace tarnwick {
+
+using namespace requests;
+
+namespace {
+
+constexpr const char* kCalendarMethod = "Subscription.getCollectedDates";
+constexpr const char* kDateTag = "SetCalendarData";
+constexpr int kMostCalendarRetries = 3;
+constexpr int kFirstDayOfRenewal = 8;
+
+/// Both the method key and the delegate's tag.
+std::string CalendarKey(bool withDelegate, const std::string& suffix) {
+    return kCalendarMethod + (withDelegate ? "|withDelegate" + suffix : "|withoutDelegate");
+}
+
+} // namespace
+
+void TWUserDataManager::CheckAndGetCalendarData() { GetCalendarData(nullptr, ""); }
+
+void TWUserDataManager::GetCalendarData(Delegate* delegate, const std::string& suffix) {
+    const std::string key = CalendarKey(delegate != nullptr, suffix);
+    AddUIRefreshDelegate(key, delegate);
+    Call(key, {blobId, OS(), GameVersion()},
+         {this, [this, key](EngineDictionary* reply) { GetCalendarDataSuccess(key, reply); }},
+         {this, [this, key](EngineObject* failure) { GetCalendarDataFailed(key, failure); }});
+}
+
+void TWUserDataManager::RemoveGetCalendarDataDelegate(const Delegate* delegate, const std::string& suffix) {
+    RemoveUIRefreshDelegate(CalendarKey(true, suffix), delegate);
+}
+
+void TWUserDataManager::GetCalendarDataSuccess(const std::string& tag, EngineDictionary* reply) {
+    LogReply("Inside Response dict = ", reply);
+    StoreCalendar(reply);
+    TriggerUIRefreshDelegate(tag, true, nullptr);
+}
+
+void TWUserDataManager::GetCalendarDataFailed(const std::string& tag, EngineObject* failure) {
+    LogReply("Inside Response dict = ", failure);
+    TriggerUIRefreshDelegate(tag, false, nullptr);
+    if (subscription.fetchRetries >= kMostCalendarRetries) return;
+    ++subscription.fetchRetries;
+    CheckAndGetCalendarData();
+}
+
+void TWUserDataManager::StoreCalendar(const EngineDictionary* reply) {
+    subscription.active = tree::Bool(reply, "status");
+    if (!subscription.active) return;
+    subscription.days = tree::Array(reply, "data");
+    subscription.endTime = tree::Int64(reply, "subscriptionEndTime");
+    subscription.amount = tree::Int64(reply, "itemValue");
+    subscription.currentDate = tree::Text(reply, "CurrentDate");
+    subscription.currentDay = tree::Int(reply, "CurrentDayNo");
+    subscription.claimedToday = tree::Bool(reply, "currentDayClaimedStatus");
+    subscription.eligible = tree::Bool(reply, "eligibility");
+    subscription.packName = tree::Text(reply, "analyticsName");
+    subscription.inTrial = tree::Bool(reply, "isTrial");
+    subscription.trialDays = tree::Int(reply, "trialDays");
+    subscription.temporaryRecord = tree::Bool(reply, "isTempDictionarySet");
+    if (tree::Bool(reply, "isSubscriptionAutoRenewed")) ReportAutoRenewal(reply);
+}
+
+void TWUserDataManager::ReportAutoRenewal(const EngineDictionary* reply) {
+    const int purchases = tree::Int(reply, "monetizationCount");
+    if (purchases == 1) TarnwickAnalyticsManager::GetInstance()->TrackAdjustEvent("event5");
+    if (purchases == 3) TarnwickAnalyticsManager::GetInstance()->TrackAdjustEvent("event6");
+    TWPlatformSDKManager::GetInstance()->SetLastPurchaseAmount(tree::Float(reply, "amount"));
+    SubscriptionSaleUpdateAutoRenewalFlag();
+}
+
+void TWUserDataManager::SetCalendarDataForDate(const std::string& date, bool, Delegate* delegate) {
+    AddUIRefreshDelegate(kDateTag, delegate);
+    ShowSpinner(kDateTag);
+    Call(kCalendarMethod, {blobId, OS(), GameVersion(), Quoted(date)},
+         {this, &TWUserDataManager::SetCalendarDataForDateSuccess},
+         {this, [this](EngineObject* failure) {
+              LogReply("Inside Response dict set = ", failure);
+              FinishRequest(kDateTag, false);
+          }});
+}
+
+void TWUserDataManager::RemoveSetCalendarDataForDateDelegate(const Delegate* delegate) {
+    RemoveUIRefreshDelegate(kDateTag, delegate);
+}
+
+void TWUserDataManager::SetCalendarDataForDateSuccess(EngineDictionary* reply) {
+    LogReply("Inside Response dict set = ", reply);
+    StoreCalendar(reply);
+    EngineDictionary* answer = EngineDictionary::Create();
+    FinishRequest(kDateTag, true, answer);
+    if ((subscription.active || subscription.days) && !tree::Bool(answer, "CalendarReloaded")) {
+        TWGame::GetInstance()->LoadPopup("SubscriptionSaleCalendarPopup");
+    }
+}
+
+void TWUserDataManager::SendSubscriptionFlag(const char* tag, const char* method, const Parameters& extraParameters,
+                                             void (TWUserDataManager::*followUp)(bool success)) {
+    Parameters parameters = {blobId, OS(), GameVersion()};
+    parameters.insert(parameters.end(), extraParameters.begin(), extraParameters.end());
+    const auto finish = [=, this](bool success) {
+        return Callback(this, [=, this](EngineObject* reply) {
+            LogReply(engine::Format("Inside Response dict %s%s = ", tag, success ? "Success" : "Failed").c_str(),
+                     reply);
+            (this->*followUp)(success);
+            TriggerUIRefreshDelegate(tag, success, nullptr);
+        });
+    };
+    Call(method, parameters, finish(true), finish(false));
+}
+
+void TWUserDataManager::SubscriptionSaleUpdateAutoRenewalFlag() {
+    SendSubscriptionFlag("UnsetAutoRenewalFlag", "Subscription.unsetAutoRenewalFlag", {},
+                         &TWUserDataManager::OnAutoRenewalFlagAnswered);
+}
+
+void TWUserDataManager::OnAutoRenewalFlagAnswered(bool) {
+    if (TWPopupManager::GetInstance()->GetPopupQueueSize() == 0) UserDataRefreshServer("", nullptr);
+}
+
+void TWUserDataManager::SubscriptionSaleUnsetMessageFlag() {
+    SendSubscriptionFlag("UnsetMessageFlag", "Subscription.unsetMessageFlag", {Quoted("true")},
+                         &TWUserDataManager::OnMessageFlagAnswered);
+}
+
+void TWUserDataManager::OnMessageFlagAnswered(bool success) {
+    if (success) UserDataRefreshServer("", nullptr);
+}
+
+void TWUserDataManager::SubscriptionSaleUpdateInteruptedFlag(bool shown) {
+    if (record) record->isSubscriptionInteruptedShown = shown;
+    SendSubscriptionFlag("SaleUpdateInteruptedFlag", "User.isSubscriptionInteruptedShown",
+                         {shown ? "1" : "0", "Delayed webhook"}, &TWUserDataManager::OnInterruptedFlagAnswered);
+}
+
+void TWUserDataManager::OnInterruptedFlagAnswered(bool success) {
+    if (success) UserDataRefreshServer("", nullptr);
+    CheckAndGetCalendarData();
+}
+
+bool TWUserDataManager::CheckAndTriggerInteruptedPopup() {
+    engine::Log("Check and show interupted popup");
+    const bool interrupted = subscription.temporaryRecord && subscription.currentDay >= kFirstDayOfRenewal;
+    if (!interrupted || !record || record->isSubscriptionInteruptedShown) return false;
+
+    SubscriptionSaleUpdateInteruptedFlag(true);
+    subscription.dismissCalendar = true;
+    TWGame::GetInstance()->LoadPopup("SubscriptionSaleFailurePopup", false, false,
+                                     tree::MakeDictionary({{"showInterupt", "1"}}));
+    return true;
+}
+
+} // namespace tarnwick
