@@ -15,6 +15,7 @@
 #include "net/assets/TWAssetDownloadManager.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
+#include "services/settings/CCPAWidget.h"
 #include "store/purchases/TWInAppManager.h"
 #include "store/sales/TWSalesManager.h"
 
@@ -51,7 +52,7 @@ void Complete(const char* key) { TWSequenceController::ProcessCompleted(key); }
 
 void ShowCCPAFlow() {
     if (!GameData().getIsCCPA()) return Complete(TWGameLoader::LoadingCCPA);
-    TWGame::GetInstance()->LoadPopup("CCPAPopup", true, false);
+    if (!CCPAWidget::IsAsking()) TWGame::GetInstance()->LoadPopup("CCPAPopup", true, false);
 }
 
 /// The popup never completes the step: closing it starts the loading again.

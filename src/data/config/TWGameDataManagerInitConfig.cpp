@@ -22,6 +22,7 @@
 #include "services/ads/TWPlatformEventManager.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
+#include "services/settings/CCPAWidget.h"
 
 namespace tarnwick {
 
@@ -343,7 +344,7 @@ void TWGameDataManager::TWPlatformAPITokenSuccess(EngineDictionary* reply) {
 void TWGameDataManager::TWPlatformAPITokenFailed(EngineDictionary* reply) { LogTokenReply(reply); }
 
 void TWGameDataManager::ShowGDPR() {
-    if (config.isGDPR) TWGame::GetInstance()->LoadPopup("GDPRPopup", true, false, nullptr);
+    if (config.isGDPR && !CCPAWidget::IsAsking()) TWGame::GetInstance()->LoadPopup("GDPRPopup", true, false, nullptr);
 }
 
 void TWGameDataManager::UpdateCCPAStatus(const std::string& status) {

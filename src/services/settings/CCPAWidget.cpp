@@ -22,6 +22,8 @@ constexpr const char* kContinueButton = "ContinueBtn";
 constexpr const char* kEmailRadio = "RadioButton3";
 constexpr const char* kGDPRRequest = "UpdateGDPRStatus";
 
+Weak<CCPAWidget> latestWidget;
+
 void ReportGDPRStep(bool succeeded) {
     if (TWGameLoader* loader = TWGame::GetGameLoader()) loader->GDPRProcessCompleted(succeeded);
 }
@@ -36,6 +38,8 @@ Owned<CCPAWidget> CCPAWidget::Create(const std::string& layoutName) {
     return MakeWidget<CCPAWidget>(std::move(consent));
 }
 
+bool CCPAWidget::IsAsking() { return latestWidget && !latestWidget->stepSettled; }
+
 VLSDrawable* CCPAWidget::CreateEntry(const LayoutEntry& entry) {
     return Build(entry, {
                             {"Button", "TOSBtn", AsButton({this, &CCPAWidget::OnTOSButtonClicked})},
@@ -47,6 +51,7 @@ VLSDrawable* CCPAWidget::CreateEntry(const LayoutEntry& entry) {
 }
 
 void CCPAWidget::OnInitcompleted() {
+    latestWidget = this;
     if (auto* email = GetLayoutObjectByName<TWRadioButton>(kEmailRadio)) email->EnableSelection();
     SetButtonEnabled(kAcceptButton, false);
     SetButtonEnabled(kContinueButton, RequiredChoicesMade());

@@ -28,6 +28,9 @@ public:
     /// Loaded from that layout, with the addresses of the init config.
     static velisto::Owned<CCPAWidget> Create(const std::string& layoutName);
 
+    /// Whether a consent popup is waiting for the player. A step that is run again must not open a second one over it.
+    static bool IsAsking();
+
     void OnInitcompleted() override;
     void OnViewUnload() override;
     void ParentDismissed() override;

@@ -1,0 +1,142 @@
+#include "services/settings/TWSettingsPopup.h"
+
+#include "casino/TWCasinoManager.h"
+#include "core/FeatureDelegates.h"
+#include "core/TWGame.h"
+#include "data/config/TWGameDataManager.h"
+#include "display/screens/DisplayInspector.h"
+#include "engine/audio/EngineAudio.h"
+#include "foundation/TreeBuilders.h"
+#include "foundation/VLSUserDefaults.h"
+#include "services/support/AppRating.h"
+#include "tests/support/MockCasino.h"
+#include "tests/support/PopupTest.h"
+#include "tests/support/QueuedEvents.h"
+#include "ui/widgets/TWWidgetsManager.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+using velisto::UserDefaults;
+
+struct App : TWSettingsPopupDelegate {
+    void ShowPlayerSupport() override { heard.emplace_back("support"); }
+    void RestorePurchase() override { heard.emplace_back("restore"); }
+    void LikeUsTapped() override { heard.emplace_back("like"); }
+    void RateUsTapped() override { heard.emplace_back("rate"); }
+    void VolumeUpdated(bool music, bool effects) override {
+        heard.push_back("volume " + std::to_string(music) + std::to_string(effects));
+    }
+    void FeatureStateChanged(const std::string& feature, bool on) override {
+        heard.push_back(feature + std::to_string(on));
+    }
+    void CloseButtonClicked() override { heard.emplace_back("close"); }
+
+    std::vector<std::string> heard;
+};
+
+class Settings : public test::PopupTest {
+protected:
+    void Open(bool consumablePacks = true) {
+        Show(MakeRef<TWSettingsPopup>(&app, "https://terms", "https://privacy", consumablePacks));
+    }
+
+    static TWButton& SwitchOf(const std::string& feature) {
+        return *RowOf(feature).GetLayoutObjectByName<TWButton>("BtnOnOff");
+    }
+
+    void Flip(const std::string& feature) {
+        const EnginePoint centre{SwitchOf(feature).GetCenterX(), SwitchOf(feature).GetCenterY()};
+        Tap(velisto::DisplayInspector::ToFrame(RowOf(feature).ToWorld(centre)));
+    }
+
+    App app;
+
+private:
+    static velisto::TWWidgetView& RowOf(const std::string& feature) {
+        return *velisto::TWWidgetsManager::GetController("SettingsScrollerController_" + feature)->GetView();
+    }
+};
+
+TEST_F(Settings, TurnsMusicOffForGoodWithTheWebViewsOutOfTheWay) {
+    testing::NiceMock<test::MockCasino> casino;
+    bool webViewsVisible = true;
+    ON_CALL(casino, SetVisibleHTMLViews).WillByDefault(testing::SaveArg<0>(&webViewsVisible));
+    TWCasinoManager::GetInstance()->SetCasinoInterface(&casino);
+
+    Open();
+    EXPECT_FALSE(webViewsVisible);
+    Flip("AudioMusic");
+    Host().PressBack();
+    EXPECT_TRUE(PopupStaysOpen());
+    Tap("CloseBtn");
+    EXPECT_FALSE(PopupStaysOpen());
+    EXPECT_TRUE(webViewsVisible);
+    EXPECT_THAT(app.heard, ElementsAre("volume 01", "close"));
+    EXPECT_THAT(test::QueuedEvents(), ElementsAre("gui/settings/music/off///0/0/0"));
+
+    velisto::VLSUserDefaults::Purge();
+    EngineAudio::Shared().SetMusicVolume(1);
+    TWGame::GetInstance()->ResetSoundandMusic();
+    EXPECT_EQ(EngineAudio::Shared().GetMusicVolume(), 0);
+    Open();
+    EXPECT_EQ(SwitchOf("AudioMusic").GetFrame(), 1);
+    EXPECT_EQ(SwitchOf("AudioEffects").GetFrame(), 0);
+}
+
+TEST_F(Settings, StoresTheSoundSwitchesOnEveryWayOut) {
+    bool effects = true;
+    for (const char* button : {"btnLikeUs", "btnRateUs", "btnManageAccount"}) {
+        Open();
+        Flip("AudioEffects");
+        Tap(button);
+        effects = !effects;
+        EXPECT_FALSE(PopupStaysOpen()) << button;
+        EXPECT_EQ(UserDefaults().getBool("AudioEffects", !effects), effects) << button;
+    }
+    EXPECT_THAT(game.requestedPopups, ElementsAre("SingleSignOnPopup"));
+}
+
+TEST_F(Settings, StoresAFeatureSwitchAtOnce) {
+    TWGame::GetInstance()->setStatusDaub(true);
+    Open();
+    Flip("StatusDaub");
+    EXPECT_FALSE(UserDefaults().getBool("StatusDaub", true));
+    EXPECT_FALSE(TWGame::GetInstance()->getStatusDaub());
+    EXPECT_EQ(SwitchOf("StatusDaub").GetFrame(), 1);
+    EXPECT_THAT(app.heard, ElementsAre("StatusDaub0"));
+}
+
+TEST_F(Settings, OffersRestoreOnceAndSubscriptionsOnlyWithALink) {
+    Open(false);
+    EXPECT_FALSE(IsShown("btnRestore"));
+    EXPECT_FALSE(IsShown("btnManageSubscriptions"));
+    Tap("CloseBtn");
+    ASSERT_FALSE(PopupStaysOpen());
+
+    TWGame::GetGameDataManager()->setGameConfig(tree::MakeDictionary({{"manageSubscriptionLink", "https://manage"}}));
+    Open();
+    Flip("StatusDaub");
+    Shot("settings");
+    app.heard.clear();
+    for (const char* button : {"btnRestore", "btnRestore", "btnPlayerSuport", "btnTerms", "btnManageSubscriptions"})
+        Tap(button);
+    EXPECT_THAT(app.heard, ElementsAre("restore", "support"));
+    EXPECT_EQ(Java().CallsTo("OpenURL").at(0).Text(0), "https://terms");
+    EXPECT_EQ(Java().CallsTo("OpenURL").at(1).Text(0), "https://manage");
+}
+
+TEST_F(Settings, DisablesRatingForAVersionThatWasRated) {
+    velisto::RateThisVersion("https://store");
+    Open();
+    Tap("btnRateUs");
+    EXPECT_TRUE(PopupStaysOpen());
+
+    EXPECT_EQ(velisto::GetVersionFromString("1.2.3"), 10203);
+    EXPECT_EQ(velisto::GetVersionFromString("2.0"), 2);
+    EXPECT_EQ(velisto::GetVersionFromString(""), 0);
+}
+
+} // namespace
+} // namespace tarnwick
