@@ -4,10 +4,10 @@
 #include "core/TWGameDelegate.h"
 #include "data/player/TWUserData.h"
 #include "data/player/TWUserDataManager.h"
+#include "display/screens/VLSScreenManager.h"
 #include "display/sprites/VLSParticleEmitter.h"
 #include "display/tween/Tweener.h"
 #include "engine/audio/EngineAudio.h"
-#include "display/screens/VLSScreenManager.h"
 #include "features/vip/VipUnlock.h"
 #include "foundation/NotBuiltYet.h"
 #include "ui/popups/TransitionController.h"
@@ -28,12 +28,22 @@ void ShowVipUnlock(bool leadsToLoyaltyMall) {
     TransitionController::SetShowLoyaltyMall(leadsToLoyaltyMall);
 }
 
+/// A reveal's last screen closes the placeholder popup; without one the placeholder would block the game for good.
+void EndReveal() {
+    TWGame::GetInstance()->CloseDummyPopup();
+    TWGame::GetInstance()->setFeatureRevealInProgress(false);
+}
+
 void ShowLoyaltyMallUnlock() {
     NOT_BUILT_YET("UnlockedLoyaltyMallScreen");
+    EndReveal();
     TransitionController::SetShowLoyaltyMall(false);
 }
 
-void ShowLoungeUnlock() { NOT_BUILT_YET("UnlockedGPScreen"); }
+void ShowLoungeUnlock() {
+    NOT_BUILT_YET("UnlockedGPScreen");
+    EndReveal();
+}
 
 void ShowSweepstakes() {
     if (TWUserData* player = TWGame::GetUserData()) {
