@@ -31,7 +31,7 @@ template <class T>
 T StringToNumber(const std::string& text) {
     std::istringstream stream(text);
     T value{};
-    return stream >> value ? value : T{};
+    return (stream >> value) ? value : T{};
 }
 
 } // namespace velisto

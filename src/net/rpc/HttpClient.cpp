@@ -24,6 +24,7 @@ long HttpClient::Send(const std::string& body) {
     net::Transfer transfer(address);
     transfer.SetHeaders({"Content-Type: application/json-rpc", "Accept: application/json-rpc"});
     transfer.Set(CURLOPT_ACCEPT_ENCODING, "gzip");
+    transfer.Set(CURLOPT_PORT, static_cast<long>(port));
     transfer.SetPostBody(body);
     transfer.SetTimeLimit(timeLimit);
 
@@ -34,7 +35,7 @@ long HttpClient::Send(const std::string& body) {
         transfer.SetTimeLimit(std::min(elapsed + timeLimit, kLongestTransfer));
         if (timeOutCountInASession <= kForgivenTimeOuts) timeoutTimer = kUsualTimeLimit;
         gotData = true;
-        received += bytes;
+        StoreRecv(bytes);
         return true;
     });
     ipAddress = transfer.GetPeerAddress();
@@ -45,6 +46,24 @@ long HttpClient::Send(const std::string& body) {
     }
     if (result != CURLE_OK) return result;
     return transfer.GetStatus() == kStatusOk ? 0 : transfer.GetStatus();
+}
+
+std::size_t HttpClient::Recv(std::string& chunk) { return WaitRecv(chunk, seconds::zero()); }
+
+std::size_t HttpClient::WaitRecv(std::string& chunk, seconds limit) {
+    std::unique_lock lock(mutex);
+    if (!chunkArrived.wait_for(lock, limit, [this] { return !chunks.empty(); })) return 0;
+    chunk = std::move(chunks.front());
+    chunks.pop_front();
+    return chunk.size();
+}
+
+void HttpClient::StoreRecv(std::string_view chunk) {
+    if (chunk.empty()) return;
+    const std::scoped_lock lock(mutex);
+    chunks.emplace_back(chunk);
+    if (chunkLimit > 0 && std::ssize(chunks) > chunkLimit) chunks.pop_front();
+    chunkArrived.notify_one();
 }
 
 std::string HttpClient::GetErrorMessage(long code) {

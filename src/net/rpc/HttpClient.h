@@ -1,9 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <mutex>
 #include <string>
-#include <utility>
 
 namespace Json::Rpc {
 
@@ -22,8 +24,17 @@ public:
 
     /// 0 on success; otherwise a libcurl code, an HTTP status, or -1 without an address.
     long Send(const std::string& body);
-    /// Hands over what has been received so far.
-    std::string Recv() { return std::exchange(received, {}); }
+    /// Takes the oldest received chunk and returns its length; 0 when none is waiting. Any thread.
+    std::size_t Recv(std::string& chunk);
+    /// The same, waiting up to `limit` for a `Send` on another thread to receive one.
+    std::size_t WaitRecv(std::string& chunk, std::chrono::seconds limit = std::chrono::days(365));
+
+    /// How many chunks are kept before the oldest is dropped; -1 keeps all.
+    int GetRecvListSize() const { return chunkLimit; }
+    void SetRecvListSize(int limit) { chunkLimit = limit < 0 ? -1 : limit; }
+    void ChangeAddress(std::string newAddress) { address = std::move(newAddress); }
+    /// 0 leaves the port to the address.
+    void ChangePort(std::uint16_t newPort) { port = newPort; }
 
     /// For a result of `Send`.
     static std::string GetErrorMessage(long code);
@@ -31,9 +42,16 @@ public:
     const std::string& GetIPAddress() const { return ipAddress; }
 
 private:
+    void StoreRecv(std::string_view chunk);
+
     std::string address;
-    std::string received;
+    std::uint16_t port = 0;
     std::string ipAddress;
+    int chunkLimit = -1;
+
+    std::mutex mutex;
+    std::condition_variable chunkArrived;
+    std::deque<std::string> chunks;
 };
 
 } // namespace Json::Rpc

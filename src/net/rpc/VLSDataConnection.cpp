@@ -74,7 +74,8 @@ void VLSDataConnection::MethodForThread(const std::string& body) {
                        "CURL errorCode: " + std::to_string(code) + " errorMsg: " + HttpClient::GetErrorMessage(code));
     }
 
-    const std::string reply = client.Recv();
+    std::string reply;
+    for (std::string chunk; client.Recv(chunk) > 0;) reply += chunk;
     if (reply.empty()) {
         engine::Log("Error: while receiving data! %s", key);
         return Deliver(kDCResponseError, "corrupted response");

@@ -1,0 +1,63 @@
+#include "foundation/Settings.h"
+#include "foundation/Thread.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "host/Host.h"
+#include "net/rpc/JSONRPCClient.h"
+#include "net/rpc/RequestBody.h"
+#include "server/DevServer.h"
+#include "tests/support/Paths.h"
+
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+using namespace velisto;
+
+namespace {
+
+constexpr char kMethod[] = "Bench.echo";
+
+struct Service {
+    Service() { host.GetServer().Answer(kMethod, R"({"coins":5})"); }
+
+    test::TemporaryDirectory folder;
+    host::Host host{{folder.Path(), test::BuildDirectory(), "package.zip", {}}};
+};
+
+// One for the process, as the core remembers its documents folder.
+void StartService() { static const Service service; }
+
+std::size_t Discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
+
+void PostWithBareCurl(benchmark::State& state) {
+    StartService();
+    const std::string body = MakeRequestBody(kMethod, {"7"});
+    const std::string authority = server::Options().certificates / "cacert.pem";
+    for (auto _ : state) {
+        const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+        curl_easy_setopt(curl.get(), CURLOPT_URL, GetSettings().playerServiceUrl.c_str());
+        curl_easy_setopt(curl.get(), CURLOPT_CAINFO, authority.c_str());
+        curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, body.c_str());
+        curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Discard);
+        if (curl_easy_perform(curl.get()) != CURLE_OK) return state.SkipWithError("the transfer failed");
+    }
+}
+
+// Should take at most 1.3 times as long as the bare post.
+void CallPlayerService(benchmark::State& state) {
+    StartService();
+    JSONRPCClient::SetURL(GetSettings().playerServiceUrl);
+    JSONRPCClient::SetPackageName(server::Options().packageName);
+    for (auto _ : state) {
+        bool succeeded = false;
+        JSONRPCClient::CallServerMethodWithParams(Callback::Unowned([&] { succeeded = true; }), nullptr, kMethod,
+                                                  {"7"});
+        system_util::WaitForWorkers(std::chrono::seconds(60));
+        VLSNotificationCenter::sharedNotificationCenter()->ProcessFiredNotifications();
+        if (!succeeded) return state.SkipWithError("the call failed");
+    }
+}
+
+} // namespace
+
+BENCHMARK(PostWithBareCurl)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CallPlayerService)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -1,0 +1,51 @@
+#include "foundation/VLSJSONParser.h"
+
+#include "foundation/NumberBox.h"
+#include "foundation/TreeBuilders.h"
+#include "foundation/TreeReaders.h"
+
+#include <gmock/gmock.h>
+
+using velisto::VLSJSONParser;
+
+TEST(VLSJSONParser, WritesBackWhatItParsedInItsOwnForm) {
+    const std::pair<const char*, const char*> kRows[] = {
+        {R"({"b":[1,2.5,"x",true,null],"a":"hi","n":null})", R"({"a":"hi","b":[1,2.500000,"x",true]})"},
+        {"/* comment */ [{}, [], false]", "[{},[],false]"},
+        {R"({"k":1,"k":2})", R"({"k":2})"},
+        {"1e2", "100.000000"},
+        {"[4294967289,4294967290]", "[4294967289,4294967290.000000]"},
+        {"[-2147483639,-2147483640]", "[-2147483639,-2147483640.000000]"},
+        {"9007199254740993", "9007199254740993.000000"},
+        {"18446744073709551615", "18446744073709551615.000000"},
+        {R"("\u00e9\"")", "\"é\"\""},
+    };
+    for (const auto& [text, written] : kRows) {
+        EXPECT_EQ(VLSJSONParser::GetJsonString(VLSJSONParser::ParseData(text)), written);
+    }
+}
+
+TEST(VLSJSONParser, BadTextGivesNull) {
+    for (const std::string& text : {std::string(), std::string("null"), std::string("{"), std::string(5000, '[')}) {
+        EXPECT_EQ(VLSJSONParser::ParseData(text), nullptr);
+    }
+    EXPECT_TRUE(VLSJSONParser::ValidateJSON("null"));
+    EXPECT_EQ(VLSJSONParser::GetJsonString(nullptr), "");
+}
+
+TEST(VLSJSONParser, WritesInInsertionOrderByType) {
+    EngineDictionary* root =
+        tree::MakeDictionary({{"z", true}, {"y", "1"}, {"none", nullptr}, {"x", tree::Bare("abc")}});
+    tree::Set(root, "list", tree::MakeArray({5'000'000'000, 0.5, NumberBox<int>::numberWithValue(1)}));
+    EXPECT_EQ(VLSJSONParser::GetJsonString(root), R"({"z":true,"y":"1","x":abc,"list":[5000000000,0.500000,null]})");
+}
+
+TEST(VLSJSONParser, TextsSurviveWhenEscapedExactlyOnce) {
+    const std::string text = "say \"hi\"\\\n";
+    const EngineDictionary* raw = tree::MakeDictionary({{"k", text}});
+    const EngineDictionary* escaped = tree::MakeDictionary({{"k", tree::Escaped(text)}});
+
+    EXPECT_FALSE(VLSJSONParser::ValidateJSON(VLSJSONParser::GetJsonString(raw)));
+    EXPECT_EQ(VLSJSONParser::GetEscapedJsonString(raw), VLSJSONParser::GetJsonString(escaped));
+    EXPECT_EQ(tree::Text(VLSJSONParser::ParseData(VLSJSONParser::GetJsonString(escaped)), "k"), text);
+}

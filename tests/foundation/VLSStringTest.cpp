@@ -1,0 +1,91 @@
+#include "foundation/VLSString.h"
+
+#include "foundation/NumberConversion.h"
+#include "foundation/TextSafety.h"
+#include "foundation/TreeReaders.h"
+
+#include <gmock/gmock.h>
+
+using namespace velisto;
+using testing::ElementsAre;
+
+TEST(VLSString, FormatsValuesAndCopiesTheirType) {
+    EXPECT_EQ(VLSString::createWithDouble(0.1)->GetText(), "0.100000");
+    EXPECT_EQ(VLSString::createWithUInt(~0u)->GetText(), "4294967295");
+    EXPECT_EQ(VLSString::createWithFormat("%s-%d", "a", 7)->GetText(), "a-7");
+    EXPECT_EQ(VLSString::createWithFormat("%200000d", 1)->Length(), 102'399u);
+
+    const auto copy = Ref<VLSString>::Adopt(VLSString::createWithBool(true)->copyWithZone(nullptr));
+    EXPECT_TRUE(copy->isBool());
+    EXPECT_FALSE(copy->isString());
+}
+
+TEST(VLSString, ReplacingRescansButAlwaysEnds) {
+    EXPECT_EQ(VLSString::replaceString("aaab", "ab", "b"), "b");
+    EXPECT_EQ(VLSString::replaceString("a.b.", ".", ".."), "a..b..");
+    EXPECT_EQ(VLSString::replaceString("abc", "", "x"), "abc");
+    EXPECT_FALSE(VLSString::replaceString("aabb", "ab", "bbaa").empty());
+    EXPECT_EQ(VLSString::containsCount("aabb", "ab"), 2u);
+    EXPECT_EQ(VLSString::GetStringCount("aabb", "ab"), 1u);
+    EXPECT_EQ(VLSString::GetStringCount("aaaa", "aa"), 2u);
+    EXPECT_EQ(VLSString::containsCount("a", "") + VLSString::GetStringCount("a", ""), 0u);
+}
+
+TEST(VLSString, SplittingKeepsEmptyPiecesAsPlainStrings) {
+    const EngineArray* pieces = VLSString::componentsSeparatedByString(",a,,b,", ",");
+    EXPECT_THAT(tree::Texts(pieces), ElementsAre("", "a", "", "b", ""));
+    EXPECT_EQ(dynamic_cast<VLSString*>(pieces->At(1)), nullptr);
+    EXPECT_THAT(VLSString::Split("", ","), ElementsAre(""));
+    EXPECT_THAT(VLSString::Split("ab", ""), ElementsAre("ab"));
+}
+
+TEST(VLSString, PathPartsFallBackToTheWholeText) {
+    const struct {
+        const char *path, *last, *folder, *stem, *extension;
+    } kRows[] = {
+        {"a/b\\c.d.png", "c.d.png", "a/b", "a/b\\c.d", "png"},
+        {"name", "name", "name", "name", "name"},
+        {"/x.y/", "", "/x.y", "/x", "y/"},
+    };
+    for (const auto& row : kRows) {
+        EXPECT_EQ(VLSString::getLastPathComponent(row.path), row.last);
+        EXPECT_EQ(VLSString::getStringByRemovingLastPathComponent(row.path), row.folder);
+        EXPECT_EQ(VLSString::getStringByDeletingPathExtension(row.path), row.stem);
+        EXPECT_EQ(VLSString::getFileExtensionFromPath(row.path), row.extension);
+    }
+}
+
+TEST(VLSString, SplicingConsumesTheText) {
+    std::string text = "key==a;b";
+    char found = 'x';
+    EXPECT_EQ(VLSString::splice(text, "=="), "key");
+    EXPECT_EQ(VLSString::splice(text, "="), "");
+    EXPECT_EQ(VLSString::splice(text, ",;", found), "a");
+    EXPECT_EQ(found, ';');
+    EXPECT_EQ(VLSString::spliceByChar(text), 'b');
+    EXPECT_EQ(VLSString::spliceByChar(text), '\0');
+
+    text = R"(a\\b\n)";
+    EXPECT_EQ(VLSString::removeEscapeSequence(text), R"(a\bn)");
+}
+
+TEST(NumberConversion, FollowsTheStreams) {
+    EXPECT_EQ(NumberToString(-5, 4), "00-5");
+    EXPECT_EQ(NumberToString(1234567.0), "1.23457e+06");
+    EXPECT_EQ(FloatToString(2.5f, 2), "2.50");
+    EXPECT_EQ(StringToNumber<int>(" 42abc"), 42);
+    EXPECT_EQ(StringToNumber<int>("5000000000"), 0);
+    EXPECT_FALSE(StringToNumber<bool>("2"));
+}
+
+TEST(TextSafety, EscapesOnlyWhatJsonForbids) { EXPECT_EQ(EscapeJsonText("\"\\\n\x01/é"), R"(\"\\\n\u0001/é)"); }
+
+TEST(TextSafety, RefusesNamesThatLeaveTheirFolder) {
+    for (const char* path : {"", "/etc", "\\a", "..", "a/../b", "a\\..", "../a"}) {
+        EXPECT_FALSE(IsSafeRelativePath(path)) << path;
+    }
+    for (const char* path : {"a", "a/b/", "..a/b..", "./a"}) EXPECT_TRUE(IsSafeRelativePath(path)) << path;
+    for (const char* name : {"", ".", "..", "a/b", "a\\b"}) EXPECT_FALSE(IsSafePathComponent(name)) << name;
+    EXPECT_FALSE(IsSafePathComponent(std::string_view("..\0a", 4)));
+    EXPECT_TRUE(IsSafePathComponent("pack.v2.zip"));
+}

@@ -1,0 +1,95 @@
+#include "foundation/TreeReaders.h"
+#include "net/http/TWCommunicationManager.h"
+#include "net/http/TWHTTPClient.h"
+#include "net/http/TWHTTPResponse.h"
+#include "net/http/TWRESTClient.h"
+#include "net/http/VLSHTTPClient.h"
+#include "tests/support/NetworkTest.h"
+
+using namespace tarnwick;
+using testing::ElementsAre;
+using velisto::VLSHTTPClient;
+
+namespace {
+
+constexpr char kUrl[] = "https://platform.sunnycove.test/echo";
+
+class RestRequest : public TWCommunicationHandler, public TWRESTResponseDelegate {
+public:
+    RestRequest(Callback onSuccess, Callback onFailure) : TWCommunicationHandler(onSuccess, onFailure) {}
+
+    void SendData(const std::string& body) override { TWRESTClient::SendDataToServer(kUrl, "", body, this, {}); }
+    void SendDataLite(const std::string&) override {}
+    void HandleSuccessCallback() override { onSuccess(reply); }
+    void HandleFailedCallback() override { onFailure(); }
+    void FailedRESTCallback() override { TWCommunicationManager::HandleFailedCallback(this); }
+    void SucessRESTCallback() override {
+        reply = MakeRef<EngineString>(GetResponseText());
+        TWCommunicationManager::HandleSuccessCallback(this);
+    }
+
+private:
+    Ref<EngineString> reply;
+};
+
+class PostClients : public test::NetworkTest, public virtual CallbackTarget {
+protected:
+    PostClients() { Server().AnswerRaw("/echo", {"oops", 500}); }
+
+    Callback Recorder(const std::string& label) {
+        return Callback(this, [this, label](EngineObject* payload) {
+            const auto* response = dynamic_cast<TWHTTPResponse*>(payload);
+            heard.push_back(label + ":" + (response ? response->GetStatus() : tree::Text(payload)));
+        });
+    }
+
+    void Listen(const std::string& name) {
+        velisto::VLSNotificationCenter::sharedNotificationCenter()->addObserver(Recorder(name), name);
+    }
+
+    std::vector<std::string> heard;
+};
+
+} // namespace
+
+TEST_F(PostClients, AnyStatusIsAReplyAndOnlyAFailedTransferIsAnError) {
+    Listen("Done");
+    const auto client =
+        VLSHTTPClient::SendDataToServer(kUrl, "agent", std::string("a=1\0b", 5), "Done", {"X-A:1", "", "X-B:2"});
+    Settle();
+    EXPECT_TRUE(client->HasFinished());
+    const server::Request request = Server().GetRequests("/echo").at(0);
+    EXPECT_EQ(request.body, "a=1");
+    EXPECT_EQ(request.Header("user-agent") + request.Header("x-a") + request.Header("x-b"), "agent1");
+
+    Server().SetOnline(false);
+    VLSHTTPClient::SendDataToServer(kUrl, "", "Done");
+    VLSHTTPClient::SendDataToServer("file:///etc/hostname", "", "Done");
+    Settle();
+    EXPECT_THAT(heard, ElementsAre("Done:oops", "Done:ERROR", "Done:ERROR"));
+}
+
+TEST_F(PostClients, TheTwoNameClientPicksByOutcome) {
+    Listen("Good");
+    Listen("Bad");
+    Server().AddFault(server::Fault::Lose, "/echo");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        TWHTTPClient::SendDataToServer(kUrl, "x", "Good", "Bad");
+        Settle();
+    }
+    EXPECT_THAT(heard, ElementsAre("Bad:", "Good:oops"));
+}
+
+TEST_F(PostClients, AReplacedRestHandlerStillGetsItsOwnReply) {
+    TWCommunicationManager& registry = *TWCommunicationManager::GetManager();
+    registry.SendData("v2", "echo", "nobody is registered");
+    registry.RegisterService("v2", "echo", MakeRef<RestRequest>(Recorder("first"), nullptr));
+    registry.SendData("v2", "echo", "");
+    registry.RegisterService("v2", "echo", MakeRef<RestRequest>(nullptr, Recorder("second failed")));
+    Settle();
+
+    Server().SetOnline(false);
+    registry.SendData("v2", "echo", "{}");
+    Settle();
+    EXPECT_THAT(heard, ElementsAre("first:oops", "second failed:"));
+}

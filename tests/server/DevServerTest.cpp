@@ -1,0 +1,148 @@
+#include "server/DevServer.h"
+
+#include "server/Digests.h"
+#include "server/Registry.h"
+#include "tests/support/Paths.h"
+
+#include <gmock/gmock.h>
+
+using namespace server;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+constexpr char kRpcPath[] = "/jsonrpc/v5/";
+constexpr char kPayCall[] = R"({"id":2,"jsonrpc":"2.0","method":"Test.pay","params":["p1",5,null]})";
+
+/// Talks to the server through the curl command, so that nothing of the game's own client is involved.
+class DevelopmentServer : public testing::Test {
+protected:
+    DevelopmentServer() {
+        options.database = folder.Path() / "players.sqlite";
+        options.downloads = folder.Path() / "downloads";
+        Restart();
+    }
+
+    void Restart() {
+        running.reset();
+        running.emplace(options);
+        running->Answer("Test.pay", [](const RpcCall& call) {
+            const std::int64_t coins = ToInt64(call.world.store.Get(kPlayers, call.Text(0))["coins"]["N"]) + 5;
+            call.world.store.Put(kPlayers, call.Text(0), MakeObject({{"coins", MakeObject({{"N", coins}})}}));
+            if (call.Int64(1) != 5) throw Refusal("bad amount");
+            return MakeObject({{"coins", coins}});
+        });
+    }
+
+    /// The body, or "curl failed".
+    std::string Run(const std::string& arguments) const {
+        const std::filesystem::path output = folder.Path() / "output";
+        const int status = std::system(("curl -q -s " + arguments + " > " + output.string()).c_str());
+        return status == 0 ? test::ReadFile(output) : "curl failed";
+    }
+
+    std::string Get(const std::string& path, const std::string& arguments = "") const {
+        return Run("--cacert " + (options.certificates / "cacert.pem").string() + " " + arguments +
+                   " https://any.sunnycove.test" + path);
+    }
+
+    std::string Post(const std::string& path, const std::string& body, const std::string& header = "X-None:") const {
+        test::WriteFile(folder.Path() / "body", body);
+        return Get(path, "-H '" + header + "' --data-binary @" + (folder.Path() / "body").string());
+    }
+
+    test::TemporaryDirectory folder;
+    Options options;
+    std::optional<DevServer> running;
+};
+
+} // namespace
+
+TEST_F(DevelopmentServer, SignsRepliesForThoseWhoTrustItsAuthority) {
+    const Json::Value reply = ParseJson(Post(kRpcPath, kPayCall)).value();
+    EXPECT_EQ(reply["result"], R"({"coins":5})");
+    EXPECT_EQ(reply["hashKey"], "11a43a067cdcaefed17b26ad3abfd41a");
+
+    EXPECT_EQ(Run(running->GetUrl() + "/token"), "curl failed");
+    EXPECT_EQ(Run("--insecure https://example.com/"), "curl failed");
+}
+
+TEST_F(DevelopmentServer, PlayersSurviveARestartAndBadRequestsChangeNothing) {
+    Post(kRpcPath, kPayCall);
+    for (const std::string body : {
+             "",
+             "[1]",
+             R"({"jsonrpc":"2.0","method":"Test.unknown","params":[]})",
+             R"({"jsonrpc":"2.0","method":"Test.pay","params":{}})",
+             R"({"jsonrpc":"2.0","method":"Test.pay","params":[{},5]})",
+             R"({"jsonrpc":"2.0","method":"Test.pay","params":["p1",6]})",
+             R"({"jsonrpc":"2.0","method":"Test.pay","params":["p1",5,"{}|1|00000000000000000000000000000000"]})",
+         }) {
+        EXPECT_TRUE(ParseJson(Post(kRpcPath, body)).value().isMember("error")) << body;
+    }
+    Restart();
+    EXPECT_EQ(running->GetCoins("p1"), 5);
+    EXPECT_EQ(running->GetCoins("nobody"), 0);
+}
+
+TEST_F(DevelopmentServer, FaultsApplyInOrderAndOnlySomeCarryTheRequestOut) {
+    const std::tuple<Fault, const char*, int> kRows[] = {
+        {Fault::Fail, "Internal server error", 0}, {Fault::Refuse, R"("error")", 0}, {Fault::WrongShape, "junk", 0},
+        {Fault::Lose, "curl failed", 5},           {Fault::Corrupt, "hashKey", 10},
+    };
+    for (const auto& row : kRows) running->AddFault(std::get<Fault>(row), "Test.pay");
+    for (const auto& [fault, reply, coins] : kRows) {
+        EXPECT_THAT(Post(kRpcPath, kPayCall), HasSubstr(reply));
+        EXPECT_EQ(running->GetCoins(), coins);
+    }
+
+    running->SetOnline(false);
+    EXPECT_EQ(Post(kRpcPath, kPayCall), "curl failed");
+    running->SetOnline(true);
+    EXPECT_THAT(Post(kRpcPath, kPayCall), HasSubstr(":15"));
+    EXPECT_EQ(running->CountRequests("Test.pay"), 6);
+}
+
+TEST_F(DevelopmentServer, TrackersRecordOnlyWhatTheyAccept) {
+    const auto signedForm = [](const std::string& batch) {
+        return "TarnwickAnalyticsTracker=" + batch + "&hashValue=" + Md5(batch + "tideP00lShell");
+    };
+    const std::string longEvent = '"' + std::string(20'000, 'x') + '"';
+    EXPECT_EQ(Post("/v2/tpc-tracker.php", signedForm("[" + longEvent + ",2]")), "1");
+    EXPECT_THAT(Post("/v2/tpc-tracker.php", signedForm(R"(["a+b"])")), HasSubstr("bad digest"));
+    EXPECT_THAT(running->GetTracked("analytics"), ElementsAre(longEvent, "2"));
+
+    EXPECT_EQ(Post("/v2/sale-tracker.php", "TarnwickAnalyticsTracker=[{},{},{}]"), "3");
+    Post("/error_tracker.php", "error_tag=Oops&owner_id=client");
+    EXPECT_THAT(running->GetTracked("errors"), ElementsAre(R"({"error_tag":"Oops","owner_id":"client"})"));
+}
+
+TEST_F(DevelopmentServer, TheRestServiceWantsItsCredentialThenItsToken) {
+    EXPECT_THAT(Post("/token", ""), HasSubstr("bad credential"));
+    const Json::Value reply = ParseJson(Post("/token", "", "Authorization: Basic Y292ZTpkZXZlbG9wbWVudA==")).value();
+
+    Registry registry;
+    registry.AddRestMethod("/echo", [](const Json::Value& body, World&) { return body; });
+    running->WithWorld([&](World& world) {
+        Request request;
+        EXPECT_EQ(registry.routes.at("/echo")(request, world).status, 401);
+        request.headers["authorization"] = "Bearer " + reply["token"].asString();
+        EXPECT_EQ(registry.routes.at("/echo")(request, world).body, "{}");
+    });
+}
+
+TEST_F(DevelopmentServer, TheFileHostServesRangesOfItsOwnFolderOnly) {
+    test::WriteFile(options.downloads / "art/a.png", "0123456789");
+    test::WriteFile(folder.Path() / "secret", "secret");
+    EXPECT_EQ(Get("/art/a.png", "-r 4- -w ' %{http_code} %{content_type}'"), "456789 206 image/png");
+    EXPECT_EQ(Get("/../secret", "--path-as-is --fail"), "curl failed");
+    EXPECT_EQ(Get("/%2e%2e/secret", "--fail"), "curl failed");
+}
+
+TEST_F(DevelopmentServer, ABusyPortIsOneClearError) {
+    options.port = running->GetPort();
+    EXPECT_THAT([&] { DevServer second(options); },
+                testing::ThrowsMessage<std::runtime_error>(StartsWith("cannot listen on port")));
+}
