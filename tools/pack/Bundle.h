@@ -5,17 +5,17 @@
 
 namespace pack {
 
-// Source files by their path inside a bundle.
+/// Source files by their path inside a bundle.
 using Sources = std::map<Path, Path>;
 
-// The files of the folders; a later folder's file replaces an earlier one's of the same path.
+/// The files of the folders; a later folder's file replaces an earlier one's of the same path.
 Sources FindSources(const std::vector<Path>& folders);
-// The sources inside one folder of a bundle.
+/// The sources inside one folder of a bundle.
 Sources Within(const Sources& sources, const Path& folder);
-// The SVG pictures of a bundle's art folder, on top of the inherited ones.
+/// The SVG pictures of a bundle's art folder, on top of the inherited ones.
 Files ReadArt(const Sources& sources, Files inherited = {});
 
-// Turns a tree of sources into finished files: the package, the downloads, or an archive among the downloads.
+/// Turns a tree of sources into finished files: the package, the downloads, or an archive among the downloads.
 class Bundle {
 public:
     static Files Build(const Sources& sources, const Files& inheritedArt = {});

@@ -12,13 +12,13 @@ struct Size {
     int w = 0, h = 0;
 };
 
-// Pixels to draw on, transparent at first.
+/// Pixels to draw on, transparent at first.
 class Image {
 public:
     explicit Image(Size size);
 
     theme::Canvas& Canvas() { return canvas; }
-    // With `bleed`, the edge is repeated one pixel outwards, so that filtering never reaches a neighbour.
+    /// With `bleed`, the edge is repeated one pixel outwards, so that filtering never reaches a neighbour.
     void Paste(const Image& other, double x, double y, bool bleed = false);
     std::string Png() const;
 
@@ -29,7 +29,7 @@ private:
     theme::Canvas canvas;
 };
 
-// Rectangles packed into one small texture, two pixels apart. Its last row of pixels stays empty.
+/// Rectangles packed into one small texture, two pixels apart. Its last row of pixels stays empty.
 struct Atlas {
     struct Place {
         int x = 0, y = 0;

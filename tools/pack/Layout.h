@@ -4,7 +4,7 @@
 
 namespace pack {
 
-// A hand-written layout, and the files of the core's format that come from it.
+/// A hand-written layout, and the files of the core's format that come from it.
 class Layout {
 public:
     enum class Device { kPhone, kTablet };
@@ -22,10 +22,10 @@ public:
 
     const std::vector<Entry>& Entries() const { return entries; }
     std::string FileFor(Device device, const std::string& screenName) const;
-    // Adds a font for each label to a font configuration.
+    /// Adds a font for each label to a font configuration.
     void AddFontsTo(Json::Value& configuration) const;
 
-    // The label's text as the game will show it, as a picture.
+    /// The label's text as the game will show it, as a picture.
     static Json::Value SamplePicture(const Entry& label);
 
 private:

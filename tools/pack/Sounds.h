@@ -4,7 +4,7 @@
 
 namespace pack {
 
-// WAV data for the name of a ready-made sound, or for {"voice", "notes", "step"}.
+/// WAV data for the name of a ready-made sound, or for {"voice", "notes", "step"}.
 std::string MakeSound(const Json::Value& recipe);
 
 } // namespace pack

@@ -53,6 +53,8 @@ void AssetsVO::ApplyExpiry() {
         assetStatus = assetStatusLocal = AssetStatus::kExpired;
         TWAssetDownloadManager::GetInstance()->RemoveLocalAsset(localID);
         Save();
+        // The next start must not take the deleted folder for an installed one.
+        TWAssetDownloadManager::GetInstance()->SaveToLocal();
     } else if (!expired && assetStatusLocal == AssetStatus::kExpired) {
         md5Local.clear();
     }

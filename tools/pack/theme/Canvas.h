@@ -13,7 +13,7 @@ namespace theme {
 
 inline constexpr double kTurn = 2 * std::numbers::pi;
 
-// A rectangle in pixels, measured from the top left.
+/// A rectangle in pixels, measured from the top left.
 struct Box {
     double x = 0, y = 0, w = 0, h = 0;
 
@@ -32,7 +32,7 @@ struct Box {
     Box Inset(double margin) const { return Inset(margin, margin); }
     Box Moved(double dx, double dy) const { return {x + dx, y + dy, w, h}; }
     Box Square() const { return Around(CenterX(), CenterY(), Side(), Side()); }
-    // A part of the box, given in shares of its size.
+    /// A part of the box, given in shares of its size.
     Box Part(double left, double top, double width, double height) const {
         return {x + left * w, y + top * h, width * w, height * h};
     }
@@ -42,7 +42,7 @@ struct Point {
     double x = 0, y = 0;
 };
 
-// Shapes and paints on a borrowed Cairo context. A shape call adds to the path; a paint call uses the path up.
+/// Shapes and paints on a borrowed Cairo context. A shape call adds to the path; a paint call uses the path up.
 class Canvas {
 public:
     explicit Canvas(cairo_t* context) : context(context) {}
@@ -56,24 +56,24 @@ public:
     Canvas& Star(const Box& box, int points, double innerShare);
 
     void Fill(const Color& color);
-    // Evenly spaced colours from the top of the box to its bottom.
+    /// Evenly spaced colours from the top of the box to its bottom.
     void FillDown(const Box& box, std::initializer_list<Color> colors);
     void Stroke(const Color& color, double width);
-    // A round light that fades out towards the edge of the box.
+    /// A round light that fades out towards the edge of the box.
     void Glow(const Box& box, const Color& color);
-    // A soft shadow that stays inside the box.
+    /// A soft shadow that stays inside the box.
     void Shadow(const Box& box, double radius, double blur);
 
-    // Throws std::runtime_error for a text that is not SVG.
+    /// Throws std::runtime_error for a text that is not SVG.
     void Svg(const std::string& source, const Box& box);
-    // An SVG picture with the theme's outline and sheen, fitted into the box.
+    /// An SVG picture with the theme's outline and sheen, fitted into the box.
     void Icon(const std::string& source, const Box& box);
 
 private:
     cairo_t* context;
 };
 
-// Restores the context's clip, transform and operator when it goes.
+/// Restores the context's clip, transform and operator when it goes.
 class SavedState {
 public:
     explicit SavedState(const Canvas& canvas) : context(canvas.Context()) { cairo_save(context); }

@@ -5,7 +5,7 @@
 
 namespace theme {
 
-// A colour with straight alpha, each channel from 0 to 1.
+/// A colour with straight alpha, each channel from 0 to 1.
 struct Color {
     double r = 0, g = 0, b = 0, a = 1;
 
@@ -13,7 +13,7 @@ struct Color {
         return {(rgb >> 16) / 255.0, (rgb >> 8 & 0xff) / 255.0, (rgb & 0xff) / 255.0};
     }
 
-    // A colour of the palette, or "#rrggbb".
+    /// A colour of the palette, or "#rrggbb".
     static std::optional<Color> Named(std::string_view name);
 
     Color MixedWith(const Color& other, double share) const;

@@ -7,7 +7,7 @@
 
 namespace theme {
 
-// What a look is asked to paint.
+/// What a look is asked to paint.
 struct Request {
     const Picture& picture;
     Box box;
@@ -17,7 +17,7 @@ struct Request {
     bool IsActive() const { return picture.state == State::kActive; }
 };
 
-// Where a look leaves room for an icon and a text, and what lies behind them. Empty when it has drawn them itself.
+/// Where a look leaves room for an icon and a text, and what lies behind them. Empty when it has drawn them itself.
 struct Face {
     Box box;
     std::optional<Color> background{};
@@ -42,7 +42,7 @@ std::span<const Look> EffectLooks();
 // Paints that several looks share.
 void PaintGloss(Canvas& canvas, const Box& box, double radius, const Color& color);
 void PaintWell(Canvas& canvas, const Box& box, double radius, const Color& color);
-// Returns the room inside the rim.
+/// Returns the room inside the rim.
 Box PaintGoldRim(Canvas& canvas, const Box& box, double radius, double width);
 void PaintRays(Canvas& canvas, const Box& box, const Color& color, double phase);
 void PaintSparkle(Canvas& canvas, const Box& box, const Color& color);

@@ -160,7 +160,8 @@ Face Ribbon(Canvas& canvas, const Request& request) {
 
 Face Logo(Canvas& canvas, const Request& request) {
     canvas.Glow(request.box, kCream.WithAlpha(0.55));
-    return {request.box.Inset(request.box.Side() * 0.08), std::nullopt, "script", true};
+    // Raised, to leave room for the deep descenders of the script.
+    return {request.box.Inset(request.box.Side() * 0.08).Moved(0, -request.box.h * 0.05), std::nullopt, "script", true};
 }
 
 Face Caption(Canvas&, const Request& request) { return {request.box, std::nullopt, "heading"}; }

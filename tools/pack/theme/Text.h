@@ -10,7 +10,7 @@ namespace theme {
 
 enum class Align { kLeft, kCenter, kRight };
 
-// A typeface and the way its letters are painted.
+/// A typeface and the way its letters are painted.
 struct TextStyle {
     std::string face;
     Color top;
@@ -18,7 +18,7 @@ struct TextStyle {
     Color outline;
     double outlineShare = 0; // of the font size; 0 for plain letters
 
-    // "body", "regular", "mono", "heading", "gold" or "script".
+    /// "body", "regular", "mono", "heading", "gold" or "script".
     static std::optional<TextStyle> Named(std::string_view name);
 
     TextStyle InColor(const Color& color) const;
@@ -32,11 +32,11 @@ struct TextMetrics {
     double baseline = 0;
 };
 
-// Wraps the text, and shrinks it from the given size until it fits the box.
+/// Wraps the text, and shrinks it from the given size until it fits the box.
 void DrawText(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style, double pixels,
               Align align = Align::kCenter);
 
-// One unwrapped line, with its top left at the given point.
+/// One unwrapped line, with its top left at the given point.
 void DrawLine(Canvas& canvas, const std::string& text, Point corner, const TextStyle& style, double pixels);
 TextMetrics MeasureLine(const std::string& text, const TextStyle& style, double pixels);
 

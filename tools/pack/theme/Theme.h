@@ -8,10 +8,10 @@
 
 namespace theme {
 
-// The frames of a button or a choice. kActive is a held button, or a choice that is on.
+/// The frames of a button or a choice. kActive is a held button, or a choice that is on.
 enum class State { kNormal, kActive, kDisabled };
 
-// A look of the theme with what is written on it. docs/assets.md lists the looks.
+/// A look of the theme with what is written on it. docs/assets.md lists the looks.
 struct Picture {
     std::string look{};
     std::optional<Color> color{};
@@ -27,13 +27,13 @@ struct Picture {
     Align align = Align::kCenter;
 };
 
-// Throws std::runtime_error for an unknown look.
+/// Throws std::runtime_error for an unknown look.
 void Draw(Canvas& canvas, const Picture& picture, const Box& box);
 
-// True for a look that has a frame for each state.
+/// True for a look that has a frame for each state.
 bool HasStates(const std::string& look);
 
-// True for a look that shows kActive as "on" rather than as "held".
+/// True for a look that shows kActive as "on" rather than as "held".
 bool IsChoice(const std::string& look);
 
 } // namespace theme

@@ -1,0 +1,181 @@
+#include "net/assets/TWAssetDownloadManager.h"
+
+#include "foundation/TreeBuilders.h"
+#include "server/Json.h"
+#include "server/World.h"
+#include "tests/net/assets/DownloadTest.h"
+
+using namespace tarnwick;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char* kList = "/api/v2/getCustomAssets";
+
+struct Listener : TWAssetDownloadNotificationDelegate {
+    void Status(const std::string&, int status) override { calls.push_back("status " + std::to_string(status)); }
+    void UpdateProgression(const std::string&, float progress) override {
+        calls.push_back("progress " + std::to_string(static_cast<int>(progress)));
+    }
+    void DownloadCompleted(const std::string& queue) override { calls.push_back("completed " + queue); }
+    std::vector<std::string> calls;
+};
+
+class AssetDownloadTest : public test::DownloadTest {
+protected:
+    static TWAssetDownloadManager& Manager() { return *TWAssetDownloadManager::GetInstance(); }
+    static int StatusOf(const std::string& id) {
+        return Manager().GetRecord(id) ? Manager().GetRecord(id)->assetStatus : -1;
+    }
+
+    void List(const std::string& id, const std::string& path, const std::string& checksum, int secondsLeft = 1000) {
+        Server().WithWorld([&](server::World& world) {
+            Json::Value event = server::MakeObject({{"eventId", id},
+                                                    {"type", "MainLobby"},
+                                                    {"status", true},
+                                                    {"endTime", Json::Int64{world.Now() + secondsLeft}}});
+            event["files"].append(server::MakeObject({{"assetLink", kHost + path}, {"checksum", checksum}}));
+            events[id] = event;
+            Json::Value& list = world.data.File("eventAssets") = Json::arrayValue;
+            for (const auto& entry : events) list.append(entry.second);
+        });
+    }
+
+    /// As after a restart of the app. `id` is an asset that the list names.
+    void StartAndFetch(const std::string& id) {
+        Frames(2);
+        TWAssetDownloadManager::Purge();
+        Manager().FetchAssetWithoutUserID();
+        ASSERT_TRUE(RunUntil([&] { return Manager().GetRecord(id); }));
+    }
+
+    bool Installed(const std::string& id) {
+        return RunUntil([&] { return StatusOf(id) == AssetStatus::kInstalled; });
+    }
+
+    void ListMachinePacks(const std::string& rows) {
+        GameData().setMachineData(Parse(R"({"casinoAssets": [)" + rows + "]}"));
+        Manager().InitAssetDownloadManager();
+    }
+
+    std::string MachinePack(const std::string& id, int status) {
+        const std::string url = "/" + id + "/pack.bin";
+        return server::WriteJson(server::MakeObject({{"id", id},
+                                                     {"assetURL", url},
+                                                     {"checksum", Serve(url, id)},
+                                                     {"assetStatus", status},
+                                                     {"fileDestination", "Assets/" + id}}));
+    }
+
+    std::map<std::string, Json::Value> events;
+};
+
+TEST_F(AssetDownloadTest, InstallsAnEventOnceAndFollowsItsChangesAndExpiry) {
+    const std::vector<std::string> files = {"music.mp3", "CustomLobby_layout_widget.json"};
+    List("e7", "/e7.zip", Serve("/e7.zip", Zip(files, "first")));
+    StartAndFetch("e7");
+    ASSERT_TRUE(Installed("e7"));
+    EXPECT_EQ(Manager().GetFilePath("MainLobby", "music.mp3"), Documents() / "Assets/e7/music.mp3");
+    EXPECT_EQ(Manager().GetFilePath("MainLobby", "other.mp3"), "other.mp3");
+    EXPECT_EQ(Manager().GetLayoutFileName("MainLobby", "Lobby"), Documents() / "Assets/e7/CustomLobby");
+    EXPECT_EQ(Manager().GetLayoutFileName("LoadingScreen", "Lobby"), "Lobby");
+
+    StartAndFetch("e7");
+    EXPECT_EQ(StatusOf("e7"), AssetStatus::kInstalled);
+    EXPECT_TRUE(Manager().IsAssetAvailableInPath("MainLobby", "music.mp3"));
+    EXPECT_EQ(Server().CountRequests("/e7.zip"), 1);
+
+    const std::string second = Serve("/e7.zip", Zip(files, "second"));
+    List("e7", "/e7.zip", second);
+    StartAndFetch("e7");
+    ASSERT_TRUE(Installed("e7"));
+    EXPECT_EQ(test::ReadFile(Documents() / "Assets/e7/music.mp3"), "second");
+
+    List("e7", "/e7.zip", second, -10);
+    StartAndFetch("e7");
+    EXPECT_EQ(StatusOf("e7"), AssetStatus::kExpired);
+    EXPECT_FALSE(Exists("Assets/e7"));
+    EXPECT_FALSE(Manager().GetLocaAsset("MainLobby").first);
+
+    List("e7", "/e7.zip", second);
+    StartAndFetch("e7");
+    ASSERT_TRUE(Installed("e7"));
+
+    Frames(2);
+    test::WriteFile(Documents() / "ASSETS_LOCAL_DATA.json", R"({"e7": {"md5Lo)");
+    StartAndFetch("e7");
+    ASSERT_TRUE(Installed("e7"));
+    EXPECT_EQ(Server().CountRequests("/e7.zip"), 4);
+}
+
+TEST_F(AssetDownloadTest, GivesUpOnAWrongChecksumAfterFourTransfers) {
+    Serve("/e7.zip", Zip({"music.mp3"}, "text"));
+    List("e7", "/e7.zip", "0123");
+    StartAndFetch("e7");
+    ASSERT_TRUE(RunUntil([] { return !Manager().IsTransferring("e7"); }));
+    EXPECT_EQ(Server().CountRequests("/e7.zip"), 4);
+    EXPECT_EQ(StatusOf("e7"), AssetStatus::kDownloading);
+    EXPECT_EQ(Manager().GetFilePath("MainLobby", "music.mp3"), "music.mp3");
+}
+
+TEST_F(AssetDownloadTest, SkipsNamesThatWouldLeaveTheirFolder) {
+    const std::string checksum = Serve("/a.bin", "a");
+    for (const char* id : {"", ".", "../up", "/root", "good"}) List(id, "/a.bin", checksum);
+    List("noFile", "/folder/..", checksum);
+    StartAndFetch("good");
+    ListMachinePacks(R"({"id": "m", "assetURL": "/a.bin", "fileDestination": ""}, 7, {"id": "n"})");
+    EXPECT_THAT(Manager().getCasinoAssetData()->Keys(), ElementsAre("good"));
+}
+
+TEST_F(AssetDownloadTest, ASecondListSharesOrOutlivesTheRunningTransfers) {
+    List("e7", "/e7.bin", Serve("/e7.bin", "seven"));
+    Server().AddFault(server::Fault::Hold, "/e7.bin");
+    StartAndFetch("e7");
+    List("e8", "/e8.bin", Serve("/e8.bin", "eight"));
+    Manager().FetchAssetWithUserID();
+    ASSERT_TRUE(Installed("e8"));
+    EXPECT_THAT(Server().GetRequests(kList).back().body, testing::HasSubstr("user_id"));
+
+    Server().ReleaseHeldReplies();
+    ASSERT_TRUE(Installed("e7"));
+    EXPECT_EQ(Server().CountRequests("/e7.bin"), 1);
+}
+
+TEST_F(AssetDownloadTest, TheAutomaticQueueIsBoundedAndWaitsOutAPause) {
+    TWAssetDownloadManager::_autoQueueLength = 2;
+    ListMachinePacks(MachinePack("a", 1) + "," + MachinePack("b", 1) + "," + MachinePack("c", 1) + "," +
+                     MachinePack("d", 0));
+    Manager().PauseDownload();
+    Manager().StartAutoDownload();
+    EXPECT_FALSE(Manager().IsTransferring("a"));
+    EXPECT_THAT((std::vector{StatusOf("a"), StatusOf("b"), StatusOf("c")}), ElementsAre(2, 2, 1));
+
+    Manager().ResumeDownload();
+    for (const std::string id : {"a", "b", "c"}) {
+        ASSERT_TRUE(Installed(id));
+        EXPECT_EQ(test::ReadFile(Documents() / "Assets" / id / "pack.bin"), id);
+        EXPECT_EQ(Server().CountRequests("/" + id + "/pack.bin"), 1);
+    }
+    EXPECT_EQ(StatusOf("d"), AssetStatus::kNotDownloaded);
+}
+
+TEST_F(AssetDownloadTest, AMachineFetchesItsPacksOnDemandAndHearsTheEndOnce) {
+    ListMachinePacks(MachinePack("a", 0) + "," + MachinePack("b", 0) + "," + MachinePack("busy", 2) + "," +
+                     MachinePack("lost", 3));
+    Manager().Extract("slot", tree::MakeArray({"a", "busy"}));
+    EXPECT_EQ(StatusOf("a"), AssetStatus::kNotDownloaded);
+    Manager().Extract("slot", tree::MakeArray({"lost"}));
+    EXPECT_EQ(StatusOf("lost"), AssetStatus::kDownloaded) << "there is no file to move";
+
+    const int& batches = Count(TWAssetDownloadEvents::BatchAssetDownloadCompleted);
+    const Ref<EngineArray> ids = tree::MakeArray({"a", "unknown", "b"});
+    Listener listener;
+    Manager().NotifyStatus("slot", ids, &listener);
+    Manager().Extract("slot", ids);
+    ASSERT_TRUE(RunUntil([&] { return batches == 1; }));
+    Manager().NotifyStatus("slot", ids, &listener);
+    Manager().NotifyStatus("slot", ids, &listener);
+    EXPECT_THAT(listener.calls, ElementsAre("status 0", "progress 100", "status 3", "completed slot", "status 4"));
+}
+
+} // namespace
