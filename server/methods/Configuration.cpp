@@ -1,3 +1,4 @@
+#include "server/Identities.h"
 #include "server/Json.h"
 #include "server/Registry.h"
 #include "server/World.h"
@@ -6,31 +7,14 @@ namespace server {
 
 namespace {
 
-/// By platform id: `{"blob_id": ...}`.
-constexpr char kIdentities[] = "identities";
-/// By vendor id: the platform id of the device's player.
-constexpr char kDevices[] = "devices";
-
 /// Changes with the data, so an edited file voids the clients' caches.
 std::string StampOf(const Json::Value& data) { return "v" + std::to_string(std::hash<std::string>()(WriteJson(data))); }
-
-std::string CreateIdentity(Store& store) {
-    const std::string number = std::to_string(store.NextNumber(kIdentities));
-    store.Put(kIdentities, "cove" + number, MakeObject({{"blob_id", "player" + number}}));
-    return "cove" + number;
-}
 
 /// The player that the client names, else the one known on its device, else a new one.
 Json::Value Identify(const RpcCall& call) {
     Store& store = call.world.store;
-    const auto isKnown = [&](const std::string& id) { return !store.Get(kIdentities, id).isNull(); };
     const std::string device = call.Param(3).isObject() ? call.Param(3)["vendorId"].asString() : "";
-
-    std::string platformId = call.Param(2).asString();
-    if (!isKnown(platformId)) platformId = store.Get(kDevices, device)["tw_id"].asString();
-    if (!isKnown(platformId)) platformId = CreateIdentity(store);
-    if (!device.empty()) store.Put(kDevices, device, MakeObject({{"tw_id", platformId}}));
-
+    const std::string platformId = IdentifyPlayer(store, call.Param(2).asString(), device);
     Json::Value ids = store.Get(kIdentities, platformId);
     ids["tw_id"] = platformId;
     return ids;

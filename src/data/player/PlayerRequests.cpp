@@ -7,21 +7,11 @@
 #include "foundation/ErrorReport.h"
 #include "foundation/TextSafety.h"
 #include "foundation/VLSJSONParser.h"
-#include "net/http/TWHTTPResponse.h"
+#include "net/rpc/DescribeFailure.h"
 #include "net/rpc/JSONRPCClient.h"
 #include "services/device/TWGenericUtils.h"
 
 namespace tarnwick::requests {
-namespace {
-
-std::string Describe(const EngineObject* payload) {
-    if (const auto* response = dynamic_cast<const TWHTTPResponse*>(payload)) {
-        return response->GetStatus() + (response->GetMessage().empty() ? "" : ": " + response->GetMessage());
-    }
-    return dynamic_cast<const EngineString*>(payload) ? tree::Text(payload) : Json(payload);
-}
-
-} // namespace
 
 void Call(const std::string& methodKey, const std::vector<std::string>& parameters, Callback onSuccess,
           Callback onFailure) {
@@ -53,10 +43,12 @@ EngineDictionary* SocialProfile(const std::string& firstName) {
 
 bool IsAccepted(const EngineObject* node) { return tree::Int(node, "status") == 200; }
 
-void LogReply(const char* prefix, const EngineObject* reply) { engine::Log("%s%s", prefix, Describe(reply).c_str()); }
+void LogReply(const char* prefix, const EngineObject* reply) {
+    engine::Log("%s%s", prefix, DescribeFailure(reply).c_str());
+}
 
 void ReportFailure(const std::string& title, const EngineObject* failure) {
-    velisto::ReportError(title, Describe(failure));
+    velisto::ReportError(title, DescribeFailure(failure));
 }
 
 void PostOutcome(const char* notification, bool success) { velisto::Post(notification, tree::Value(success).Get()); }

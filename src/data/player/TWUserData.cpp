@@ -3,8 +3,12 @@
 #include "casino/TWCasinoManager.h"
 #include "data/config/TWGameDataManager.h"
 #include "data/player/TWUserDataManager.h"
+#include "display/EngineUtils.h"
+#include "foundation/Base64.h"
+#include "foundation/ErrorReport.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
+#include "foundation/VLSJSONParser.h"
 #include "foundation/VLSUserDefaults.h"
 #include "services/device/TWGenericUtils.h"
 
@@ -17,6 +21,15 @@ void MarkPlayerAsNew() {
     velisto::UserDefaults().setBool(true, "isFreshUser");
     velisto::UserDefaults().setBool(true, "trackNewUser");
     velisto::UserDefaults().synchronize();
+}
+
+/// Once a run.
+void ReportCorruptedEntry(const std::string& key, const EngineDictionary* incoming) {
+    velisto::EngineUtils& run = *velisto::EngineUtils::GetInstance();
+    if (run.getIsUserDataErrorTracked()) return;
+    run.setIsUserDataErrorTracked(true);
+    const std::string details = "key : " + key + " and data : " + velisto::VLSJSONParser::GetJsonString(incoming);
+    velisto::ReportError("Corrupted Data", velisto::base64_encode(details));
 }
 
 const char* MinimumVersionKey() {
@@ -101,6 +114,7 @@ void TWUserData::UpdateDictionary(const EngineDictionary* incoming, EngineDictio
         } else if (localArray && tree::Array(value)) {
             UpdateArray(tree::Array(value), localArray);
         } else {
+            if (localDictionary || localArray) ReportCorruptedEntry(key, incoming);
             local->Set(key, CopyOrShare(value));
         }
     }

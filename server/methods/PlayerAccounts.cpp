@@ -1,0 +1,162 @@
+// Who a player is: devices, logins and e-mail accounts. This server trusts a social login's id and sends no mail, so an
+// address counts as verified at once.
+
+#include "server/Digests.h"
+#include "server/Identities.h"
+#include "server/PlayerRecord.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <array>
+
+namespace server {
+namespace {
+
+/// By login type and id: `{"blob_id": ...}`.
+constexpr char kLogins[] = "logins";
+/// By address: the salt and hash of the password.
+constexpr char kEmailAccounts[] = "emailAccounts";
+
+constexpr int kLinked = 1;
+constexpr int kBelongsToAnother = 2;
+constexpr int kHashRounds = 20000;
+constexpr std::array kRefusedWords = {"darn", "heck"};
+
+Json::Value Declined(int status, const char* message) { return MakeObject({{"status", status}, {"message", message}}); }
+
+std::string LoginKey(const Json::Value& login) {
+    return login["loginType"].asString() + ":" + login["loginId"].asString();
+}
+
+Json::Value Summary(const PlayerRecord& player) {
+    Json::Value summary;
+    for (const char* name : {"coins", "level", "xp", "levelFactor", "avatar"}) summary[name] = player.Text(name);
+    return summary;
+}
+
+Json::Value UpdateSocialLogin(const RpcCall& call) {
+    const std::string caller = call.Text(0);
+    const std::string login = LoginKey(call.Param(1));
+    const std::string owner = call.world.store.Get(kLogins, login).get("blob_id", caller).asString();
+    call.world.store.Put(kLogins, login, MakeObject({{"blob_id", owner}}));
+
+    Json::Value data = MakeObject({{"status", owner == caller ? kLinked : kBelongsToAnother}, {"blobId", owner}});
+    if (owner != caller) data["blobData"] = Summary(PlayerRecord(call.world, owner));
+    return Accepted(data);
+}
+
+/// From now on the device's platform id leads to the record that holds the login.
+Json::Value SwitchPlayer(const RpcCall& call) {
+    const Json::Value& move = call.Param(1);
+    const Json::Value owner = call.world.store.Get(kLogins, LoginKey(move));
+    if (owner.isNull() || owner["blob_id"] != move["newBlobId"]) return Declined(403, "not that player's login");
+    call.world.store.Put(kIdentities, move["twId"].asString(), owner);
+    return Accepted(MakeObject({{"blobId", owner["blob_id"]}}));
+}
+
+Json::Value SaveProfile(World& world, const std::string& playerKey, const Json::Value& profile) {
+    PlayerRecord player(world, playerKey);
+    Json::Value saved;
+    for (const char* name : {"fbId", "firstName", "lastName", "email"}) {
+        player.SetText(name, profile[name].asString());
+        saved[name]["Value"] = player.Attributes()[name];
+    }
+    player.Save();
+    return Accepted(saved);
+}
+
+Json::Value HashPassword(const std::string& password, const std::string& salt) {
+    std::array<unsigned char, 32> hash{};
+    PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                      reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), kHashRounds,
+                      EVP_sha256(), hash.size(), hash.data());
+    std::array<unsigned char, 2 * hash.size()> base64{};
+    EVP_EncodeBlock(base64.data(), hash.data(), hash.size());
+    return reinterpret_cast<const char*>(base64.data());
+}
+
+Json::Value SignedIn(bool isNew) {
+    return MakeObject({{"status", 200}, {"verified", 1}, {"isNew", isNew}, {"immediateVerificationRequired", false}});
+}
+
+Json::Value SignUp(const RpcCall& call) {
+    Store& store = call.world.store;
+    if (!store.Get(kEmailAccounts, call.Text(0)).isNull()) return Declined(409, "the address has an account");
+    const std::string salt = RandomToken();
+    store.Put(kEmailAccounts, call.Text(0), MakeObject({{"salt", salt}, {"hash", HashPassword(call.Text(1), salt)}}));
+    return SignedIn(true);
+}
+
+Json::Value SignIn(const RpcCall& call) {
+    const Json::Value account = call.world.store.Get(kEmailAccounts, call.Text(0));
+    const bool matches = account["hash"] == HashPassword(call.Text(1), account["salt"].asString());
+    return matches ? SignedIn(false) : Declined(401, "wrong address or password");
+}
+
+Json::Value CheckEmailVerified(const RpcCall& call) {
+    const bool exists = !call.world.store.Get(kEmailAccounts, call.Text(1)).isNull();
+    return MakeObject({{"status", 200}, {"verified", exists ? 1 : 0}});
+}
+
+Json::Value UnlinkEmail(const RpcCall& call) {
+    Store& store = call.world.store;
+    const std::string login = "email:" + call.Text(0);
+    if (store.Get(kLogins, login) != store.Get(kIdentities, call.Text(2))) return Declined(403, "not your login");
+    store.Remove(kLogins, login);
+    return Accepted();
+}
+
+Json::Value DeletePlayer(const RpcCall& call) {
+    const std::string playerKey = call.Text(0);
+    CheckDigest(call, 3, {playerKey, call.Text(1)});
+    Store& store = call.world.store;
+    store.Remove(kPlayers, playerKey);
+    for (const char* collection : {kLogins, kIdentities}) {
+        for (const std::string& key : store.Keys(collection)) {
+            if (store.Get(collection, key)["blob_id"] == playerKey) store.Remove(collection, key);
+        }
+    }
+    return Accepted();
+}
+
+Json::Value CheckName(const RpcCall& call) {
+    std::string name = call.Text(3);
+    CheckDigest(call, 4, {call.Text(0), call.Text(1), name});
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return Accepted(std::any_of(kRefusedWords.begin(), kRefusedWords.end(),
+                                [&](const char* word) { return name.find(word) != std::string::npos; }));
+}
+
+} // namespace
+
+void RegisterPlayerAccounts(Registry& registry) {
+    registry.AddMethod("User.getGameId", [](const RpcCall& call) {
+        return Accepted(MakeObject({{"id", IdentifyPlayer(call.world.store, "", call.Text(2))}}));
+    });
+    registry.AddMethod("User.updateGameId", [](const RpcCall& call) {
+        return Accepted(MakeObject({{"id", IdentifyPlayer(call.world.store, call.Text(0), call.Text(2))}}));
+    });
+    registry.AddMethod("Game.updateSocialLogin", UpdateSocialLogin);
+    registry.AddMethod("Game.syncBlobId", SwitchPlayer);
+    registry.AddMethod("User.saveFacebookDetails",
+                       [](const RpcCall& call) { return SaveProfile(call.world, call.Text(0), call.Param(1)); });
+    for (const char* method : {"Device.syncToFacebook", "Device.saveFacebookDetails"}) {
+        registry.AddMethod(method,
+                           [](const RpcCall& call) { return SaveProfile(call.world, call.Text(1), call.Param(2)); });
+    }
+    registry.AddMethod("Web.signup", SignUp);
+    registry.AddMethod("Web.signin", SignIn);
+    registry.AddMethod("Web.checkIsEmailVerified", CheckEmailVerified);
+    registry.AddMethod("Web.unlinkEmail", UnlinkEmail);
+    for (const char* method : {"Web.logout", "Web.forgotPassword", "Game.sendEmail"}) {
+        registry.AddMethod(method, [](const RpcCall&) { return Accepted(); });
+    }
+    for (const char* attributionPath : {"/confirmCampaign.php", "/updateAttribution.php"}) {
+        registry.AddRoute(attributionPath, [](const Request&, World&) { return Reply{WriteJson(Accepted())}; });
+    }
+    registry.AddMethod("User.clearData", DeletePlayer);
+    registry.AddMethod("User.badWordFilter", CheckName);
+}
+
+} // namespace server

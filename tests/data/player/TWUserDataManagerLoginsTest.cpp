@@ -1,0 +1,164 @@
+#include "tests/data/player/PlayerTest.h"
+#include "tests/support/GameCoreTest.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using velisto::UserDefaults;
+
+constexpr const char* kPendingLoginKey = "INCOMPLETE_SWITCHACCOUNT";
+
+class PlayerLogins : public PlayerTest {
+protected:
+    PlayerLogins() {
+        Manager().TWIDAdvancedFetchCompleted("device-a");
+        Load();
+    }
+
+    bool LogIn(const std::string& type) {
+        UserDefaults().setString(type, kPendingLoginKey);
+        return Await([&](Waiter* told) { Manager().UpdateSocialLogin(type, "a@b.test", "id-1", told); });
+    }
+
+    bool Switch(const std::string& newPlayer) {
+        return Await([&](Waiter* told) { Manager().SyncBlobID(newPlayer, kPlayer, "id-1", "", "apple", told); });
+    }
+
+    int Status() const { return tree::Int(waiter.reply, "status"); }
+};
+
+TEST_F(PlayerLogins, FreeLoginIsLinkedAndRewardedAfterTheDelegateIsTold) {
+    waiter.whenTold = [&] { EXPECT_EQ(game.rewardPopups, 0); };
+    ASSERT_TRUE(LogIn("apple"));
+    EXPECT_EQ(game.rewardPopups, 1);
+    EXPECT_TRUE(UserDefaults().getBool("APPLE_LINKED"));
+    EXPECT_EQ(UserDefaults().getString("LOGIN_TYPE"), "apple");
+    EXPECT_EQ(UserDefaults().getString(kPendingLoginKey), "");
+    EXPECT_EQ(game.spinners, 0);
+}
+
+TEST_F(PlayerLogins, LoginOfAnotherPlayerOffersTheSwitchAndStaysPending) {
+    ChangeOnServer([](server::PlayerRecord& other) { other.SetNumber("coins", 7'000'000'000); }, "player-b");
+    Manager().SetBlobID("player-b");
+    LogIn("apple");
+    UserDefaults().setBool(false, "APPLE_LINKED");
+    Manager().SetBlobID(kPlayer);
+
+    ASSERT_TRUE(LogIn("apple"));
+    EXPECT_THAT(game.popups, ElementsAre("SwitchAccountsPopup"));
+    EXPECT_EQ(tree::Text(game.popupParameters, "Coin"), "7000000000");
+    EXPECT_EQ(tree::Text(game.popupParameters, "newBlobId"), "player-b");
+    EXPECT_EQ(UserDefaults().getString(kPendingLoginKey), "apple");
+
+    EXPECT_TRUE(Switch("player-without-this-login"));
+    EXPECT_NE(Status(), 200);
+    EXPECT_FALSE(UserDefaults().getBool("APPLE_LINKED"));
+    EXPECT_TRUE(Switch("player-b"));
+    EXPECT_EQ(Status(), 200);
+    EXPECT_TRUE(UserDefaults().getBool("APPLE_LINKED"));
+}
+
+TEST_F(PlayerLogins, RefusedOrIncompleteLoginChangesNothing) {
+    for (const char* result : {R"({"status":403,"data":{"status":1}})", R"({"status":200})",
+                               R"({"status":200,"data":{"status":2}})", "[]"}) {
+        Server().Answer("Game.updateSocialLogin", result);
+        Waiter listener;
+        Manager().AddUpdateSocialLoginCustomDelegate(&listener);
+        EXPECT_TRUE(LogIn("email")) << result;
+        EXPECT_EQ(listener.calls, 1);
+        EXPECT_FALSE(listener.success) << result;
+    }
+    EXPECT_FALSE(UserDefaults().haveKey("LOGIN_COMPLETED"));
+    EXPECT_THAT(game.popups, IsEmpty());
+    EXPECT_THAT(SentParameters("Game.updateSocialLogin")[1].getMemberNames(),
+                UnorderedElementsAre("loginType", "loginId", "twId"));
+}
+
+TEST_F(PlayerLogins, SocialLinkSavesTheProfileAndTheMailChoice) {
+    Java().Answer("IsLoggedIn", true);
+    Java().Answer("GetFirstName", "Jo \"Ace\"");
+    Java().Answer("GetEmail", "jo@b.test");
+    Manager().SetSubScribeEmailFlag("0");
+    ASSERT_TRUE(LogIn("facebook"));
+    ASSERT_TRUE(RunUntil([] { return Manager().GetFirstName() == "Jo \"Ace\""; }));
+    AwaitRequests("LeanPlum.subscribeEmail", 1);
+    ChangeOnServer([](server::PlayerRecord& player) { EXPECT_EQ(player.Text("emailOptOut"), "0"); });
+}
+
+TEST_F(PlayerLogins, PasswordsArriveAsTypedAndAreNeverLogged) {
+    int account = 0;
+    for (const std::string password : {"007", "12#45", "a\"b", "back\\slash", "__null__", "{}"}) {
+        const std::string email = std::to_string(++account) + "@b.test";
+        Await([&](Waiter* told) { Manager().EmailSignUp(email, password, "", told); });
+        EXPECT_EQ(SentParameters("Web.signup")[1], password);
+        Await([&](Waiter* told) { Manager().EmailSignIn(email, password, told); });
+        EXPECT_EQ(SentParameters("Web.signin")[1], password);
+        EXPECT_EQ(Status(), 200) << password;
+    }
+    EXPECT_TRUE(Await([](Waiter* told) { Manager().EmailSignIn("1@b.test", "7", told); }));
+    EXPECT_NE(Status(), 200);
+    EXPECT_EQ(CountLogLines("12#45"), 0);
+}
+
+TEST_F(PlayerLogins, EmailAccountIsForgottenOnlyWhenTheServerAnswers) {
+    UserDefaults().setString("a@b.test", "EMAIL_LOGGED_IN");
+    Server().AddFault(server::Fault::Fail, "Web.logout");
+    EXPECT_FALSE(Await([](Waiter* told) { Manager().RemoveAllLogins(told); }));
+    EXPECT_EQ(UserDefaults().getString("EMAIL_LOGGED_IN"), "a@b.test");
+    EXPECT_TRUE(Await([](Waiter* told) { Manager().RemoveLoginOnContinue("email", told); }));
+    EXPECT_EQ(UserDefaults().getString("EMAIL_LOGGED_IN"), "");
+}
+
+TEST_F(PlayerLogins, NameCheckAndDeletionCarryTheirDigests) {
+    for (const auto& [name, refused] : {std::pair{"007", false}, {"A|b", false}, {"Darn it", true}}) {
+        EXPECT_TRUE(Await([name = name](Waiter* told) { Manager().ValidateBadWord(name, told, false); }));
+        EXPECT_EQ(tree::Bool(waiter.reply, "data"), refused) << name;
+    }
+    ChangeOnServer([](server::PlayerRecord& player) { player.SetNumber("coins", 5); });
+    EXPECT_TRUE(Await([](Waiter* told) { Manager().DeleteAccount(told); }));
+    EXPECT_EQ(Server().GetCoins(kPlayer), 0);
+    Server().Answer("User.clearData", R"({"status":"500"})");
+    EXPECT_FALSE(Await([](Waiter* told) { Manager().DeleteAccount(told); }));
+}
+
+/// A loaded game in which the player has just used the e-mail login of another, richer player.
+class PlayerSwitch : public GameCoreTest {
+protected:
+    static tarnwick::TWUserDataManager& Manager() { return *tarnwick::TWUserDataManager::GetInstance(); }
+
+    void SetUp() override {
+        Server().WithWorld([](server::World& world) {
+            server::PlayerRecord other(world, "other");
+            other.SetNumber("blobVersion", 10);
+            other.SetNumber("coins", 777);
+            other.Save();
+            world.store.Put("logins", "email:a@b.test", server::MakeObject({{"blob_id", "other"}}));
+        });
+        Delegate().popupNames.insert("SwitchAccountsPopup");
+        Load();
+        UserDefaults().setString("a@b.test", "EMAIL_LOGGED_IN");
+        UserDefaults().setString("email", kPendingLoginKey);
+        Manager().UpdateSocialLogin("email", "", "a@b.test", nullptr);
+        ASSERT_TRUE(RunUntil([&] { return !Delegate().popupsMade.empty(); }));
+    }
+};
+
+TEST_F(PlayerSwitch, UndecidedLoginIsUndoneByTheNextLoading) {
+    Reload();
+    EXPECT_TRUE(RunUntil([] { return UserDefaults().getString("EMAIL_LOGGED_IN").empty(); }));
+    EXPECT_EQ(Manager().GetBlobID(), kPlayerKey);
+}
+
+TEST_F(PlayerSwitch, SwitchLoadsTheOtherPlayersRecord) {
+    Waiter waiter;
+    Manager().SyncBlobID("other", kPlayerKey, "a@b.test", "", "email", &waiter);
+    ASSERT_TRUE(RunUntil([&] { return waiter.calls == 1; }));
+    Reload();
+    EXPECT_EQ(sunnyCove::SunnyUserData::GetInstance()->coins, 777);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,163 @@
+#include "tests/data/player/PlayerTest.h"
+
+namespace test {
+namespace {
+
+using server::Fault;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using PlayerSaves = PlayerTest;
+
+TEST_F(PlayerSaves, NewPlayerIsMigratedAndSentWholeOnce) {
+    Load();
+    EXPECT_TRUE(velisto::UserDefaults().getBool("isFreshUser"));
+    EXPECT_EQ(Record().blobVersion, 10);
+    EXPECT_EQ(Record().level, 1);
+    const Json::Value sent = SentParameters(kFullSave)[1];
+    EXPECT_EQ(sent["blobVersion"]["Value"]["N"], "10");
+    EXPECT_EQ(sent["completedFUEBonus_"]["Value"]["S"], "true");
+    EXPECT_FALSE(sent.isMember("email"));
+    EXPECT_TRUE(Record().GetOffsetTWUserDataDictionary()->IsEmpty());
+
+    Load();
+    EXPECT_EQ(Record().GetUserPowerUpCount(), 30);
+    EXPECT_GT(Record().joiningDate, 0);
+    EXPECT_TRUE(Record().GetModifiedTWUserDataDictionary()->IsEmpty());
+    EXPECT_EQ(Server().CountRequests(kFullSave), 1);
+}
+
+TEST_F(PlayerSaves, ChangesGoOutAsOneSignedDeltaAndThenNothingIsLeft) {
+    LoadWithCoins(5'000'000'000);
+    Record().AddCoins(700);
+    Record().AddCoins(-200);
+    Record().SetLevelFactor(0.123456789);
+    ASSERT_TRUE(DeltaSave());
+    const Json::Value sent = SentSigned(kDeltaSave);
+    EXPECT_THAT(sent.getMemberNames(), UnorderedElementsAre("coins", "levelFactor", "sessionId"));
+    EXPECT_EQ(sent["coins"]["Value"]["N"], "500");
+    EXPECT_EQ(Server().GetCoins(kPlayer), 5'000'000'500);
+    EXPECT_TRUE(Record().GetOffsetTWUserDataDictionary()->IsEmpty());
+}
+
+TEST_F(PlayerSaves, DeltaInDoubtIsBookedExactlyOnce) {
+    LoadWithCoins(1000);
+    const struct {
+        Fault fault;
+        bool applied;
+    } kCases[] = {{Fault::Lose, true},
+                  {Fault::Corrupt, true},
+                  {Fault::Fail, false},
+                  {Fault::Refuse, false},
+                  {Fault::WrongShape, false}};
+    for (const auto& [fault, applied] : kCases) {
+        const std::int64_t expected = Record().AddCoins(-50);
+        Server().AddFault(fault, kDeltaSave);
+        ASSERT_FALSE(DeltaSave());
+        const int deltas = Server().CountRequests(kDeltaSave);
+        const int fetches = Server().CountRequests(kFetch);
+
+        Manager().SaveOffsetUserData();
+        ASSERT_TRUE(RunUntil([] { return Record().GetOffsetTWUserDataDictionary()->IsEmpty(); }));
+        EXPECT_EQ(Server().CountRequests(kFetch), fetches + 1);
+        EXPECT_EQ(Server().CountRequests(kDeltaSave), deltas + (applied ? 0 : 1));
+        EXPECT_EQ(Server().GetCoins(kPlayer), expected);
+    }
+    EXPECT_EQ(Server().GetCoins(kPlayer), 750);
+}
+
+TEST_F(PlayerSaves, ChangeMadeWhileADeltaIsInFlightFollowsIt) {
+    LoadWithCoins(1000);
+    Server().AddFault(Fault::Hold, kDeltaSave);
+    Record().AddCoins(500);
+    ASSERT_TRUE(Await(tarnwick::TWUserDataManager::kDeltaSaveCompleted, [&] {
+        Manager().SaveOffsetUserData();
+        ASSERT_TRUE(RunUntil([&] { return Server().GetCoins(kPlayer) == 1500; }));
+        Record().AddCoins(30);
+        Record().exitCount = 1;
+        EXPECT_TRUE(FullSave());
+        EXPECT_TRUE(Manager().getOffsetServerCallInProgress());
+        Server().ReleaseHeldReplies();
+    }));
+    ASSERT_TRUE(DeltaSave());
+    EXPECT_EQ(Server().GetCoins(kPlayer), 1530);
+}
+
+TEST_F(PlayerSaves, LevelDataTravelsAsItStandsEvenWhenItDropsToZero) {
+    LoadWithCoins(1000);
+    Record().SetPiggyBankBonus(900);
+    Record().SetUserLevel(4);
+    ASSERT_TRUE(DeltaSave());
+    Record().AddCoinOffsetForDisplay(500);
+    Record().AddCoinAfterPurchase(100);
+    Record().UpdateReimbursement(6'000'000'000);
+    Record().SetPiggyBankBonus(0);
+    EXPECT_EQ(Record().coins, 6'000'001'600);
+    EXPECT_THAT(Record().GetOffsetTWUserDataDictionary()->Keys(), ElementsAre("piggyBankCoin"));
+    ASSERT_TRUE(DeltaSave());
+    Load();
+    EXPECT_EQ(Record().piggyBankCoin, 0);
+    EXPECT_EQ(Record().level, 4);
+}
+
+TEST_F(PlayerSaves, FailedFirstSaveSendsItsVersionAndDeviceEntriesAgain) {
+    ChangeOnServer([](server::PlayerRecord& player) {
+        player.SetDocument("applicationPlatforms", *server::ParseJson(R"(["ios"])"));
+    });
+    Server().AddFault(Fault::Fail, kFullSave);
+    Load();
+    EXPECT_TRUE(SentParameters(kFullSave)[1].isMember("deviceModel"));
+
+    ASSERT_TRUE(FullSave());
+    EXPECT_THAT(SentParameters(kFullSave)[1].getMemberNames(),
+                UnorderedElementsAre("blobVersion", "currentPlatform", "applicationPlatforms_", "currentVersion",
+                                     "platformVersions_", "deviceInfo_", "sessionId"));
+    EXPECT_THAT(tree::Texts(Record().getParameters(), "applicationPlatforms"), ElementsAre("ios", "android"));
+
+    Record().exitCount = 2;
+    Record().AddCoins(5);
+    ASSERT_TRUE(FullSave());
+    EXPECT_THAT(SentParameters(kFullSave)[1].getMemberNames(), UnorderedElementsAre("exitCount", "sessionId"));
+}
+
+TEST_F(PlayerSaves, TextsWithQuotesSurviveASaveAndAFetch) {
+    const std::string name = R"(Al "x","coins":9 \ O'Neil)";
+    Load();
+    Record().firstName = name;
+    tree::Set(Record().giftData, "from", name);
+    ASSERT_TRUE(FullSave());
+    Load();
+    EXPECT_EQ(Record().firstName, name);
+    EXPECT_EQ(tree::Text(Record().giftData, "from"), name);
+}
+
+TEST_F(PlayerSaves, NoMalformedRefreshTouchesTheLiveRecord) {
+    LoadWithCoins(1000);
+    for (const char* result : {"{}", "[1]", "7", R"({"data":{}})", R"({"data":"x"})", R"({"data":[{"coins":1}]})",
+                               R"({"data":{"coins":5,"blobVersion":{"L":[]}}})", R"({"data":{"coins":{"N":"1"}}})"}) {
+        Server().Answer(kFetch, result);
+        EXPECT_FALSE(Refresh()) << result;
+        EXPECT_EQ(Record().coins, 1000) << result;
+    }
+    EXPECT_EQ(Server().CountRequests(kFullSave), 1);
+
+    Server().ClearAnswer(kFetch);
+    Record().AddCoins(1);
+    EXPECT_TRUE(Refresh());
+    EXPECT_EQ(waiter.tag, "Test");
+    EXPECT_EQ(Record().coins, 1000);
+}
+
+TEST_F(PlayerSaves, ReplyForAReplacedRecordDoesNotMoveTheNewBaseline) {
+    LoadWithCoins(1000);
+    Server().AddFault(Fault::Hold, kDeltaSave);
+    Record().AddCoins(500);
+    Manager().SaveOffsetUserData();
+    ASSERT_TRUE(RunUntil([&] { return Server().GetCoins(kPlayer) == 1500; }));
+    Load();
+    Server().ReleaseHeldReplies();
+    ASSERT_TRUE(RunUntil([] { return Manager().GetRefreshKey() == kDeltaSave; }));
+    EXPECT_TRUE(Record().GetOffsetTWUserDataDictionary()->IsEmpty());
+}
+
+} // namespace
+} // namespace test

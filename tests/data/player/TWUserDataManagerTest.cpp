@@ -1,0 +1,263 @@
+#include "core/TWGame.h"
+#include "engine/base/Clock.h"
+#include "net/rpc/JSONRPCClient.h"
+#include "server/Digests.h"
+#include "services/device/TWGenericUtils.h"
+#include "tests/data/player/PlayerTest.h"
+
+namespace test {
+namespace {
+
+using namespace std::chrono_literals;
+using server::Fault;
+using tarnwick::TWUserDataManager;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using velisto::UserDefaults;
+using PlayerRequests = PlayerTest;
+
+TEST_F(PlayerRequests, LatestDelegateOfATagIsToldOnceAndMayLeaveMeanwhile) {
+    Waiter replaced;
+    Manager().AddUIRefreshDelegate("tag", &replaced);
+    Manager().AddUIRefreshDelegate("tag", &waiter);
+    Manager().AddUIRefreshDelegate("tag", nullptr);
+    Manager().RemoveUIRefreshDelegate("tag", &replaced);
+    waiter.whenTold = [&] { Manager().RemoveUIRefreshDelegate("tag", &waiter); };
+    Manager().TriggerUIRefreshDelegate("tag", true, nullptr);
+    Manager().TriggerUIRefreshDelegate("tag", true, nullptr);
+    EXPECT_EQ(waiter.calls, 1);
+    EXPECT_EQ(replaced.calls, 0);
+
+    Manager().AddUIRefreshDelegate("tag", std::make_unique<Waiter>().get());
+    Manager().TriggerUIRefreshDelegate("tag", true, nullptr);
+}
+
+TEST_F(PlayerRequests, SocialIdIsStoredWithoutThePrefix) {
+    Manager().TWIDAdvancedFetchCompleted("device");
+    EXPECT_EQ(Manager().GetUserId(), "device");
+    Manager().setPreFix("sc_");
+    Manager().SetFacebookID("sc_42");
+    EXPECT_EQ(Manager().GetUserId(), "42");
+    EXPECT_EQ(Manager().GetFacebookIDWithPrefix(), "sc_42");
+    Manager().setPreFix("");
+    Manager().SetFacebookID("43");
+    EXPECT_EQ(Manager().GetUserId(), "43");
+}
+
+TEST_F(PlayerRequests, IdentitiesAreSentUntilThisVersionHasStoredAnId) {
+    EXPECT_THAT(Tree(Manager().GetTWUserDetails())->Keys(),
+                ElementsAre("advId", "emailId", "facebookId", "guestId", "vendorId"));
+    Manager().TWIDAdvancedFetchCompleted("device");
+    EXPECT_EQ(Manager().GetTWUserDetails(), "");
+    UserDefaults().setString("0.1", "TW_ID_UPDATE_VERSION");
+    EXPECT_NE(Manager().GetTWUserDetails(), "");
+}
+
+TEST_F(PlayerRequests, DeviceIdentifiersAndAttributionAreReported) {
+    Await(TWUserDataManager::kUserIdFetched, [] { Manager().GetGameIDFromServer(); });
+    EXPECT_NE(Manager().GetTWID(), "");
+    Await(TWUserDataManager::kUserIdFetched, [] { Manager().GetGameIDFromServer(); });
+    EXPECT_EQ(Server().CountRequests("User.getGameId"), 1);
+
+    Manager().UpdateTWIDDetails();
+    ASSERT_TRUE(RunUntil([] { return UserDefaults().getInt("deviceDetailsforceUpdateVersion") == 1; }));
+    Manager().UpdateTWIDDetails();
+
+    Manager().SetSourceAndCampaign();
+    ASSERT_TRUE(RunUntil([] { return UserDefaults().haveKey("UserAcquisitionUpdatedAppVersion"); }));
+    EXPECT_THAT(Server().GetRequests("/confirmCampaign.php").at(0).body, testing::StartsWith("userID=player-a&appID="));
+    EXPECT_EQ(Server().CountRequests("User.updateGameId"), 1);
+}
+
+TEST_F(PlayerRequests, ServerTimeRunsOnFromTheLastGoodReply) {
+    Server().Answer("User.getServerTime", R"({"data":{}})");
+    Manager().GetServerTime();
+    AwaitRequests("User.getServerTime", 2);
+    EXPECT_EQ(Manager().GetCurrentServerTime(), engine::Clock::Seconds());
+
+    Server().ClearAnswer("User.getServerTime");
+    Server().AdvanceClock(1h);
+    ASSERT_TRUE(RunUntil([] { return Manager().GetCurrentServerTime() > engine::Clock::Seconds() + 3000; }));
+    const std::int64_t before = Manager().GetCurrentServerTimeInMilliSeconds();
+    engine::Clock::Advance(90'250ms);
+    EXPECT_EQ(Manager().GetCurrentServerTimeInMilliSeconds(), before + 90'250);
+}
+
+TEST_F(PlayerRequests, HourlyBonusIsPaidOncePerPeriod) {
+    LoadWithCoins(1000);
+    const auto collect = [&] { return Await([](Waiter* told) { Manager().SetHourlyBonus(true, 500, 0, told); }); };
+    EXPECT_TRUE(collect());
+    EXPECT_TRUE(collect());
+    EXPECT_EQ(Record().coins, 1500);
+    EXPECT_GT(Manager().getHBEndTime(), Manager().GetCurrentServerTime());
+
+    Server().AdvanceClock(2h);
+    Server().AddFault(Fault::Fail, "User.getHourlyBonusStatus");
+    EXPECT_FALSE(collect());
+    EXPECT_TRUE(collect());
+    EXPECT_EQ(Record().coins, 2000);
+
+    Server().Answer("User.getHourlyBonusStatus", R"({"data":{"collectedTime":100,"interval":60},"userData":{}})");
+    EXPECT_TRUE(collect());
+    EXPECT_EQ(Manager().getHBEndTime(), 160);
+    EXPECT_EQ(Record().coins, 2000);
+
+    ChangeOnServer([](server::PlayerRecord& player) { player.Add("coins", 7); });
+    Server().Answer("User.getHourlyBonusStatus", R"({"data":{"collectedTime":100}})");
+    EXPECT_TRUE(collect());
+    EXPECT_EQ(Manager().getHBEndTime(), 0);
+    EXPECT_EQ(Record().coins, 2007);
+}
+
+TEST_F(PlayerRequests, DailyBonusIsDueUntilItIsPaidOnce) {
+    SetSheet("dailyBonusSpinWheel", R"([{"payout":1,"weight":0},{"payout":1050,"weight":1}])");
+    SetSheet("dailyBonusLevelMultiplier", R"([{"multiplier":2}])");
+    SetSheet("RetentionBonusData", R"([{"coins":30}])");
+    SetSheet("FriendsRewardData", R"([{"friendsCap":2,"perFriendRwrd":100}])");
+    SetSheet("vipData", R"([{"dailyBonusPercent":10}])");
+    LoadWithCoins(0);
+    Manager().GetDailyBonusStatus();
+    ASSERT_TRUE(RunUntil([] { return Manager().isDailyBonusAvailable; }));
+    EXPECT_EQ(Manager().getDailyBonusWedgeIndex(), 1);
+    EXPECT_EQ(Manager().dailyBonusPickedCount, 1);
+
+    const std::string digest = server::Md5("1|1|5|" + Manager().getFBSecretKey());
+    for (const std::string key : {"|first", "|again"}) {
+        velisto::JSONRPCClient::CallServerMethodWithParams({}, {}, "User.getDailyBonusStatusV2" + key,
+                                                           {kPlayer, "android", "1", "true", "1", "1", "5", digest});
+    }
+    AwaitRequests("User.getDailyBonusStatusV2", 3);
+    // 2,100 and a tenth is 2,310, which rounds up to 2,400; then one day and two friends.
+    EXPECT_EQ(Server().GetCoins(kPlayer), 2630);
+    Manager().GetDailyBonusStatus();
+    ASSERT_TRUE(RunUntil([] { return Manager().dailyBonusRemainingTime > 0; }));
+    EXPECT_FALSE(Manager().isDailyBonusAvailable);
+}
+
+TEST_F(PlayerRequests, WelcomeBonusIsPaidOnceAndOnlyAsOffered) {
+    SetSheet("welcomeBonus", R"([{"primaryCurrency":5000}])");
+    SetSheet("incentives", R"([{"id":"welcomeBonus","amount":"1234567"}])");
+    Load();
+    const auto collect = [&](int coins) {
+        return Await([=](Waiter* told) {
+            Manager().CollectWelcomeBonus(tree::MakeDictionary({{"primary", coins}}), told);
+        });
+    };
+    EXPECT_FALSE(collect(9999));
+    EXPECT_TRUE(collect(5000));
+    EXPECT_TRUE(collect(5000));
+    Await("COLLECT_WELCOME_BONUS_SUCCESS", [] { Record().CollectWelcomeBonus(1234567); });
+    EXPECT_EQ(SentParameters("User.collectWelcomeBonus")[1], 1234567);
+    EXPECT_EQ(Server().GetCoins(kPlayer), 5000);
+}
+
+TEST_F(PlayerRequests, ReimbursementIsCreditedOnce) {
+    LoadWithCoins(100);
+    ChangeOnServer([](server::PlayerRecord& player) { player.SetNumber("reimbursement", 2500); });
+    Refresh();
+    ASSERT_TRUE(Record().ShowReimbersment());
+    ASSERT_TRUE(RunUntil([] { return Record().coins == 2600; }));
+    EXPECT_THAT(game.popups, ElementsAre("Reimbursement:2500"));
+    EXPECT_FALSE(Record().ShowReimbersment());
+    EXPECT_TRUE(Record().GetOffsetTWUserDataDictionary()->IsEmpty());
+    EXPECT_EQ(Server().GetCoins(kPlayer), 2600);
+}
+
+TEST_F(PlayerRequests, RewardPointsStayOwedUntilTheyAreConfirmed) {
+    Manager().AddTarnwickRewardPoints(5);
+    Manager().AddTarnwickRewardPoints(5);
+    EXPECT_EQ(UserDefaults().getDouble("TRC_OFFSET_POINTS"), 10);
+    ASSERT_TRUE(RunUntil([] { return Manager().GetTarnwickRewardPoints() == 5; }));
+    EXPECT_EQ(UserDefaults().getDouble("TRC_OFFSET_POINTS"), 5);
+    EXPECT_TRUE(Await([](Waiter* told) { Manager().GetVIPRewardPoints(true, told); }));
+    EXPECT_EQ(Manager().getLoyaltyMallPointsValue(), 5);
+}
+
+TEST_F(PlayerRequests, MallOrderIsSignedWithThePagesKeyAndLoggedWithoutTheSession) {
+    Server().Answer("Loyaltymall.createOrder", R"({"data":{"rewardPoints":1234.9,"name":"Coins"}})");
+    Manager().RedeemCoinsLoyaltyMall(R"({"productId":"p1","sessionId":"s3cret"})", Manager().getFBSecretKey());
+    ASSERT_TRUE(RunUntil([] { return Manager().getLoyaltyMallRewardDict() != nullptr; }));
+    EXPECT_THAT(game.events, testing::Contains("LOYALTY_MALL_REDEEM_SUCCESS"));
+    EXPECT_EQ(CountLogLines("Hashed value 1"), 1);
+    EXPECT_EQ(CountLogLines("s3cret"), 0);
+}
+
+TEST_F(PlayerRequests, SweepstakesStatusChoosesThePopup) {
+    const auto popupsFor = [&](bool signUp) {
+        game.popups.clear();
+        Await([=](Waiter* told) { Manager().GetSweepStakeStatus("A\"l", "B", "a@b.test", signUp, told, true); });
+        Manager().UpdateSweepStakeStatus();
+        return game.popups;
+    };
+    EXPECT_THAT(popupsFor(false), ElementsAre("SweepStakesConnectPopup"));
+    EXPECT_THAT(popupsFor(true), ElementsAre("SweepStakesConnectSuccessPopup"));
+    EXPECT_EQ(SentSigned("User.getSweeptakesStatus")["firstName"], "A\"l");
+    for (int ask = 0; ask < 2; ++ask) Await([](Waiter* told) { Manager().GetSweepStakesWinners(told); });
+    EXPECT_EQ(Server().CountRequests("User.getRewardHistory"), 1);
+
+    const std::pair<const char*, std::vector<std::string>> kCases[] = {
+        {R"({"data":{"cooldownTimeEnabled":true,"isPopupShown":true}})", {"SweepStakesCooldownPopup"}},
+        {R"({"data":{"isPopupShown":true,"isWinner":true}})", {"SweepStakesWinPopup"}},
+        {R"({"data":{"isPopupShown":true}})", {"SweepStakesBLNTPopup"}},
+        {R"({"data":{"isEnabled":1}})", {}},
+    };
+    for (const auto& [result, popups] : kCases) {
+        Server().Answer("User.getSweeptakesStatus", result);
+        EXPECT_EQ(popupsFor(false), popups) << result;
+    }
+}
+
+TEST_F(PlayerRequests, CalendarOutlivesAnInactiveReplyAndAnInterruptionShowsOnce) {
+    constexpr const char* kCalendar = "Subscription.getCollectedDates";
+    const auto fetch = [&] { return Await([](Waiter* told) { Manager().GetCalendarData(told, "Key1"); }); };
+    Load();
+    Server().Answer(kCalendar, R"({"status":true,"data":[{"day":1}],"CurrentDayNo":8,"isTempDictionarySet":true})");
+    ASSERT_TRUE(fetch());
+    EXPECT_TRUE(Manager().GetSubscriptionActive());
+    waiter.whenTold = [&] { tree::Set(waiter.reply, "CalendarReloaded", true); };
+    Await([](Waiter* told) { Manager().SetCalendarDataForDate("2026-01-02", false, told); });
+    EXPECT_THAT(game.popups, IsEmpty());
+
+    Server().ClearAnswer(kCalendar);
+    ASSERT_TRUE(fetch());
+    EXPECT_FALSE(Manager().GetSubscriptionActive());
+    EXPECT_EQ(tree::Count(Manager().getSubscriptionSaleCalendarArray()), 1);
+    EXPECT_TRUE(Manager().CheckAndTriggerInteruptedPopup());
+    EXPECT_FALSE(Manager().CheckAndTriggerInteruptedPopup());
+    EXPECT_THAT(game.popups, ElementsAre("SubscriptionSaleFailurePopup"));
+}
+
+TEST_F(PlayerRequests, FailedCalendarFetchIsRetriedThreeTimesARun) {
+    constexpr const char* kCalendar = "Subscription.getCollectedDates";
+    Server().AddFault(Fault::Fail, kCalendar, server::DevServer::kAlways);
+    Manager().CheckAndGetCalendarData();
+    AwaitRequests(kCalendar, 4);
+    for (int ask = 0; ask < 2; ++ask) EXPECT_FALSE(Await([](Waiter* told) { Manager().GetCalendarData(told, ""); }));
+    EXPECT_EQ(Server().CountRequests(kCalendar), 6);
+}
+
+TEST_F(PlayerRequests, LinksActOnceTheLobbyIsIdleAndOthersClaimAReward) {
+    const auto open = [&](const std::string& link) {
+        velisto::TWGenericUtils::GetInstance()->setAppLaunchParams(Tree(link));
+        Manager().NewLaunchEvent();
+        Manager().GetRewardFromPromotionLink();
+    };
+    open(R"({"type":"popup","trackingId":"Early"})");
+    tarnwick::TWGame::GetInstance()->UpdateLobbyIdleAfterLoading();
+    open(R"({"type":"popup","trackingId":"News"})");
+    Manager().GetRewardFromPromotionLink();
+    open(R"({"type":"navigate","trackingId":"slots_lobby"})");
+    open(R"({"type":"event","trackingId":"PARTY"})");
+    tree::Set(Record().getParameters(), "isSubscriptionActive", R"({"android":{"payment_status":"failed"}})");
+    open(R"({"type":"popup","trackingId":"SHOW_SUB_SALE"})");
+    EXPECT_THAT(game.popups, ElementsAre("News", "SubscriptionSaleFailurePopup"));
+    EXPECT_THAT(game.screens, ElementsAre("slots_lobby"));
+    EXPECT_THAT(game.events, testing::Contains("PARTY"));
+    EXPECT_EQ(Manager().getLinkRewardStatus(), tarnwick::LinkRewardStatus::None);
+
+    open(R"({"type":"promo","trackingId":"gift-1"})");
+    EXPECT_EQ(Manager().getLinkRewardStatus(), tarnwick::LinkRewardStatus::Sent);
+}
+
+} // namespace
+} // namespace test
