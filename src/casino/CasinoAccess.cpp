@@ -1,11 +1,18 @@
 #include "casino/CasinoAccess.h"
 
+#include "lobby/hud/TWGenericHud.h"
 #include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
+#include "store/screens/TWCartButtonController.h"
 
 using namespace tarnwick;
 
 namespace whitelabel {
+
+void SetCartInitiatingScreen(const std::string& screen) {
+    auto* hud = dynamic_cast<TWGenericHud*>(Casino().getHUD());
+    if (hud && hud->getCartButtonController()) hud->getCartButtonController()->setInitiatingScreen(screen);
+}
 
 void TrackPlayerAction(const std::string& action, const std::string& label, const std::string& value1,
                        const std::string& value2, const std::string& value3) {

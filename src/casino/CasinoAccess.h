@@ -19,6 +19,9 @@ inline tarnwick::TWUserDataManager& PlayerService() { return *tarnwick::TWGame::
 /// Every reload replaces it: do not keep it.
 inline WLUserData& PlayerRecord() { return *tarnwick::TWGame::GetCustomeUserData<WLUserData>(); }
 
+/// Tells the cart button of the HUD, if there is one, from which screen it would be opened.
+void SetCartInitiatingScreen(const std::string& screen);
+
 /// A "player_action" event with the player's coins and XP, but not the secondary currency.
 void TrackPlayerAction(const std::string& action, const std::string& label, const std::string& value1 = {},
                        const std::string& value2 = {}, const std::string& value3 = {});

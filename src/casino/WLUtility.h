@@ -33,6 +33,11 @@ public:
     /// Post it when the last popup of a purchase closes.
     static constexpr const char* kSurfacingAfterPurchase = "TRIGGER_SURFACING_AFTER_PURCHASE";
 
+    // The user defaults that say that a feature reveal is due.
+    static constexpr const char* kVipSurfacingArmedKey = "triggerVipSurfacing";
+    static constexpr const char* kMallSurfacingArmedKey = "triggerLmSurfacing";
+    static constexpr const char* kLoungeSurfacingArmedKey = "triggerGpSurfacing";
+
     WLUtility();
 
     static WLUtility* GetInstance();

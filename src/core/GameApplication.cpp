@@ -25,8 +25,8 @@ const std::string& PlayerKey() { return TWGame::GetUserDataManager()->GetUserIdW
 /// The open machine, if its page understands pause messages.
 const TWMachineVO* PausableMachine() {
     const TWMachineVO* machine = TWGame::GetTWGameDelegate()->getActiveMachine();
-    if (!machine || machine->machine_name.empty() || machine->machine_jsGameType != kPausableGameType) return nullptr;
-    const bool isBingo = velisto::VLSString::containsString(machine->machine_identifier, "B_");
+    if (!machine || machine->name.empty() || machine->jsGameType != kPausableGameType) return nullptr;
+    const bool isBingo = velisto::VLSString::containsString(machine->identifier, "B_");
     return isBingo ? nullptr : machine;
 }
 
@@ -76,13 +76,13 @@ void GameApplication::DidBecomeActive() {
 
 void GameApplication::handlePausedState() {
     if (const TWMachineVO* machine = PausableMachine())
-        SpinGameManager::GetInstance()->MachineDidEnterBackground(PlayerKey(), machine->machine_name);
+        SpinGameManager::GetInstance()->MachineDidEnterBackground(PlayerKey(), machine->name);
     PostVolumeToOpenPages(false, false);
 }
 
 void GameApplication::handleActiveState() {
     if (const TWMachineVO* machine = PausableMachine())
-        SpinGameManager::GetInstance()->MachineWillEnterForeground(PlayerKey(), machine->machine_name);
+        SpinGameManager::GetInstance()->MachineWillEnterForeground(PlayerKey(), machine->name);
     const velisto::VLSUserDefaults& settings = velisto::UserDefaults();
     PostVolumeToOpenPages(settings.getBool(TWGame::kMusicKey, true), settings.getBool(TWGame::kEffectsKey, true));
 }

@@ -41,8 +41,7 @@ struct MaxBetMessage {
 
     void PostPokerLimit() const {
         whitelabel::MPPDataManager& poker = *whitelabel::MPPDataManager::GetInstance();
-        if (const PokerMachineVO* config = poker.getMachineConfigVo())
-            Post(poker.getNewMaxBet(), config->machine_category);
+        if (const PokerMachineVO* config = poker.getMachineConfigVo()) Post(poker.getNewMaxBet(), config->category);
     }
 };
 
@@ -55,20 +54,19 @@ int PlayerLevel() {
 
 void PostMaxBetToMachine(const TWMachineVO* machine, bool playMaxBet) {
     if (!machine) return;
-    const MaxBetMessage message{TWGame::GetUserDataManager()->GetUserIdWithPrefix(), machine->machine_name, playMaxBet};
+    const MaxBetMessage message{TWGame::GetUserDataManager()->GetUserIdWithPrefix(), machine->name, playMaxBet};
     WLUtility& bets = *WLUtility::GetInstance();
 
     if (dynamic_cast<const PokerMachineVO*>(machine)) {
         message.PostPokerLimit();
     } else if (const auto* slot = dynamic_cast<const SlotMachineVO*>(machine)) {
-        message.PostTopOfLadder(
-            bets.GetSlotBetStructure(slot->machine_betValueName, PlayerLevel(), slot->machine_payLines), "SLOTS");
+        message.PostTopOfLadder(bets.GetSlotBetStructure(slot->betValueName, PlayerLevel(), slot->payLines), "SLOTS");
     } else if (const auto* keno = dynamic_cast<const KenoMachineVO*>(machine)) {
-        message.PostTopOfLadder(bets.GetKenoBetStructure(keno->machine_betValues, PlayerLevel()), "KENO");
+        message.PostTopOfLadder(bets.GetKenoBetStructure(keno->betValues, PlayerLevel()), "KENO");
     } else if (const auto* blackjack = dynamic_cast<const BlackjackMachineVO*>(machine)) {
-        message.PostTableLimits(blackjack->machine_betSheetName, "BLACKJACK_V2");
+        message.PostTableLimits(blackjack->betSheetName, "BLACKJACK_V2");
     } else if (const auto* roulette = dynamic_cast<const RouletteMachineVO*>(machine)) {
-        message.PostTableLimits(roulette->machine_betSheetName, "ROULETTE");
+        message.PostTableLimits(roulette->betSheetName, "ROULETTE");
     }
 }
 

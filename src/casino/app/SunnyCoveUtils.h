@@ -182,6 +182,7 @@ private:
         std::string xpBlastMessage;
         std::string fbConnectInitiatePopup;
         float fadeTargetVolume = 0;
+        bool promoGiftStored = false;
         bool showLosingStreakPopup = false;
         bool ltemXPBlastFired = false;
         bool fbReSyncPopupShown = false;

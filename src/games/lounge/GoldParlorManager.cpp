@@ -15,4 +15,48 @@ void GoldParlorManager::PostVolumeUpdateToTWMachines(bool, bool, const std::stri
 
 void GoldParlorManager::Reload(bool) { NOT_BUILT_YET("GoldParlorManager::Reload"); }
 
+void GoldParlorManager::LoadGoldParlor(EngineArray*, const std::string&, const std::string&, const std::string&, bool,
+                                       std::int64_t, const std::string&) {
+    NOT_BUILT_YET("GoldParlorManager::LoadGoldParlor");
+}
+
+bool GoldParlorManager::ShowChooseBetPopup(const std::string&, int) {
+    NOT_BUILT_YET("GoldParlorManager::ShowChooseBetPopup");
+    return false;
+}
+
+void GoldParlorManager::GetJackpotInitData(bool, bool, bool) { NOT_BUILT_YET("GoldParlorManager::GetJackpotInitData"); }
+
+void GoldParlorManager::PostCoinUpdateToTWMachines(std::int64_t, const std::string&) {
+    NOT_BUILT_YET("GoldParlorManager::PostCoinUpdateToTWMachines");
+}
+
+void GoldParlorManager::LoadTWMachine(const std::string&, const std::string&, const std::string&, const std::string&,
+                                      EngineArray*, std::int64_t, std::int64_t, int, const std::string&, bool,
+                                      const std::string&, bool, std::int64_t, const std::string&, std::int64_t,
+                                      const std::string&, const std::string&, const std::string&) {
+    NOT_BUILT_YET("GoldParlorManager::LoadTWMachine");
+}
+
+void GoldParlorManager::LoadTWKenoMachine(const std::string&, const std::string&, const std::string&, EngineArray*,
+                                          std::int64_t, std::int64_t, const std::string&, bool, const std::string&,
+                                          bool, std::int64_t) {
+    NOT_BUILT_YET("GoldParlorManager::LoadTWKenoMachine");
+}
+
+void GoldParlorManager::LoadTWScratcherMachine(const std::string&, std::int64_t, const std::string&, bool,
+                                               const std::string&, bool, std::int64_t) {
+    NOT_BUILT_YET("GoldParlorManager::LoadTWScratcherMachine");
+}
+
+void GoldParlorManager::LoadTWScoreboxMachine(const std::string&, const std::string&, EngineDictionary*,
+                                              const std::string&, bool, const std::string&, bool, std::int64_t) {
+    NOT_BUILT_YET("GoldParlorManager::LoadTWScoreboxMachine");
+}
+
+void GoldParlorManager::LoadSpinMachine(const std::string&, const std::string&, EngineArray*, int, const std::string&,
+                                        const std::string&, int, bool, std::int64_t, bool) {
+    NOT_BUILT_YET("GoldParlorManager::LoadSpinMachine");
+}
+
 } // namespace goldparlor

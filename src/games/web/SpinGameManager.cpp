@@ -37,4 +37,67 @@ void SpinGameManager::HideGame(bool) { NOT_BUILT_YET("SpinGameManager::HideGame"
 
 void SpinGameManager::ShowGame(bool) { NOT_BUILT_YET("SpinGameManager::ShowGame"); }
 
+std::string SpinGameManager::GetToken() {
+    NOT_BUILT_YET("SpinGameManager::GetToken");
+    return {};
+}
+
+void SpinGameManager::PostCoinUpdateToTWMachines(std::int64_t, const std::string&, const std::string&) {
+    NOT_BUILT_YET("SpinGameManager::PostCoinUpdateToTWMachines");
+}
+
+void SpinGameManager::PostMessageToTWMachines(const std::string&, const std::string&, const std::string&,
+                                              const std::string&) {
+    NOT_BUILT_YET("SpinGameManager::PostMessageToTWMachines");
+}
+
+void SpinGameManager::StopSlotsAutoSpin(const std::string&, const std::string&) {
+    NOT_BUILT_YET("SpinGameManager::StopSlotsAutoSpin");
+}
+
+std::string SpinGameManager::GenerateTWSlotsHTMLURL(const std::string&, std::int64_t, const std::string&, int,
+                                                    const std::string&, bool, bool, const std::string&,
+                                                    const std::string&, const std::string&, const std::string&,
+                                                    EngineArray*, std::int64_t, std::int64_t, bool, const std::string&,
+                                                    bool, const std::string&, bool, int, bool, const std::string&,
+                                                    std::int64_t) {
+    NOT_BUILT_YET("SpinGameManager::GenerateTWSlotsHTMLURL");
+    return {};
+}
+
+std::string SpinGameManager::GenerateTWAristocratHTMLURL(const std::string&, std::int64_t, const std::string&, int,
+                                                         const std::string&, bool, bool, const std::string&,
+                                                         const std::string&, const std::string&, EngineArray*,
+                                                         std::int64_t, std::int64_t, bool, const std::string&,
+                                                         const std::string&, const std::string&, const std::string&,
+                                                         bool, const std::string&, bool, bool) {
+    NOT_BUILT_YET("SpinGameManager::GenerateTWAristocratHTMLURL");
+    return {};
+}
+
+std::string SpinGameManager::GenerateTWKenoHTMLURL(const std::string&, std::int64_t, const std::string&, int,
+                                                   const std::string&, bool, bool, const std::string&,
+                                                   const std::string&, const std::string&, EngineArray*, std::int64_t,
+                                                   std::int64_t, bool, const std::string&, bool, const std::string&,
+                                                   bool, bool) {
+    NOT_BUILT_YET("SpinGameManager::GenerateTWKenoHTMLURL");
+    return {};
+}
+
+std::string SpinGameManager::GenerateTWScratcherHTMLURL(const std::string&, std::int64_t, const std::string&, int,
+                                                        const std::string&, bool, bool, const std::string&,
+                                                        std::int64_t, bool, const std::string&, bool,
+                                                        const std::string&, bool, bool) {
+    NOT_BUILT_YET("SpinGameManager::GenerateTWScratcherHTMLURL");
+    return {};
+}
+
+std::string SpinGameManager::GenerateTWScoreboxHTMLURL(const std::string&, std::int64_t, const std::string&, int,
+                                                       const std::string&, bool, bool, const std::string&,
+                                                       const std::string&, EngineDictionary*, bool, const std::string&,
+                                                       const std::string&) {
+    NOT_BUILT_YET("SpinGameManager::GenerateTWScoreboxHTMLURL");
+    return {};
+}
+
 } // namespace dorodavir

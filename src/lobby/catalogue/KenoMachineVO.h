@@ -7,12 +7,16 @@ namespace tarnwick {
 /// A keno machine.
 class KenoMachineVO : public TWMachineVO {
 public:
-    std::string machine_betValues;
+    std::string betValues;
+    std::string loadingBg;
+    bool loadMachineDataWithUrl = false;
 
 protected:
     void MapFields(VOFields& fields) override {
         TWMachineVO::MapFields(fields);
-        fields.Bind("machine_betValues", machine_betValues);
+        fields.Bind("machine_betValues", betValues);
+        fields.Bind("machine_loadingBg", loadingBg);
+        fields.Bind("machine_loadMachineDataWithUrl", loadMachineDataWithUrl);
     }
 };
 

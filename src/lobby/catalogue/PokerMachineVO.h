@@ -7,12 +7,12 @@ namespace tarnwick {
 /// A video-poker machine.
 class PokerMachineVO : public TWMachineVO {
 public:
-    std::string machine_category;
+    std::string category;
 
 protected:
     void MapFields(VOFields& fields) override {
         TWMachineVO::MapFields(fields);
-        fields.Bind("machine_category", machine_category);
+        fields.Bind("machine_category", category);
     }
 };
 

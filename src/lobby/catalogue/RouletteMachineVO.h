@@ -7,12 +7,12 @@ namespace tarnwick {
 /// A roulette table.
 class RouletteMachineVO : public TWMachineVO {
 public:
-    std::string machine_betSheetName;
+    std::string betSheetName;
 
 protected:
     void MapFields(VOFields& fields) override {
         TWMachineVO::MapFields(fields);
-        fields.Bind("machine_betSheetName", machine_betSheetName);
+        fields.Bind("machine_betSheetName", betSheetName);
     }
 };
 

@@ -7,14 +7,26 @@ namespace tarnwick {
 /// A slot machine.
 class SlotMachineVO : public TWMachineVO {
 public:
-    std::string machine_betValueName;
-    int machine_payLines = 0;
+    int payLines = 0;
+    std::string betValueName;
+    std::string loadingBg;
+    bool loadMachineDataWithUrl = false;
+    std::string aristocratGameID;
+    bool enableFUE = false;
+    int spinsToFUEBonus = 0;
+    std::string mathFileName;
 
 protected:
     void MapFields(VOFields& fields) override {
         TWMachineVO::MapFields(fields);
-        fields.Bind("machine_betValueName", machine_betValueName);
-        fields.Bind("machine_payLines", machine_payLines);
+        fields.Bind("machine_payLines", payLines);
+        fields.Bind("machine_betValueName", betValueName);
+        fields.Bind("machine_loadingBg", loadingBg);
+        fields.Bind("machine_loadMachineDataWithUrl", loadMachineDataWithUrl);
+        fields.Bind("machine_aristocratGameID", aristocratGameID);
+        fields.Bind("enableFUE", enableFUE);
+        fields.Bind("spinsToFUEBonus", spinsToFUEBonus);
+        fields.Bind("mathFileName", mathFileName);
     }
 };
 

@@ -20,6 +20,11 @@ TWMachineVO* TWMachineManager::GetMachineData(const std::string&, TWMachineCateg
     return nullptr;
 }
 
-void TWMachineManager::setGiftedMachines(EngineDictionary*) { NOT_BUILT_YET("TWMachineManager::setGiftedMachines"); }
+TWMachineVO* TWMachineManager::GetMachineDataForIcon(TWIconContainerVO*) {
+    NOT_BUILT_YET("TWMachineManager::GetMachineDataForIcon");
+    return nullptr;
+}
+
+void TWMachineManager::setLTEMMachines(EngineDictionary*) { NOT_BUILT_YET("TWMachineManager::setLTEMMachines"); }
 
 } // namespace tarnwick

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/TWMachineCategory.h"
+#include "engine/base/EngineDictionary.h"
 #include "engine/base/EngineObject.h"
 
 #include <string>
 
-class EngineDictionary;
-
 namespace tarnwick {
 
+class TWIconContainerVO;
 class TWMachineVO;
 
 /// The catalogue of machines.
@@ -18,9 +18,15 @@ public:
 
     void setCurrentMachineVO(TWMachineVO* machine);
     void ResetMachineManagerVariables();
-    /// Null when there is none.
+
     TWMachineVO* GetMachineData(const std::string& machineId, TWMachineCategory category);
-    void setGiftedMachines(EngineDictionary* machines);
+    TWMachineVO* GetMachineDataForIcon(TWIconContainerVO* entry);
+    void setLTEMMachines(EngineDictionary* endTimes);
+    EngineDictionary* getGiftedMachines() const { return giftedMachines; }
+    void setGiftedMachines(EngineDictionary* value) { giftedMachines = value; }
+
+private:
+    Ref<EngineDictionary> giftedMachines;
 };
 
 } // namespace tarnwick

@@ -18,4 +18,12 @@ void TWSideMenuManager::DisableButtonsInSideMenu() { NOT_BUILT_YET("TWSideMenuMa
 
 void TWSideMenuManager::EnableButtonsInSideMenu() { NOT_BUILT_YET("TWSideMenuManager::EnableButtonsInSideMenu"); }
 
+void TWSideMenuManager::ClearSideMenu() { NOT_BUILT_YET("TWSideMenuManager::ClearSideMenu"); }
+
+void TWSideMenuManager::CheckAndAddSidemenuButtons() { NOT_BUILT_YET("TWSideMenuManager::CheckAndAddSidemenuButtons"); }
+
+void TWSideMenuManager::CreateSideMenu(bool, bool) { NOT_BUILT_YET("TWSideMenuManager::CreateSideMenu"); }
+
+void TWSideMenuManager::ShowSideMenu() { NOT_BUILT_YET("TWSideMenuManager::ShowSideMenu"); }
+
 } // namespace tarnwick

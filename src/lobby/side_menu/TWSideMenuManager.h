@@ -21,6 +21,10 @@ public:
 
 private:
     bool manualMode = false;
+    void ClearSideMenu();
+    void CheckAndAddSidemenuButtons();
+    void CreateSideMenu(bool firstFlag, bool secondFlag);
+    void ShowSideMenu();
 };
 
 } // namespace tarnwick

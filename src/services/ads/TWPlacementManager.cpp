@@ -25,4 +25,8 @@ void TWPlacementManager::NotifyGameEventsToPlacementManager(TWGameEvent*) {
     NOT_BUILT_YET("TWPlacementManager::NotifyGameEventsToPlacementManager");
 }
 
+void TWPlacementManager::EnterFeature(const std::string&) { NOT_BUILT_YET("TWPlacementManager::EnterFeature"); }
+
+void TWPlacementManager::Purge() { NOT_BUILT_YET("TWPlacementManager::Purge"); }
+
 } // namespace velisto

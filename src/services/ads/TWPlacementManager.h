@@ -23,6 +23,9 @@ public:
 
     void NotifyGameEventsToPlacementManager(TWGameEvent* event);
 
+    void EnterFeature(const std::string& feature);
+    static void Purge();
+
 private:
     std::string triggeredPlacementName;
 };

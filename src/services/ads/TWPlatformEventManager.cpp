@@ -24,4 +24,10 @@ void TWPlatformEventManager::TriggerBonusCollect(const std::string&) {
     NOT_BUILT_YET("TWPlatformEventManager::TriggerBonusCollect");
 }
 
+void TWPlatformEventManager::TriggerOOC(const std::string&) { NOT_BUILT_YET("TWPlatformEventManager::TriggerOOC"); }
+
+void TWPlatformEventManager::TriggerLOCToolTip(const std::string&) {
+    NOT_BUILT_YET("TWPlatformEventManager::TriggerLOCToolTip");
+}
+
 } // namespace tarnwick

@@ -19,6 +19,9 @@ public:
     void ClearAllEvents();
     void setGameReloaded(bool reloaded);
     void TriggerBonusCollect(const std::string& bonusType);
+
+    void TriggerOOC(const std::string& screen);
+    void TriggerLOCToolTip(const std::string& screen);
 };
 
 } // namespace tarnwick

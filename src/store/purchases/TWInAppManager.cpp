@@ -42,4 +42,14 @@ void TWInAppManager::BuyProductWithSale(const std::string&, const std::string&, 
     NOT_BUILT_YET("TWInAppManager::BuyProductWithSale");
 }
 
+TWCoinPackageVO* TWInAppManager::getCurrentInAppVO() {
+    NOT_BUILT_YET("TWInAppManager::getCurrentInAppVO");
+    return nullptr;
+}
+
+TWCoinPackageVO* TWInAppManager::GetInAppVOWithOutPackName(const std::string&) {
+    NOT_BUILT_YET("TWInAppManager::GetInAppVOWithOutPackName");
+    return nullptr;
+}
+
 } // namespace tarnwick

@@ -6,6 +6,8 @@
 
 namespace tarnwick {
 
+class TWCoinPackageVO;
+
 /// Buys coin packs through the device's store and has the server confirm them.
 class TWInAppManager : public EngineObject {
 public:
@@ -19,6 +21,9 @@ public:
                             const std::string&, const std::string&, const std::string&, bool);
     bool getShowInLocalCurrency() const;
     std::string GetLocalPrice(const std::string& price) const;
+
+    TWCoinPackageVO* getCurrentInAppVO();
+    TWCoinPackageVO* GetInAppVOWithOutPackName(const std::string& productId);
 
 private:
     /// 0 is iOS, 1 Google Play and 2 Amazon.

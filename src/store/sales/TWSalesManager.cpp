@@ -69,14 +69,16 @@ TWSalesVO* TWSalesManager::GetActiveSale() {
     return nullptr;
 }
 
-void TWSalesManager::ShowSaleWithTag(const std::string&, const std::string&, int, bool) {
-    NOT_BUILT_YET("TWSalesManager::ShowSaleWithTag");
-}
-
 void TWSalesManager::InitTestSale(EngineDictionary*) { NOT_BUILT_YET("TWSalesManager::InitTestSale"); }
 
-void TWSalesManager::setSubscriptionSaleAnalyticsName(const std::string&) {
-    NOT_BUILT_YET("TWSalesManager::setSubscriptionSaleAnalyticsName");
+bool TWSalesManager::ShowSaleWithTag(const std::string&, const std::string&, int, bool) {
+    NOT_BUILT_YET("TWSalesManager::ShowSaleWithTag");
+    return false;
+}
+
+bool TWSalesManager::ShowPurchaseCart(const std::string&, bool, const std::string&, int, bool) {
+    NOT_BUILT_YET("TWSalesManager::ShowPurchaseCart");
+    return false;
 }
 
 } // namespace tarnwick

@@ -24,14 +24,32 @@ public:
     void GetAllSalesEventSucess(EngineDictionary* reply);
     void GetAllSalesEventFailed();
     TWSalesVO* GetActiveSale();
-    void setSubscriptionSaleAnalyticsName(const std::string& name);
     void InitTestSale(EngineDictionary* sale);
-    void ShowSaleWithTag(const std::string& tag, const std::string& screen, int triggerType, bool asScreen);
+
+    bool ShowSaleWithTag(const std::string& tag, const std::string& from, int triggeringType = 0, bool flag = false);
+    bool ShowPurchaseCart(const std::string& cartType, bool flag, const std::string& from, int triggeringType = 0,
+                          bool secondFlag = false);
+
+    bool getLocPlacement() const { return locPlacement; }
+    void setLocPlacement(bool value) { locPlacement = value; }
+    bool getOocPlacement() const { return oocPlacement; }
+    void setOocPlacement(bool value) { oocPlacement = value; }
+    bool getIsSubscriptionSaleTriggered() const { return subscriptionSaleTriggered; }
+    void setIsSubscriptionSaleTriggered(bool value) { subscriptionSaleTriggered = value; }
+    const std::string& getSubscriptionSaleAnalyticsName() const { return subscriptionSaleAnalyticsName; }
+    void setSubscriptionSaleAnalyticsName(const std::string& value) { subscriptionSaleAnalyticsName = value; }
+    int getPurchaseCancelledFeedbackCount() const { return purchaseCancelledFeedbackCount; }
+    void setPurchaseCancelledFeedbackCount(int value) { purchaseCancelledFeedbackCount = value; }
 
 private:
     std::string appId;
     Ref<EngineDictionary> salesCartIndex;
     bool testSaleActive = false;
+    bool locPlacement = false;
+    bool oocPlacement = false;
+    bool subscriptionSaleTriggered = false;
+    std::string subscriptionSaleAnalyticsName;
+    int purchaseCancelledFeedbackCount = 0;
 };
 
 } // namespace tarnwick

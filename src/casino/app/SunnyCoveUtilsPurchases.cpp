@@ -1,0 +1,158 @@
+#include "casino/CasinoAccess.h"
+#include "casino/app/SunnyCoveUtils.h"
+#include "casino/app/popups/PurchaseRestoredPopUp.h"
+#include "core/TWPlatformSDKManager.h"
+#include "data/player/MobileDefaultsVO.h"
+#include "features/vip/TWVIPManager.h"
+#include "foundation/NotBuiltYet.h"
+#include "foundation/TreeBuilders.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSUserDefaults.h"
+#include "services/analytics/PlayerReports.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+#include "services/support/HelpShiftManager.h"
+#include "services/support/HelpShiftTagsVO.h"
+#include "store/purchases/TWInAppManager.h"
+#include "store/sales/TWSalesManager.h"
+#include "ui/popups/TWPopupManager.h"
+
+using namespace tarnwick;
+using namespace velisto;
+using namespace whitelabel;
+
+namespace sunnyCove {
+namespace {
+
+constexpr double kMonetizationPerDollar = 0.2;
+
+struct SpendingClass {
+    bool spender = false;
+    bool whale = false;
+};
+
+SpendingClass ClassifySpending() {
+    const auto settings = MobileDefaultsVO::Current();
+    const float factor = PlayerRecord().monetizationFactor;
+    const bool whale = factor >= settings->whaleSpender;
+    return {whale || factor >= settings->spender, whale};
+}
+
+Ref<HelpShiftTagsVO> DescribePlayer() {
+    const EngineDictionary* saved = PlayerRecord().getParameters();
+    auto player = MakeRef<HelpShiftTagsVO>();
+    player->numberOfPurchases = tree::Int(saved, "monetization_count");
+    player->level = Casino().GetCurrentLevel();
+    player->xp = Casino().GetXP();
+    player->coins = Casino().GetPrimaryCurrency();
+    player->lastLogin = tree::Int64(saved, "lastLogin");
+    player->joiningDate = tree::Int64(saved, "joiningDate");
+    return player;
+}
+
+int CurrentVIPTier() {
+    const TWVIPManager* vip = TWVIPManager::GetInstance();
+    const EngineDictionary* saved = tree::Dictionary(PlayerRecord().getParameters(), "vipData");
+    return vip->getVipManagerInitialized() || !saved ? vip->GetCurrentVIPTier() : tree::Int(saved, "tier");
+}
+
+const char* VIPTierName(int tier) {
+    static constexpr const char* kNames[] = {"NO_STAR", "BLUE", "BRONZE", "SILVER", "GOLD", "PLATINUM"};
+    return kNames[tier > 0 && tier < std::ssize(kNames) ? tier : 0];
+}
+
+void ReportTierUp(int tier) {
+    const VIPStatus status = TWVIPManager::GetInstance()->GetVIPStatus();
+    const auto balances = PlayerBalances::Current();
+    TarnwickAnalyticsManager::GetInstance()->TrackVIPTierUp(tier, VIPTierName(tier), status.statusPoints,
+                                                            status.rewardPoints, balances.coins, balances.xp, "");
+}
+
+} // namespace
+
+void SunnyCoveUtils::OpenHelpShift(Text source, Text) {
+    const auto player = DescribePlayer();
+    HelpShiftManager::GetInstance()->ShowFAQ(player, GetHSTags(), source, player->numberOfPurchases >= 1);
+}
+
+void SunnyCoveUtils::OpenHelpShiftFAQSection(Text section, Text source) {
+    const auto player = DescribePlayer();
+    HelpShiftManager::GetInstance()->ShowFAQSection(section, player, GetHSTags(), source,
+                                                    player->numberOfPurchases >= 1);
+}
+
+Ref<HelpShiftHSTagsVO> SunnyCoveUtils::GetHSTags() {
+    const SpendingClass spending = ClassifySpending();
+    auto tags = MakeRef<HelpShiftHSTagsVO>();
+    tags->isMonetizer = spending.spender;
+    tags->isWhale = spending.whale;
+    return tags;
+}
+
+void SunnyCoveUtils::SetUserProperties() {
+    const SpendingClass spending = ClassifySpending();
+    TWPlatformSDKManager* marketing = TWPlatformSDKManager::GetInstance();
+    marketing->SetUserAttributes(spending.spender, spending.whale, CurrentVIPTier());
+    if (!spending.spender) return;
+
+    const WLUserData& record = PlayerRecord();
+    const auto spend = static_cast<float>(record.monetizationFactor / kMonetizationPerDollar);
+    marketing->SetUserAttributeSpend(spend);
+    TarnwickAnalyticsManager* analytics = TarnwickAnalyticsManager::GetInstance();
+    analytics->SetUserAttributeWithPrecision(spend, "total_amount", 2);
+    analytics->SetUserAttribute(static_cast<long>(record.monetizationCount), "txn_count");
+    HelpShiftManager::GetInstance()->SetNumberOfPurchases(record.monetizationCount);
+}
+
+void SunnyCoveUtils::PurchaseSuccessCallback() {
+    HelpShiftManager* support = HelpShiftManager::GetInstance();
+    support->SetNumberOfPurchases(PlayerRecord().monetizationCount);
+    support->SetLastPurchaseDate(static_cast<double>(PlayerService().GetCurrentServerTime()));
+}
+
+void SunnyCoveUtils::OnVIPTierUpgrade(NumberBox<int>* tier) {
+    if (!tier) return;
+    ReportTierUp(tier->getValue());
+    SetUserProperties();
+
+    if (CheckVipSurfacingCanBeShown()) {
+        // A payer's reveal follows the popups of the purchase.
+        if (PlayerRecord().monetizationFactor == 0) RevealVipRoom();
+    } else if (GameDelegate().getIsGoldParlorActive()) {
+        load.showVIPOnExitFromLounge = true;
+    } else {
+        NOT_BUILT_YET("VIPTierUpPopup");
+    }
+}
+
+void SunnyCoveUtils::RevealVipRoom() {
+    if (GameDelegate().getActiveMachine() || getMoveSurfacingToNextSession()) {
+        PlayerRecord().triggerVipSurfacing = true;
+        PlayerService().SaveModifiedUserData();
+        UserDefaults().setBool(true, kVipSurfacingArmedKey);
+        UserDefaults().synchronize();
+        return;
+    }
+    CreateCurtainRaiser("VipUnlock", 1);
+    SetBlobVariablesForVipSurfacing();
+}
+
+void SunnyCoveUtils::ShowPurchaseFailPopup(EngineObject* purchase) {
+    // Without a purchase under way, it was the player who cancelled.
+    const bool cancelled = !TWInAppManager::GetInstance()->getCurrentInAppVO();
+    TWSalesManager* sales = TWSalesManager::GetInstance();
+    const int timesAsked = sales->getPurchaseCancelledFeedbackCount();
+    if (cancelled && timesAsked < MobileDefaultsVO::Current()->purchaseCancelledFeedbackCount) {
+        TWGame::GetInstance()->LoadPopup("PurchaseCancelledFeedbackQuestion", true, true,
+                                         tree::MakeDictionary({{"currentInAppVO", purchase}}));
+        sales->setPurchaseCancelledFeedbackCount(timesAsked + 1);
+        return;
+    }
+    // An overlay, in its cancelled form (2) or its error form (0).
+    NOT_BUILT_YET("PurchaseFailedPopup");
+}
+
+void SunnyCoveUtils::PurchaseRestoringFailed() {
+    TWPopupManager::GetInstance()->AddPopup(MakeRef<PurchaseRestoredPopUp>(false), true);
+}
+
+} // namespace sunnyCove

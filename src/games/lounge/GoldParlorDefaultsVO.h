@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/config/TWBasicVO.h"
+
+namespace goldparlor {
+
+/// The lounge's tuning: the one row of its sheet.
+class GoldParlorDefaultsVO : public tarnwick::TWReadOnlyVO {
+public:
+    static constexpr const char* kSheet = "goldParlorDefaults";
+
+    int unlockLevel = 0;
+    bool disableGoldParlor = false;
+    bool maintenanceMode = false;
+    std::string scoreboxMachineName;
+    std::string scoreboxAnalyticsID;
+    std::string scoreboxLoungeAnalyticsName;
+
+protected:
+    void MapFields(tarnwick::VOFields& fields) override {
+        fields.Bind("unlockLevel", unlockLevel);
+        fields.Bind("disableGoldParlor", disableGoldParlor);
+        fields.Bind("maintenanceMode", maintenanceMode);
+        fields.Bind("scoreboxMachineName", scoreboxMachineName);
+        fields.Bind("scoreboxAnalyticsID", scoreboxAnalyticsID);
+        fields.Bind("scoreboxLoungeAnalyticsName", scoreboxLoungeAnalyticsName);
+    }
+};
+
+} // namespace goldparlor

@@ -1,0 +1,20 @@
+#include "lobby/hud/TWGenericHud.h"
+
+#include "foundation/NotBuiltYet.h"
+
+namespace tarnwick {
+
+void TWGenericHud::SetPrimaryCurrencyInHUD(const std::string&, std::int64_t, bool) {
+    NOT_BUILT_YET("TWGenericHud::SetPrimaryCurrencyInHUD");
+}
+
+void TWGenericHud::ShowPiggySmallBetsAnimation() { NOT_BUILT_YET("TWGenericHud::ShowPiggySmallBetsAnimation"); }
+
+void TWGenericHud::ShowPiggyMaxBetAnimation() { NOT_BUILT_YET("TWGenericHud::ShowPiggyMaxBetAnimation"); }
+
+TWCartButtonController* TWGenericHud::getCartButtonController() {
+    NOT_BUILT_YET("TWGenericHud::getCartButtonController");
+    return nullptr;
+}
+
+} // namespace tarnwick
