@@ -7,6 +7,10 @@ namespace tarnwick {
 /// Keeps the side menu in step with screens, popups and the HUD. The game singleton makes a new one for each loading.
 class TWSideMenuManager : public virtual CallbackTarget {
 public:
+    void ClearSideMenu();
+    void CheckAndAddSidemenuButtons();
+    void CreateSideMenu(bool firstFlag, bool secondFlag);
+    void ShowSideMenu();
     void HideSideMenu();
     void ScreenRevealed();
     void ScreenRemoved();
@@ -21,10 +25,6 @@ public:
 
 private:
     bool manualMode = false;
-    void ClearSideMenu();
-    void CheckAndAddSidemenuButtons();
-    void CreateSideMenu(bool firstFlag, bool secondFlag);
-    void ShowSideMenu();
 };
 
 } // namespace tarnwick
