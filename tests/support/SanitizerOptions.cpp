@@ -3,6 +3,10 @@
 // NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 
+// Software GL allocates for every draw call, which the default quarantine and stack depth make slow. Following dynamic
+// thread-local blocks misreads this glibc's and now and then crashes the leak check.
+const char* __asan_default_options() { return "quarantine_size_mb=64:malloc_context_size=16:intercept_tls_get_addr=0"; }
+
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 const char* __lsan_default_options() { return "print_suppressions=0"; }
