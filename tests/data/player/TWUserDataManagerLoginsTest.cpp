@@ -160,5 +160,12 @@ TEST_F(PlayerSwitch, SwitchLoadsTheOtherPlayersRecord) {
     EXPECT_EQ(sunnyCove::SunnyUserData::GetInstance()->coins, 777);
 }
 
+TEST_F(PlayerSwitch, LoginWhoseRecordMustBeLoadedAgainReloads) {
+    Server().Answer("Game.updateSocialLogin", R"({"status":200,"data":{"status":3,"blobId":"player1"}})");
+    Manager().UpdateSocialLogin("email", "", "a@b.test", nullptr);
+    EXPECT_TRUE(RunUntil([&] { return Delegate().initialisations == 2; }));
+    EXPECT_EQ(UserDefaults().getString(kPendingLoginKey), "");
+}
+
 } // namespace
 } // namespace test

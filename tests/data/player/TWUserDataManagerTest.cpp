@@ -1,9 +1,11 @@
+#include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "engine/base/Clock.h"
 #include "net/rpc/JSONRPCClient.h"
 #include "server/Digests.h"
 #include "services/device/TWGenericUtils.h"
 #include "tests/data/player/PlayerTest.h"
+#include "tests/support/MockCasino.h"
 
 namespace test {
 namespace {
@@ -257,6 +259,37 @@ TEST_F(PlayerRequests, LinksActOnceTheLobbyIsIdleAndOthersClaimAReward) {
 
     open(R"({"type":"promo","trackingId":"gift-1"})");
     EXPECT_EQ(Manager().getLinkRewardStatus(), tarnwick::LinkRewardStatus::Sent);
+}
+
+TEST_F(PlayerRequests, PushTokenIsRegisteredOnceAndADeviceIsLinkedOnce) {
+    Java().Answer("GetPushRegistrationID", "0012");
+    Manager().SetAPNSKeyToServer();
+    ASSERT_TRUE(RunUntil([] { return UserDefaults().getString("APNS_KEY") == "0012"; }));
+    EXPECT_EQ(SentParameters("User.setApnsKey")[2], "0012");
+    Manager().SetAPNSKeyToServer();
+
+    Manager().SyncWithFb();
+    ASSERT_TRUE(RunUntil([] { return UserDefaults().getBool("IS_ALREADY_FB_LOGGED"); }));
+    Manager().SyncWithFb();
+    AwaitRequests("Device.saveFacebookDetails", 1);
+    EXPECT_EQ(Server().CountRequests("Device.syncToFacebook"), 1);
+    EXPECT_EQ(Server().CountRequests("User.setApnsKey"), 1);
+}
+
+TEST_F(PlayerRequests, RenewalNoticeIsClearedAndThePaidRewardSendsNoDelta) {
+    LoadWithCoins(100);
+    testing::NiceMock<MockCasino> casino;
+    ON_CALL(casino, AddPrimaryCurrency).WillByDefault([](std::int64_t coins) { Record().AddCoins(coins); });
+    tarnwick::TWCasinoManager::GetInstance()->SetCasinoInterface(&casino);
+    EXPECT_FALSE(Record().UpdateCustomSubscription());
+
+    Server().Answer("Subscription.getCollectedDates",
+                    R"({"status":true,"eligibility":true,"itemValue":900,"isSubscriptionAutoRenewed":true})");
+    Await(TWUserDataManager::RefreshUserDataSucess, [] { Manager().CheckAndGetCalendarData(); });
+    EXPECT_EQ(Server().CountRequests("Subscription.unsetAutoRenewalFlag"), 1);
+    EXPECT_TRUE(Record().UpdateCustomSubscription());
+    EXPECT_THAT(Record().GetFreeAndPaidCoins(), testing::Pair(100, 900));
+    EXPECT_TRUE(Record().GetOffsetTWUserDataDictionary()->IsEmpty());
 }
 
 } // namespace
