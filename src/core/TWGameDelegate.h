@@ -26,7 +26,14 @@ class TWPopupScreen;
 class TWUserData;
 
 /// Tells the delegate which flow a collected reward came from.
-enum class RewardCollectionState { Default = 0, ForceUpdate = 1 };
+enum class RewardCollectionState {
+    /// The server has counted the coins, and the record has not.
+    Default = 0,
+    /// Nobody has counted them yet.
+    ForceUpdate = 1,
+    /// Both have.
+    AlreadyCredited = 2,
+};
 
 /// Everything that the game singleton asks of the app: its factories, its loading hooks and its reactions to buttons,
 /// bonuses and purchases. It also remembers where the player is.
@@ -102,10 +109,10 @@ public:
     // Games whose provider books the coins on the server.
 
     virtual void UpdateUserBlobWithAristocratData(EngineObject* reply) = 0;
-    virtual void StopAllFunctionforQuickExit() = 0;
+    virtual bool StopAllFunctionforQuickExit() = 0;
     virtual void QuickStopUserDataCallback(EngineObject* reply) = 0;
     virtual void StartTimersForAristocrat() = 0;
-    virtual void StopTimersForAristocrat() = 0;
+    virtual bool StopTimersForAristocrat() = 0;
     virtual void PollServerHeartbeatForAristocrat() = 0;
     virtual void ResetLastUserBetForceFully() = 0;
     virtual void DelayedNotifyResultToCasino() = 0;

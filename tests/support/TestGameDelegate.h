@@ -50,10 +50,10 @@ public:
     void CollectRewardNotifyAll(const std::string&, const std::string&, std::int64_t,
                                 tarnwick::RewardCollectionState) override {}
     void UpdateUserBlobWithAristocratData(EngineObject*) override {}
-    void StopAllFunctionforQuickExit() override {}
+    bool StopAllFunctionforQuickExit() override { return false; }
     void QuickStopUserDataCallback(EngineObject*) override {}
     void StartTimersForAristocrat() override {}
-    void StopTimersForAristocrat() override {}
+    bool StopTimersForAristocrat() override { return false; }
     void PollServerHeartbeatForAristocrat() override {}
     void ResetLastUserBetForceFully() override {}
     void DelayedNotifyResultToCasino() override {}
