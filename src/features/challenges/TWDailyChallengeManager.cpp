@@ -28,4 +28,8 @@ void TWDailyChallengeManager::ShowDailyChallengeIntroPopup() {
     NOT_BUILT_YET("TWDailyChallengeManager::ShowDailyChallengeIntroPopup");
 }
 
+void TWDailyChallengeManager::TriggerLevelUpAction(int) {
+    NOT_BUILT_YET("TWDailyChallengeManager::TriggerLevelUpAction");
+}
+
 } // namespace tarnwick

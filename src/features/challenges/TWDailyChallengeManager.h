@@ -10,6 +10,7 @@ public:
     void Initialize();
     void InitializeWithUserData();
     void ShowDailyChallengeIntroPopup();
+    void TriggerLevelUpAction(int level);
 
 private:
     bool questEnabled = false;

@@ -6,4 +6,12 @@ namespace tarnwick {
 
 void TWLeaderboardManager::InitializeLeaderboard() { NOT_BUILT_YET("TWLeaderboardManager::InitializeLeaderboard"); }
 
+void TWLeaderboardManager::UpdateStatus() { NOT_BUILT_YET("TWLeaderboardManager::UpdateStatus"); }
+
+void TWLeaderboardManager::SetUserLeaderboard(std::int64_t) {
+    NOT_BUILT_YET("TWLeaderboardManager::SetUserLeaderboard");
+}
+
+void TWLeaderboardManager::ShowLeaderboard(bool) { NOT_BUILT_YET("TWLeaderboardManager::ShowLeaderboard"); }
+
 } // namespace tarnwick

@@ -13,4 +13,29 @@ bool TournamentManager::getIsDueloraEnabled() const {
     return false;
 }
 
+void TournamentManager::UpdateTournamentStatus() { NOT_BUILT_YET("TournamentManager::UpdateTournamentStatus"); }
+
+int TournamentManager::getCurrentTournamentStatus() const {
+    NOT_BUILT_YET("TournamentManager::getCurrentTournamentStatus");
+    return 0;
+}
+
+DueloraDataVO* TournamentManager::getDueloraDataVO() const {
+    NOT_BUILT_YET("TournamentManager::getDueloraDataVO");
+    return nullptr;
+}
+
+bool TournamentManager::CheckDueloraSurfacingCanBeShown(DueloraSurfacing) {
+    NOT_BUILT_YET("TournamentManager::CheckDueloraSurfacingCanBeShown");
+    return false;
+}
+
+void TournamentManager::TriggerCurtainRaiser() { NOT_BUILT_YET("TournamentManager::TriggerCurtainRaiser"); }
+
+void TournamentManager::SetBlobVariableForDueloraSurfacing() {
+    NOT_BUILT_YET("TournamentManager::SetBlobVariableForDueloraSurfacing");
+}
+
+void TournamentManager::LoadTournamentMachine() { NOT_BUILT_YET("TournamentManager::LoadTournamentMachine"); }
+
 } // namespace tarnwick

@@ -18,4 +18,8 @@ void LoyaltyMallManager::PostVolumeUpdateToTWMachines(bool, bool, const std::str
     NOT_BUILT_YET("LoyaltyMallManager::PostVolumeUpdateToTWMachines");
 }
 
+void LoyaltyMallManager::ShowGame(bool) { NOT_BUILT_YET("LoyaltyMallManager::ShowGame"); }
+
+void LoyaltyMallManager::HideGame(bool) { NOT_BUILT_YET("LoyaltyMallManager::HideGame"); }
+
 } // namespace tarnwick

@@ -18,6 +18,8 @@ public:
                                  const std::string& machineName);
 
     void PostVolumeUpdateToTWMachines(bool music, bool effects, const std::string& userKey);
+    void ShowGame(bool withHud);
+    void HideGame(bool withHud);
 };
 
 } // namespace tarnwick

@@ -59,4 +59,6 @@ std::string TWFacebookAdapter::GetGender() { return TWGetGenderJni(); }
 
 void TWFacebookAdapter::SetUserId(const std::string& playerId) { SetUserIdJni(playerId); }
 
+void TWFacebookAdapter::InviteFriends(const std::string&) { NOT_BUILT_YET("TWFacebookAdapter::InviteFriends"); }
+
 } // namespace tarnwick

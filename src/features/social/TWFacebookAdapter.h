@@ -32,6 +32,7 @@ public:
     void LogIntoFBWithPresetPermissions();
     void PopulateUserDetails();
     void PopulateFriendsDetails(bool force);
+    void InviteFriends(const std::string& message);
 };
 
 } // namespace tarnwick

@@ -59,4 +59,17 @@ void GoldParlorManager::LoadSpinMachine(const std::string&, const std::string&, 
     NOT_BUILT_YET("GoldParlorManager::LoadSpinMachine");
 }
 
+void GoldParlorManager::UpdateJackpotData() { NOT_BUILT_YET("GoldParlorManager::UpdateJackpotData"); }
+
+void GoldParlorManager::ShowGame(bool) { NOT_BUILT_YET("GoldParlorManager::ShowGame"); }
+
+void GoldParlorManager::HideGame(bool) { NOT_BUILT_YET("GoldParlorManager::HideGame"); }
+
+void GoldParlorManager::NotifyLevelUpdate(long) { NOT_BUILT_YET("GoldParlorManager::NotifyLevelUpdate"); }
+
+bool GoldParlorManager::HandleBackButtonFunction() {
+    NOT_BUILT_YET("GoldParlorManager::HandleBackButtonFunction");
+    return false;
+}
+
 } // namespace goldparlor

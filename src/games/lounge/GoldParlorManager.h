@@ -46,6 +46,12 @@ public:
 
     GoldParlorLoaderDelegate* GetJackpotLoaderDelegate() const { return loaderDelegate; }
     void SetJackpotLoaderDelegate(GoldParlorLoaderDelegate* delegate) { loaderDelegate = delegate; }
+    void UpdateJackpotData();
+    void ShowGame(bool withHud);
+    void HideGame(bool withHud);
+    void NotifyLevelUpdate(long level);
+    /// One step back; true while that stays inside the lounge.
+    bool HandleBackButtonFunction();
 
 private:
     Weak<GoldParlorLoaderDelegate> loaderDelegate;

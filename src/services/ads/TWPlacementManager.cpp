@@ -29,4 +29,6 @@ void TWPlacementManager::EnterFeature(const std::string&) { NOT_BUILT_YET("TWPla
 
 void TWPlacementManager::Purge() { NOT_BUILT_YET("TWPlacementManager::Purge"); }
 
+void TWPlacementManager::ExitFeature() { NOT_BUILT_YET("TWPlacementManager::ExitFeature"); }
+
 } // namespace velisto

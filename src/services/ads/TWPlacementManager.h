@@ -25,9 +25,13 @@ public:
 
     void EnterFeature(const std::string& feature);
     static void Purge();
+    void ExitFeature();
+    bool getFacCondition() const { return facCondition; }
+    void setFacCondition(bool value) { facCondition = value; }
 
 private:
     std::string triggeredPlacementName;
+    bool facCondition = false;
 };
 
 } // namespace velisto

@@ -30,4 +30,18 @@ void TWPlatformEventManager::TriggerLOCToolTip(const std::string&) {
     NOT_BUILT_YET("TWPlatformEventManager::TriggerLOCToolTip");
 }
 
+void TWPlatformEventManager::TriggerSpinComplete() { NOT_BUILT_YET("TWPlatformEventManager::TriggerSpinComplete"); }
+
+void TWPlatformEventManager::TriggerKenoDraw() { NOT_BUILT_YET("TWPlatformEventManager::TriggerKenoDraw"); }
+
+void TWPlatformEventManager::TriggerBlackjackDeal() { NOT_BUILT_YET("TWPlatformEventManager::TriggerBlackjackDeal"); }
+
+void TWPlatformEventManager::TriggerPokerDeal() { NOT_BUILT_YET("TWPlatformEventManager::TriggerPokerDeal"); }
+
+void TWPlatformEventManager::TriggerGameExit(const std::string&) {
+    NOT_BUILT_YET("TWPlatformEventManager::TriggerGameExit");
+}
+
+void TWPlatformEventManager::HandleGameSink(std::int64_t) { NOT_BUILT_YET("TWPlatformEventManager::HandleGameSink"); }
+
 } // namespace tarnwick

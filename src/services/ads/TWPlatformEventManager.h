@@ -2,6 +2,7 @@
 
 #include "engine/base/EngineObject.h"
 
+#include <cstdint>
 #include <string>
 
 namespace tarnwick {
@@ -22,6 +23,12 @@ public:
 
     void TriggerOOC(const std::string& screen);
     void TriggerLOCToolTip(const std::string& screen);
+    void TriggerSpinComplete();
+    void TriggerKenoDraw();
+    void TriggerBlackjackDeal();
+    void TriggerPokerDeal();
+    void TriggerGameExit(const std::string& gameType);
+    void HandleGameSink(std::int64_t coins);
 };
 
 } // namespace tarnwick

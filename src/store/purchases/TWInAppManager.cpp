@@ -52,4 +52,9 @@ TWCoinPackageVO* TWInAppManager::GetInAppVOWithOutPackName(const std::string&) {
     return nullptr;
 }
 
+EngineDictionary* TWInAppManager::getSaleVOs() const {
+    NOT_BUILT_YET("TWInAppManager::getSaleVOs");
+    return nullptr;
+}
+
 } // namespace tarnwick

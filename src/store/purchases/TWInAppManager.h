@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/EngineDictionary.h"
 #include "engine/base/EngineObject.h"
 
 #include <string>
@@ -24,6 +25,8 @@ public:
 
     TWCoinPackageVO* getCurrentInAppVO();
     TWCoinPackageVO* GetInAppVOWithOutPackName(const std::string& productId);
+    /// The `TWSaleVO` records by pack id; may be null.
+    EngineDictionary* getSaleVOs() const;
 
 private:
     /// 0 is iOS, 1 Google Play and 2 Amazon.

@@ -9,4 +9,9 @@ EngineDictionary* TWSalesVO::GetPackData(int) {
     return nullptr;
 }
 
+std::string TWSalesVO::GetResourcePathForFileGroup(const std::string&) const {
+    NOT_BUILT_YET("TWSalesVO::GetResourcePathForFileGroup");
+    return {};
+}
+
 } // namespace tarnwick
