@@ -30,7 +30,7 @@ float RequiredVersion(const TWMachineVO& machine, ApplicationPlatform platform) 
 
 bool IsRestricted(const TWMachineVO& machine, ApplicationPlatform platform) {
     const auto& countries = machine.restrictedCountries;
-    const auto& platforms = machine.restrictedPlatforms;
+    const std::vector<std::string> platforms = tree::Texts(machine.restrictedPlatforms);
     const auto isThisPlatform = [platform](const std::string& code) { return StringToNumber<int>(code) == platform; };
     return std::find(countries.begin(), countries.end(), PlayerRecord().countryCode) != countries.end() ||
            std::any_of(platforms.begin(), platforms.end(), isThisPlatform);

@@ -8,11 +8,13 @@ namespace tarnwick {
 class RouletteMachineVO : public TWMachineVO {
 public:
     std::string betSheetName;
+    bool loadMachineDataWithUrl = false;
 
 protected:
     void MapFields(VOFields& fields) override {
         TWMachineVO::MapFields(fields);
         fields.Bind("machine_betSheetName", betSheetName);
+        fields.Bind("machine_loadMachineDataWithUrl", loadMachineDataWithUrl);
     }
 };
 
