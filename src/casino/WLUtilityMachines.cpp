@@ -23,26 +23,10 @@ constexpr int kBitsPerWord = 32;
 std::string WordKey(int machineIndex) { return std::to_string(machineIndex / kBitsPerWord); }
 std::int64_t UnlockBit(int machineIndex) { return std::int64_t{1} << (machineIndex % kBitsPerWord); }
 
-float RequiredVersion(const TWMachineVO& machine, ApplicationPlatform platform) {
-    if (platform == kPlatformAmazon) return machine.amazonVersion;
-    return platform == kPlatformGooglePlay ? machine.androidVersion : machine.iOSVersion;
-}
-
-bool IsRestricted(const TWMachineVO& machine, ApplicationPlatform platform) {
-    const auto& countries = machine.restrictedCountries;
-    const std::vector<std::string> platforms = tree::Texts(machine.restrictedPlatforms);
-    const auto isThisPlatform = [platform](const std::string& code) { return StringToNumber<int>(code) == platform; };
-    return std::find(countries.begin(), countries.end(), PlayerRecord().countryCode) != countries.end() ||
-           std::any_of(platforms.begin(), platforms.end(), isThisPlatform);
-}
-
 bool CanPlayNow(const TWMachineVO& machine) {
-    const ApplicationPlatform platform = TWGenericUtils::GetApplicationPlatform();
-    // Versions compare as real numbers: 3.4.1 is 3.4.
-    const auto version = StringToNumber<float>(TWGenericUtils::GetGameVersion());
-    return !machine.disableMachine && Casino().GetCurrentLevel() >= machine.levelRequired &&
-           RequiredVersion(machine, platform) <= version && machine.crossPromoUrl.empty() &&
-           !IsRestricted(machine, platform);
+    return !machine.disableMachine && Casino().GetCurrentLevel() >= machine.levelRequired && !machine.NeedsNewerApp() &&
+           machine.crossPromoUrl.empty() && !machine.IsRestrictedIn(PlayerRecord().countryCode) &&
+           !machine.IsRestrictedOnThisPlatform();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "lobby/catalogue/TWMachineVO.h"
 
+#include "foundation/NumberConversion.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSFileSaverAdapter.h"
 #include "net/assets/AssetPaths.h"
@@ -75,6 +76,20 @@ void TWMachineVO::EndTimedUnlock() {
 
 bool TWMachineVO::NeedsDownload() const {
     return jsGameType < kFirstRemoteGameType || jsGameType > kLastRemoteGameType;
+}
+
+bool TWMachineVO::NeedsNewerApp() const {
+    const velisto::ApplicationPlatform platform = velisto::TWGenericUtils::GetApplicationPlatform();
+    const float needed = platform == velisto::kPlatformAmazon       ? amazonVersion
+                         : platform == velisto::kPlatformGooglePlay ? androidVersion
+                                                                    : iOSVersion;
+    // The sheets hold versions as real numbers, so 3.10.2 is 3.1.
+    return needed > velisto::StringToNumber<float>(velisto::TWGenericUtils::GetGameVersion());
+}
+
+bool TWMachineVO::IsRestrictedIn(const std::string& countryCode) const {
+    const std::vector<std::string> countries = tree::Texts(restrictedCountries);
+    return std::find(countries.begin(), countries.end(), countryCode) != countries.end();
 }
 
 bool TWMachineVO::IsRestrictedOnThisPlatform() const {

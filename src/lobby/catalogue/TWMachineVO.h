@@ -22,6 +22,8 @@ public:
 
     /// False for the games that are played straight from their maker's server.
     bool NeedsDownload() const;
+    bool NeedsNewerApp() const;
+    bool IsRestrictedIn(const std::string& countryCode) const;
     bool IsRestrictedOnThisPlatform() const;
     /// The downloaded picture of `smallIcon` or `largeIcon` as the texture cache names it; empty while it is missing.
     std::string FindIconPicture(const std::string& iconFile) const;
