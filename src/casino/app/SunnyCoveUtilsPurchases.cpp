@@ -4,6 +4,7 @@
 #include "core/TWPlatformSDKManager.h"
 #include "data/player/MobileDefaultsVO.h"
 #include "features/vip/TWVIPManager.h"
+#include "features/vip/VIPPopups.h"
 #include "foundation/NotBuiltYet.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
@@ -120,7 +121,7 @@ void SunnyCoveUtils::OnVIPTierUpgrade(NumberBox<int>* tier) {
     } else if (GameDelegate().getIsGoldParlorActive()) {
         load.showVIPOnExitFromLounge = true;
     } else {
-        NOT_BUILT_YET("VIPTierUpPopup");
+        TWPopupManager::GetInstance()->AddPopup(MakeRef<VIPTierUpPopup>());
     }
 }
 
