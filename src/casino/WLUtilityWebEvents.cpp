@@ -4,7 +4,8 @@
 #include "casino/WLGameDelegate.h"
 #include "casino/WLUtility.h"
 #include "core/TWPlatformSDKManager.h"
-#include "foundation/NotBuiltYet.h"
+#include "core/popups/ActionSheetAutoShareScreen.h"
+#include "data/config/ActionSheetConfigManager.h"
 #include "foundation/TreeReaders.h"
 #include "games/loaders/MachineLoader.h"
 #include "games/lounge/GoldParlorManager.h"
@@ -170,7 +171,10 @@ void OnInitDataRequest(Event) {
         !record.isJackpotWelcomeBonusAwarded, record.vipLoungeShown, record.isJackpotProbabilityBoosted);
 }
 
-void OnShareRequest(Event) { NOT_BUILT_YET("ActionSheetAutoShareScreen"); }
+void OnShareRequest(Event) {
+    TWPopupManager::GetInstance()->AddPopup(MakeRef<ActionSheetAutoShareScreen>(
+        ActionSheetConfigManager::kJackpotWin, GameDelegate().getActiveScreenName(), "JackpotWinPopup", 0.35f));
+}
 
 void OnBigWin(Event) {
     const TWMachineVO* machine = GameDelegate().getActiveMachine();

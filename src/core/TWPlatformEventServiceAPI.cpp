@@ -41,28 +41,14 @@ void TWPlatformEventServiceAPI::Send(const std::string& body, std::vector<std::s
     TWRESTClient::SendDataToServer(url, TWCommunicationManager::GetUserAgent(), body, this, headers);
 }
 
-void TWPlatformEventServiceAPI::SucessRESTCallback() {
-    KeepReply();
-    TWCommunicationManager::HandleSuccessCallback(this);
-}
+void TWPlatformEventServiceAPI::SucessRESTCallback() { TWCommunicationManager::HandleSuccessCallback(CopyWithReply()); }
 
-void TWPlatformEventServiceAPI::FailedRESTCallback() {
-    KeepReply();
-    TWCommunicationManager::HandleFailedCallback(this);
-}
+void TWPlatformEventServiceAPI::FailedRESTCallback() { TWCommunicationManager::HandleFailedCallback(CopyWithReply()); }
 
-void TWPlatformEventServiceAPI::KeepReply() {
-    const Ref<EngineObject> parsed = VLSJSONParser::ParseDataWithoutAutorelease(GetResponseText());
-    const std::lock_guard lock(repliesMutex);
-    replies.emplace_back(tree::Dictionary(parsed));
-}
-
-Ref<EngineObject> TWPlatformEventServiceAPI::TakeReply() {
-    const std::lock_guard lock(repliesMutex);
-    if (replies.empty()) return nullptr;
-    Ref<EngineObject> reply = std::move(replies.front());
-    replies.pop_front();
-    return reply;
+Ref<TWPlatformEventServiceAPI> TWPlatformEventServiceAPI::CopyWithReply() const {
+    auto copy = MakeRef<TWPlatformEventServiceAPI>(url, onSuccess, onFailure, extraHeader);
+    copy->reply = tree::Dictionary(VLSJSONParser::ParseDataWithoutAutorelease(GetResponseText()));
+    return copy;
 }
 
 } // namespace tarnwick

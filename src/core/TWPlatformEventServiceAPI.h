@@ -4,11 +4,7 @@
 #include "net/http/TWCommunicationHandler.h"
 #include "net/http/TWRESTClient.h"
 
-#include <deque>
-#include <mutex>
 #include <vector>
-
-class EngineDictionary;
 
 namespace tarnwick {
 
@@ -27,20 +23,18 @@ public:
 
     void SucessRESTCallback() override;
     void FailedRESTCallback() override;
-    void HandleSuccessCallback() override { onSuccess(TakeReply()); }
-    void HandleFailedCallback() override { onFailure(TakeReply()); }
+    void HandleSuccessCallback() override { onSuccess(reply); }
+    void HandleFailedCallback() override { onFailure(reply); }
 
 private:
     void Send(const std::string& body, std::vector<std::string> headers);
-    void KeepReply();
-    Ref<EngineObject> TakeReply();
+    /// A copy that holds the reply of the transfer that has just ended, so that no later one can overwrite it.
+    Ref<TWPlatformEventServiceAPI> CopyWithReply() const;
 
     const std::string url;
     const std::string extraHeader;
     std::vector<std::string> clientHeaders;
-    /// One for each notification on its way to the main loop, in the same order.
-    std::deque<Ref<EngineObject>> replies;
-    std::mutex repliesMutex;
+    Ref<EngineObject> reply;
 };
 
 } // namespace tarnwick

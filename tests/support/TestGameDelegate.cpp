@@ -1,6 +1,7 @@
 #include "tests/support/TestGameDelegate.h"
 
 #include "core/loading/SCCLoadingWidgetView.h"
+#include "core/loading/TWSplashWidgetController.h"
 #include "data/player/SunnyUserData.h"
 #include "ui/popups/TWPopupScreen.h"
 
@@ -38,6 +39,10 @@ Ref<tarnwick::TWPopupScreen> TestGameDelegate::CreatePopupObject(const std::stri
     if (!popupNames.contains(name)) return nullptr;
     popupsMade.push_back(name);
     return MakeRef<tarnwick::TWPopupScreen>();
+}
+
+void TestGameDelegate::AddCustomSplashes(velisto::TWSplashScreenWidgetModel* model) {
+    model->splashes.assign(splashes.begin(), splashes.end());
 }
 
 } // namespace test

@@ -12,6 +12,7 @@ class TestGameDelegate : public tarnwick::TWGameDelegate {
 public:
     std::set<std::string> screenNames = {"main_lobby", "DailyBonus"};
     std::set<std::string> popupNames = {"CCPAPopup", "GDPRPopup", "ReconnectInfoPopup"};
+    std::vector<std::string> splashes;
     bool welcomeBonusAwarded = false;
     /// In place of the plain bar.
     bool usesAppLoadingWidget = false;
@@ -29,6 +30,7 @@ public:
     velisto::Owned<velisto::TWWidgetView> CreateWidgetView(const std::string& name) override;
     Ref<velisto::VLSGameScreen> CreateScreenObject(const std::string& name) override;
     Ref<tarnwick::TWPopupScreen> CreatePopupObject(const std::string& name, EngineDictionary* params) override;
+    void AddCustomSplashes(velisto::TWSplashScreenWidgetModel* model) override;
     void InitiliazeGame() override { ++initialisations; }
     void HandleEvent(const std::string& name) override { events.push_back(name); }
     bool IsWelcomeBonusAwarded() override { return welcomeBonusAwarded; }

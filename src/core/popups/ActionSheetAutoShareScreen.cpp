@@ -1,0 +1,62 @@
+#include "core/popups/ActionSheetAutoShareScreen.h"
+
+#include "data/config/ActionSheetConfigManager.h"
+#include "foundation/NotBuiltYet.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "services/device/TWGenericUtils.h"
+#include "services/device/TWGenericUtilsEvents.h"
+#include "ui/widgets/ScreenArea.h"
+
+namespace tarnwick {
+
+using namespace velisto;
+
+ActionSheetAutoShareScreen::ActionSheetAutoShareScreen(const std::string& /*shareConfigKey*/,
+                                                       const std::string& /*screenName*/,
+                                                       const std::string& /*actionLabel*/, float alpha)
+    : TWPopupScreen(false), backgroundAlpha(alpha) {
+    // `shareWidget`: in automatic mode, with this listener, at ((screen width + 2 * width offset) / 2, 0).
+    NOT_BUILT_YET("ActionSheetShareWidget");
+    TWGenericUtils::ShowCustomLoader("ProgressSpinner");
+}
+
+void ActionSheetAutoShareScreen::LoadContent() {
+    TWPopupScreen::LoadContent();
+    if (TWWidgetView* widget = addDisplayChild(std::move(shareWidget))) widget->SetVisibility(false);
+    Observe(kTWActionSheetAutoShareTriggered, this, &ActionSheetAutoShareScreen::AutoShareStarted);
+    Observe(kTWActionSheetShareSuccessNotification, this, &ActionSheetAutoShareScreen::SharePostingCompleted);
+    Observe(kTWActionSheetShareCancelNotification, this, &ActionSheetAutoShareScreen::SharePostingCompleted);
+    Observe(ActionSheetConfigManager::SHARE_LINK_GENERATION_FAILED, this,
+            &ActionSheetAutoShareScreen::LinkGenerationFailed);
+}
+
+void ActionSheetAutoShareScreen::UnloadContent() {
+    TWPopupScreen::UnloadContent();
+    for (const char* name :
+         {kTWActionSheetAutoShareTriggered, kTWActionSheetShareSuccessNotification,
+          kTWActionSheetShareCancelNotification, ActionSheetConfigManager::SHARE_LINK_GENERATION_FAILED}) {
+        StopObserving(name, this);
+    }
+}
+
+void ActionSheetAutoShareScreen::Draw() {
+    TWPopupScreen::Draw();
+    Darken(DesignArea(), backgroundAlpha);
+}
+
+void ActionSheetAutoShareScreen::AutoShareStarted() { TWGenericUtils::HideCustomLoader(); }
+
+void ActionSheetAutoShareScreen::LinkGenerationFailed() {
+    TWGenericUtils::HideCustomLoader();
+    ClosePopUp();
+}
+
+void ActionSheetAutoShareScreen::ShareStatusChanged(bool status) {
+    engine::Log("shareStatus : %s", status ? "true" : "false");
+}
+
+void ActionSheetAutoShareScreen::ShareCancelled() { engine::Log("Share Cancelled!"); }
+
+void ActionSheetAutoShareScreen::ShareSuccessful() { engine::Log("Share Successful!"); }
+
+} // namespace tarnwick

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/popups/TWPopupScreen.h"
+#include "ui/widgets/ActionSheetShareDelegate.h"
+#include "ui/widgets/TWWidgetView.h"
+
+namespace tarnwick {
+
+/// Shares an event without asking. It darkens the screen until the share has ended or failed; the back key cannot
+/// close it.
+class ActionSheetAutoShareScreen : public TWPopupScreen, public velisto::ActionSheetShareDelegate {
+public:
+    ActionSheetAutoShareScreen(const std::string& shareConfigKey, const std::string& screenName,
+                               const std::string& actionLabel, float alpha);
+
+    void LoadContent() override;
+    void UnloadContent() override;
+    void Draw() override;
+    void HandleBackButton() override {}
+
+    void ShareStatusChanged(bool status) override;
+    void ShareCancelled() override;
+    void ShareSuccessful() override;
+
+private:
+    void AutoShareStarted();
+    void SharePostingCompleted() { ClosePopUp(); }
+    void LinkGenerationFailed();
+
+    /// Until the content loads.
+    velisto::Owned<velisto::TWWidgetView> shareWidget;
+    float backgroundAlpha;
+};
+
+} // namespace tarnwick
