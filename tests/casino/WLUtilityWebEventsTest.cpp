@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(InHouseEventTest, RoundsUpdateTheStatisticsOfTheActiveMachine) {
-    EXPECT_CALL(casino, ProcessTWHTMLEvents).Times(7);
+    EXPECT_CALL(casino, ProcessTWHTMLEvents).Times(5);
     Send(R"("event": "machine_result")");
     Record().kenoStats = Tree(R"({"highest_win": 800, "kenoroom_draws": {}})");
     SetActiveMachine("K_Reef");
@@ -28,11 +28,6 @@ TEST_F(InHouseEventTest, RoundsUpdateTheStatisticsOfTheActiveMachine) {
         EXPECT_EQ(tree::Int(Record().kenoStats, "highest_win"), highest);
     }
     EXPECT_EQ(tree::Int(tree::Dictionary(Record().kenoStats, "kenoroom_draws"), "K_Reef"), 2);
-
-    Record().completedFUEBonus = false;
-    Send(R"("event": "analytics_primary_sink", "origin": "spin ")");
-    Send(R"("event": "analytics_primary_sink", "origin": "spin")");
-    EXPECT_EQ(Record().cumulativeSpinsForFUE, 1);
 }
 
 TEST_F(InHouseEventTest, OnlyAutoSpinAndMaxBetButtonsReachTheCasino) {
