@@ -1,17 +1,90 @@
 #pragma once
 
 #include "engine/base/Callback.h"
+#include "features/bonuses/TWRewardingVO.h"
 
-class EngineDictionary;
+#include <deque>
+#include <set>
 
 namespace tarnwick {
 
-/// The rewards that the server holds for the player, by placement. The game singleton owns it.
+/// The rewards that the server holds for the player, by placement: a named point of the app where one may be offered.
+/// The game singleton owns it.
 class TWRewardingSystem : public EngineObject {
 public:
+    using Rewards = VOVector<TWRewardingVO>;
+
+    class TWRewardingClaimHandler : public virtual CallbackTarget {
+    public:
+        /// The server has confirmed the claim of the reward with this custom data.
+        virtual void HandleRewardCollection(EngineDictionary* custom) = 0;
+    };
+
+    /// Reads the configuration sheet and the player's rewards.
     void Initialize();
-    /// Claims a reward; success carries the reply's "rewardData". The claim's texts are already escaped.
+    /// Replaces all rewards by those of the dictionary. Null changes nothing.
+    void UpdateRewardingSystem(const EngineDictionary* rewardList);
+
+    /// Shows and claims the placement's first valid reward, and returns whether there was one. The placement stays
+    /// active: it is triggered again after each update.
+    bool TriggerRewardFor(const std::string& placement);
+    /// While a claim is under way this returns false, and another placement gets its turn after the claim.
+    bool TriggerRewardInternal(const std::string& placement);
+    void ClearActivePlacement() { activePlacement.clear(); }
+    /// For a reward's popup, as it closes: shows the next reward of the same placement.
+    void ClosingTriggeredRewardPopup();
+
+    /// Both are false, and send nothing, while another claim is under way. The handler may be null.
+    bool ClaimReward(TWRewardingVO* reward, TWRewardingClaimHandler* handler);
+    bool ClaimCurrentReward(TWRewardingClaimHandler* handler);
+
+    /// Deletes the reward here and on the server.
+    bool RemoveReward(TWRewardingVO* reward);
+    /// On the server only.
+    void DeleteReward(const std::string& keyId);
+    /// Here only.
+    bool RemovedClaimCurrentReward();
+
+    /// Asks the server for a reward; success carries the reply's "rewardData". The claim's texts are already escaped.
+    /// With `directLoad`, a new reward is shown at once. Updates go out one after another.
     void UpdateReward(EngineDictionary* claim, Callback onSuccess, Callback onFailure, bool directLoad);
+    /// Adds the data's "newReward" entries, the last of them under `placement` or shown at once.
+    void UpdateRewardWith(EngineDictionary* rewardData, bool forceShow, const std::string& placement);
+
+    Rewards GetRewads(const std::string& placement) const;
+    /// Of unclaimed rewards.
+    std::int64_t GetRewadsListingCount(const std::string& placement) const;
+    /// Null for an unknown id.
+    TWRewardingConfigVO* GetTWRewardingConfigVO(const std::string& id) const;
+
+private:
+    struct Update {
+        std::string json;
+        Callback onSuccess;
+        Callback onFailure;
+        bool directLoad = false;
+    };
+
+    void AddRewards(const EngineDictionary* rewardsByKey);
+    bool Unlist(const TWRewardingVO& reward);
+    void ConfirmClaim(TWRewardingVO& reward, TWRewardingClaimHandler* handler);
+    void EndClaim();
+    void TriggerWaitingPlacements();
+    void SendNextUpdate();
+    void RewardUpdateRPCSuccess(const Update& update, const EngineDictionary* reply);
+    void RewardUpdateRPCFailed(const Update& update, EngineObject* failure);
+
+    std::map<std::string, Rewards> rewards;
+    VOMap<TWRewardingConfigVO> configurations;
+    Ref<TWRewardingVO> currentReward;
+    std::int64_t listingCount = 0;
+    std::string activePlacement;
+    std::string pendingPlacement;
+
+    Ref<TWRewardingVO> rewardBeingClaimed;
+    std::set<std::string> placementsWaitingForClaim;
+    std::deque<Update> waitingUpdates;
+    bool updateInFlight = false;
 };
 
 } // namespace tarnwick

@@ -1,0 +1,202 @@
+#pragma once
+
+#include "features/bonuses/daily/DailyBonusDelegates.h"
+#include "services/device/PlatformSoundManager.h"
+#include "ui/effects/TWCustomAnimationEmitter.h"
+#include "ui/popups/TWInteractiveScreen.h"
+
+#include <map>
+
+class EngineDictionary;
+class EngineString;
+
+namespace velisto {
+class DailyBonusBaseWidgetView;
+class DailyBonusConfigVO;
+class DailyBonusWheelWidgetView;
+class FriendBonusWidgetView;
+class RetentionBonusWidgetView;
+class TWWidgetModel;
+class VipBonusWidgetView;
+class VLSParticleEmitter;
+} // namespace velisto
+
+namespace tarnwick {
+
+class DailyBonusDelegate;
+class TWAnimationSequenceV2;
+
+/// The daily bonus: the wheel stops on the wedge that the server chose, the VIP, retention and friend bonuses are added
+/// up, and the result is reported. The server pays it; the screen only shows the amounts and fetches the new balance.
+class DailyBonusScreen : public TWInteractiveScreen,
+                         public velisto::DailyBonusWidgetDelegate,
+                         public velisto::DailyBonusBaseWidgetViewDelegate,
+                         public TWCustomEmitterCallbackDelegate {
+public:
+    /// How many sprite sheets each of the screen's layouts has.
+    class DailyBonusLayoutConfig {
+    public:
+        /// "Sheet/Animation" of the coins that a collect throws up. An app may use its own.
+        static inline std::string _coinAnimationSequence = "CoinFallAnimation_00/CoinCollectionAnim";
+
+        DailyBonusLayoutConfig() = default;
+        explicit DailyBonusLayoutConfig(std::map<std::string, int> counts) : atlasCounts(std::move(counts)) {}
+
+        void ResetLayoutConfig() { atlasCounts.clear(); }
+        /// 1 unless another count was given.
+        int GetAtlasCountForLayout(const std::string& layout) const;
+
+    private:
+        std::map<std::string, int> atlasCounts;
+    };
+
+    /// Without `stayOnClose`, closing loads the main lobby. The background image may be empty.
+    DailyBonusScreen(DailyBonusDelegate* host, std::string fontConfig, int day, std::int64_t daysFromJoining,
+                     bool reRun, int vipMultiplier, bool stayOnClose, std::string backgroundImage, float vipPercent,
+                     bool vipAsPercent);
+    ~DailyBonusScreen() override;
+
+    void SetLayoutConfigurations(std::map<std::string, int> atlasCounts);
+
+    void LoadContent() override;
+    void UnloadContent() override;
+    void Update(std::int64_t milliseconds) override;
+    void Draw() override;
+
+    void BonusGameOver(std::int64_t payout, TWCurrencyType currency, bool quickStopped, int wedge) override;
+    void CollectBtnPressed(float x, float y) override;
+    void CollectAndBuyBtnPressed(float x, float y) override;
+    void CollectAndShowAd(float x, float y) override;
+    void ShareBtnPressed(float, float) override {}
+    void EmitterCompletedCallback() override;
+    void AdRequestCompleted();
+    void AdRequestFailed();
+
+protected:
+    velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
+
+private:
+    /// In the order in which they run. The last one runs again after a second spin.
+    enum class State {
+        MascotEntry,
+        WheelEntry,
+        Pause,
+        MultiplierReveal,
+        SpinStart,
+        WheelExit,
+        BaseEntry,
+        VipBonus,
+        RetentionBonus,
+        FriendBonus,
+        Report
+    };
+
+    // Building.
+    void FetchWidgetValues();
+    void FetchFriendBonus();
+    void FetchRetentionBonus();
+    void ChooseSecondButton();
+    static int GetLevelMultiplier();
+    template <class Controller, class View>
+    View* AddHolderWidget(const velisto::layoutData& holder, velisto::Owned<View> view,
+                          std::unique_ptr<velisto::TWWidgetModel> model);
+    velisto::VLSDrawable* AddWheel(const velisto::layoutData& holder);
+    velisto::VLSDrawable* AddBase(const velisto::layoutData& holder);
+    velisto::VLSDrawable* AddRetentionPanel(const velisto::layoutData& holder);
+    velisto::VLSDrawable* AddVipPanel(const velisto::layoutData& holder);
+    velisto::VLSDrawable* AddFriendPanel(const velisto::layoutData& holder);
+    void AddConfetti();
+
+    // The show. A state returns the updates until the next one, or 0 when something else moves on.
+    static bool HasMultiplier();
+    void ProceedToNextState();
+    int RunState(State current);
+    void Play(const char* sequence, int startDelay, Callback onEnd = {});
+    int PlayAndProceed(const char* sequence, int startDelay);
+    int EnterWheel();
+    void DailyBonusWidgetEntryAnimationComplete();
+    void WedgeEntrySequenceComplete();
+    int RevealMultiplier();
+    void StartFirstSpin();
+    int ExitWheel();
+    int EnterBase();
+    int RevealVipBonus();
+    void AddVipBonus();
+    int RevealExtraBonus(velisto::TWWidgetView* panel, std::int64_t bonus, const char* sequence);
+    int RevealPanel(velisto::TWWidgetView& panel, const char* sequence);
+    void FinishShow();
+    void ReconfigureDailyBonusOnReRun();
+
+    // The report.
+    void NotifyServer();
+    void ServerNotificationSuccess(EngineDictionary* reply);
+    void ServerNotificationFailed(EngineObject* failure);
+    void RefreshPlayerRecord();
+    void UserDataRefreshCompleted(EngineObject* success);
+    void TrackAnalyticsEventsOnCollection(const EngineDictionary* reply) const;
+
+    // Collecting and leaving.
+    void RecordCollect(const char* label, EnginePoint origin, bool spinAgain);
+    void StartCoinFountain(EnginePoint origin);
+    void PurchaseSuccess();
+    void PurchaseFailed();
+    void PurchaseCancelled();
+    void StopObservingPurchase();
+    void InitExiting();
+    void DelayedScreenExit();
+    void DailyBonusClose();
+
+    Weak<DailyBonusDelegate> host;
+    std::string fontConfig;
+    int day;
+    std::int64_t daysFromJoining;
+    /// A second spin is being paid for, or is running.
+    bool reRun;
+    int vipMultiplier;
+    bool stayOnClose;
+    std::string backgroundImage;
+    float vipPercent;
+    bool vipAsPercent;
+
+    State state = State::MascotEntry;
+    int delay = 0;
+    bool animationsLoaded = false;
+    bool secondSpinShowing = false;
+
+    std::int64_t runningTotal = 0;
+    std::int64_t shownTotal = 0;
+    std::int64_t wheelPayout = 0;
+    std::int64_t heartBonus = 0;
+    TWCurrencyType payoutCurrency = TWCurrencyType::None;
+    int wedgeIndex = 0;
+    std::int64_t retentionBonus = 0;
+    std::int64_t perFriendReward = 0;
+    int friendCount = 0;
+    std::string buttonLabel;
+    bool watchAd = false;
+
+    /// From the report until the new balance has arrived, or the report has been given up.
+    bool reportInFlight = false;
+    int reportRetries = 0;
+    bool collected = false;
+    bool closing = false;
+
+    DailyBonusLayoutConfig layoutConfig;
+    PlatformSoundManager soundManager;
+    Ref<velisto::DailyBonusConfigVO> configVO;
+    Ref<TWAnimationSequenceV2> sequencer;
+    std::unique_ptr<TWCustomAnimationEmitter> coinEmitter;
+    std::string coinSheet;
+    Weak<velisto::VLSParticleEmitter> confetti;
+    Weak<TWButton> closeButton;
+    Weak<velisto::DailyBonusWheelWidgetView> wheel;
+    Weak<velisto::DailyBonusBaseWidgetView> base;
+    Weak<velisto::RetentionBonusWidgetView> retentionPanel;
+    Weak<velisto::VipBonusWidgetView> vipPanel;
+    Weak<velisto::FriendBonusWidgetView> friendPanel;
+    /// How far above their places the two start.
+    int wheelSlide = 0;
+    int baseSlide = 0;
+};
+
+} // namespace tarnwick
