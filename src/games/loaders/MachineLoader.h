@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/TWMachineCategory.h"
 #include "engine/base/EngineObject.h"
+
+#include <string>
 
 namespace whitelabel {
 
@@ -9,7 +12,14 @@ class MachineLoader : public EngineObject {
 public:
     static MachineLoader* getInstance();
 
+    /// Has the category's loader build the machine's screen. Without `showOpenPopup` the web view shows at once.
+    void LoadMachine(tarnwick::TWMachineCategory category, const std::string& machineId, bool showOpenPopup,
+                     bool inPortrait, const std::string& source);
+    /// Shows the loaded machine's web view.
+    void ShowMachineView();
     void UnloadMachine();
+    /// The next load replaces a running machine.
+    void setIsLoadingInsideMachine(bool inside);
 
     std::int64_t getLeaderboardWinAmount() const { return leaderboardWinAmount; }
     void setLeaderboardWinAmount(std::int64_t value) { leaderboardWinAmount = value; }

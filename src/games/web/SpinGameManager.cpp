@@ -11,6 +11,8 @@ SpinGameManager* SpinGameManager::GetInstance() {
 
 void SpinGameManager::DisableAutoRotate() { NOT_BUILT_YET("SpinGameManager::DisableAutoRotate"); }
 
+void SpinGameManager::DisableAutoRotateOnPortrait() { NOT_BUILT_YET("SpinGameManager::DisableAutoRotateOnPortrait"); }
+
 void SpinGameManager::Reload(bool) { NOT_BUILT_YET("SpinGameManager::Reload"); }
 
 void SpinGameManager::ForceReload(bool) { NOT_BUILT_YET("SpinGameManager::ForceReload"); }

@@ -16,6 +16,8 @@ public:
     static SpinGameManager* GetInstance();
 
     void DisableAutoRotate();
+    /// Keeps a portrait game from turning away from portrait.
+    void DisableAutoRotateOnPortrait();
 
     void Reload(bool flag);
     void ForceReload(bool flag);
