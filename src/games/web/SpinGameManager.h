@@ -112,6 +112,8 @@ public:
     static constexpr std::int64_t kTokenQuietSeconds = 1800;
 
     static SpinGameManager* sharedManager();
+    /// The same instance, under the name that the other singletons use.
+    static SpinGameManager* GetInstance() { return sharedManager(); }
 
     ~SpinGameManager() override;
 

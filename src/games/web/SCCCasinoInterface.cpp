@@ -1,4 +1,4 @@
-#include "casino/app/SCCCasinoInterface.h"
+#include "games/web/SCCCasinoInterface.h"
 
 #include "casino/CasinoAccess.h"
 #include "casino/app/SCCGameDelegate.h"
