@@ -18,5 +18,6 @@ void MachineLoader::ShowMachineView() { NOT_BUILT_YET("MachineLoader::ShowMachin
 void MachineLoader::UnloadMachine() { NOT_BUILT_YET("MachineLoader::UnloadMachine"); }
 
 void MachineLoader::setIsLoadingInsideMachine(bool) { NOT_BUILT_YET("MachineLoader::setIsLoadingInsideMachine"); }
+void MachineLoader::HandleMachineEvent(EngineDictionary*) { NOT_BUILT_YET("MachineLoader::HandleMachineEvent"); }
 
 } // namespace whitelabel

@@ -3,7 +3,10 @@
 #include "core/TWMachineCategory.h"
 #include "engine/base/EngineObject.h"
 
+#include <cstdint>
 #include <string>
+
+class EngineDictionary;
 
 namespace whitelabel {
 
@@ -20,6 +23,8 @@ public:
     void UnloadMachine();
     /// The next load replaces a running machine.
     void setIsLoadingInsideMachine(bool inside);
+    /// One accepted message of an in-house web game: the common events, then the category's loader and the casino.
+    void HandleMachineEvent(EngineDictionary* message);
 
     std::int64_t getLeaderboardWinAmount() const { return leaderboardWinAmount; }
     void setLeaderboardWinAmount(std::int64_t value) { leaderboardWinAmount = value; }
