@@ -103,7 +103,6 @@ velisto::Owned<velisto::TWWidgetView> WLGameDelegate::CreateLoadingWidget() {
 void WLGameDelegate::InitiliazeGame() { NOT_BUILT_YET("WLGameDelegate::InitiliazeGame"); }
 void WLGameDelegate::LoadingReinitiated() { NOT_BUILT_YET("WLGameDelegate::LoadingReinitiated"); }
 void WLGameDelegate::HandleGameLayerOnUpdate() { NOT_BUILT_YET("WLGameDelegate::HandleGameLayerOnUpdate"); }
-void WLGameDelegate::HandleEvent(Text /*name*/) { NOT_BUILT_YET("WLGameDelegate::HandleEvent"); }
 void WLGameDelegate::HandleHudButtons(Text /*name*/) { NOT_BUILT_YET("WLGameDelegate::HandleHudButtons"); }
 void WLGameDelegate::HandleMainLobbyButton(Text /*name*/) { NOT_BUILT_YET("WLGameDelegate::HandleMainLobbyButton"); }
 void WLGameDelegate::HandleSupportLinkAction() { NOT_BUILT_YET("WLGameDelegate::HandleSupportLinkAction"); }

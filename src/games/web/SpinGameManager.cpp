@@ -107,4 +107,15 @@ void SpinGameManager::PostVolumeUpdateToTWMachines(bool /*music*/, bool /*effect
     NOT_BUILT_YET("SpinGameManager::PostVolumeUpdateToTWMachines");
 }
 
+void SpinGameManager::PostMessageToTWMachines(const std::string& /*name*/, EngineDictionary* /*message*/,
+                                              const std::string& /*userKey*/, const std::string& /*machineName*/) {
+    NOT_BUILT_YET("SpinGameManager::PostMessageToTWMachines");
+}
+
+void SpinGameManager::PostVolumeUpdateToTWMachinesWithCallout(bool /*music*/, bool /*effects*/, bool /*callout*/,
+                                                              const std::string& /*userKey*/,
+                                                              const std::string& /*machineName*/) {
+    NOT_BUILT_YET("SpinGameManager::PostVolumeUpdateToTWMachinesWithCallout");
+}
+
 } // namespace dorodavir

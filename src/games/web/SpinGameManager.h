@@ -37,6 +37,10 @@ public:
     void SetVolume(bool effects);
     void PostVolumeUpdateToTWMachines(bool music, bool effects, const std::string& userKey,
                                       const std::string& machineName);
+    void PostMessageToTWMachines(const std::string& name, EngineDictionary* message, const std::string& userKey,
+                                 const std::string& machineName);
+    void PostVolumeUpdateToTWMachinesWithCallout(bool music, bool effects, bool callout, const std::string& userKey,
+                                                 const std::string& machineName);
     void StopSlotsAutoSpin(const std::string& userKey, const std::string& machineName);
 
     std::string GenerateTWSlotsHTMLURL(const std::string& machineName, std::int64_t coins, const std::string& userId,
