@@ -18,8 +18,8 @@ namespace tarnwick {
 class TWPopupScreen;
 }
 
-// The casino layer's own screens, popups and widgets by name: what the game delegate builds when the app's hooks know
-// a name not. Each gives null for a name that it does not know.
+// The casino layer's own screens, popups and widgets by name, which the game delegate builds for the names that the
+// app's hooks leave to it. Each gives null for a name that it does not know.
 namespace whitelabel {
 
 class WLGameDelegate;
