@@ -228,17 +228,6 @@ std::vector<EnginePoint> WLGameDelegate::GetHudPositions() {
 void WLGameDelegate::CloseLeaderboardWeeklyReward(EngineObject* /*sender*/) {
     NOT_BUILT_YET("WLGameDelegate::CloseLeaderboardWeeklyReward");
 }
-void WLGameDelegate::OnLevelUpBonusCollect(std::int64_t /*reward*/, long /*level*/, EnginePoint /*from*/,
-                                           std::int64_t /*piggyBankPayout*/) {
-    NOT_BUILT_YET("WLGameDelegate::OnLevelUpBonusCollect");
-}
-void WLGameDelegate::HBWatchAD() { NOT_BUILT_YET("WLGameDelegate::HBWatchAD"); }
-void WLGameDelegate::HBTakeSurvey() { NOT_BUILT_YET("WLGameDelegate::HBTakeSurvey"); }
-bool WLGameDelegate::DailyBonusForDay0() {
-    NOT_BUILT_YET("WLGameDelegate::DailyBonusForDay0");
-    return false;
-}
-void WLGameDelegate::DailyBonusGameOver() { NOT_BUILT_YET("WLGameDelegate::DailyBonusGameOver"); }
 
 void WLGameDelegate::LoadNavigationRules() { NOT_BUILT_YET("WLGameDelegate::LoadNavigationRules"); }
 
