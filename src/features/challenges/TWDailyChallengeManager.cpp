@@ -32,4 +32,12 @@ void TWDailyChallengeManager::TriggerLevelUpAction(int) {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerLevelUpAction");
 }
 
+void TWDailyChallengeManager::TriggerActionFromSpinMachine(int, const std::string&, std::int64_t, std::int64_t) {
+    NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromSpinMachine");
+}
+
+void TWDailyChallengeManager::TriggerActionFromHTMLMachine(const std::string&, EngineDictionary*) {
+    NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromHTMLMachine");
+}
+
 } // namespace tarnwick
