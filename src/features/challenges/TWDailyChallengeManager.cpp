@@ -32,4 +32,8 @@ void TWDailyChallengeManager::TriggerLevelUpAction(int) {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerLevelUpAction");
 }
 
+void TWDailyChallengeManager::TriggerActionFromSpinMachine(int, const std::string&, std::int64_t, std::int64_t) {
+    NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromSpinMachine");
+}
+
 } // namespace tarnwick

@@ -2,6 +2,9 @@
 
 #include "engine/base/EngineObject.h"
 
+#include <cstdint>
+#include <string>
+
 namespace tarnwick {
 
 /// The daily challenges and the weekly one. The game singleton makes a new one for each loading.
@@ -11,6 +14,8 @@ public:
     void InitializeWithUserData();
     void ShowDailyChallengeIntroPopup();
     void TriggerLevelUpAction(int level);
+    /// One round of a web game; the game type is the web game's (0 slots, 1 keno, 2 cards).
+    void TriggerActionFromSpinMachine(int gameType, const std::string& machineId, std::int64_t bet, std::int64_t win);
 
 private:
     bool questEnabled = false;

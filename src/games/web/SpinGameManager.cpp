@@ -1,6 +1,12 @@
 #include "games/web/SpinGameManager.h"
 
+#include "core/TWGame.h"
+#include "data/player/TWUserDataManager.h"
 #include "foundation/NotBuiltYet.h"
+#include "foundation/Settings.h"
+#include "foundation/VLSUtils.h"
+
+#include <curl/curl.h>
 
 namespace dorodavir {
 
@@ -55,49 +61,29 @@ void SpinGameManager::StopSlotsAutoSpin(const std::string&, const std::string&) 
     NOT_BUILT_YET("SpinGameManager::StopSlotsAutoSpin");
 }
 
-std::string SpinGameManager::GenerateTWSlotsHTMLURL(const std::string&, std::int64_t, const std::string&, int,
-                                                    const std::string&, bool, bool, const std::string&,
-                                                    const std::string&, const std::string&, const std::string&,
-                                                    EngineArray*, std::int64_t, std::int64_t, bool, const std::string&,
-                                                    bool, const std::string&, bool, int, bool, const std::string&,
-                                                    std::int64_t) {
-    NOT_BUILT_YET("SpinGameManager::GenerateTWSlotsHTMLURL");
-    return {};
+std::int64_t SpinGameManager::GetServerTimeStamp() {
+    SpinGameManager* manager = sharedManager();
+    std::int64_t stamp = tarnwick::TWGame::GetUserDataManager()->GetCurrentServerTime();
+    if (stamp <= manager->lastGeneratedTimeStamp) stamp = manager->lastGeneratedTimeStamp + 1;
+    manager->lastGeneratedTimeStamp = stamp;
+    return stamp;
 }
 
-std::string SpinGameManager::GenerateTWAristocratHTMLURL(const std::string&, std::int64_t, const std::string&, int,
-                                                         const std::string&, bool, bool, const std::string&,
-                                                         const std::string&, const std::string&, EngineArray*,
-                                                         std::int64_t, std::int64_t, bool, const std::string&,
-                                                         const std::string&, const std::string&, const std::string&,
-                                                         bool, const std::string&, bool, bool) {
-    NOT_BUILT_YET("SpinGameManager::GenerateTWAristocratHTMLURL");
-    return {};
+std::int64_t SpinGameManager::GetLastEventTimeStamp() { return sharedManager()->savedEventTimeStamp; }
+
+void SpinGameManager::SetEventLastTimeStamp(long long stamp) { sharedManager()->savedEventTimeStamp = stamp; }
+
+std::string SpinGameManager::GetTWHashValue(const std::string& a, const std::string& b) {
+    // Nothing separates the id from the salt: the pages hash the same text.
+    return velisto::VLSUtils::digestString(a + "|" + b + velisto::GetSettings().webMessageSalt);
 }
 
-std::string SpinGameManager::GenerateTWKenoHTMLURL(const std::string&, std::int64_t, const std::string&, int,
-                                                   const std::string&, bool, bool, const std::string&,
-                                                   const std::string&, const std::string&, EngineArray*, std::int64_t,
-                                                   std::int64_t, bool, const std::string&, bool, const std::string&,
-                                                   bool, bool) {
-    NOT_BUILT_YET("SpinGameManager::GenerateTWKenoHTMLURL");
-    return {};
-}
-
-std::string SpinGameManager::GenerateTWScratcherHTMLURL(const std::string&, std::int64_t, const std::string&, int,
-                                                        const std::string&, bool, bool, const std::string&,
-                                                        std::int64_t, bool, const std::string&, bool,
-                                                        const std::string&, bool, bool) {
-    NOT_BUILT_YET("SpinGameManager::GenerateTWScratcherHTMLURL");
-    return {};
-}
-
-std::string SpinGameManager::GenerateTWScoreboxHTMLURL(const std::string&, std::int64_t, const std::string&, int,
-                                                       const std::string&, bool, bool, const std::string&,
-                                                       const std::string&, EngineDictionary*, bool, const std::string&,
-                                                       const std::string&) {
-    NOT_BUILT_YET("SpinGameManager::GenerateTWScoreboxHTMLURL");
-    return {};
+std::string SpinGameManager::EncodeMachineData(const std::string& text) {
+    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+    const std::string percentEncoded = escaped ? escaped : "";
+    curl_free(escaped);
+    return velisto::VLSUtils::base64_encode(reinterpret_cast<const unsigned char*>(percentEncoded.data()),
+                                            static_cast<unsigned>(percentEncoded.size()));
 }
 
 } // namespace dorodavir

@@ -13,6 +13,14 @@ void WebviewBaseScreen::SetGameLoaded(bool) { NOT_BUILT_YET("WebviewBaseScreen::
 
 void WebviewBaseScreen::DidRotateView(bool) { NOT_BUILT_YET("WebviewBaseScreen::DidRotateView"); }
 
+void WebviewBaseScreen::SetVolumeStatus() { NOT_BUILT_YET("WebviewBaseScreen::SetVolumeStatus"); }
+
+void WebviewBaseScreen::SetSlotMachineConfiguration(const std::string&) {
+    NOT_BUILT_YET("WebviewBaseScreen::SetSlotMachineConfiguration");
+}
+
+void WebviewBaseScreen::EnableAutoRotate() { NOT_BUILT_YET("WebviewBaseScreen::EnableAutoRotate"); }
+
 void WebviewBaseScreen::UnloadWebView() { NOT_BUILT_YET("WebviewBaseScreen::UnloadWebView"); }
 
 } // namespace dorodavir

@@ -12,6 +12,8 @@ void TWGenericHud::ShowPiggySmallBetsAnimation() { NOT_BUILT_YET("TWGenericHud::
 
 void TWGenericHud::ShowPiggyMaxBetAnimation() { NOT_BUILT_YET("TWGenericHud::ShowPiggyMaxBetAnimation"); }
 
+void TWGenericHud::RefreshHUD(bool) { NOT_BUILT_YET("TWGenericHud::RefreshHUD"); }
+
 TWCartButtonController* TWGenericHud::getCartButtonController() {
     NOT_BUILT_YET("TWGenericHud::getCartButtonController");
     return nullptr;

@@ -15,6 +15,7 @@ public:
     void ShowPiggySmallBetsAnimation();
     void ShowPiggyMaxBetAnimation();
     TWCartButtonController* getCartButtonController();
+    void RefreshHUD(bool flag);
     using TWCasinoHUD::SetPrimaryCurrencyInHUD;
 };
 
