@@ -86,4 +86,11 @@ std::string SpinGameManager::EncodeMachineData(const std::string& text) {
                                             static_cast<unsigned>(percentEncoded.size()));
 }
 
+void SpinGameManager::SetVolume(bool /*effects*/) { NOT_BUILT_YET("SpinGameManager::SetVolume"); }
+
+void SpinGameManager::PostVolumeUpdateToTWMachines(bool /*music*/, bool /*effects*/, const std::string& /*userKey*/,
+                                                   const std::string& /*machineName*/) {
+    NOT_BUILT_YET("SpinGameManager::PostVolumeUpdateToTWMachines");
+}
+
 } // namespace dorodavir

@@ -54,6 +54,10 @@ public:
     void PostCoinUpdateToTWMachines(std::int64_t coins, const std::string& machineName, const std::string& userKey);
     void PostMessageToTWMachines(const std::string& name, const std::string& message, const std::string& userKey,
                                  const std::string& game);
+    /// Whether the pages' sound effects are on.
+    void SetVolume(bool effects);
+    void PostVolumeUpdateToTWMachines(bool music, bool effects, const std::string& userKey,
+                                      const std::string& machineName);
     void StopSlotsAutoSpin(const std::string& userKey, const std::string& machineName);
 
     // Signing. Every signature is the lower-case MD5 of a + "|" + b + the settings' web-message salt.
