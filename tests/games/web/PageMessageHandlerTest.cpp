@@ -24,14 +24,17 @@ TEST_F(SignedMessageTest, WellSignedFreshMessageReachesTheScreenOnce) {
     Post(Signed(win));
     EXPECT_THAT(screen.events, ElementsAre("analytics_primary_source"));
     EXPECT_EQ(SpinGameManager::GetLastEventTimeStamp(), 1700000000001);
-    EXPECT_EQ(handler->GetLastTrackedEvent(), win);
+    // The tree's own text: keys sorted, long numbers as reals.
+    const std::string tracked = R"({"event":"analytics_primary_source","hashValue":")" + PageHash(kMachineName, win) +
+                                R"(","timeStamp":1700000000001.000000,"value":1200})";
+    EXPECT_EQ(handler->GetLastTrackedEvent(), tracked);
 
     // The page replays the same win.
     Post(Signed(win));
     const auto replay = errors.Take();
     ASSERT_EQ(replay.size(), 1u);
     EXPECT_EQ(replay[0].title, "Timestamp Error TWHTML5");
-    EXPECT_EQ(replay[0].message, "Skipped event: " + win + " | Last tracked event: " + win);
+    EXPECT_EQ(replay[0].message, "Skipped event: " + tracked + " | Last tracked event: " + tracked);
     EXPECT_EQ(replay[0].owner, "web-game-signatures");
 
     // A new stamp under the old hash.
