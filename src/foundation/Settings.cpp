@@ -45,7 +45,7 @@ constexpr std::pair<const char*, std::string Settings::*> kTextFields[] = {
     {"errorOwner", &Settings::errorOwner},
     {"rpcErrorOwner", &Settings::rpcErrorOwner},
     {"webGameErrorOwner", &Settings::webGameErrorOwner},
-    {"webVerificationErrorOwner", &Settings::webVerificationErrorOwner},
+    {"verificationErrorOwner", &Settings::verificationErrorOwner},
 };
 
 } // namespace

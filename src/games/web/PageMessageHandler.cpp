@@ -56,7 +56,7 @@ void ReportWebGameError(const std::string& title, const std::string& message) {
 }
 
 void ReportVerificationError(const std::string& title, const std::string& message) {
-    velisto::ReportError(title, message, velisto::GetSettings().webVerificationErrorOwner);
+    velisto::ReportError(title, message, velisto::GetSettings().verificationErrorOwner);
 }
 
 std::string PlayerKey() { return tarnwick::TWGame::GetUserDataManager()->GetUserIdWithPrefix(); }

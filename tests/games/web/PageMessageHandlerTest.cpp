@@ -35,7 +35,7 @@ TEST_F(SignedMessageTest, WellSignedFreshMessageReachesTheScreenOnce) {
     ASSERT_EQ(replay.size(), 1u);
     EXPECT_EQ(replay[0].title, "Timestamp Error TWHTML5");
     EXPECT_EQ(replay[0].message, "Skipped event: " + tracked + " | Last tracked event: " + tracked);
-    EXPECT_EQ(replay[0].owner, "web-game-signatures");
+    EXPECT_EQ(replay[0].owner, "web-verification");
 
     // A new stamp under the old hash.
     const std::string signature = PageHash(kMachineName, win);
