@@ -9,6 +9,8 @@
 #include "foundation/VLSString.h"
 #include "server/Digests.h"
 
+#include <json/writer.h>
+
 namespace test {
 
 WebGameTest::WebGameTest() {
@@ -37,6 +39,11 @@ void WebGameTest::Post(const std::string& text) {
 
 std::string WebGameTest::PageHash(const std::string& machineName, const std::string& json) {
     return server::Md5(machineName + "|" + json + "|" + kPlayerKey + velisto::GetSettings().webMessageSalt);
+}
+
+std::string WebGameTest::Escape(const std::string& text) {
+    const std::string quoted = Json::valueToQuotedString(text.c_str());
+    return quoted.substr(1, quoted.size() - 2);
 }
 
 std::string WebGameTest::Signed(const std::string& json, const std::string& machineName) {

@@ -43,6 +43,8 @@ protected:
     static std::string Signed(const std::string& json, const std::string& machineName = kMachineName);
     /// The signature of the salt's web pages, worked out without the app's code.
     static std::string PageHash(const std::string& machineName, const std::string& json);
+    /// The text as the inside of a JSON string.
+    static std::string Escape(const std::string& text);
 
     CasinoLedger casino{5000};
     ReportedErrors errors;
