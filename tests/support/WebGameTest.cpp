@@ -7,6 +7,7 @@
 #include "foundation/TreeBuilders.h"
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSString.h"
+#include "games/web/WebviewBaseScreen.h"
 #include "server/Digests.h"
 
 #include <json/writer.h>
@@ -14,6 +15,16 @@
 namespace test {
 
 WebGameTest::WebGameTest() {
+    // The page methods that the dialects reach, as the view would take them.
+    Java().Define(dorodavir::WebviewBaseScreen::kJavaClass,
+                  {{"CreateView", "(Ljava/lang/String;Ljava/lang/String;IIZIZZIZ)V"},
+                   {"ShowView", "()V"},
+                   {"Reload", "(Ljava/lang/String;)V"},
+                   {"SetVolume", "(I)V"},
+                   {"SetMusicVolume", "(I)V"},
+                   {"SetSFXVolume", "(I)V"},
+                   {"SetSlotMachineConfig", "(Ljava/lang/String;)V"},
+                   {"EnableAutoRotate", "()V"}});
     tarnwick::TWGame::GetUserDataManager()->SetBlobID(kPlayerKey);
     tarnwick::TWCasinoManager::GetInstance()->SetCasinoInterface(&casino);
     OpenPage(dorodavir::GamePackageType::InHouse);

@@ -36,4 +36,8 @@ void TWDailyChallengeManager::TriggerActionFromSpinMachine(int, const std::strin
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromSpinMachine");
 }
 
+void TWDailyChallengeManager::TriggerActionFromHTMLMachine(const std::string&, EngineDictionary*) {
+    NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromHTMLMachine");
+}
+
 } // namespace tarnwick

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class EngineDictionary;
+
 namespace tarnwick {
 
 /// The daily challenges and the weekly one. The game singleton makes a new one for each loading.
@@ -16,8 +18,10 @@ public:
     void InitializeWithUserData();
     void ShowDailyChallengeIntroPopup();
     void TriggerLevelUpAction(int level);
-    /// One round of a web game; the game type is the web game's (0 slots, 1 keno, 2 cards).
+    /// One round of a web game; the game type is 0 for slots and 1 for keno.
     void TriggerActionFromSpinMachine(int gameType, const std::string& machineId, std::int64_t bet, std::int64_t win);
+    /// An in-house web game's message.
+    void TriggerActionFromHTMLMachine(const std::string& eventName, EngineDictionary* message);
 
 private:
     bool questEnabled = false;

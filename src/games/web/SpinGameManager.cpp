@@ -2,95 +2,79 @@
 
 #include "core/TWGame.h"
 #include "data/player/TWUserDataManager.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/Settings.h"
 #include "foundation/VLSUtils.h"
-
-#include <curl/curl.h>
+#include "games/web/WebviewBaseScreen.h"
+#include "net/http/VLSHTTPClient.h"
+#include "services/device/TWNativeTransitionAdapter.h"
 
 namespace dorodavir {
 
-SpinGameManager* SpinGameManager::GetInstance() {
+SpinGameManager* SpinGameManager::sharedManager() {
     static auto* instance = new SpinGameManager;
     return instance;
 }
 
-void SpinGameManager::DisableAutoRotate() { NOT_BUILT_YET("SpinGameManager::DisableAutoRotate"); }
-
-void SpinGameManager::Reload(bool) { NOT_BUILT_YET("SpinGameManager::Reload"); }
-
-void SpinGameManager::ForceReload(bool) { NOT_BUILT_YET("SpinGameManager::ForceReload"); }
-
-void SpinGameManager::MachineDidEnterBackground(const std::string&, const std::string&) {
-    NOT_BUILT_YET("SpinGameManager::MachineDidEnterBackground");
+SpinGameManager::~SpinGameManager() {
+    setValidateClient(nullptr);
+    setRequestClient(nullptr);
+    playerToken.clear();
+    lastUpdatedTime = 0;
 }
 
-void SpinGameManager::MachineWillEnterForeground(const std::string&, const std::string&) {
-    NOT_BUILT_YET("SpinGameManager::MachineWillEnterForeground");
+velisto::VLSHTTPClient* SpinGameManager::getValidateClient() const { return validateClient; }
+
+void SpinGameManager::setValidateClient(velisto::VLSHTTPClient* client) {
+    if (client != validateClient.Get()) validateClient = client;
 }
 
-void SpinGameManager::PostMaxBetUpdateForMachine(std::int64_t, const std::string&, const std::string&,
-                                                 const std::string&, bool) {
-    NOT_BUILT_YET("SpinGameManager::PostMaxBetUpdateForMachine");
-}
+velisto::VLSHTTPClient* SpinGameManager::getRequestClient() const { return requestClient; }
 
-void SpinGameManager::PostMaxBetUpdateV2(std::int64_t, std::int64_t, const std::string&, const std::string&,
-                                         const std::string&, bool) {
-    NOT_BUILT_YET("SpinGameManager::PostMaxBetUpdateV2");
-}
-
-void SpinGameManager::HideGame(bool) { NOT_BUILT_YET("SpinGameManager::HideGame"); }
-
-void SpinGameManager::ShowGame(bool) { NOT_BUILT_YET("SpinGameManager::ShowGame"); }
-
-std::string SpinGameManager::GetToken() {
-    NOT_BUILT_YET("SpinGameManager::GetToken");
-    return {};
-}
-
-void SpinGameManager::PostCoinUpdateToTWMachines(std::int64_t, const std::string&, const std::string&) {
-    NOT_BUILT_YET("SpinGameManager::PostCoinUpdateToTWMachines");
-}
-
-void SpinGameManager::PostMessageToTWMachines(const std::string&, const std::string&, const std::string&,
-                                              const std::string&) {
-    NOT_BUILT_YET("SpinGameManager::PostMessageToTWMachines");
-}
-
-void SpinGameManager::StopSlotsAutoSpin(const std::string&, const std::string&) {
-    NOT_BUILT_YET("SpinGameManager::StopSlotsAutoSpin");
+void SpinGameManager::setRequestClient(velisto::VLSHTTPClient* client) {
+    if (client != requestClient.Get()) requestClient = client;
 }
 
 std::int64_t SpinGameManager::GetServerTimeStamp() {
     SpinGameManager* manager = sharedManager();
     std::int64_t stamp = tarnwick::TWGame::GetUserDataManager()->GetCurrentServerTime();
-    if (stamp <= manager->lastGeneratedTimeStamp) stamp = manager->lastGeneratedTimeStamp + 1;
-    manager->lastGeneratedTimeStamp = stamp;
+    if (stamp <= manager->getLastGeneratedTimeStamp()) stamp = manager->getLastGeneratedTimeStamp() + 1;
+    manager->setLastGeneratedTimeStamp(stamp);
     return stamp;
 }
 
-std::int64_t SpinGameManager::GetLastEventTimeStamp() { return sharedManager()->savedEventTimeStamp; }
+std::int64_t SpinGameManager::GetLastEventTimeStamp() { return sharedManager()->getSavedEventTimeStamp(); }
 
-void SpinGameManager::SetEventLastTimeStamp(long long stamp) { sharedManager()->savedEventTimeStamp = stamp; }
+void SpinGameManager::SetEventLastTimeStamp(long long stamp) { sharedManager()->setSavedEventTimeStamp(stamp); }
 
 std::string SpinGameManager::GetTWHashValue(const std::string& a, const std::string& b) {
     // Nothing separates the id from the salt: the pages hash the same text.
     return velisto::VLSUtils::digestString(a + "|" + b + velisto::GetSettings().webMessageSalt);
 }
 
-std::string SpinGameManager::EncodeMachineData(const std::string& text) {
-    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
-    const std::string percentEncoded = escaped ? escaped : "";
-    curl_free(escaped);
-    return velisto::VLSUtils::base64_encode(reinterpret_cast<const unsigned char*>(percentEncoded.data()),
-                                            static_cast<unsigned>(percentEncoded.size()));
+void SpinGameManager::ShowGame(bool flag) {
+    WebviewBaseScreen::ShowGame(flag);
+    tarnwick::TWNativeTransitionAdapter::Show();
 }
 
-void SpinGameManager::SetVolume(bool /*effects*/) { NOT_BUILT_YET("SpinGameManager::SetVolume"); }
-
-void SpinGameManager::PostVolumeUpdateToTWMachines(bool /*music*/, bool /*effects*/, const std::string& /*userKey*/,
-                                                   const std::string& /*machineName*/) {
-    NOT_BUILT_YET("SpinGameManager::PostVolumeUpdateToTWMachines");
+void SpinGameManager::HideGame(bool flag) {
+    WebviewBaseScreen::HideGame(flag);
+    tarnwick::TWNativeTransitionAdapter::Hide();
 }
+
+void SpinGameManager::Reload(bool flag) { WebviewBaseScreen::Reload(flag); }
+
+void SpinGameManager::ForceReload(bool flag) { WebviewBaseScreen::ForceReload(flag); }
+
+void SpinGameManager::SetVolume(bool on) { WebviewBaseScreen::SetVolume(on); }
+
+void SpinGameManager::SetMusicVolume(bool on) { WebviewBaseScreen::SetMusicVolume(on); }
+
+void SpinGameManager::SetSFXVolume(bool on) { WebviewBaseScreen::SetSFXVolume(on); }
+
+void SpinGameManager::ReCreateHUD() { WebviewBaseScreen::ReCreateHUD(); }
+
+void SpinGameManager::DisableAutoRotate() { WebviewBaseScreen::DisableAutoRotate(); }
+
+void SpinGameManager::DisableAutoRotateOnPortrait() { WebviewBaseScreen::DisableAutoRotateOnPortrait(); }
 
 } // namespace dorodavir

@@ -1,4 +1,5 @@
 #include "display/EngineUtils.h"
+#include "games/web/WebviewBaseScreen.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "tests/support/WebGameTest.h"
 
@@ -183,6 +184,12 @@ class ProviderDialectTest : public test::WebGameTest {};
 TEST_F(ProviderDialectTest, AGSRoundThatTheBalanceCannotCoverEndsOutOfCoins) {
     casino.coins = 600;
     OpenPage(GamePackageType::AGS);
+    dorodavir::WebViewRequest view;
+    view.name = kMachineName;
+    view.userId = kPlayerKey;
+    view.packageType = GamePackageType::AGS;
+    view.launchUrl = "https://ags.example/game";
+    dorodavir::WebviewBaseScreen::LoadWebView(view);
     for (int round = 0; round < 2; ++round) {
         Post(R"({"action":"stakeUpdate","data":{"stake":500}})");
         Post(R"({"action":"gameRoundStarted"})");
@@ -192,6 +199,7 @@ TEST_F(ProviderDialectTest, AGSRoundThatTheBalanceCannotCoverEndsOutOfCoins) {
                                            "meta 0/500", "spin button 500", "out of coins 500"));
     EXPECT_EQ(casino.coins, 100);
     EXPECT_FALSE(round->m_isOutOfCoinsPending);
+    EXPECT_EQ(Java().CallsTo("Reload").size(), 1u);
 
     // A balance equal to the bet is enough.
     casino.coins = 500;
