@@ -4,10 +4,9 @@
 #include "data/player/TWUserDataManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "foundation/Settings.h"
-#include "foundation/TreeBuilders.h"
-#include "foundation/VLSJSONParser.h"
-#include "foundation/VLSString.h"
+#include "foundation/VLSNotificationCenter.h"
 #include "games/web/WebviewBaseScreen.h"
+#include "jni/NativeWebGameScreenJni.h"
 #include "server/Digests.h"
 
 #include <json/writer.h>
@@ -15,18 +14,9 @@
 namespace test {
 
 WebGameTest::WebGameTest() {
-    // The page methods that the dialects reach, as the view would take them.
-    Java().Define(dorodavir::WebviewBaseScreen::kJavaClass,
-                  {{"CreateView", "(Ljava/lang/String;Ljava/lang/String;IIZIZZIZ)V"},
-                   {"ShowView", "()V"},
-                   {"Reload", "(Ljava/lang/String;)V"},
-                   {"SetVolume", "(I)V"},
-                   {"SetMusicVolume", "(I)V"},
-                   {"SetSFXVolume", "(I)V"},
-                   {"SetSlotMachineConfig", "(Ljava/lang/String;)V"},
-                   {"EnableAutoRotate", "()V"}});
     tarnwick::TWGame::GetUserDataManager()->SetBlobID(kPlayerKey);
     tarnwick::TWCasinoManager::GetInstance()->SetCasinoInterface(&casino);
+    velisto::Observe(dorodavir::WebviewBaseScreen::kPageMessage, &observer, &Observer::Deliver);
     OpenPage(dorodavir::GamePackageType::InHouse);
 }
 
@@ -43,9 +33,8 @@ void WebGameTest::OpenPage(dorodavir::GamePackageType packageType, dorodavir::Ga
 
 void WebGameTest::Post(const std::string& text) {
     const engine::AutoreleasePool pool;
-    EngineObject* parsed = velisto::VLSJSONParser::ParseData(text);
-    handler->HandleGameEvents(
-        tree::MakeDictionary({{"data", parsed}, {"msg", velisto::VLSString::createWithString(text)}}));
+    dorodavir::nativeJSCallBack(text);
+    velisto::VLSNotificationCenter::sharedNotificationCenter()->ProcessFiredNotifications();
 }
 
 std::string WebGameTest::PageHash(const std::string& machineName, const std::string& json) {

@@ -37,7 +37,7 @@ protected:
 
     /// A fresh page of that kind; its round state starts anew.
     void OpenPage(dorodavir::GamePackageType packageType, dorodavir::GameType gameType = dorodavir::GameType::Slots);
-    /// As the page posts it, through "kDoroDavirResponse".
+    /// As the page posts it: through the web view's callback and "kDoroDavirResponse", delivered at once.
     void Post(const std::string& text);
     /// The text with `,"hashValue":"H"` before its last brace, H the page's signature of the text.
     static std::string Signed(const std::string& json, const std::string& machineName = kMachineName);
@@ -52,6 +52,19 @@ protected:
     std::unique_ptr<dorodavir::SpinRoundState> round;
     RecordingScreen screen;
     std::unique_ptr<dorodavir::PageMessageHandler> handler;
+
+private:
+    /// Stands in for the screen's observer.
+    class Observer : public CallbackTarget {
+    public:
+        explicit Observer(WebGameTest& test) : test(test) {}
+        void Deliver(EngineObject* notification) { test.handler->HandleGameEvents(notification); }
+
+    private:
+        WebGameTest& test;
+    };
+
+    Observer observer{*this};
 };
 
 } // namespace test
