@@ -2,6 +2,7 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "lobby/catalogue/TWMachineManager.h"
+#include "lobby/icons/RotateObject.h"
 #include "lobby/icons/TWGenericIconModelBase.h"
 #include "lobby/icons/TWGenericIconView.h"
 #include "lobby/icons/TWMachineOpenPopup.h"
@@ -154,6 +155,28 @@ TEST_F(MachineLaunchTest, RefusesAMachineThatTheCatalogueDoesNotKnow) {
     Frames(80);
     EXPECT_EQ(Server().CountRequests(kRefresh), 0);
     EXPECT_EQ(Game().getCurrentScreen(), "main_lobby");
+}
+
+using MachineOpenPopupTest = MachineLaunchTest;
+
+TEST_F(MachineOpenPopupTest, SpinsTheIconInThenSwellsItOnceThePageHasLoaded) {
+    ShowMachines({std::string(kReady) + ":0:1"});
+    ASSERT_TRUE(RunUntil([&] { return Icon(kReady)->IsIconImageLoaded(); }));
+    TapIcon(*Icon(kReady));
+    ASSERT_TRUE(RunUntil([] { return OpenPopup() && OpenPopup()->getContentLoaded(); }));
+    TWMachineOpenPopup& popup = *OpenPopup();
+    ASSERT_NE(popup.getIconImage(), nullptr);
+    const float turn = popup.getIconImage()->getYRotation();
+    EXPECT_GT(turn, 300);
+    Frames(12);
+    EXPECT_EQ(popup.getIconImage()->getYRotation(), turn - 12 * 15);
+    ASSERT_TRUE(RunUntil([&] { return popup.getAnimationStep() == 4; }));
+    Frames(25);
+    Shot("machine_open_popup");
+
+    velisto::Post(TWMachineOpenPopup::kGameLoaded);
+    ASSERT_TRUE(RunUntil([&] { return popup.getDrawPhase() == 3; }));
+    EXPECT_GE(popup.getIconImage()->GetScale(), 1.3f);
 }
 
 } // namespace
