@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace host {
@@ -194,7 +195,8 @@ void NativeViews::SetButtonEnabled(const std::string& itemId, const std::string&
 
 void NativeViews::SetAllButtonsEnabled(const std::string& viewId, bool enabled) {
     View* view = Find(viewId);
-    for (Item& item : view ? view->items : std::vector<Item>{}) {
+    if (!view) return;
+    for (Item& item : view->items) {
         if (item.kind == Kind::Button) item.enabled = enabled;
     }
 }
@@ -344,10 +346,21 @@ std::optional<NativeViews::Box> NativeViews::ScreenBox(const std::string& itemId
                item->box.h};
 }
 
+std::vector<const NativeViews::View*> NativeViews::DrawingOrder() const {
+    std::vector<const View*> order;
+    const std::function<void(const std::string&)> add = [&](const std::string& parentId) {
+        for (const View& view : views) {
+            if (view.parentId != parentId || !IsShown(view.id)) continue;
+            order.push_back(&view);
+            add(view.id);
+        }
+    };
+    add("");
+    return order;
+}
+
 void NativeViews::Draw(cairo_t* canvas) const {
-    for (const View& view : views) {
-        if (IsShown(view.id)) DrawView(canvas, view);
-    }
+    for (const View* view : DrawingOrder()) DrawView(canvas, *view);
     for (const Effect& effect : effects) {
         if (IsShown(effect.viewId)) DrawEffect(canvas, effect);
     }
@@ -469,13 +482,13 @@ void NativeViews::DrawEffect(cairo_t* context, const Effect& effect) const {
 }
 
 std::optional<NativeViews::Hit> NativeViews::ButtonAt(EnginePoint point) const {
-    for (auto view = views.rbegin(); view != views.rend(); ++view) {
-        if (!IsShown(view->id)) continue;
-        for (auto item = view->items.rbegin(); item != view->items.rend(); ++item) {
+    const std::vector<const View*> order = DrawingOrder();
+    for (auto view = order.rbegin(); view != order.rend(); ++view) {
+        for (auto item = (*view)->items.rbegin(); item != (*view)->items.rend(); ++item) {
             if (item->kind != Kind::Button || !item->visible || !item->enabled) continue;
-            const EnginePoint origin = Origin(*view);
+            const EnginePoint origin = Origin(**view);
             if (Contains(Scaled(ToTheme(item->box, origin), item->motion, frame), point))
-                return Hit{item->id, view->id};
+                return Hit{item->id, (*view)->id};
         }
     }
     return std::nullopt;

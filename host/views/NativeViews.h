@@ -121,6 +121,8 @@ private:
     /// Frame pixels of the view's top left, its moves included.
     EnginePoint Origin(const View& view) const;
     std::optional<Box> ScreenBox(const std::string& itemId, const std::string& viewId) const;
+    /// The shown views, each followed by the views inside it.
+    std::vector<const View*> DrawingOrder() const;
     std::optional<Hit> ButtonAt(EnginePoint point) const;
     void Report(const std::string& name, const std::string& viewId, unsigned frames);
     void DrawView(cairo_t* canvas, const View& view) const;

@@ -118,9 +118,9 @@ TEST_F(TWNativeUIBridgeTest, NestedViewsKeepTheirOrderVisibilityAndButtons) {
     EXPECT_FALSE(Views().IsShown("Inner"));
     Bridge().SetViewVisiblity("Bar", true);
     Bridge().ChangeAllButtonState("Inner", false);
-    EXPECT_FALSE(Views().WantsTouchAt({130, 80}));
+    EXPECT_FALSE(Views().WantsTouchAt({200, 120}));
     Bridge().ChangeButtonState("hud_buy_button", "Inner", true);
-    EXPECT_TRUE(Views().WantsTouchAt({130, 80}));
+    EXPECT_TRUE(Views().WantsTouchAt({200, 120}));
     Shot("native_views");
 
     Bridge().UnloadView("Bar");
