@@ -32,4 +32,22 @@ void TWDailyChallengeManager::TriggerLevelUpAction(int) {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerLevelUpAction");
 }
 
+TWQuestConfig* TWDailyChallengeManager::getQuestConfig() const {
+    NOT_BUILT_YET("TWDailyChallengeManager::getQuestConfig");
+    return nullptr;
+}
+
+EngineObject* TWDailyChallengeManager::getCurrentDailyChallengeData() const {
+    NOT_BUILT_YET("TWDailyChallengeManager::getCurrentDailyChallengeData");
+    return nullptr;
+}
+
+void TWDailyChallengeManager::GetDailyChallengeListData() {
+    NOT_BUILT_YET("TWDailyChallengeManager::GetDailyChallengeListData");
+}
+
+void TWDailyChallengeManager::ShowDailyChallengeListPopup() {
+    NOT_BUILT_YET("TWDailyChallengeManager::ShowDailyChallengeListPopup");
+}
+
 } // namespace tarnwick
