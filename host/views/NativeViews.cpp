@@ -55,6 +55,10 @@ const Art kArt[] = {
     {"live_slots_tournament", "ribbon", theme::kPurple, "", "LIVE SLOTS TOURNAMENT"},
     {"in_progress", "ribbon", theme::kPurple, "", "TOURNAMENT IN PROGRESS"},
     {"tw_duelora", "none"},
+    {"tw_title", "caption", {}, "", "TOURNAMENT"},
+    {"tw_starts_in", "text", {}, "", "STARTS IN"},
+    {"QuestButton", "none"},
+    {"TournamentButton", "none"},
     {"duelora_bg", "pill", theme::kPurple},
     {"BG_", "panel", theme::kNavy},
     {"OpenBtn_idle", "sparkle"},
@@ -384,7 +388,9 @@ void NativeViews::DrawView(cairo_t* canvas, const View& view) const {
     for (const Item& item : view.items) {
         const bool playing = std::ranges::any_of(
             effects, [&](const Effect& effect) { return effect.viewId == view.id && effect.name == item.id; });
-        if (item.visible || playing) DrawItem(canvas, view, item, origin);
+        // A frame animation that does not loop shows only while it plays.
+        const bool playsOnce = item.kind == Kind::Image && item.animated && !item.looping;
+        if (playsOnce ? playing : item.visible) DrawItem(canvas, view, item, origin);
     }
 }
 

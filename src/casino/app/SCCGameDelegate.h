@@ -8,6 +8,10 @@ namespace sunnyCove {
 /// This app's game delegate.
 class SCCGameDelegate : public whitelabel::WLGameDelegate, public tarnwick::TWSettingsPopupDelegate {
 public:
+    // Factories
+
+    velisto::Owned<velisto::TWWidgetView> CreateWLWidgetView(Text id) override;
+
     // Running low on coins
 
     /// After a round: makes the losing-streak gift due once enough of a recent purchase is lost.

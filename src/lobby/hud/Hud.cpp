@@ -1,5 +1,6 @@
 #include "lobby/hud/Hud.h"
 
+#include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "core/TWPlatformSDKManager.h"
 #include "data/player/TWUserDataManager.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr float kCoinScale = 0.6F;
 constexpr int kCoinCount = 60;
 constexpr const char* kCoinSheet = "CoinFallAnimation_00";
+constexpr const char* kCoinSound = "coinFly.mp3";
+constexpr std::int64_t kCurrencyFormatThreshold = 999999999999;
 
 bool LoggedIn() { return tarnwick::TWFacebookAdapter::GetInstance()->IsLoggedIn(); }
 
@@ -34,6 +37,14 @@ Hud* Hud::GetInstance(tarnwick::TWGameDelegate* gameDelegate, const std::string&
     }
     _hudInstance = new Hud(gameDelegate, layoutName, maskProfilePicture);
     return _hudInstance;
+}
+
+Hud* Hud::Install(tarnwick::TWGameDelegate* gameDelegate) {
+    Hud* hud = GetInstance(gameDelegate, kLayout, true);
+    hud->setCurrencyFormatThreshold(kCurrencyFormatThreshold);
+    _coinCollectSound = kCoinSound;
+    tarnwick::TWCasinoManager::GetInstance()->setHUD(hud);
+    return hud;
 }
 
 Hud::Hud(tarnwick::TWGameDelegate* gameDelegate, const std::string& layoutName, bool maskProfilePicture)

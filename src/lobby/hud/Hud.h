@@ -30,6 +30,8 @@ public:
     static Hud* GetInstance(tarnwick::TWGameDelegate* gameDelegate, const std::string& layoutName,
                             bool maskProfilePicture);
     static Hud* GetInstance() { return _hudInstance; }
+    /// The app's start-up: the HUD of the layout "Hud" with masked pictures, installed in the casino manager.
+    static Hud* Install(tarnwick::TWGameDelegate* gameDelegate);
 
     Hud(tarnwick::TWGameDelegate* gameDelegate, const std::string& layoutName, bool maskProfilePicture);
     ~Hud() override;
