@@ -12,6 +12,7 @@ void DefineJavaClasses(Host& host) {
              &DefineLeanplumManager,
              &DefineNativeTransitionAdapter,
              &DefineNativeUIController,
+             &DefineNativeWebGameScreen,
              &DefineSupportPlugin,
          }) {
         define(host);

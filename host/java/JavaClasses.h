@@ -16,6 +16,7 @@ void DefineGooglePlayGamesAdapter(Host& host);
 void DefineLeanplumManager(Host& host);
 void DefineNativeTransitionAdapter(Host& host);
 void DefineNativeUIController(Host& host);
+void DefineNativeWebGameScreen(Host& host);
 void DefineSupportPlugin(Host& host);
 
 } // namespace host

@@ -50,4 +50,12 @@ void TWDailyChallengeManager::ShowDailyChallengeListPopup() {
     NOT_BUILT_YET("TWDailyChallengeManager::ShowDailyChallengeListPopup");
 }
 
+void TWDailyChallengeManager::TriggerActionFromSpinMachine(int, const std::string&, std::int64_t, std::int64_t) {
+    NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromSpinMachine");
+}
+
+void TWDailyChallengeManager::TriggerActionFromHTMLMachine(const std::string&, EngineDictionary*) {
+    NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromHTMLMachine");
+}
+
 } // namespace tarnwick

@@ -45,4 +45,14 @@ std::string TournamentManager::GetAlertText() const {
 
 void TournamentManager::TWSlideMenuDueloraBtnTap() { NOT_BUILT_YET("TournamentManager::TWSlideMenuDueloraBtnTap"); }
 
+std::string TournamentManager::getCurrentTournamentType() const {
+    NOT_BUILT_YET("TournamentManager::getCurrentTournamentType");
+    return {};
+}
+
+std::string TournamentManager::getCustomMessage() const {
+    NOT_BUILT_YET("TournamentManager::getCustomMessage");
+    return {};
+}
+
 } // namespace tarnwick
