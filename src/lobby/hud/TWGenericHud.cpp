@@ -17,4 +17,12 @@ TWCartButtonController* TWGenericHud::getCartButtonController() {
     return nullptr;
 }
 
+void TWGenericHud::RefreshHUD(bool) { NOT_BUILT_YET("TWGenericHud::RefreshHUD"); }
+
+void TWGenericHud::CollectCoinsFrom(EnginePoint, TWGenericHudCollectionAnimDelegate*) {
+    NOT_BUILT_YET("TWGenericHud::CollectCoinsFrom");
+}
+
+void TWGenericHud::ClearCollectCoinsFromDelegate() { NOT_BUILT_YET("TWGenericHud::ClearCollectCoinsFromDelegate"); }
+
 } // namespace tarnwick
