@@ -60,6 +60,11 @@ protected:
         return "\"type\":\"Popup\",\"content\":\"" + name + "\",\"expiryTime\":" + std::to_string(expiry);
     }
 
+    void ReleaseTheHeldClaim() {
+        ASSERT_TRUE(RunUntil([this] { return Server().CountRequests("RewardsManager.claimReward") == 1; }));
+        Server().ReleaseHeldReplies();
+    }
+
     static EngineDictionary* RecordRewards() {
         return tree::Dictionary(TWGame::GetUserData()->getParameters(), "rewardList");
     }
@@ -102,9 +107,7 @@ TEST_F(RewardingSystemTest, AClaimKeepsItsRewardAndHandlerWhateverHappensMeanwhi
     EXPECT_FALSE(Rewards().ClaimReward(rewards[0], &second));
     EXPECT_FALSE(Rewards().TriggerRewardFor(kPlacement));
     Rewards().UpdateRewardingSystem(tree::MakeDictionary({}));
-    Frames(10);
-
-    Server().ReleaseHeldReplies();
+    ReleaseTheHeldClaim();
     ASSERT_TRUE(RunUntil([this] { return Delegate().CountEvents("GIFT_UPDATE") == 1; }));
     EXPECT_THAT(first.coins, ElementsAre(1));
     EXPECT_THAT(second.coins, IsEmpty());
@@ -119,7 +122,7 @@ TEST_F(RewardingSystemTest, TriggerDuringAClaimShowsTheNextRewardAfterIt) {
     Server().AddFault(Fault::Hold, "RewardsManager.claimReward");
     ASSERT_TRUE(Rewards().TriggerRewardFor(kPlacement));
     EXPECT_FALSE(Rewards().TriggerRewardFor(kPlacement));
-    Server().ReleaseHeldReplies();
+    ReleaseTheHeldClaim();
     ASSERT_TRUE(RunUntil([this] { return Delegate().CountEvents("GIFT_UPDATE") == 2; }));
     EXPECT_THAT(Delegate().popupsMade, ElementsAre("GiftPopup", "GiftPopup"));
     EXPECT_THAT(ServerRewardKeys(), IsEmpty());
