@@ -4,6 +4,7 @@
 #include "casino/TWCasinoManager.h"
 #include "data/player/TWUserData.h"
 #include "display/screens/VLSGameScreen.h"
+#include "features/bonuses/hourly/HourlyBonusView.h"
 #include "foundation/NotBuiltYet.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/widgets/TWWidgetModel.h"
@@ -19,6 +20,20 @@ void WLGameDelegate::InstallCasinoInterface(std::unique_ptr<tarnwick::TWCasinoIn
     tarnwick::TWCasinoManager::GetInstance()->SetCasinoInterface(casino.get());
     casinoInterface = std::move(casino);
 }
+
+namespace {
+
+using WidgetMaker = velisto::Owned<velisto::TWWidgetView> (*)(WLGameDelegate& delegate, const std::string& id);
+
+velisto::Owned<velisto::TWWidgetView> MakeHourlyBonus(WLGameDelegate& delegate, const std::string& id) {
+    return velisto::HourlyBonusView::Create(id, delegate.CreateModelForID(id), &delegate);
+}
+
+const std::pair<const char*, WidgetMaker> kWidgets[] = {
+    {"HourlyBonusWidget", &MakeHourlyBonus},
+};
+
+} // namespace
 
 // Factories: the app's hook has the first word.
 
@@ -36,6 +51,9 @@ Ref<tarnwick::TWPopupScreen> WLGameDelegate::CreatePopupObject(Text name, Engine
 
 velisto::Owned<velisto::TWWidgetView> WLGameDelegate::CreateWidgetView(Text id) {
     if (velisto::Owned<velisto::TWWidgetView> view = CreateWLWidgetView(id)) return view;
+    for (const auto& [name, make] : kWidgets) {
+        if (id == name) return make(*this, id);
+    }
     NOT_BUILT_YET("WLGameDelegate::CreateWidgetView");
     return nullptr;
 }

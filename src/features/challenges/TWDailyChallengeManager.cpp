@@ -32,4 +32,8 @@ void TWDailyChallengeManager::TriggerLevelUpAction(int) {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerLevelUpAction");
 }
 
+void TWDailyChallengeManager::TriggerBonusAction(int, std::int64_t) {
+    NOT_BUILT_YET("TWDailyChallengeManager::TriggerBonusAction");
+}
+
 } // namespace tarnwick
