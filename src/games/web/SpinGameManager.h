@@ -33,6 +33,10 @@ public:
     void PostCoinUpdateToTWMachines(std::int64_t coins, const std::string& machineName, const std::string& userKey);
     void PostMessageToTWMachines(const std::string& name, const std::string& message, const std::string& userKey,
                                  const std::string& game);
+    /// Whether the pages' sound effects are on.
+    void SetVolume(bool effects);
+    void PostVolumeUpdateToTWMachines(bool music, bool effects, const std::string& userKey,
+                                      const std::string& machineName);
     void StopSlotsAutoSpin(const std::string& userKey, const std::string& machineName);
 
     std::string GenerateTWSlotsHTMLURL(const std::string& machineName, std::int64_t coins, const std::string& userId,
