@@ -62,7 +62,7 @@ void GameApplication::DidEnterBackground() {
 void GameApplication::WillEnterForeground() {
     VLSGameApplication::WillEnterForeground();
     if (!hasResignedActive) handleActiveState();
-    SpinGameManager::GetInstance()->Reload(false);
+    SpinGameManager::Reload(false);
 }
 
 void GameApplication::WillResignActive() {
@@ -77,13 +77,13 @@ void GameApplication::DidBecomeActive() {
 
 void GameApplication::handlePausedState() {
     if (const TWMachineVO* machine = PausableMachine())
-        SpinGameManager::GetInstance()->MachineDidEnterBackground(PlayerKey(), machine->name);
+        SpinGameManager::MachineDidEnterBackground(PlayerKey(), machine->name);
     PostVolumeToOpenPages(false, false);
 }
 
 void GameApplication::handleActiveState() {
     if (const TWMachineVO* machine = PausableMachine())
-        SpinGameManager::GetInstance()->MachineWillEnterForeground(PlayerKey(), machine->name);
+        SpinGameManager::MachineWillEnterForeground(PlayerKey(), machine->name);
     const velisto::VLSUserDefaults& settings = velisto::UserDefaults();
     PostVolumeToOpenPages(settings.getBool(TWGame::kMusicKey, true), settings.getBool(TWGame::kEffectsKey, true));
 }

@@ -3,6 +3,9 @@
 #include "engine/base/EngineObject.h"
 
 #include <cstdint>
+#include <string>
+
+class EngineDictionary;
 
 namespace tarnwick {
 
@@ -17,6 +20,10 @@ public:
     void TriggerLevelUpAction(int level);
     /// Offers a collected bonus to the quest engine.
     void TriggerBonusAction(int bonusKind, std::int64_t amount);
+    /// One round of a web game; the game type is 0 for slots and 1 for keno.
+    void TriggerActionFromSpinMachine(int gameType, const std::string& machineId, std::int64_t bet, std::int64_t win);
+    /// An in-house web game's message.
+    void TriggerActionFromHTMLMachine(const std::string& eventName, EngineDictionary* message);
 
 private:
     bool questEnabled = false;
