@@ -249,9 +249,4 @@ TWRewardingConfigVO* TWRewardingSystem::GetTWRewardingConfigVO(const std::string
     return found == configurations.end() ? nullptr : found->second.Get();
 }
 
-bool TWRewardingSystem::TriggerRewardFor(const std::string& /*placement*/) {
-    NOT_BUILT_YET("TWRewardingSystem::TriggerRewardFor");
-    return false;
-}
-
 } // namespace tarnwick
