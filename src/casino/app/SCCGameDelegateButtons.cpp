@@ -1,9 +1,7 @@
 #include "casino/CasinoAccess.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "games/loaders/MachineLoader.h"
-#include "lobby/screens/VIPBubblePopups.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
-#include "ui/popups/TWPopupManager.h"
 
 using namespace tarnwick;
 
@@ -42,14 +40,6 @@ void SCCGameDelegate::HandleWLHudButtons(Text name) {
 }
 
 void SCCGameDelegate::HandleWLSubLobbyButton(Text name) {
-    if (name == "CoveRewardBtn") {
-        TWPopupManager::GetInstance()->AddPopup(MakeRef<VIPRewardPopup>(false).Get(), false);
-        return;
-    }
-    if (name == "InfoBtn") {
-        TWPopupManager::GetInstance()->AddPopup(MakeRef<VIPInfoPopup>(false).Get(), false);
-        return;
-    }
     if (name.find("SlotsNavigation") != std::string::npos) {
         // The slots lobby's tabbed widget opens on the tab that this names.
         TWGame::GetInstance()->setCurrentMachineSubType("1");
