@@ -34,30 +34,32 @@ void TWDailyChallengeManager::TriggerLevelUpAction(int) {
 
 void TWDailyChallengeManager::TriggerBonusAction(int, std::int64_t) {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerBonusAction");
-    TWQuestConfig* TWDailyChallengeManager::getQuestConfig() const {
-        NOT_BUILT_YET("TWDailyChallengeManager::getQuestConfig");
-        return nullptr;
-    }
+}
 
-    EngineObject* TWDailyChallengeManager::getCurrentDailyChallengeData() const {
-        NOT_BUILT_YET("TWDailyChallengeManager::getCurrentDailyChallengeData");
-        return nullptr;
-    }
+TWQuestConfig* TWDailyChallengeManager::getQuestConfig() const {
+    NOT_BUILT_YET("TWDailyChallengeManager::getQuestConfig");
+    return nullptr;
+}
 
-    void TWDailyChallengeManager::GetDailyChallengeListData() {
-        NOT_BUILT_YET("TWDailyChallengeManager::GetDailyChallengeListData");
-    }
+EngineObject* TWDailyChallengeManager::getCurrentDailyChallengeData() const {
+    NOT_BUILT_YET("TWDailyChallengeManager::getCurrentDailyChallengeData");
+    return nullptr;
+}
 
-    void TWDailyChallengeManager::ShowDailyChallengeListPopup() {
-        NOT_BUILT_YET("TWDailyChallengeManager::ShowDailyChallengeListPopup");
-    }
+void TWDailyChallengeManager::GetDailyChallengeListData() {
+    NOT_BUILT_YET("TWDailyChallengeManager::GetDailyChallengeListData");
+}
 
-    void TWDailyChallengeManager::TriggerActionFromSpinMachine(int, const std::string&, std::int64_t, std::int64_t) {
-        NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromSpinMachine");
-    }
+void TWDailyChallengeManager::ShowDailyChallengeListPopup() {
+    NOT_BUILT_YET("TWDailyChallengeManager::ShowDailyChallengeListPopup");
+}
 
-    void TWDailyChallengeManager::TriggerActionFromHTMLMachine(const std::string&, EngineDictionary*) {
-        NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromHTMLMachine");
-    }
+void TWDailyChallengeManager::TriggerActionFromSpinMachine(int, const std::string&, std::int64_t, std::int64_t) {
+    NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromSpinMachine");
+}
+
+void TWDailyChallengeManager::TriggerActionFromHTMLMachine(const std::string&, EngineDictionary*) {
+    NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromHTMLMachine");
+}
 
 } // namespace tarnwick
