@@ -1,8 +1,8 @@
 #include "lobby/icons/PreviewWidget.h"
 
+#include "data/config/MEConfigManager.h"
 #include "foundation/TreeBuilders.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/UtilityTest.h"
 
 namespace {
 
