@@ -2,8 +2,11 @@
 
 #include "casino/TWCasinoInterface.h"
 #include "casino/TWCasinoManager.h"
+#include "core/TWGame.h"
 #include "data/player/TWUserData.h"
+#include "data/player/TWUserDataManager.h"
 #include "display/screens/VLSGameScreen.h"
+#include "display/tween/Tweener.h"
 #include "foundation/NotBuiltYet.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/widgets/TWWidgetModel.h"
@@ -143,8 +146,11 @@ void WLGameDelegate::OnLevelUpBonusCollect(std::int64_t /*reward*/, long /*level
 void WLGameDelegate::HBWatchAD() { NOT_BUILT_YET("WLGameDelegate::HBWatchAD"); }
 void WLGameDelegate::HBTakeSurvey() { NOT_BUILT_YET("WLGameDelegate::HBTakeSurvey"); }
 bool WLGameDelegate::DailyBonusForDay0() {
-    NOT_BUILT_YET("WLGameDelegate::DailyBonusForDay0");
-    return false;
+    const tarnwick::TWUserDataManager& player = *tarnwick::TWGame::GetUserDataManager();
+    if (!player.isDailyBonusAvailable || player.daysSinceJoining != 0) return false;
+    // A frame later, so that the lobby that asks has finished loading.
+    velisto::Tweener::AddDelay(1, {this, &WLGameDelegate::ShowDailyBonusScreen});
+    return true;
 }
 void WLGameDelegate::DailyBonusGameOver() { NOT_BUILT_YET("WLGameDelegate::DailyBonusGameOver"); }
 

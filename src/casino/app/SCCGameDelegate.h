@@ -8,6 +8,18 @@ namespace sunnyCove {
 /// This app's game delegate.
 class SCCGameDelegate : public whitelabel::WLGameDelegate, public tarnwick::TWSettingsPopupDelegate {
 public:
+    // Screens
+
+    Ref<velisto::VLSGameScreen> CreateWLScreenObject(Text name) override;
+
+    // The daily bonus
+
+    /// Over the lobby, which stays when it closes.
+    void ShowDailyBonusScreen() override;
+    void DailyBonusCollected(std::int64_t /*amount*/, float /*x*/, float /*y*/) override {}
+    void TrackDailyBonusPayoutAsPaid(std::int64_t amount) override;
+    void ShowAd() override {}
+
     // Running low on coins
 
     /// After a round: makes the losing-streak gift due once enough of a recent purchase is lost.
@@ -30,6 +42,10 @@ public:
 
     void ShowPlayerSupport() override;
     void HandleSupportLinkAction() override;
+
+private:
+    /// Without `stayOnClose` the main lobby follows it.
+    Ref<velisto::VLSGameScreen> CreateDailyBonusScreen(bool stayOnClose);
 };
 
 } // namespace sunnyCove

@@ -32,4 +32,18 @@ void TWDailyChallengeManager::TriggerLevelUpAction(int) {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerLevelUpAction");
 }
 
+void TWDailyChallengeManager::TriggerBonusAction(int, std::int64_t) {
+    NOT_BUILT_YET("TWDailyChallengeManager::TriggerBonusAction");
+}
+
+std::string TWDailyChallengeManager::GetDayOfQuest() {
+    NOT_BUILT_YET("TWDailyChallengeManager::GetDayOfQuest");
+    return {};
+}
+
+EngineDictionary* TWDailyChallengeManager::getCurrentMegaChallengeData() {
+    NOT_BUILT_YET("TWDailyChallengeManager::getCurrentMegaChallengeData");
+    return nullptr;
+}
+
 } // namespace tarnwick

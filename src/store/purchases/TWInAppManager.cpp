@@ -42,6 +42,8 @@ void TWInAppManager::BuyProductWithSale(const std::string&, const std::string&, 
     NOT_BUILT_YET("TWInAppManager::BuyProductWithSale");
 }
 
+void TWInAppManager::BuyProduct(TWCoinPackageVO*, const std::string&) { NOT_BUILT_YET("TWInAppManager::BuyProduct"); }
+
 TWCoinPackageVO* TWInAppManager::getCurrentInAppVO() {
     NOT_BUILT_YET("TWInAppManager::getCurrentInAppVO");
     return nullptr;
