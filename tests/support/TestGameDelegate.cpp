@@ -32,6 +32,9 @@ velisto::Owned<velisto::TWWidgetView> TestGameDelegate::CreateLoadingWidget() {
 velisto::Owned<velisto::TWWidgetView> TestGameDelegate::CreateWidgetView(const std::string&) { return nullptr; }
 
 Ref<velisto::VLSGameScreen> TestGameDelegate::CreateScreenObject(const std::string& name) {
+    if (makeScreen) {
+        if (Ref<velisto::VLSGameScreen> screen = makeScreen(name)) return screen;
+    }
     return screenNames.contains(name) ? MakeRef<EmptyScreen>() : nullptr;
 }
 

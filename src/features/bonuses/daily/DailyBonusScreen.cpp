@@ -96,7 +96,7 @@ void DailyBonusScreen::LoadContent() {
         TarnwickAnalyticsManager::GetInstance()->TrackAdjustEvent("event2", "");
     soundManager.LoadSoundConfigFile(kSoundConfig);
     FetchWidgetValues();
-    if (!backgroundImage.empty()) VLSTextureCache::LoadTexture(backgroundImage, false, "jpg");
+    if (!backgroundImage.empty()) VLSTextureCache::LoadTexture(backgroundImage);
 
     LoadLayout(DailyBonusLayoutConfig::_dailyBonusScreenLayout,
                layoutConfig.GetAtlasCountForLayout(DailyBonusLayoutConfig::_dailyBonusScreenLayout));

@@ -27,6 +27,7 @@
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSUtils.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
+#include "net/http/TWHTTPResponse.h"
 #include "net/rpc/JSONRPCClient.h"
 #include "services/ads/TWPlatformEventManager.h"
 #include "services/analytics/PlayerReports.h"
@@ -92,9 +93,9 @@ std::int64_t RoundedUpToHundreds(std::int64_t total) {
     return std::max((total + kVipRounding - 1) / kVipRounding * kVipRounding, kVipRounding);
 }
 
-/// A failure arrives as a dictionary, a reply or a bare text: whatever it is, its text.
+/// A failure arrives as a dictionary, the server's whole response or a bare code: whatever it is, its text.
 std::string FailureText(EngineObject* failure) {
-    if (!failure) return {};
+    if (const auto* response = dynamic_cast<const TWHTTPResponse*>(failure)) return response->GetStatus();
     if (dynamic_cast<EngineDictionary*>(failure) || dynamic_cast<EngineArray*>(failure))
         return VLSJSONParser::GetJsonString(failure);
     return tree::Text(failure);
