@@ -12,6 +12,8 @@
 #include "ui/widgets/TWWidgetModel.h"
 #include "ui/widgets/TWWidgetView.h"
 
+#include <vector>
+
 namespace whitelabel {
 
 WLGameDelegate::WLGameDelegate() = default;
@@ -23,28 +25,63 @@ void WLGameDelegate::InstallCasinoInterface(std::unique_ptr<tarnwick::TWCasinoIn
     casinoInterface = std::move(casino);
 }
 
-// Factories: the app's hook has the first word.
+// Factories: the app's hook has the first word, then the first row of the casino's table that knows the name.
+// A row's maker may still give null: the caller then shows nothing for that name.
+
+namespace {
+
+using Text = const std::string&;
+
+template <class Made>
+struct FactoryRow {
+    bool (*matches)(Text name);
+    Made (*make)(WLGameDelegate& delegate, Text name);
+};
+
+template <class Made>
+Made MakeFromTable(const std::vector<FactoryRow<Made>>& rows, WLGameDelegate& delegate, Text name) {
+    for (const FactoryRow<Made>& row : rows)
+        if (row.matches(name)) return row.make(delegate, name);
+    return nullptr;
+}
+
+using ScreenRow = FactoryRow<Ref<velisto::VLSGameScreen>>;
+using WidgetViewRow = FactoryRow<velisto::Owned<velisto::TWWidgetView>>;
+using WidgetModelRow = FactoryRow<std::unique_ptr<velisto::TWWidgetModel>>;
+using PopupRow = FactoryRow<Ref<tarnwick::TWPopupScreen>>;
+
+// The screens, widget views, widget models and popups of the casino layer, one row each, first match first.
+const std::vector<ScreenRow> kScreens = {};
+const std::vector<WidgetViewRow> kWidgetViews = {};
+const std::vector<WidgetModelRow> kWidgetModels = {};
+const std::vector<PopupRow> kPopups = {};
+
+} // namespace
 
 Ref<velisto::VLSGameScreen> WLGameDelegate::CreateScreenObject(Text name) {
     if (Ref<velisto::VLSGameScreen> screen = CreateWLScreenObject(name)) return screen;
+    if (auto made = MakeFromTable(kScreens, *this, name)) return made;
     NOT_BUILT_YET("WLGameDelegate::CreateScreenObject");
     return nullptr;
 }
 
 Ref<tarnwick::TWPopupScreen> WLGameDelegate::CreatePopupObject(Text name, EngineDictionary* params) {
     if (Ref<tarnwick::TWPopupScreen> popup = CreateWLPopupObject(name, params)) return popup;
+    if (auto made = MakeFromTable(kPopups, *this, name)) return made;
     NOT_BUILT_YET("WLGameDelegate::CreatePopupObject");
     return nullptr;
 }
 
 velisto::Owned<velisto::TWWidgetView> WLGameDelegate::CreateWidgetView(Text id) {
     if (velisto::Owned<velisto::TWWidgetView> view = CreateWLWidgetView(id)) return view;
+    if (auto made = MakeFromTable(kWidgetViews, *this, id)) return made;
     NOT_BUILT_YET("WLGameDelegate::CreateWidgetView");
     return nullptr;
 }
 
 std::unique_ptr<velisto::TWWidgetModel> WLGameDelegate::CreateModelForID(Text id) {
     if (std::unique_ptr<velisto::TWWidgetModel> model = CreateWLWidgetModel(id)) return model;
+    if (auto made = MakeFromTable(kWidgetModels, *this, id)) return made;
     NOT_BUILT_YET("WLGameDelegate::CreateModelForID");
     return nullptr;
 }

@@ -32,14 +32,15 @@ Ref<velisto::VLSGameScreen> SCCGameDelegate::CreateDailyBonusScreen(bool stayOnC
     return screen;
 }
 
-Ref<velisto::VLSGameScreen> SCCGameDelegate::CreateWLScreenObject(Text name) {
-    if (name == DailyBonusScreen::kScreenName) return CreateDailyBonusScreen(false);
-    return WLGameDelegate::CreateWLScreenObject(name);
-}
-
 void SCCGameDelegate::ShowDailyBonusScreen() {
     velisto::VLSScreenManager::GetInstance()->AddScreen(CreateDailyBonusScreen(true));
 }
+
+// The screen itself throws the coins; the HUD shows the new balance once it is back.
+void SCCGameDelegate::DailyBonusCollected(std::int64_t, float, float) {}
+
+// The screen never asks for one.
+void SCCGameDelegate::ShowAd() {}
 
 void SCCGameDelegate::TrackDailyBonusPayoutAsPaid(std::int64_t amount) {
     PlayerRecord().AddPaidCoins(amount);

@@ -13,6 +13,8 @@ namespace tarnwick {
 class TWDailyChallengeManager : public EngineObject {
 public:
     void Initialize();
+    /// Whether the bingo machines' quest actions reach the challenges.
+    void setHandleBingoQuestAction(bool handle) { handleBingoQuestAction = handle; }
     void InitializeWithUserData();
     void ShowDailyChallengeIntroPopup();
     void TriggerLevelUpAction(int level);
@@ -22,9 +24,14 @@ public:
     std::string GetDayOfQuest();
     /// The weekly challenge with its "status"; null while there is none.
     EngineDictionary* getCurrentMegaChallengeData();
+    /// One round of a web game; the game type is 0 for slots and 1 for keno.
+    void TriggerActionFromSpinMachine(int gameType, const std::string& machineId, std::int64_t bet, std::int64_t win);
+    /// An in-house web game's message.
+    void TriggerActionFromHTMLMachine(const std::string& eventName, EngineDictionary* message);
 
 private:
     bool questEnabled = false;
+    bool handleBingoQuestAction = false;
 };
 
 } // namespace tarnwick

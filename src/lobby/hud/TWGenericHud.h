@@ -15,6 +15,27 @@ public:
     void ShowPiggySmallBetsAnimation();
     void ShowPiggyMaxBetAnimation();
     TWCartButtonController* getCartButtonController();
+
+    // The native HUD views over a web game.
+
+    /// Makes or reuses the native views for the orientation.
+    void LoadNativeHUD(bool portrait, bool flag);
+    float GetNativeHUDHeight() const;
+    void ShowWebGameHUD();
+    /// True also destroys the HUD's widgets.
+    void HideWebGameHUD(bool destroy);
+    void ShowNativeHUD();
+    void HideNativeHUD();
+    void BringNativeViewToFront();
+    void SetViewVisiblity(const std::string& view, bool visible);
+    void EnableHudButtons();
+    void DisableHudButtons();
+    bool getIsHUDEnabled() const;
+    void setIsHUDEnabled(bool enabled);
+    /// Hidden over a web view.
+    bool getIsHUDHidden() const;
+    void setIsHUDHidden(bool hidden);
+    void RefreshHUD(bool flag);
     using TWCasinoHUD::SetPrimaryCurrencyInHUD;
 };
 

@@ -18,6 +18,10 @@ public:
     void TWPopupClosed();
     void DisableButtonsInSideMenu();
     void EnableButtonsInSideMenu();
+    void RemoveSideMenu();
+    /// Makes the menu again when the next machine loads.
+    void setCreateSideMenuOnMachineLoad(bool create);
+    bool getForceHideSideMenu() const;
 
     /// While set, screen reveals and removals leave the menu alone.
     bool getEnableManualMode() const { return manualMode; }

@@ -1,6 +1,7 @@
 #include "services/ads/TWPlatformEventManager.h"
 
 #include "foundation/NotBuiltYet.h"
+#include "services/ads/RewardedVideoResponseDelegateHandler.h"
 
 namespace tarnwick {
 
@@ -43,5 +44,15 @@ void TWPlatformEventManager::TriggerGameExit(const std::string&) {
 }
 
 void TWPlatformEventManager::HandleGameSink(std::int64_t) { NOT_BUILT_YET("TWPlatformEventManager::HandleGameSink"); }
+
+} // namespace tarnwick
+
+namespace tarnwick {
+
+void TWPlatformEventManager::setRewardedAdResponseDelegate(std::unique_ptr<TWRewardedAdResponseDelegate> delegate) {
+    rewardedAdResponseDelegate = std::move(delegate);
+}
+
+void TWPlatformEventManager::TriggerGameLaunch() { NOT_BUILT_YET("TWPlatformEventManager::TriggerGameLaunch"); }
 
 } // namespace tarnwick
