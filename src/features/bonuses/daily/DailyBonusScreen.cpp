@@ -156,7 +156,7 @@ VLSDrawable* DailyBonusScreen::AddWheel(const layoutData& holder) {
         holder, MakeOwned<DailyBonusWheelWidgetView>(this, "DailyBonusWheelWidget"), std::move(model),
         "DailyBonusWheelWidgetController", wheelController, false);
     view->SetWidgetScale(static_cast<int>(2 * holder.x), static_cast<int>(2 * holder.y), 1, 1);
-    wheelSlide = static_cast<int>(view->GetOrigin().y + holder.h / 4 + DesignArea().size.height);
+    wheelSlide = static_cast<int>(view->GetOrigin().y + holder.h / 2 + DesignArea().size.height);
     view->SetOrigin(static_cast<int>(view->GetOrigin().x), static_cast<int>(view->GetOrigin().y) - wheelSlide);
     wheel = view;
     return view;
@@ -171,7 +171,7 @@ VLSDrawable* DailyBonusScreen::AddBase(const layoutData& holder) {
         holder, MakeOwned<DailyBonusBaseWidgetView>(this, "DailyBonusBaseWidget"), std::move(model),
         "DailyBonusBaseWidgetController", baseController, true);
     view->DisableWidget();
-    baseSlide = static_cast<int>(view->GetOrigin().y + holder.h / 4);
+    baseSlide = static_cast<int>(view->GetOrigin().y + holder.h / 2);
     view->SetOrigin(static_cast<int>(view->GetOrigin().x), static_cast<int>(view->GetOrigin().y) - baseSlide);
     base = view;
     return view;

@@ -45,7 +45,8 @@ VLSDrawable* DailyBonusWheelWidgetView::CreateEntry(const LayoutEntry& entry) {
 VLSDrawable* DailyBonusWheelWidgetView::AddDecoration(const LayoutEntry& entry, Weak<VLSBasicObject>& into) {
     VLSBasicObject* sprite = AddSprite(entry);
     sprite->SetAnimated(false);
-    sprite->SetFrame(0);
+    // A still picture has no frames to choose from.
+    if (sprite->GetMaxFrames() > 1) sprite->SetFrame(0);
     into = sprite;
     return sprite;
 }
