@@ -1,4 +1,4 @@
-// The app's side of the daily bonus: it builds the screen, and books a bought spin's coins as paid.
+// The app's side of the daily bonus: it builds the screen, from loading or over the lobby of a player's first day.
 
 #include "casino/CasinoAccess.h"
 #include "casino/app/SCCGameDelegate.h"
@@ -36,15 +36,7 @@ void SCCGameDelegate::ShowDailyBonusScreen() {
     velisto::VLSScreenManager::GetInstance()->AddScreen(CreateDailyBonusScreen(true));
 }
 
-// The screen itself throws the coins; the HUD shows the new balance once it is back.
-void SCCGameDelegate::DailyBonusCollected(std::int64_t, float, float) {}
-
 // The screen never asks for one.
 void SCCGameDelegate::ShowAd() {}
-
-void SCCGameDelegate::TrackDailyBonusPayoutAsPaid(std::int64_t amount) {
-    PlayerRecord().AddPaidCoins(amount);
-    PlayerService().SaveOffsetUserData();
-}
 
 } // namespace sunnyCove

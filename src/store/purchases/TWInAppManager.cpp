@@ -42,8 +42,6 @@ void TWInAppManager::BuyProductWithSale(const std::string&, const std::string&, 
     NOT_BUILT_YET("TWInAppManager::BuyProductWithSale");
 }
 
-void TWInAppManager::BuyProduct(TWCoinPackageVO*, const std::string&) { NOT_BUILT_YET("TWInAppManager::BuyProduct"); }
-
 TWCoinPackageVO* TWInAppManager::getCurrentInAppVO() {
     NOT_BUILT_YET("TWInAppManager::getCurrentInAppVO");
     return nullptr;
@@ -53,6 +51,8 @@ TWCoinPackageVO* TWInAppManager::GetInAppVOWithOutPackName(const std::string&) {
     NOT_BUILT_YET("TWInAppManager::GetInAppVOWithOutPackName");
     return nullptr;
 }
+
+void TWInAppManager::BuyProduct(TWCoinPackageVO*, const std::string&) { NOT_BUILT_YET("TWInAppManager::BuyProduct"); }
 
 EngineDictionary* TWInAppManager::getSaleVOs() const {
     NOT_BUILT_YET("TWInAppManager::getSaleVOs");

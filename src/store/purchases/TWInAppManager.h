@@ -23,10 +23,10 @@ public:
     bool getShowInLocalCurrency() const;
     std::string GetLocalPrice(const std::string& price) const;
 
-    /// Buys a pack through the store; the outcome is one of the notifications of `TWInAppEvents`.
-    void BuyProduct(TWCoinPackageVO* pack, const std::string& source);
     TWCoinPackageVO* getCurrentInAppVO();
     TWCoinPackageVO* GetInAppVOWithOutPackName(const std::string& productId);
+    /// Through the device's store; an empty source is reported as "not_set".
+    void BuyProduct(TWCoinPackageVO* pack, const std::string& source);
     /// The `TWSaleVO` records by pack id; may be null.
     EngineDictionary* getSaleVOs() const;
 
