@@ -44,7 +44,6 @@ bool SCCGameDelegate::IsLobbyEnabled(Text /*buttonName*/) {
 }
 void SCCGameDelegate::LoadPopup(Text /*name*/) { NOT_BUILT_YET("SCCGameDelegate::LoadPopup"); }
 
-
 void SCCGameDelegate::HandlePurchaseSuccess(EngineDictionary* /*purchase*/) {
     NOT_BUILT_YET("SCCGameDelegate::HandlePurchaseSuccess");
 }

@@ -94,7 +94,9 @@ protected:
 
 TEST_F(DailyBonusScreenTest, TheWheelStopsOnTheServersWedgeWhichPaysOnceBeforeTheCollect) {
     Launch();
-    ASSERT_TRUE(RunUntilScreen(DailyBonusScreen::kScreenName));
+    Play("wait screen DailyBonusScreen\n"
+         "wait frames 200\n");
+    Shot("daily_bonus_wheel");
     ASSERT_TRUE(RunUntilReported(1));
     Frames(120);
 
@@ -107,15 +109,16 @@ TEST_F(DailyBonusScreenTest, TheWheelStopsOnTheServersWedgeWhichPaysOnceBeforeTh
     EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout);
     EXPECT_EQ(ClientCoins(), kDayOnePayout);
     EXPECT_TRUE(host.collected.empty());
-    Shot("daily_bonus");
 
-    Tap("CollectBtn");
+    Shot("daily_bonus_total");
+    Play("tap CollectBtn\n");
     ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    Play("expect server.coins coins\n"
+         "expect errors 0\n");
     EXPECT_EQ(Server().CountRequests(kReport), 2);
     EXPECT_EQ(ClientCoins(), kDayOnePayout);
     EXPECT_THAT(host.collected, testing::ElementsAre(kDayOnePayout));
     EXPECT_EQ(host.gameOvers, 1);
-    EXPECT_THAT(Server().GetTracked("errors"), testing::IsEmpty());
 }
 
 TEST_F(DailyBonusScreenTest, AReportRefusedFourTimesIsReportedOnceAndTheCollectStillLeaves) {
