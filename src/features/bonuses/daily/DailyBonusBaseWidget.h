@@ -73,6 +73,8 @@ private:
     VLSDrawable* AddShareWidget(const LayoutEntry& entry);
     void CountUpTo(std::int64_t total);
     void UpdateDispalyValue(double value);
+    /// The heart total is not counted up.
+    void UpdateDispalyValueForHearts(double /*value*/) {}
     void ShowCurrencyMark();
     void WaitThenCollect();
     EnginePoint CentreOf(const tarnwick::TWButton* button) const;

@@ -30,6 +30,8 @@ using namespace velisto;
 
 namespace {
 
+using Config = DailyBonusScreen::DailyBonusLayoutConfig;
+
 constexpr const char* kAnimationFile = "DailyBonusAnimConfig.json";
 constexpr const char* kSoundConfig = "DailyBonusSoundConfig.json";
 constexpr const char* kLaunchSound = "TW_DAILY_BONUS_LAUNCH_SOUND";
@@ -280,8 +282,9 @@ int DailyBonusScreen::RunState(State current) {
     case State::BaseEntry: return EnterBase();
     case State::VipBonus: return RevealVipBonus();
     case State::RetentionBonus:
-        return RevealExtraBonus(retentionPanel.Get(), retentionBonus, "RetentionBonusWidgetSequence");
-    case State::FriendBonus: return RevealExtraBonus(friendPanel.Get(), GetFriendBonus(), "FriendBonusWidgetSequence");
+        return RevealExtraBonus(retentionPanel.Get(), retentionBonus, Config::_retentionBonusWidgetSequence);
+    case State::FriendBonus:
+        return RevealExtraBonus(friendPanel.Get(), GetFriendBonus(), Config::_friendBonusWidgetSequence);
     case State::Report: return FinishShow();
     }
     return kMovedOnByEvent;
@@ -294,13 +297,14 @@ void DailyBonusScreen::Play(const char* sequence, int startDelay, Callback onEnd
 
 int DailyBonusScreen::EnterMascot() {
     if (!animationsLoaded) return kFallbackFrames;
-    Play("MascotSequence", 1, {this, &DailyBonusScreen::ProceedToNextState});
+    Play(Config::_mascotSequence, 1, {this, &DailyBonusScreen::MascotAnimationComplete});
     return kMovedOnByEvent;
 }
 
 int DailyBonusScreen::EnterWheel() {
     if (animationsLoaded) {
-        Play("DailyBonusWidgetEntrySequence", 0, {this, &DailyBonusScreen::DailyBonusWidgetEntryAnimationComplete});
+        Play(Config::_dailyBonusWidgetEntrySequence, 0,
+             {this, &DailyBonusScreen::DailyBonusWidgetEntryAnimationComplete});
     } else {
         // Without the animation file nothing would start the spin: the slide's length stands in for the sequence.
         Tweener::AddDelay(kWheelEntryFrames, {this, &DailyBonusScreen::DailyBonusWidgetEntryAnimationComplete});
@@ -317,7 +321,7 @@ int DailyBonusScreen::EnterWheel() {
 void DailyBonusScreen::DailyBonusWidgetEntryAnimationComplete() {
     if (!HasMultiplier()) return StartSpin();
     if (animationsLoaded) {
-        Play("WedgeEntrySequence", 1, {this, &DailyBonusScreen::WedgeEntrySequenceComplete});
+        Play(Config::_wedgeEntrySequence, 1, {this, &DailyBonusScreen::WedgeEntrySequenceComplete});
     } else {
         WedgeEntrySequenceComplete();
     }
@@ -333,7 +337,7 @@ void DailyBonusScreen::WedgeEntrySequenceComplete() {
 int DailyBonusScreen::RevealMultiplier() {
     if (!HasMultiplier()) return 1;
     if (!animationsLoaded) return kFallbackFrames;
-    Play("MultiplierCenterSequence", 0, {this, &DailyBonusScreen::MultiplierAnimationComplete});
+    Play(Config::_MultiplierCenterSequence, 0, {this, &DailyBonusScreen::MultiplierAnimationComplete});
     return kMovedOnByEvent;
 }
 
@@ -370,13 +374,10 @@ void DailyBonusScreen::BonusGameOver(std::int64_t payout, TWCurrencyType currenc
     }
     if (animationsLoaded) {
         // One sequencer plays one animation at a time, so the exits of a multiplied spin run one after another.
-        const auto confettiSequence = [this] { Play("ConfettiSequence", 1, Callback(this, [] {})); };
         if (HasMultiplier()) {
-            Play("WedgeExitSequence", 1, Callback(this, [this, confettiSequence] {
-                     Play("MultiplierExitSequence", 1, Callback(this, confettiSequence));
-                 }));
+            Play(Config::_wedgeExitSequence, 1, {this, &DailyBonusScreen::WedgeExitSequenceComplete});
         } else {
-            confettiSequence();
+            Play(Config::_confettiSequence, 1, {this, &DailyBonusScreen::ConfettiAnimationComplete});
         }
     }
     payoutCurrency = currency;
@@ -391,20 +392,29 @@ void DailyBonusScreen::BonusGameOver(std::int64_t payout, TWCurrencyType currenc
     }
 }
 
+void DailyBonusScreen::WedgeExitSequenceComplete() {
+    Play(Config::_multiplierExitSequence, 1, {this, &DailyBonusScreen::MultiplierExitSequenceComplete});
+}
+
+void DailyBonusScreen::MultiplierExitSequenceComplete() {
+    Play(Config::_confettiSequence, 1, {this, &DailyBonusScreen::ConfettiAnimationComplete});
+}
+
 int DailyBonusScreen::ExitWheel() {
     if (wheel) {
         const EnginePoint pivot = wheel->GetScalePoint();
         wheel->TweenProportionalScaleTo(static_cast<int>(pivot.x), static_cast<int>(pivot.y), kTweenEaseInCubic,
                                         kScaleFrames, 1, 0);
     }
-    Play(HasMultiplier() ? "WheelExitAnimations2X" : "WheelExitAnimations", 0, Callback(this, [] {}));
+    Play(HasMultiplier() ? "WheelExitAnimations2X" : "WheelExitAnimations", 0,
+         {this, &DailyBonusScreen::DailyBonusWidgetExitingAnimationsComplete});
     if (!animationsLoaded) return kFallbackFrames;
-    Play("DailyBonusWidgetExitSequence", 1, {this, &DailyBonusScreen::ProceedToNextState});
+    Play(Config::_dailyBonusWidgetExitSequence, 1, {this, &DailyBonusScreen::DailyBonusWidgetExitAnimationComplete});
     return kMovedOnByEvent;
 }
 
 int DailyBonusScreen::EnterBase() {
-    if (animationsLoaded) Play("MascotExitSequence", 1, Callback(this, [] {}));
+    if (animationsLoaded) Play(Config::_mascotExitSequence, 1, {this, &DailyBonusScreen::MascotExitAnimationComplete});
     if (base) {
         base->GetModel<DailyBonusBaseWidgetModel>()->SetBonusPayoutCurrency(payoutCurrency);
         const EnginePoint origin = base->GetOrigin();
@@ -416,7 +426,7 @@ int DailyBonusScreen::EnterBase() {
 }
 
 int DailyBonusScreen::RevealPanel(TWWidgetView& panel, const char* sequence) {
-    if (animationsLoaded) Play(sequence, 0, {this, &DailyBonusScreen::ProceedToNextState});
+    if (animationsLoaded) Play(sequence, 0, {this, &DailyBonusScreen::MascotAnimationComplete});
     const EnginePoint pivot = panel.GetScalePoint();
     panel.TweenProportionalScaleTo(static_cast<int>(pivot.x), static_cast<int>(pivot.y), kTweenEaseInCubic,
                                    kScaleFrames, 0, 1);
@@ -436,7 +446,7 @@ int DailyBonusScreen::RevealVipBonus() {
             runningTotal = 0;
         }
         model->SetBonusPayoutCurrency(TWCurrencyType::None);
-        next = RevealPanel(*vipPanel, "VipBonusWidgetSequence");
+        next = RevealPanel(*vipPanel, Config::_vipBonusWidgetSequence);
     } else {
         shownTotal = runningTotal;
     }

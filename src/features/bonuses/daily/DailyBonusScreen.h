@@ -49,6 +49,19 @@ public:
         static inline std::string _coinAnimationSequence = "CoinFallAnimation_00/CoinCollectionAnim";
         static inline std::string _energyAnimationSequence = "CoinFallAnimation_00/EnergyCollectionAnim";
         static inline std::string _powerupAnimationSequence = "CoinFallAnimation_00/PowerupCollectionAnim";
+        // The animations of "DailyBonusAnimConfig.json".
+        static constexpr const char* _MultiplierCenterSequence = "MultiplierCenterSequence";
+        static constexpr const char* _multiplierExitSequence = "MultiplierExitSequence";
+        static constexpr const char* _wedgeExitSequence = "WedgeExitSequence";
+        static constexpr const char* _wedgeEntrySequence = "WedgeEntrySequence";
+        static constexpr const char* _mascotSequence = "MascotSequence";
+        static constexpr const char* _mascotExitSequence = "MascotExitSequence";
+        static constexpr const char* _confettiSequence = "ConfettiSequence";
+        static constexpr const char* _dailyBonusWidgetEntrySequence = "DailyBonusWidgetEntrySequence";
+        static constexpr const char* _dailyBonusWidgetExitSequence = "DailyBonusWidgetExitSequence";
+        static constexpr const char* _retentionBonusWidgetSequence = "RetentionBonusWidgetSequence";
+        static constexpr const char* _vipBonusWidgetSequence = "VipBonusWidgetSequence";
+        static constexpr const char* _friendBonusWidgetSequence = "FriendBonusWidgetSequence";
 
         DailyBonusLayoutConfig() { ResetLayoutConfig(); }
         explicit DailyBonusLayoutConfig(const std::map<std::string, int>& counts);
@@ -60,6 +73,10 @@ public:
 
     private:
         std::map<std::string, int> atlasCounts;
+    };
+
+    struct DailyBonusSoundConfig {
+        static constexpr const char* _coinAnimationSFX = "Coin_Animation.mp3";
     };
 
     /// Without `stayOnClose`, closing loads the main lobby. The background image may be empty.
@@ -151,6 +168,14 @@ private:
     void ProceedToNextState();
     int RunState(State current);
     void Play(const char* sequence, int startDelay, Callback onEnd);
+    // The ends of the animations. Those of the panels and the mascot's entrance move the show on.
+    void MascotAnimationComplete() { ProceedToNextState(); }
+    void DailyBonusWidgetExitAnimationComplete() { ProceedToNextState(); }
+    void DailyBonusWidgetExitingAnimationsComplete() {}
+    void MascotExitAnimationComplete() {}
+    void WedgeExitSequenceComplete();
+    void MultiplierExitSequenceComplete();
+    void ConfettiAnimationComplete() {}
     int EnterMascot();
     int EnterWheel();
     void DailyBonusWidgetEntryAnimationComplete();

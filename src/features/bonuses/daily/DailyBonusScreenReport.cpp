@@ -50,7 +50,6 @@ constexpr const char* kRefreshTag = "DailyBonusScreen";
 constexpr const char* kSpinnerTag = "DailyBonusCollect";
 constexpr const char* kPurchaseSource = "DailyBonusScreen";
 constexpr const char* kDailyBonusAction = "daily_bonus";
-constexpr const char* kCoinSound = "Coin_Animation.mp3";
 /// Three resends after the first: four sends in all.
 constexpr int kReportRetries = 3;
 constexpr int kFountainParticles = 70;
@@ -300,7 +299,7 @@ void DailyBonusScreen::CollectBtnPressed(float x, float y) {
     RecordCollect("Collect Btn Pressed!!!", "collect", false);
     if (host) host->DailyBonusCollected(shownTotal, x, y);
     StartCoinFountain({x, y});
-    PlaySoundEffectSimple(kCoinSound, false);
+    PlaySoundEffectSimple(DailyBonusSoundConfig::_coinAnimationSFX, false);
 }
 
 void DailyBonusScreen::CollectAndBuyBtnPressed(float x, float y) {

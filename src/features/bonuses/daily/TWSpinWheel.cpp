@@ -287,7 +287,7 @@ void TWSpinWheelView::SetWedgeLabelAnimation() {
 }
 
 void TWSpinWheelView::ResetWedgeLabelAnimation() {
-    sequencer->SetAnimationEndCallback(Callback(this, [] {}));
+    sequencer->SetAnimationEndCallback({this, &TWSpinWheelView::ResetWedgeLabelAnimationCompleted});
     sequencer->PlayAnimationWithoutInit("ResetWedgeSequence");
 }
 

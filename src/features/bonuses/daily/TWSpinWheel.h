@@ -165,6 +165,7 @@ private:
     int WedgeAt(int offset) const;
     void OnSpinCompleted();
     void SetWedgeLabelAnimationCompleted() { status = kStatusLabelsEnded; }
+    void ResetWedgeLabelAnimationCompleted() {}
 
     Weak<TWSpinWheelWidgetDelegate> delegate;
     int direction;
