@@ -96,7 +96,6 @@ void WLGameDelegate::CountDownAutoSave() {
     PlayerService().SaveModifiedUserData();
     PlayerService().SaveOffsetUserData();
 }
-void WLGameDelegate::HandleHudButtons(Text /*name*/) { NOT_BUILT_YET("WLGameDelegate::HandleHudButtons"); }
 void WLGameDelegate::HandleMainLobbyButton(Text name) {
     static const std::pair<const char*, const char*> kLobbyOfButton[] = {
         {"SlotsButton", "slots_lobby"},          {"PokerButton", "poker_lobby"},
@@ -166,27 +165,6 @@ void WLGameDelegate::CheckAndAddMachineUnlockPopup(long previousLevel, long newL
     tarnwick::TWPopupManager::GetInstance()->AddPopup(
         MakeRef<tarnwick::TWMachineUnlockPopup>(previousLevel, newLevel, "MachineUnlockFontConfig.json").Get(), false);
 }
-
-void WLGameDelegate::StartTimersForAristocrat() { NOT_BUILT_YET("WLGameDelegate::StartTimersForAristocrat"); }
-bool WLGameDelegate::StopTimersForAristocrat() {
-    NOT_BUILT_YET("WLGameDelegate::StopTimersForAristocrat");
-    return false;
-}
-bool WLGameDelegate::StopAllFunctionforQuickExit() {
-    NOT_BUILT_YET("WLGameDelegate::StopAllFunctionforQuickExit");
-    return false;
-}
-void WLGameDelegate::PollServerHeartbeatForAristocrat() {
-    NOT_BUILT_YET("WLGameDelegate::PollServerHeartbeatForAristocrat");
-}
-void WLGameDelegate::UpdateUserBlobWithAristocratData(EngineObject* /*reply*/) {
-    NOT_BUILT_YET("WLGameDelegate::UpdateUserBlobWithAristocratData");
-}
-void WLGameDelegate::QuickStopUserDataCallback(EngineObject* /*reply*/) {
-    NOT_BUILT_YET("WLGameDelegate::QuickStopUserDataCallback");
-}
-void WLGameDelegate::ResetLastUserBetForceFully() { NOT_BUILT_YET("WLGameDelegate::ResetLastUserBetForceFully"); }
-void WLGameDelegate::DelayedNotifyResultToCasino() { NOT_BUILT_YET("WLGameDelegate::DelayedNotifyResultToCasino"); }
 
 void WLGameDelegate::HandlePurchaseSuccess(EngineDictionary* /*purchase*/) {
     if (const tarnwick::TWMachineVO* machine = getActiveMachine())

@@ -19,6 +19,8 @@ public:
     void setHandleBingoQuestAction(bool handle) { handleBingoQuestAction = handle; }
     void InitializeWithUserData();
     void ShowDailyChallengeIntroPopup();
+    /// Schedules the side menu's bubble about the day's challenges.
+    void ShowMessageBubble();
     void TriggerLevelUpAction(int level);
     /// Offers a bonus to the quests: kind 0 is the hourly bonus, 1 the daily one.
     void TriggerBonusAction(int bonusKind, std::int64_t amount);
