@@ -433,6 +433,15 @@ void NativeViews::DrawItem(cairo_t* context, const View& view, const Item& item,
         if (pressed && pressed->itemId == item.id && pressed->viewId == view.id) picture.state = theme::State::kActive;
         if (!theme::HasStates(picture.look)) picture.state = theme::State::kNormal;
         const bool square = *art->icon && picture.look != std::string("tile");
+        CairoState turned(context);
+        // The tail points up; the arrows of the other sides turn it.
+        for (const auto& [side, degrees] :
+             {std::pair{"Arrow_Right", 90.0}, {"Arrow_Left", -90.0}, {"Arrow_Bottom", 180.0}}) {
+            if (item.id.find(side) == std::string::npos) continue;
+            cairo_translate(context, box.CenterX(), box.CenterY());
+            cairo_rotate(context, degrees * M_PI / 180);
+            cairo_translate(context, -box.CenterX(), -box.CenterY());
+        }
         theme::Draw(canvas, picture, square ? box.Square() : box);
         return;
     }

@@ -58,6 +58,7 @@ TEST_F(HudTest, CoinsShowNativelyAtOnceWhileTheEngineLabelCountsUp) {
     hud->SetPrimaryCurrencyInHUD("PrimaryCurrency", 1500, true);
     EXPECT_EQ(NativeText("hud_primary_currency"), "1,500");
     EXPECT_EQ(EngineText("PrimaryCurrency"), "1,000");
+    Shot("native_hud");
     EXPECT_TRUE(hud->getRollupStarted());
 
     int updates = 0;
