@@ -20,6 +20,7 @@
 #include "games/web/SpinGameManager.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
+#include "lobby/hud/TWGenericHud.h"
 #include "lobby/icons/TWMachineUnlockPopup.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
@@ -27,6 +28,7 @@
 #include "store/purchases/TWSaleVO.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
+#include "ui/widgets/TWButton.h"
 #include "ui/widgets/TWWidgetModel.h"
 #include "ui/widgets/TWWidgetView.h"
 
@@ -95,7 +97,21 @@ void WLGameDelegate::CountDownAutoSave() {
     PlayerService().SaveOffsetUserData();
 }
 void WLGameDelegate::HandleHudButtons(Text /*name*/) { NOT_BUILT_YET("WLGameDelegate::HandleHudButtons"); }
-void WLGameDelegate::HandleMainLobbyButton(Text /*name*/) { NOT_BUILT_YET("WLGameDelegate::HandleMainLobbyButton"); }
+void WLGameDelegate::HandleMainLobbyButton(Text name) {
+    static const std::pair<const char*, const char*> kLobbyOfButton[] = {
+        {"SlotsButton", "slots_lobby"},          {"PokerButton", "poker_lobby"},
+        {"BlackjackButton", "blackjack_lobby"},  {"KenoButton", "keno_lobby"},
+        {"BingoButton", "bingo_lobby"},          {"TableGamesButton", "tablegames_lobby"},
+        {"ScratchersButton", "scratcher_lobby"},
+    };
+    if (!IsLobbyEnabled(name)) return;
+    for (const auto& [button, lobby] : kLobbyOfButton)
+        if (name == button) {
+            tarnwick::TWGame::GetInstance()->LoadScreen(lobby, true);
+            return;
+        }
+    HandleWLMainLobbyButton(name);
+}
 void WLGameDelegate::HandleSupportLinkAction() { WLUtility::GetInstance()->OpenHelpShift("loading_screen", ""); }
 
 void WLGameDelegate::LaunchMachine(Text /*machineId*/) { NOT_BUILT_YET("WLGameDelegate::LaunchMachine"); }
@@ -225,8 +241,17 @@ std::vector<EnginePoint> WLGameDelegate::GetHudPositions() {
     NOT_BUILT_YET("WLGameDelegate::GetHudPositions");
     return {};
 }
-void WLGameDelegate::CloseLeaderboardWeeklyReward(EngineObject* /*sender*/) {
-    NOT_BUILT_YET("WLGameDelegate::CloseLeaderboardWeeklyReward");
+/// Pays the weekly prize once, whether the player taps or the popup times out first.
+void WLGameDelegate::CloseLeaderboardWeeklyReward(EngineObject* sender) {
+    if (auto* button = dynamic_cast<tarnwick::TWButton*>(sender)) button->DisableButton();
+    if (canLeaderBoardRewardCollect) {
+        canLeaderBoardRewardCollect = false;
+        if (auto* hud = dynamic_cast<tarnwick::TWGenericHud*>(tarnwick::TWCasinoManager::GetInstance()->getHUD()))
+            hud->RefreshHUD(true);
+        tarnwick::TWCasinoManager::GetInstance()->AddPrimaryCurrencyForDisplay(pendingWeeklyReward);
+    }
+    velisto::VLSNotificationCenter::sharedNotificationCenter()->postNotification(
+        "TWLeaderboardCongratulationsPopup::ClosePopup");
 }
 
 void WLGameDelegate::LoadNavigationRules() { NOT_BUILT_YET("WLGameDelegate::LoadNavigationRules"); }
