@@ -158,6 +158,23 @@ TEST_F(HudWidgetTest, TheFlipToTheTournamentOpensTheSideMenuAndShowsItsBubbleASe
     EXPECT_FALSE(Views().IsShown("hud_duelora_widget"));
 }
 
+TEST_F(HudWidgetTest, TheHudMessageBoxShowsOnceAtATimeAndLeavesTheHudInPlaceAsItGoes) {
+    LoadNativeHud();
+    hud->ShowHudMessageBox("Free coins in 5 minutes");
+    EXPECT_EQ(TWGame::GetTournamentManager()->getCurrentMessageBubbleType(), HudMsgBubble);
+    EXPECT_EQ(Item("hud_message", "Hud_MessageBubble").text, "Free coins in 5 minutes");
+    EXPECT_TRUE(Item("Arrow_Top_Center", "Hud_MessageBubble").visible);
+    hud->ShowHudMessageBox("Another");
+    EXPECT_EQ(Item("hud_message", "Hud_MessageBubble").text, "Free coins in 5 minutes");
+
+    hud->HideHudMessageBox();
+    EXPECT_EQ(TWGame::GetTournamentManager()->getCurrentMessageBubbleType(), NoMessageBubble);
+    EXPECT_EQ(Views().FindView("Hud_MessageBubble"), nullptr);
+    EXPECT_TRUE(Views().IsShown(kHudView));
+    hud->ShowHudMessageBox("Again");
+    EXPECT_EQ(Item("hud_message", "Hud_MessageBubble").text, "Again");
+}
+
 TEST_F(HudWidgetTest, PresentedBubblesHaveViewsOfTheirOwnAndGoWhenTheirUpdatesRunOut) {
     RecordingOwner owner;
     HudMessageBubbleWidget* first = Present({"One"}, 1, &owner);
