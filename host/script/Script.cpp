@@ -65,7 +65,9 @@ void Print(Player& player, Words& words) {
 
 EnginePoint ReadPoint(Words& words) { return {static_cast<float>(words.Number()), static_cast<float>(words.Number())}; }
 
-void Tap(Player& player, Words& words) { words.IsNumberNext() ? player.Tap(ReadPoint(words)) : player.Tap(words.Rest()); }
+void Tap(Player& player, Words& words) {
+    words.IsNumberNext() ? player.Tap(ReadPoint(words)) : player.Tap(words.Rest());
+}
 
 void Drag(Player& player, Words& words) {
     const EnginePoint from = ReadPoint(words);

@@ -11,6 +11,7 @@
 #include "data/config/TWCoinPackageVO.h"
 #include "data/player/TWUserData.h"
 #include "display/screens/VLSGameScreen.h"
+#include "display/screens/VLSLoadingScreen.h"
 #include "features/leaderboards/TWLeaderboardManager.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "features/levels/TWLevelManager.h"
@@ -18,6 +19,7 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "games/web/SpinGameManager.h"
+#include "lobby/catalogue/DummyScreen.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
 #include "lobby/hud/TWGenericHud.h"
@@ -96,7 +98,6 @@ void WLGameDelegate::CountDownAutoSave() {
     PlayerService().SaveModifiedUserData();
     PlayerService().SaveOffsetUserData();
 }
-void WLGameDelegate::HandleHudButtons(Text /*name*/) { NOT_BUILT_YET("WLGameDelegate::HandleHudButtons"); }
 void WLGameDelegate::HandleMainLobbyButton(Text name) {
     static const std::pair<const char*, const char*> kLobbyOfButton[] = {
         {"SlotsButton", "slots_lobby"},          {"PokerButton", "poker_lobby"},
@@ -114,7 +115,22 @@ void WLGameDelegate::HandleMainLobbyButton(Text name) {
 }
 void WLGameDelegate::HandleSupportLinkAction() { WLUtility::GetInstance()->OpenHelpShift("loading_screen", ""); }
 
-void WLGameDelegate::LaunchMachine(Text /*machineId*/) { NOT_BUILT_YET("WLGameDelegate::LaunchMachine"); }
+void WLGameDelegate::LaunchMachine(Text machineId) {
+    using enum tarnwick::TWMachineCategory;
+    // "BJ_" before "B_", which it would match too.
+    constexpr std::pair<const char*, tarnwick::TWMachineCategory> kPrefixes[] = {
+        {"BJ_", Blackjack}, {"S_", Slots}, {"K_", Keno}, {"B_", Bingo}, {"R_", Roulette}, {"L_", Scratchers}};
+    tarnwick::TWPopupManager::GetInstance()->RemoveAllPopupsFromQueue();
+    tarnwick::TWMachineCategory category = Poker;
+    for (const auto& [prefix, prefixCategory] : kPrefixes) {
+        if (machineId.starts_with(prefix)) {
+            category = prefixCategory;
+            break;
+        }
+    }
+    velisto::VLSLoadingScreen::GetInstance()->LoadScreen(MakeRef<DummyScreen>(machineId, category, false), false,
+                                                         nullptr);
+}
 void WLGameDelegate::ExitGameFromDoDMachine() { NOT_BUILT_YET("WLGameDelegate::ExitGameFromDoDMachine"); }
 void WLGameDelegate::LoadGoldParlorPopup(Text /*machineId*/, bool /*locked*/) {
     NOT_BUILT_YET("WLGameDelegate::LoadGoldParlorPopup");
@@ -166,27 +182,6 @@ void WLGameDelegate::CheckAndAddMachineUnlockPopup(long previousLevel, long newL
     tarnwick::TWPopupManager::GetInstance()->AddPopup(
         MakeRef<tarnwick::TWMachineUnlockPopup>(previousLevel, newLevel, "MachineUnlockFontConfig.json").Get(), false);
 }
-
-void WLGameDelegate::StartTimersForAristocrat() { NOT_BUILT_YET("WLGameDelegate::StartTimersForAristocrat"); }
-bool WLGameDelegate::StopTimersForAristocrat() {
-    NOT_BUILT_YET("WLGameDelegate::StopTimersForAristocrat");
-    return false;
-}
-bool WLGameDelegate::StopAllFunctionforQuickExit() {
-    NOT_BUILT_YET("WLGameDelegate::StopAllFunctionforQuickExit");
-    return false;
-}
-void WLGameDelegate::PollServerHeartbeatForAristocrat() {
-    NOT_BUILT_YET("WLGameDelegate::PollServerHeartbeatForAristocrat");
-}
-void WLGameDelegate::UpdateUserBlobWithAristocratData(EngineObject* /*reply*/) {
-    NOT_BUILT_YET("WLGameDelegate::UpdateUserBlobWithAristocratData");
-}
-void WLGameDelegate::QuickStopUserDataCallback(EngineObject* /*reply*/) {
-    NOT_BUILT_YET("WLGameDelegate::QuickStopUserDataCallback");
-}
-void WLGameDelegate::ResetLastUserBetForceFully() { NOT_BUILT_YET("WLGameDelegate::ResetLastUserBetForceFully"); }
-void WLGameDelegate::DelayedNotifyResultToCasino() { NOT_BUILT_YET("WLGameDelegate::DelayedNotifyResultToCasino"); }
 
 void WLGameDelegate::HandlePurchaseSuccess(EngineDictionary* /*purchase*/) {
     if (const tarnwick::TWMachineVO* machine = getActiveMachine())
