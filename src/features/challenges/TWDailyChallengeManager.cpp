@@ -62,4 +62,6 @@ void TWDailyChallengeManager::TriggerActionFromHTMLMachine(const std::string&, E
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromHTMLMachine");
 }
 
+void TWDailyChallengeManager::ShowMessageBubble() { NOT_BUILT_YET("TWDailyChallengeManager::ShowMessageBubble"); }
+
 } // namespace tarnwick
