@@ -179,4 +179,14 @@ TEST_F(MachineOpenPopupTest, SpinsTheIconInThenSwellsItOnceThePageHasLoaded) {
     EXPECT_GE(popup.getIconImage()->GetScale(), 1.3f);
 }
 
+TEST_F(MachineOpenPopupTest, AFrameKindThatTheLayoutLacksStillRevealsTheMachine) {
+    whitelabel::GameData().setMachineData(Tree(R"({"MachineConfig": {"machine": [
+        {"machine_identifier": "S_Plain", "machine_jsGameType": 4, "machine_iconType": 7}]}})"));
+    TWMachineManager::GetInstance()->LoadMachineViaDummyScreen("S_Plain", TWMachineCategory::Slots, true, false, "");
+    ASSERT_TRUE(RunUntil([] { return OpenPopup() && OpenPopup()->getContentLoaded(); }));
+    EXPECT_EQ(OpenPopup()->getIconImage(), nullptr);
+    velisto::Post(TWMachineOpenPopup::kGameLoaded);
+    EXPECT_TRUE(RunUntil([] { return OpenPopup()->getExitDone(); }));
+}
+
 } // namespace
