@@ -58,13 +58,24 @@ protected:
             screen = made.Get();
             return made;
         };
-        Server().WithWorld([](server::World& world) {
+        JoinedDaysAgo(2);
+        SetServerSheet("dailyBonusSpinWheel", kWheelStoppingOnWedge3);
+    }
+
+    void JoinedDaysAgo(int days) {
+        Server().WithWorld([days](server::World& world) {
             server::PlayerRecord player(world, kPlayerKey);
             player.SetNumber("blobVersion", 10);
-            player.SetNumber("joiningDate", world.Now() - 2 * 86400);
+            player.SetNumber("joiningDate", world.Now() - days * 86400);
             player.Save();
         });
-        SetServerSheet("dailyBonusSpinWheel", kWheelStoppingOnWedge3);
+    }
+
+    /// Once the buttons are there to be pressed.
+    void LaunchUntilTheReportGoesOut() {
+        Launch();
+        ASSERT_TRUE(RunUntilScreen(DailyBonusScreen::kScreenName));
+        ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kReport) == 2; }));
     }
 
     DailyBonusWheelWidgetView* Wheel() const {
@@ -151,6 +162,47 @@ TEST_F(DailyBonusScreenTest, AQuickStopKeepsThePayoutAndTheServerCountsTheCapped
     // 25,000 from the wheel, 1,000 for the day and 500 for each of fifty friends.
     EXPECT_EQ(Server().GetCoins(kPlayerKey), 51000);
     EXPECT_EQ(ClientCoins(), 51000);
+}
+
+TEST_F(DailyBonusScreenTest, ACollectBeforeTheReportIsAnsweredWaitsForTheNewBalance) {
+    Server().AddFault(server::Fault::Delay, kReport, 2);
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
+    ASSERT_TRUE(screen->IsReportInFlight());
+    Tap("CollectBtn");
+
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    EXPECT_EQ(Server().CountRequests(kReport), 2);
+    EXPECT_EQ(ClientCoins(), kDayOnePayout);
+}
+
+// Nothing can be bought or watched here yet: the second button must not leave the player stuck on the screen.
+TEST_F(DailyBonusScreenTest, WithNoAdToWatchThePlayerOfFiveDaysLeavesToTheLobby) {
+    JoinedDaysAgo(5);
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
+    EXPECT_TRUE(screen->IsWatchAd());
+    EXPECT_EQ(screen->GetButtonLabel(), "WATCH AD");
+    Tap("CollectAndBuyBtn");
+    EXPECT_TRUE(RunUntilScreen("main_lobby"));
+}
+
+TEST_F(DailyBonusScreenTest, WithAPackThatTheStoreDoesNotKnowNothingIsBoughtAndThePlayerLeaves) {
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
+    EXPECT_FALSE(screen->IsWatchAd());
+    EXPECT_EQ(screen->GetButtonLabel(), "");
+    Tap("CollectAndBuyBtn");
+    EXPECT_TRUE(RunUntilScreen("main_lobby"));
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout);
+}
+
+TEST_F(DailyBonusScreenTest, ADayMultiplierRaisesEveryWedgeBeforeTheSpin) {
+    Server().Answer(kReport, R"({"data": {"remainingTime": 0, "dailyBonusPickedCount": 1,
+                                          "dailyBonusMultiplier": 2, "dailyBonusWedgeIndex": 3}})");
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
+    ASSERT_TRUE(RunUntil([&] { return !screen->IsReportInFlight(); }));
+
+    EXPECT_EQ(Wheel()->GetWheel()->GetWedge(3)->getPayout(), 50000);
+    EXPECT_EQ(Wheel()->GetWheel()->GetWedge(7)->getPayout(), 200000);
+    EXPECT_EQ(screen->GetRunningTotal(), 50000 + 1000 + 500);
 }
 
 } // namespace

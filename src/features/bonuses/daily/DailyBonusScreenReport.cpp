@@ -128,7 +128,7 @@ void DailyBonusScreen::FetchFriendBonus() {
     const Ref<FriendRewardVO> reward = data.GetFirstVO<FriendRewardVO>(FriendRewardVO::kSheet);
     if (!reward) return;
     TWFacebookAdapter& social = *TWFacebookAdapter::GetInstance();
-    friendCount = social.IsLoggedIn() ? std::clamp(social.GetFriendsCount(), 1, std::max(reward->friendsCap, 1)) : 1;
+    friendCount = social.IsLoggedIn() ? std::min(std::max(social.GetFriendsCount(), 1), reward->friendsCap) : 1;
     perFriendReward = reward->perFriendRwrd;
     engine::Log("_friendsBonus : %lld", static_cast<long long>(GetFriendBonus()));
 }
