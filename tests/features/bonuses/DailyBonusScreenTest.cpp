@@ -122,7 +122,9 @@ TEST_F(DailyBonusScreenTest, TheWheelStopsOnTheServersWedgeWhichPaysOnceBeforeTh
     EXPECT_TRUE(host.collected.empty());
 
     Shot("daily_bonus_total");
-    Play("tap CollectBtn\n");
+    Play("tap CollectBtn\n"
+         "wait frames 30\n");
+    Shot("daily_bonus_collect");
     ASSERT_TRUE(RunUntilScreen("main_lobby"));
     Play("expect server.coins coins\n"
          "expect errors 0\n");
