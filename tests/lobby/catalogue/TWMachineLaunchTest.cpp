@@ -190,3 +190,27 @@ TEST_F(MachineOpenPopupTest, AFrameKindThatTheLayoutLacksStillRevealsTheMachine)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MachineLaunchTest, APortraitMachineCountsOnlyOnceTheDeviceHasTurned) {
+    // A portrait game, opened whatever its lock.
+    TWMachineManager::GetInstance()->LoadMachineViaDummyScreen("S_PearlDiver", TWMachineCategory::Slots, true, false,
+                                                               "");
+    Frames(150);
+    EXPECT_EQ(CountLogLines("MachineLoader::LoadMachine"), 0);
+    EXPECT_NE(Game().getCurrentScreen(), "S_PearlDiver");
+
+    velisto::Post("kDeviceRotationCompleted");
+    int frame = 0;
+    int loaderAt = 0;
+    while (Game().getCurrentScreen() != "S_PearlDiver" && frame < 300) {
+        Frames(1);
+        ++frame;
+        if (!loaderAt && CountLogLines("MachineLoader::LoadMachine") > 0) loaderAt = frame;
+    }
+    EXPECT_EQ(loaderAt, 90);
+    EXPECT_EQ(frame, 111);
+}
+
+} // namespace
