@@ -10,4 +10,8 @@ void TWGiftingSystem::RefreshGiftData() { NOT_BUILT_YET("TWGiftingSystem::Refres
 
 void TWGiftingSystem::RefreshAfterSurvey() { NOT_BUILT_YET("TWGiftingSystem::RefreshAfterSurvey"); }
 
+void TWGiftingSystem::UpdateAppRequests(bool /*force*/) { NOT_BUILT_YET("TWGiftingSystem::UpdateAppRequests"); }
+
+void TWGiftingSystem::FBRefreshUI(EngineObject* /*sender*/) { NOT_BUILT_YET("TWGiftingSystem::FBRefreshUI"); }
+
 } // namespace tarnwick
