@@ -17,4 +17,14 @@ TWCartButtonController* TWGenericHud::getCartButtonController() {
     return nullptr;
 }
 
+void TWGenericHud::UpdateHudLabel(const std::string&, const std::string&) {
+    NOT_BUILT_YET("TWGenericHud::UpdateHudLabel");
+}
+
+void TWGenericHud::SetMetreProgression(const std::string&, float) {
+    NOT_BUILT_YET("TWGenericHud::SetMetreProgression");
+}
+
+void TWGenericHud::RefreshHUD(bool) { NOT_BUILT_YET("TWGenericHud::RefreshHUD"); }
+
 } // namespace tarnwick

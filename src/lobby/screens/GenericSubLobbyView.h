@@ -31,6 +31,8 @@ private:
     void ReturnFromMachine();
     void HandlePopupsOnReturn();
     void HandleSurfacings();
+    /// True when it started.
+    bool ShowLoungeSurfacing();
 
     std::vector<Weak<velisto::TWWidgetController>> ownedControllers;
     /// A rank-up or a feature reveal has taken the place of this visit's return popups.
