@@ -3,6 +3,10 @@
 #include "casino/WLGameDelegate.h"
 #include "core/FeatureDelegates.h"
 
+namespace tarnwick {
+class TWGenericHud;
+}
+
 namespace sunnyCove {
 
 /// This app's game delegate.
@@ -25,6 +29,11 @@ public:
     bool GetMachineUnlockForMachine(int unlockIndex) override;
     void SetMachineUnlockForMachine(int unlockIndex, tarnwick::TWMachineCategory category) override;
     bool IsPurchasedRoomAvailable(int unlockIndex, tarnwick::TWMachineCategory category) override;
+
+    // Lobbies
+
+    /// The app's own casino HUD, for every screen but the VIP room; null without one.
+    tarnwick::TWGenericHud* getGeneralGameHUD();
 
     // Support
 

@@ -39,6 +39,8 @@ public:
     void OnViewUpdate() override;
 
     void TabButtonClicked(int index);
+    /// A tab button's callback, with the index as text.
+    void TabTapped(EngineObject* index);
     void OnVIPTierUpgrade();
 
 protected:

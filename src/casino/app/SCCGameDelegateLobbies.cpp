@@ -1,0 +1,11 @@
+#include "casino/app/SCCGameDelegate.h"
+#include "foundation/NotBuiltYet.h"
+
+namespace sunnyCove {
+
+tarnwick::TWGenericHud* SCCGameDelegate::getGeneralGameHUD() {
+    NOT_BUILT_YET("SCCGameDelegate::getGeneralGameHUD");
+    return nullptr;
+}
+
+} // namespace sunnyCove
