@@ -1,0 +1,382 @@
+#include "lobby/screens/LobbyFactory.h"
+
+#include "casino/TWCasinoManager.h"
+#include "casino/WLGameDelegate.h"
+#include "casino/WLUtility.h"
+#include "casino/app/SCCGameDelegate.h"
+#include "core/TWGame.h"
+#include "core/TWPlatformSDKManager.h"
+#include "data/player/TWUserDataManager.h"
+#include "foundation/VLSUserDefaults.h"
+#include "lobby/catalogue/TWWidgetDataManager.h"
+#include "lobby/hud/TWGenericHud.h"
+#include "lobby/icons/TWIconContainerData.h"
+#include "lobby/screens/GenericSubLobby.h"
+#include "lobby/screens/GenericSubLobbyView.h"
+#include "lobby/screens/MainLobby.h"
+#include "lobby/screens/MainLobbyModel.h"
+#include "lobby/screens/MainLobbyView.h"
+#include "lobby/screens/MessageBubbleWidget.h"
+#include "lobby/screens/SCCMainLobbyView.h"
+#include "lobby/screens/SubLobbyModels.h"
+#include "lobby/screens/TWSubLobbyTabbedWidget.h"
+#include "lobby/screens/VIPBubblePopups.h"
+#include "lobby/screens/VIPSublobby.h"
+#include "net/assets/TWAssetDownloadManager.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+#include "store/screens/TWCartButtonController.h"
+#include "ui/popups/TWPopupManager.h"
+#include "ui/widgets/TWGenericWidgetModel.h"
+#include "ui/widgets/TWWidgetsManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+using tarnwick::TWGame;
+using tarnwick::TWIconType;
+using tarnwick::TWMachineCategory;
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::string Decimal(std::int64_t value) { return std::to_string(value); }
+
+/// The delegate's factories, so that the app's hooks are asked first.
+whitelabel::WLGameDelegate* Delegate() { return TWGame::GetCustomeGameDelegate<whitelabel::WLGameDelegate>(); }
+
+std::unique_ptr<velisto::TWWidgetModel> DelegateModel(const std::string& id) {
+    whitelabel::WLGameDelegate* delegate = Delegate();
+    return delegate ? delegate->CreateModelForID(id) : whitelabel::CreateLobbyModel(id);
+}
+
+/// A sub-lobby: its view and model, its controller, and the marketing events of a return from a machine (the event,
+/// then the text that the name of the screen left must hold).
+struct SubLobbyKind {
+    const char* screen;
+    const char* widgetId;
+    const char* modelId;
+    const char* controller;
+    std::vector<std::pair<const char*, const char*>> returnEvents;
+};
+
+const std::vector<SubLobbyKind> kSubLobbies = {
+    {"slots_lobby", "SlotSublobbyView", "SLOTS", "SlotsLobbyController", {{"return_to_slotslobby", "S_"}}},
+    {"bingo_lobby", "BingoSubLobbyView", "BINGO", "BingoLobbyController", {{"return_to_bingolobby", "BingoMachine"}}},
+    {"poker_lobby",
+     "PokerSublobbyView",
+     "POKER",
+     "PokerLobbyController",
+     {{"return_to_pokerlobby", "P_"}, {"return_to_pokerlobby", "PT_"}, {"return_to_pokerlobby", "PKR_"}}},
+    {"blackjack_lobby",
+     "BlackjackSublobbyView",
+     "BLACKJACK",
+     "BlackjackLobbyController",
+     {{"return_to_blackjacklobby", "BJ_"}}},
+    {"roulette_lobby",
+     "rouletteSublobbyView",
+     "ROULETTE",
+     "RouletteLobbyController",
+     {{"return_to_roulettelobby", "R_"}}},
+    {"keno_lobby", "KenoSublobbyView", "KENO", "KenoLobbyController", {{"return_to_kenolobby", "K_"}}},
+    {"kenobingo_lobby",
+     "KenoBingoSublobbyView",
+     "KENO",
+     "KenoBingoLobbyController",
+     {{"return_to_bingolobby", "BingoMachine"}, {"return_to_kenolobby", "K_"}}},
+    {"tablegames_lobby",
+     "TableGamesSublobbyView",
+     "BLACKJACK",
+     "TableGamesLobbyController",
+     {{"return_to_blackjacklobby", "BJ_"}, {"return_to_roulettelobby", "R_"}}},
+    {"vip_lobby", "VIPSublobbyController", "", "VIPLobbyController", {}},
+    {"scratcher_lobby",
+     "ScratchersSublobbyView",
+     "SCRATCHERS",
+     "ScratchersLobbyController",
+     {{"return_to_scratcherslobby", "L_"}}},
+};
+
+/// Lower case or capitals; roulette's capitals are spelt "ROULEETTE_LOBBY".
+const SubLobbyKind* FindSubLobby(const std::string& name) {
+    for (const SubLobbyKind& kind : kSubLobbies) {
+        std::string capitals = kind.screen;
+        std::transform(capitals.begin(), capitals.end(), capitals.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
+        if (capitals == "ROULETTE_LOBBY") capitals = "ROULEETTE_LOBBY";
+        if (name == kind.screen || name == capitals) return &kind;
+    }
+    return nullptr;
+}
+
+void LogReturnEvents(const SubLobbyKind& kind, const std::string& left) {
+    tarnwick::TWPlatformSDKManager* marketing = tarnwick::TWPlatformSDKManager::GetInstance();
+    if (std::string(kind.screen) == "vip_lobby") {
+        if (left != "main_lobby") marketing->LogCustomEvent("return_to_viplobby");
+        return;
+    }
+    std::string logged;
+    for (const auto& [event, prefix] : kind.returnEvents) {
+        // The three poker prefixes make one event.
+        if (left.find(prefix) == std::string::npos || logged == event) continue;
+        marketing->LogCustomEvent(event);
+        logged = event;
+    }
+}
+
+/// Saves, reports "lobby_entry" and tells the cart button which screen it is on.
+void RecordLobbyEntry(const std::string& screen, const std::string& left) {
+    if (tarnwick::TWUserDataManager* users = TWGame::GetUserDataManager()) {
+        users->SaveOffsetUserData();
+        users->SaveModifiedUserData();
+    }
+    auto* casino = tarnwick::TWCasinoManager::GetInstance();
+    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackInhousePlayerAction(
+        "lobby_entry", "", screen, left.empty() ? "" : "open_from_" + left, Decimal(casino->GetPrimaryCurrency()),
+        Decimal(casino->GetXP()), Decimal(casino->GetSecondaryCurrency()), tarnwick::TrackingTarget::All, "");
+    tarnwick::TWGenericHud* hud = whitelabel::LobbyScreen::GenericHud();
+    if (tarnwick::TWCartButtonController* cart = hud ? hud->getCartButtonController() : nullptr)
+        cart->setInitiatingScreen(screen);
+}
+
+// The tabbed widgets
+
+Ref<tarnwick::TWIconContainerData> Tab(const std::string& prefix, const std::string& layout, const std::string& sheet,
+                                       EngineDictionary* machines = nullptr) {
+    auto tab = MakeRef<tarnwick::TWIconContainerData>();
+    tab->containerName = prefix + "WidgetContainer";
+    tab->controllerName = prefix + "WidgetContoller";
+    tab->layoutName = layout;
+    tab->machineSheet = machines ? "" : sheet;
+    tab->machineDictionary = machines;
+    tab->iconFontConfig = "MainLobbyIconWidgetFontConfig.json";
+    tab->analyticsName = Lower(prefix);
+    tab->deferIconCreation = true;
+    return tab;
+}
+
+int SlotsTabFromSubType(const std::string& subType) {
+    if (subType.size() == 1 && subType[0] >= '0' && subType[0] <= '3') return subType[0] - '0';
+    return 1;
+}
+
+int PokerTabFromSubType(const std::string& subType) {
+    static const std::pair<const char*, int> kVariants[] = {{"MSPT", 1}, {"MPP", 2}, {"CP", 0}, {"MSP", 1}, {"DOD", 3}};
+    for (const auto& [variant, tab] : kVariants) {
+        if (subType.find(variant) != std::string::npos) return tab;
+    }
+    return 0;
+}
+
+std::unique_ptr<velisto::TWWidgetModel> SlotsTabsModel() {
+    const auto tabs = MakeRef<EngineDictionary>();
+    constexpr auto kBig = TWIconType::Big;
+    tabs->Set("FeaturedWidgetScroller", Tab("SlotsFeatured", "SlotsTabWidget_layout_widget", "slotsLobbyJackpot",
+                                            tarnwick::TWWidgetDataManager::GetMachinesForSlotsFeaturedWidget(kBig)));
+    tabs->Set("SlotsWidgetScroller", Tab("AllSlots", "SlotsTabWidget_layout_widget", "slotsLobby"));
+    auto favourites = Tab(
+        "Favorites", "SlotsTabWidget_layout_widget", "slotsFavorites",
+        tarnwick::TWWidgetDataManager::GetMachinesForFavoritesWidget(12, {TWIconType::Big}, TWMachineCategory::Slots));
+    favourites->showNewBadge = favourites->machineDictionary &&
+                               !velisto::VLSUserDefaults::standardUserDefaults()->getBool("FavoritesNewBadge", false);
+    tabs->Set("FavoritesWidgetScroller", favourites);
+    auto vip = Tab("VIPSlots", "SlotsTabWidget_layout_widget", "vipLobby");
+    vip->vipOverlayLayout = "VIPIconOverlay_layout_widget";
+    tabs->Set("VIPWidgetScroller", vip);
+    auto model = std::make_unique<tarnwick::TWSubLobbyTabbedWidgetModel>(
+        tabs, SlotsTabFromSubType(TWGame::GetInstance()->getCurrentMachineSubType()));
+    model->AddLayout("SlotsLobbyWidget", 1);
+    return model;
+}
+
+std::unique_ptr<velisto::TWWidgetModel> PokerTabsModel() {
+    const auto tabs = MakeRef<EngineDictionary>();
+    tabs->Set("CPWidgetScroller", Tab("PokerCP", "PokerTabWidget_layout_widget", "pokerCPLobby"));
+    tabs->Set("MSPWidgetScroller", Tab("PokerMSP", "PokerTabWidget_layout_widget", "pokerMSPLobby"));
+    tabs->Set("MPPWidgetScroller", Tab("PokerMPP", "PokerTabWidget_layout_widget", "pokerMPPLobby"));
+    tabs->Set("DODWidgetScroller", Tab("PokerDOD", "PokerTabWidget_layout_widget", "dodLobby"));
+    auto model = std::make_unique<tarnwick::TWSubLobbyTabbedWidgetModel>(
+        tabs, PokerTabFromSubType(TWGame::GetInstance()->getCurrentMachineSubType()));
+    model->AddLayout("VideoPokerLobbyWidget_layout_widget", 1);
+    return model;
+}
+
+bool IsLeavingMachine() {
+    const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
+    return TWGame::GetInstance()->getCurrentMachineType() != TWMachineCategory::None && delegate &&
+           delegate->getActiveMachine();
+}
+
+velisto::Owned<velisto::TWWidgetView> TabbedWidget(const std::string& name) {
+    const bool slots = name.find("SlotsLobbyWidget") != std::string::npos;
+    auto view = velisto::MakeOwned<tarnwick::TWSubLobbyTabbedWidgetView>(name, slots && !IsLeavingMachine());
+    std::unique_ptr<velisto::TWWidgetModel> model = DelegateModel(name);
+    if (!model) model = whitelabel::CreateLobbyModel(name);
+    view->LazyInitWithModel(std::move(model));
+    velisto::TWWidgetsManager::Register<tarnwick::TWSubLobbyTabbedWidgetController>(view.get(), name, true);
+    return view;
+}
+
+const std::map<std::string, std::string> kBubbleLayouts = {
+    {"BoxBubbleType1", "MessageBubbleWidget_layout_widget"},
+    {"BoxBubbleType2", "MediumMessageBubbleWidget_layout_widget"},
+    {"BoxBubbleType3", "RestorePointsMessageBubbleWidget_layout_widget"},
+};
+
+velisto::Owned<velisto::TWWidgetView> BubbleWidget(const std::string& type) {
+    const auto layout = kBubbleLayouts.find(type);
+    if (layout == kBubbleLayouts.end()) return nullptr;
+    auto model = std::make_unique<velisto::TWGenericWidgetModel<bool>>(true);
+    model->AddLayout(layout->second, 1);
+    model->fontConfigFile = "MessageBubbleFontConfig.json";
+    return velisto::MakeWidget<tarnwick::MessageBubbleWidget>(std::move(model));
+}
+
+} // namespace
+
+namespace whitelabel {
+
+Ref<velisto::VLSGameScreen> CreateSubLobbyScreen(const std::string& screenName) {
+    const SubLobbyKind* kind = FindSubLobby(screenName);
+    tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
+    if (!kind || !delegate) return nullptr;
+    const std::string left = delegate->getActiveScreenName();
+    delegate->setActiveScreenName(kind->screen);
+    delegate->setActiveLobbyNameForAnalytics(kind->screen);
+    velisto::Owned<velisto::TWWidgetView> view = delegate->CreateWidgetView(kind->screen);
+    LogReturnEvents(*kind, left);
+    if (!view) return nullptr;
+    RecordLobbyEntry(kind->screen, left);
+    return MakeRef<GenericSubLobby>(std::move(view), kind->controller);
+}
+
+velisto::Owned<velisto::TWWidgetView> CreateLobbyWidgetView(const std::string& name) {
+    if (name == "MainLobby") {
+        auto view = velisto::MakeOwned<MainLobbyView>(true);
+        view->initWithModel(DelegateModel("MAINLOBBY"));
+        return view;
+    }
+    if (const SubLobbyKind* kind = FindSubLobby(name); kind && *kind->modelId) {
+        auto view = velisto::MakeOwned<GenericSubLobbyView>(kind->widgetId);
+        std::unique_ptr<velisto::TWWidgetModel> model = DelegateModel(kind->modelId);
+        if (!model) return nullptr;
+        view->initWithModel(std::move(model));
+        return view;
+    }
+    if (name.find("PokerLobbyWidget") != std::string::npos || name.find("SlotsLobbyWidget") != std::string::npos)
+        return TabbedWidget(name);
+    constexpr std::string_view kBubblePrefix = "MessageBubbleWidget:";
+    if (name.starts_with(kBubblePrefix)) return BubbleWidget(name.substr(kBubblePrefix.size()));
+    return nullptr;
+}
+
+std::unique_ptr<velisto::TWWidgetModel> CreateLobbyModel(const std::string& id) {
+    static const std::map<std::string, std::function<std::unique_ptr<velisto::TWWidgetModel>()>> kModels = {
+        {"SLOTS", [] { return std::make_unique<SlotsSubLobbyModel>(); }},
+        {"BINGO", [] { return std::make_unique<BingoSubLobbyModel>(); }},
+        {"POKER", [] { return std::make_unique<PokerSubLobbyModel>(); }},
+        {"KENO", [] { return std::make_unique<KenoSubLobbyModel>(""); }},
+        {"BLACKJACK", [] { return std::make_unique<BlackjackSubLobbyModel>(""); }},
+        {"Roulette", [] { return std::make_unique<RouletteSubLobbyModel>(); }},
+        {"ROULETTE", [] { return std::make_unique<RouletteSubLobbyModel>(); }},
+        {"Scratchers", [] { return std::make_unique<ScratchersSubLobbyModel>(""); }},
+        {"SCRATCHERS", [] { return std::make_unique<ScratchersSubLobbyModel>(""); }},
+        {"SlotsLobbyWidget", &SlotsTabsModel},
+        {"PokerLobbyWidget", &PokerTabsModel},
+    };
+    if (id == "MAINLOBBY") {
+        auto model = std::make_unique<MainLobbyModel>();
+        if (!model->LoadCustomAssets()) model->AddLayout("MainLobby", 1);
+        return model;
+    }
+    const auto maker = kModels.find(id);
+    return maker == kModels.end() ? nullptr : maker->second();
+}
+
+} // namespace whitelabel
+
+namespace sunnyCove {
+
+Ref<velisto::VLSGameScreen> CreateMainLobbyScreen() {
+    tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
+    if (!delegate) return nullptr;
+    const std::string left = delegate->getActiveScreenName();
+    delegate->setActiveScreenName("main_lobby");
+    delegate->setActiveLobbyNameForAnalytics("main_lobby");
+    auto model = std::make_unique<SCCMainLobbyModel>();
+    model->setDailyBonusDelay(240);
+    if (!model->LoadCustomAssets()) {
+        tarnwick::TWAssetDownloadManager* downloads = tarnwick::TWAssetDownloadManager::GetInstance();
+        const std::string layout = downloads->GetLayoutFileName("MainLobby", "MainLobby");
+        const bool custom = layout.starts_with("Custom");
+        model->AddLayout(
+            layout,
+            custom ? static_cast<int>(whitelabel::WLUtility::GetInstance()->GetTextureCountForLayout(layout)) : 3);
+        if (const auto [found, folder] = downloads->GetLocaAsset("MainLobbyBGM"); found) {
+            model->setCustomLobbyBGMEnabled(true);
+            model->setMainLobbyBgMusic(folder + "MainLobbyBGM.mp3");
+        }
+    }
+    auto view = velisto::MakeOwned<SCCMainLobbyView>();
+    view->initWithModel(std::move(model));
+    RecordLobbyEntry("main_lobby", left);
+    return MakeRef<whitelabel::MainLobby>(std::move(view), "MainLobbyController");
+}
+
+velisto::Owned<velisto::TWWidgetView> CreateLobbyWidgetView(const std::string& name) {
+    if (name.find("vip_lobby") == std::string::npos) return nullptr;
+    auto view = velisto::MakeOwned<VIPSublobbyView>();
+    view->initWithModel(std::make_unique<VIPSublobbyModel>());
+    if (tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate()) {
+        delegate->setActiveScreenName("vip_lobby");
+        delegate->setActiveLobbyNameForAnalytics("vip_lobby");
+    }
+    return view;
+}
+
+std::unique_ptr<velisto::TWWidgetModel> CreateLobbyModel(const std::string& id) {
+    static const std::map<std::string, std::function<std::unique_ptr<velisto::TWWidgetModel>()>> kModels = {
+        {"SLOTS", [] { return std::make_unique<whitelabel::SlotsSubLobbyModel>(); }},
+        {"KENO", [] { return std::make_unique<whitelabel::KenoSubLobbyModel>(""); }},
+        {"BLACKJACK", [] { return std::make_unique<whitelabel::BlackjackSubLobbyModel>("TableGameSubLobby"); }},
+        {"ROULETTE", [] { return std::make_unique<whitelabel::RouletteSubLobbyModel>(); }},
+        {"BINGO", [] { return std::make_unique<whitelabel::BingoSubLobbyModel>(); }},
+        {"SCRATCHERS", [] { return std::make_unique<whitelabel::ScratchersSubLobbyModel>("ScratcherSubLobby"); }},
+    };
+    const auto maker = kModels.find(id);
+    if (maker != kModels.end()) return maker->second();
+    if (id == "SlotsLobbyWidget") return whitelabel::CreateLobbyModel(id);
+    return nullptr;
+}
+
+bool HandleSubLobbyButton(const std::string& name) {
+    if (name == "CoveRewardBtn" || name == "InfoBtn") {
+        Ref<tarnwick::TWPopupScreen> popup;
+        if (name == "InfoBtn")
+            popup = MakeRef<VIPInfoPopup>(false);
+        else
+            popup = MakeRef<VIPRewardPopup>(false);
+        tarnwick::TWPopupManager::GetInstance()->AddPopup(popup, false);
+        return true;
+    }
+    static const std::pair<const char*, const char*> kNavigation[] = {
+        {"SlotsNavigation", "slots_lobby"},         {"BlackJackNavigation", "blackjack_lobby"},
+        {"BingoKenoNavigation", "kenobingo_lobby"}, {"VideoPokerNavigation", "poker_lobby"},
+        {"ScratcherNavigation", "scratcher_lobby"}, {"TableGameNavigation", "tablegames_lobby"},
+    };
+    for (const auto& [button, screen] : kNavigation) {
+        if (name.find(button) == std::string::npos) continue;
+        if (std::string_view(screen) == "slots_lobby") TWGame::GetInstance()->setCurrentMachineSubType("1");
+        TWGame::GetInstance()->LoadScreen(screen, true);
+        return true;
+    }
+    return false;
+}
+
+} // namespace sunnyCove
