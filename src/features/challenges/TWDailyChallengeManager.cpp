@@ -32,4 +32,13 @@ void TWDailyChallengeManager::TriggerLevelUpAction(int) {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerLevelUpAction");
 }
 
+TWQuestConfig* TWDailyChallengeManager::getQuestConfig() const {
+    NOT_BUILT_YET("TWDailyChallengeManager::getQuestConfig");
+    return nullptr;
+}
+
+void TWDailyChallengeManager::CreateDailyChallengeIntroPopup() {
+    NOT_BUILT_YET("TWDailyChallengeManager::CreateDailyChallengeIntroPopup");
+}
+
 } // namespace tarnwick
