@@ -34,6 +34,8 @@ public:
 
     /// The app's own casino HUD, for every screen but the VIP room; null without one.
     tarnwick::TWGenericHud* getGeneralGameHUD();
+    /// Announces a new lounge of the player's own, once.
+    void CheckAndTriggerCustomGoldParlorPopup();
 
     // Support
 

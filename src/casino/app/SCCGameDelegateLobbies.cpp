@@ -8,4 +8,8 @@ tarnwick::TWGenericHud* SCCGameDelegate::getGeneralGameHUD() {
     return nullptr;
 }
 
+void SCCGameDelegate::CheckAndTriggerCustomGoldParlorPopup() {
+    NOT_BUILT_YET("SCCGameDelegate::CheckAndTriggerCustomGoldParlorPopup");
+}
+
 } // namespace sunnyCove

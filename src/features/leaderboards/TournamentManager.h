@@ -23,6 +23,8 @@ public:
     bool CheckDueloraSurfacingCanBeShown(DueloraSurfacing kind);
     void TriggerCurtainRaiser();
     void SetBlobVariableForDueloraSurfacing();
+    bool getAnnouncementPopupShownForSession() const { return announcementShown; }
+    void setAnnouncementPopupShownForSession(bool shown) { announcementShown = shown; }
     void LoadTournamentMachine();
     bool getIsTournamentActiveForMachineName() const { return activeForMachine; }
     void setIsTournamentActiveForMachineName(bool value) { activeForMachine = value; }
@@ -41,6 +43,7 @@ private:
     bool backButtonActive = false;
     std::int64_t syncTime = 0;
     bool syncTimeSet = false;
+    bool announcementShown = false;
 };
 
 } // namespace tarnwick

@@ -26,4 +26,8 @@ void TWSideMenuManager::CreateSideMenu(bool, bool) { NOT_BUILT_YET("TWSideMenuMa
 
 void TWSideMenuManager::ShowSideMenu() { NOT_BUILT_YET("TWSideMenuManager::ShowSideMenu"); }
 
+void TWSideMenuManager::setCreateSideMenuOnMachineLoad(bool) {
+    NOT_BUILT_YET("TWSideMenuManager::setCreateSideMenuOnMachineLoad");
+}
+
 } // namespace tarnwick

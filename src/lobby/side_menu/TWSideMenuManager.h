@@ -12,6 +12,8 @@ public:
     void CreateSideMenu(bool firstFlag, bool secondFlag);
     void ShowSideMenu();
     void HideSideMenu();
+    /// The menu is made anew when the next machine loads.
+    void setCreateSideMenuOnMachineLoad(bool create);
     void ScreenRevealed();
     void ScreenRemoved();
     void TWPopupOpened();
