@@ -8,6 +8,9 @@
 #include "core/TWPlatformSDKManager.h"
 #include "data/player/TWUserDataManager.h"
 #include "foundation/VLSUserDefaults.h"
+#include "features/leaderboards/TournamentManager.h"
+#include "lobby/catalogue/TWMachineManager.h"
+#include "lobby/catalogue/TWMachineVO.h"
 #include "lobby/catalogue/TWWidgetDataManager.h"
 #include "lobby/hud/TWGenericHud.h"
 #include "lobby/icons/TWIconContainerData.h"
@@ -157,7 +160,6 @@ Ref<tarnwick::TWIconContainerData> Tab(const std::string& prefix, const std::str
     tab->machineDictionary = machines;
     tab->iconFontConfig = "MainLobbyIconWidgetFontConfig.json";
     tab->analyticsName = Lower(prefix);
-    tab->deferIconCreation = true;
     return tab;
 }
 
@@ -174,21 +176,55 @@ int PokerTabFromSubType(const std::string& subType) {
     return 0;
 }
 
+/// A tab of the slots room, with what every tab shares.
+Ref<tarnwick::TWIconContainerData> SlotsTab(const std::string& prefix, EngineDictionary* machines,
+                                            const std::string& sheet) {
+    auto tab = Tab(prefix, "SlotsTabWidget_layout_widget", sheet, machines);
+    tab->containerName = prefix + "WidgetContainer";
+    tab->controllerName = prefix + "WidgetScrollerContoller";
+    tab->machineSheet = sheet;
+    tab->betSheetName = "machineBetValues";
+    tab->iconFontConfig = "SlotLobbyFontConfig.json";
+    tab->centerAlignIcons = true;
+    return tab;
+}
+
+/// The machine that the player has just left, to be marked in the all-slots tab.
+const tarnwick::TWMachineVO* MachineJustLeft() {
+    if (TWGame::GetInstance()->getCurrentMachineType() == TWMachineCategory::None) return nullptr;
+    const tarnwick::TWMachineVO* machine = tarnwick::TWMachineManager::GetInstance()->getCurrentMachineVO();
+    tarnwick::TournamentManager* tournaments = TWGame::GetTournamentManager();
+    if (!machine || (tournaments && tournaments->getIsTournamentActiveForMachineName())) return nullptr;
+    return machine;
+}
+
 std::unique_ptr<velisto::TWWidgetModel> SlotsTabsModel() {
+    using Data = tarnwick::TWWidgetDataManager;
     const auto tabs = MakeRef<EngineDictionary>();
-    constexpr auto kBig = TWIconType::Big;
-    tabs->Set("FeaturedWidgetScroller", Tab("SlotsFeatured", "SlotsTabWidget_layout_widget", "slotsLobbyJackpot",
-                                            tarnwick::TWWidgetDataManager::GetMachinesForSlotsFeaturedWidget(kBig)));
-    tabs->Set("SlotsWidgetScroller", Tab("AllSlots", "SlotsTabWidget_layout_widget", "slotsLobby"));
-    auto favourites = Tab(
-        "Favorites", "SlotsTabWidget_layout_widget", "slotsFavorites",
-        tarnwick::TWWidgetDataManager::GetMachinesForFavoritesWidget(12, {TWIconType::Big}, TWMachineCategory::Slots));
-    favourites->showNewBadge = favourites->machineDictionary &&
-                               !velisto::VLSUserDefaults::standardUserDefaults()->getBool("FavoritesNewBadge", false);
+    const auto featuredList = Data::GetMachinesForFeaturing(TWIconType::Big, "featured", TWMachineCategory::Slots);
+    auto featured = SlotsTab("Featured", featuredList, featuredList ? "" : "slotsFavorites");
+    featured->unlockPrefix = "Unlocks at ";
+    tabs->Set("FeaturedWidgetScroller", featured);
+
+    auto slots = SlotsTab("Slots", Data::CombineMachinesByCount("slotsLobbyJackpot", "smallCount", "slotsLobby"),
+                          "slotsLobby");
+    slots->unlockPrefix = "Unlocks at ";
+    slots->vipOverlayLayout = "VIPMiniOverlaySlots_layout_widget";
+    slots->scrollDamping = 60;
+    slots->scrollSpeedDivisor = 5;
+    if (const tarnwick::TWMachineVO* left = MachineJustLeft()) {
+        slots->highlightMachine = true;
+        slots->lastEnteredMachineId = left->identifier;
+    }
+    tabs->Set("SlotsWidgetScroller", slots);
+
+    const auto favouriteList = Data::GetMachinesForFavoritesWidget(8, {TWIconType::Big}, TWMachineCategory::Slots);
+    auto favourites = SlotsTab("Favorites", favouriteList, favouriteList ? "" : "slotsFavorites");
+    favourites->showNewBadge =
+        favouriteList && !velisto::VLSUserDefaults::standardUserDefaults()->getBool("FavoritesNewBadge", false);
     tabs->Set("FavoritesWidgetScroller", favourites);
-    auto vip = Tab("VIPSlots", "SlotsTabWidget_layout_widget", "vipLobby");
-    vip->vipOverlayLayout = "VIPIconOverlay_layout_widget";
-    tabs->Set("VIPWidgetScroller", vip);
+
+    tabs->Set("VIPWidgetScroller", SlotsTab("VIP", nullptr, "vipLobby"));
     auto model = std::make_unique<tarnwick::TWSubLobbyTabbedWidgetModel>(
         tabs, SlotsTabFromSubType(TWGame::GetInstance()->getCurrentMachineSubType()));
     model->AddLayout("SlotsLobbyWidget", 1);
@@ -340,19 +376,56 @@ velisto::Owned<velisto::TWWidgetView> CreateLobbyWidgetView(const std::string& n
     return view;
 }
 
+namespace {
+
+using RoomSetting = std::function<void(tarnwick::TWIconContainerData&)>;
+
+/// A room of the casino's, with this app's changes to its main container.
+template <class Model, class... Arguments>
+std::unique_ptr<velisto::TWWidgetModel> AppRoom(const RoomSetting& adjust, Arguments&&... arguments) {
+    auto model = std::make_unique<Model>(std::forward<Arguments>(arguments)...);
+    if (tarnwick::TWIconContainerData* main = model->GetWidgetData(whitelabel::GenericSubLobbyModel::kMachineWidget))
+        adjust(*main);
+    return model;
+}
+
+} // namespace
+
 std::unique_ptr<velisto::TWWidgetModel> CreateLobbyModel(const std::string& id) {
+    using namespace whitelabel;
+    using Description = tarnwick::TWIconContainerData;
     static const std::map<std::string, std::function<std::unique_ptr<velisto::TWWidgetModel>()>> kModels = {
-        {"SLOTS", [] { return std::make_unique<whitelabel::SlotsSubLobbyModel>(); }},
-        {"KENO", [] { return std::make_unique<whitelabel::KenoSubLobbyModel>(""); }},
-        {"BLACKJACK", [] { return std::make_unique<whitelabel::BlackjackSubLobbyModel>("TableGameSubLobby"); }},
-        {"ROULETTE", [] { return std::make_unique<whitelabel::RouletteSubLobbyModel>(); }},
-        {"BINGO", [] { return std::make_unique<whitelabel::BingoSubLobbyModel>(); }},
-        {"SCRATCHERS", [] { return std::make_unique<whitelabel::ScratchersSubLobbyModel>("ScratcherSubLobby"); }},
+        {"SLOTS", [] { return AppRoom<SlotsSubLobbyModel>([](Description& main) {
+             main.iconLayout = "IconSmall_layout_widget";
+             main.vipOverlayLayout = "VIPMiniOverlay_layout_widget";
+             main.betSheetName = "machineBetValues";
+             main.unlockPrefix = "Unlock at level ";
+         }); }},
+        {"SlotsLobbyWidget", &SlotsTabsModel},
+        {"KENO", [] { return AppRoom<KenoSubLobbyModel>([](Description& main) {
+             main.iconLayout = "KenoIconBig_layout_widget";
+         }, ""); }},
+        {"BLACKJACK", [] { return AppRoom<BlackjackSubLobbyModel>([](Description& main) {
+             main.iconLayout = "KenoIconBig_layout_widget";
+             main.machineSheet = "tableGamesLobby";
+             main.centerAlignIcons = true;
+         }, "TableGameSubLobby"); }},
+        {"ROULETTE", [] { return AppRoom<RouletteSubLobbyModel>([](Description& main) {
+             main.centerAlignIcons = true;
+             main.iconLayout = "KenoIconBig_layout_widget";
+         }); }},
+        {"BINGO", [] { return AppRoom<BingoSubLobbyModel>([](Description& main) {
+             main.iconLayout = "BingoIconBig_layout_widget";
+         }); }},
+        {"SCRATCHERS", [] { return AppRoom<ScratchersSubLobbyModel>([](Description& main) {
+             main.iconLayout = "ScratcherIconBig_layout_widget";
+             main.machineSheet = "scratchersLobby";
+             main.iconFontConfig = "ScratcherLobbyFontConfig.json";
+             main.centerAlignIcons = true;
+         }, "ScratcherSubLobby"); }},
     };
     const auto maker = kModels.find(id);
-    if (maker != kModels.end()) return maker->second();
-    if (id == "SlotsLobbyWidget") return whitelabel::CreateLobbyModel(id);
-    return nullptr;
+    return maker == kModels.end() ? nullptr : maker->second();
 }
 
 bool HandleSubLobbyButton(const std::string& name) {
