@@ -1,5 +1,7 @@
 #include "core/GameApplication.h"
 
+#include "casino/app/SCCGameDelegate.h"
+
 #include "core/TWGame.h"
 #include "data/player/TWUserDataManager.h"
 #include "features/loyalty/LoyaltyMallManager.h"
@@ -41,8 +43,7 @@ void PostVolumeToOpenPages(bool music, bool effects) {
 } // namespace
 
 std::unique_ptr<GameApplication> GameApplication::Create() {
-    NOT_BUILT_YET("SCCGameDelegate");
-    return nullptr;
+    return std::make_unique<GameApplication>(std::make_unique<sunnyCove::SCCGameDelegate>());
 }
 
 bool GameApplication::DidFinishLaunching() {
@@ -61,7 +62,7 @@ void GameApplication::DidEnterBackground() {
 void GameApplication::WillEnterForeground() {
     VLSGameApplication::WillEnterForeground();
     if (!hasResignedActive) handleActiveState();
-    SpinGameManager::GetInstance()->Reload(false);
+    SpinGameManager::Reload(false);
 }
 
 void GameApplication::WillResignActive() {
@@ -76,13 +77,13 @@ void GameApplication::DidBecomeActive() {
 
 void GameApplication::handlePausedState() {
     if (const TWMachineVO* machine = PausableMachine())
-        SpinGameManager::GetInstance()->MachineDidEnterBackground(PlayerKey(), machine->name);
+        SpinGameManager::MachineDidEnterBackground(PlayerKey(), machine->name);
     PostVolumeToOpenPages(false, false);
 }
 
 void GameApplication::handleActiveState() {
     if (const TWMachineVO* machine = PausableMachine())
-        SpinGameManager::GetInstance()->MachineWillEnterForeground(PlayerKey(), machine->name);
+        SpinGameManager::MachineWillEnterForeground(PlayerKey(), machine->name);
     const velisto::VLSUserDefaults& settings = velisto::UserDefaults();
     PostVolumeToOpenPages(settings.getBool(TWGame::kMusicKey, true), settings.getBool(TWGame::kEffectsKey, true));
 }

@@ -3,11 +3,6 @@
 
 namespace sunnyCove {
 
-tarnwick::TWGenericHud* SCCGameDelegate::getGeneralGameHUD() {
-    NOT_BUILT_YET("SCCGameDelegate::getGeneralGameHUD");
-    return nullptr;
-}
-
 void SCCGameDelegate::CheckAndTriggerCustomGoldParlorPopup() {
     NOT_BUILT_YET("SCCGameDelegate::CheckAndTriggerCustomGoldParlorPopup");
 }

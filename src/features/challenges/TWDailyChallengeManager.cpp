@@ -41,4 +41,12 @@ void TWDailyChallengeManager::CreateDailyChallengeIntroPopup() {
     NOT_BUILT_YET("TWDailyChallengeManager::CreateDailyChallengeIntroPopup");
 }
 
+void TWDailyChallengeManager::TriggerActionFromSpinMachine(int, const std::string&, std::int64_t, std::int64_t) {
+    NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromSpinMachine");
+}
+
+void TWDailyChallengeManager::TriggerActionFromHTMLMachine(const std::string&, EngineDictionary*) {
+    NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromHTMLMachine");
+}
+
 } // namespace tarnwick

@@ -2,6 +2,11 @@
 
 #include "engine/base/EngineObject.h"
 
+#include <cstdint>
+#include <string>
+
+class EngineDictionary;
+
 namespace tarnwick {
 
 class TWQuestConfig;
@@ -10,15 +15,22 @@ class TWQuestConfig;
 class TWDailyChallengeManager : public EngineObject {
 public:
     void Initialize();
+    /// Whether the bingo machines' quest actions reach the challenges.
+    void setHandleBingoQuestAction(bool handle) { handleBingoQuestAction = handle; }
     void InitializeWithUserData();
     void ShowDailyChallengeIntroPopup();
     void TriggerLevelUpAction(int level);
     /// The first row of the sheet "questConfig"; null before it is read.
     TWQuestConfig* getQuestConfig() const;
     void CreateDailyChallengeIntroPopup();
+    /// One round of a web game; the game type is 0 for slots and 1 for keno.
+    void TriggerActionFromSpinMachine(int gameType, const std::string& machineId, std::int64_t bet, std::int64_t win);
+    /// An in-house web game's message.
+    void TriggerActionFromHTMLMachine(const std::string& eventName, EngineDictionary* message);
 
 private:
     bool questEnabled = false;
+    bool handleBingoQuestAction = false;
 };
 
 } // namespace tarnwick

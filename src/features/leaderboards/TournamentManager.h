@@ -3,6 +3,7 @@
 #include "engine/base/EngineObject.h"
 
 #include <cstdint>
+#include <string>
 
 namespace tarnwick {
 
@@ -26,6 +27,9 @@ public:
     bool getAnnouncementPopupShownForSession() const { return announcementShown; }
     void setAnnouncementPopupShownForSession(bool shown) { announcementShown = shown; }
     void LoadTournamentMachine();
+    std::string getCurrentTournamentType() const;
+    /// The text that the tournament's page shows when it ends.
+    std::string getCustomMessage() const;
     bool getIsTournamentActiveForMachineName() const { return activeForMachine; }
     void setIsTournamentActiveForMachineName(bool value) { activeForMachine = value; }
     bool getDueloraMachineLoaded() const { return machineLoaded; }

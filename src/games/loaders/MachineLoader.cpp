@@ -11,4 +11,6 @@ MachineLoader* MachineLoader::getInstance() {
 
 void MachineLoader::UnloadMachine() { NOT_BUILT_YET("MachineLoader::UnloadMachine"); }
 
+void MachineLoader::HandleMachineEvent(EngineDictionary*) { NOT_BUILT_YET("MachineLoader::HandleMachineEvent"); }
+
 } // namespace whitelabel

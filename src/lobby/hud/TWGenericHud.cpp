@@ -25,6 +25,43 @@ void TWGenericHud::SetMetreProgression(const std::string&, float) {
     NOT_BUILT_YET("TWGenericHud::SetMetreProgression");
 }
 
+void TWGenericHud::LoadNativeHUD(bool, bool) { NOT_BUILT_YET("TWGenericHud::LoadNativeHUD"); }
+
+float TWGenericHud::GetNativeHUDHeight() const {
+    NOT_BUILT_YET("TWGenericHud::GetNativeHUDHeight");
+    return 0;
+}
+
+void TWGenericHud::ShowWebGameHUD() { NOT_BUILT_YET("TWGenericHud::ShowWebGameHUD"); }
+
+void TWGenericHud::HideWebGameHUD(bool) { NOT_BUILT_YET("TWGenericHud::HideWebGameHUD"); }
+
+void TWGenericHud::ShowNativeHUD() { NOT_BUILT_YET("TWGenericHud::ShowNativeHUD"); }
+
+void TWGenericHud::HideNativeHUD() { NOT_BUILT_YET("TWGenericHud::HideNativeHUD"); }
+
+void TWGenericHud::BringNativeViewToFront() { NOT_BUILT_YET("TWGenericHud::BringNativeViewToFront"); }
+
+void TWGenericHud::SetViewVisiblity(const std::string&, bool) { NOT_BUILT_YET("TWGenericHud::SetViewVisiblity"); }
+
+void TWGenericHud::EnableHudButtons() { NOT_BUILT_YET("TWGenericHud::EnableHudButtons"); }
+
+void TWGenericHud::DisableHudButtons() { NOT_BUILT_YET("TWGenericHud::DisableHudButtons"); }
+
+bool TWGenericHud::getIsHUDEnabled() const {
+    NOT_BUILT_YET("TWGenericHud::getIsHUDEnabled");
+    return false;
+}
+
+void TWGenericHud::setIsHUDEnabled(bool) { NOT_BUILT_YET("TWGenericHud::setIsHUDEnabled"); }
+
+bool TWGenericHud::getIsHUDHidden() const {
+    NOT_BUILT_YET("TWGenericHud::getIsHUDHidden");
+    return false;
+}
+
+void TWGenericHud::setIsHUDHidden(bool) { NOT_BUILT_YET("TWGenericHud::setIsHUDHidden"); }
+
 void TWGenericHud::RefreshHUD(bool) { NOT_BUILT_YET("TWGenericHud::RefreshHUD"); }
 
 } // namespace tarnwick

@@ -19,11 +19,30 @@ public:
     void UpdateHudLabel(const std::string& name, const std::string& text);
     /// Fills the HUD's meter of that name to the fraction.
     void SetMetreProgression(const std::string& name, float progress);
-    /// Shows the player record's balances again.
-    void RefreshHUD(bool animate);
     /// Set as the player leaves a machine, for the lobby that follows.
     bool getIsExitingMachine() const { return isExitingMachine; }
     void setIsExitingMachine(bool exiting) { isExitingMachine = exiting; }
+
+    // The native HUD views over a web game.
+
+    /// Makes or reuses the native views for the orientation.
+    void LoadNativeHUD(bool portrait, bool flag);
+    float GetNativeHUDHeight() const;
+    void ShowWebGameHUD();
+    /// True also destroys the HUD's widgets.
+    void HideWebGameHUD(bool destroy);
+    void ShowNativeHUD();
+    void HideNativeHUD();
+    void BringNativeViewToFront();
+    void SetViewVisiblity(const std::string& view, bool visible);
+    void EnableHudButtons();
+    void DisableHudButtons();
+    bool getIsHUDEnabled() const;
+    void setIsHUDEnabled(bool enabled);
+    /// Hidden over a web view.
+    bool getIsHUDHidden() const;
+    void setIsHUDHidden(bool hidden);
+    void RefreshHUD(bool flag);
     using TWCasinoHUD::SetPrimaryCurrencyInHUD;
 
 private:

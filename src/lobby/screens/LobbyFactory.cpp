@@ -7,8 +7,8 @@
 #include "core/TWGame.h"
 #include "core/TWPlatformSDKManager.h"
 #include "data/player/TWUserDataManager.h"
-#include "foundation/VLSUserDefaults.h"
 #include "features/leaderboards/TournamentManager.h"
+#include "foundation/VLSUserDefaults.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
 #include "lobby/catalogue/TWWidgetDataManager.h"
@@ -206,8 +206,8 @@ std::unique_ptr<velisto::TWWidgetModel> SlotsTabsModel() {
     featured->unlockPrefix = "Unlocks at ";
     tabs->Set("FeaturedWidgetScroller", featured);
 
-    auto slots = SlotsTab("Slots", Data::CombineMachinesByCount("slotsLobbyJackpot", "smallCount", "slotsLobby"),
-                          "slotsLobby");
+    auto slots =
+        SlotsTab("Slots", Data::CombineMachinesByCount("slotsLobbyJackpot", "smallCount", "slotsLobby"), "slotsLobby");
     slots->unlockPrefix = "Unlocks at ";
     slots->vipOverlayLayout = "VIPMiniOverlaySlots_layout_widget";
     slots->scrollDamping = 60;
@@ -395,34 +395,54 @@ std::unique_ptr<velisto::TWWidgetModel> CreateLobbyModel(const std::string& id) 
     using namespace whitelabel;
     using Description = tarnwick::TWIconContainerData;
     static const std::map<std::string, std::function<std::unique_ptr<velisto::TWWidgetModel>()>> kModels = {
-        {"SLOTS", [] { return AppRoom<SlotsSubLobbyModel>([](Description& main) {
-             main.iconLayout = "IconSmall_layout_widget";
-             main.vipOverlayLayout = "VIPMiniOverlay_layout_widget";
-             main.betSheetName = "machineBetValues";
-             main.unlockPrefix = "Unlock at level ";
-         }); }},
+        {"SLOTS",
+         [] {
+             return AppRoom<SlotsSubLobbyModel>([](Description& main) {
+                 main.iconLayout = "IconSmall_layout_widget";
+                 main.vipOverlayLayout = "VIPMiniOverlay_layout_widget";
+                 main.betSheetName = "machineBetValues";
+                 main.unlockPrefix = "Unlock at level ";
+             });
+         }},
         {"SlotsLobbyWidget", &SlotsTabsModel},
-        {"KENO", [] { return AppRoom<KenoSubLobbyModel>([](Description& main) {
-             main.iconLayout = "KenoIconBig_layout_widget";
-         }, ""); }},
-        {"BLACKJACK", [] { return AppRoom<BlackjackSubLobbyModel>([](Description& main) {
-             main.iconLayout = "KenoIconBig_layout_widget";
-             main.machineSheet = "tableGamesLobby";
-             main.centerAlignIcons = true;
-         }, "TableGameSubLobby"); }},
-        {"ROULETTE", [] { return AppRoom<RouletteSubLobbyModel>([](Description& main) {
-             main.centerAlignIcons = true;
-             main.iconLayout = "KenoIconBig_layout_widget";
-         }); }},
-        {"BINGO", [] { return AppRoom<BingoSubLobbyModel>([](Description& main) {
-             main.iconLayout = "BingoIconBig_layout_widget";
-         }); }},
-        {"SCRATCHERS", [] { return AppRoom<ScratchersSubLobbyModel>([](Description& main) {
-             main.iconLayout = "ScratcherIconBig_layout_widget";
-             main.machineSheet = "scratchersLobby";
-             main.iconFontConfig = "ScratcherLobbyFontConfig.json";
-             main.centerAlignIcons = true;
-         }, "ScratcherSubLobby"); }},
+        {"KENO",
+         [] {
+             return AppRoom<KenoSubLobbyModel>([](Description& main) { main.iconLayout = "KenoIconBig_layout_widget"; },
+                                               "");
+         }},
+        {"BLACKJACK",
+         [] {
+             return AppRoom<BlackjackSubLobbyModel>(
+                 [](Description& main) {
+                     main.iconLayout = "KenoIconBig_layout_widget";
+                     main.machineSheet = "tableGamesLobby";
+                     main.centerAlignIcons = true;
+                 },
+                 "TableGameSubLobby");
+         }},
+        {"ROULETTE",
+         [] {
+             return AppRoom<RouletteSubLobbyModel>([](Description& main) {
+                 main.centerAlignIcons = true;
+                 main.iconLayout = "KenoIconBig_layout_widget";
+             });
+         }},
+        {"BINGO",
+         [] {
+             return AppRoom<BingoSubLobbyModel>(
+                 [](Description& main) { main.iconLayout = "BingoIconBig_layout_widget"; });
+         }},
+        {"SCRATCHERS",
+         [] {
+             return AppRoom<ScratchersSubLobbyModel>(
+                 [](Description& main) {
+                     main.iconLayout = "ScratcherIconBig_layout_widget";
+                     main.machineSheet = "scratchersLobby";
+                     main.iconFontConfig = "ScratcherLobbyFontConfig.json";
+                     main.centerAlignIcons = true;
+                 },
+                 "ScratcherSubLobby");
+         }},
     };
     const auto maker = kModels.find(id);
     return maker == kModels.end() ? nullptr : maker->second();

@@ -145,14 +145,14 @@ void SCCMainLobbyView::AddBottomHud() {
 
 void SCCMainLobbyView::InstallGeneralHud() {
     SCCGameDelegate* delegate = Delegate();
-    tarnwick::TWGenericHud* hud = delegate ? delegate->getGeneralGameHUD() : nullptr;
-    if (!hud) return;
+    tarnwick::TWCasinoHUD* general = delegate ? delegate->getGeneralGameHUD() : nullptr;
+    if (!general) return;
     tarnwick::TWCasinoManager* casino = tarnwick::TWCasinoManager::GetInstance();
-    if (casino->getHUD() != hud) {
-        casino->setHUD(hud);
-        hud->setIsHudVisible(true);
+    if (casino->getHUD() != general) {
+        casino->setHUD(general);
+        general->setIsHudVisible(true);
     }
-    hud->setIsExitingMachine(false);
+    if (auto* hud = dynamic_cast<tarnwick::TWGenericHud*>(general)) hud->setIsExitingMachine(false);
 }
 
 void SCCMainLobbyView::NoteVisitToMachine() {

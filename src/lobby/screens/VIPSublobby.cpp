@@ -97,7 +97,7 @@ void VIPSublobbyView::OnViewUnload() {
     if (!hudInstalled) return;
     VIPCasinoHUD::PurgeVipHUDInstance();
     auto* delegate = TWGame::GetCustomeGameDelegate<SCCGameDelegate>();
-    tarnwick::TWGenericHud* general = delegate ? delegate->getGeneralGameHUD() : nullptr;
+    tarnwick::TWCasinoHUD* general = delegate ? delegate->getGeneralGameHUD() : nullptr;
     if (general) tarnwick::TWCasinoManager::GetInstance()->setHUD(general);
     PrepareHud(whitelabel::LobbyScreen::GenericHud(), "");
 }

@@ -26,8 +26,15 @@ void TWSideMenuManager::CreateSideMenu(bool, bool) { NOT_BUILT_YET("TWSideMenuMa
 
 void TWSideMenuManager::ShowSideMenu() { NOT_BUILT_YET("TWSideMenuManager::ShowSideMenu"); }
 
+void TWSideMenuManager::RemoveSideMenu() { NOT_BUILT_YET("TWSideMenuManager::RemoveSideMenu"); }
+
 void TWSideMenuManager::setCreateSideMenuOnMachineLoad(bool) {
     NOT_BUILT_YET("TWSideMenuManager::setCreateSideMenuOnMachineLoad");
+}
+
+bool TWSideMenuManager::getForceHideSideMenu() const {
+    NOT_BUILT_YET("TWSideMenuManager::getForceHideSideMenu");
+    return false;
 }
 
 } // namespace tarnwick

@@ -12,14 +12,16 @@ public:
     void CreateSideMenu(bool firstFlag, bool secondFlag);
     void ShowSideMenu();
     void HideSideMenu();
-    /// The menu is made anew when the next machine loads.
-    void setCreateSideMenuOnMachineLoad(bool create);
     void ScreenRevealed();
     void ScreenRemoved();
     void TWPopupOpened();
     void TWPopupClosed();
     void DisableButtonsInSideMenu();
     void EnableButtonsInSideMenu();
+    void RemoveSideMenu();
+    /// Makes the menu again when the next machine loads.
+    void setCreateSideMenuOnMachineLoad(bool create);
+    bool getForceHideSideMenu() const;
 
     /// While set, screen reveals and removals leave the menu alone.
     bool getEnableManualMode() const { return manualMode; }

@@ -1,6 +1,7 @@
 #include "services/ads/TWPlatformEventManager.h"
 
 #include "foundation/NotBuiltYet.h"
+#include "services/ads/RewardedVideoResponseDelegateHandler.h"
 
 namespace tarnwick {
 
@@ -50,5 +51,15 @@ bool TWPlatformEventManager::GetEventStatus(const std::string&, const std::strin
     NOT_BUILT_YET("TWPlatformEventManager::GetEventStatus");
     return false;
 }
+
+} // namespace tarnwick
+
+namespace tarnwick {
+
+void TWPlatformEventManager::setRewardedAdResponseDelegate(std::unique_ptr<TWRewardedAdResponseDelegate> delegate) {
+    rewardedAdResponseDelegate = std::move(delegate);
+}
+
+void TWPlatformEventManager::TriggerGameLaunch() { NOT_BUILT_YET("TWPlatformEventManager::TriggerGameLaunch"); }
 
 } // namespace tarnwick

@@ -3,9 +3,12 @@
 #include "engine/base/EngineObject.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace tarnwick {
+
+class TWRewardedAdResponseDelegate;
 
 /// Reports what the player does to the events service and performs its rules: popups, sales and rewarded videos.
 class TWPlatformEventManager : public EngineObject {
@@ -22,6 +25,9 @@ public:
     bool GetEventStatus(const std::string& type, const std::string& popupName);
 
     void FetchEventsFromServer();
+    void setRewardedAdResponseDelegate(std::unique_ptr<TWRewardedAdResponseDelegate> delegate);
+    /// Reports the start of a session to the events service.
+    void TriggerGameLaunch();
     void ClearAllEvents();
     void setGameReloaded(bool reloaded);
     void TriggerBonusCollect(const std::string& bonusType);
@@ -34,6 +40,9 @@ public:
     void TriggerPokerDeal();
     void TriggerGameExit(const std::string& gameType);
     void HandleGameSink(std::int64_t coins);
+
+private:
+    std::unique_ptr<TWRewardedAdResponseDelegate> rewardedAdResponseDelegate;
 };
 
 } // namespace tarnwick

@@ -87,3 +87,15 @@ bool TWSalesManager::GetTaggedSaleActiveStatus(const std::string&) {
 }
 
 } // namespace tarnwick
+
+namespace tarnwick {
+
+void TWSalesManager::SetSaleFonts(const std::string& /*font*/, float /*timerScale*/, float /*priceScale*/) {
+    NOT_BUILT_YET("TWSalesManager::SetSaleFonts");
+}
+
+void TWSalesManager::setPurchaseCartLoader(TWPurchaseCartLoader* /*loader*/) {
+    NOT_BUILT_YET("TWSalesManager::setPurchaseCartLoader");
+}
+
+} // namespace tarnwick
