@@ -2,9 +2,11 @@
 
 #include "casino/TWCasinoInterface.h"
 #include "casino/TWCasinoManager.h"
+#include "core/TWGame.h"
 #include "data/player/TWUserData.h"
 #include "display/screens/VLSGameScreen.h"
 #include "foundation/NotBuiltYet.h"
+#include "lobby/screens/LobbyFactory.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/widgets/TWWidgetModel.h"
 #include "ui/widgets/TWWidgetView.h"
@@ -48,9 +50,18 @@ using WidgetModelRow = FactoryRow<std::unique_ptr<velisto::TWWidgetModel>>;
 using PopupRow = FactoryRow<Ref<tarnwick::TWPopupScreen>>;
 
 // The screens, widget views, widget models and popups of the casino layer, one row each, first match first.
-const std::vector<ScreenRow> kScreens = {};
-const std::vector<WidgetViewRow> kWidgetViews = {};
-const std::vector<WidgetModelRow> kWidgetModels = {};
+const std::vector<ScreenRow> kScreens = {
+    {[](Text name) { return name == "main_lobby" || name == "MAIN_LOBBY"; },
+     [](WLGameDelegate&, Text) { return CreateMainLobbyScreen(); }},
+    {[](Text name) { return IsSubLobbyName(name); },
+     [](WLGameDelegate&, Text name) { return CreateSubLobbyScreen(name); }},
+};
+const std::vector<WidgetViewRow> kWidgetViews = {
+    {&IsLobbyWidgetName, [](WLGameDelegate&, Text id) { return CreateLobbyWidgetView(id); }},
+};
+const std::vector<WidgetModelRow> kWidgetModels = {
+    {&IsLobbyModelId, [](WLGameDelegate&, Text id) { return CreateLobbyModel(id); }},
+};
 const std::vector<PopupRow> kPopups = {};
 
 } // namespace
@@ -105,7 +116,21 @@ void WLGameDelegate::LoadingReinitiated() { NOT_BUILT_YET("WLGameDelegate::Loadi
 void WLGameDelegate::HandleGameLayerOnUpdate() { NOT_BUILT_YET("WLGameDelegate::HandleGameLayerOnUpdate"); }
 void WLGameDelegate::HandleEvent(Text /*name*/) { NOT_BUILT_YET("WLGameDelegate::HandleEvent"); }
 void WLGameDelegate::HandleHudButtons(Text /*name*/) { NOT_BUILT_YET("WLGameDelegate::HandleHudButtons"); }
-void WLGameDelegate::HandleMainLobbyButton(Text /*name*/) { NOT_BUILT_YET("WLGameDelegate::HandleMainLobbyButton"); }
+void WLGameDelegate::HandleMainLobbyButton(Text name) {
+    static const std::pair<const char*, const char*> kRooms[] = {
+        {"SlotsButton", "slots_lobby"},          {"PokerButton", "poker_lobby"},
+        {"BlackjackButton", "blackjack_lobby"},  {"KenoButton", "keno_lobby"},
+        {"BingoButton", "bingo_lobby"},          {"TableGamesButton", "tablegames_lobby"},
+        {"ScratchersButton", "scratcher_lobby"},
+    };
+    for (const auto& [button, room] : kRooms) {
+        if (name == button) {
+            tarnwick::TWGame::GetInstance()->LoadScreen(room, true);
+            return;
+        }
+    }
+    HandleWLMainLobbyButton(name);
+}
 void WLGameDelegate::HandleSupportLinkAction() { NOT_BUILT_YET("WLGameDelegate::HandleSupportLinkAction"); }
 
 void WLGameDelegate::LaunchMachine(Text /*machineId*/) { NOT_BUILT_YET("WLGameDelegate::LaunchMachine"); }

@@ -1,6 +1,8 @@
 #include "casino/app/SCCGameDelegate.h"
+#include "core/TWGame.h"
 #include "display/screens/VLSGameScreen.h"
 #include "foundation/NotBuiltYet.h"
+#include "lobby/screens/LobbyFactory.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/widgets/TWWidgetModel.h"
 #include "ui/widgets/TWWidgetView.h"
@@ -11,11 +13,22 @@ EngineDictionary* SCCGameDelegate::CreateVODictionary(Text /*sheet*/) {
     NOT_BUILT_YET("SCCGameDelegate::CreateVODictionary");
     return nullptr;
 }
-Ref<velisto::VLSGameScreen> SCCGameDelegate::CreateWLScreenObject(Text /*name*/) {
+Ref<velisto::VLSGameScreen> SCCGameDelegate::CreateWLScreenObject(Text name) {
+    // Leaving the main lobby for a room or a screen of its own, but not for the VIP room or a machine.
+    if (getActiveScreenName() == "main_lobby" && name.find("vip_lobby") == std::string::npos &&
+        name.find("X_") == std::string::npos) {
+        velisto::VLSGameScreen::StopBackgroundMusic();
+        velisto::VLSGameScreen::PlaySoundEffectSimple("Lobby_Tansition.mp3", false);
+    }
+    if (name == "main_lobby") return CreateMainLobbyScreen();
+    // The casino builds the rooms.
+    if (whitelabel::IsSubLobbyName(name)) return nullptr;
     NOT_BUILT_YET("SCCGameDelegate::CreateWLScreenObject");
     return nullptr;
 }
-velisto::Owned<velisto::TWWidgetView> SCCGameDelegate::CreateWLWidgetView(Text /*id*/) {
+velisto::Owned<velisto::TWWidgetView> SCCGameDelegate::CreateWLWidgetView(Text id) {
+    if (auto lobby = CreateLobbyWidgetView(id)) return lobby;
+    if (whitelabel::IsLobbyWidgetName(id)) return nullptr;
     NOT_BUILT_YET("SCCGameDelegate::CreateWLWidgetView");
     return nullptr;
 }
@@ -23,19 +36,23 @@ Ref<tarnwick::TWPopupScreen> SCCGameDelegate::CreateWLPopupObject(Text /*name*/,
     NOT_BUILT_YET("SCCGameDelegate::CreateWLPopupObject");
     return nullptr;
 }
-std::unique_ptr<velisto::TWWidgetModel> SCCGameDelegate::CreateWLWidgetModel(Text /*id*/) {
+std::unique_ptr<velisto::TWWidgetModel> SCCGameDelegate::CreateWLWidgetModel(Text id) {
+    if (auto lobby = CreateLobbyModel(id)) return lobby;
+    if (whitelabel::IsLobbyModelId(id)) return nullptr;
     NOT_BUILT_YET("SCCGameDelegate::CreateWLWidgetModel");
     return nullptr;
 }
 
 void SCCGameDelegate::HandleWLGameEvent(Text /*name*/) { NOT_BUILT_YET("SCCGameDelegate::HandleWLGameEvent"); }
 void SCCGameDelegate::HandleWLHudButtons(Text /*name*/) { NOT_BUILT_YET("SCCGameDelegate::HandleWLHudButtons"); }
-void SCCGameDelegate::HandleWLMainLobbyButton(Text /*name*/) {
+void SCCGameDelegate::HandleWLMainLobbyButton(Text name) {
+    if (name == "BingoKenoButton" || name == "KenoBingoButton") {
+        tarnwick::TWGame::GetInstance()->LoadScreen("kenobingo_lobby", true);
+        return;
+    }
     NOT_BUILT_YET("SCCGameDelegate::HandleWLMainLobbyButton");
 }
-void SCCGameDelegate::HandleWLSubLobbyButton(Text /*name*/) {
-    NOT_BUILT_YET("SCCGameDelegate::HandleWLSubLobbyButton");
-}
+void SCCGameDelegate::HandleWLSubLobbyButton(Text name) { HandleSubLobbyButton(name); }
 bool SCCGameDelegate::IsLobbyEnabled(Text /*buttonName*/) {
     NOT_BUILT_YET("SCCGameDelegate::IsLobbyEnabled");
     return true;

@@ -1,10 +1,7 @@
 #include "lobby/screens/GenericSubLobby.h"
 
 #include "core/TWGame.h"
-#include "lobby/icons/TWIconContainerData.h"
-#include "lobby/icons/TWIconsContainerView.h"
-#include "lobby/screens/GenericSubLobbyModel.h"
-#include "ui/widgets/TWWidgetsManager.h"
+#include "lobby/screens/GenericSubLobbyView.h"
 
 namespace whitelabel {
 
@@ -17,13 +14,7 @@ void GenericSubLobby::LoadContent() {
 }
 
 void GenericSubLobby::ScreenRevealed() {
-    // The main container holds back all but its first page of icons until now.
-    const auto* model = GetModel<GenericSubLobbyModel>();
-    const tarnwick::TWIconContainerData* main =
-        model ? model->GetWidgetData(GenericSubLobbyModel::kMachineWidget) : nullptr;
-    const auto* controller = main ? velisto::TWWidgetsManager::GetController(main->controllerName) : nullptr;
-    if (auto* container = controller ? controller->GetView<tarnwick::TWIconsContainerView>() : nullptr)
-        container->setLobbyScreenRevealed(true);
+    if (auto* view = GetView<GenericSubLobbyView>()) view->LobbyScreenRevealed();
     LobbyScreen::ScreenRevealed();
 }
 

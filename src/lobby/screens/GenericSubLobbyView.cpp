@@ -83,6 +83,15 @@ void GenericSubLobbyView::OnViewUnload() {
     ownedControllers.clear();
 }
 
+void GenericSubLobbyView::LobbyScreenRevealed() {
+    // Registered under the main description's controller name, and gone when that controller has gone.
+    const auto* model = GetModel<GenericSubLobbyModel>();
+    const tarnwick::TWIconContainerData* main =
+        model ? model->GetWidgetData(GenericSubLobbyModel::kMachineWidget) : nullptr;
+    if (main && mainContainer && velisto::TWWidgetsManager::GetController(main->controllerName))
+        mainContainer->setLobbyScreenRevealed(true);
+}
+
 void GenericSubLobbyView::OnViewUpdate() { goldparlor::GoldParlorManager::sharedManager()->UpdateJackpotData(); }
 
 velisto::VLSDrawable* GenericSubLobbyView::CreateEntry(const velisto::LayoutEntry& entry) {
@@ -125,6 +134,7 @@ velisto::TWWidgetView* GenericSubLobbyView::AddIconContainer(const velisto::Layo
     auto* controller = velisto::TWWidgetsManager::Register<tarnwick::TWGenericIconsController>(
         containerView.get(), description->controllerName, false);
     ownedControllers.emplace_back(controller);
+    if (entry.name == GenericSubLobbyModel::kMachineWidget) mainContainer = containerView.get();
     return AddTouchableWidget(std::move(containerView));
 }
 

@@ -56,7 +56,10 @@ whitelabel::WLGameDelegate* Delegate() { return TWGame::GetCustomeGameDelegate<w
 
 std::unique_ptr<velisto::TWWidgetModel> DelegateModel(const std::string& id) {
     whitelabel::WLGameDelegate* delegate = Delegate();
-    return delegate ? delegate->CreateModelForID(id) : whitelabel::CreateLobbyModel(id);
+    if (delegate) return delegate->CreateModelForID(id);
+    // Without the casino's delegate, the app's rows and then the casino's, as the factories would ask them.
+    if (auto model = sunnyCove::CreateLobbyModel(id)) return model;
+    return whitelabel::CreateLobbyModel(id);
 }
 
 /// A sub-lobby: its view and model, its controller, and the marketing events of a return from a machine (the event,
@@ -278,6 +281,49 @@ velisto::Owned<velisto::TWWidgetView> BubbleWidget(const std::string& type) {
 
 namespace whitelabel {
 
+using ModelMakers = std::map<std::string, std::function<std::unique_ptr<velisto::TWWidgetModel>()>>;
+
+const ModelMakers& CreateLobbyModelMakers() {
+    static const std::map<std::string, std::function<std::unique_ptr<velisto::TWWidgetModel>()>> kMakers = {
+        {"SLOTS", [] { return std::make_unique<SlotsSubLobbyModel>(); }},
+        {"BINGO", [] { return std::make_unique<BingoSubLobbyModel>(); }},
+        {"POKER", [] { return std::make_unique<PokerSubLobbyModel>(); }},
+        {"KENO", [] { return std::make_unique<KenoSubLobbyModel>(""); }},
+        {"BLACKJACK", [] { return std::make_unique<BlackjackSubLobbyModel>(""); }},
+        {"Roulette", [] { return std::make_unique<RouletteSubLobbyModel>(); }},
+        {"ROULETTE", [] { return std::make_unique<RouletteSubLobbyModel>(); }},
+        {"Scratchers", [] { return std::make_unique<ScratchersSubLobbyModel>(""); }},
+        {"SCRATCHERS", [] { return std::make_unique<ScratchersSubLobbyModel>(""); }},
+        {"SlotsLobbyWidget", &SlotsTabsModel},
+        {"PokerLobbyWidget", &PokerTabsModel},
+    };
+    return kMakers;
+}
+
+bool IsSubLobbyName(const std::string& screenName) { return FindSubLobby(screenName) != nullptr; }
+
+bool IsLobbyWidgetName(const std::string& name) {
+    if (name == "MainLobby" || name.starts_with("MessageBubbleWidget:")) return true;
+    if (name.find("PokerLobbyWidget") != std::string::npos || name.find("SlotsLobbyWidget") != std::string::npos)
+        return true;
+    const SubLobbyKind* kind = FindSubLobby(name);
+    return kind && *kind->modelId;
+}
+
+bool IsLobbyModelId(const std::string& id) { return id == "MAINLOBBY" || CreateLobbyModelMakers().contains(id); }
+
+Ref<velisto::VLSGameScreen> CreateMainLobbyScreen() {
+    tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
+    if (!delegate) return nullptr;
+    const std::string left = delegate->getActiveScreenName();
+    tarnwick::TWPlatformSDKManager::GetInstance()->LogCustomEvent("return_to_lobby");
+    velisto::Owned<velisto::TWWidgetView> view = delegate->CreateWidgetView("MainLobby");
+    if (!view) return nullptr;
+    delegate->setActiveScreenName("main_lobby");
+    RecordLobbyEntry("main_lobby", left);
+    return MakeRef<MainLobby>(std::move(view), "MainLobbyController");
+}
+
 Ref<velisto::VLSGameScreen> CreateSubLobbyScreen(const std::string& screenName) {
     const SubLobbyKind* kind = FindSubLobby(screenName);
     tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
@@ -313,26 +359,13 @@ velisto::Owned<velisto::TWWidgetView> CreateLobbyWidgetView(const std::string& n
 }
 
 std::unique_ptr<velisto::TWWidgetModel> CreateLobbyModel(const std::string& id) {
-    static const std::map<std::string, std::function<std::unique_ptr<velisto::TWWidgetModel>()>> kModels = {
-        {"SLOTS", [] { return std::make_unique<SlotsSubLobbyModel>(); }},
-        {"BINGO", [] { return std::make_unique<BingoSubLobbyModel>(); }},
-        {"POKER", [] { return std::make_unique<PokerSubLobbyModel>(); }},
-        {"KENO", [] { return std::make_unique<KenoSubLobbyModel>(""); }},
-        {"BLACKJACK", [] { return std::make_unique<BlackjackSubLobbyModel>(""); }},
-        {"Roulette", [] { return std::make_unique<RouletteSubLobbyModel>(); }},
-        {"ROULETTE", [] { return std::make_unique<RouletteSubLobbyModel>(); }},
-        {"Scratchers", [] { return std::make_unique<ScratchersSubLobbyModel>(""); }},
-        {"SCRATCHERS", [] { return std::make_unique<ScratchersSubLobbyModel>(""); }},
-        {"SlotsLobbyWidget", &SlotsTabsModel},
-        {"PokerLobbyWidget", &PokerTabsModel},
-    };
     if (id == "MAINLOBBY") {
         auto model = std::make_unique<MainLobbyModel>();
         if (!model->LoadCustomAssets()) model->AddLayout("MainLobby", 1);
         return model;
     }
-    const auto maker = kModels.find(id);
-    return maker == kModels.end() ? nullptr : maker->second();
+    const auto maker = CreateLobbyModelMakers().find(id);
+    return maker == CreateLobbyModelMakers().end() ? nullptr : maker->second();
 }
 
 } // namespace whitelabel

@@ -15,6 +15,13 @@ class VLSGameScreen;
 // The lobbies' rows of the game delegates' factories. Each gives null for a name that is not a lobby's.
 namespace whitelabel {
 
+/// The casino's "main_lobby": the casino's own view and model, with the bookkeeping of an entry.
+Ref<velisto::VLSGameScreen> CreateMainLobbyScreen();
+
+bool IsSubLobbyName(const std::string& screenName);
+bool IsLobbyWidgetName(const std::string& name);
+bool IsLobbyModelId(const std::string& id);
+
 /// A sub-lobby under its screen name, in lower case or capitals ("ROULEETTE_LOBBY" for roulette). Saves the player,
 /// reports the entry and builds the view through the game delegate, so that the app's hook is asked first.
 Ref<velisto::VLSGameScreen> CreateSubLobbyScreen(const std::string& screenName);

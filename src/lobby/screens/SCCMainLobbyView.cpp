@@ -46,6 +46,8 @@
 #include "ui/widgets/TWButton.h"
 #include "ui/widgets/TWWidgetsManager.h"
 
+#include <set>
+
 namespace sunnyCove {
 
 using tarnwick::TWGame;
@@ -61,6 +63,7 @@ constexpr const char* kIntroClosed = "DCIntroPopup::ClosePopup";
 constexpr const char* kPlatinumShownKey = "UPGRADED_TO_PLATINUM";
 constexpr const char* kClubPromptsKey = "PropertyNearUser_POPUPSHOWN";
 constexpr int kPlatinumTier = 5;
+const std::set<std::string> kNewTags = {"KenoBingoTag", "SlotsTag", "TableGamesTag", "ScratchersTag", "VideoPokerTag"};
 
 SunnyCoveUtils* Utils() { return SunnyCoveUtils::GetInstance(); }
 SCCGameDelegate* Delegate() { return TWGame::GetCustomeGameDelegate<SCCGameDelegate>(); }
@@ -542,7 +545,9 @@ void SCCMainLobbyView::OnViewUnload() {
 
 velisto::VLSDrawable* SCCMainLobbyView::CreateEntry(const velisto::LayoutEntry& entry) {
     if (entry.type == "Animation" || entry.type == "Section") return AddSprite(entry);
-    if (entry.Is("Unlocked", "AllUnlocked") || entry.Is("RouletteComingSoon", "RouletteComingSoon")) {
+    // The "new" tags are also hidden until the entry decides which of them show.
+    if (entry.Is("Unlocked", "AllUnlocked") || entry.Is("RouletteComingSoon", "RouletteComingSoon") ||
+        kNewTags.contains(entry.name)) {
         auto* sign = AddSprite(entry);
         sign->SetVisible(false);
         return sign;
@@ -572,7 +577,8 @@ velisto::VLSDrawable* SCCMainLobbyView::AddLoungeButton(const velisto::LayoutEnt
     loungeButtonView = view.get();
     loungeButtonController =
         velisto::TWWidgetsManager::Register<tarnwick::GParlorWidgetController>(view.get(), "GParlorController", false);
-    view->SetOrigin(static_cast<int>(entry.x - entry.w / 4), static_cast<int>(entry.y - entry.h / 4));
+    // Its origin is the entry's lower-left corner.
+    view->InitWithLayoutData(entry);
     AddToInteractiveList(addDisplayChild(std::move(view)));
     return nullptr;
 }

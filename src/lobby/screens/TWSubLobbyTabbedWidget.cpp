@@ -63,11 +63,13 @@ TWIconsContainerView* TWSubLobbyTabbedWidgetView::AddContainer(const velisto::La
     const auto* description = source ? dynamic_cast<const TWIconContainerData*>(source->Get(entry.name)) : nullptr;
     if (!description || (!description->machineDictionary && description->machineSheet.empty())) {
         tabControllers.emplace_back();
+        tabContainers.emplace_back();
         return nullptr;
     }
     auto [containerModel, containerView] = TWGenericIconsController::CreateIconContainers(description);
     if (!containerView) {
         tabControllers.emplace_back();
+        tabContainers.emplace_back();
         return nullptr;
     }
     containerView->initWithModel(std::move(containerModel));
@@ -75,6 +77,7 @@ TWIconsContainerView* TWSubLobbyTabbedWidgetView::AddContainer(const velisto::La
     containerView->SetElasticity(true);
     tabControllers.emplace_back(velisto::TWWidgetsManager::Register<TWGenericIconsController>(
         containerView.get(), description->controllerName, false));
+    tabContainers.emplace_back(containerView.get());
     containerView->SetVisibility(false);
     TWIconsContainerView* added = AddTouchableWidget(std::move(containerView));
     if (description->showNewBadge) {
@@ -148,8 +151,8 @@ velisto::VLSBasicObject* TWSubLobbyTabbedWidgetView::FindBadge(const std::string
 
 TWIconsContainerView* TWSubLobbyTabbedWidgetView::ContainerAt(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= tabControllers.size()) return nullptr;
-    const velisto::TWWidgetController* controller = tabControllers[static_cast<std::size_t>(index)].Get();
-    return controller ? controller->GetView<TWIconsContainerView>() : nullptr;
+    const auto slot = static_cast<std::size_t>(index);
+    return tabControllers[slot] ? tabContainers[slot].Get() : nullptr;
 }
 
 void TWSubLobbyTabbedWidgetView::OnViewUpdate() {
@@ -176,6 +179,7 @@ void TWSubLobbyTabbedWidgetView::OnViewUnload() {
     for (const Weak<velisto::TWWidgetController>& controller : tabControllers)
         velisto::TWWidgetsManager::GetInstance()->RemoveController(controller.Get());
     tabControllers.clear();
+    tabContainers.clear();
     velisto::StopObserving(kVipTierUpdated, this);
     velisto::StopObserving(kMachinesAfterSync, this);
     TWMachineManager::GetInstance()->setCurrentLobbyTab("");

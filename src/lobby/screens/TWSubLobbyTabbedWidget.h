@@ -58,6 +58,8 @@ private:
     std::vector<Weak<TWButton>> tabButtons;
     std::vector<Weak<velisto::VLSBasicObject>> tabTitles;
     std::vector<Weak<velisto::TWWidgetController>> tabControllers;
+    /// The views of `tabControllers`, slot by slot.
+    std::vector<Weak<TWIconsContainerView>> tabContainers;
     std::map<std::string, Weak<velisto::VLSBasicObject>> newBadges;
     bool panOnFirstShow;
     bool subTypePublished = false;
