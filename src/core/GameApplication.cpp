@@ -1,7 +1,6 @@
 #include "core/GameApplication.h"
 
 #include "casino/app/SCCGameDelegate.h"
-
 #include "core/TWGame.h"
 #include "data/player/TWUserDataManager.h"
 #include "features/loyalty/LoyaltyMallManager.h"

@@ -37,8 +37,17 @@ TWQuestConfig* TWDailyChallengeManager::getQuestConfig() const {
     return nullptr;
 }
 
-void TWDailyChallengeManager::CreateDailyChallengeIntroPopup() {
-    NOT_BUILT_YET("TWDailyChallengeManager::CreateDailyChallengeIntroPopup");
+EngineObject* TWDailyChallengeManager::getCurrentDailyChallengeData() const {
+    NOT_BUILT_YET("TWDailyChallengeManager::getCurrentDailyChallengeData");
+    return nullptr;
+}
+
+void TWDailyChallengeManager::GetDailyChallengeListData() {
+    NOT_BUILT_YET("TWDailyChallengeManager::GetDailyChallengeListData");
+}
+
+void TWDailyChallengeManager::ShowDailyChallengeListPopup() {
+    NOT_BUILT_YET("TWDailyChallengeManager::ShowDailyChallengeListPopup");
 }
 
 void TWDailyChallengeManager::TriggerActionFromSpinMachine(int, const std::string&, std::int64_t, std::int64_t) {
@@ -47,6 +56,10 @@ void TWDailyChallengeManager::TriggerActionFromSpinMachine(int, const std::strin
 
 void TWDailyChallengeManager::TriggerActionFromHTMLMachine(const std::string&, EngineDictionary*) {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromHTMLMachine");
+}
+
+void TWDailyChallengeManager::CreateDailyChallengeIntroPopup() {
+    NOT_BUILT_YET("TWDailyChallengeManager::CreateDailyChallengeIntroPopup");
 }
 
 } // namespace tarnwick

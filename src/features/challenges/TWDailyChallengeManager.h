@@ -20,9 +20,14 @@ public:
     void InitializeWithUserData();
     void ShowDailyChallengeIntroPopup();
     void TriggerLevelUpAction(int level);
-    /// The first row of the sheet "questConfig"; null before it is read.
+    /// Null until the challenges are configured.
     TWQuestConfig* getQuestConfig() const;
     void CreateDailyChallengeIntroPopup();
+    /// Null while there is no challenge today.
+    EngineObject* getCurrentDailyChallengeData() const;
+    /// Rebuilds the list, and raises the side menu's badge for each newly completed challenge.
+    void GetDailyChallengeListData();
+    void ShowDailyChallengeListPopup();
     /// One round of a web game; the game type is 0 for slots and 1 for keno.
     void TriggerActionFromSpinMachine(int gameType, const std::string& machineId, std::int64_t bet, std::int64_t win);
     /// An in-house web game's message.

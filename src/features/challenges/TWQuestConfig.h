@@ -4,25 +4,21 @@
 
 namespace tarnwick {
 
-/// The daily challenges' settings: the first row of the sheet "questConfig".
+/// The daily challenges' switch and the texts that the side menu shows for them.
 class TWQuestConfig : public TWReadOnlyVO {
 public:
-    static constexpr const char* kSheet = "questConfig";
-
     bool questEnabled = false;
-    /// A level.
+    /// The level from which the challenges are open.
     int unlockAt = 0;
-    std::string questUnavailableText;
-    std::string questLockedText;
     std::string toasterText;
+    std::string questUnavailableText;
 
 protected:
     void MapFields(VOFields& fields) override {
         fields.Bind("questEnabled", questEnabled);
         fields.Bind("unlockAt", unlockAt);
-        fields.Bind("questUnavailableText", questUnavailableText);
-        fields.Bind("questLockedText", questLockedText);
         fields.Bind("toasterText", toasterText);
+        fields.Bind("questUnavailableText", questUnavailableText);
     }
 };
 

@@ -269,7 +269,11 @@ bool MainLobbyView::IsSweepstakesSurfacingDue() { return SweepstakesSurfacingDue
 // Layout entries
 
 velisto::VLSDrawable* MainLobbyView::CreateEntry(const velisto::LayoutEntry& entry) {
-    if (entry.type == "Button") return AddButton(entry, {this, &MainLobbyView::ButtonCallbackAction});
+    if (entry.type == "Button") {
+        auto* button = AddButton(entry, {this, &MainLobbyView::ButtonCallbackAction});
+        button->ReturnSelf();
+        return button;
+    }
     if (entry.type == "WidgetRect") {
         widgetRects.emplace(entry.name, entry);
         return nullptr;

@@ -4,7 +4,8 @@
 
 namespace {
 
-/// The real app at one frame size, with the main lobby revealed. Each test leaves screenshots in the build folder's "shots".
+/// The real app at one frame size, with the main lobby revealed. Each test leaves screenshots in the build folder's
+/// "shots".
 class LobbyLooksTest : public test::HostTest, public testing::WithParamInterface<host::FrameSize> {
 protected:
     LobbyLooksTest() : HostTest(GetParam()) {}
