@@ -1,6 +1,7 @@
 #include "casino/CasinoFactories.h"
 #include "casino/WLGameDelegate.h"
 #include "display/screens/VLSGameScreen.h"
+#include "features/bonuses/hourly/HourlyBonusView.h"
 #include "foundation/NotBuiltYet.h"
 #include "lobby/screens/LobbyFactory.h"
 #include "ui/widgets/TWWidgetModel.h"
@@ -15,7 +16,9 @@ Ref<velisto::VLSGameScreen> MakeCasinoScreen(WLGameDelegate& /*delegate*/, const
     return nullptr;
 }
 
-velisto::Owned<velisto::TWWidgetView> MakeCasinoWidgetView(WLGameDelegate& /*delegate*/, const std::string& id) {
+velisto::Owned<velisto::TWWidgetView> MakeCasinoWidgetView(WLGameDelegate& delegate, const std::string& id) {
+    if (id == "HourlyBonusWidget")
+        return velisto::HourlyBonusView::Create(id, delegate.CreateModelForID(id), &delegate);
     if (IsLobbyWidgetName(id)) return CreateLobbyWidgetView(id);
     NOT_BUILT_YET("WLGameDelegate::CreateWidgetView");
     return nullptr;

@@ -20,6 +20,8 @@ public:
     void InitializeWithUserData();
     void ShowDailyChallengeIntroPopup();
     void TriggerLevelUpAction(int level);
+    /// Offers a collected bonus to the quest engine.
+    void TriggerBonusAction(int bonusKind, std::int64_t amount);
     /// Null until the challenges are configured.
     TWQuestConfig* getQuestConfig() const;
     void CreateDailyChallengeIntroPopup();

@@ -481,28 +481,13 @@ std::unique_ptr<velisto::TWWidgetModel> CreateLobbyModel(const std::string& id) 
     return maker == kModels.end() ? nullptr : maker->second();
 }
 
-bool HandleSubLobbyButton(const std::string& name) {
-    if (name == "CoveRewardBtn" || name == "InfoBtn") {
-        Ref<tarnwick::TWPopupScreen> popup;
-        if (name == "InfoBtn")
-            popup = MakeRef<VIPInfoPopup>(false);
-        else
-            popup = MakeRef<VIPRewardPopup>(false);
-        tarnwick::TWPopupManager::GetInstance()->AddPopup(popup, false);
-        return true;
-    }
-    static const std::pair<const char*, const char*> kNavigation[] = {
-        {"SlotsNavigation", "slots_lobby"},         {"BlackJackNavigation", "blackjack_lobby"},
-        {"BingoKenoNavigation", "kenobingo_lobby"}, {"VideoPokerNavigation", "poker_lobby"},
-        {"ScratcherNavigation", "scratcher_lobby"}, {"TableGameNavigation", "tablegames_lobby"},
-    };
-    for (const auto& [button, screen] : kNavigation) {
-        if (name.find(button) == std::string::npos) continue;
-        if (std::string_view(screen) == "slots_lobby") TWGame::GetInstance()->setCurrentMachineSubType("1");
-        TWGame::GetInstance()->LoadScreen(screen, true);
-        return true;
-    }
-    return false;
+bool OpenVIPBubbleFor(const std::string& buttonName) {
+    Ref<tarnwick::TWPopupScreen> bubble;
+    if (buttonName == "InfoBtn") bubble = MakeRef<VIPInfoPopup>(false);
+    if (buttonName == "CoveRewardBtn") bubble = MakeRef<VIPRewardPopup>(false);
+    if (!bubble) return false;
+    tarnwick::TWPopupManager::GetInstance()->AddPopup(bubble, false);
+    return true;
 }
 
 } // namespace sunnyCove

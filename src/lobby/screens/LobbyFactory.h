@@ -45,7 +45,7 @@ Ref<velisto::VLSGameScreen> CreateMainLobbyScreen();
 velisto::Owned<velisto::TWWidgetView> CreateLobbyWidgetView(const std::string& name);
 /// The rooms that this app lays out in its own way.
 std::unique_ptr<velisto::TWWidgetModel> CreateLobbyModel(const std::string& id);
-/// The buttons of the sub-lobby layouts; false for a name that is not one of them.
-bool HandleSubLobbyButton(const std::string& name);
+/// The VIP room's info and reward bubbles; false for a name that is neither of their buttons.
+bool OpenVIPBubbleFor(const std::string& buttonName);
 
 } // namespace sunnyCove

@@ -150,9 +150,9 @@ velisto::VLSDrawable* MainLobbyHUD::CreateEntry(const velisto::LayoutEntry& entr
 velisto::VLSDrawable* MainLobbyHUD::AddHourlyBonus(const velisto::LayoutEntry& entry) {
     tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
     velisto::Owned<velisto::TWWidgetView> widget = delegate ? delegate->CreateWidgetView(entry.name) : nullptr;
-    if (!widget) return nullptr;
-    // The factories make an hourly-bonus view under this name, and nothing else.
-    hourlyBonusView = static_cast<velisto::HourlyBonusView*>(widget.get());
+    auto* view = dynamic_cast<velisto::HourlyBonusView*>(widget.get());
+    if (!view) return nullptr;
+    hourlyBonusView = view;
     return AddWidgetAt(entry, std::move(widget));
 }
 
