@@ -141,6 +141,18 @@ private:
     void KeepMachineTexturesLoaded();
     void StartWebGameSession();
 
+    // The app's part of the game events
+    void ShowLaunchPopups();
+    void OnNetworkBack();
+    void OnUserDataFetched();
+    void OnBackInLobby();
+    void OfferSubscriptionCollect();
+    void OnLoadingCompleted();
+    void OnPlayersClubConnect();
+    void OnLoyaltyMallRedeemed();
+    void ContinueSaleFlow();
+    void ContinueSubscriptionFlow();
+
     /// The mobile defaults' "enabledMachines": number texts.
     EngineArray* enabledLobbies = nullptr;
     tarnwick::TWCasinoHUD* generalGameHUD = nullptr;

@@ -45,7 +45,6 @@ std::unique_ptr<velisto::TWWidgetModel> SCCGameDelegate::CreateWLWidgetModel(Tex
     return nullptr;
 }
 
-void SCCGameDelegate::HandleWLGameEvent(Text /*name*/) { NOT_BUILT_YET("SCCGameDelegate::HandleWLGameEvent"); }
 bool SCCGameDelegate::IsLobbyEnabled(Text /*buttonName*/) {
     NOT_BUILT_YET("SCCGameDelegate::IsLobbyEnabled");
     return true;

@@ -66,4 +66,6 @@ void TWDailyChallengeManager::CreateDailyChallengeIntroPopup() {
     NOT_BUILT_YET("TWDailyChallengeManager::CreateDailyChallengeIntroPopup");
 }
 
+void TWDailyChallengeManager::ShowMessageBubble() { NOT_BUILT_YET("TWDailyChallengeManager::ShowMessageBubble"); }
+
 } // namespace tarnwick

@@ -30,6 +30,8 @@ public:
     std::string getCurrentTournamentType() const;
     /// The text that the tournament's page shows when it ends.
     std::string getCustomMessage() const;
+    bool getAnnouncementPopupShownForSession() const { return announcementShownForSession; }
+    void setAnnouncementPopupShownForSession(bool value) { announcementShownForSession = value; }
     bool getIsTournamentActiveForMachineName() const { return activeForMachine; }
     void setIsTournamentActiveForMachineName(bool value) { activeForMachine = value; }
     bool getDueloraMachineLoaded() const { return machineLoaded; }
@@ -57,6 +59,7 @@ public:
     void TWSlideMenuDueloraBtnTap();
 
 private:
+    bool announcementShownForSession = false;
     bool activeForMachine = false;
     bool machineLoaded = false;
     bool backButtonActive = false;
