@@ -24,8 +24,6 @@ public:
     bool CheckDueloraSurfacingCanBeShown(DueloraSurfacing kind);
     void TriggerCurtainRaiser();
     void SetBlobVariableForDueloraSurfacing();
-    bool getAnnouncementPopupShownForSession() const { return announcementShown; }
-    void setAnnouncementPopupShownForSession(bool shown) { announcementShown = shown; }
     void LoadTournamentMachine();
     std::string getCurrentTournamentType() const;
     /// The text that the tournament's page shows when it ends.
@@ -70,7 +68,6 @@ private:
     std::int64_t secondsToStart = -1;
     std::int64_t secondsToEnd = -1;
     int messageBubbleType = -1;
-    bool announcementShown = false;
 };
 
 } // namespace tarnwick
