@@ -1,6 +1,7 @@
 #include "casino/app/SCCGameDelegate.h"
 #include "core/TWGame.h"
 #include "display/screens/VLSGameScreen.h"
+#include "features/bonuses/daily/DailyBonusScreen.h"
 #include "foundation/NotBuiltYet.h"
 #include "lobby/hud/HudWidgetFactory.h"
 #include "lobby/screens/LobbyFactory.h"
@@ -24,6 +25,7 @@ Ref<velisto::VLSGameScreen> SCCGameDelegate::CreateWLScreenObject(Text name) {
     if (name == "main_lobby") return CreateMainLobbyScreen();
     // The casino builds the rooms.
     if (whitelabel::IsSubLobbyName(name)) return nullptr;
+    if (name == tarnwick::DailyBonusScreen::kScreenName) return CreateDailyBonusScreen(false);
     NOT_BUILT_YET("SCCGameDelegate::CreateWLScreenObject");
     return nullptr;
 }
@@ -50,9 +52,6 @@ bool SCCGameDelegate::IsLobbyEnabled(Text /*buttonName*/) {
     return true;
 }
 void SCCGameDelegate::LoadPopup(Text /*name*/) { NOT_BUILT_YET("SCCGameDelegate::LoadPopup"); }
-
-void SCCGameDelegate::ShowDailyBonusScreen() { NOT_BUILT_YET("SCCGameDelegate::ShowDailyBonusScreen"); }
-void SCCGameDelegate::ShowAd() { NOT_BUILT_YET("SCCGameDelegate::ShowAd"); }
 
 void SCCGameDelegate::HandlePurchaseSuccess(EngineDictionary* /*purchase*/) {
     NOT_BUILT_YET("SCCGameDelegate::HandlePurchaseSuccess");
