@@ -233,8 +233,15 @@ void WLGameDelegate::CollectRewardNotifyAll(Text /*rewardType*/, Text /*source*/
     NOT_BUILT_YET("WLGameDelegate::CollectRewardNotifyAll");
 }
 std::vector<EnginePoint> WLGameDelegate::GetHudPositions() {
-    NOT_BUILT_YET("WLGameDelegate::GetHudPositions");
-    return {};
+    const auto* hud = dynamic_cast<tarnwick::TWGenericHud*>(tarnwick::TWCasinoManager::GetInstance()->getHUD());
+    if (!hud) return {};
+    const std::map<std::string, EnginePoint> places = hud->GetHUDCurrencyPos();
+    std::vector<EnginePoint> positions;
+    for (const char* currency : {"primary", "secondary", "tertiary"}) {
+        const auto found = places.find(currency);
+        positions.push_back(found != places.end() ? found->second : EnginePoint{0, 0});
+    }
+    return positions;
 }
 /// Pays the weekly prize once, whether the player taps or the popup times out first.
 void WLGameDelegate::CloseLeaderboardWeeklyReward(EngineObject* sender) {
