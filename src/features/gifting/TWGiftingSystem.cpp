@@ -14,4 +14,9 @@ void TWGiftingSystem::UpdateAppRequests(bool /*force*/) { NOT_BUILT_YET("TWGifti
 
 void TWGiftingSystem::FBRefreshUI(EngineObject* /*sender*/) { NOT_BUILT_YET("TWGiftingSystem::FBRefreshUI"); }
 
+int TWGiftingSystem::GetTotalClaimCountForDefaultGift() const {
+    NOT_BUILT_YET("TWGiftingSystem::GetTotalClaimCountForDefaultGift");
+    return 0;
+}
+
 } // namespace tarnwick

@@ -14,6 +14,8 @@ public:
     void UpdateAppRequests(bool force);
     /// Refreshes the screens that show gifts.
     void FBRefreshUI(EngineObject* sender);
+    /// How many of the default gifts can still be claimed.
+    int GetTotalClaimCountForDefaultGift() const;
 };
 
 } // namespace tarnwick
