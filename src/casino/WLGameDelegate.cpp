@@ -137,13 +137,10 @@ void WLGameDelegate::LoadGoldParlorPopup(Text /*machineId*/, bool /*locked*/) {
 }
 void WLGameDelegate::SendBingoDataToMachine() { NOT_BUILT_YET("WLGameDelegate::SendBingoDataToMachine"); }
 int WLGameDelegate::GetCurrentLevelFromGame() {
-    NOT_BUILT_YET("WLGameDelegate::GetCurrentLevelFromGame");
-    return 0;
+    const tarnwick::TWUserData* player = tarnwick::TWGame::GetUserData();
+    return player ? static_cast<int>(player->GetUserLevel()) : 0;
 }
-std::string WLGameDelegate::GetStoreUrl() {
-    NOT_BUILT_YET("WLGameDelegate::GetStoreUrl");
-    return {};
-}
+std::string WLGameDelegate::GetStoreUrl() { return tree::Text(GameData().getGameConfig(), "updateToPlayURL"); }
 namespace {
 
 /// The lowest app version on which the machine runs, on the store that this app came from.
