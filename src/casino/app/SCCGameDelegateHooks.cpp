@@ -2,9 +2,11 @@
 #include "core/TWGame.h"
 #include "display/screens/VLSGameScreen.h"
 #include "features/bonuses/daily/DailyBonusScreen.h"
+#include "features/bonuses/hourly/HourlyBonusModel.h"
 #include "foundation/NotBuiltYet.h"
 #include "lobby/hud/HudWidgetFactory.h"
 #include "lobby/screens/LobbyFactory.h"
+#include "lobby/screens/MainLobbyHUD.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/widgets/TWWidgetModel.h"
 #include "ui/widgets/TWWidgetView.h"
@@ -41,6 +43,11 @@ Ref<tarnwick::TWPopupScreen> SCCGameDelegate::CreateWLPopupObject(Text /*name*/,
     return nullptr;
 }
 std::unique_ptr<velisto::TWWidgetModel> SCCGameDelegate::CreateWLWidgetModel(Text id) {
+    if (id == "HourlyBonusWidget") {
+        return std::make_unique<velisto::HourlyBonusModel>(MainLobbyHUD::CurrentHourlyBonusAmount(),
+                                                           MainLobbyHUD::IsHourlyBonusVideoAvailable(),
+                                                           "HourlyBonusWidget_layout_widget", 1);
+    }
     if (auto lobby = CreateLobbyModel(id)) return lobby;
     if (whitelabel::IsLobbyModelId(id)) return nullptr;
     NOT_BUILT_YET("SCCGameDelegate::CreateWLWidgetModel");

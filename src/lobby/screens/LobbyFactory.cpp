@@ -109,6 +109,12 @@ const std::vector<SubLobbyKind> kSubLobbies = {
      {{"return_to_scratcherslobby", "L_"}}},
 };
 
+/// Rooms that no screen name leads to: the widget name, then the view's widget id and the model id.
+const std::map<std::string, std::pair<const char*, const char*>> kUnlistedRooms = {
+    {"SubLobby:Trivia", {"TriviaSubLobbyView", "TRIVIA"}},
+    {"SubLobby:Bonus", {"BonusSublobbyView", "BONUSLOBBY"}},
+};
+
 /// Lower case or capitals; roulette's capitals are spelt "ROULEETTE_LOBBY".
 const SubLobbyKind* FindSubLobby(const std::string& name) {
     for (const SubLobbyKind& kind : kSubLobbies) {
@@ -307,7 +313,7 @@ bool IsLobbyWidgetName(const std::string& name) {
     if (name.find("PokerLobbyWidget") != std::string::npos || name.find("SlotsLobbyWidget") != std::string::npos)
         return true;
     const SubLobbyKind* kind = FindSubLobby(name);
-    return kind && *kind->modelId;
+    return (kind && *kind->modelId) || kUnlistedRooms.contains(name);
 }
 
 bool IsLobbyModelId(const std::string& id) { return id == "MAINLOBBY" || CreateLobbyModelMakers().contains(id); }
@@ -344,9 +350,12 @@ velisto::Owned<velisto::TWWidgetView> CreateLobbyWidgetView(const std::string& n
         view->initWithModel(DelegateModel("MAINLOBBY"));
         return view;
     }
-    if (const SubLobbyKind* kind = FindSubLobby(name); kind && *kind->modelId) {
-        auto view = velisto::MakeOwned<GenericSubLobbyView>(kind->widgetId);
-        std::unique_ptr<velisto::TWWidgetModel> model = DelegateModel(kind->modelId);
+    const SubLobbyKind* kind = FindSubLobby(name);
+    const auto unlisted = kUnlistedRooms.find(name);
+    if ((kind && *kind->modelId) || unlisted != kUnlistedRooms.end()) {
+        const auto [widgetId, modelId] = kind ? std::pair(kind->widgetId, kind->modelId) : unlisted->second;
+        auto view = velisto::MakeOwned<GenericSubLobbyView>(widgetId);
+        std::unique_ptr<velisto::TWWidgetModel> model = DelegateModel(modelId);
         if (!model) return nullptr;
         view->initWithModel(std::move(model));
         return view;

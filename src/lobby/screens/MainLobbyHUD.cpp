@@ -280,6 +280,10 @@ void MainLobbyHUD::OnViewUpdate() {
         refreshCounter = 0;
     }
     ++refreshCounter;
+    const tarnwick::TWUserDataManager* users = TWGame::GetUserDataManager();
+    const tarnwick::TWUserData* player = TWGame::GetUserData();
+    if (!sweepstakesShown && users && users->GetIsSweepStakesEnabled() && player && player->isSweepstakesSurfacingShown)
+        UpdateSweepsStakesBtn();
     UpdateBubble();
     if (loyaltyMallButton) loyaltyMallButton->OnViewUpdate();
     const whitelabel::WLUserData* record = Record();
@@ -431,14 +435,21 @@ std::int64_t MainLobbyHUD::HourlyBonusAmount(std::int64_t base, float percent) {
     return remainder >= 1 ? value + 100 - remainder : value;
 }
 
-void MainLobbyHUD::UpdateHudElementsAfterFBSync() {
+std::int64_t MainLobbyHUD::CurrentHourlyBonusAmount() {
     const tarnwick::TWLevelVO* level = tarnwick::TWLevelManager::GetInstance()->GetCurrentLevelVO();
-    const std::int64_t amount =
-        HourlyBonusAmount(level ? level->biHourlyBonus : 0, HourlyPercentForTier(CurrentVipTier()));
-    const bool watchAd =
-        tarnwick::VLSAdsManager::IsRewardedVideoAdsReadyToPlay() &&
+    return HourlyBonusAmount(level ? level->biHourlyBonus : 0, HourlyPercentForTier(CurrentVipTier()));
+}
+
+bool MainLobbyHUD::IsHourlyBonusVideoAvailable() {
+    // Both are asked, whatever the first says.
+    const bool ready = tarnwick::VLSAdsManager::IsRewardedVideoAdsReadyToPlay();
+    const bool offered =
         tarnwick::TWPlatformEventManager::GetInstance()->GetEventStatus("ClickToWatchAd", "HourlyBonus");
-    if (hourlyBonusView) hourlyBonusView->RefreshHourlyBonus(amount, watchAd);
+    return ready && offered;
+}
+
+void MainLobbyHUD::UpdateHudElementsAfterFBSync() {
+    if (hourlyBonusView) hourlyBonusView->RefreshHourlyBonus(CurrentHourlyBonusAmount(), IsHourlyBonusVideoAvailable());
 }
 
 void MainLobbyHUD::GoldParlorCallback(EngineDictionary*) {
@@ -451,6 +462,13 @@ void MainLobbyHUD::GoldParlorCallback(EngineDictionary*) {
     if (!utility->CheckGpSurfacingCanBeShown()) return;
     utility->CreateCurtainRaiser("GPSurfacing", 1);
     utility->SetBlobVariablesForGpSurfacing();
+}
+
+void MainLobbyHUD::VipCasinoBtnAction() { TWGame::GetInstance()->LoadScreen("vip_lobby", true); }
+
+void MainLobbyHUD::FbConnectBtnAction() {
+    TWGame::GetInstance()->setFbSyncPopupName("");
+    tarnwick::TWFacebookAdapter::GetInstance()->LogIntoFBWithPresetPermissions();
 }
 
 int MainLobbyHUD::GetCurrentYPos() const { return lobbyFrame ? static_cast<int>(lobbyFrame->GetCenterY()) : 0; }

@@ -49,6 +49,10 @@ public:
     static void GoldParlorCallback(EngineDictionary* unused);
     /// The hourly amount at a level's base and a tier's percentage: a raised amount is rounded up to hundreds.
     static std::int64_t HourlyBonusAmount(std::int64_t base, float percent);
+    /// The amount for the player's level and VIP tier now.
+    static std::int64_t CurrentHourlyBonusAmount();
+    /// A rewarded video is ready, and the hourly bonus may offer one.
+    static bool IsHourlyBonusVideoAvailable();
 
     void ButtonClicked() override {}
     void RemovedMessageBubble() override;
@@ -61,6 +65,14 @@ public:
     int GetCurrentYPos() const;
     /// Fades the full-screen background in, or out.
     void StartTransition(bool fadeIn);
+
+    // Actions that this app's bar has no button for.
+    void VipCasinoBtnAction();
+    void FbConnectBtnAction();
+    void ZazizeButtonAction() {}
+    void FernMoorUserButtonAction() {}
+    /// The sweepstakes button shows from the next load of the bar.
+    void UpdateSweepsStakesBtn() {}
 
 protected:
     velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
