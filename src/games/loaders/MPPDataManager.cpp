@@ -19,4 +19,6 @@ tarnwick::PokerMachineVO* MPPDataManager::getMachineConfigVo() const {
     return nullptr;
 }
 
+void MPPDataManager::UpdateMaxBet() { NOT_BUILT_YET("MPPDataManager::UpdateMaxBet"); }
+
 } // namespace whitelabel

@@ -13,6 +13,8 @@ public:
     static MPPDataManager* GetInstance();
 
     std::int64_t getNewMaxBet() const;
+    /// Tells the open poker machine of the bets that the player's level now allows.
+    void UpdateMaxBet();
     tarnwick::PokerMachineVO* getMachineConfigVo() const;
 };
 

@@ -9,8 +9,15 @@ MachineLoader* MachineLoader::getInstance() {
     return instance;
 }
 
+void MachineLoader::LoadMachine(tarnwick::TWMachineCategory, const std::string&, bool, bool, const std::string&) {
+    NOT_BUILT_YET("MachineLoader::LoadMachine");
+}
+
+void MachineLoader::ShowMachineView() { NOT_BUILT_YET("MachineLoader::ShowMachineView"); }
+
 void MachineLoader::UnloadMachine() { NOT_BUILT_YET("MachineLoader::UnloadMachine"); }
 
+void MachineLoader::setIsLoadingInsideMachine(bool) { NOT_BUILT_YET("MachineLoader::setIsLoadingInsideMachine"); }
 void MachineLoader::HandleMachineEvent(EngineDictionary*) { NOT_BUILT_YET("MachineLoader::HandleMachineEvent"); }
 
 } // namespace whitelabel

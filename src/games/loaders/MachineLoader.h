@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/TWMachineCategory.h"
 #include "engine/base/EngineObject.h"
 
 #include <cstdint>
+#include <string>
 
 class EngineDictionary;
 
@@ -13,7 +15,14 @@ class MachineLoader : public EngineObject {
 public:
     static MachineLoader* getInstance();
 
+    /// Has the category's loader build the machine's screen. Without `showOpenPopup` the web view shows at once.
+    void LoadMachine(tarnwick::TWMachineCategory category, const std::string& machineId, bool showOpenPopup,
+                     bool inPortrait, const std::string& source);
+    /// Shows the loaded machine's web view.
+    void ShowMachineView();
     void UnloadMachine();
+    /// The next load replaces a running machine.
+    void setIsLoadingInsideMachine(bool inside);
     /// One accepted message of an in-house web game: the common events, then the category's loader and the casino.
     void HandleMachineEvent(EngineDictionary* message);
 

@@ -46,8 +46,8 @@ std::string BetListText(const EngineArray* bets) {
 SpinGameBaseScreen::SpinGameBaseScreen(std::string screenName, SpinEnvironment environment,
                                        const SGMachineParams& launchRecord, GameType gameType, int /*hudHeight*/,
                                        std::string loadingImage)
-    : m_screenName(std::move(screenName)), m_environment(environment), m_launchRecord(launchRecord),
-      m_gameType(gameType), m_loadingImage(std::move(loadingImage)) {
+    : SpinRoundState(gameType), m_screenName(std::move(screenName)), m_environment(environment),
+      m_launchRecord(launchRecord), m_loadingImage(std::move(loadingImage)) {
     BuildBettingScript();
     tarnwick::TWGenericHud* hud = Hud();
     if (hud) hud->LoadNativeHUD(m_launchRecord.isPortrait, false);

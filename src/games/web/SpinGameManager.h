@@ -242,6 +242,12 @@ public:
     // Launch URLs
 
     static std::string GenerateBaseTWHTMLURL(const LaunchBase& launch);
+    static std::string GenerateBaseTWHTMLURL(const std::string& machineName, std::int64_t coins,
+                                             const std::string& userId, int hudHeight, const std::string& layout,
+                                             bool music, bool effects, bool voice, const std::string& loadingFolder,
+                                             const std::string& base, const std::string& casino,
+                                             const std::string& machineType, bool portrait, bool dualOrientation,
+                                             const std::string& gameName);
     static std::string GenerateTWSlotsHTMLURL(const std::string& machineName, std::int64_t coins,
                                               const std::string& userId, int hudHeight, const std::string& layout,
                                               bool music, bool effects, const std::string& loadingFolder,
@@ -272,11 +278,77 @@ public:
                                                   bool music, bool effects, const std::string& machineId,
                                                   std::int64_t bet, bool cheat, const std::string& base, bool dataInUrl,
                                                   const std::string& casino, bool portrait, bool dualOrientation);
+    static std::string
+    GenerateTWTriviaHTMLURL(std::int64_t coins, const std::string& userId, int hudHeight, const std::string& layout,
+                            bool music, bool effects, const std::string& loadingFolder, const std::string& loadingBg,
+                            const std::string& machineId, bool cheat, const std::string& base, bool dataInUrl,
+                            const std::string& casino, const std::string& questionStackUrl,
+                            const std::string& socketUrl, const std::string& pusherAppKey, const std::string& appId,
+                            const std::string& appKey, const std::string& gameName, const std::string& playerName,
+                            const std::string& playerImage, EngineArray* facts, EngineArray* analytics, bool portrait,
+                            bool dualOrientation);
     static std::string GenerateTWScoreboxHTMLURL(const std::string& machineName, std::int64_t coins,
                                                  const std::string& userId, int hudHeight, const std::string& layout,
                                                  bool music, bool effects, const std::string& machineId,
                                                  const std::string& appId, EngineDictionary* resultsShown, bool unused,
                                                  const std::string& base, const std::string& casino);
+    static std::string GenerateTWBlackjackHTMLURL(
+        const std::string& machineName, std::int64_t coins, const std::string& userId, int hudHeight,
+        const std::string& layout, bool music, bool effects, const std::string& loadingFolder,
+        const std::string& loadingBg, const std::string& bottomHudFolder, const std::string& machineId,
+        EngineArray* bets, std::int64_t defaultBet, std::int64_t maxBet, int deckCount, int numPlayers, int splitMode,
+        bool autoStandOn21, bool conditionlessDoubleDown, bool oneCardAfterAcesSplit, float deckShufflePercent,
+        EngineDictionary* sideBetPayTable, std::int64_t tutorialReward, bool cheat, const std::string& base,
+        bool dataInUrl, const std::string& casino, bool portrait, bool dualOrientation);
+    static std::string GenerateTWBlackjackV2HTMLURL(
+        const std::string& machineName, std::int64_t coins, const std::string& userId, int hudHeight,
+        const std::string& layout, bool music, bool effects, const std::string& loadingFolder,
+        const std::string& loadingBg, const std::string& bottomHudFolder, const std::string& machineId,
+        EngineArray* bets, std::int64_t defaultPlayerBet, std::int64_t maxPlayerBet, int deckCount, int numPlayers,
+        int splitMode, bool autoStandOn21, bool conditionlessDoubleDown, bool oneCardAfterAcesSplit,
+        float deckShufflePercent, EngineDictionary* sideBetPayTable, bool isTutorial, bool cheat,
+        const std::string& base, bool dataInUrl, const std::string& casino, std::int64_t maxChipUnlocked,
+        bool chipScrollEnabled, EngineArray* chipSet, bool portrait, bool unused);
+    static std::string GenerateTWRouletteHTMLURL(const std::string& machineName, std::int64_t coins,
+                                                 const std::string& userId, int hudHeight, const std::string& layout,
+                                                 bool music, bool effects, const std::string& machineId,
+                                                 EngineArray* bets, std::int64_t defaultPlayerBet, std::int64_t maxBet,
+                                                 bool cheat, const std::string& base, bool dataInUrl,
+                                                 const std::string& casino, std::int64_t maxChipUnlocked,
+                                                 EngineArray* chipSet, bool portrait, bool unused);
+    static std::string GenerateTWClassicPokerHTMLURL(
+        const std::string& machineName, std::int64_t coins, const std::string& userId, int hudHeight,
+        const std::string& layout, bool music, bool effects, const std::string& loadingFolder,
+        const std::string& loadingBg, const std::string& machineFolder, const std::string& commonFolder,
+        const std::string& machineId, EngineArray* bets, std::int64_t defaultBet, std::int64_t maxBet,
+        EngineArray* payTable, int royalFlushSubPayout, EngineArray* donPacks, const std::string& bgMusic, bool cheat,
+        const std::string& base, bool dataInUrl, const std::string& casino, bool portrait, bool dualOrientation);
+    static std::string GenerateTWMultiStrikeHTMLURL(const std::string& machineName, std::int64_t coins,
+                                                    const std::string& userId, int hudHeight, const std::string& layout,
+                                                    bool music, bool effects, const std::string& loadingFolder,
+                                                    const std::string& loadingBg, const std::string& commonFolder,
+                                                    const std::string& machineId, EngineArray* bets,
+                                                    EngineArray* freeRideProbability, std::int64_t defaultBet,
+                                                    std::int64_t maxBet, EngineArray* payTable, bool cheat,
+                                                    const std::string& base, bool dataInUrl, const std::string& casino,
+                                                    bool portrait, bool dualOrientation);
+    static std::string
+    GenerateTWMultiStrikeTrioHTMLURL(const std::string& machineName, std::int64_t coins, const std::string& userId,
+                                     int hudHeight, const std::string& layout, bool music, bool effects,
+                                     const std::string& loadingFolder, const std::string& loadingBg,
+                                     const std::string& commonFolder, const std::string& machineId, EngineArray* bets,
+                                     EngineArray* freeRideProbability, std::int64_t defaultBet, std::int64_t maxBet,
+                                     EngineArray* payTable, bool cheat, const std::string& base, bool dataInUrl,
+                                     const std::string& casino, bool portrait, bool dualOrientation);
+    static std::string GenerateTWMultiPlayHTMLURL(const std::string& machineName, std::int64_t coins,
+                                                  const std::string& userId, int hudHeight, const std::string& layout,
+                                                  bool music, bool effects, const std::string& loadingFolder,
+                                                  const std::string& loadingBg, const std::string& commonFolder,
+                                                  const std::string& machineId, EngineArray* handLayouts,
+                                                  EngineArray* bets, std::int64_t defaultBet, std::int64_t maxBet,
+                                                  EngineArray* payTable, bool cheat, const std::string& base,
+                                                  bool dataInUrl, const std::string& casino, bool portrait,
+                                                  bool dualOrientation);
 
 private:
     SpinGameManager() = default;

@@ -56,4 +56,16 @@ void TWGenericHud::setIsHUDHidden(bool) { NOT_BUILT_YET("TWGenericHud::setIsHUDH
 
 void TWGenericHud::RefreshHUD(bool) { NOT_BUILT_YET("TWGenericHud::RefreshHUD"); }
 
+void TWGenericHud::UpdateHudLabel(const std::string& /*name*/, const std::string& /*text*/) {
+    NOT_BUILT_YET("TWGenericHud::UpdateHudLabel");
+}
+
+void TWGenericHud::SetMetreProgression(const std::string& /*name*/, float /*fraction*/) {
+    NOT_BUILT_YET("TWGenericHud::SetMetreProgression");
+}
+
+void TWGenericHud::UpdatePendingXPProgress() { NOT_BUILT_YET("TWGenericHud::UpdatePendingXPProgress"); }
+
+void TWGenericHud::ShowLevelUpAnim() { NOT_BUILT_YET("TWGenericHud::ShowLevelUpAnim"); }
+
 } // namespace tarnwick

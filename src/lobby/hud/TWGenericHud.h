@@ -36,6 +36,11 @@ public:
     bool getIsHUDHidden() const;
     void setIsHUDHidden(bool hidden);
     void RefreshHUD(bool flag);
+    void UpdateHudLabel(const std::string& name, const std::string& text);
+    void SetMetreProgression(const std::string& name, float fraction);
+    /// The XP that arrived while a level-up was being shown.
+    void UpdatePendingXPProgress();
+    void ShowLevelUpAnim();
     using TWCasinoHUD::SetPrimaryCurrencyInHUD;
 };
 

@@ -1,0 +1,12 @@
+#include "games/lounge/LoungeWebViewScreen.h"
+
+#include "foundation/NotBuiltYet.h"
+
+namespace goldparlor {
+
+bool LoungeWebViewScreen::getIsWebviewUnloaded() {
+    NOT_BUILT_YET("LoungeWebViewScreen::getIsWebviewUnloaded");
+    return true;
+}
+
+} // namespace goldparlor
