@@ -6,7 +6,7 @@
 #include "foundation/TreeReaders.h"
 #include "games/web/SpinGameManager.h"
 #include "games/web/WebviewBaseScreen.h"
-#include "tests/games/web/WebGameTest.h"
+#include "tests/games/web/WebHostTest.h"
 #include "tests/support/ReportedErrors.h"
 
 using dorodavir::GamePackageType;
@@ -17,7 +17,7 @@ using testing::_;
 
 namespace {
 
-class SpinGameBaseScreenTest : public test::WebGameTest {
+class SpinGameBaseScreenTest : public test::WebHostTest {
 protected:
     static SGMachineParams Record(GamePackageType type, std::vector<int> bets = {}, std::int64_t defaultBet = 0) {
         SGMachineParams record;

@@ -7,7 +7,7 @@
 #include "foundation/VLSString.h"
 #include "foundation/VLSUserDefaults.h"
 #include "server/DevServer.h"
-#include "tests/games/web/WebGameTest.h"
+#include "tests/games/web/WebHostTest.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class SpinGameManagerTest : public test::WebGameTest {
+class SpinGameManagerTest : public test::WebHostTest {
 protected:
     static std::string Stamp(std::int64_t stamp) { return std::to_string(stamp); }
 };

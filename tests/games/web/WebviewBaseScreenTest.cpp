@@ -4,7 +4,7 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "jni/NativeWebGameScreenJni.h"
-#include "tests/games/web/WebGameTest.h"
+#include "tests/games/web/WebHostTest.h"
 
 using dorodavir::GamePackageType;
 using dorodavir::WebviewBaseScreen;
@@ -12,7 +12,7 @@ using dorodavir::WebViewRequest;
 
 namespace {
 
-class WebviewBaseScreenTest : public test::WebGameTest {
+class WebviewBaseScreenTest : public test::WebHostTest {
 protected:
     static WebViewRequest Request(GamePackageType type, std::string launchUrl = "https://games.example/play?g=1") {
         WebViewRequest request;

@@ -8,7 +8,7 @@
 namespace test {
 
 /// A loaded game whose web-game messages are read back from the Java layer and checked with an MD5 of their own.
-class WebGameTest : public UtilityTest {
+class WebHostTest : public UtilityTest {
 protected:
     static constexpr const char* kUser = "scc_7";
     static constexpr const char* kMachine = "Reef";
