@@ -2,6 +2,7 @@
 
 #include "host/Host.h"
 #include "host/script/CoreProbe.h"
+#include "host/script/PageScript.h"
 #include "host/script/Player.h"
 #include "host/script/Words.h"
 #include "server/DevServer.h"
@@ -36,6 +37,8 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "level") return {std::to_string(probe::Level())};
     if (key == "server.coins") return {std::to_string(server.GetCoins())};
     if (key == "errors") return {std::to_string(server.GetTracked("errors").size())};
+    if (key == "page") return {page_script::Address(player)};
+    if (key == "page.got") return page_script::EventsReceived(player);
     throw ScriptError("unknown key " + key);
 }
 
@@ -65,7 +68,9 @@ void Print(Player& player, Words& words) {
 
 EnginePoint ReadPoint(Words& words) { return {static_cast<float>(words.Number()), static_cast<float>(words.Number())}; }
 
-void Tap(Player& player, Words& words) { words.IsNumberNext() ? player.Tap(ReadPoint(words)) : player.Tap(words.Rest()); }
+void Tap(Player& player, Words& words) {
+    words.IsNumberNext() ? player.Tap(ReadPoint(words)) : player.Tap(words.Rest());
+}
 
 void Drag(Player& player, Words& words) {
     const EnginePoint from = ReadPoint(words);
@@ -113,6 +118,11 @@ const Command kCommands[] = {
     {"print", &Print},
     {"expect", &Expect},
     {"shot", &Shot},
+    {"page send", &page_script::Send},
+    {"page raw", &page_script::Raw},
+    {"page replay", &page_script::Replay},
+    {"page restamp", &page_script::Restamp},
+    {"page gone", &page_script::Gone},
 };
 
 void RunLine(Player& player, const std::string& line) {
