@@ -180,6 +180,7 @@
     $("title").textContent = round.title;
     document.body.classList.add(kind === "SLOTS" ? "slots" : "round");
     $("spin").textContent = kind === "SLOTS" ? "SPIN" : "PLAY";
+    say(kind === "SLOTS" ? "Tap spin to play" : "Tap play for a round");
     $("spin").addEventListener("click", play);
     $("less").addEventListener("click", function () {
         changeBet(-1);

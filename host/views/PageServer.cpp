@@ -43,8 +43,8 @@ PageServer::~PageServer() {
 std::string PageServer::ServedAddress(const std::string& address) const {
     if (port == kPort) return address;
     for (const std::string& origin : {std::string("http://127.0.0.1:8080"), std::string("http://localhost:8080")}) {
-        const bool followedByPath = address.size() == origin.size() || address[origin.size()] == '/';
-        if (address.starts_with(origin) && followedByPath) {
+        if (!address.starts_with(origin)) continue;
+        if (address.size() == origin.size() || address[origin.size()] == '/') {
             return "http://127.0.0.1:" + std::to_string(port) + address.substr(origin.size());
         }
     }

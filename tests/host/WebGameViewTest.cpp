@@ -42,6 +42,7 @@ TEST(PageServerTest, ServesItsFolderOnlyAndMovesAddressesToThePortItHas) {
     EXPECT_EQ(moved.ServedAddress("http://localhost:8080/x"), "http://127.0.0.1:" + port + "/x");
     EXPECT_EQ(moved.ServedAddress("http://127.0.0.1:80801/x"), "http://127.0.0.1:80801/x");
     EXPECT_EQ(moved.ServedAddress("https://games.example/"), "https://games.example/");
+    EXPECT_EQ(moved.ServedAddress(""), "");
 }
 
 struct Heard : public virtual CallbackTarget {
