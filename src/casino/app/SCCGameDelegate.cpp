@@ -149,15 +149,7 @@ void SCCGameDelegate::InitiliazeGame() {
     deeplinkPendingAtLaunch = true;
     setShowSurfacing(false);
     setExitMachineAfterRewardCollection(false);
-    StartWebGames();
-}
-
-/// The connector pages must be in place before the first in-house game opens.
-void SCCGameDelegate::StartWebGames() {
-    dorodavir::SpinGameManager::SetHTMLDir(kConnectorVersion);
-    const std::string& tokenService = velisto::GetSettings().tokenServiceBaseUrl;
-    dorodavir::SpinGameManager::Init(tokenService + "/api/token", tokenService + "/api/validateToken");
-    dorodavir::SpinGameManager::GetSessionToken();
+    StartWebGameSession();
 }
 
 /// What a full loading replaces, and a re-initialisation after a social sign-in keeps.
@@ -236,9 +228,7 @@ void SCCGameDelegate::RemoveDeletedAccountPicture() {
 }
 
 void SCCGameDelegate::SetUpHud() {
-    Hud* hud = Hud::GetInstance();
-    if (!hud) return;
-    Casino().setHUD(hud);
+    Hud* hud = Hud::Install(this);
     setGeneralGameHUD(hud);
 }
 
@@ -258,6 +248,14 @@ void SCCGameDelegate::KeepMachineTexturesLoaded() {
     whitelabel::WLUtility* utility = whitelabel::WLUtility::GetInstance();
     utility->setTextureArrayForRetain(names.Get());
     utility->setRewardPopupSize("BIG");
+}
+
+/// The connector pages must be in place before the first in-house game opens.
+void SCCGameDelegate::StartWebGameSession() {
+    dorodavir::SpinGameManager::SetHTMLDir(kConnectorVersion);
+    const std::string& tokenService = velisto::GetSettings().tokenServiceBaseUrl;
+    dorodavir::SpinGameManager::Init(tokenService + "/api/token", tokenService + "/api/validateToken");
+    dorodavir::SpinGameManager::GetSessionToken();
 }
 
 } // namespace sunnyCove

@@ -140,7 +140,19 @@ private:
     void SetUpHud();
     void SetUpFeatures();
     void KeepMachineTexturesLoaded();
-    void StartWebGames();
+    void StartWebGameSession();
+
+    // The app's part of the game events
+    void ShowLaunchPopups();
+    void OnNetworkBack();
+    void OnUserDataFetched();
+    void OnBackInLobby();
+    void OfferSubscriptionCollect();
+    void OnLoadingCompleted();
+    void OnPlayersClubConnect();
+    void OnLoyaltyMallRedeemed();
+    void ContinueSaleFlow();
+    void ContinueSubscriptionFlow();
 
     /// The mobile defaults' "enabledMachines": number texts.
     EngineArray* enabledLobbies = nullptr;

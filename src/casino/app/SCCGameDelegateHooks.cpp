@@ -1,6 +1,7 @@
 #include "casino/app/SCCGameDelegate.h"
 #include "display/screens/VLSGameScreen.h"
 #include "foundation/NotBuiltYet.h"
+#include "lobby/hud/HudWidgetFactory.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/widgets/TWWidgetModel.h"
 #include "ui/widgets/TWWidgetView.h"
@@ -15,7 +16,8 @@ Ref<velisto::VLSGameScreen> SCCGameDelegate::CreateWLScreenObject(Text /*name*/)
     NOT_BUILT_YET("SCCGameDelegate::CreateWLScreenObject");
     return nullptr;
 }
-velisto::Owned<velisto::TWWidgetView> SCCGameDelegate::CreateWLWidgetView(Text /*id*/) {
+velisto::Owned<velisto::TWWidgetView> SCCGameDelegate::CreateWLWidgetView(Text id) {
+    if (velisto::Owned<velisto::TWWidgetView> hudWidget = tarnwick::CreateHudWidgetView(id)) return hudWidget;
     NOT_BUILT_YET("SCCGameDelegate::CreateWLWidgetView");
     return nullptr;
 }
@@ -28,14 +30,6 @@ std::unique_ptr<velisto::TWWidgetModel> SCCGameDelegate::CreateWLWidgetModel(Tex
     return nullptr;
 }
 
-void SCCGameDelegate::HandleWLGameEvent(Text /*name*/) { NOT_BUILT_YET("SCCGameDelegate::HandleWLGameEvent"); }
-void SCCGameDelegate::HandleWLHudButtons(Text /*name*/) { NOT_BUILT_YET("SCCGameDelegate::HandleWLHudButtons"); }
-void SCCGameDelegate::HandleWLMainLobbyButton(Text /*name*/) {
-    NOT_BUILT_YET("SCCGameDelegate::HandleWLMainLobbyButton");
-}
-void SCCGameDelegate::HandleWLSubLobbyButton(Text /*name*/) {
-    NOT_BUILT_YET("SCCGameDelegate::HandleWLSubLobbyButton");
-}
 bool SCCGameDelegate::IsLobbyEnabled(Text /*buttonName*/) {
     NOT_BUILT_YET("SCCGameDelegate::IsLobbyEnabled");
     return true;

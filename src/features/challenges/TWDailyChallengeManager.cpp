@@ -32,6 +32,28 @@ void TWDailyChallengeManager::TriggerLevelUpAction(int) {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerLevelUpAction");
 }
 
+void TWDailyChallengeManager::TriggerBonusAction(int, std::int64_t) {
+    NOT_BUILT_YET("TWDailyChallengeManager::TriggerBonusAction");
+}
+
+TWQuestConfig* TWDailyChallengeManager::getQuestConfig() const {
+    NOT_BUILT_YET("TWDailyChallengeManager::getQuestConfig");
+    return nullptr;
+}
+
+EngineObject* TWDailyChallengeManager::getCurrentDailyChallengeData() const {
+    NOT_BUILT_YET("TWDailyChallengeManager::getCurrentDailyChallengeData");
+    return nullptr;
+}
+
+void TWDailyChallengeManager::GetDailyChallengeListData() {
+    NOT_BUILT_YET("TWDailyChallengeManager::GetDailyChallengeListData");
+}
+
+void TWDailyChallengeManager::ShowDailyChallengeListPopup() {
+    NOT_BUILT_YET("TWDailyChallengeManager::ShowDailyChallengeListPopup");
+}
+
 void TWDailyChallengeManager::TriggerActionFromSpinMachine(int, const std::string&, std::int64_t, std::int64_t) {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromSpinMachine");
 }
@@ -39,5 +61,7 @@ void TWDailyChallengeManager::TriggerActionFromSpinMachine(int, const std::strin
 void TWDailyChallengeManager::TriggerActionFromHTMLMachine(const std::string&, EngineDictionary*) {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromHTMLMachine");
 }
+
+void TWDailyChallengeManager::ShowMessageBubble() { NOT_BUILT_YET("TWDailyChallengeManager::ShowMessageBubble"); }
 
 } // namespace tarnwick

@@ -8,9 +8,20 @@ namespace tarnwick {
 class DueloraDataVO : public TWReadOnlyVO {
 public:
     bool enableAnnouncementPopup = false;
+    bool isDueloraEnabled = false;
+    // In seconds.
+    std::int64_t toggleTimeInterval = 0;
+    std::int64_t animationStartTime = 0;
+    std::int64_t countDownStartTime = 0;
 
 protected:
-    void MapFields(VOFields& fields) override { fields.Bind("EnableAnnouncementPopup", enableAnnouncementPopup); }
+    void MapFields(VOFields& fields) override {
+        fields.Bind("EnableAnnouncementPopup", enableAnnouncementPopup);
+        fields.Bind("isDueloraEnabled", isDueloraEnabled);
+        fields.Bind("ToggleTimeInterval", toggleTimeInterval);
+        fields.Bind("AnimationStartTime", animationStartTime);
+        fields.Bind("CountDownStartTime", countDownStartTime);
+    }
 };
 
 } // namespace tarnwick

@@ -20,4 +20,6 @@ void MachineLoader::UnloadMachine() { NOT_BUILT_YET("MachineLoader::UnloadMachin
 void MachineLoader::setIsLoadingInsideMachine(bool) { NOT_BUILT_YET("MachineLoader::setIsLoadingInsideMachine"); }
 void MachineLoader::HandleMachineEvent(EngineDictionary*) { NOT_BUILT_YET("MachineLoader::HandleMachineEvent"); }
 
+void MachineLoader::ResetMachine() { NOT_BUILT_YET("MachineLoader::ResetMachine"); }
+
 } // namespace whitelabel

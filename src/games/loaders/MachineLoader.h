@@ -21,6 +21,8 @@ public:
     /// Shows the loaded machine's web view.
     void ShowMachineView();
     void UnloadMachine();
+    /// Forgets the open machine; the loader goes once nothing of it is in use any more.
+    void ResetMachine();
     /// The next load replaces a running machine.
     void setIsLoadingInsideMachine(bool inside);
     /// One accepted message of an in-house web game: the common events, then the category's loader and the casino.

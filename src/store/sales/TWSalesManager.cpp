@@ -69,6 +69,11 @@ TWSalesVO* TWSalesManager::GetActiveSale() {
     return nullptr;
 }
 
+std::string TWSalesManager::getSaleCartType() {
+    NOT_BUILT_YET("TWSalesManager::getSaleCartType");
+    return {};
+}
+
 void TWSalesManager::InitTestSale(EngineDictionary*) { NOT_BUILT_YET("TWSalesManager::InitTestSale"); }
 
 bool TWSalesManager::ShowSaleWithTag(const std::string&, const std::string&, int, bool) {
@@ -91,6 +96,13 @@ void TWSalesManager::SetSaleFonts(const std::string& /*font*/, float /*timerScal
 
 void TWSalesManager::setPurchaseCartLoader(TWPurchaseCartLoader* /*loader*/) {
     NOT_BUILT_YET("TWSalesManager::setPurchaseCartLoader");
+}
+
+std::string TWSalesManager::TakeQueuedSale() {
+    if (pendingSales.empty()) return {};
+    std::string entry = std::move(pendingSales.front());
+    pendingSales.pop_front();
+    return entry;
 }
 
 } // namespace tarnwick
