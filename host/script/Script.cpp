@@ -5,6 +5,7 @@
 #include "host/script/PageScript.h"
 #include "host/script/Player.h"
 #include "host/script/Words.h"
+#include "jni/TWGenericUtilsJni.h"
 #include "server/DevServer.h"
 
 #include <algorithm>
@@ -91,6 +92,29 @@ void AddFault(Player& player, Words& words) {
     player.GetHost().GetServer().AddFault(fault, method, words.Number());
 }
 
+/// `social login`, `social logout` or `social friends N`: what the social network's SDK answers from now on.
+void SetSocialAccount(Player& player, Words& words) {
+    JavaLayer& java = player.GetHost().GetJava();
+    const std::string what = words.Word();
+    if (what == "login" || what == "logout") return java.Answer("IsLoggedIn", engine::java::Handler(what == "login"));
+    if (what != "friends") throw ScriptError("social takes login, logout or friends N");
+    java.Answer("GetFriendsCount", engine::java::Handler(static_cast<std::int32_t>(words.Number())));
+}
+
+/// `share succeed` or `share cancel`: how every later share sheet ends.
+void SetShareOutcome(Player& player, Words& words) {
+    const std::string outcome = words.Word();
+    if (outcome != "succeed" && outcome != "cancel") throw ScriptError("share takes succeed or cancel");
+    Host& host = player.GetHost();
+    const auto finish = [&host, succeed = outcome == "succeed"] {
+        host.Post([succeed] {
+            succeed ? velisto::nativeActionSheetShareSuccess("") : velisto::nativeActionSheetShareCancel();
+        });
+    };
+    for (const char* method : {"ShowShareActionSheet", "ShowShareActionSheetWithImage"})
+        host.GetJava().Answer(method, engine::java::Handler(finish));
+}
+
 struct Command {
     const char* name;
     void (*run)(Player&, Words&);
@@ -123,6 +147,8 @@ const Command kCommands[] = {
     {"page replay", &page_script::Replay},
     {"page restamp", &page_script::Restamp},
     {"page gone", &page_script::Gone},
+    {"social", &SetSocialAccount},
+    {"share", &SetShareOutcome},
 };
 
 void RunLine(Player& player, const std::string& line) {

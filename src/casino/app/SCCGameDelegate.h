@@ -130,6 +130,8 @@ public:
     void setSaleShown(bool value) { saleShown = value; }
 
 private:
+    /// Without `stayOnClose` the main lobby follows it.
+    Ref<velisto::VLSGameScreen> CreateDailyBonusScreen(bool stayOnClose);
     void InstallSessionObjects();
     void ReadMobileDefaults();
     void SetUpCasinoIdentity();

@@ -36,6 +36,16 @@ void TWDailyChallengeManager::TriggerBonusAction(int, std::int64_t) {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerBonusAction");
 }
 
+std::string TWDailyChallengeManager::GetDayOfQuest() {
+    NOT_BUILT_YET("TWDailyChallengeManager::GetDayOfQuest");
+    return {};
+}
+
+EngineDictionary* TWDailyChallengeManager::getCurrentMegaChallengeData() {
+    NOT_BUILT_YET("TWDailyChallengeManager::getCurrentMegaChallengeData");
+    return nullptr;
+}
+
 TWQuestConfig* TWDailyChallengeManager::getQuestConfig() const {
     NOT_BUILT_YET("TWDailyChallengeManager::getQuestConfig");
     return nullptr;

@@ -21,4 +21,6 @@ tarnwick::PokerMachineVO* MPPDataManager::getMachineConfigVo() const {
 
 void MPPDataManager::UpdateMaxBet() { NOT_BUILT_YET("MPPDataManager::UpdateMaxBet"); }
 
+void MPPDataManager::UpdateCoins(std::int64_t) { NOT_BUILT_YET("MPPDataManager::UpdateCoins"); }
+
 } // namespace whitelabel

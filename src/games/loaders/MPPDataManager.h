@@ -16,6 +16,8 @@ public:
     /// Tells the open poker machine of the bets that the player's level now allows.
     void UpdateMaxBet();
     tarnwick::PokerMachineVO* getMachineConfigVo() const;
+    /// Tells the open poker machine of the player's balance.
+    void UpdateCoins(std::int64_t coins);
 };
 
 } // namespace whitelabel
