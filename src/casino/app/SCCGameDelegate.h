@@ -120,6 +120,8 @@ public:
     // State
 
     tarnwick::TWCasinoHUD* getGeneralGameHUD() const { return generalGameHUD; }
+    /// Announces a new lounge of the player's own, once.
+    void CheckAndTriggerCustomGoldParlorPopup();
     void setGeneralGameHUD(tarnwick::TWCasinoHUD* hud) { generalGameHUD = hud; }
     MobileDefaultsVO* getMobileDefaultVO() const { return mobileDefaults.Get(); }
     void setMobileDefaultVO(MobileDefaultsVO* defaults);

@@ -10,4 +10,9 @@ void TWGiftingSystem::RefreshGiftData() { NOT_BUILT_YET("TWGiftingSystem::Refres
 
 void TWGiftingSystem::RefreshAfterSurvey() { NOT_BUILT_YET("TWGiftingSystem::RefreshAfterSurvey"); }
 
+int TWGiftingSystem::GetTotalClaimCountForDefaultGift() const {
+    NOT_BUILT_YET("TWGiftingSystem::GetTotalClaimCountForDefaultGift");
+    return 0;
+}
+
 } // namespace tarnwick

@@ -10,6 +10,8 @@ public:
     void InitManagerFromTWGame();
     void RefreshGiftData();
     void RefreshAfterSurvey();
+    /// How many of the default gifts can still be claimed.
+    int GetTotalClaimCountForDefaultGift() const;
 };
 
 } // namespace tarnwick

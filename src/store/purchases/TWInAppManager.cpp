@@ -59,4 +59,6 @@ EngineDictionary* TWInAppManager::getSaleVOs() const {
     return nullptr;
 }
 
+void TWInAppManager::ValidatePendingTransaction() { NOT_BUILT_YET("TWInAppManager::ValidatePendingTransaction"); }
+
 } // namespace tarnwick

@@ -18,6 +18,8 @@ public:
     int getPlatform() const;
     std::string GetPackage(const std::string& packId) const;
     void LoadProducts();
+    /// Has the store finish a purchase that was left open.
+    void ValidatePendingTransaction();
     void BuyProductWithSale(const std::string& packId, const std::string& saleId, const std::string& trackingId,
                             const std::string&, const std::string&, const std::string&, bool);
     bool getShowInLocalCurrency() const;

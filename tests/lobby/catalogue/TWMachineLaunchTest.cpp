@@ -1,6 +1,7 @@
 #include "display/screens/VLSScreenManager.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "lobby/catalogue/TWDummyScreen.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/icons/RotateObject.h"
 #include "lobby/icons/TWGenericIconModelBase.h"
@@ -20,6 +21,7 @@ using testing::_;
 constexpr char kDownloadable[] = "S_CoralQueen";
 constexpr char kReady[] = "S_LighthouseLuck";
 constexpr char kRefresh[] = "User.getUserCurrentDataObjects";
+constexpr int kLoaderFramesLeft = 20;
 
 class MachineLaunchTest : public test::IconTest {
 protected:
@@ -33,9 +35,15 @@ protected:
         while (Game().getCurrentScreen() != machineId && frame < 200) {
             Frames(1);
             ++frame;
-            if (!loaderFrame && CountLogLines("MachineLoader::LoadMachine") > 0) loaderFrame = frame;
+            if (!loaderFrame && LoaderAsked()) loaderFrame = frame;
         }
         return {loaderFrame, frame};
+    }
+
+    /// Whether the transition screen has come to the frame on which it asks the loader for the machine.
+    static bool LoaderAsked() {
+        const auto* transition = dynamic_cast<TWDummyScreen*>(Screens().GetTopScreen());
+        return transition && transition->getFramesLeft() <= kLoaderFramesLeft;
     }
 
     static TWMachineOpenPopup* OpenPopup() { return dynamic_cast<TWMachineOpenPopup*>(Screens().GetTopScreen()); }
@@ -198,7 +206,7 @@ TEST_F(MachineLaunchTest, APortraitMachineCountsOnlyOnceTheDeviceHasTurned) {
     TWMachineManager::GetInstance()->LoadMachineViaDummyScreen("S_PearlDiver", TWMachineCategory::Slots, true, false,
                                                                "");
     Frames(150);
-    EXPECT_EQ(CountLogLines("MachineLoader::LoadMachine"), 0);
+    EXPECT_FALSE(LoaderAsked());
     EXPECT_NE(Game().getCurrentScreen(), "S_PearlDiver");
 
     velisto::Post("kDeviceRotationCompleted");
@@ -207,7 +215,7 @@ TEST_F(MachineLaunchTest, APortraitMachineCountsOnlyOnceTheDeviceHasTurned) {
     while (Game().getCurrentScreen() != "S_PearlDiver" && frame < 300) {
         Frames(1);
         ++frame;
-        if (!loaderAt && CountLogLines("MachineLoader::LoadMachine") > 0) loaderAt = frame;
+        if (!loaderAt && LoaderAsked()) loaderAt = frame;
     }
     EXPECT_EQ(loaderAt, 90);
     EXPECT_EQ(frame, 111);
