@@ -45,6 +45,13 @@ void TWPlatformEventManager::TriggerGameExit(const std::string&) {
 
 void TWPlatformEventManager::HandleGameSink(std::int64_t) { NOT_BUILT_YET("TWPlatformEventManager::HandleGameSink"); }
 
+void TWPlatformEventManager::MainLobbyRevealed() { NOT_BUILT_YET("TWPlatformEventManager::MainLobbyRevealed"); }
+
+bool TWPlatformEventManager::GetEventStatus(const std::string&, const std::string&) {
+    NOT_BUILT_YET("TWPlatformEventManager::GetEventStatus");
+    return false;
+}
+
 } // namespace tarnwick
 
 namespace tarnwick {
