@@ -27,6 +27,8 @@ std::string TWInAppManager::GetPackage(const std::string& packId) const { return
 
 void TWInAppManager::LoadProducts() { NOT_BUILT_YET("TWInAppManager::LoadProducts"); }
 
+void TWInAppManager::RestorePurchases() { NOT_BUILT_YET("TWInAppManager::RestorePurchases"); }
+
 bool TWInAppManager::getShowInLocalCurrency() const {
     NOT_BUILT_YET("TWInAppManager::getShowInLocalCurrency");
     return false;
