@@ -19,6 +19,9 @@ class SCCGameDelegate : public whitelabel::WLGameDelegate,
                         public tarnwick::TWSettingsPopupDelegate,
                         public tarnwick::TWGiftingDataDelegate {
 public:
+    /// The version of the connector pages in this build; a newer one replaces those installed.
+    static constexpr int kConnectorVersion = 1;
+
     /// The prefix of this app's player ids.
     static constexpr const char* kUserIDPrefix = "gs_";
 
