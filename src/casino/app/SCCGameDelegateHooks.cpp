@@ -38,10 +38,6 @@ velisto::Owned<velisto::TWWidgetView> SCCGameDelegate::CreateWLWidgetView(Text i
     NOT_BUILT_YET("SCCGameDelegate::CreateWLWidgetView");
     return nullptr;
 }
-Ref<tarnwick::TWPopupScreen> SCCGameDelegate::CreateWLPopupObject(Text /*name*/, EngineDictionary* /*params*/) {
-    NOT_BUILT_YET("SCCGameDelegate::CreateWLPopupObject");
-    return nullptr;
-}
 std::unique_ptr<velisto::TWWidgetModel> SCCGameDelegate::CreateWLWidgetModel(Text id) {
     if (id == "HourlyBonusWidget") {
         return std::make_unique<velisto::HourlyBonusModel>(MainLobbyHUD::CurrentHourlyBonusAmount(),
