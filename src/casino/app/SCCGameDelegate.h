@@ -158,6 +158,9 @@ private:
     void ContinueSaleFlow();
     void ContinueSubscriptionFlow();
 
+    /// Sends a bingo game the record that a purchase refreshed, once.
+    void RefreshUserDataAfterSaving();
+
     /// The mobile defaults' "enabledMachines": number texts.
     EngineArray* enabledLobbies = nullptr;
     tarnwick::TWCasinoHUD* generalGameHUD = nullptr;

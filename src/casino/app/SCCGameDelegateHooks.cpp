@@ -50,7 +50,4 @@ std::unique_ptr<velisto::TWWidgetModel> SCCGameDelegate::CreateWLWidgetModel(Tex
     return nullptr;
 }
 
-void SCCGameDelegate::HandlePurchaseSuccess(EngineDictionary* /*purchase*/) {
-    NOT_BUILT_YET("SCCGameDelegate::HandlePurchaseSuccess");
-}
 } // namespace sunnyCove
