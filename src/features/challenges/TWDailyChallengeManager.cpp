@@ -32,4 +32,8 @@ void TWDailyChallengeManager::TriggerLevelUpAction(int) {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerLevelUpAction");
 }
 
+void TWDailyChallengeManager::TriggerBingoQuestAfterSaveRefresh() {
+    NOT_BUILT_YET("TWDailyChallengeManager::TriggerBingoQuestAfterSaveRefresh");
+}
+
 } // namespace tarnwick

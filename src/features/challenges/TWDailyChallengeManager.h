@@ -11,6 +11,8 @@ public:
     void InitializeWithUserData();
     void ShowDailyChallengeIntroPopup();
     void TriggerLevelUpAction(int level);
+    /// Plays the pending bingo quest action once the player record is fresh, and saves it.
+    void TriggerBingoQuestAfterSaveRefresh();
 
 private:
     bool questEnabled = false;

@@ -8,9 +8,14 @@ namespace tarnwick {
 class DueloraDataVO : public TWReadOnlyVO {
 public:
     bool enableAnnouncementPopup = false;
+    /// The page of the tournament's rules, opened outside the game.
+    std::string DueloraRulesURL;
 
 protected:
-    void MapFields(VOFields& fields) override { fields.Bind("EnableAnnouncementPopup", enableAnnouncementPopup); }
+    void MapFields(VOFields& fields) override {
+        fields.Bind("EnableAnnouncementPopup", enableAnnouncementPopup);
+        fields.Bind("DueloraRulesURL", DueloraRulesURL);
+    }
 };
 
 } // namespace tarnwick

@@ -34,6 +34,9 @@ public:
     void setDueloraSyncTime(std::int64_t value) { syncTime = value; }
     bool getIsSetSyncTime() const { return syncTimeSet; }
     void setIsSetSyncTime(bool value) { syncTimeSet = value; }
+    /// Device seconds of the last sync report.
+    std::int64_t getCurrentTimeToSync() const { return currentTimeToSync; }
+    void setCurrentTimeToSync(std::int64_t seconds) { currentTimeToSync = seconds; }
 
 private:
     bool activeForMachine = false;
@@ -41,6 +44,7 @@ private:
     bool backButtonActive = false;
     std::int64_t syncTime = 0;
     bool syncTimeSet = false;
+    std::int64_t currentTimeToSync = 0;
 };
 
 } // namespace tarnwick

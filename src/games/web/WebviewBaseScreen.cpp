@@ -15,4 +15,10 @@ void WebviewBaseScreen::DidRotateView(bool) { NOT_BUILT_YET("WebviewBaseScreen::
 
 void WebviewBaseScreen::UnloadWebView() { NOT_BUILT_YET("WebviewBaseScreen::UnloadWebView"); }
 
+void WebviewBaseScreen::LoadURLInBackground(const std::string&) {
+    NOT_BUILT_YET("WebviewBaseScreen::LoadURLInBackground");
+}
+
+void WebviewBaseScreen::UnloadURLInBackground() { NOT_BUILT_YET("WebviewBaseScreen::UnloadURLInBackground"); }
+
 } // namespace dorodavir

@@ -2,6 +2,8 @@
 
 #include "engine/base/EngineObject.h"
 
+#include <string>
+
 namespace dorodavir {
 
 /// The native web view in which the games run.
@@ -11,6 +13,8 @@ public:
     static void SetGameLoaded(bool loaded);
     static void DidRotateView(bool portrait);
     static void UnloadWebView();
+    static void LoadURLInBackground(const std::string& address);
+    static void UnloadURLInBackground();
 };
 
 } // namespace dorodavir

@@ -17,4 +17,19 @@ TWCartButtonController* TWGenericHud::getCartButtonController() {
     return nullptr;
 }
 
+void TWGenericHud::RefreshHUD(bool) { NOT_BUILT_YET("TWGenericHud::RefreshHUD"); }
+
+void TWGenericHud::ShowNativeHUD() { NOT_BUILT_YET("TWGenericHud::ShowNativeHUD"); }
+
+void TWGenericHud::HideNativeHUD() { NOT_BUILT_YET("TWGenericHud::HideNativeHUD"); }
+
+float TWGenericHud::GetNativeHUDHeight() {
+    NOT_BUILT_YET("TWGenericHud::GetNativeHUDHeight");
+    return 0;
+}
+
+void TWGenericHud::PlayCartAndDueloraAnimation(bool, bool) {
+    NOT_BUILT_YET("TWGenericHud::PlayCartAndDueloraAnimation");
+}
+
 } // namespace tarnwick

@@ -22,9 +22,13 @@ public:
     /// While set, screen reveals and removals leave the menu alone.
     bool getEnableManualMode() const { return manualMode; }
     void setEnableManualMode(bool manual) { manualMode = manual; }
+    /// Whether the next machine builds the side menu over its game.
+    bool getCreateSideMenuOnMachineLoad() const { return createOnMachineLoad; }
+    void setCreateSideMenuOnMachineLoad(bool create) { createOnMachineLoad = create; }
 
 private:
     bool manualMode = false;
+    bool createOnMachineLoad = true;
 };
 
 } // namespace tarnwick

@@ -44,4 +44,12 @@ void TWPlatformEventManager::TriggerGameExit(const std::string&) {
 
 void TWPlatformEventManager::HandleGameSink(std::int64_t) { NOT_BUILT_YET("TWPlatformEventManager::HandleGameSink"); }
 
+void TWPlatformEventManager::TriggerGameEnter(const std::string&) {
+    NOT_BUILT_YET("TWPlatformEventManager::TriggerGameEnter");
+}
+
+void TWPlatformEventManager::TriggerBingoRoundOver(bool) {
+    NOT_BUILT_YET("TWPlatformEventManager::TriggerBingoRoundOver");
+}
+
 } // namespace tarnwick

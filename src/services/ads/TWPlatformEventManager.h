@@ -29,6 +29,9 @@ public:
     void TriggerPokerDeal();
     void TriggerGameExit(const std::string& gameType);
     void HandleGameSink(std::int64_t coins);
+    /// `gameType` is "Slots", "Poker", "Bingo"...
+    void TriggerGameEnter(const std::string& gameType);
+    void TriggerBingoRoundOver(bool flag);
 };
 
 } // namespace tarnwick

@@ -57,4 +57,6 @@ EngineDictionary* TWInAppManager::getSaleVOs() const {
     return nullptr;
 }
 
+void TWInAppManager::BuyProduct(TWCoinPackageVO*, const std::string&) { NOT_BUILT_YET("TWInAppManager::BuyProduct"); }
+
 } // namespace tarnwick
