@@ -1,5 +1,7 @@
 #include "core/GameApplication.h"
 
+#include "casino/app/SCCGameDelegate.h"
+
 #include "core/TWGame.h"
 #include "data/player/TWUserDataManager.h"
 #include "features/loyalty/LoyaltyMallManager.h"
@@ -41,8 +43,7 @@ void PostVolumeToOpenPages(bool music, bool effects) {
 } // namespace
 
 std::unique_ptr<GameApplication> GameApplication::Create() {
-    NOT_BUILT_YET("SCCGameDelegate");
-    return nullptr;
+    return std::make_unique<GameApplication>(std::make_unique<sunnyCove::SCCGameDelegate>());
 }
 
 bool GameApplication::DidFinishLaunching() {

@@ -3,11 +3,78 @@
 #include "casino/WLGameDelegate.h"
 #include "core/FeatureDelegates.h"
 
+class EngineArray;
+
+namespace tarnwick {
+class TWCasinoHUD;
+}
+
 namespace sunnyCove {
 
-/// This app's game delegate.
-class SCCGameDelegate : public whitelabel::WLGameDelegate, public tarnwick::TWSettingsPopupDelegate {
+class MobileDefaultsVO;
+
+/// This app's game delegate: the one object that the game singleton asks for every decision of this casino. It fills
+/// the casino layer's hooks with the app's own screens, widgets, popups, buttons, bonuses and purchase handling.
+class SCCGameDelegate : public whitelabel::WLGameDelegate,
+                        public tarnwick::TWSettingsPopupDelegate,
+                        public tarnwick::TWGiftingDataDelegate {
 public:
+    /// The prefix of this app's player ids.
+    static constexpr const char* kUserIDPrefix = "gs_";
+
+    SCCGameDelegate();
+    ~SCCGameDelegate() override;
+
+    // Start-up and the frame
+
+    std::string UserIDPrefix() override { return kUserIDPrefix; }
+    Ref<tarnwick::TWUserData> CreateUserObject() override;
+    velisto::Owned<velisto::TWWidgetView> CreateLoadingWidget() override;
+    /// Replaces the casino layer's initialisation as a whole; runs after every loading.
+    void InitiliazeGame() override;
+    void LoadingReinitiated() override;
+    void HandleGameLayerOnUpdate() override;
+
+    // Factories
+
+    EngineDictionary* CreateVODictionary(Text sheet) override;
+    Ref<velisto::VLSGameScreen> CreateWLScreenObject(Text name) override;
+    velisto::Owned<velisto::TWWidgetView> CreateWLWidgetView(Text id) override;
+    Ref<tarnwick::TWPopupScreen> CreateWLPopupObject(Text name, EngineDictionary* params) override;
+    std::unique_ptr<velisto::TWWidgetModel> CreateWLWidgetModel(Text id) override;
+
+    // Events and buttons
+
+    void HandleWLGameEvent(Text name) override;
+    void HandleWLHudButtons(Text name) override;
+    void HandleWLMainLobbyButton(Text name) override;
+    void HandleWLSubLobbyButton(Text name) override;
+    bool IsLobbyEnabled(Text buttonName) override;
+    void LoadPopup(Text name) override;
+
+    // Bonuses and rewards
+
+    void OnLevelUpBonusCollect(std::int64_t reward, long level, EnginePoint from,
+                               std::int64_t piggyBankPayout) override;
+    void XPBarUpdatedToNewLevel() override;
+    void OnHBCollectButtonClick(EnginePoint position) override;
+    void ShowDailyBonusScreen() override;
+    void DailyBonusCollected(std::int64_t amount, float x, float y) override;
+    void TrackDailyBonusPayoutAsPaid(std::int64_t amount) override;
+    void DailyBonusGameOver() override;
+    void OnForceReloadRewardCollect(EnginePoint from) override;
+    void ShowAd() override;
+    bool IsWelcomeBonusAwarded() override;
+    void WelcomeBonusCollected(long coins, long secondary, long tertiary, bool alreadyCredited,
+                               const std::string& source, long xp, bool fromPopup) override;
+    void ShowRewardPopup(bool flag) override;
+
+    // Purchases
+
+    void HandlePurchaseSuccess(EngineDictionary* purchase) override;
+    void LoadCartDisabledPopup(Text name) override;
+    void RoomActionStarted() override;
+
     // Running low on coins
 
     /// After a round: makes the losing-streak gift due once enough of a recent purchase is lost.
@@ -26,10 +93,57 @@ public:
     void SetMachineUnlockForMachine(int unlockIndex, tarnwick::TWMachineCategory category) override;
     bool IsPurchasedRoomAvailable(int unlockIndex, tarnwick::TWMachineCategory category) override;
 
-    // Support
+    // Settings, support, spinners and social sign-in
 
     void ShowPlayerSupport() override;
     void HandleSupportLinkAction() override;
+    void RestorePurchase() override;
+    void LikeUsTapped() override;
+    void RateUsTapped() override;
+    void VolumeUpdated(bool music, bool effects) override;
+    void FeatureStateChanged(const std::string& feature, bool enabled) override;
+    void CloseButtonClicked() override;
+    void OnShowLoadSpinner(const std::string& tag) override;
+    void OnHideLoadSpinner(const std::string& tag) override;
+    void FacebookLoginWithoutReloadSuccess() override;
+    void SSOSyncingWithoutReloadSuccess() override;
+    void SSOSyncingWithReloadSuccess() override;
+
+    // Gifts
+
+    void UpdateGiftObject(tarnwick::TWGiftingDataVO* gift) override;
+    void UpdateCurrencyInHudWith(const std::string& currency, int x, int y) override;
+
+    // State
+
+    tarnwick::TWCasinoHUD* getGeneralGameHUD() const { return generalGameHUD; }
+    void setGeneralGameHUD(tarnwick::TWCasinoHUD* hud) { generalGameHUD = hud; }
+    MobileDefaultsVO* getMobileDefaultVO() const { return mobileDefaults.Get(); }
+    void setMobileDefaultVO(MobileDefaultsVO* defaults);
+    bool getIsSessionStartedWithWB() const { return isSessionStartedWithWB; }
+    void setIsSessionStartedWithWB(bool value) { isSessionStartedWithWB = value; }
+    /// Whether the app's game-event handling has just shown a sale or a purchase cart.
+    bool getSaleShown() const { return saleShown; }
+    void setSaleShown(bool value) { saleShown = value; }
+
+private:
+    void InstallSessionObjects();
+    void ReadMobileDefaults();
+    void SetUpCasinoIdentity();
+    void SetUpSounds();
+    void SetUpLevels();
+    void LeaveLoungeIfClosed();
+    void RemoveDeletedAccountPicture();
+    void SetUpHud();
+    void SetUpFeatures();
+    void KeepMachineTexturesLoaded();
+
+    /// The mobile defaults' "enabledMachines": number texts.
+    EngineArray* enabledLobbies = nullptr;
+    tarnwick::TWCasinoHUD* generalGameHUD = nullptr;
+    Ref<MobileDefaultsVO> mobileDefaults;
+    bool isSessionStartedWithWB = false;
+    bool saleShown = false;
 };
 
 } // namespace sunnyCove

@@ -8,6 +8,8 @@ namespace tarnwick {
 class TWDailyChallengeManager : public EngineObject {
 public:
     void Initialize();
+    /// Whether the bingo machines' quest actions reach the challenges.
+    void setHandleBingoQuestAction(bool handle) { handleBingoQuestAction = handle; }
     void InitializeWithUserData();
     void ShowDailyChallengeIntroPopup();
     void TriggerLevelUpAction(int level);
@@ -16,6 +18,7 @@ public:
 
 private:
     bool questEnabled = false;
+    bool handleBingoQuestAction = false;
 };
 
 } // namespace tarnwick

@@ -205,4 +205,11 @@ std::string SpinGameManager::GenerateNewEngineTWBingoHTMLURL(const BingoLaunch&)
     return {};
 }
 
+void SpinGameManager::SetVolume(bool /*effects*/) { NOT_BUILT_YET("SpinGameManager::SetVolume"); }
+
+void SpinGameManager::PostVolumeUpdateToTWMachines(bool /*music*/, bool /*effects*/, const std::string& /*userKey*/,
+                                                   const std::string& /*machineName*/) {
+    NOT_BUILT_YET("SpinGameManager::PostVolumeUpdateToTWMachines");
+}
+
 } // namespace dorodavir

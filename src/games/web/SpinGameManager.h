@@ -85,6 +85,10 @@ public:
                                                 const std::string& levelOffset, const std::string& user,
                                                 const std::string& machine);
     static std::string GenerateNewEngineTWBingoHTMLURL(const BingoLaunch& launch);
+    /// Whether the pages' sound effects are on.
+    void SetVolume(bool effects);
+    void PostVolumeUpdateToTWMachines(bool music, bool effects, const std::string& userKey,
+                                      const std::string& machineName);
     void StopSlotsAutoSpin(const std::string& userKey, const std::string& machineName);
 
     // The in-house poker, table and trivia pages.

@@ -32,3 +32,18 @@ void TWPlacementManager::Purge() { NOT_BUILT_YET("TWPlacementManager::Purge"); }
 void TWPlacementManager::ExitFeature() { NOT_BUILT_YET("TWPlacementManager::ExitFeature"); }
 
 } // namespace velisto
+
+namespace velisto {
+
+void TWPlacementManager::Initialize() { NOT_BUILT_YET("TWPlacementManager::Initialize"); }
+void TWPlacementManager::setDelegateHandler(TWPlacementDelegateHandler* /*handler*/) {
+    NOT_BUILT_YET("TWPlacementManager::setDelegateHandler");
+}
+void TWPlacementManager::ActivateAllPlacementsFor(const std::string& /*trigger*/) {
+    NOT_BUILT_YET("TWPlacementManager::ActivateAllPlacementsFor");
+}
+void TWPlacementManager::CoinBalanceOnGameLoad(std::int64_t /*coins*/) {
+    NOT_BUILT_YET("TWPlacementManager::CoinBalanceOnGameLoad");
+}
+
+} // namespace velisto

@@ -2,6 +2,7 @@
 
 #include "engine/base/EngineObject.h"
 
+#include <cstdint>
 #include <string>
 
 namespace velisto {
@@ -9,6 +10,7 @@ namespace velisto {
 class TWGameEvent;
 
 class TWPlacementObject;
+class TWPlacementDelegateHandler;
 
 /// Fires the server's placements when their conditions hold, and counts how often each has fired.
 class TWPlacementManager : public EngineObject {
@@ -26,6 +28,11 @@ public:
     void EnterFeature(const std::string& feature);
     static void Purge();
     void ExitFeature();
+    void Initialize();
+    void setDelegateHandler(TWPlacementDelegateHandler* handler);
+    void ActivateAllPlacementsFor(const std::string& trigger);
+    /// The balance with which the game finished loading, for the placements' coin conditions.
+    void CoinBalanceOnGameLoad(std::int64_t coins);
     bool getFacCondition() const { return facCondition; }
     void setFacCondition(bool value) { facCondition = value; }
 

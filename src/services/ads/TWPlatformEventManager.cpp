@@ -1,6 +1,7 @@
 #include "services/ads/TWPlatformEventManager.h"
 
 #include "foundation/NotBuiltYet.h"
+#include "services/ads/RewardedVideoResponseDelegateHandler.h"
 
 namespace tarnwick {
 
@@ -51,5 +52,15 @@ void TWPlatformEventManager::TriggerGameEnter(const std::string&) {
 void TWPlatformEventManager::TriggerBingoRoundOver(bool) {
     NOT_BUILT_YET("TWPlatformEventManager::TriggerBingoRoundOver");
 }
+
+} // namespace tarnwick
+
+namespace tarnwick {
+
+void TWPlatformEventManager::setRewardedAdResponseDelegate(std::unique_ptr<TWRewardedAdResponseDelegate> delegate) {
+    rewardedAdResponseDelegate = std::move(delegate);
+}
+
+void TWPlatformEventManager::TriggerGameLaunch() { NOT_BUILT_YET("TWPlatformEventManager::TriggerGameLaunch"); }
 
 } // namespace tarnwick

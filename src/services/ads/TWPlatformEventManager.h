@@ -3,9 +3,12 @@
 #include "engine/base/EngineObject.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace tarnwick {
+
+class TWRewardedAdResponseDelegate;
 
 /// Reports what the player does to the events service and performs its rules: popups, sales and rewarded videos.
 class TWPlatformEventManager : public EngineObject {
@@ -17,6 +20,9 @@ public:
                       bool secondRequestFlag = false, bool delayAction = false);
 
     void FetchEventsFromServer();
+    void setRewardedAdResponseDelegate(std::unique_ptr<TWRewardedAdResponseDelegate> delegate);
+    /// Reports the start of a session to the events service.
+    void TriggerGameLaunch();
     void ClearAllEvents();
     void setGameReloaded(bool reloaded);
     void TriggerBonusCollect(const std::string& bonusType);
@@ -32,6 +38,9 @@ public:
     /// `gameType` is "Slots", "Poker", "Bingo"...
     void TriggerGameEnter(const std::string& gameType);
     void TriggerBingoRoundOver(bool flag);
+
+private:
+    std::unique_ptr<TWRewardedAdResponseDelegate> rewardedAdResponseDelegate;
 };
 
 } // namespace tarnwick

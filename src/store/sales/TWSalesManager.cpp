@@ -82,3 +82,15 @@ bool TWSalesManager::ShowPurchaseCart(const std::string&, bool, const std::strin
 }
 
 } // namespace tarnwick
+
+namespace tarnwick {
+
+void TWSalesManager::SetSaleFonts(const std::string& /*font*/, float /*timerScale*/, float /*priceScale*/) {
+    NOT_BUILT_YET("TWSalesManager::SetSaleFonts");
+}
+
+void TWSalesManager::setPurchaseCartLoader(TWPurchaseCartLoader* /*loader*/) {
+    NOT_BUILT_YET("TWSalesManager::setPurchaseCartLoader");
+}
+
+} // namespace tarnwick

@@ -9,6 +9,7 @@ class EngineDictionary;
 namespace tarnwick {
 
 class TWSalesVO;
+class TWPurchaseCartLoader;
 
 /// Holds the timed sales and carts, and chooses the one to show for a tag.
 class TWSalesManager : public EngineObject {
@@ -21,6 +22,9 @@ public:
 
     static void Purge();
     void InitManager();
+    /// The font of the sale popups, and the scales of their timer and price labels.
+    void SetSaleFonts(const std::string& font, float timerScale, float priceScale);
+    void setPurchaseCartLoader(TWPurchaseCartLoader* loader);
     void GetAllSalesEventSucess(EngineDictionary* reply);
     void GetAllSalesEventFailed();
     TWSalesVO* GetActiveSale();

@@ -1,0 +1,19 @@
+#include "store/subscriptions/SubscriptionSaleManager.h"
+
+#include "engine/base/Ref.h"
+#include "foundation/NotBuiltYet.h"
+
+namespace tarnwick {
+
+SubscriptionSaleManager* SubscriptionSaleManager::GetInstance() {
+    static const Ref<SubscriptionSaleManager> instance = MakeRef<SubscriptionSaleManager>();
+    return instance.Get();
+}
+
+void SubscriptionSaleManager::InitManager() { NOT_BUILT_YET("SubscriptionSaleManager::InitManager"); }
+
+void SubscriptionSaleManager::DownloadAllAssetsFromGD() {
+    NOT_BUILT_YET("SubscriptionSaleManager::DownloadAllAssetsFromGD");
+}
+
+} // namespace tarnwick
