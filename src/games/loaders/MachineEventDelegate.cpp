@@ -10,29 +10,26 @@ MachineEventDelegate::MachineEventDelegate() = default;
 
 MachineEventDelegate::~MachineEventDelegate() = default;
 
-dorodavir::SpinGameBaseScreen* MachineEventDelegate::getMachineScreen() const { return machineScreen.Get(); }
-
 void MachineEventDelegate::SetMachineScreen(const Ref<dorodavir::SpinGameBaseScreen>& screen) {
-    unlaunchedScreen = screen;
-    machineScreen = screen.Get();
+    machineScreen = screen;
 }
 
 void MachineEventDelegate::LaunchMachineScreen() {
     dorodavir::SpinGameBaseScreen* screen = getMachineScreen();
     if (!screen) return;
-    const Ref<dorodavir::SpinGameBaseScreen> keep = screen;
     tarnwick::TWMachineManager::GetInstance()->LaunchMachine(screen);
-    unlaunchedScreen = nullptr;
     screen->DisplayWebView();
 }
 
 bool MachineEventDelegate::CanUnloadMachineScreen() const {
     const dorodavir::SpinGameBaseScreen* screen = getMachineScreen();
-    return screen && !screen->exitRequested && !tarnwick::TWCasinoManager::GetInstance()->getIsWebGameUnloaded();
+    // A screen that the screen manager has unloaded, on its way out another way, is not unloaded again.
+    return screen && !screen->exitRequested && !screen->contentUnloaded &&
+           !tarnwick::TWCasinoManager::GetInstance()->getIsWebGameUnloaded();
 }
 
 void MachineEventDelegate::UnloadMachineScreenNow() {
-    const Ref<dorodavir::SpinGameBaseScreen> screen = getMachineScreen();
+    dorodavir::SpinGameBaseScreen* screen = machineScreen;
     // The exit request is the mark that keeps a second unload from repeating this.
     screen->exitRequested = true;
     screen->UnloadContent();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-#include "engine/base/Weak.h"
 
 #include <string>
 
@@ -33,16 +32,16 @@ public:
     /// How the machine loader gives a loader up. A loader whose server calls are still under way may outlive it.
     virtual void Retire() { delete this; }
 
-    /// Null before `LoadMachine` and once the screen has gone.
-    dorodavir::SpinGameBaseScreen* getMachineScreen() const;
+    /// Null before `LoadMachine`.
+    dorodavir::SpinGameBaseScreen* getMachineScreen() const { return machineScreen; }
 
 protected:
-    /// The screen stays with the loader until it is launched; from then on the screen manager owns it.
+    /// The loader keeps its screen for as long as it lives, also once the screen manager has let it go.
     void SetMachineScreen(const Ref<dorodavir::SpinGameBaseScreen>& screen);
     /// Launches the screen and shows its page.
     void LaunchMachineScreen();
-    /// Unloads and exits the screen, once, unless the web game has been unloaded already. `beforeUnload` runs just
-    /// before. Returns whether it did.
+    /// Unloads and exits the screen, once, unless the web game has been unloaded already or the screen has left the
+    /// screen manager. `beforeUnload` runs just before. Returns whether it did.
     template <class Step>
     bool UnloadMachineScreen(Step beforeUnload) {
         if (!CanUnloadMachineScreen()) return false;
@@ -58,8 +57,7 @@ private:
     bool CanUnloadMachineScreen() const;
     void UnloadMachineScreenNow();
 
-    Weak<dorodavir::SpinGameBaseScreen> machineScreen;
-    Ref<dorodavir::SpinGameBaseScreen> unlaunchedScreen;
+    Ref<dorodavir::SpinGameBaseScreen> machineScreen;
 };
 
 } // namespace whitelabel

@@ -118,18 +118,22 @@ void ScratchersMachineLoader::LoadNextScratcherMachine() { SwitchCard(true); }
 
 void ScratchersMachineLoader::LoadPreviousScratcherMachine() { SwitchCard(false); }
 
-void ScratchersMachineLoader::SwitchCard(bool forward) {
-    const std::string leaving = ActiveMachineId();
+std::string ScratchersMachineLoader::NeighbourOf(const std::string& machineId, bool forward) {
     const auto& cards = WLUtility::GetInstance()->GetScratchersMachineList();
     const auto match = std::find_if(cards.begin(), cards.end(), [&](const Ref<tarnwick::TWMachineVO>& card) {
-        return card->identifier == leaving;
+        return card->identifier == machineId;
     });
-    // Without the open card in the list there is no neighbour to go to.
-    if (leaving.empty() || match == cards.end()) return;
+    if (machineId.empty() || match == cards.end()) return {};
     const auto index = static_cast<std::size_t>(match - cards.begin());
     const std::size_t count = cards.size();
-    const std::string target = cards[forward ? (index + 1) % count : (index + count - 1) % count]->identifier;
+    return cards[forward ? (index + 1) % count : (index + count - 1) % count]->identifier;
+}
 
+void ScratchersMachineLoader::SwitchCard(bool forward) {
+    const std::string leaving = ActiveMachineId();
+    const std::string target = NeighbourOf(leaving, forward);
+    // Without the open card in the list there is no neighbour to go to.
+    if (target.empty()) return;
     const velisto::EngineUtils& engine = *velisto::EngineUtils::GetInstance();
     const bool portrait =
         engine.getAutoRotateMode() ? engine.getIsCurrentAutoRotateLayoutPortrait() : ActiveMachine()->isPortraitGame;

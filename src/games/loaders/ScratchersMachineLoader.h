@@ -23,6 +23,8 @@ public:
     void LoadPreviousScratcherMachine();
 
     bool getCanSwitchCard() const { return canSwitchCard; }
+    /// The card after or before this one in the scratchers list, round the ends; empty when it is not in the list.
+    static std::string NeighbourOf(const std::string& machineId, bool forward);
 
 protected:
     int Category() const override;
