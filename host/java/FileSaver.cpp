@@ -25,9 +25,11 @@ void DefineFileSaver(Host& host) {
     host.GetJava().Define(
         "com/velisto/vlsjavalib/VLSFileSaver",
         {
-            {"getFilePathInDocuments", kTextToText, [=](const Arguments& in) { return documents.GetPath() + in.Text(0); }},
+            {"getFilePathInDocuments", kTextToText,
+             [=](const Arguments& in) { return documents.GetPath() + in.Text(0); }},
             {"getUserAgent", "()Ljava/lang/String;", std::string("Mozilla/5.0 (X11; Linux) SunnyCove")},
-            {"SaveFileContentToDocuments", kTwoTexts, [=](const Arguments& in) { documents.Write(in.Text(0), in.Text(1)); }},
+            {"SaveFileContentToDocuments", kTwoTexts,
+             [=](const Arguments& in) { documents.Write(in.Text(0), in.Text(1)); }},
             {"RemoveFileInDocuments", kOneText, [=](const Arguments& in) { documents.Remove(in.Text(0)); }},
             {"CreateFolderInPath", kOneText, [=](const Arguments& in) { documents.CreateFolder(in.Text(0)); }},
             {"CopyFromAssets", kOneText, [=](const Arguments& in) { CopyAsset(documents, in.Text(0), in.Text(0)); }},

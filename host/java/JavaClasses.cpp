@@ -11,6 +11,7 @@ void DefineJavaClasses(Host& host) {
              &DefineGooglePlayGamesAdapter,
              &DefineLeanplumManager,
              &DefineNativeTransitionAdapter,
+             &DefineNativeWebGameScreen,
              &DefineSupportPlugin,
          }) {
         define(host);

@@ -1,15 +1,34 @@
 #include "casino/WLGameDelegate.h"
 
+#include "casino/CasinoAccess.h"
+#include "casino/CasinoFactories.h"
 #include "casino/TWCasinoInterface.h"
 #include "casino/TWCasinoManager.h"
+#include "casino/WLUtility.h"
+#include "core/TWPlatformSDKManager.h"
+#include "core/loading/LoadingProgressionWidgetView.h"
+#include "data/config/TWBasicVO.h"
+#include "data/config/TWCoinPackageVO.h"
 #include "data/player/TWUserData.h"
 #include "display/screens/VLSGameScreen.h"
+#include "features/leaderboards/TWLeaderboardManager.h"
+#include "features/leaderboards/TournamentManager.h"
+#include "features/levels/TWLevelManager.h"
 #include "foundation/NotBuiltYet.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "games/web/SpinGameManager.h"
+#include "lobby/catalogue/TWMachineManager.h"
+#include "lobby/catalogue/TWMachineVO.h"
+#include "lobby/icons/TWMachineUnlockPopup.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+#include "services/device/TWGenericUtils.h"
+#include "store/purchases/TWInAppManager.h"
+#include "store/purchases/TWSaleVO.h"
+#include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/widgets/TWWidgetModel.h"
 #include "ui/widgets/TWWidgetView.h"
-
-#include <vector>
 
 namespace whitelabel {
 
@@ -22,65 +41,26 @@ void WLGameDelegate::InstallCasinoInterface(std::unique_ptr<tarnwick::TWCasinoIn
     casinoInterface = std::move(casino);
 }
 
-// Factories: the app's hook has the first word, then the first row of the casino's table that knows the name.
-// A row's maker may still give null: the caller then shows nothing for that name.
-
-namespace {
-
-using Text = const std::string&;
-
-template <class Made>
-struct FactoryRow {
-    bool (*matches)(Text name);
-    Made (*make)(WLGameDelegate& delegate, Text name);
-};
-
-template <class Made>
-Made MakeFromTable(const std::vector<FactoryRow<Made>>& rows, WLGameDelegate& delegate, Text name) {
-    for (const FactoryRow<Made>& row : rows)
-        if (row.matches(name)) return row.make(delegate, name);
-    return nullptr;
-}
-
-using ScreenRow = FactoryRow<Ref<velisto::VLSGameScreen>>;
-using WidgetViewRow = FactoryRow<velisto::Owned<velisto::TWWidgetView>>;
-using WidgetModelRow = FactoryRow<std::unique_ptr<velisto::TWWidgetModel>>;
-using PopupRow = FactoryRow<Ref<tarnwick::TWPopupScreen>>;
-
-// The screens, widget views, widget models and popups of the casino layer, one row each, first match first.
-const std::vector<ScreenRow> kScreens = {};
-const std::vector<WidgetViewRow> kWidgetViews = {};
-const std::vector<WidgetModelRow> kWidgetModels = {};
-const std::vector<PopupRow> kPopups = {};
-
-} // namespace
+// Factories: the app's hook has the first word.
 
 Ref<velisto::VLSGameScreen> WLGameDelegate::CreateScreenObject(Text name) {
     if (Ref<velisto::VLSGameScreen> screen = CreateWLScreenObject(name)) return screen;
-    if (auto made = MakeFromTable(kScreens, *this, name)) return made;
-    NOT_BUILT_YET("WLGameDelegate::CreateScreenObject");
-    return nullptr;
+    return MakeCasinoScreen(*this, name);
 }
 
 Ref<tarnwick::TWPopupScreen> WLGameDelegate::CreatePopupObject(Text name, EngineDictionary* params) {
     if (Ref<tarnwick::TWPopupScreen> popup = CreateWLPopupObject(name, params)) return popup;
-    if (auto made = MakeFromTable(kPopups, *this, name)) return made;
-    NOT_BUILT_YET("WLGameDelegate::CreatePopupObject");
-    return nullptr;
+    return MakeCasinoPopup(*this, name, params);
 }
 
 velisto::Owned<velisto::TWWidgetView> WLGameDelegate::CreateWidgetView(Text id) {
     if (velisto::Owned<velisto::TWWidgetView> view = CreateWLWidgetView(id)) return view;
-    if (auto made = MakeFromTable(kWidgetViews, *this, id)) return made;
-    NOT_BUILT_YET("WLGameDelegate::CreateWidgetView");
-    return nullptr;
+    return MakeCasinoWidgetView(*this, id);
 }
 
 std::unique_ptr<velisto::TWWidgetModel> WLGameDelegate::CreateModelForID(Text id) {
     if (std::unique_ptr<velisto::TWWidgetModel> model = CreateWLWidgetModel(id)) return model;
-    if (auto made = MakeFromTable(kWidgetModels, *this, id)) return made;
-    NOT_BUILT_YET("WLGameDelegate::CreateModelForID");
-    return nullptr;
+    return MakeCasinoWidgetModel(*this, id);
 }
 
 // The casino layer's own hooks know no names.
@@ -90,23 +70,33 @@ Ref<tarnwick::TWPopupScreen> WLGameDelegate::CreateWLPopupObject(Text /*name*/, 
 }
 velisto::Owned<velisto::TWWidgetView> WLGameDelegate::CreateWLWidgetView(Text /*id*/) { return nullptr; }
 
-Ref<tarnwick::TWUserData> WLGameDelegate::CreateUserObject() {
-    NOT_BUILT_YET("WLGameDelegate::CreateUserObject");
-    return nullptr;
-}
+Ref<tarnwick::TWUserData> WLGameDelegate::CreateUserObject() { return MakeRef<WLUserData>(); }
 
 velisto::Owned<velisto::TWWidgetView> WLGameDelegate::CreateLoadingWidget() {
-    NOT_BUILT_YET("WLGameDelegate::CreateLoadingWidget");
-    return nullptr;
+    return velisto::MakeOwned<velisto::LoadingProgressionWidgetView>(true);
 }
 
 void WLGameDelegate::InitiliazeGame() { NOT_BUILT_YET("WLGameDelegate::InitiliazeGame"); }
 void WLGameDelegate::LoadingReinitiated() { NOT_BUILT_YET("WLGameDelegate::LoadingReinitiated"); }
-void WLGameDelegate::HandleGameLayerOnUpdate() { NOT_BUILT_YET("WLGameDelegate::HandleGameLayerOnUpdate"); }
-void WLGameDelegate::HandleEvent(Text /*name*/) { NOT_BUILT_YET("WLGameDelegate::HandleEvent"); }
+void WLGameDelegate::HandleGameLayerOnUpdate() {
+    tarnwick::TWLevelManager::GetInstance()->Update();
+    if (!tarnwick::TWGame::GetInstance()->getGameLoadingCompleted()) return;
+    if (autoSaveEnabled) CountDownAutoSave();
+    tarnwick::TWGame::GetLeaderboardManager()->UpdateStatus();
+    tarnwick::TournamentManager* tournaments = tarnwick::TWGame::GetTournamentManager();
+    if (tournaments->getIsDueloraEnabled()) tournaments->UpdateTournamentStatus();
+}
+
+// A full save, then a delta save: at 60 frames a second one pair every 20 seconds.
+void WLGameDelegate::CountDownAutoSave() {
+    if (--autoSaveCountdown > 0) return;
+    autoSaveCountdown = kAutoSaveFrames;
+    PlayerService().SaveModifiedUserData();
+    PlayerService().SaveOffsetUserData();
+}
 void WLGameDelegate::HandleHudButtons(Text /*name*/) { NOT_BUILT_YET("WLGameDelegate::HandleHudButtons"); }
 void WLGameDelegate::HandleMainLobbyButton(Text /*name*/) { NOT_BUILT_YET("WLGameDelegate::HandleMainLobbyButton"); }
-void WLGameDelegate::HandleSupportLinkAction() { NOT_BUILT_YET("WLGameDelegate::HandleSupportLinkAction"); }
+void WLGameDelegate::HandleSupportLinkAction() { WLUtility::GetInstance()->OpenHelpShift("loading_screen", ""); }
 
 void WLGameDelegate::LaunchMachine(Text /*machineId*/) { NOT_BUILT_YET("WLGameDelegate::LaunchMachine"); }
 void WLGameDelegate::ExitGameFromDoDMachine() { NOT_BUILT_YET("WLGameDelegate::ExitGameFromDoDMachine"); }
@@ -122,8 +112,43 @@ std::string WLGameDelegate::GetStoreUrl() {
     NOT_BUILT_YET("WLGameDelegate::GetStoreUrl");
     return {};
 }
-void WLGameDelegate::CheckAndAddMachineUnlockPopup(long /*previousLevel*/, long /*newLevel*/) {
-    NOT_BUILT_YET("WLGameDelegate::CheckAndAddMachineUnlockPopup");
+namespace {
+
+/// The lowest app version on which the machine runs, on the store that this app came from.
+float MinimumVersionOnThisStore(const tarnwick::TWMachineVO& machine) {
+    switch (velisto::TWGenericUtils::GetApplicationPlatform()) {
+    case velisto::kPlatformGooglePlay: return machine.androidVersion;
+    case velisto::kPlatformAmazon: return machine.amazonVersion;
+    default: return machine.iOSVersion;
+    }
+}
+
+bool SlotUnlockedBetween(long previousLevel, long newLevel) {
+    const EngineDictionary* config = tree::Dictionary(GameData().getMachineData(), "MachineConfig");
+    const auto appVersion = static_cast<float>(std::atof(velisto::TWGenericUtils::GetGameVersion().c_str()));
+    for (const Ref<tarnwick::TWMachineVO>& machine :
+         tarnwick::TWBasicVO::GetVOVector<tarnwick::TWMachineVO>(tree::Array(config, "machine")))
+        if (machine->levelRequired > previousLevel && machine->levelRequired <= newLevel &&
+            MinimumVersionOnThisStore(*machine) <= appVersion)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void WLGameDelegate::CheckAndAddMachineUnlockPopup(long previousLevel, long newLevel) {
+    const tarnwick::TWMachineCategory type = tarnwick::TWGame::GetInstance()->getCurrentMachineType();
+    if (type == tarnwick::TWMachineCategory::None) return;
+    if (shouldSuppressMachineUnlock && type != tarnwick::TWMachineCategory::Slots) return;
+    if (!SlotUnlockedBetween(previousLevel, newLevel)) return;
+    const std::vector<tarnwick::TWMachineVO*> next =
+        tarnwick::TWMachineManager::GetInstance()->GetNextSetMachineUnlockAtLevel(newLevel);
+    if (!next.empty() && next.front())
+        tarnwick::TWPlatformSDKManager::GetInstance()->SetUserAttributeNextSlotToBeUnlocked(next.front()->displayName);
+    if (getIsGoldParlorActive() || tarnwick::TWGame::GetTournamentManager()->getIsTournamentActiveForMachineName())
+        return;
+    tarnwick::TWPopupManager::GetInstance()->AddPopup(
+        MakeRef<tarnwick::TWMachineUnlockPopup>(previousLevel, newLevel, "MachineUnlockFontConfig.json").Get(), false);
 }
 
 void WLGameDelegate::StartTimersForAristocrat() { NOT_BUILT_YET("WLGameDelegate::StartTimersForAristocrat"); }
@@ -148,19 +173,49 @@ void WLGameDelegate::ResetLastUserBetForceFully() { NOT_BUILT_YET("WLGameDelegat
 void WLGameDelegate::DelayedNotifyResultToCasino() { NOT_BUILT_YET("WLGameDelegate::DelayedNotifyResultToCasino"); }
 
 void WLGameDelegate::HandlePurchaseSuccess(EngineDictionary* /*purchase*/) {
-    NOT_BUILT_YET("WLGameDelegate::HandlePurchaseSuccess");
+    if (const tarnwick::TWMachineVO* machine = getActiveMachine())
+        dorodavir::SpinGameManager::GetInstance()->PostCoinUpdateToTWMachines(
+            PlayerRecord().GetPrimaryCurrency(), machine->name, PlayerService().GetUserIdWithPrefix());
 }
 bool WLGameDelegate::LoadSaleCart(tarnwick::TWSalesVO* /*sale*/, Text /*source*/, bool /*asScreen*/) {
     NOT_BUILT_YET("WLGameDelegate::LoadSaleCart");
     return false;
 }
-void WLGameDelegate::PurchaseCancelledFeedbackHappyBtnPressed(EngineDictionary* /*params*/) {
-    NOT_BUILT_YET("WLGameDelegate::PurchaseCancelledFeedbackHappyBtnPressed");
+namespace {
+
+/// The pack's own name, or that of the sale that offered it.
+std::string CancelledPackLabel(const tarnwick::TWCoinPackageVO& pack) {
+    const EngineDictionary* sales = tarnwick::TWInAppManager::GetInstance()->getSaleVOs();
+    if (const auto* sale = tree::Object<tarnwick::TWSaleVO>(sales, pack.id)) return sale->analyticsName;
+    return pack.analyticsName;
 }
-void WLGameDelegate::PurchaseCancelledFeedbackSadBtnPressed(EngineDictionary* /*params*/) {
-    NOT_BUILT_YET("WLGameDelegate::PurchaseCancelledFeedbackSadBtnPressed");
+
+void ReportPurchaseFeedback(EngineDictionary* params, const char* mood) {
+    velisto::VLSNotificationCenter::sharedNotificationCenter()->postNotification("FeedbackQuestionPopup::ClosePopup");
+    const auto* pack = tree::Object<tarnwick::TWCoinPackageVO>(params, "currentInAppVO");
+    if (!pack) return;
+    tarnwick::TWCasinoManager& casino = *tarnwick::TWCasinoManager::GetInstance();
+    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackAnalyticsEvent(
+        "player_action", "having_trouble", mood,
+        "open_from_" + pack->purchaseInitiatedFrom + "|" + CancelledPackLabel(*pack), "", "",
+        std::to_string(casino.GetPrimaryCurrency()), std::to_string(casino.GetXP()),
+        std::to_string(casino.GetSecondaryCurrency()));
 }
-void WLGameDelegate::CloseFeedbackThanksPopup() { NOT_BUILT_YET("WLGameDelegate::CloseFeedbackThanksPopup"); }
+
+} // namespace
+
+void WLGameDelegate::PurchaseCancelledFeedbackHappyBtnPressed(EngineDictionary* params) {
+    ReportPurchaseFeedback(params, "happy");
+}
+
+void WLGameDelegate::PurchaseCancelledFeedbackSadBtnPressed(EngineDictionary* params) {
+    ReportPurchaseFeedback(params, "sad");
+    tarnwick::TWGame::GetInstance()->LoadPopup("PurchaseCancelledFeedback", true, true, params);
+}
+
+void WLGameDelegate::CloseFeedbackThanksPopup() {
+    velisto::VLSNotificationCenter::sharedNotificationCenter()->postNotification("FeedbackThanksPopup::ClosePopup");
+}
 
 void WLGameDelegate::CollectRewardNotifyAll(Text /*rewardType*/, Text /*source*/, std::int64_t /*amount*/,
                                             tarnwick::RewardCollectionState /*state*/) {
@@ -173,17 +228,6 @@ std::vector<EnginePoint> WLGameDelegate::GetHudPositions() {
 void WLGameDelegate::CloseLeaderboardWeeklyReward(EngineObject* /*sender*/) {
     NOT_BUILT_YET("WLGameDelegate::CloseLeaderboardWeeklyReward");
 }
-void WLGameDelegate::OnLevelUpBonusCollect(std::int64_t /*reward*/, long /*level*/, EnginePoint /*from*/,
-                                           std::int64_t /*piggyBankPayout*/) {
-    NOT_BUILT_YET("WLGameDelegate::OnLevelUpBonusCollect");
-}
-void WLGameDelegate::HBWatchAD() { NOT_BUILT_YET("WLGameDelegate::HBWatchAD"); }
-void WLGameDelegate::HBTakeSurvey() { NOT_BUILT_YET("WLGameDelegate::HBTakeSurvey"); }
-bool WLGameDelegate::DailyBonusForDay0() {
-    NOT_BUILT_YET("WLGameDelegate::DailyBonusForDay0");
-    return false;
-}
-void WLGameDelegate::DailyBonusGameOver() { NOT_BUILT_YET("WLGameDelegate::DailyBonusGameOver"); }
 
 void WLGameDelegate::LoadNavigationRules() { NOT_BUILT_YET("WLGameDelegate::LoadNavigationRules"); }
 

@@ -227,9 +227,24 @@ private:
     void CountDownAutoSave();
     void SaveAfterLevelUP();
 
-    void ShowLaunchPopups();
-    void EnterBackground();
-    void EnterForeground();
+    // The casino's part of the game events. False: the app's hook does not hear of the event.
+    bool OnLevelUpEvent();
+    bool OnLoggedInToSocialNetwork();
+    bool OnGiftUpdate();
+    bool OnLaunchPopups();
+    bool OnNetworkEnabled();
+    bool OnNetworkRetry();
+    bool OnNetworkDisabled();
+    bool OnEnterBackground();
+    bool OnEnterForeground();
+    bool OnBingoShare();
+    bool OnTournamentShare();
+
+    void PresentLevelUp(long previousLevel, long newLevel, std::int64_t reward);
+    void AnnounceBetUnlocks(const tarnwick::TWMachineVO& machine);
+    /// Remembers the new highest bet, and tells the player of it unless asked not to.
+    void OfferBetUnlock(std::int64_t maxBet, std::int64_t shownBet, bool showPopup);
+    void ShowSweepstakesResult();
 
     void SendHeartbeat(Callback onSuccess);
     void AristocratServerUpdateCallbackSuccess(EngineObject* reply);

@@ -14,6 +14,7 @@
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "games/lounge/GoldParlorManager.h"
+#include "games/web/GamePackageType.h"
 #include "games/web/SpinGameManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
 #include "lobby/hud/TWGenericHud.h"
@@ -146,7 +147,7 @@ void WLUtility::UpdateCoinsToHTML() {
     const std::string& playerKey = PlayerService().GetUserIdWithPrefix();
     const TWMachineVO* machine = GameDelegate().getActiveMachine();
     if (machine && dorodavir::IsInHouse(static_cast<GamePackageType>(machine->jsGameType))) {
-        SpinGameManager::GetInstance()->PostCoinUpdateToTWMachines(coins, machine->name, playerKey);
+        SpinGameManager::PostCoinUpdateToTWMachines(coins, machine->name, playerKey);
     }
     if (GameDelegate().getIsGoldParlorActive()) {
         goldparlor::GoldParlorManager::sharedManager()->PostCoinUpdateToTWMachines(coins, playerKey);
@@ -155,7 +156,7 @@ void WLUtility::UpdateCoinsToHTML() {
 
 void WLUtility::OnEmailShared() {
     RollHudCoinsToBalance();
-    SpinGameManager* webGame = SpinGameManager::GetInstance();
+    SpinGameManager* webGame = SpinGameManager::sharedManager();
     if (IsBingoId(GameDelegate().getActiveScreenName())) {
         webGame->PostMessageToTWMachines("PURCHASE_SUCESS_DATA", "result updated",
                                          PlayerService().GetUserIdWithPrefix(), "BINGO");

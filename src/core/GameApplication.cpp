@@ -1,7 +1,6 @@
 #include "core/GameApplication.h"
 
 #include "casino/app/SCCGameDelegate.h"
-
 #include "core/TWGame.h"
 #include "data/player/TWUserDataManager.h"
 #include "features/loyalty/LoyaltyMallManager.h"
@@ -62,7 +61,7 @@ void GameApplication::DidEnterBackground() {
 void GameApplication::WillEnterForeground() {
     VLSGameApplication::WillEnterForeground();
     if (!hasResignedActive) handleActiveState();
-    SpinGameManager::GetInstance()->Reload(false);
+    SpinGameManager::Reload(false);
 }
 
 void GameApplication::WillResignActive() {
@@ -77,13 +76,13 @@ void GameApplication::DidBecomeActive() {
 
 void GameApplication::handlePausedState() {
     if (const TWMachineVO* machine = PausableMachine())
-        SpinGameManager::GetInstance()->MachineDidEnterBackground(PlayerKey(), machine->name);
+        SpinGameManager::MachineDidEnterBackground(PlayerKey(), machine->name);
     PostVolumeToOpenPages(false, false);
 }
 
 void GameApplication::handleActiveState() {
     if (const TWMachineVO* machine = PausableMachine())
-        SpinGameManager::GetInstance()->MachineWillEnterForeground(PlayerKey(), machine->name);
+        SpinGameManager::MachineWillEnterForeground(PlayerKey(), machine->name);
     const velisto::VLSUserDefaults& settings = velisto::UserDefaults();
     PostVolumeToOpenPages(settings.getBool(TWGame::kMusicKey, true), settings.getBool(TWGame::kEffectsKey, true));
 }

@@ -25,7 +25,7 @@ struct MaxBetMessage {
     bool playMaxBet;
 
     void Post(std::int64_t bet, const std::string& kind) const {
-        SpinGameManager::GetInstance()->PostMaxBetUpdateForMachine(bet, player, kind, machineName, playMaxBet);
+        SpinGameManager::PostMaxBetUpdateForMachine(bet, player, kind, machineName, playMaxBet);
     }
 
     void PostTopOfLadder(const WLUtility::BetLadder& ladder, const std::string& kind) const {
@@ -35,8 +35,7 @@ struct MaxBetMessage {
     void PostTableLimits(const std::string& betSheet, const std::string& kind) const {
         const std::int64_t bet = WLUtility::GetInstance()->GetMaxBetValueForBlackjack(betSheet);
         const std::int64_t chip = WLUtility::GetInstance()->GetMaxChipValueForBlackjack(betSheet);
-        if (chip > 0)
-            SpinGameManager::GetInstance()->PostMaxBetUpdateV2(bet, chip, player, kind, machineName, playMaxBet);
+        if (chip > 0) SpinGameManager::PostMaxBetUpdateV2(bet, chip, player, kind, machineName, playMaxBet);
     }
 
     void PostPokerLimit() const {

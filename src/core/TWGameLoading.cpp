@@ -45,7 +45,7 @@ TarnwickAnalyticsManager& Analytics() { return *TarnwickAnalyticsManager::GetIns
 
 void ReturnToLandscape() {
     EngineUtils& display = *EngineUtils::GetInstance();
-    dorodavir::SpinGameManager::GetInstance()->DisableAutoRotate();
+    dorodavir::SpinGameManager::DisableAutoRotate();
     if (display.getIsCurrentAutoRotateLayoutPortrait()) {
         dorodavir::WebviewBaseScreen::SetGameLoaded(false);
         TWGame::GetSideMenuManager()->HideSideMenu();

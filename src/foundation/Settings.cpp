@@ -45,6 +45,7 @@ constexpr std::pair<const char*, std::string Settings::*> kTextFields[] = {
     {"errorOwner", &Settings::errorOwner},
     {"rpcErrorOwner", &Settings::rpcErrorOwner},
     {"webGameErrorOwner", &Settings::webGameErrorOwner},
+    {"verificationErrorOwner", &Settings::verificationErrorOwner},
 };
 
 } // namespace

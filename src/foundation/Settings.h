@@ -55,6 +55,8 @@ struct Settings {
     std::string errorOwner;
     std::string rpcErrorOwner;
     std::string webGameErrorOwner;
+    /// Of the signed web-game messages that fail their checks.
+    std::string verificationErrorOwner;
 
     /// What the text lacks stays empty.
     static Settings Parse(const std::string& json);

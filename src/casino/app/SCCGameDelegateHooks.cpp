@@ -42,42 +42,13 @@ bool SCCGameDelegate::IsLobbyEnabled(Text /*buttonName*/) {
 }
 void SCCGameDelegate::LoadPopup(Text /*name*/) { NOT_BUILT_YET("SCCGameDelegate::LoadPopup"); }
 
-void SCCGameDelegate::OnLevelUpBonusCollect(std::int64_t /*reward*/, long /*level*/, EnginePoint /*from*/,
-                                            std::int64_t /*piggyBankPayout*/) {
-    NOT_BUILT_YET("SCCGameDelegate::OnLevelUpBonusCollect");
-}
-void SCCGameDelegate::XPBarUpdatedToNewLevel() { NOT_BUILT_YET("SCCGameDelegate::XPBarUpdatedToNewLevel"); }
-void SCCGameDelegate::OnHBCollectButtonClick(EnginePoint /*position*/) {
-    NOT_BUILT_YET("SCCGameDelegate::OnHBCollectButtonClick");
-}
 void SCCGameDelegate::ShowDailyBonusScreen() { NOT_BUILT_YET("SCCGameDelegate::ShowDailyBonusScreen"); }
-void SCCGameDelegate::DailyBonusCollected(std::int64_t /*amount*/, float /*x*/, float /*y*/) {
-    NOT_BUILT_YET("SCCGameDelegate::DailyBonusCollected");
-}
-void SCCGameDelegate::TrackDailyBonusPayoutAsPaid(std::int64_t /*amount*/) {
-    NOT_BUILT_YET("SCCGameDelegate::TrackDailyBonusPayoutAsPaid");
-}
-void SCCGameDelegate::DailyBonusGameOver() { NOT_BUILT_YET("SCCGameDelegate::DailyBonusGameOver"); }
-void SCCGameDelegate::OnForceReloadRewardCollect(EnginePoint /*from*/) {
-    NOT_BUILT_YET("SCCGameDelegate::OnForceReloadRewardCollect");
-}
 void SCCGameDelegate::ShowAd() { NOT_BUILT_YET("SCCGameDelegate::ShowAd"); }
-bool SCCGameDelegate::IsWelcomeBonusAwarded() {
-    NOT_BUILT_YET("SCCGameDelegate::IsWelcomeBonusAwarded");
-    return true;
-}
-void SCCGameDelegate::WelcomeBonusCollected(long /*coins*/, long /*secondary*/, long /*tertiary*/,
-                                            bool /*alreadyCredited*/, const std::string& /*source*/, long /*xp*/,
-                                            bool /*fromPopup*/) {
-    NOT_BUILT_YET("SCCGameDelegate::WelcomeBonusCollected");
-}
-void SCCGameDelegate::ShowRewardPopup(bool /*flag*/) { NOT_BUILT_YET("SCCGameDelegate::ShowRewardPopup"); }
 
 void SCCGameDelegate::HandlePurchaseSuccess(EngineDictionary* /*purchase*/) {
     NOT_BUILT_YET("SCCGameDelegate::HandlePurchaseSuccess");
 }
 void SCCGameDelegate::LoadCartDisabledPopup(Text /*name*/) { NOT_BUILT_YET("SCCGameDelegate::LoadCartDisabledPopup"); }
-void SCCGameDelegate::RoomActionStarted() { NOT_BUILT_YET("SCCGameDelegate::RoomActionStarted"); }
 
 void SCCGameDelegate::RestorePurchase() { NOT_BUILT_YET("SCCGameDelegate::RestorePurchase"); }
 void SCCGameDelegate::LikeUsTapped() { NOT_BUILT_YET("SCCGameDelegate::LikeUsTapped"); }

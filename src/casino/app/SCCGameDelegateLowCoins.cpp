@@ -53,7 +53,7 @@ void SCCGameDelegate::UserLowOnCoins(bool flag, std::int64_t amount) {
 
 void SCCGameDelegate::HandleLOCState(bool outOfCoins) {
     if (const auto* slot = dynamic_cast<SlotMachineVO*>(getActiveMachine())) {
-        dorodavir::SpinGameManager::GetInstance()->StopSlotsAutoSpin(PlayerService().GetUserIdWithPrefix(), slot->name);
+        dorodavir::SpinGameManager::StopSlotsAutoSpin(PlayerService().GetUserIdWithPrefix(), slot->name);
     }
 
     if (!GameData().isPurchaseEnabled()) {

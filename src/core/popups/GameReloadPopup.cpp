@@ -47,7 +47,7 @@ void GameReloadPopup::CloseButtonPressed() {
     if (delegate) delegate->GameReloaded();
     ClosePopUp();
     if (reloadGames) {
-        dorodavir::SpinGameManager::GetInstance()->ForceReload(false);
+        dorodavir::SpinGameManager::ForceReload(false);
         goldparlor::GoldParlorManager::sharedManager()->Reload(false);
     }
     if (refreshPlayer) TWUserDataManager::GetInstance()->UserDataRefreshServer("", nullptr);

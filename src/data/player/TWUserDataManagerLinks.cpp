@@ -46,7 +46,7 @@ void NavigateTo(const std::string& screen) {
     velisto::EngineUtils& display = *velisto::EngineUtils::GetInstance();
     if (display.getIsCurrentAutoRotateLayoutPortrait()) TWGenericUtils::ResetDeviceAfterPotraitGame();
     display.setAutoRotateMode(false);
-    dorodavir::SpinGameManager::GetInstance()->DisableAutoRotate();
+    dorodavir::SpinGameManager::DisableAutoRotate();
     TWGame::GetInstance()->setCurrentMachineSubType("");
     TWGame::GetInstance()->LoadScreen(screen, true);
 }

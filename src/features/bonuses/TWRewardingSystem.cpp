@@ -10,4 +10,9 @@ void TWRewardingSystem::UpdateReward(EngineDictionary*, Callback, Callback, bool
     NOT_BUILT_YET("TWRewardingSystem::UpdateReward");
 }
 
+bool TWRewardingSystem::TriggerRewardFor(const std::string& /*placement*/) {
+    NOT_BUILT_YET("TWRewardingSystem::TriggerRewardFor");
+    return false;
+}
+
 } // namespace tarnwick

@@ -36,4 +36,12 @@ void TWDailyChallengeManager::TriggerBingoQuestAfterSaveRefresh() {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerBingoQuestAfterSaveRefresh");
 }
 
+void TWDailyChallengeManager::TriggerActionFromSpinMachine(int, const std::string&, std::int64_t, std::int64_t) {
+    NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromSpinMachine");
+}
+
+void TWDailyChallengeManager::TriggerActionFromHTMLMachine(const std::string&, EngineDictionary*) {
+    NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromHTMLMachine");
+}
+
 } // namespace tarnwick

@@ -2,6 +2,11 @@
 
 #include "engine/base/EngineObject.h"
 
+#include <cstdint>
+#include <string>
+
+class EngineDictionary;
+
 namespace tarnwick {
 
 /// The daily challenges and the weekly one. The game singleton makes a new one for each loading.
@@ -15,6 +20,10 @@ public:
     void TriggerLevelUpAction(int level);
     /// Plays the pending bingo quest action once the player record is fresh, and saves it.
     void TriggerBingoQuestAfterSaveRefresh();
+    /// One round of a web game; the game type is 0 for slots and 1 for keno.
+    void TriggerActionFromSpinMachine(int gameType, const std::string& machineId, std::int64_t bet, std::int64_t win);
+    /// An in-house web game's message.
+    void TriggerActionFromHTMLMachine(const std::string& eventName, EngineDictionary* message);
 
 private:
     bool questEnabled = false;

@@ -38,4 +38,14 @@ void TournamentManager::SetBlobVariableForDueloraSurfacing() {
 
 void TournamentManager::LoadTournamentMachine() { NOT_BUILT_YET("TournamentManager::LoadTournamentMachine"); }
 
+std::string TournamentManager::getCurrentTournamentType() const {
+    NOT_BUILT_YET("TournamentManager::getCurrentTournamentType");
+    return {};
+}
+
+std::string TournamentManager::getCustomMessage() const {
+    NOT_BUILT_YET("TournamentManager::getCustomMessage");
+    return {};
+}
+
 } // namespace tarnwick

@@ -3,6 +3,7 @@
 #include "engine/base/EngineObject.h"
 
 #include <cstdint>
+#include <string>
 
 namespace tarnwick {
 
@@ -24,6 +25,9 @@ public:
     void TriggerCurtainRaiser();
     void SetBlobVariableForDueloraSurfacing();
     void LoadTournamentMachine();
+    std::string getCurrentTournamentType() const;
+    /// The text that the tournament's page shows when it ends.
+    std::string getCustomMessage() const;
     bool getIsTournamentActiveForMachineName() const { return activeForMachine; }
     void setIsTournamentActiveForMachineName(bool value) { activeForMachine = value; }
     bool getDueloraMachineLoaded() const { return machineLoaded; }

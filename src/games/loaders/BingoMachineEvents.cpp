@@ -1,8 +1,8 @@
 // The bingo room's own handling of its page's messages: the game flow, buy-ins, carts, navigation and power-ups.
 
 #include "casino/CasinoAccess.h"
-#include "casino/TWCasinoHUD.h"
 #include "casino/CasinoTypes.h"
+#include "casino/TWCasinoHUD.h"
 #include "casino/WLGameDelegate.h"
 #include "features/challenges/TWBingoAction.h"
 #include "features/challenges/TWQuestManager.h"
@@ -56,7 +56,7 @@ void TrackGameAction(const std::string& action, const std::string& value, const 
 }
 
 void TrackBingoPlayerAction(const std::string& action, const std::string& label, const std::string& room,
-                       const std::string& value) {
+                            const std::string& value) {
     Analytics().TrackInhousePlayerAction(action, label, room, value, CoinsText(), XpText(), SecondaryText(),
                                          TrackingTarget::All, "");
 }
@@ -196,7 +196,7 @@ void BingoMachineLoader::Category(EngineDictionary* first, EngineArray* elements
     } else if (category == "player_action") {
         if (action == "session_quit") {
             TrackBingoPlayerAction("round_quit", tree::Text(first, "screen_name"), roomName,
-                              tree::Text(first, "card_count"));
+                                   tree::Text(first, "card_count"));
             Analytics().ResetRoundID();
         }
     } else if (category == "back_button_clicked") {

@@ -1,8 +1,8 @@
 // What a bingo game won: its quest action, the rewards booked and saved, and the bonus spin wheel.
 
 #include "casino/CasinoAccess.h"
-#include "casino/TWCasinoHUD.h"
 #include "casino/CasinoTypes.h"
+#include "casino/TWCasinoHUD.h"
 #include "casino/WLGameDelegate.h"
 #include "casino/WLUtility.h"
 #include "features/challenges/TWBingoAction.h"

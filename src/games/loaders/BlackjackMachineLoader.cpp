@@ -100,10 +100,11 @@ std::string BlackjackMachineLoader::LoadMachine(const std::string& machineId, bo
     } else {
         record.launchUrl = SpinGameManager::GenerateTWBlackjackV2HTMLURL(
             machine->name, coins, UserKey(), 0, device, MusicOn(), EffectsOn(), machine->loadingScreenFolder,
-            machine->identifier, record.defaultBet, maxBet, machine->deckCount, machine->splitMode,
-            machine->autoStandOn21, machine->conditionlessDoubleDown, machine->drawOneCardAfterAcesSplit,
-            machine->deckShufflePercent, sideBets, tutorialOn, false, base, machine->loadMachineDataWithUrl, casinoName,
-            maxChip, machine->enableChipScroll, chips, machine->isPortraitGame, false);
+            machine->loadingBgUrl, machine->assetFolder, machine->identifier, betTexts, record.defaultBet, maxBet,
+            machine->deckCount, machine->numPlayers, machine->splitMode, machine->autoStandOn21,
+            machine->conditionlessDoubleDown, machine->drawOneCardAfterAcesSplit, machine->deckShufflePercent, sideBets,
+            tutorialOn, false, base, machine->loadMachineDataWithUrl, casinoName, maxChip, machine->enableChipScroll,
+            chips, machine->isPortraitGame, false);
     }
     ApplyPortrait(record.isPortrait);
     FillCasinoFlags(record, machine->useWideScreenLayout);

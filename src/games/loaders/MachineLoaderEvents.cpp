@@ -1,8 +1,8 @@
 // The handling that every machine's page messages get before the open machine's loader sees them.
 
 #include "casino/CasinoAccess.h"
-#include "casino/TWCasinoHUD.h"
 #include "casino/CasinoTypes.h"
+#include "casino/TWCasinoHUD.h"
 #include "casino/WLGameDelegate.h"
 #include "casino/WLUtility.h"
 #include "core/TWPlatformSDKManager.h"

@@ -85,9 +85,10 @@ std::string RouletteMachineLoader::BuildUrl(const tarnwick::TWMachineVO& machine
     const WLGameDelegate* casino = CasinoDelegate();
     return dorodavir::SpinGameManager::GenerateTWRouletteHTMLURL(
         machine.name, PlayerRecord().GetPrimaryCurrency(), UserKey(), 0, DeviceName(machine.useWideScreenLayout),
-        MusicOn(), EffectsOn(), machine.identifier, record.defaultBet, bets.maxBet, false,
+        MusicOn(), EffectsOn(), machine.identifier, BetTexts(record.betList), record.defaultBet, bets.maxBet, false,
         InHouseBaseUrl(machine.jsGameType), LoadMachineDataWithUrl(machine),
-        casino ? casino->getCasinoName() : std::string(), bets.maxChip, bets.chips, machine.isPortraitGame);
+        casino ? casino->getCasinoName() : std::string(), bets.maxChip, bets.chips, machine.isPortraitGame,
+        machine.enableDualOrientation);
 }
 
 void RouletteMachineLoader::ShowWebView() { LaunchMachineScreen(); }

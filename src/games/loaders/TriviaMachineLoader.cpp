@@ -38,13 +38,13 @@ std::string TriviaMachineLoader::LoadMachine(const std::string&, bool deferShow,
     const std::string device = DeviceName(false, DeviceTests::WithoutIPadPro);
     const WLGameDelegate* casino = CasinoDelegate();
     const velisto::Settings& settings = velisto::GetSettings();
-    const std::vector<std::string> provider = {settings.triviaUserServerUrl, settings.triviaGameServerUrl,
-                                               settings.triviaRealtimeKey,   settings.triviaAppId,
-                                               settings.triviaAppKey,        kGameName};
     record.launchUrl = dorodavir::SpinGameManager::GenerateTWTriviaHTMLURL(
-        Casino().GetPrimaryCurrency(), UserKey(), 0, device, game.getStatusMusic(), game.getStatusEffects(), false,
-        InHouseBaseUrl(static_cast<int>(record.packageType)), false, casino ? casino->getCasinoName() : std::string(),
-        provider, velisto::VLSUserDefaults::standardUserDefaults()->getString(kNicknameKey), facts, analytics);
+        Casino().GetPrimaryCurrency(), UserKey(), 0, device, game.getStatusMusic(), game.getStatusEffects(), "", "", "",
+        false, InHouseBaseUrl(static_cast<int>(record.packageType)), false,
+        casino ? casino->getCasinoName() : std::string(), settings.triviaUserServerUrl, settings.triviaGameServerUrl,
+        settings.triviaRealtimeKey, settings.triviaAppId, settings.triviaAppKey, kGameName,
+        velisto::VLSUserDefaults::standardUserDefaults()->getString(kNicknameKey), "", tree::Array(facts),
+        tree::Array(analytics), false, false);
     record.machineName = kMachineName;
     record.defaultBet = 0;
     record.betList = tree::MakeArray();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "games/web/PageMessageHandler.h"
 #include "games/web/SGMachineParams.h"
+#include "games/web/SpinRoundState.h"
 #include "ui/popups/TWInteractiveScreen.h"
 
 #include <cstdint>
@@ -14,7 +16,9 @@ namespace dorodavir {
 /// The engine screen under one web game while it is open. It makes the web view as it is built, routes the frames
 /// and touches to the casino HUD over the view, takes the page's messages, and tears the view down when the machine
 /// is left. Main loop only.
-class SpinGameBaseScreen : public tarnwick::TWInteractiveScreen {
+class SpinGameBaseScreen : public tarnwick::TWInteractiveScreen,
+                           public PageMessageHandler::Screen,
+                           protected SpinRoundState {
 public:
     /// How long the HUD's buttons stay locked while the page loads, in updates.
     static constexpr int kHudUnlockUpdates = 300;
@@ -39,7 +43,7 @@ public:
     void ForceUnloadWebView();
     /// Whether a game of this package type reloads when the player runs out of coins.
     static bool IsMachineReloadAtOoc(GamePackageType packageType);
-    void HandleErrorEventFromWebview();
+    void HandleErrorEventFromWebview() override;
 
     /// Observes the page's messages: checks the signed ones, and hands the rest to the provider's dialect.
     void HandleGameEvents(EngineDictionary* object);
@@ -47,9 +51,9 @@ public:
     std::string RecreateNewHash(EngineString* rawText);
 
     /// An accepted in-house message.
-    void ProcessTWHTMLEvents(const std::string& eventName, EngineDictionary* message);
+    void ProcessTWHTMLEvents(const std::string& eventName, EngineDictionary* message) override;
     /// Books the wager or the win of one message of the plain dialect, and answers the round's win.
-    std::int64_t CalculateWinByBalance(EngineDictionary* message);
+    std::int64_t CalculateWinByBalance(EngineDictionary* message) override;
 
     const SGMachineParams& GetLaunchRecord() const { return m_launchRecord; }
     const std::string& GetScreenName() const { return m_screenName; }
@@ -60,43 +64,24 @@ public:
     bool GetReloadAtOutOfCoins() const { return m_reloadAtOutOfCoins; }
     std::int64_t GetCurrentWin() const { return m_currentWin; }
     std::int64_t GetCurrentBet() const { return m_currentBet; }
-    const std::string& GetLastTrackedEvent() const { return m_lastTrackedEvent; }
+    const std::string& GetLastTrackedEvent() const { return m_pageMessages.GetLastTrackedEvent(); }
 
 protected:
     void NetworkRegained();
     void HandleWebviewProcessTermination();
-    /// The first half of the loaded steps: the HUD, the rotation check, the loaded mark and the sound switches.
+    /// Counts a reveal or a load; from the second on, a game that may turn is let turn.
     void CountLoadAndAllowRotation();
     void ReportLoadTime();
-
-    // The provider dialects, by package type, for messages without a signature.
-    void DispatchProviderMessage(EngineDictionary* message, EngineString* rawText);
 
     std::string m_screenName;
     SpinEnvironment m_environment;
     SGMachineParams m_launchRecord;
-    GameType m_gameType;
     std::string m_loadingImage;
-    std::int64_t m_currentWin = 0;
-    std::int64_t m_currentBet = 0;
-    std::int64_t m_featureTotalWin = 0;
     int m_hudHeight = 0;
-    bool m_isDoDTutorial = false;
-    bool m_reloadAtOutOfCoins = true;
     bool m_isHudLocked = false;
     int m_hudUnlockCountdown = 0;
-    /// Reveals and loaded events since the content was loaded.
-    int m_loadCount = 0;
-    bool m_isFeatureMode = false;
-    bool m_isOutOfCoinsPending = false;
-    bool m_isExitRequested = false;
-    bool m_isLoadReported = false;
-    bool m_isRoundInPlay = false;
-    bool m_isRoundSettled = false;
-    /// 1 started, 2 ended.
-    int m_roundState = 0;
-    /// The compact JSON of the last signed message that was accepted.
-    std::string m_lastTrackedEvent;
+    /// Checks the page's signed messages and reads the unsigned ones in the provider's dialect.
+    PageMessageHandler m_pageMessages{m_launchRecord, *this, *this};
 
 private:
     void BuildBettingScript();

@@ -26,4 +26,11 @@ void TWSideMenuManager::CreateSideMenu(bool, bool) { NOT_BUILT_YET("TWSideMenuMa
 
 void TWSideMenuManager::ShowSideMenu() { NOT_BUILT_YET("TWSideMenuManager::ShowSideMenu"); }
 
+void TWSideMenuManager::RemoveSideMenu() { NOT_BUILT_YET("TWSideMenuManager::RemoveSideMenu"); }
+
+bool TWSideMenuManager::getForceHideSideMenu() const {
+    NOT_BUILT_YET("TWSideMenuManager::getForceHideSideMenu");
+    return false;
+}
+
 } // namespace tarnwick

@@ -18,6 +18,8 @@ public:
     void TWPopupClosed();
     void DisableButtonsInSideMenu();
     void EnableButtonsInSideMenu();
+    void RemoveSideMenu();
+    bool getForceHideSideMenu() const;
 
     /// While set, screen reveals and removals leave the menu alone.
     bool getEnableManualMode() const { return manualMode; }

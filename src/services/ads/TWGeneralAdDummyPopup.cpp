@@ -9,13 +9,13 @@ namespace velisto {
 void TWGeneralAdDummyPopup::LoadContent() {
     tarnwick::TWCasinoManager::GetInstance()->SetVisibleHTMLViews(false);
     TWPopupScreen::LoadContent();
-    dorodavir::SpinGameManager::GetInstance()->HideGame(false);
+    dorodavir::SpinGameManager::HideGame(false);
 }
 
 void TWGeneralAdDummyPopup::UnloadContent() {
     TWPopupScreen::UnloadContent();
     tarnwick::TWCasinoManager::GetInstance()->SetVisibleHTMLViews(true);
-    dorodavir::SpinGameManager::GetInstance()->ShowGame(false);
+    dorodavir::SpinGameManager::ShowGame(false);
 }
 
 void TWGeneralAdDummyPopup::Draw() {

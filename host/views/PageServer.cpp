@@ -1,0 +1,48 @@
+#include "host/views/PageServer.h"
+
+#include <httplib.h>
+
+#include <stdexcept>
+
+namespace host {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+
+bool ClimbsOut(const std::string& path) { return path.find("..") != std::string::npos; }
+
+} // namespace
+
+PageServer::PageServer(std::filesystem::path root) : server(std::make_unique<httplib::Server>()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(root, ignored);
+    // The percent-encoded form of a dot counts too: the check runs on the decoded path as well as on the raw one.
+    server->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        if (!ClimbsOut(request.target) && !ClimbsOut(request.path)) return httplib::Server::HandlerResponse::Unhandled;
+        response.status = 403;
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    server->set_mount_point("/", root.string());
+    port = server->bind_to_port(kLoopback, kPort) ? kPort : server->bind_to_any_port(kLoopback);
+    if (port <= 0) throw std::runtime_error("cannot serve the web pages on the loopback address");
+    // A bound socket queues connections already, so nobody need wait for the thread.
+    listener = std::thread([this] { server->listen_after_bind(); });
+}
+
+PageServer::~PageServer() {
+    server->stop();
+    if (listener.joinable()) listener.join();
+}
+
+std::string PageServer::ServedAddress(const std::string& address) const {
+    if (port == kPort) return address;
+    for (const std::string& origin : {std::string("http://127.0.0.1:8080"), std::string("http://localhost:8080")}) {
+        const bool followedByPath = address.size() == origin.size() || address[origin.size()] == '/';
+        if (address.starts_with(origin) && followedByPath) {
+            return "http://127.0.0.1:" + std::to_string(port) + address.substr(origin.size());
+        }
+    }
+    return address;
+}
+
+} // namespace host

@@ -1,0 +1,129 @@
+#include "host/views/WebGameView.h"
+
+#include "engine/base/Log.h"
+#include "host/Host.h"
+#include "host/views/PageServer.h"
+#include "jni/NativeWebGameScreenJni.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+namespace host {
+namespace {
+
+constexpr const char* kLoopbackOrigin = "http://127.0.0.1:";
+
+} // namespace
+
+WebGameView::WebGameView(Host& host, PageServer& pages) : host(host), pages(pages) {}
+
+WebGameView::~WebGameView() = default;
+
+void WebGameView::SetPage(std::unique_ptr<Page> realPage) { page = std::move(realPage); }
+
+void WebGameView::Create(const std::string& newAddress, int width, int height) {
+    mode = nextMode;
+    nextMode = Mode::Game;
+    exists = true;
+    visible = true;
+    address = newAddress;
+    servedAddress = pages.ServedAddress(newAddress);
+    generation = std::make_shared<int>(0);
+    if (page) {
+        page->Load(servedAddress, width, height);
+    } else {
+        FetchHeadless();
+    }
+}
+
+void WebGameView::FetchHeadless() {
+    // Outside addresses cannot be reached from here: such a page counts as loaded, as it would on a phone.
+    if (!servedAddress.starts_with(kLoopbackOrigin)) return host.Post([this] { PageLoaded(); });
+    const std::weak_ptr<int> current = generation;
+    const std::string target = servedAddress.substr(servedAddress.find('/', std::string(kLoopbackOrigin).size()));
+    const int port = pages.GetPort();
+    std::thread([this, current, target, port] {
+        httplib::Client client("127.0.0.1", port);
+        const httplib::Result result = client.Get(target.c_str());
+        const bool found = result && result->status == 200;
+        if (!found) engine::Log("the page %s did not load", target.c_str());
+        if (found && !current.expired()) {
+            host.Post([this, current] {
+                if (!current.expired()) PageLoaded();
+            });
+        }
+    }).detach();
+}
+
+void WebGameView::SetVisible(bool shown) {
+    visible = shown;
+    if (page && exists) page->SetVisible(shown);
+}
+
+void WebGameView::Destroy() {
+    if (page && exists) page->Destroy();
+    exists = false;
+    generation.reset();
+}
+
+void WebGameView::Reload() {
+    if (!exists) return;
+    if (page) {
+        page->Reload();
+    } else {
+        FetchHeadless();
+    }
+}
+
+void WebGameView::Resize(int width, int height) {
+    if (page && exists) page->Resize(width, height);
+}
+
+void WebGameView::Post(const std::string& text) {
+    {
+        const std::lock_guard lock(messagesMutex);
+        delivered.push_back(text);
+    }
+    if (page && exists) page->Deliver(text);
+}
+
+void WebGameView::RunScript(const std::string& script) {
+    {
+        const std::lock_guard lock(messagesMutex);
+        delivered.push_back(script);
+    }
+    if (page && exists) page->RunScript(script);
+}
+
+void WebGameView::FromPage(const std::string& text) {
+    {
+        const std::lock_guard lock(messagesMutex);
+        sent.push_back(text);
+    }
+    switch (mode) {
+    case Mode::Game: return dorodavir::nativeJSCallBack(text);
+    // The lounge and the mall have no callbacks yet.
+    case Mode::Lounge:
+    case Mode::LoyaltyMall: engine::Log("no callback takes this page's messages"); return;
+    }
+}
+
+void WebGameView::PageLoaded() {
+    ++loads;
+    if (mode == Mode::Game) host.Post(&dorodavir::nativeGameLoaded);
+}
+
+void WebGameView::RendererGone() { host.Post(&dorodavir::nativeHandleRenderProcessGone); }
+
+std::vector<std::string> WebGameView::GetDelivered() const {
+    const std::lock_guard lock(messagesMutex);
+    return delivered;
+}
+
+std::vector<std::string> WebGameView::GetSent() const {
+    const std::lock_guard lock(messagesMutex);
+    return sent;
+}
+
+} // namespace host

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "host/Component.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class Host;
+class PageServer;
+
+/// The game's web view, the state behind the Java class `NativeWebGameScreen`. The window gives it a real page to
+/// drive; without one (headless) there is no view, but the page is still fetched, its load reported, and messages go
+/// both ways: the app's are kept in order, and a journey posts the page's.
+class WebGameView : public Component {
+public:
+    /// A page in a real web view.
+    class Page {
+    public:
+        virtual ~Page() = default;
+        virtual void Load(const std::string& address, int width, int height) = 0;
+        virtual void SetVisible(bool visible) = 0;
+        virtual void Resize(int width, int height) = 0;
+        virtual void Destroy() = 0;
+        virtual void Reload() = 0;
+        /// Delivers a message as the page's "message" event, its text unchanged.
+        virtual void Deliver(const std::string& text) = 0;
+        virtual void RunScript(const std::string& script) = 0;
+    };
+
+    /// Which native callbacks a view reports to; set by the mode calls, and reset by every new view.
+    enum class Mode { Game, Lounge, LoyaltyMall };
+
+    WebGameView(Host& host, PageServer& pages);
+    ~WebGameView() override;
+
+    /// From the window, before the first view.
+    void SetPage(std::unique_ptr<Page> page);
+
+    // The Java methods
+    void Create(const std::string& address, int width, int height);
+    void SetVisible(bool visible);
+    void Destroy();
+    void Reload();
+    void Resize(int width, int height);
+    void Post(const std::string& text);
+    void RunScript(const std::string& script);
+    void SetMode(Mode mode) { nextMode = mode; }
+
+    // From the page, on any thread
+    void FromPage(const std::string& text);
+    void PageLoaded();
+    void RendererGone();
+
+    bool Exists() const { return exists; }
+    bool IsVisible() const { return exists && visible; }
+    /// As the view was asked to load it, and after the move to the page server's port.
+    const std::string& GetAddress() const { return address; }
+    const std::string& GetServedAddress() const { return servedAddress; }
+    /// Every message and script delivered to the page, oldest first.
+    std::vector<std::string> GetDelivered() const;
+    /// The page's messages that reached the core, oldest first.
+    std::vector<std::string> GetSent() const;
+    int GetLoads() const { return loads; }
+
+private:
+    void FetchHeadless();
+
+    Host& host;
+    PageServer& pages;
+    std::unique_ptr<Page> page;
+    Mode nextMode = Mode::Game;
+    Mode mode = Mode::Game;
+    bool exists = false;
+    bool visible = false;
+    std::string address;
+    std::string servedAddress;
+    int loads = 0;
+    /// Tells a headless fetch whose view has gone that it is too late.
+    std::shared_ptr<int> generation = std::make_shared<int>(0);
+
+    mutable std::mutex messagesMutex;
+    std::vector<std::string> delivered;
+    std::vector<std::string> sent;
+};
+
+} // namespace host

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "display/sprites/VLSDrawable.h"
+#include "engine/base/Ref.h"
+
+#include <memory>
+#include <string>
+
+class EngineDictionary;
+
+namespace velisto {
+class TWWidgetModel;
+class TWWidgetView;
+class VLSGameScreen;
+} // namespace velisto
+
+namespace tarnwick {
+class TWPopupScreen;
+}
+
+// The casino layer's own screens, popups and widgets by name, which the game delegate builds for the names that the
+// app's hooks leave to it. Each gives null for a name that it does not know.
+namespace whitelabel {
+
+class WLGameDelegate;
+
+Ref<velisto::VLSGameScreen> MakeCasinoScreen(WLGameDelegate& delegate, const std::string& name);
+Ref<tarnwick::TWPopupScreen> MakeCasinoPopup(WLGameDelegate& delegate, const std::string& name,
+                                             EngineDictionary* params);
+velisto::Owned<velisto::TWWidgetView> MakeCasinoWidgetView(WLGameDelegate& delegate, const std::string& id);
+std::unique_ptr<velisto::TWWidgetModel> MakeCasinoWidgetModel(WLGameDelegate& delegate, const std::string& id);
+
+} // namespace whitelabel

@@ -1,0 +1,189 @@
+#include "casino/CasinoAccess.h"
+#include "casino/CasinoFactories.h"
+#include "casino/WLGameDelegate.h"
+#include "data/config/TWBasicVO.h"
+#include "data/config/TWCoinPackageVO.h"
+#include "display/tween/EaseNames.h"
+#include "display/tween/Tweener.h"
+#include "foundation/NotBuiltYet.h"
+#include "foundation/TreeReaders.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+#include "services/settings/TWSettingsPopup.h"
+#include "store/purchases/TWInAppManager.h"
+#include "store/purchases/TWSaleVO.h"
+#include "ui/popups/TWCustomPopup.h"
+#include "ui/popups/TWGenericPopup.h"
+#include "ui/popups/TWGenericPopupConfiguration.h"
+#include "ui/popups/TWPopupTextsManager.h"
+
+using namespace tarnwick;
+
+namespace whitelabel {
+namespace {
+
+using Popup = Ref<TWPopupScreen>;
+using PopupMaker = Popup (*)(WLGameDelegate&, EngineDictionary*);
+
+constexpr int kFeedbackThanksFrames = 100;
+
+/// A popup that hosts one layout of widgets.
+struct CustomPopupRow {
+    const char* name;
+    bool grows;
+    PopupSize size;
+    const char* layout;
+    const char* widgetPrefix;
+    bool closable;
+};
+
+const CustomPopupRow kCustomPopups[] = {
+    {"SweepStakesConnectPopup", true, PopupSize::Big, "SweepStakesConnectPopup", "", true},
+    {"SweepStakesConnectSuccessPopup", true, PopupSize::Big, "SweepStakesConnectSuccessPopup", "", true},
+    {"BetUnlockPopup", true, PopupSize::Medium, "GenericInfoPopup", "BetUnlock", true},
+    {"SweepStakesWinPopup", true, PopupSize::Big, "SweepStakesWinPopup", "", true},
+    {"SweepStakesBLNTPopup", true, PopupSize::Big, "SweepStakesBLNTPopup", "", true},
+    {"SweepStakesCooldownPopup", true, PopupSize::Big, "SweepStakesCooldownPopup", "", true},
+    {"SweepStakesLeaderBoardPopup", false, PopupSize::Big, "SweepStakesLeaderBoardPopup", "", true},
+    {"DueloraInfoPopup", true, PopupSize::Big, "DueloraInfoPopup", "", true},
+    {"ServerErrorReloadGame", true, PopupSize::Medium, "GenericInfoPopup", "ErrorReload", false},
+    {"GenericDeleteAccountPopup", true, PopupSize::Big, "GenericDeleteAccountPopup", "GenericDelete", true},
+    {"DeleteConfirmationPopup", true, PopupSize::Big, "GenericDeleteAccountPopup", "DeleteConfirmation", true},
+    {"DeleteMyAccountPopup", true, PopupSize::Small, "DeleteMyAccountPopup", "", true},
+};
+
+/// The player-card popups keep what they were opened with for their widgets.
+const CustomPopupRow kPlayerCardPopups[] = {
+    {"PlayerCardLoungePopup", true, PopupSize::Big, "PlayerCardLoungePopup", "", true},
+    {"PlayerCardConnectPopup", true, PopupSize::Big, "PlayerCardConnectPopup", "", true},
+    {"PlayerCardRewardPopup", true, PopupSize::Big, "PlayerCardRewardPopup", "", false},
+};
+
+Ref<TWCustomPopup> MakeCustomPopup(const CustomPopupRow& row) {
+    const Ref<TWCustomPopup> popup = MakeRef<TWCustomPopup>(row.layout, row.size, row.grows);
+    popup->widgetPrefix = row.widgetPrefix;
+    popup->closable = row.closable;
+    return popup;
+}
+
+Popup MakeSettings(WLGameDelegate& delegate, EngineDictionary*) {
+    const EngineDictionary* config = GameData().getGameConfig();
+    return MakeRef<TWSettingsPopup>(nullptr, tree::Text(config, "ToSURL"), tree::Text(config, "privacyPolicyURL"),
+                                    delegate.getConsumablePacksPresent());
+}
+
+Popup MakeCCPAPopup(WLGameDelegate&, EngineDictionary*) {
+    const Ref<TWCustomPopup> popup = MakeRef<TWCustomPopup>("CCPAPopup", PopupSize::Big, false);
+    popup->closable = GameData().getDismissableCCPA();
+    return popup;
+}
+
+Popup MakeNoPopup(WLGameDelegate&, EngineDictionary*) { return nullptr; }
+
+/// The name of the cancelled pack, or that of the sale that offered it.
+std::string CancelledPackLabel(EngineDictionary* params) {
+    const auto* pack = tree::Object<TWCoinPackageVO>(params, "currentInAppVO");
+    if (!pack) return "open_from_|";
+    const auto* sale = tree::Object<TWSaleVO>(TWInAppManager::GetInstance()->getSaleVOs(), pack->id);
+    return "open_from_" + pack->purchaseInitiatedFrom + "|" + (sale ? sale->analyticsName : pack->analyticsName);
+}
+
+Popup MakeFeedbackQuestion(WLGameDelegate& delegate, EngineDictionary* params) {
+    TWGenericPopupConfiguration configuration;
+    configuration.showCloseButton = false;
+    configuration.popupSize = PopupSize::Small;
+    configuration.contentLayoutName = "HavingFunPopup_layout_widget";
+    configuration.fontConfigFile = "PurchaseCancelledFontConfig.json";
+    configuration.closeNotificationName = "FeedbackQuestionPopup::ClosePopup";
+    configuration.labelsText["Title"] = PopupText("purchaseCancelledSmilyPopupTitle");
+    const Ref<EngineObject> value(params);
+    configuration.buttonsData["SmileyBtn"] = {Callback(&delegate,
+                                                       [&delegate](EngineObject* p) {
+                                                           delegate.PurchaseCancelledFeedbackHappyBtnPressed(
+                                                               dynamic_cast<EngineDictionary*>(p));
+                                                       }),
+                                              value};
+    configuration.buttonsData["SadBtn"] = {Callback(&delegate,
+                                                    [&delegate](EngineObject* p) {
+                                                        delegate.PurchaseCancelledFeedbackSadBtnPressed(
+                                                            dynamic_cast<EngineDictionary*>(p));
+                                                    }),
+                                           value};
+    const Ref<TWGenericPopup> popup = MakeRef<TWGenericPopup>(std::move(configuration));
+    TWCasinoManager& casino = Casino();
+    TarnwickAnalyticsManager::GetInstance()->TrackGUI(
+        "having_trouble", "trigger", CancelledPackLabel(params), std::to_string(casino.GetPrimaryCurrency()),
+        std::to_string(casino.GetXP()), std::to_string(casino.GetSecondaryCurrency()), TrackingTarget::All);
+    return popup;
+}
+
+Popup MakeFeedbackThanks(WLGameDelegate& delegate, EngineDictionary*) {
+    TWGenericPopupConfiguration configuration;
+    configuration.showCloseButton = false;
+    configuration.showPatch = true;
+    configuration.popupSize = PopupSize::Small;
+    configuration.contentLayoutName = "FeedBackThanksPopup_layout_widget";
+    configuration.fontConfigFile = "PurchaseCancelledFontConfig.json";
+    configuration.closeNotificationName = "FeedbackThanksPopup::ClosePopup";
+    configuration.labelsText["Title"] = PopupText("feedbackThanksPopupTitle");
+    const Ref<TWGenericPopup> popup = MakeRef<TWGenericPopup>(std::move(configuration));
+    velisto::Tweener::AddTween(velisto::kTweenEaseNone, 0, 1, kFeedbackThanksFrames,
+                               Callback(&delegate, &WLGameDelegate::CloseFeedbackThanksPopup));
+    return popup;
+}
+
+Popup MakeFeedbackReasons(WLGameDelegate&, EngineDictionary*) {
+    NOT_BUILT_YET("PurchaseCancelledFeedbackWidgetView");
+    return nullptr;
+}
+Popup MakeTournamentReward(WLGameDelegate&, EngineDictionary*) {
+    NOT_BUILT_YET("LBAnimations::PlayAnimation");
+    return nullptr;
+}
+Popup MakeWeeklyReward(WLGameDelegate&, EngineDictionary*) {
+    NOT_BUILT_YET("LBAnimations::PlayAnimation");
+    return nullptr;
+}
+Popup MakeGenericReward(WLGameDelegate&, EngineDictionary*) {
+    NOT_BUILT_YET("GenericRewardWidgetView");
+    return nullptr;
+}
+Popup MakeSalePopup(WLGameDelegate&, EngineDictionary*) {
+    NOT_BUILT_YET("TWSalesVO::GetResourcePathForFileGroup");
+    return nullptr;
+}
+Popup MakeTournamentAnnouncement(WLGameDelegate&, EngineDictionary*) {
+    NOT_BUILT_YET("TRAnnouncementPopup");
+    return nullptr;
+}
+
+const std::pair<const char*, PopupMaker> kPopupMakers[] = {
+    {"Settings", &MakeSettings},
+    {"CCPAPopup", &MakeCCPAPopup},
+    {"LevelUp", &MakeNoPopup},
+    {"PurchaseCancelledFeedbackQuestion", &MakeFeedbackQuestion},
+    {"PurchaseCancelledFeedback", &MakeFeedbackReasons},
+    {"PurchaseCancelledFeedbackThanks", &MakeFeedbackThanks},
+    {"DueloraReward", &MakeTournamentReward},
+    {"LeaderboardWeeklyReward", &MakeWeeklyReward},
+    {"GenericReward", &MakeGenericReward},
+    {"SalePopup", &MakeSalePopup},
+    {"CartPopup", &MakeSalePopup},
+    {"TRAnnouncementPopup", &MakeTournamentAnnouncement},
+};
+
+} // namespace
+
+Ref<TWPopupScreen> MakeCasinoPopup(WLGameDelegate& delegate, const std::string& name, EngineDictionary* params) {
+    for (const CustomPopupRow& row : kCustomPopups)
+        if (name == row.name) return MakeCustomPopup(row);
+    for (const CustomPopupRow& row : kPlayerCardPopups) {
+        if (name != row.name) continue;
+        if (params) delegate.getPopupParams()->Set(row.name, params);
+        return MakeCustomPopup(row);
+    }
+    for (const auto& [popupName, make] : kPopupMakers)
+        if (name == popupName) return make(delegate, params);
+    return nullptr;
+}
+
+} // namespace whitelabel

@@ -1,0 +1,25 @@
+#include "casino/CasinoFactories.h"
+#include "casino/WLGameDelegate.h"
+#include "display/screens/VLSGameScreen.h"
+#include "foundation/NotBuiltYet.h"
+#include "ui/widgets/TWWidgetModel.h"
+#include "ui/widgets/TWWidgetView.h"
+
+namespace whitelabel {
+
+Ref<velisto::VLSGameScreen> MakeCasinoScreen(WLGameDelegate& /*delegate*/, const std::string& /*name*/) {
+    NOT_BUILT_YET("WLGameDelegate::CreateScreenObject");
+    return nullptr;
+}
+
+velisto::Owned<velisto::TWWidgetView> MakeCasinoWidgetView(WLGameDelegate& /*delegate*/, const std::string& /*id*/) {
+    NOT_BUILT_YET("WLGameDelegate::CreateWidgetView");
+    return nullptr;
+}
+
+std::unique_ptr<velisto::TWWidgetModel> MakeCasinoWidgetModel(WLGameDelegate& /*delegate*/, const std::string& /*id*/) {
+    NOT_BUILT_YET("WLGameDelegate::CreateModelForID");
+    return nullptr;
+}
+
+} // namespace whitelabel

@@ -1,0 +1,198 @@
+#include "casino/CasinoAccess.h"
+#include "casino/WLUtility.h"
+#include "casino/app/SCCGameDelegate.h"
+#include "casino/app/SunnyCoveUtils.h"
+#include "core/TWPlatformSDKManager.h"
+#include "data/config/LosingStreakBonusVO.h"
+#include "data/config/PlatformDataVO.h"
+#include "data/player/SunnyUserData.h"
+#include "display/tween/EaseNames.h"
+#include "display/tween/Tweener.h"
+#include "features/levels/TWLevelManager.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSUserDefaults.h"
+#include "foundation/VLSUtils.h"
+#include "games/lounge/GoldParlorManager.h"
+#include "games/web/SpinGameManager.h"
+#include "lobby/catalogue/TWMachineVO.h"
+#include "lobby/hud/TWGenericHud.h"
+#include "services/ads/TWPlacementManager.h"
+#include "services/ads/TWPlatformEventManager.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+
+using namespace tarnwick;
+using whitelabel::Casino;
+using whitelabel::GameData;
+using whitelabel::PlayerService;
+
+namespace whitelabel {
+namespace {
+
+TWGenericHud* GenericHud() { return dynamic_cast<TWGenericHud*>(Casino().getHUD()); }
+
+void AskForAd(const char* eventType) {
+    TWPlatformEventManager::GetInstance()->TriggerEvent(eventType, "HourlyBonus", true, false, false);
+}
+
+} // namespace
+
+void WLGameDelegate::HBWatchAD() { AskForAd("ClickToWatchAd"); }
+
+void WLGameDelegate::HBTakeSurvey() { AskForAd("ClickToWatchSurvey"); }
+
+/// On a player's first day the daily bonus opens at the next tween update, not inside the caller.
+bool WLGameDelegate::DailyBonusForDay0() {
+    const TWUserDataManager& service = PlayerService();
+    if (!service.isDailyBonusAvailable || service.daysSinceJoining != 0) return false;
+    velisto::Tweener::AddTween(velisto::kTweenEaseNone, 0, 1, 1, Callback(this, [this] { ShowDailyBonusScreen(); }));
+    return true;
+}
+
+void WLGameDelegate::DailyBonusGameOver() {
+    setShowSurfacing(true);
+    setShowPopups(true);
+}
+
+void WLGameDelegate::OnLevelUpBonusCollect(std::int64_t reward, long level, EnginePoint from,
+                                           std::int64_t piggyBankPayout) {
+    WLUserData& record = PlayerRecord();
+    if (TWGenericHud* hud = GenericHud()) {
+        hud->SetPrimaryCurrencyInHUD("PrimaryCurrency", record.GetPrimaryCurrency(), true);
+        hud->UpdateHudLabel("Level", velisto::VLSUtils::FormatWithCommas(std::to_string(record.GetUserLevel())));
+        hud->SetMetreProgression("XPMeter", TWLevelManager::GetInstance()->GetLevelBarProgress());
+        hud->CollectCoinsFrom(from);
+    }
+    Casino().AddPrimaryCurrency(reward);
+    // The piggy bank's share is reported where it is paid out.
+    TarnwickAnalyticsManager::GetInstance()->TrackEconomySource(
+        SourceType::Free, "coins", "level_up", "", std::to_string(level), std::to_string(reward - piggyBankPayout),
+        std::to_string(record.GetPrimaryCurrency()), std::to_string(record.GetXp()), "", TrackingTarget::All);
+    const std::string& player = PlayerService().GetUserIdWithPrefix();
+    if (const TWMachineVO* machine = getActiveMachine())
+        dorodavir::SpinGameManager::GetInstance()->PostCoinUpdateToTWMachines(record.GetPrimaryCurrency(),
+                                                                              machine->name, player);
+    if (getIsGoldParlorActive())
+        goldparlor::GoldParlorManager::sharedManager()->PostCoinUpdateToTWMachines(Casino().GetPrimaryCurrency(),
+                                                                                   player);
+    PlayerService().SaveOffsetUserData();
+    velisto::VLSNotificationCenter::sharedNotificationCenter()->addObserver(
+        Callback(this, &WLGameDelegate::SaveAfterLevelUP), TWUserDataManager::kDeltaSaveCompleted);
+}
+
+/// A bingo page refreshes the player's data once the level reward has reached the server.
+void WLGameDelegate::SaveAfterLevelUP() {
+    velisto::VLSNotificationCenter::sharedNotificationCenter()->removeObserver(this,
+                                                                               TWUserDataManager::kDeltaSaveCompleted);
+    if (getActiveScreenName().find("B_") == std::string::npos) return;
+    dorodavir::SpinGameManager::GetInstance()->PostMessageToTWMachines("PURCHASE_SUCESS_DATA", "result updated",
+                                                                       PlayerService().GetUserIdWithPrefix(), "BINGO");
+}
+
+} // namespace whitelabel
+
+namespace sunnyCove {
+namespace {
+
+SunnyUserData& AppRecord() { return *TWGame::GetCustomeUserData<SunnyUserData>(); }
+
+constexpr const char* kSocialSyncRewardKey = "SSO_ENABLE_FB_SYNC_REWARD";
+
+void ClearSocialSyncReward() {
+    velisto::UserDefaults().setBool(false, kSocialSyncRewardKey);
+    velisto::UserDefaults().synchronize();
+}
+
+} // namespace
+
+void SCCGameDelegate::OnHBCollectButtonClick(EnginePoint position) {
+    if (TWCasinoHUD* hud = Casino().getHUD()) {
+        hud->CollectCoinsFrom(position);
+        hud->SetPrimaryCurrencyInHUD(Casino().GetPrimaryCurrency());
+    }
+    TWPlatformSDKManager::GetInstance()->LogCustomEvent("bihourly_bonus_collect");
+}
+
+void SCCGameDelegate::DailyBonusCollected(std::int64_t /*amount*/, float /*x*/, float /*y*/) {}
+
+void SCCGameDelegate::TrackDailyBonusPayoutAsPaid(std::int64_t amount) {
+    AppRecord().AddPaidCoins(amount);
+    AppRecord().SaveOffsetDataToServer();
+}
+
+void SCCGameDelegate::DailyBonusGameOver() {
+    WLGameDelegate::DailyBonusGameOver();
+    Casino().AddPrimaryCurrency(0);
+    if (!getPausedLobbyMusic().empty() && TWGame::GetInstance()->getStatusMusic())
+        SunnyCoveUtils::GetInstance()->FadeBGM(1.0f, 30, false);
+    if (PlayerService().daysSinceJoining == 0 && getHasEnteredMachine()) {
+        whitelabel::WLUtility::GetInstance()->setShowLoyaltyMallTooltip(true);
+        velisto::VLSNotificationCenter::sharedNotificationCenter()->postNotification("SHOW_LOYALTY_TOOLTIP");
+    }
+}
+
+bool SCCGameDelegate::IsWelcomeBonusAwarded() { return AppRecord().isCommonWelcomeBonusAwarded; }
+
+void SCCGameDelegate::WelcomeBonusCollected(long coins, long /*secondary*/, long /*tertiary*/, bool displayOnly,
+                                            const std::string& /*source*/, long /*xp*/, bool /*fromPopup*/) {
+    velisto::UserDefaults().setBool(false, "isFreshUser");
+    velisto::UserDefaults().synchronize();
+    SunnyUserData& record = AppRecord();
+    if (displayOnly) {
+        record.AddCoinOffsetForDisplay(coins);
+        Casino().AddPrimaryCurrency(0);
+    } else {
+        Casino().AddPrimaryCurrency(coins);
+        record.isCommonWelcomeBonusAwarded = true;
+    }
+    if (const Ref<PlatformDataVO> platform = GameData().GetFirstVO<PlatformDataVO>(PlatformDataVO::kSheet)) {
+        if (platform->enableTimedFUE) record.completedFUEBonus = false;
+        if (platform->enableMachineFUE) record.completedMachineFUE = false;
+    }
+    PlayerService().SaveModifiedUserData();
+    Casino().TriggerMachineEventCoinSource(SourceType::Free, "welcome_bonus", coins, "onetime_bonus", "");
+    TWPlatformSDKManager::GetInstance()->SetUserAttributesCoinAndXP(Casino().GetPrimaryCurrency(), Casino().GetXP(),
+                                                                    Casino().GetCurrentLevel());
+    TWPlatformEventManager::GetInstance()->TriggerBonusCollect("Welcome");
+    velisto::TWPlacementManager::GetInstance()->CoinBalanceOnGameLoad(Casino().GetPrimaryCurrency());
+}
+
+void SCCGameDelegate::OnForceReloadRewardCollect(EnginePoint from) {
+    if (TWCasinoHUD* hud = Casino().getHUD()) hud->CollectCoinsFrom(from);
+}
+
+void SCCGameDelegate::RoomActionStarted() {
+    velisto::VLSUserDefaults& defaults = velisto::UserDefaults();
+    if (!defaults.getBool(SunnyCoveUtils::kLosingStreakEnabledKey, false)) return;
+    const Ref<LosingStreakBonusVO> streak = GameData().GetFirstVO<LosingStreakBonusVO>("losingStreakBonus");
+    SunnyCoveUtils* utils = SunnyCoveUtils::GetInstance();
+    utils->setPurchasedCoinAmount(defaults.getLongLong(SunnyCoveUtils::kLosingStreakCoinsKey, 0));
+    if (!streak || !streak->isEnabled || utils->getPurchasedCoinAmount() < 1) return;
+    utils->setCoinBalanceOnPurchase(Casino().GetPrimaryCurrency());
+    utils->setCoinPackPurchaseTime(PlayerService().GetCurrentServerTime());
+    utils->DisableLosingStreakBonus();
+}
+
+void SCCGameDelegate::ShowRewardPopup(bool overlay) {
+    if (PlayerService().getIsAnyLoginExist() == 0) return;
+    SunnyUserData& record = AppRecord();
+    const bool syncRewardWaits = velisto::UserDefaults().getBool(kSocialSyncRewardKey, false);
+    const bool show = record.GetSSORewardedStatus() ? !record.GetFBRewardedStatus() && syncRewardWaits : true;
+    if (show) {
+        ClearSocialSyncReward();
+        TWGame::GetInstance()->LoadPopup("FacebookLoginRewardPopup", overlay, false, nullptr);
+        return;
+    }
+    if (record.GetFBRewardedStatus() && syncRewardWaits) ClearSocialSyncReward();
+}
+
+void SCCGameDelegate::OnLevelUpBonusCollect(std::int64_t reward, long level, EnginePoint from,
+                                            std::int64_t piggyBankPayout) {
+    SunnyCoveUtils::GetInstance()->setLevelUpShown(false);
+    AppRecord().rewardedLevel = TWLevelManager::GetInstance()->GetCurrentLevel();
+    WLGameDelegate::OnLevelUpBonusCollect(reward, level, from, piggyBankPayout);
+    if (auto* hud = dynamic_cast<TWGenericHud*>(Casino().getHUD())) hud->UpdatePendingXPProgress();
+}
+
+void SCCGameDelegate::XPBarUpdatedToNewLevel() {}
+
+} // namespace sunnyCove

@@ -1,0 +1,130 @@
+#include "games/web/PageMessageHandler.h"
+
+#include "core/TWGame.h"
+#include "data/player/TWUserDataManager.h"
+#include "engine/base/Log.h"
+#include "foundation/ErrorReport.h"
+#include "foundation/Settings.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSJSONParser.h"
+#include "foundation/VLSString.h"
+#include "games/web/SGMachineParams.h"
+#include "games/web/SpinGameManager.h"
+#include "games/web/SpinRoundState.h"
+
+#include <json/writer.h>
+
+#include <cstdlib>
+
+using velisto::VLSJSONParser;
+using velisto::VLSString;
+
+namespace dorodavir {
+namespace {
+
+// The app's own outgoing events. A page that echoes one back must not have it taken for its own.
+constexpr const char* kEchoedEvents[] = {
+    "update_max_bet",
+    "set_volume",
+    "set_bingo_data",
+    "add_primary_currency",
+    "update_primary_currency",
+    "set_primary_currency",
+    "add_secondary_currency",
+    "set_secondary_currency",
+    "show_info_toaster",
+    "post_message",
+    "stop_auto_spin",
+    "set_machine_data",
+    "resume_machine",
+    "pause_machine",
+    "_PENDING_FS",
+    "notify_orientation_change",
+};
+
+constexpr char kHashKey[] = "hashValue";
+
+bool IsEcho(const std::string& eventName) {
+    for (const char* name : kEchoedEvents) {
+        if (VLSString::containsString(eventName, name)) return true;
+    }
+    return false;
+}
+
+void ReportWebGameError(const std::string& title, const std::string& message) {
+    velisto::ReportError(title, message, velisto::GetSettings().webGameErrorOwner);
+}
+
+void ReportVerificationError(const std::string& title, const std::string& message) {
+    velisto::ReportError(title, message, velisto::GetSettings().verificationErrorOwner);
+}
+
+std::string PlayerKey() { return tarnwick::TWGame::GetUserDataManager()->GetUserIdWithPrefix(); }
+
+/// The page signs its text without the hash member, which it writes last as `,"hashValue":"H"`.
+std::string WithoutHashMember(std::string rawText, const std::string& receivedHash) {
+    const std::string member = std::string(",\"") + kHashKey + "\":\"" + receivedHash + "\"";
+    if (const std::size_t at = rawText.find(member); at != std::string::npos) rawText.erase(at, member.size());
+    return rawText;
+}
+
+/// Quotes, backslashes and control characters stay escaped, so the report stays one line of plain text.
+std::string EscapedForReport(const std::string& text) {
+    return VLSString::stringByRemovingLastIndex(
+        VLSString::stringByRemovingFirstIndex(Json::valueToQuotedString(text.c_str())));
+}
+
+} // namespace
+
+PageMessageHandler::PageMessageHandler(const SGMachineParams& record, SpinRoundState& round, Screen& screen)
+    : m_record(record), m_round(round), m_screen(&screen) {}
+
+void PageMessageHandler::HandleGameEvents(EngineObject* notification) {
+    if (!notification) return ReportWebGameError("Error in HandleGameEvents", "jsonObj is NULL");
+    const std::string rawText = tree::Text(notification, "msg");
+    EngineDictionary* message = tree::Dictionary(notification, "data");
+    if (!message) return ReportWebGameError("Spin Event Error Response", rawText);
+
+    if (!tree::Has(message, kHashKey)) {
+        engine::Log("HandleGameEvents EVENT : %s", VLSJSONParser::GetJsonString(message).c_str());
+        return HandleProviderMessage(message, rawText);
+    }
+    HandleSignedMessage(message, rawText);
+}
+
+void PageMessageHandler::HandleSignedMessage(EngineDictionary* message, const std::string& rawText) {
+    const std::string eventName = tree::Text(message, "event");
+    // Echoes of the app's own messages can carry the player's social access token, so they are dropped unlogged.
+    if (IsEcho(eventName)) return;
+    const std::string messageJson = VLSJSONParser::GetJsonString(message);
+    engine::Log("HandleGameEvents EVENT : %s", messageJson.c_str());
+
+    const long long stamp = std::atoll(tree::Text(message, "timeStamp").c_str());
+    if (stamp <= SpinGameManager::GetLastEventTimeStamp()) {
+        return ReportVerificationError("Timestamp Error TWHTML5", "Skipped event: " + messageJson +
+                                                                      " | Last tracked event: " + m_lastTrackedEvent);
+    }
+
+    const std::string receivedHash = tree::Text(message, kHashKey);
+    const std::string expected = ExpectedHash(receivedHash, rawText);
+    if (!VLSString::isEqualToString(receivedHash, expected) &&
+        !VLSString::isEqualToString(receivedHash, RecreateNewHash(rawText))) {
+        return ReportVerificationError("Hash Mismatch TWHTML5",
+                                       "Hash: " + expected + " | Skipped event: " + EscapedForReport(messageJson));
+    }
+
+    SpinGameManager::SetEventLastTimeStamp(stamp);
+    m_lastTrackedEvent = messageJson;
+    if (Screen* screen = m_screen) screen->ProcessTWHTMLEvents(eventName, message);
+}
+
+std::string PageMessageHandler::ExpectedHash(const std::string& receivedHash, const std::string& rawText) const {
+    return SpinGameManager::GetTWHashValue(m_record.machineName + "|" + WithoutHashMember(rawText, receivedHash),
+                                           PlayerKey());
+}
+
+std::string PageMessageHandler::RecreateNewHash(const std::string& rawText) const {
+    return ExpectedHash(tree::Text(VLSJSONParser::ParseData(rawText), kHashKey), rawText);
+}
+
+} // namespace dorodavir

@@ -1,0 +1,133 @@
+#include "casino/TWCasinoManager.h"
+#include "foundation/TreeReaders.h"
+#include "games/web/PageMessageHandler.h"
+#include "games/web/RoundEventNames.h"
+#include "games/web/SGMachineParams.h"
+#include "games/web/SpinRoundState.h"
+#include "lobby/catalogue/TWMachineManager.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+
+#include <string>
+
+using tarnwick::TWCasinoManager;
+
+namespace dorodavir {
+namespace {
+
+constexpr char kTutorialLabel[] = "shake_it_up_tutorial";
+constexpr char kGameplayLabel[] = "shake_it_up_gameplay";
+constexpr char kWinSource[] = "shake_it_up_win";
+constexpr char kBetSink[] = "bet";
+
+TWCasinoManager& Casino() { return *TWCasinoManager::GetInstance(); }
+
+void TrackTutorial(const std::string& action, const std::string& label) {
+    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackGUI(
+        action, label, "", std::to_string(Casino().GetPrimaryCurrency()), std::to_string(Casino().GetXP()),
+        std::to_string(Casino().GetSecondaryCurrency()), tarnwick::TrackingTarget::All, "", "");
+}
+
+/// What the player is short of: the bet, or, without one, the bet that the page aimed at.
+std::optional<std::int64_t> ShortfallAmount(const EngineObject* values) {
+    const auto bet = ReadAmount(values, "bet");
+    if (bet && *bet == 0 && tree::Has(values, "betTarget")) return ReadAmount(values, "betTarget");
+    return bet;
+}
+
+} // namespace
+
+// A round runs: "WAGER_REQUESTED" (HUD locked, spin reported), "WAGER" (charged), "RESULT" (paid, HUD unlocked).
+void PageMessageHandler::HandleEveriMessage(EngineDictionary* message) {
+    const std::string id = tree::Text(message, "id");
+    EngineDictionary* data = tree::Dictionary(message, "data");
+    if (id == "GAME_LOADED") {
+        LoadStep();
+    } else if (id == "INSUFFICIENT_FUND") {
+        if (const auto amount = ShortfallAmount(data)) OutOfCoinsReloadFirst(*amount);
+    } else if (id == "RESULT") {
+        const auto win = ReadAmount(data, "win");
+        const auto bet = ReadAmount(data, "bet");
+        if (win && bet) SettleStep(*win, *bet);
+    } else if (id == "WAGER") {
+        // A wager that the page replays after a reconnection was charged when it was first made.
+        if (tree::Bool(message, "isRecovered")) return;
+        const auto bet = ReadAmount(data, "bet");
+        if (!bet) return;
+        if (tree::Has(data, "bet")) ChargeStep(*bet);
+        m_round.m_currentBet = *bet;
+    } else if (id == "WAGER_REQUESTED") {
+        const auto bet = ReadAmount(data, "bet");
+        if (!bet) return;
+        LockHud();
+        ReportSpinButton(*bet);
+    }
+}
+
+// A round runs: "round_start" (charged), "round_result" (paid), "round_complete" (the round to the casino). The
+// tutorial's wagers give no XP and leave the shown balance alone.
+void PageMessageHandler::HandleDoubleOrNothingMessage(EngineDictionary* message) {
+    using namespace round_event;
+    const std::string name = tree::Text(message, "event");
+    const char* label = m_round.m_isDoDTutorial ? kTutorialLabel : kGameplayLabel;
+    if (name == kTutorialOpen) {
+        TrackTutorial("tutorial_popup", "trigger");
+    } else if (name == kTutorialStarted) {
+        m_round.m_isDoDTutorial = true;
+        TrackTutorial(kTutorialLabel, "continue");
+    } else if (name == kTutorialCompleted) {
+        m_round.m_isDoDTutorial = false;
+    } else if (name == kTutorialSkipped) {
+        m_round.m_isDoDTutorial = false;
+        TrackTutorial(kTutorialLabel, "skip");
+    } else if (name == kTutorialBet) {
+        const auto bet = ReadAmount(message, "bet");
+        if (bet && *bet > 0) Casino().TriggerMachineEventCoinSink(kBetSink, *bet, m_record.machineId, kTutorialLabel);
+    } else if (name == kTutorialResult) {
+        const auto win = ReadAmount(message, "win");
+        if (!win) return;
+        if (*win > 0) {
+            Casino().AddPrimaryCurrencyForDisplay(*win);
+            Casino().TriggerMachineEventCoinSource(tarnwick::SourceType::Free, kWinSource, *win, m_record.machineId,
+                                                   kTutorialLabel);
+        }
+        Casino().NotifyResultToCasino(nullptr);
+        ReportRoundToQuests(*win);
+        UnlockHud();
+    } else if (name == kLoaded) {
+        LoadStep();
+        tarnwick::TWMachineManager* machines = tarnwick::TWMachineManager::GetInstance();
+        if (machines->getDoDGameplayExitted()) {
+            machines->setDoDGameplayExitted(false);
+            Casino().NotifyResultToCasino(nullptr);
+        }
+    } else if (name == kOutOfCredits) {
+        if (const auto amount = ShortfallAmount(message)) OutOfCoinsReloadFirst(*amount);
+    } else if (name == kRoundResult) {
+        const auto win = ReadAmount(message, "win");
+        const auto bet = ReadAmount(message, "bet");
+        if (!win || !bet) return;
+        if (*win > 0) {
+            Casino().AddPrimaryCurrencyForDisplay(*win);
+            Casino().TriggerMachineEventCoinSource(tarnwick::SourceType::Free, kWinSource, *win, m_record.machineId,
+                                                   label);
+        }
+        Casino().TriggerMachineEvent("SPIN_GAME_WIN_AMOUNT", *win, 0);
+        ReportRoundToQuests(*win);
+        Casino().NotifyMetaGameResultToCasino(MakeRef<tarnwick::TWCasinoMetaGameResult>(*win, *bet));
+        UnlockHud();
+    } else if (name == kRoundStart) {
+        const auto bet = ReadAmount(message, "bet");
+        if (!bet || *bet <= 0) return;
+        if (!m_round.m_isDoDTutorial) {
+            Casino().TriggerMachineEvent("SPIN_GAME_XP_INC", *bet, 0);
+            Casino().AddPrimaryCurrencyForDisplay(-*bet);
+        }
+        Casino().TriggerMachineEventCoinSink(kBetSink, *bet, m_record.machineId, label);
+    } else if (name == kExitGame) {
+        Casino().TriggerGameExitFromDoDMachine();
+    } else if (name == kRoundComplete) {
+        Casino().NotifyResultToCasino(nullptr);
+    }
+}
+
+} // namespace dorodavir
