@@ -121,7 +121,7 @@ void SetFirstPlayed(EngineDictionary* stats) {
 }
 
 void CountRound(EngineDictionary* stats, const std::string& countsKey, const std::string& machineId) {
-    if (!stats) return;
+    if (!stats || machineId.empty()) return;
     EngineDictionary* counts = tree::Dictionary(stats, countsKey);
     if (!counts) {
         counts = tree::MakeDictionary();
@@ -135,6 +135,7 @@ void RaiseHighestWin(EngineDictionary* stats, std::int64_t win) {
 }
 
 void SetLastPlayed(const std::string& kind, const std::string& machineId) {
+    if (machineId.empty()) return;
     EngineDictionary* lastPlayed = PlayerRecord().lastPlayedMachineDetails;
     tree::Set(lastPlayed, kind, machineId);
     tree::Set(lastPlayed, "lastPlayed", machineId);

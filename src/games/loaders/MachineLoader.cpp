@@ -93,6 +93,11 @@ void MachineLoader::LoadMachine(TWMachineCategory category, const std::string& m
     if (WLGameDelegate* casino = CasinoDelegate()) casino->setPreviousScreenName(GameDelegate().getActiveScreenName());
 
     const std::string screen = activeLoader->LoadMachine(machineId, deferShow, portraitRequested, source);
+    // A machine that the catalogue does not know has no screen: nothing opens.
+    if (!activeLoader->getMachineScreen()) {
+        RetireLater(std::move(activeLoader));
+        return;
+    }
     GameDelegate().setActiveScreenName(screen);
     // Trivia has no machine record, and the lobby none either: there is no game name to record then.
     if (const tarnwick::TWMachineVO* machine = ActiveMachine(); machine && !machine->displayName.empty()) {

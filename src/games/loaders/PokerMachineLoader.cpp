@@ -235,6 +235,7 @@ void PokerMachineLoader::HandResult(EngineDictionary* event) {
     const std::string analyticsId = tree::Text(params, "_machineAnalyticsID");
     EngineObject* result = tree::Child(params, "_gameResult");
     if (Contains(analyticsId, "CP")) {
+        engine::Log("Game result params : %s", velisto::VLSJSONParser::GetJsonString(result).c_str());
         const std::string hand = tree::Text(result, "_handAnalyticsName");
         if (!hand.empty()) Poker().TrackHandWonInCPNMSP(hand, "");
     } else if (Contains(analyticsId, "MPP")) {

@@ -90,7 +90,8 @@ TEST_F(MachineLoaderTest, UnknownCategoryOrMachineOpensNothing) {
     EXPECT_EQ(Loader().getActiveLoader(), open);
 
     Open(TWMachineCategory::Keno, "K_Nowhere");
-    EXPECT_EQ(Loader().getActiveLoader()->getMachineScreen(), nullptr);
+    EXPECT_EQ(Loader().getActiveLoader(), nullptr);
+    EXPECT_EQ(Delegate().getActiveScreenName(), "S_Reef");
     Loader().ShowMachineView();
     Loader().UnloadMachine();
     Loader().ResetMachine();
