@@ -9,7 +9,8 @@
 namespace server {
 
 World::World(const Options& options)
-    : store(options.database), data(options.assets / "data"), settings(ReadJsonFile(options.assets / "settings.json")),
-      packageName(options.packageName), restToken(RandomToken()), clockSource([] { return std::time(nullptr); }) {}
+    : store(options.database), data(options.assets / "data"), downloads(options.downloads),
+      settings(ReadJsonFile(options.assets / "settings.json")), packageName(options.packageName),
+      restToken(RandomToken()), clockSource([] { return std::time(nullptr); }) {}
 
 } // namespace server

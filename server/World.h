@@ -3,6 +3,7 @@
 #include "server/GameData.h"
 #include "server/Store.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <vector>
@@ -22,6 +23,8 @@ struct World {
 
     Store store;
     GameData data;
+    /// The file host's folder.
+    std::filesystem::path downloads;
     const Json::Value settings;
     std::string packageName;
 

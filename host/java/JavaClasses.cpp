@@ -11,6 +11,7 @@ void DefineJavaClasses(Host& host) {
              &DefineGooglePlayGamesAdapter,
              &DefineLeanplumManager,
              &DefineNativeTransitionAdapter,
+             &DefineNativeUIController,
              &DefineNativeWebGameScreen,
              &DefineSupportPlugin,
          }) {

@@ -15,6 +15,7 @@ void DefineGenericUtils(Host& host);
 void DefineGooglePlayGamesAdapter(Host& host);
 void DefineLeanplumManager(Host& host);
 void DefineNativeTransitionAdapter(Host& host);
+void DefineNativeUIController(Host& host);
 void DefineNativeWebGameScreen(Host& host);
 void DefineSupportPlugin(Host& host);
 

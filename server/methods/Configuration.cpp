@@ -1,7 +1,10 @@
+#include "server/Digests.h"
 #include "server/Identities.h"
 #include "server/Json.h"
 #include "server/Registry.h"
 #include "server/World.h"
+
+#include <fstream>
 
 namespace server {
 
@@ -34,6 +37,19 @@ Json::Value GetInitConfig(const RpcCall& call) {
     return reply;
 }
 
+/// The machine configuration, with the checksum of each pack that the file host serves filled in where the data
+/// leaves it empty: the packs are built with the game, so the data cannot know them.
+Json::Value GetMachineConfig(const RpcCall& call) {
+    Json::Value config = call.world.data.Folder("machines");
+    for (Json::Value& pack : config["casinoAssets"]) {
+        if (!pack.isObject() || !pack["checksum"].asString().empty()) continue;
+        const std::filesystem::path file = call.world.downloads / pack["assetURL"].asString();
+        std::ifstream bytes(file, std::ios::binary);
+        if (bytes) pack["checksum"] = Md5({std::istreambuf_iterator<char>(bytes), {}});
+    }
+    return config;
+}
+
 Json::Value SetCCPA(const RpcCall& call) {
     call.world.store.Put("ccpa", call.Text(0), MakeObject({{"optedOut", call.Int64(3) != 0}}));
     return MakeObject({{"status", 200}});
@@ -47,8 +63,7 @@ void RegisterConfiguration(Registry& registry) {
     registry.AddMethod("GameData.getGameData", [](const RpcCall& call) {
         return MakeObject({{"content", call.world.data.Sheets()}});
     });
-    registry.AddMethod("machineConfig.getAllMachineConfig",
-                       [](const RpcCall& call) { return call.world.data.Folder("machines"); });
+    registry.AddMethod("machineConfig.getAllMachineConfig", GetMachineConfig);
     registry.AddMethod("TimeEventData.getEvents", [](const RpcCall& call) {
         return MakeObject({{"status", true}, {"events", call.world.data.File("timedEvents")}});
     });

@@ -3,6 +3,7 @@
 #include "core/loading/SCCLoadingWidgetView.h"
 #include "core/loading/TWSplashWidgetController.h"
 #include "data/player/SunnyUserData.h"
+#include "lobby/hud/HudWidgetFactory.h"
 #include "ui/popups/TWPopupScreen.h"
 
 #include <algorithm>
@@ -29,7 +30,9 @@ velisto::Owned<velisto::TWWidgetView> TestGameDelegate::CreateLoadingWidget() {
     return TWGameDelegate::CreateLoadingWidget();
 }
 
-velisto::Owned<velisto::TWWidgetView> TestGameDelegate::CreateWidgetView(const std::string&) { return nullptr; }
+velisto::Owned<velisto::TWWidgetView> TestGameDelegate::CreateWidgetView(const std::string& name) {
+    return tarnwick::CreateHudWidgetView(name);
+}
 
 Ref<velisto::VLSGameScreen> TestGameDelegate::CreateScreenObject(const std::string& name) {
     return screenNames.contains(name) ? MakeRef<EmptyScreen>() : nullptr;

@@ -225,9 +225,7 @@ void SCCGameDelegate::RemoveDeletedAccountPicture() {
 }
 
 void SCCGameDelegate::SetUpHud() {
-    Hud* hud = Hud::GetInstance();
-    if (!hud) return;
-    Casino().setHUD(hud);
+    Hud* hud = Hud::Install(this);
     setGeneralGameHUD(hud);
 }
 

@@ -1,6 +1,7 @@
 #include "casino/app/SCCGameDelegate.h"
 #include "display/screens/VLSGameScreen.h"
 #include "foundation/NotBuiltYet.h"
+#include "lobby/hud/HudWidgetFactory.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/widgets/TWWidgetModel.h"
 #include "ui/widgets/TWWidgetView.h"
@@ -15,7 +16,8 @@ Ref<velisto::VLSGameScreen> SCCGameDelegate::CreateWLScreenObject(Text /*name*/)
     NOT_BUILT_YET("SCCGameDelegate::CreateWLScreenObject");
     return nullptr;
 }
-velisto::Owned<velisto::TWWidgetView> SCCGameDelegate::CreateWLWidgetView(Text /*id*/) {
+velisto::Owned<velisto::TWWidgetView> SCCGameDelegate::CreateWLWidgetView(Text id) {
+    if (velisto::Owned<velisto::TWWidgetView> hudWidget = tarnwick::CreateHudWidgetView(id)) return hudWidget;
     NOT_BUILT_YET("SCCGameDelegate::CreateWLWidgetView");
     return nullptr;
 }

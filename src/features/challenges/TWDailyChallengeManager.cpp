@@ -36,6 +36,24 @@ void TWDailyChallengeManager::TriggerBingoQuestAfterSaveRefresh() {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerBingoQuestAfterSaveRefresh");
 }
 
+TWQuestConfig* TWDailyChallengeManager::getQuestConfig() const {
+    NOT_BUILT_YET("TWDailyChallengeManager::getQuestConfig");
+    return nullptr;
+}
+
+EngineObject* TWDailyChallengeManager::getCurrentDailyChallengeData() const {
+    NOT_BUILT_YET("TWDailyChallengeManager::getCurrentDailyChallengeData");
+    return nullptr;
+}
+
+void TWDailyChallengeManager::GetDailyChallengeListData() {
+    NOT_BUILT_YET("TWDailyChallengeManager::GetDailyChallengeListData");
+}
+
+void TWDailyChallengeManager::ShowDailyChallengeListPopup() {
+    NOT_BUILT_YET("TWDailyChallengeManager::ShowDailyChallengeListPopup");
+}
+
 void TWDailyChallengeManager::TriggerActionFromSpinMachine(int, const std::string&, std::int64_t, std::int64_t) {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromSpinMachine");
 }

@@ -9,6 +9,8 @@ class EngineDictionary;
 
 namespace tarnwick {
 
+class TWQuestConfig;
+
 /// The daily challenges and the weekly one. The game singleton makes a new one for each loading.
 class TWDailyChallengeManager : public EngineObject {
 public:
@@ -20,6 +22,13 @@ public:
     void TriggerLevelUpAction(int level);
     /// Plays the pending bingo quest action once the player record is fresh, and saves it.
     void TriggerBingoQuestAfterSaveRefresh();
+    /// Null until the challenges are configured.
+    TWQuestConfig* getQuestConfig() const;
+    /// Null while there is no challenge today.
+    EngineObject* getCurrentDailyChallengeData() const;
+    /// Rebuilds the list, and raises the side menu's badge for each newly completed challenge.
+    void GetDailyChallengeListData();
+    void ShowDailyChallengeListPopup();
     /// One round of a web game; the game type is 0 for slots and 1 for keno.
     void TriggerActionFromSpinMachine(int gameType, const std::string& machineId, std::int64_t bet, std::int64_t win);
     /// An in-house web game's message.

@@ -38,6 +38,13 @@ void TournamentManager::SetBlobVariableForDueloraSurfacing() {
 
 void TournamentManager::LoadTournamentMachine() { NOT_BUILT_YET("TournamentManager::LoadTournamentMachine"); }
 
+std::string TournamentManager::GetAlertText() const {
+    NOT_BUILT_YET("TournamentManager::GetAlertText");
+    return {};
+}
+
+void TournamentManager::TWSlideMenuDueloraBtnTap() { NOT_BUILT_YET("TournamentManager::TWSlideMenuDueloraBtnTap"); }
+
 std::string TournamentManager::getCurrentTournamentType() const {
     NOT_BUILT_YET("TournamentManager::getCurrentTournamentType");
     return {};

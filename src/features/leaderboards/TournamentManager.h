@@ -38,9 +38,21 @@ public:
     void setDueloraSyncTime(std::int64_t value) { syncTime = value; }
     bool getIsSetSyncTime() const { return syncTimeSet; }
     void setIsSetSyncTime(bool value) { syncTimeSet = value; }
-    /// Device seconds of the last sync report.
-    std::int64_t getCurrentTimeToSync() const { return currentTimeToSync; }
-    void setCurrentTimeToSync(std::int64_t seconds) { currentTimeToSync = seconds; }
+    /// The device time in seconds at which the tournament machine last reported its time.
+    std::int64_t getCurrentTimeToSync() const { return timeToSync; }
+    void setCurrentTimeToSync(std::int64_t value) { timeToSync = value; }
+    bool getIsDueloraAboutToStart() const { return aboutToStart; }
+    void setIsDueloraAboutToStart(bool value) { aboutToStart = value; }
+    /// Seconds to the start and to the end at the last status update; -1 before the first.
+    std::int64_t getDueloraStartTime() const { return secondsToStart; }
+    std::int64_t getDueloraEndTime() const { return secondsToEnd; }
+    /// The bubble that the HUD and the side menu share: -1 none, 0 the HUD's, 1 the side menu's.
+    int getCurrentMessageBubbleType() const { return messageBubbleType; }
+    void setCurrentMessageBubbleType(int type) { messageBubbleType = type; }
+    /// The alert of the next tournament.
+    std::string GetAlertText() const;
+    /// A tap on the side menu's tournament button.
+    void TWSlideMenuDueloraBtnTap();
 
 private:
     bool activeForMachine = false;
@@ -48,7 +60,11 @@ private:
     bool backButtonActive = false;
     std::int64_t syncTime = 0;
     bool syncTimeSet = false;
-    std::int64_t currentTimeToSync = 0;
+    std::int64_t timeToSync = 0;
+    bool aboutToStart = false;
+    std::int64_t secondsToStart = -1;
+    std::int64_t secondsToEnd = -1;
+    int messageBubbleType = -1;
 };
 
 } // namespace tarnwick

@@ -4,14 +4,12 @@
 
 namespace goldparlor {
 
-/// The screen of the lounge's own page.
+/// The lounge's page in the web view.
 class LoungeWebViewScreen : public tarnwick::TWInteractiveScreen {
 public:
-    bool getIsWebviewUnloaded() const { return isWebviewUnloaded; }
-    void setIsWebviewUnloaded(bool unloaded) { isWebviewUnloaded = unloaded; }
-
-private:
-    bool isWebviewUnloaded = false;
+    /// True once the page has been unloaded, or while there is none.
+    static bool getIsWebviewUnloaded();
+    static void setIsWebviewUnloaded(bool unloaded);
 };
 
 } // namespace goldparlor

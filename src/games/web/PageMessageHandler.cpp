@@ -101,16 +101,18 @@ void PageMessageHandler::HandleSignedMessage(EngineDictionary* message, const st
 
     const long long stamp = std::atoll(tree::Text(message, "timeStamp").c_str());
     if (stamp <= SpinGameManager::GetLastEventTimeStamp()) {
-        return ReportVerificationError("Timestamp Error TWHTML5", "Skipped event: " + messageJson +
-                                                                      " | Last tracked event: " + m_lastTrackedEvent);
+        return ReportVerificationError("Timestamp Error TWHTML5",
+                                       engine::Format("Skipped event: %s | Last tracked event: %s", messageJson.c_str(),
+                                                      m_lastTrackedEvent.c_str()));
     }
 
     const std::string receivedHash = tree::Text(message, kHashKey);
     const std::string expected = ExpectedHash(receivedHash, rawText);
     if (!VLSString::isEqualToString(receivedHash, expected) &&
         !VLSString::isEqualToString(receivedHash, RecreateNewHash(rawText))) {
-        return ReportVerificationError("Hash Mismatch TWHTML5",
-                                       "Hash: " + expected + " | Skipped event: " + EscapedForReport(messageJson));
+        return ReportVerificationError(
+            "Hash Mismatch TWHTML5",
+            engine::Format("Hash: %s | Skipped event: %s", expected.c_str(), EscapedForReport(messageJson).c_str()));
     }
 
     SpinGameManager::SetEventLastTimeStamp(stamp);

@@ -17,6 +17,7 @@ private:
     std::string machineId;
     tarnwick::TWMachineCategory category;
     int framesLeft;
+    bool isCounting = true;
     bool isMachineLoaded = false;
 };
 

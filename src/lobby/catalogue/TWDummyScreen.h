@@ -20,7 +20,7 @@ public:
 
 private:
     void LeaveRunningMachine(const TWMachineVO& next);
-    void WaitForRotation();
+    void WaitForRotation(void (*rotate)());
     void RotationCompleted() { isRotationDone = true; }
     void Finish();
 

@@ -100,6 +100,8 @@ public:
     /// The ends of limited-time unlocks by machine number; -1 stands for every slot machine.
     EngineDictionary* getLTEMMachines() const { return LTEMMachines; }
     void setLTEMMachines(EngineDictionary* machines) { LTEMMachines = machines; }
+    /// The game page has reported that it loaded since the latest launch began.
+    bool getGameLoadedSinceLaunch() const { return gameLoadedSinceLaunch; }
     int getReloadGamePopupCounter() const { return reloadGamePopupCounter; }
     void setReloadGamePopupCounter(int count) { reloadGamePopupCounter = count; }
 
@@ -113,11 +115,11 @@ private:
     void MachineEntryRefreshCallbackSuccess(EngineObject* reply);
     void MachineEntryRefreshCallbackFailed(EngineObject* failure);
     void AnnounceNewBalance(std::int64_t coins);
+    void GameLoaded() { gameLoadedSinceLaunch = true; }
 
     Ref<EngineDictionary> machineCache = MakeRef<EngineDictionary>();
     int saveRetryCount = 0;
     int refreshRetryCount = 0;
-    std::int64_t savedCoinsAtRefresh = 0;
 
     Weak<TWMachineLoaderDelegate> casinoMachineDelegate;
     Ref<EngineDictionary> showPlayBtnForMachine = MakeRef<EngineDictionary>();
@@ -131,6 +133,7 @@ private:
     Ref<EngineDictionary> giftedMachines;
     Ref<EngineDictionary> LTEMMachines;
     int reloadGamePopupCounter = 0;
+    bool gameLoadedSinceLaunch = false;
 };
 
 } // namespace tarnwick

@@ -13,6 +13,7 @@ class TWTileScroller;
 namespace tarnwick {
 
 class TWGenericIconView;
+class TWScrollBarWidgetView;
 class TWMachineVO;
 
 /// A scroller with one machine icon for each entry of its `TWIconsContainerModel`. Its layout has a "Rect" named
@@ -30,7 +31,9 @@ public:
     void SetCustomLayoutForIcon(Text layout) { customIconLayout = layout; }
     void SetCustomVIPLayoutForIcon(Text layout) { customVipLayout = layout; }
     void SetCustomFontForIcon(Text file, Text folder = {});
-    void SetCustomFontForContainer(Text file, Text folder = {}) { LoadFontConfig(file, folder); }
+    void SetCustomFontForContainer(Text file, Text folder = {}) {
+        if (!file.empty()) LoadFontConfig(file, folder);
+    }
     void SetCustomPrefixForUnlock(Text prefix) { unlockPrefix = prefix; }
     void SetCustomPrefixForUnlockInfo(Text prefix) { unlockInfoPrefix = prefix; }
     void SetCustomPrefixForMinBet(Text prefix) { minBetPrefix = prefix; }
@@ -88,8 +91,9 @@ private:
     velisto::VLSDrawable* AddScrollBar(const velisto::LayoutEntry& entry);
 
     void ConfigureScroller();
-    void AddIcon(Text key, const TWIconContainerVO& entry, TWMachineVO& machine, bool hidden);
-    std::unique_ptr<velisto::TWWidgetModel> CreateIconModel(const TWIconContainerVO& entry, TWMachineVO& machine) const;
+    void AddIcon(Text key, const TWIconContainerVO& entry, TWMachineVO& machine, bool hidden, Text minimumBet);
+    std::string MinimumBet(const TWIconContainerVO& entry, const TWMachineVO& machine,
+                           const EngineDictionary* betRow) const;
     void UpdatePreviewCountdown();
 
     velisto::TileScrollerType scrollerType;
@@ -102,6 +106,7 @@ private:
     /// The first holder of each tile type.
     std::map<std::string, velisto::layoutData> holderLayouts;
     Weak<velisto::TWBMFontLabel> timerLabel;
+    Weak<TWScrollBarWidgetView> scrollBar;
     std::vector<Weak<TWGenericIconView>> childIcons;
 
     std::string customIconLayout;

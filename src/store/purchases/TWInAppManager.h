@@ -27,6 +27,8 @@ public:
 
     TWCoinPackageVO* getCurrentInAppVO();
     TWCoinPackageVO* GetInAppVOWithOutPackName(const std::string& productId);
+    /// Through the device's store; an empty source is reported as "not_set".
+    void BuyProduct(TWCoinPackageVO* pack, const std::string& source);
     /// The `TWSaleVO` records by pack id; may be null.
     EngineDictionary* getSaleVOs() const;
 

@@ -69,6 +69,11 @@ TWSalesVO* TWSalesManager::GetActiveSale() {
     return nullptr;
 }
 
+std::string TWSalesManager::getSaleCartType() {
+    NOT_BUILT_YET("TWSalesManager::getSaleCartType");
+    return {};
+}
+
 void TWSalesManager::InitTestSale(EngineDictionary*) { NOT_BUILT_YET("TWSalesManager::InitTestSale"); }
 
 bool TWSalesManager::ShowSaleWithTag(const std::string&, const std::string&, int, bool) {

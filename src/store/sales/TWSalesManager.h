@@ -28,6 +28,8 @@ public:
     void GetAllSalesEventSucess(EngineDictionary* reply);
     void GetAllSalesEventFailed();
     TWSalesVO* GetActiveSale();
+    /// The cart type of the sale cart that is on; empty when none is.
+    std::string getSaleCartType();
     void InitTestSale(EngineDictionary* sale);
 
     bool ShowSaleWithTag(const std::string& tag, const std::string& from, int triggeringType = 0, bool flag = false);

@@ -1,0 +1,353 @@
+#include "lobby/hud/HudWidget.h"
+
+#include "casino/TWCasinoManager.h"
+#include "casino/WLUtility.h"
+#include "core/TWGame.h"
+#include "core/TWGameDelegate.h"
+#include "core/TWPlatformSDKManager.h"
+#include "data/player/WLUserData.h"
+#include "display/EngineUtils.h"
+#include "display/tween/Tweener.h"
+#include "features/leaderboards/TournamentManager.h"
+#include "features/levels/TWLevelManager.h"
+#include "features/vip/TWVIPManager.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSFileSaverAdapter.h"
+#include "foundation/VLSJSONParser.h"
+#include "foundation/VLSUtils.h"
+#include "lobby/hud/HudDueloraWidget.h"
+#include "lobby/hud/HudMessageBubbleWidget.h"
+#include "lobby/hud/HudSplitCartButtonWidget.h"
+#include "lobby/hud/TWGenericHud.h"
+#include "lobby/side_menu/TWSideMenuManager.h"
+#include "services/analytics/AnalyticsTypes.h"
+#include "services/analytics/AnalyticsVocabulary.h"
+#include "ui/popups/TWPopupManager.h"
+#include "ui/popups/TWPopupTextsManager.h"
+#include "ui/widgets/PlaySoundEffect.h"
+
+#include <cmath>
+
+namespace tarnwick {
+namespace {
+
+constexpr const char* kMeter = "hud_xp_meter";
+constexpr const char* kPortrait = "_portrait";
+constexpr const char* kTapSound = "button_tap.mp3";
+constexpr const char* kCartView = "hud_split_cart_button_widget";
+constexpr const char* kTournamentView = "hud_duelora_widget";
+constexpr const char* kWidgetFontConfig = "HudWidgetFontConfig.json";
+
+/// The items whose taps are HUD buttons.
+const std::pair<const char*, const char*> kButtons[] = {
+    {"hud_back_button", "BackButton"},    {"hud_settings_button", "SettingsButton"}, {"hud_leaderboard", "Leaderboard"},
+    {"hud_app_inbox", "AppInbox"},        {"hud_profile_stats", "ProfileStats"},     {"hud_buy_button", "Buy"},
+    {"vip_tier_button", "VipTierButton"},
+};
+
+/// Off inside a tournament machine.
+const char* const kTournamentLockedButtons[] = {"hud_leaderboard", "hud_profile_stats", "hud_app_inbox",
+                                                "hud_settings_button", "vip_tier_button"};
+
+TWNativeUIBridge& Bridge() { return *TWNativeUIBridge::getInstance(); }
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+bool InTournamentMachine() {
+    const TournamentManager* tournaments = TWGame::GetTournamentManager();
+    return tournaments && tournaments->getIsTournamentActiveForMachineName();
+}
+
+TWGenericHud* CasinoHud() { return dynamic_cast<TWGenericHud*>(TWCasinoManager::GetInstance()->getHUD()); }
+
+} // namespace
+
+std::map<int, velisto::Owned<HudWidget>> HudWidget::_msgBubbleWidget;
+
+HudWidget::HudWidget(bool portrait) : TWWidgetView(kWidgetId) {
+    const velisto::EngineUtils& engine = *velisto::EngineUtils::GetInstance();
+    screenHeight = engine.screenHeight;
+    if (portrait) {
+        screenHeight = engine.screenWidth;
+        orientationSuffix = kPortrait;
+        viewId += kPortrait;
+    }
+    const std::string text = velisto::VLSFileSaverAdapter::GetFileFileContent(
+        velisto::VLSFileSaverAdapter::GetFilePathInBundle("Hud_Animations", "json"));
+    animationConfig = tree::Dictionary(velisto::VLSJSONParser::ParseData(text));
+}
+
+HudWidget::~HudWidget() {
+    velisto::Tweener::RemoveTweensInAScreen(this);
+    // Left before the piggy bank paid out: the reported coins still reach the balance, and the level-up is over.
+    if (piggyRewardPending) {
+        CreditPendingPiggyReward();
+        whitelabel::WLUtility::GetInstance()->setLevelUpAnimationInProgress(false);
+    }
+}
+
+NativeRect HudWidget::Place(const velisto::layoutData& entry) const {
+    return NativeRectOnScreen(entry, *this, screenHeight);
+}
+
+velisto::VLSDrawable* HudWidget::CreateCustomObject(const std::string&, const velisto::layoutData& entry, bool) {
+    const NativeRect rect = Place(entry);
+    const std::string& name = entry.name;
+    if (entry.type == "HudBg") {
+        CreateBackground(entry);
+    } else if (entry.type == "HudHeight") {
+        nativeHudHeight = static_cast<int>(static_cast<float>(static_cast<int>(entry.h / 2)) * NativeScaleFactor());
+    } else if (entry.type == "Button") {
+        Bridge().CreateButton(rect.x, rect.y, rect.w, rect.h, name, viewId, kTapSound);
+    } else if (entry.type == "Label") {
+        CreateLabel(entry);
+    } else if (entry.type == "CustomWidget") {
+        CreateChildWidgets(entry);
+    } else if (entry.type == "Custom") {
+        Bridge().CreateImage(rect.x, rect.y, rect.w, rect.h, name, viewId, false, false, 0);
+        if (Contains(name, "hud_primary_currency_frame")) currencyFrameLayout = entry;
+    } else if (entry.type == "Meter") {
+        Bridge().CreateMeter(rect.x, rect.y, rect.w, rect.h, name, viewId);
+    } else if (entry.type == "Profile") {
+        Bridge().CreateProfilePic(rect.x, rect.y, rect.w, rect.h, name, viewId, "", true);
+    } else if (entry.type == "Animation") {
+        CreateAnimation(entry);
+    }
+    return nullptr;
+}
+
+void HudWidget::CreateBackground(const velisto::layoutData& entry) {
+    const NativeRect rect = Place(entry);
+    const velisto::EngineUtils& engine = *velisto::EngineUtils::GetInstance();
+    const auto width = static_cast<int>(engine.getNativeResolutionWidth());
+    const auto height =
+        static_cast<int>(std::ceil(static_cast<float>(static_cast<int>(entry.h / 2)) * NativeScaleFactor()));
+    Bridge().CreateView(rect.x, rect.y, width, height, viewId, "", this, orientationSuffix.empty() ? -1 : 0);
+    Bridge().CreateImage(rect.x, rect.y, width, height, entry.name, viewId, false, false, 0);
+}
+
+void HudWidget::CreateLabel(const velisto::layoutData& entry) {
+    const std::string& name = entry.name;
+    if (!CreateNativeLabel(*this, Place(entry), name, viewId, {.singleLine = 1})) return;
+    if (Contains(name, "hud_primary_currency")) {
+        const whitelabel::WLUserData* record = TWGame::GetCustomeUserData<whitelabel::WLUserData>();
+        bool large = false;
+        const std::string text = velisto::VLSUtils::FormatCurrency(record ? record->GetPrimaryCurrency() : 0, large);
+        SetPrimaryCurrencyInHUD(text, large ? 1 : 0);
+    } else if (Contains(name, "hud_level")) {
+        UpdateLevel(velisto::VLSUtils::FormatNumberWithComma(TWCasinoManager::GetInstance()->GetCurrentLevel()), 0);
+    } else if (Contains(name, "hud_inbox_count")) {
+        UpdateAppInboxCount(std::to_string(TWPlatformSDKManager::GetInstance()->GetInboxUnreadMessageCount()), 0);
+    }
+}
+
+void HudWidget::CreateChildWidgets(const velisto::layoutData& entry) {
+    const NativeRect rect = Place(entry);
+    const std::string& name = entry.name;
+    if (Contains(name, kCartView)) {
+        auto model = std::make_unique<HudSplitCartButtonWidgetModel>();
+        model->viewId = name;
+        model->AddLayout("Hud_SplitCartButtonWidget");
+        auto child = velisto::MakeOwned<HudSplitCartButtonWidget>();
+        Bridge().CreateView(rect.x, rect.y, rect.w, rect.h, name, viewId, child.get(), -1);
+        child->InitWithLayoutData(entry);
+        AddWidget(std::move(child))->initWithModel(std::move(model));
+    }
+    if (Contains(name, "MessageBubble")) {
+        auto model = std::make_unique<HudMessageBubbleWidgetModel>();
+        if (Contains(name, "Hud")) {
+            Bridge().CreateView(rect.x, rect.y, rect.w, rect.h, name, "", nullptr, -1);
+            model->viewId = "Hud_MessageBubble";
+        } else if (Contains(name, "SideMenu")) {
+            model->viewId = "SideMenu_MessageBubble";
+        }
+        model->fontConfigFile = kWidgetFontConfig;
+        model->AddLayout("LargeMessageBubbleWidget_layout_widget");
+        auto child = velisto::MakeOwned<HudMessageBubbleWidget>();
+        child->InitWithLayoutData(entry);
+        child->SetHolder(this);
+        messageBubble = AddWidget(std::move(child));
+        messageBubble->initWithModel(std::move(model));
+    }
+    if (Contains(name, kTournamentView)) {
+        auto child = velisto::MakeOwned<HudDueloraWidget>();
+        Bridge().CreateView(rect.x, rect.y, rect.w, rect.h, name, viewId, child.get(), -1);
+        child->InitWithLayoutData(entry);
+        auto model = std::make_unique<HudDueloraWidgetModel>();
+        model->viewId = kTournamentView + orientationSuffix;
+        model->AddLayout("Hud_DueloraWidget");
+        model->fontConfigFile = kWidgetFontConfig;
+        child->initWithModel(std::move(model));
+        HudDueloraWidget* added = AddWidget(std::move(child));
+        if (velisto::EngineUtils::GetInstance()->getIsCurrentAutoRotateLayoutPortrait()) added->SetVisibility(false);
+    }
+}
+
+void HudWidget::CreateAnimation(const velisto::layoutData& entry) {
+    const std::string& name = entry.name;
+    if (Contains(name, "vip_tier")) vipTierItems.push_back(name);
+    bool animated = true;
+    bool looping = false;
+    int frameCount = 2;
+    const std::string animationId = tree::Text(tree::Dictionary(animationConfig, "animations"), name);
+    if (const EngineDictionary* record =
+            animationId.empty() ? nullptr
+                                : tree::Dictionary(tree::Dictionary(animationConfig, "anim_id"), animationId)) {
+        animated = tree::Int(record, "an") != 0;
+        looping = tree::Int(record, "aniLoop") != 0;
+        frameCount = tree::Int(record, "f");
+    }
+    const NativeRect rect = Place(entry);
+    Bridge().CreateImage(rect.x, rect.y, rect.w, rect.h, name, viewId, animated, looping, frameCount);
+}
+
+void HudWidget::OnInitcompleted() {
+    Bridge().SetViewItemVisiblity(Item("hud_tournament_in_play"), viewId, false);
+    Bridge().SetViewItemVisiblity(Item("hud_primary_currency"), viewId, true);
+    Bridge().SetViewItemVisiblity(Item("hud_xp_dim_shade"), viewId, false);
+    ToggleCartAndDuelora(false, false);
+    SetVipTier(TWVIPManager::GetInstance()->GetCurrentVIPTier());
+}
+
+void HudWidget::OnViewUnload() { Bridge().UnloadView(viewId); }
+
+void HudWidget::OnViewUpdate() {
+    if (messageBubble && GetWidget<HudMessageBubbleWidget>(HudMessageBubbleWidget::kWidgetId) != messageBubble) {
+        // One that is not a child (the out-of-coins bubble) is updated only here.
+        messageBubble->UpdateWidgets();
+    }
+    if (tournamentInPlayState == 1) ApplyTournamentInPlay();
+}
+
+void HudWidget::ApplyTournamentInPlay() {
+    SetViewVisibility("hud_tournament_in_play", true);
+    UpdateNativeHudLabel("hud_tournament_in_play", viewId, "TOURNAMENT IN PLAY", 1);
+    SetViewVisibility("hud_primary_currency", false);
+    SetViewVisibility("hud_xp_dim_shade", true);
+    if (TWGenericHud* hud = CasinoHud()) hud->PlayCartAndDueloraAnimation(false, false);
+    tournamentInPlayState = 2;
+}
+
+void HudWidget::SetViewItemVisiblity(const std::string& item, const std::string& view, bool visible) {
+    Bridge().SetViewItemVisiblity(Item(item), view, visible);
+}
+
+void HudWidget::SetViewVisibility(const std::string& item, bool visible) {
+    Bridge().SetViewItemVisiblity(Item(item), viewId, visible);
+}
+
+void HudWidget::SetViewVisiblity(const std::string& view, bool visible) { Bridge().SetViewVisiblity(view, visible); }
+
+void HudWidget::UpdateNativeHudLabel(const std::string& item, const std::string& view, const std::string& text,
+                                     int sizeClass) {
+    Bridge().UpdateNativeHudLabel(Item(item), view, text, sizeClass);
+}
+
+void HudWidget::SetMeterProgression(const std::string& item, float progress, bool animated, const std::string& view) {
+    Bridge().SetMeterProgression(Item(item), progress, animated, view);
+}
+
+void HudWidget::ChangeButtonState(const std::string& item, const std::string& view, bool enabled) {
+    Bridge().ChangeButtonState(Item(item), view, enabled);
+}
+
+void HudWidget::PlayAnimation(const std::string& name, const std::string& view) {
+    Bridge().PlayAnimation(Item(name), view);
+}
+
+void HudWidget::PlayScaleAnimation(const std::string& view, const std::string& item, const std::string& animationName,
+                                   float fromScaleX, float fromScaleY, float toScaleX, float toScaleY, int option,
+                                   float duration) {
+    Bridge().PlayScaleAnimation(view, item, animationName, fromScaleX, fromScaleY, toScaleX, toScaleY, option,
+                                duration);
+}
+
+void HudWidget::SetViewColor(const std::string& item, const std::string& view, float r, float g, float b, float a,
+                             float value) {
+    Bridge().SetViewColor(item, view, r, g, b, a, value);
+}
+
+void HudWidget::BringNativeViewToFront() { Bridge().BringNativeViewToFront(viewId); }
+
+void HudWidget::ShowWebGameHUD() {
+    Bridge().SetViewVisiblity(viewId, true);
+    if (InTournamentMachine()) tournamentInPlayState = 1;
+}
+
+void HudWidget::HideWebGameHUD() { Bridge().SetViewVisiblity(viewId, false); }
+
+void HudWidget::SetPrimaryCurrencyInHUD(const std::string& text, int sizeClass) {
+    UpdateNativeHudLabel("hud_primary_currency", viewId, text, sizeClass);
+}
+
+void HudWidget::UpdateLevel(const std::string& text, int sizeClass) {
+    UpdateNativeHudLabel("hud_level", viewId, text, InTournamentMachine() ? 0 : sizeClass);
+}
+
+void HudWidget::UpdateAppInboxCount(const std::string& text, int sizeClass) {
+    const bool none = text == "0";
+    SetViewVisibility("hud_badge_bg", !none);
+    UpdateNativeHudLabel("hud_inbox_count", viewId, none ? std::string() : text, sizeClass);
+}
+
+void HudWidget::UpdateHudLabel(const std::string& labelName, const std::string& text, int sizeClass) {
+    if (labelName == "PrimaryCurrency") {
+        SetPrimaryCurrencyInHUD(text, sizeClass);
+    } else if (labelName == "InboxCount") {
+        UpdateAppInboxCount(text, sizeClass);
+    } else if (labelName == "Level") {
+        UpdateLevel(text, sizeClass);
+    }
+}
+
+void HudWidget::SetXPInHUD(float progress, bool animated, int currentLevel, int updatedLevel) {
+    if (updatedLevel > currentLevel) {
+        pendingXPProgress = progress;
+        SetMeterProgression(kMeter, 1.0F, animated, viewId);
+    } else {
+        SetMeterProgression(kMeter, progress, animated, viewId);
+    }
+}
+
+void HudWidget::UpdatePendingProgress() {
+    SetMeterProgression(kMeter, 0, false, viewId);
+    SetMeterProgression(kMeter, pendingXPProgress, true, viewId);
+}
+
+void HudWidget::SetProfilePic(const std::string& pictureUrl, bool masked) {
+    Bridge().SetProfilePic(Item("hud_profile"), viewId, pictureUrl, masked);
+    SetViewVisibility("hud_default_profile", pictureUrl.empty());
+    SetViewVisibility("hud_profile", !pictureUrl.empty());
+}
+
+void HudWidget::SetVipTier(int tier) {
+    const std::string digits = std::to_string(tier);
+    for (const std::string& name : vipTierItems)
+        Bridge().SetViewItemVisiblity(Item(name), viewId, Contains(name, digits.c_str()));
+}
+
+void HudWidget::DisableAllHUDButtons() {
+    for (const char* view : {viewId.c_str(), kCartView, kTournamentView}) Bridge().ChangeAllButtonState(view, false);
+}
+
+void HudWidget::EnableAllHUDButtons() {
+    Bridge().ChangeAllButtonState(viewId, true);
+    Bridge().ChangeAllButtonState(kCartView, true);
+    if (InTournamentMachine()) {
+        for (const char* button : kTournamentLockedButtons) ChangeButtonState(button, viewId, false);
+        Bridge().ChangeAllButtonState(kCartView, false);
+    }
+    Bridge().ChangeAllButtonState(kTournamentView, true);
+    if (InTournamentMachine()) Bridge().ChangeButtonState("tw_duelora", kTournamentView, false);
+}
+
+void HudWidget::TriggerButtonClick(std::string itemId) {
+    const std::string item = WithoutPortrait(std::move(itemId));
+    for (const auto& [button, name] : kButtons) {
+        if (item != button) continue;
+        if (TWGameDelegate* game = TWGame::GetTWGameDelegate()) game->HandleHudButtons(name);
+        return;
+    }
+}
+
+} // namespace tarnwick

@@ -1,0 +1,282 @@
+#include "lobby/side_menu/SMMenuWidget.h"
+
+#include "core/TWGame.h"
+#include "core/TWGameDelegate.h"
+#include "lobby/hud/NativeLayout.h"
+#include "lobby/side_menu/SMButtonWidget.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+namespace {
+
+constexpr const char* kTapSound = "SideMenu.mp3";
+constexpr const char* kOpenAnimation = "SideMenuOpenAnimation";
+constexpr const char* kCloseAnimation = "SideMenuCloseAnimation";
+constexpr float kSlideSeconds = 0.1F;
+
+TWNativeUIBridge& Bridge() { return *TWNativeUIBridge::getInstance(); }
+
+TWSideMenuManager* Manager() { return TWGame::GetSideMenuManager(); }
+
+std::vector<velisto::SideMenuButtonType> ListedTypes() {
+    const TWSideMenuManager* manager = Manager();
+    return manager ? manager->GetButtonType() : std::vector<velisto::SideMenuButtonType>{};
+}
+
+SideMenuStates ManagerState() { return Manager() ? Manager()->GetSideMenuState() : SideMenuHidden; }
+
+} // namespace
+
+SMMenuWidget::SMMenuWidget() : TWWidgetView("SideMenuWidget") {
+    if (const TWSideMenuManager* manager = Manager()) {
+        isOpen = manager->GetSideMenuState() == SideMenuOpen;
+        totalBadgeCount = manager->GetBadgeCount();
+    }
+}
+
+const std::string& SMMenuWidget::ViewId() const {
+    static const std::string none;
+    const auto* model = GetModel<SMMenuModel>();
+    return model ? model->viewId : none;
+}
+
+velisto::VLSDrawable* SMMenuWidget::CreateCustomObject(const std::string&, const velisto::layoutData& entry, bool) {
+    const NativeRect rect = NativeRectInView(entry, height);
+    const std::string& name = entry.name;
+    const std::string& viewId = ViewId();
+    if (entry.type == "Custom") {
+        if (name.find("BG_") == std::string::npos) {
+            Bridge().CreateImage(rect.x, rect.y, rect.w, rect.h, name, viewId, false, false, 0);
+        } else if (std::atoi(WithoutPortrait(name).substr(name.find("BG_") + 3).c_str()) ==
+                   static_cast<int>(ListedTypes().size())) {
+            Bridge().CreateImage(rect.x, rect.y, rect.w, rect.h, name, viewId, false, false, 0);
+            backgroundWidth = rect.w;
+        }
+    } else if (entry.type == "Holder") {
+        AddButtonPlace(entry);
+    } else if (entry.type == "Button") {
+        Bridge().CreateButton(rect.x, rect.y, rect.w, rect.h, name, viewId, kTapSound);
+        tabWidth = static_cast<int>(static_cast<float>(static_cast<int>(entry.x - entry.w / 4) + arrowWidth) *
+                                    NativeScaleFactor());
+    } else if (entry.type == "Animation") {
+        Bridge().CreateImage(rect.x, rect.y, rect.w, rect.h, name, viewId, true, false, 4);
+    } else if (entry.type == "Label") {
+        CreateNativeLabel(*this, rect, name, viewId, {});
+    } else if (entry.type == "Rect" && name == "Arrow") {
+        arrowWidth = static_cast<int>(entry.w / 2);
+    } else if (entry.type == "Rect" && name == "MsgBoxPositionHolder") {
+        messageBoxX = static_cast<int>(entry.x);
+        Bridge().CreateView(rect.x, rect.y, rect.w, rect.h, name, viewId, nullptr, -1);
+        Bridge().SetViewVisiblity(name, true);
+    }
+    return nullptr;
+}
+
+void SMMenuWidget::AddButtonPlace(const velisto::layoutData& entry) {
+    const std::vector<velisto::SideMenuButtonType> types = ListedTypes();
+    velisto::SideMenuButtonType type = velisto::SideMenuNoButton;
+    if (nextHolderIndex < static_cast<int>(types.size())) type = types[nextHolderIndex++];
+    TWGameDelegate* game = TWGame::GetTWGameDelegate();
+    velisto::Owned<velisto::TWWidgetView> made =
+        game ? game->CreateWidgetView("SMMenuButton_" + std::to_string(type)) : nullptr;
+    auto* button = dynamic_cast<SMButtonWidget*>(made.get());
+    // A type listed twice has one button, the first.
+    if (!button || !button->GetModel<SMButtonModel>() || buttons.contains(type)) return;
+    const NativeRect rect = NativeRectInView(entry, height);
+    button->InitWithLayoutData(entry);
+    Bridge().CreateView(rect.x, rect.y, rect.w, rect.h, button->GetModel<SMButtonModel>()->viewId, ViewId(), button,
+                        -1);
+    AddWidget(std::move(made));
+    button->LazyLoadInUpdate();
+    buttons[type] = button;
+    button->setMsgBoxPositionX(messageBoxX);
+    button->setMsgBoxPositionY(static_cast<int>(entry.y));
+}
+
+void SMMenuWidget::OnInitcompleted() {
+    SetViewVisiblity(true);
+    for (const char* item : {"TotalNotification_badge", "TotalNotification", "CloseBtn_idle", "OpenBtn_idle"})
+        SetViewItemVisiblity(item, false);
+    if (isOpen) {
+        SetViewItemVisiblity("OpenBtn", false);
+    } else {
+        SetViewItemVisiblity("CloseBtn", false);
+        Bridge().PlayTranslateAnimation(ViewId(), "", kCloseAnimation, 0, 0, backgroundWidth - tabWidth, 0, 0, 0.0F);
+    }
+    BringNativeViewToFront();
+}
+
+void SMMenuWidget::OnViewUnload() { Bridge().UnloadView(ViewId()); }
+
+void SMMenuWidget::SetViewVisiblity(bool visible) { Bridge().SetViewVisiblity(ViewId(), visible); }
+
+void SMMenuWidget::SetViewItemVisiblity(const std::string& itemId, bool visible) {
+    Bridge().SetViewItemVisiblity(itemId, ViewId(), visible);
+}
+
+void SMMenuWidget::BringNativeViewToFront() { Bridge().BringNativeViewToFront(ViewId()); }
+
+void SMMenuWidget::UpdateLabel(const std::string& text) {
+    Bridge().UpdateNativeHudLabel("TotalNotification", ViewId(), text, 0);
+}
+
+void SMMenuWidget::PlaySideMenuOpenAnimation(bool immediate) {
+    if (ManagerState() == SideMenuOpen || isOpen) return;
+    Bridge().PlayTranslateAnimation(ViewId(), "", kOpenAnimation, backgroundWidth - tabWidth, 0, 0, 0, 0,
+                                    immediate ? 0.0F : kSlideSeconds);
+    SetViewItemVisiblity("CloseBtn", true);
+    SetViewItemVisiblity("OpenBtn", false);
+    SetViewItemVisiblity("OpenBtn_idle", false);
+    isOpen = true;
+}
+
+void SMMenuWidget::PlaySideMenuCloseAnimation(bool immediate) {
+    if (ManagerState() == SideMenuClosed || !isOpen) return;
+    Bridge().PlayTranslateAnimation(ViewId(), "", kCloseAnimation, 0, 0, backgroundWidth - tabWidth, 0, 0,
+                                    immediate ? 0.0F : kSlideSeconds);
+    SetViewItemVisiblity("CloseBtn", false);
+    SetViewItemVisiblity("OpenBtn", true);
+    SetViewItemVisiblity("CloseBtn_idle", false);
+    isOpen = false;
+}
+
+SMButtonWidget* SMMenuWidget::GetButton(velisto::SideMenuButtonType type) const {
+    const auto found = buttons.find(type);
+    return found != buttons.end() ? found->second : nullptr;
+}
+
+void SMMenuWidget::ShowCustomAnimationInSlideMenu(velisto::SideMenuButtonType type, int value) {
+    if (SMButtonWidget* button = GetButton(type)) button->PlayCustomAnimation(value, this);
+}
+
+void SMMenuWidget::ShowTotal(bool shown) {
+    SetViewItemVisiblity("TotalNotification_badge", shown);
+    SetViewItemVisiblity("TotalNotification", shown);
+    if (shown) UpdateLabel(std::to_string(totalBadgeCount));
+}
+
+void SMMenuWidget::IncrementSideMenuBadgeCount(int amount, velisto::SideMenuButtonType type) {
+    totalBadgeCount += amount;
+    ShowTotal(true);
+    if (SMButtonWidget* button = GetButton(type)) button->IncrementSideMenuBadgeCount(amount);
+}
+
+void SMMenuWidget::DecrementSideMenuBadgeCount(int amount, velisto::SideMenuButtonType type) {
+    if (amount != 0) {
+        totalBadgeCount -= amount;
+        if (totalBadgeCount >= 1) ShowTotal(true);
+    } else {
+        totalBadgeCount = 0;
+    }
+    if (totalBadgeCount == 0) ShowTotal(false);
+    if (SMButtonWidget* button = GetButton(type)) button->DecrementSideMenuBadgeCount(amount);
+}
+
+void SMMenuWidget::UpdateNotificationBadgeCount(int total) {
+    totalBadgeCount = total;
+    if (totalBadgeCount == 0) ShowTotal(false);
+    for (const auto& [type, button] : buttons) button->UpdateNotificationBadgeCount();
+}
+
+int SMMenuWidget::GetMessageBoxPositionX(velisto::SideMenuButtonType type) const {
+    const SMButtonWidget* button = GetButton(type);
+    return button ? GetWorldCoordinateX(button->getMsgBoxPositionX()) : 0;
+}
+
+int SMMenuWidget::GetMessageBoxPositionY(velisto::SideMenuButtonType type) const {
+    const SMButtonWidget* button = GetButton(type);
+    return button ? GetWorldCoordinateY(button->getMsgBoxPositionY()) : 0;
+}
+
+void SMMenuWidget::DisableButtonsInSideMenu() {
+    Bridge().ChangeAllButtonState(ViewId(), false);
+    buttonsEnabled = false;
+    for (const auto& [type, button] : buttons) button->DisableButtonsInSideMenu();
+}
+
+void SMMenuWidget::EnableButtonsInSideMenu(bool) {
+    Bridge().ChangeAllButtonState(ViewId(), true);
+    buttonsEnabled = true;
+    for (const auto& [type, button] : buttons) button->EnableButtonsInSideMenu();
+}
+
+void SMMenuWidget::TriggerButtonClick(std::string itemId) {
+    if (itemId == "OpenBtn") {
+        Bridge().ChangeButtonState("OpenBtn", ViewId(), false);
+        PlaySideMenuOpenAnimation(false);
+    } else if (itemId == "CloseBtn") {
+        Bridge().ChangeButtonState("CloseBtn", ViewId(), false);
+        PlaySideMenuCloseAnimation(false);
+        if (TWSideMenuManager* manager = Manager()) manager->HideToaster();
+    }
+}
+
+void SMMenuWidget::AnimationDelegate(std::string animationName) {
+    TWSideMenuManager* manager = Manager();
+    const bool enabled = manager ? manager->getSideMenuStatus() : true;
+    if (animationName == "CloseBtn_idle" || animationName == "OpenBtn_idle") {
+        tabIdlePlaying = false;
+        SetViewItemVisiblity(animationName, false);
+    } else if (animationName == kOpenAnimation) {
+        if (manager) manager->UpdateState(SideMenuOpen);
+        Bridge().ChangeButtonState("OpenBtn", ViewId(), enabled);
+        if (totalBadgeCount >= 1) {
+            SetViewItemVisiblity("TotalNotification_badge", false);
+            SetViewItemVisiblity("TotalNotification", false);
+        }
+    } else if (animationName == kCloseAnimation) {
+        if (manager) manager->UpdateState(SideMenuClosed);
+        Bridge().ChangeButtonState("CloseBtn", ViewId(), enabled);
+        if (totalBadgeCount >= 1) ShowTotal(true);
+    }
+}
+
+void SMMenuWidget::SetAnimationStatus(IdleAnimationStatus status, bool closeMenu) {
+    animationStatus = status;
+    if (closeMenu) PlaySideMenuCloseAnimation(false);
+}
+
+void SMMenuWidget::OnViewUpdate() {
+    if (!tabIdlePlaying) --tabIdleCountdown;
+    if (tabIdleCountdown <= 0 && buttonsEnabled) {
+        Bridge().PlayAnimation(isOpen ? "CloseBtn_idle" : "OpenBtn_idle", ViewId());
+        tabIdleCountdown = kTabIdleUpdates;
+        tabIdlePlaying = true;
+    }
+    if (--idleCycleCountdown > 0) return;
+    if (idleCycleCountdown == 0 && animationStatus == IdleAnimationDone) animationStatus = IdleAnimationNext;
+    PlayIdleAnimation();
+}
+
+void SMMenuWidget::PlayIdleAnimation() {
+    const std::vector<velisto::SideMenuButtonType> types = ListedTypes();
+    switch (animationStatus) {
+    case IdleAnimationNext: {
+        // A listed type without a button is passed over, and the cycle goes on with the next one.
+        while (idleButtonIndex < types.size() && !GetButton(types[idleButtonIndex])) ++idleButtonIndex;
+        if (idleButtonIndex >= types.size()) {
+            animationStatus = IdleAnimationDone;
+            return PlayIdleAnimation();
+        }
+        GetButton(types[idleButtonIndex++])->PlayIdleAnimation(this);
+        return;
+    }
+    case IdleAnimationRestart:
+        idleCycleCountdown = kIdleCycleUpdates;
+        idleButtonIndex = 0;
+        return;
+    case IdleAnimationDone:
+        if (idleButtonIndex >= types.size()) {
+            idleCycleCountdown = kIdleCycleUpdates;
+            idleButtonIndex = 0;
+        } else {
+            animationStatus = IdleAnimationNext;
+            PlayIdleAnimation();
+        }
+        return;
+    default: return;
+    }
+}
+
+} // namespace tarnwick

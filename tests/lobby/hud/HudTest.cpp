@@ -1,0 +1,151 @@
+#include "lobby/hud/Hud.h"
+
+#include "casino/TWCasinoManager.h"
+#include "casino/WLUtility.h"
+#include "data/player/TWUserDataManager.h"
+#include "data/player/WLUserData.h"
+#include "features/levels/TWLevelManager.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "host/views/NativeViews.h"
+#include "lobby/hud/HudWidget.h"
+#include "tests/support/GameCoreTest.h"
+#include "tests/support/MockCasino.h"
+#include "ui/widgets/TWIncrementerLabel.h"
+
+namespace {
+
+using sunnyCove::Hud;
+using testing::_;
+using testing::Return;
+
+constexpr const char* kHudView = "HudView";
+
+class HudTest : public test::GameCoreTest {
+protected:
+    void SetUp() override {
+        Load();
+        hud = Hud::Install(&Delegate());
+    }
+
+    void LoadNativeHud() {
+        hud->LoadNativeHUD(false, false);
+        velisto::Post("NATIVE_HUD_LOADED");
+        Frames(1);
+    }
+
+    /// Frames in which the HUD updates, as a lobby has it do.
+    void Updates(int count) {
+        for (int update = 0; update < count; ++update) {
+            tarnwick::TWCasinoManager::GetInstance()->UpdateHUD(16);
+            Frames(1);
+        }
+    }
+
+    std::string NativeText(const std::string& item) const {
+        const host::NativeViews::Item* label = Views().FindElement(item, kHudView);
+        return label ? label->text : "(none)";
+    }
+    std::string EngineText(const std::string& name) const { return hud->GetHudLabel(name)->GetText(); }
+    host::NativeViews& Views() const { return *const_cast<HudTest*>(this)->Host().Find<host::NativeViews>(); }
+    static whitelabel::WLUserData& Record() { return *tarnwick::TWGame::GetCustomeUserData<whitelabel::WLUserData>(); }
+
+    Hud* hud = nullptr;
+};
+
+TEST_F(HudTest, CoinsShowNativelyAtOnceWhileTheEngineLabelCountsUp) {
+    LoadNativeHud();
+    hud->SetPrimaryCurrencyInHUD("PrimaryCurrency", 1000, false);
+    hud->SetPrimaryCurrencyInHUD("PrimaryCurrency", 1500, true);
+    EXPECT_EQ(NativeText("hud_primary_currency"), "1,500");
+    EXPECT_EQ(EngineText("PrimaryCurrency"), "1,000");
+    EXPECT_TRUE(hud->getRollupStarted());
+
+    int updates = 0;
+    for (; updates < 200 && EngineText("PrimaryCurrency") != "1,500"; ++updates) {
+        Updates(1);
+        if (updates == 89) EXPECT_THAT(EngineText("PrimaryCurrency"), testing::MatchesRegex("1,2[45][0-9]"));
+    }
+    // 180 steps of a rounded 500/180 coins.
+    EXPECT_GE(updates, 180);
+    EXPECT_LE(updates, 181);
+    EXPECT_TRUE(hud->getRollupStarted());
+    Updates(1);
+    EXPECT_FALSE(hud->getRollupStarted());
+    EXPECT_EQ(NativeText("hud_primary_currency"), "1,500");
+}
+
+TEST_F(HudTest, ATapOnTheNativeBackButtonSoundsAndReachesTheDelegate) {
+    LoadNativeHud();
+    Tap("hud_back_button");
+    EXPECT_EQ(Delegate().CountEvents("BackButton"), 1);
+    EXPECT_GE(CountLogLines("nativeTriggerButtonClick hud_back_button HudView"), 1);
+}
+
+TEST_F(HudTest, ANegativeBalanceIsNeverShownAndAFailedRefreshStopsAsking) {
+    int refreshes = 0;
+    const auto counter = Callback::Unowned([&refreshes] { ++refreshes; });
+    velisto::VLSNotificationCenter::sharedNotificationCenter()->addObserver(
+        counter, tarnwick::TWUserDataManager::RefreshUserDataSucess);
+    LoadNativeHud();
+    hud->RefreshHUD(false);
+    const std::string shown = NativeText("hud_primary_currency");
+    const std::string shownOnEngine = EngineText("PrimaryCurrency");
+
+    Host().SetOnline(false);
+    Record().ForceSetLocalCoins(-5);
+    hud->RefreshHUD(false);
+    EXPECT_EQ(Delegate().spinners, 1);
+    ASSERT_TRUE(RunUntil([&] { return refreshes == 1; }));
+    Updates(120);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(Delegate().spinners, 0);
+    EXPECT_EQ(NativeText("hud_primary_currency"), shown);
+    EXPECT_EQ(EngineText("PrimaryCurrency"), shownOnEngine);
+}
+
+class PiggyBankTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        tarnwick::TWCasinoManager::GetInstance()->SetCasinoInterface(&casino);
+        ON_CALL(casino, GetPrimaryCurrency()).WillByDefault(Return(1000));
+        whitelabel::WLUtility::GetInstance()->setShowLevelUpToaster(true);
+        tarnwick::TWLevelManager::GetInstance()->setPiggyBankRoundOffFactor(500);
+        tarnwick::TWLevelManager::GetInstance()->Initialize(tarnwick::TWGame::GetUserData());
+        Record().SetPiggyBankBonus(2500);
+        LoadNativeHud();
+    }
+    void TearDown() override { tarnwick::TWCasinoManager::GetInstance()->SetCasinoInterface(nullptr); }
+
+    bool Ended(const char* animation) {
+        return CountLogLines(std::string("nativeAnimationCompleted ") + animation + " HudView") > 0;
+    }
+
+    testing::NiceMock<test::MockCasino> casino;
+};
+
+TEST_F(PiggyBankTest, TheRewardIsReportedAtOnceAndCreditedOnceWhenTheWinAnimationEnds) {
+    EXPECT_CALL(casino, TriggerMachineEventCoinSource(tarnwick::SourceType::Free, "piggy_bank", 2500, "", _)).Times(1);
+    EXPECT_CALL(casino, AddPrimaryCurrency(_)).Times(0);
+    hud->ShowLevelUpAnim();
+    ASSERT_TRUE(RunUntil([&] { return Ended("level_up_coin"); }));
+    EXPECT_EQ(hud->GetNativeHud()->getPiggyBankReward(), 2500);
+    testing::Mock::VerifyAndClearExpectations(&casino);
+
+    EXPECT_CALL(casino, AddPrimaryCurrency(2500)).Times(1);
+    ASSERT_TRUE(RunUntil([&] { return Ended("piggy_collected_anim"); }));
+    Frames(30);
+    EXPECT_FALSE(whitelabel::WLUtility::GetInstance()->getLevelUpAnimationInProgress());
+}
+
+TEST_F(PiggyBankTest, LeavingBeforeTheWinAnimationEndsStillCreditsTheRewardOnce) {
+    EXPECT_CALL(casino, AddPrimaryCurrency(2500)).Times(1);
+    whitelabel::WLUtility::GetInstance()->setLevelUpAnimationInProgress(true);
+    hud->ShowLevelUpAnim();
+    ASSERT_TRUE(RunUntil([&] { return Ended("level_up_coin"); }));
+    hud->HideWebGameHUD(true);
+    Frames(120);
+    EXPECT_FALSE(whitelabel::WLUtility::GetInstance()->getLevelUpAnimationInProgress());
+}
+
+} // namespace
