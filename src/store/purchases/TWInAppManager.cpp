@@ -52,8 +52,6 @@ TWCoinPackageVO* TWInAppManager::GetInAppVOWithOutPackName(const std::string&) {
     return nullptr;
 }
 
-void TWInAppManager::BuyProduct(TWCoinPackageVO*, const std::string&) { NOT_BUILT_YET("TWInAppManager::BuyProduct"); }
-
 EngineDictionary* TWInAppManager::getSaleVOs() const {
     NOT_BUILT_YET("TWInAppManager::getSaleVOs");
     return nullptr;

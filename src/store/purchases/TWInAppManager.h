@@ -20,8 +20,6 @@ public:
     void LoadProducts();
     void BuyProductWithSale(const std::string& packId, const std::string& saleId, const std::string& trackingId,
                             const std::string&, const std::string&, const std::string&, bool);
-    /// Buys a coin pack through the store; an empty source is reported as "not_set".
-    void BuyProduct(TWCoinPackageVO* package, const std::string& source);
     bool getShowInLocalCurrency() const;
     std::string GetLocalPrice(const std::string& price) const;
 

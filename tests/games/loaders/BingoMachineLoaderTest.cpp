@@ -3,6 +3,7 @@
 #include "casino/CasinoAccess.h"
 #include "features/challenges/TWBingoAction.h"
 #include "foundation/TreeReaders.h"
+#include "host/views/WebGameView.h"
 #include "server/DevServer.h"
 #include "tests/games/loaders/LoaderTest.h"
 #include "tests/support/ReportedErrors.h"
@@ -24,6 +25,14 @@ protected:
     }
 
     static BingoMachineLoader* Bingo() { return dynamic_cast<BingoMachineLoader*>(Loader().getActiveLoader()); }
+    /// The messages of the page that contain the text.
+    int Delivered(const std::string& text) {
+        int count = 0;
+        for (const std::string& message : Host().Find<host::WebGameView>()->GetDelivered()) {
+            count += message.find(text) != std::string::npos;
+        }
+        return count;
+    }
 
     /// One "machine_result" whose only element has these members besides the room.
     static void Result(const std::string& members) {
@@ -58,6 +67,7 @@ TEST_F(BingoTest, RoundTriggersTheQuestOnceAndSavesItsRewards) {
     EXPECT_EQ(Server().CountRequests(kRewards), 1);
     EXPECT_EQ(Server().GetCoins(kPlayerKey), serverCoins + 1000);
     EXPECT_TRUE(Bingo()->getPendingRewards().empty());
+    EXPECT_EQ(Delivered("round_over_result_updated"), 1);
 }
 
 TEST_F(BingoTest, FailingRewardsSaveIsSentSixTimesAndReportedOnceEvenAfterLeaving) {

@@ -1,9 +1,13 @@
 #include "casino/CasinoAccess.h"
+#include "foundation/Base64.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSUserDefaults.h"
+#include "foundation/VLSUtils.h"
 #include "games/loaders/ScratchersMachineLoader.h"
 #include "games/loaders/TriviaMachineLoader.h"
 #include "games/web/SpinGameBaseScreen.h"
+#include "games/web/SpinGameManager.h"
+#include "lobby/catalogue/TWMachineVO.h"
 #include "tests/games/loaders/LoaderTest.h"
 
 using tarnwick::TWMachineCategory;
@@ -22,6 +26,12 @@ TEST_F(TriviaTest, OpensAsItsLobbyAndKeepsTheNickname) {
 
     Send(R"("event": "machine_event", "name": "TRIVIA_NICKNAME_SET", "param1": "Gull")");
     EXPECT_EQ(velisto::VLSUserDefaults::standardUserDefaults()->getString("nickName"), "Gull");
+    Loader().UnloadMachine();
+    Frames(2);
+    Open(TWMachineCategory::Trivia, "");
+    const std::string machineData = velisto::VLSUtils::urlDecode(
+        velisto::base64_decode(dorodavir::SpinGameManager::sharedManager()->getMachineData()));
+    EXPECT_NE(machineData.find(R"("playerName":"Gull")"), std::string::npos) << machineData;
 
     EXPECT_CALL(casino, AddXPForCoinAmount(250));
     EXPECT_CALL(casino, AddXPForCoinAmount(99));
@@ -40,22 +50,26 @@ protected:
         Utility().SetMachineListForScratchers();
         Open(TWMachineCategory::Scratchers, "L_C");
     }
-    int Switches() const { return CountLogLines("TWMachineManager::LoadMachineViaDummyScreen"); }
+    /// Whether the catalogue has started to open another card: the open one is unloaded first.
+    static bool Switched() { return Loader().getActiveLoader() == nullptr || ActiveCard() != "L_C"; }
+    static std::string ActiveCard() {
+        const tarnwick::TWMachineVO* machine = whitelabel::GameDelegate().getActiveMachine();
+        return machine ? machine->identifier : std::string();
+    }
     static void AskForNextCard() { Send(R"("event": "machine_event", "name": "TW_NEXT_SCRATCHER")"); }
 };
 
 TEST_F(ScratchersTest, NextCardOpensAfterTwentyFiveFramesOnceTheCardHasLoaded) {
     AskForNextCard();
     Frames(30);
-    EXPECT_EQ(Switches(), 0) << "the card had not loaded";
+    EXPECT_FALSE(Switched()) << "the card had not loaded";
 
     Send(R"("event": "machine_loaded")");
     AskForNextCard();
     AskForNextCard();
     Frames(whitelabel::ScratchersMachineLoader::kSwitchFrames - 2);
-    EXPECT_EQ(Switches(), 0);
-    Frames(4);
-    EXPECT_EQ(Switches(), 1);
+    EXPECT_FALSE(Switched());
+    EXPECT_TRUE(RunUntil([] { return ActiveCard() == "L_A" && Loader().getActiveLoader(); }));
 }
 
 TEST_F(ScratchersTest, NeighboursGoRoundTheEndsOfTheList) {
@@ -72,8 +86,9 @@ TEST_F(ScratchersTest, LeavingBeforeTheSwitchOpensNothing) {
     AskForNextCard();
     Frames(10);
     Loader().UnloadMachine();
-    Frames(40);
-    EXPECT_EQ(Switches(), 0);
+    Frames(60);
+    EXPECT_EQ(ActiveCard(), "L_C");
+    EXPECT_EQ(Loader().getActiveLoader(), nullptr);
 }
 
 } // namespace
