@@ -20,6 +20,7 @@
 #include "games/web/SpinGameManager.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
+#include "lobby/hud/TWGenericHud.h"
 #include "lobby/icons/TWMachineUnlockPopup.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
@@ -27,6 +28,7 @@
 #include "store/purchases/TWSaleVO.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
+#include "ui/widgets/TWButton.h"
 #include "ui/widgets/TWWidgetModel.h"
 #include "ui/widgets/TWWidgetView.h"
 
@@ -94,8 +96,21 @@ void WLGameDelegate::CountDownAutoSave() {
     PlayerService().SaveModifiedUserData();
     PlayerService().SaveOffsetUserData();
 }
-void WLGameDelegate::HandleHudButtons(Text /*name*/) { NOT_BUILT_YET("WLGameDelegate::HandleHudButtons"); }
-void WLGameDelegate::HandleMainLobbyButton(Text /*name*/) { NOT_BUILT_YET("WLGameDelegate::HandleMainLobbyButton"); }
+void WLGameDelegate::HandleMainLobbyButton(Text name) {
+    static const std::pair<const char*, const char*> kLobbyOfButton[] = {
+        {"SlotsButton", "slots_lobby"},          {"PokerButton", "poker_lobby"},
+        {"BlackjackButton", "blackjack_lobby"},  {"KenoButton", "keno_lobby"},
+        {"BingoButton", "bingo_lobby"},          {"TableGamesButton", "tablegames_lobby"},
+        {"ScratchersButton", "scratcher_lobby"},
+    };
+    if (!IsLobbyEnabled(name)) return;
+    for (const auto& [button, lobby] : kLobbyOfButton)
+        if (name == button) {
+            tarnwick::TWGame::GetInstance()->LoadScreen(lobby, true);
+            return;
+        }
+    HandleWLMainLobbyButton(name);
+}
 void WLGameDelegate::HandleSupportLinkAction() { WLUtility::GetInstance()->OpenHelpShift("loading_screen", ""); }
 
 void WLGameDelegate::LaunchMachine(Text /*machineId*/) { NOT_BUILT_YET("WLGameDelegate::LaunchMachine"); }
@@ -151,27 +166,6 @@ void WLGameDelegate::CheckAndAddMachineUnlockPopup(long previousLevel, long newL
         MakeRef<tarnwick::TWMachineUnlockPopup>(previousLevel, newLevel, "MachineUnlockFontConfig.json").Get(), false);
 }
 
-void WLGameDelegate::StartTimersForAristocrat() { NOT_BUILT_YET("WLGameDelegate::StartTimersForAristocrat"); }
-bool WLGameDelegate::StopTimersForAristocrat() {
-    NOT_BUILT_YET("WLGameDelegate::StopTimersForAristocrat");
-    return false;
-}
-bool WLGameDelegate::StopAllFunctionforQuickExit() {
-    NOT_BUILT_YET("WLGameDelegate::StopAllFunctionforQuickExit");
-    return false;
-}
-void WLGameDelegate::PollServerHeartbeatForAristocrat() {
-    NOT_BUILT_YET("WLGameDelegate::PollServerHeartbeatForAristocrat");
-}
-void WLGameDelegate::UpdateUserBlobWithAristocratData(EngineObject* /*reply*/) {
-    NOT_BUILT_YET("WLGameDelegate::UpdateUserBlobWithAristocratData");
-}
-void WLGameDelegate::QuickStopUserDataCallback(EngineObject* /*reply*/) {
-    NOT_BUILT_YET("WLGameDelegate::QuickStopUserDataCallback");
-}
-void WLGameDelegate::ResetLastUserBetForceFully() { NOT_BUILT_YET("WLGameDelegate::ResetLastUserBetForceFully"); }
-void WLGameDelegate::DelayedNotifyResultToCasino() { NOT_BUILT_YET("WLGameDelegate::DelayedNotifyResultToCasino"); }
-
 void WLGameDelegate::HandlePurchaseSuccess(EngineDictionary* /*purchase*/) {
     if (const tarnwick::TWMachineVO* machine = getActiveMachine())
         dorodavir::SpinGameManager::GetInstance()->PostCoinUpdateToTWMachines(
@@ -225,8 +219,17 @@ std::vector<EnginePoint> WLGameDelegate::GetHudPositions() {
     NOT_BUILT_YET("WLGameDelegate::GetHudPositions");
     return {};
 }
-void WLGameDelegate::CloseLeaderboardWeeklyReward(EngineObject* /*sender*/) {
-    NOT_BUILT_YET("WLGameDelegate::CloseLeaderboardWeeklyReward");
+/// Pays the weekly prize once, whether the player taps or the popup times out first.
+void WLGameDelegate::CloseLeaderboardWeeklyReward(EngineObject* sender) {
+    if (auto* button = dynamic_cast<tarnwick::TWButton*>(sender)) button->DisableButton();
+    if (canLeaderBoardRewardCollect) {
+        canLeaderBoardRewardCollect = false;
+        if (auto* hud = dynamic_cast<tarnwick::TWGenericHud*>(tarnwick::TWCasinoManager::GetInstance()->getHUD()))
+            hud->RefreshHUD(true);
+        tarnwick::TWCasinoManager::GetInstance()->AddPrimaryCurrencyForDisplay(pendingWeeklyReward);
+    }
+    velisto::VLSNotificationCenter::sharedNotificationCenter()->postNotification(
+        "TWLeaderboardCongratulationsPopup::ClosePopup");
 }
 
 void WLGameDelegate::LoadNavigationRules() { NOT_BUILT_YET("WLGameDelegate::LoadNavigationRules"); }

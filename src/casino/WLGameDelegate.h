@@ -246,15 +246,23 @@ private:
     void OfferBetUnlock(std::int64_t maxBet, std::int64_t shownBet, bool showPopup);
     void ShowSweepstakesResult();
 
-    void SendHeartbeat(Callback onSuccess);
     void AristocratServerUpdateCallbackSuccess(EngineObject* reply);
     void AristocratServerUpdateCallbackFailed();
+    void WatchProviderShortage();
     void BeginProviderExit();
-    void FinishProviderExit();
 
+    // The HUD's buttons
+    void OpenCart(Text name);
+    void LogInToSocialNetwork();
     void GoToMainLobby();
     void GoBack();
+    bool CloseMachine(Text place);
+    void LeaveLounge();
+    void LeaveLoyaltyMall();
     void LeaveByNavigation(Text place);
+    void ReportMachineExit(Text place);
+    void OpenTournament();
+    void OpenLeaderboard();
 
     std::unique_ptr<tarnwick::TWCasinoInterface> casinoInterface;
     Weak<tarnwick::TWCartButtonController> cartButtonController;

@@ -1,6 +1,7 @@
 #include "casino/CasinoFactories.h"
 #include "casino/WLGameDelegate.h"
 #include "display/screens/VLSGameScreen.h"
+#include "features/bonuses/hourly/HourlyBonusView.h"
 #include "foundation/NotBuiltYet.h"
 #include "ui/widgets/TWWidgetModel.h"
 #include "ui/widgets/TWWidgetView.h"
@@ -12,7 +13,9 @@ Ref<velisto::VLSGameScreen> MakeCasinoScreen(WLGameDelegate& /*delegate*/, const
     return nullptr;
 }
 
-velisto::Owned<velisto::TWWidgetView> MakeCasinoWidgetView(WLGameDelegate& /*delegate*/, const std::string& /*id*/) {
+velisto::Owned<velisto::TWWidgetView> MakeCasinoWidgetView(WLGameDelegate& delegate, const std::string& id) {
+    if (id == "HourlyBonusWidget")
+        return velisto::HourlyBonusView::Create(id, delegate.CreateModelForID(id), &delegate);
     NOT_BUILT_YET("WLGameDelegate::CreateWidgetView");
     return nullptr;
 }

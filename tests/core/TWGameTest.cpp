@@ -104,6 +104,9 @@ TEST_F(TWGameTest, TwoFailedPollsLoseTheNetworkAndTheNewsRepeatsUntilThePopupAgr
         {false, false, "Disabled"}, {false, false, "Disabled"}, {false, true, ""},
         {true, true, "Enabled"},    {true, true, "Enabled"},    {true, false, ""},
     };
+    // Polling now restarts the game's own count of frames between polls, which would otherwise fire in the middle
+    // of the table after however many frames the loading took.
+    TWNetworkManager::UpdateNetworkStatus(-1);
     for (const auto& [online, popupShowing, event] : polls) {
         Host().SetOnline(online);
         TWNetworkManager::SetPopupStatus(popupShowing);

@@ -19,6 +19,10 @@ CasinoLedger::CasinoLedger(std::int64_t startCoins) : coins(startCoins) {
         coins += amount;
         Write("shown " + std::string(amount < 0 ? "" : "+") + std::to_string(amount));
     });
+    ON_CALL(*this, AddPrimaryCurrency).WillByDefault([this](std::int64_t amount) {
+        coins += amount;
+        Write("coins " + std::string(amount < 0 ? "" : "+") + std::to_string(amount));
+    });
     ON_CALL(*this, TriggerMachineEvent).WillByDefault([this](const std::string& name, std::int64_t value, auto) {
         if (name == "SPIN_GAME_XP_INC") Write("xp " + std::to_string(value));
         if (name == "SPIN_GAME_WIN_AMOUNT") Write("win " + std::to_string(value));
@@ -48,7 +52,8 @@ std::vector<std::string> CasinoLedger::Take() { return std::exchange(lines, {});
 
 bool CasinoLedger::MovedCoins() const {
     return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.rfind("shown", 0) == 0 || line.rfind("sink", 0) == 0 || line.rfind("source", 0) == 0;
+        return line.rfind("shown", 0) == 0 || line.rfind("coins", 0) == 0 || line.rfind("sink", 0) == 0 ||
+               line.rfind("source", 0) == 0;
     });
 }
 

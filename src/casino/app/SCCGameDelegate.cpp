@@ -15,11 +15,13 @@
 #include "features/challenges/TWDailyChallengeManager.h"
 #include "features/levels/TWLevelManager.h"
 #include "features/vip/TWVIPManager.h"
+#include "foundation/Settings.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSFileSaverAdapter.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
 #include "games/lounge/GoldParlorManager.h"
 #include "games/web/SCCCasinoInterface.h"
+#include "games/web/SpinGameManager.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/hud/Hud.h"
 #include "net/assets/CustomAssetsManager.h"
@@ -147,6 +149,7 @@ void SCCGameDelegate::InitiliazeGame() {
     deeplinkPendingAtLaunch = true;
     setShowSurfacing(false);
     setExitMachineAfterRewardCollection(false);
+    StartWebGameSession();
 }
 
 /// What a full loading replaces, and a re-initialisation after a social sign-in keeps.
@@ -245,6 +248,12 @@ void SCCGameDelegate::KeepMachineTexturesLoaded() {
     whitelabel::WLUtility* utility = whitelabel::WLUtility::GetInstance();
     utility->setTextureArrayForRetain(names.Get());
     utility->setRewardPopupSize("BIG");
+}
+
+void SCCGameDelegate::StartWebGameSession() {
+    const std::string& tokenService = velisto::GetSettings().tokenServiceBaseUrl;
+    dorodavir::SpinGameManager::Init(tokenService + "/api/token", tokenService + "/api/validateToken");
+    dorodavir::SpinGameManager::GetSessionToken();
 }
 
 } // namespace sunnyCove

@@ -137,6 +137,7 @@ private:
     void SetUpHud();
     void SetUpFeatures();
     void KeepMachineTexturesLoaded();
+    void StartWebGameSession();
 
     /// The mobile defaults' "enabledMachines": number texts.
     EngineArray* enabledLobbies = nullptr;

@@ -31,13 +31,6 @@ std::unique_ptr<velisto::TWWidgetModel> SCCGameDelegate::CreateWLWidgetModel(Tex
 }
 
 void SCCGameDelegate::HandleWLGameEvent(Text /*name*/) { NOT_BUILT_YET("SCCGameDelegate::HandleWLGameEvent"); }
-void SCCGameDelegate::HandleWLHudButtons(Text /*name*/) { NOT_BUILT_YET("SCCGameDelegate::HandleWLHudButtons"); }
-void SCCGameDelegate::HandleWLMainLobbyButton(Text /*name*/) {
-    NOT_BUILT_YET("SCCGameDelegate::HandleWLMainLobbyButton");
-}
-void SCCGameDelegate::HandleWLSubLobbyButton(Text /*name*/) {
-    NOT_BUILT_YET("SCCGameDelegate::HandleWLSubLobbyButton");
-}
 bool SCCGameDelegate::IsLobbyEnabled(Text /*buttonName*/) {
     NOT_BUILT_YET("SCCGameDelegate::IsLobbyEnabled");
     return true;

@@ -1,18 +1,252 @@
 #include "features/bonuses/TWRewardingSystem.h"
 
-#include "foundation/NotBuiltYet.h"
+#include "casino/CasinoAccess.h"
+#include "engine/base/Log.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSJSONParser.h"
+#include "lobby/hud/TWGenericHud.h"
+#include "net/rpc/DescribeFailure.h"
+#include "net/rpc/JSONRPCClient.h"
+#include "services/device/TWGenericUtils.h"
+#include "store/sales/TWSalesManager.h"
+
+#include <algorithm>
+
+using velisto::JSONRPCClient;
+using velisto::VLSJSONParser;
+using namespace whitelabel;
 
 namespace tarnwick {
+namespace {
 
-void TWRewardingSystem::Initialize() { NOT_BUILT_YET("TWRewardingSystem::Initialize"); }
+constexpr char kConfigSheet[] = "TWRewardingConfig";
+constexpr char kClaimSpinner[] = "RewardingSystemCollect";
+constexpr char kForceShowPlacement[] = "FORCE_SHOW";
+constexpr char kDirectLoadPlacement[] = "PendingReward";
 
-void TWRewardingSystem::UpdateReward(EngineDictionary*, Callback, Callback, bool) {
-    NOT_BUILT_YET("TWRewardingSystem::UpdateReward");
+JSONRPCClient::Parameters RewardParameters(const std::string& last) {
+    return {PlayerService().GetUserIdWithPrefix(), velisto::TWGenericUtils::GetPlatform(),
+            velisto::TWGenericUtils::GetGameVersion(), last};
 }
 
-bool TWRewardingSystem::TriggerRewardFor(const std::string& /*placement*/) {
-    NOT_BUILT_YET("TWRewardingSystem::TriggerRewardFor");
-    return false;
+void RefreshHud() {
+    if (auto* hud = dynamic_cast<TWGenericHud*>(Casino().getHUD())) hud->RefreshHUD(false);
+}
+
+} // namespace
+
+void TWRewardingSystem::Initialize() {
+    configurations = TWBasicVO::GetVOMap<TWRewardingConfigVO>(GameData().getSheetData(kConfigSheet), "id");
+    const TWUserData* record = TWGame::GetUserData();
+    UpdateRewardingSystem(record ? tree::Dictionary(record->getParameters(), "rewardList") : nullptr);
+}
+
+void TWRewardingSystem::UpdateRewardingSystem(const EngineDictionary* rewardList) {
+    if (!rewardList) return;
+    rewards.clear();
+    currentReward = nullptr;
+    if (rewardList->IsEmpty()) return;
+    // The key ids go into a copy: the player record keeps its rewards as the server sent them.
+    AddRewards(rewardList->DeepCopy());
+    listingCount = 0;
+}
+
+void TWRewardingSystem::AddRewards(const EngineDictionary* rewardsByKey) {
+    TWBasicVO::GetVOMapVector<TWRewardingVO>(rewardsByKey, "placement", rewards);
+}
+
+bool TWRewardingSystem::TriggerRewardFor(const std::string& placement) {
+    activePlacement = placement;
+    return TriggerRewardInternal(placement);
+}
+
+bool TWRewardingSystem::TriggerRewardInternal(const std::string& placement) {
+    if (rewardBeingClaimed) {
+        placementsWaitingForClaim.insert(placement);
+        return false;
+    }
+    const auto list = rewards.find(placement);
+    if (list == rewards.end()) return false;
+    while (true) {
+        listingCount = static_cast<std::int64_t>(list->second.size());
+        if (listingCount == 0) return false;
+        currentReward = list->second.front();
+        if (!currentReward->GetExpiryStatus()) break;
+        RemoveReward(currentReward);
+    }
+
+    const Ref<TWRewardingVO> reward = currentReward;
+    if (reward->type == "Popup") {
+        TWGame::GetInstance()->LoadPopup(reward->content, false, true, reward->custom);
+    } else if (reward->type == "Sale") {
+        TWSalesManager::GetInstance()->ShowSaleWithTag(reward->content, placement, 0, true);
+    } else if (reward->type == "Cart") {
+        TWSalesManager::GetInstance()->ShowPurchaseCart(reward->content, false, placement, 0, false);
+    } else {
+        return true;
+    }
+    ClaimReward(reward, nullptr);
+    return true;
+}
+
+void TWRewardingSystem::ClosingTriggeredRewardPopup() {
+    if (!pendingPlacement.empty()) TriggerRewardFor(pendingPlacement);
+}
+
+bool TWRewardingSystem::ClaimReward(TWRewardingVO* reward, TWRewardingClaimHandler* handler) {
+    if (!reward || reward->claimed || rewardBeingClaimed) return false;
+    currentReward = reward;
+    return ClaimCurrentReward(handler);
+}
+
+bool TWRewardingSystem::ClaimCurrentReward(TWRewardingClaimHandler* handler) {
+    if (!currentReward || rewardBeingClaimed) return false;
+    // The reply confirms the reward and tells the handler that were current when the request went out, whatever
+    // has been triggered, updated or claimed since.
+    rewardBeingClaimed = currentReward;
+    GameDelegate().ShowLoadSpinner(kClaimSpinner);
+    const Callback onSuccess(this, [this, reward = rewardBeingClaimed, handler = Weak(handler)] {
+        ConfirmClaim(*reward, handler.Get());
+        EndClaim();
+    });
+    const Callback onFailure(this, [this] {
+        GameDelegate().HideLoadSpinner(kClaimSpinner);
+        EndClaim();
+    });
+    JSONRPCClient::CallServerMethodWithParams(onSuccess, onFailure, "RewardsManager.claimReward",
+                                              RewardParameters(rewardBeingClaimed->keyId));
+    return true;
+}
+
+void TWRewardingSystem::ConfirmClaim(TWRewardingVO& reward, TWRewardingClaimHandler* handler) {
+    GameDelegate().HideLoadSpinner(kClaimSpinner);
+    reward.claimed = true;
+    if (handler) handler->HandleRewardCollection(reward.custom);
+    pendingPlacement = --listingCount <= 0 ? std::string() : reward.placement;
+    Unlist(reward);
+    RefreshHud();
+    TWGame::GetInstance()->HandleEvent("GIFT_UPDATE");
+}
+
+void TWRewardingSystem::EndClaim() {
+    rewardBeingClaimed = nullptr;
+    TriggerWaitingPlacements();
+}
+
+void TWRewardingSystem::TriggerWaitingPlacements() {
+    const std::set<std::string> waiting = std::exchange(placementsWaitingForClaim, {});
+    for (const std::string& placement : waiting) {
+        if (rewardBeingClaimed) {
+            placementsWaitingForClaim.insert(placement);
+        } else {
+            TriggerRewardInternal(placement);
+        }
+    }
+}
+
+bool TWRewardingSystem::RemoveReward(TWRewardingVO* reward) {
+    if (!reward) return false;
+    const Ref<TWRewardingVO> kept = reward;
+    DeleteReward(kept->keyId);
+    return Unlist(*kept);
+}
+
+void TWRewardingSystem::DeleteReward(const std::string& keyId) {
+    // The suffix keeps the deletes of one second apart; it never reaches the server.
+    const std::string methodKey =
+        "RewardsManager.deleteReward|" + std::to_string(PlayerService().GetCurrentServerTime()) + "|" + keyId;
+    const Callback onSuccess = Callback::Unowned([](EngineObject* reply) {
+        engine::Log("TWRewardingSystem::RewardDeleteRPCSuccess => %s", VLSJSONParser::GetJsonString(reply).c_str());
+    });
+    const Callback onFailure = Callback::Unowned([](EngineObject* failure) {
+        engine::Log("TWRewardingSystem::RewardDeleteRPCFailed => %s", DescribeFailure(failure).c_str());
+    });
+    JSONRPCClient::CallServerMethodWithParams(onSuccess, onFailure, methodKey, RewardParameters(keyId));
+}
+
+bool TWRewardingSystem::RemovedClaimCurrentReward() { return currentReward && Unlist(*currentReward); }
+
+bool TWRewardingSystem::Unlist(const TWRewardingVO& reward) {
+    const auto list = rewards.find(reward.placement);
+    if (list == rewards.end()) return false;
+    auto& entries = list->second;
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry == &reward; });
+    if (found == entries.end()) return false;
+    if (currentReward == &reward) currentReward = nullptr;
+    entries.erase(found);
+    return true;
+}
+
+void TWRewardingSystem::UpdateReward(EngineDictionary* claim, Callback onSuccess, Callback onFailure, bool directLoad) {
+    waitingUpdates.push_back(
+        {VLSJSONParser::GetJsonString(claim), std::move(onSuccess), std::move(onFailure), directLoad});
+    SendNextUpdate();
+}
+
+void TWRewardingSystem::SendNextUpdate() {
+    if (updateInFlight || waitingUpdates.empty()) return;
+    updateInFlight = true;
+    const Callback onSuccess(this, [this](EngineObject* reply) {
+        const Update update = std::move(waitingUpdates.front());
+        waitingUpdates.pop_front();
+        RewardUpdateRPCSuccess(update, dynamic_cast<EngineDictionary*>(reply));
+    });
+    const Callback onFailure(this, [this](EngineObject* failure) {
+        const Update update = std::move(waitingUpdates.front());
+        waitingUpdates.pop_front();
+        RewardUpdateRPCFailed(update, failure);
+    });
+    JSONRPCClient::CallServerMethodWithParams(onSuccess, onFailure, "RewardsManager.updateReward",
+                                              RewardParameters(waitingUpdates.front().json));
+}
+
+void TWRewardingSystem::RewardUpdateRPCSuccess(const Update& update, const EngineDictionary* reply) {
+    updateInFlight = false;
+    EngineDictionary* rewardData = tree::Dictionary(tree::Dictionary(reply, "data"), "rewardData");
+    const Ref<EngineDictionary> keptData = rewardData;
+    if (rewardData && update.directLoad) {
+        UpdateRewardWith(rewardData, true, kDirectLoadPlacement);
+    } else if (rewardData) {
+        AddRewards(tree::Dictionary(rewardData, "newReward"));
+    }
+    update.onSuccess(rewardData);
+    if (!activePlacement.empty()) TriggerRewardFor(activePlacement);
+    SendNextUpdate();
+}
+
+void TWRewardingSystem::RewardUpdateRPCFailed(const Update& update, EngineObject* failure) {
+    updateInFlight = false;
+    engine::Log("TWRewardingSystem::RewardUpdateRPCFailed => %s", DescribeFailure(failure).c_str());
+    update.onFailure(failure);
+    SendNextUpdate();
+}
+
+void TWRewardingSystem::UpdateRewardWith(EngineDictionary* rewardData, bool forceShow, const std::string& placement) {
+    EngineDictionary* newReward = tree::Dictionary(rewardData, "newReward");
+    if (!newReward || newReward->IsEmpty()) return;
+    const std::vector<std::string> keys = newReward->Keys();
+    auto* last = tree::Dictionary(newReward->Get(keys.back()));
+    if (!last) return;
+    last->Set("placement", EngineString::Create(forceShow ? kForceShowPlacement : placement));
+    AddRewards(newReward);
+    if (forceShow) TriggerRewardInternal(kForceShowPlacement);
+}
+
+TWRewardingSystem::Rewards TWRewardingSystem::GetRewads(const std::string& placement) const {
+    const auto list = rewards.find(placement);
+    return list == rewards.end() ? Rewards() : list->second;
+}
+
+std::int64_t TWRewardingSystem::GetRewadsListingCount(const std::string& placement) const {
+    const auto list = rewards.find(placement);
+    if (list == rewards.end()) return 0;
+    return std::count_if(list->second.begin(), list->second.end(), [](const auto& reward) { return !reward->claimed; });
+}
+
+TWRewardingConfigVO* TWRewardingSystem::GetTWRewardingConfigVO(const std::string& id) const {
+    const auto found = configurations.find(id);
+    return found == configurations.end() ? nullptr : found->second.Get();
 }
 
 } // namespace tarnwick

@@ -36,6 +36,10 @@ void TWDailyChallengeManager::TriggerBingoQuestAfterSaveRefresh() {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerBingoQuestAfterSaveRefresh");
 }
 
+void TWDailyChallengeManager::TriggerBonusAction(int, std::int64_t) {
+    NOT_BUILT_YET("TWDailyChallengeManager::TriggerBonusAction");
+}
+
 TWQuestConfig* TWDailyChallengeManager::getQuestConfig() const {
     NOT_BUILT_YET("TWDailyChallengeManager::getQuestConfig");
     return nullptr;

@@ -22,6 +22,8 @@ public:
     void TriggerLevelUpAction(int level);
     /// Plays the pending bingo quest action once the player record is fresh, and saves it.
     void TriggerBingoQuestAfterSaveRefresh();
+    /// Offers a collected bonus to the quest engine.
+    void TriggerBonusAction(int bonusKind, std::int64_t amount);
     /// Null until the challenges are configured.
     TWQuestConfig* getQuestConfig() const;
     /// Null while there is no challenge today.

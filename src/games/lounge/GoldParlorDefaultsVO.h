@@ -15,6 +15,9 @@ public:
     std::string scoreboxMachineName;
     std::string scoreboxAnalyticsID;
     std::string scoreboxLoungeAnalyticsName;
+    /// A newly released lounge of its own, announced once.
+    bool enableCustomLounge = false;
+    std::string customLoungeName;
 
 protected:
     void MapFields(tarnwick::VOFields& fields) override {
@@ -24,6 +27,8 @@ protected:
         fields.Bind("scoreboxMachineName", scoreboxMachineName);
         fields.Bind("scoreboxAnalyticsID", scoreboxAnalyticsID);
         fields.Bind("scoreboxLoungeAnalyticsName", scoreboxLoungeAnalyticsName);
+        fields.Bind("enableCustomLounge", enableCustomLounge);
+        fields.Bind("customLoungeName", customLoungeName);
     }
 };
 

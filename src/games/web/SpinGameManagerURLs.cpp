@@ -10,6 +10,7 @@
 #include "foundation/VLSString.h"
 #include "foundation/VLSUtils.h"
 #include "games/web/SpinGameManager.h"
+#include "games/web/WebviewBaseScreen.h"
 
 using velisto::VLSJSONParser;
 using velisto::VLSString;
@@ -17,7 +18,8 @@ using velisto::VLSString;
 namespace dorodavir {
 namespace {
 
-constexpr char kDefaultBase[] = "http://127.0.0.1:8080/TWHTML/index.html?machineName=";
+/// The connector page on the loopback server, under the folder that the connector archive unpacks into.
+constexpr char kConnectorPage[] = "TWHTML/index.html?machineName=";
 constexpr char kStampMember[] = "&timeStamp=";
 
 /// The seven values that open every category builder.
@@ -100,7 +102,8 @@ std::string SpinGameManager::GenerateBaseTWHTMLURL(const LaunchBase& launch) {
     const std::string hash =
         GetTWHashValue(launch.machineName + "|" + stamp + "|" + Decimal(launch.coins), launch.userId);
 
-    std::string url = launch.base.empty() ? kDefaultBase : launch.base;
+    std::string url =
+        launch.base.empty() ? std::string(WebviewBaseScreen::kLoopbackBase) + kConnectorPage : launch.base;
     url += launch.machineName + "&coins=" + Decimal(launch.coins) + "&userID=" + launch.userId +
            "&layout=" + launch.layout + "&hashValue=" + hash + "&volume=" + volume + kStampMember + stamp +
            "&hudHeight=" + Decimal(launch.hudHeight) + "&loadingAssetFolder=" + launch.loadingAssetFolder +

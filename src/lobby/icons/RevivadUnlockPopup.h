@@ -25,7 +25,7 @@ protected:
     velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
 
 private:
-    void LoadPanel();
+    void NoteTheLoungeAnnounced() const;
     velisto::VLSDrawable* AddEmitter(const velisto::LayoutEntry& entry);
     void BallAnimCompleted();
     void TakeMeBtnAction();

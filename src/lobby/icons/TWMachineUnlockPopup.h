@@ -18,6 +18,9 @@ public:
     void LoadContent() override;
     void UnloadContent() override;
 
+    /// In the order of the panel's places.
+    std::vector<MachineIcon*> GetTiles() const { return Tiles(); }
+
 protected:
     velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
 
@@ -27,6 +30,7 @@ private:
     void AnimationStage1();
     void OnMachineClicked() { ClosePopUp(); }
     void OnDismissClicked();
+    std::vector<MachineIcon*> Tiles() const;
 
     std::int64_t levelFrom;
     std::int64_t levelTo;

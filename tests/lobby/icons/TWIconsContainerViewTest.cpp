@@ -39,3 +39,21 @@ TEST_F(IconContainerTest, ShowsEveryMachineInTheStateThatItIsIn) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace tarnwick;
+using IconPictureTest = test::IconTest;
+
+TEST_F(IconPictureTest, PicturesArriveFromTheAssetHostAndReplaceTheSpinner) {
+    ShowMachines({"S_TidalTreasures:0:0", "S_SurfsideSpins:0:0", "S_CoralQueen:0:1", "S_PearlDiver:0:1",
+                  "S_BuriedDoubloons:0:1", "S_MermaidsPurse:0:1", "S_LighthouseLuck:0:0"});
+    TWGenericIconView& icon = *Icon("S_TidalTreasures");
+    ASSERT_TRUE(RunUntil([&] { return icon.IsIconImageLoaded(); }));
+    EXPECT_FALSE(Shows(icon, "LoadingAnimation"));
+    ASSERT_TRUE(RunUntil([&] { return Icon("S_PearlDiver")->IsIconImageLoaded(); }));
+    Frames(5);
+    Shot("icon_container");
+}
+
+} // namespace

@@ -9,6 +9,9 @@ namespace velisto {
 /// is registered with the widgets manager.
 class HourlyBonusController : public TWWidgetController {
 public:
+    /// The currency of every collect request.
+    static constexpr int biHourlyRewardCurrency = 0;
+
     HourlyBonusController(TWWidgetModel* model, TWWidgetView* view, std::string name,
                           HourlyBonusControllerDelegate* delegate)
         : TWWidgetController(model, view, std::move(name)), delegate(delegate) {}
@@ -32,6 +35,8 @@ private:
 
     Weak<HourlyBonusControllerDelegate> delegate;
     int retryCount = 0;
+    /// Results that come while no tap of this widget waits are someone else's.
+    bool collecting = false;
     EnginePoint collectionOrigin;
 };
 

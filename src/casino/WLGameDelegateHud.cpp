@@ -1,0 +1,331 @@
+#include "casino/CasinoAccess.h"
+#include "casino/NavigationNode.h"
+#include "casino/WLGameDelegate.h"
+#include "core/TWPlatformSDKManager.h"
+#include "display/EngineUtils.h"
+#include "features/bonuses/TWRewardingSystem.h"
+#include "features/leaderboards/DueloraDataVO.h"
+#include "features/leaderboards/TWLeaderboardManager.h"
+#include "features/leaderboards/TournamentManager.h"
+#include "features/levels/TWLevelManager.h"
+#include "features/social/TWFacebookAdapter.h"
+#include "foundation/NotBuiltYet.h"
+#include "foundation/NumberBox.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSJSONParser.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSUtils.h"
+#include "games/loaders/MachineLoader.h"
+#include "games/lounge/GoldParlorManager.h"
+#include "games/web/SpinGameManager.h"
+#include "games/web/WebviewBaseScreen.h"
+#include "lobby/catalogue/TWMachineManager.h"
+#include "lobby/catalogue/TWMachineVO.h"
+#include "lobby/hud/TWGenericHud.h"
+#include "lobby/side_menu/TWSideMenuManager.h"
+#include "net/rpc/JSONRPCClient.h"
+#include "services/ads/TWPlacementManager.h"
+#include "services/ads/TWPlatformEventManager.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+#include "services/device/TWGenericUtils.h"
+#include "store/screens/ITWCartButtonView.h"
+#include "store/screens/TWCartButtonController.h"
+
+// The HUD's buttons, and above all the way out of every machine.
+
+using namespace tarnwick;
+using dorodavir::SpinGameManager;
+using dorodavir::WebviewBaseScreen;
+using velisto::EngineUtils;
+
+namespace whitelabel {
+namespace {
+
+constexpr int kDoubleOrNothingGameType = 8;
+
+TWGenericHud* Hud() { return dynamic_cast<TWGenericHud*>(Casino().getHUD()); }
+const std::string& PlayerKey() { return PlayerService().GetUserIdWithPrefix(); }
+TournamentManager& Tournaments() { return *TWGame::GetTournamentManager(); }
+bool InMachine(const std::string& place) { return place.find("Machine") != std::string::npos; }
+
+/// Where the player is, by the name under which the navigation rules know it.
+std::string PlaceName(const WLGameDelegate& delegate) {
+    if (Tournaments().getIsTournamentActiveForMachineName()) return "TournamentMachine";
+    switch (TWGame::GetInstance()->getCurrentMachineType()) {
+    case TWMachineCategory::Slots: return "SlotMachine";
+    case TWMachineCategory::Keno: return "KenoMachine";
+    case TWMachineCategory::Blackjack: return "BlackjackMachine";
+    case TWMachineCategory::Roulette: return "RouletteMachine";
+    case TWMachineCategory::Poker: return "PokerMachine";
+    case TWMachineCategory::Bingo:
+        if (!delegate.getMachineLoaded()) return "BingoMachine";
+        break;
+    case TWMachineCategory::Scratchers: return "ScratcherMachine";
+    default: break;
+    }
+    return delegate.getActiveScreenName();
+}
+
+/// The game type that the platform events hear of when a machine of the place is left.
+const char* GameExitType(const std::string& place) {
+    static const std::pair<const char*, const char*> kExits[] = {
+        {"SlotMachine", "Slots"},          {"KenoMachine", "Keno"},   {"BlackjackMachine", "Blackjack"},
+        {"RouletteMachine", "Roulette"},   {"PokerMachine", "Poker"}, {"BingoMachine", "Bingo"},
+        {"ScratcherMachine", "Scratcher"},
+    };
+    for (const auto& [name, type] : kExits)
+        if (place == name) return type;
+    return nullptr;
+}
+
+void FadeToScreen(const std::string& name) { TWGame::GetInstance()->LoadScreen(name, true); }
+void OpenPopup(const char* name) { TWGame::GetInstance()->LoadPopup(name, false, false, nullptr); }
+
+void TellMachineOfBackTap(const std::string& machine) {
+    SpinGameManager::PostMessageToTWMachines("TW_BACK_BUTTON_TAP", "", PlayerKey(), machine);
+}
+
+/// Puts the device back in landscape after a portrait game; the rotation's end comes back here.
+void LeavePortraitLayout() {
+    WebviewBaseScreen::SetGameLoaded(false);
+    TWGame::GetSideMenuManager()->HideSideMenu();
+    Casino().SetVisibleHTMLViews(false);
+    velisto::TWGenericUtils::ResetDeviceAfterPotraitGame();
+}
+
+void ShowTournamentAnnouncement() { NOT_BUILT_YET("TRAnnouncementPopup"); }
+void ShowRankUpAnimation() { NOT_BUILT_YET("LBAnimations::PlayAnimation"); }
+void ShowLeaderboardScreen() { NOT_BUILT_YET("DummyLeaderboardScreen"); }
+
+} // namespace
+
+void WLGameDelegate::HandleHudButtons(Text name) {
+    if (name == "VipTierButton") return OpenPopup("VIPBenefitsPopup");
+    if (name == "SettingsButton") return OpenPopup("Settings");
+    if (name == "MainLobbyButton") return GoToMainLobby();
+    if (name == "BackButton" || name == "BackBtn") return GoBack();
+    if (name == "FacebookLogin") return LogInToSocialNetwork();
+    if (name == "FacebookInvite") return TWFacebookAdapter::GetInstance()->InviteFriends(getInviteTitleText());
+    if (name == "AppInbox") return TWPlatformSDKManager::GetInstance()->ShowAppInbox();
+    if (name == "Duelora") return OpenTournament();
+    if (name == "Leaderboard") return OpenLeaderboard();
+    if (name == "ProfileStats") return OpenPopup("ProfileStats");
+    if (name.find("Buy") != std::string::npos || name.find("Sale") != std::string::npos) return OpenCart(name);
+    HandleWLHudButtons(name);
+}
+
+void WLGameDelegate::OpenCart(Text name) {
+    TWGenericHud* hud = Hud();
+    TWCartButtonController* controller = hud ? hud->getCartButtonController() : nullptr;
+    if (auto* view = controller ? controller->GetView<ITWCartButtonView>() : nullptr) view->TriggerCartView(name);
+}
+
+void WLGameDelegate::LogInToSocialNetwork() {
+    TarnwickAnalyticsManager::GetInstance()->TrackGUI("hud", "fb_button", "click",
+                                                      std::to_string(Casino().GetPrimaryCurrency()),
+                                                      std::to_string(Casino().GetXP()), "", TrackingTarget::All);
+    TWGame::GetInstance()->setFbSyncPopupName("");
+    TWFacebookAdapter::GetInstance()->LogIntoFBWithPresetPermissions();
+}
+
+void WLGameDelegate::GoToMainLobby() {
+    TWGenericHud* hud = Hud();
+    if (hud) {
+        hud->setDisableUpdate(false);
+        hud->setIsExitingMachine(true);
+    }
+    FadeToScreen("main_lobby");
+    velisto::TWPlacementManager::GetInstance()->ExitFeature();
+    setIsGoldParlorActive(false);
+    setIsLoyaltymallActive(false);
+    if (hud) hud->ReSetProfilePicture();
+    SpinGameManager::DisableAutoRotate();
+    EngineUtils* engine = EngineUtils::GetInstance();
+    if (engine->getIsCurrentAutoRotateLayoutPortrait()) LeavePortraitLayout();
+    engine->setAutoRotateMode(false);
+    engine->setGameInPortraitMode(false);
+    if (const TWMachineVO* machine = getActiveMachine()) {
+        MachineLoader::getInstance()->ResetMachine();
+        TWPlatformSDKManager::GetInstance()->SetUserAttributeLastGamePlayed(machine->identifier);
+        velisto::TWGenericUtils::SetAutomaticSleepModeDisable(false);
+        WebviewBaseScreen::SetGameLoaded(false);
+        setActiveMachine(nullptr);
+    }
+    TWGame::GetInstance()->setCurrentMachineType(TWMachineCategory::None);
+}
+
+void WLGameDelegate::GoBack() {
+    TWGenericHud* hud = Hud();
+    if (hud) {
+        hud->setDisableUpdate(false);
+        hud->ReSetProfilePicture();
+    }
+    if (getIsGoldParlorActive()) return LeaveLounge();
+    if (getIsLoyaltymallActive()) return LeaveLoyaltyMall();
+    const TWMachineVO* machine = getActiveMachine();
+    if (machine && Tournaments().getIsTournamentActiveForMachineName() && Tournaments().getDueloraMachineLoaded()) {
+        // The tournament's page answers with its own exit.
+        TellMachineOfBackTap(machine->identifier);
+        if (hud) hud->DisableAllButtons();
+        return;
+    }
+    const std::string place = PlaceName(*this);
+    if (InMachine(place) && !CloseMachine(place)) return;
+    if (getUserDataUpdateTimer()) return BeginProviderExit();
+    if (getActiveScreenName().find("B_") != std::string::npos && getMachineLoaded()) {
+        if (machine) TellMachineOfBackTap(machine->identifier);
+        Casino().EnableAllHUDButtons();
+        return;
+    }
+    if (getActiveScreenName().find("trivia_lobby") != std::string::npos) return TellMachineOfBackTap("Trivia");
+    LeaveByNavigation(place);
+}
+
+/// Shuts the open machine; false while a double-or-nothing game is asked to end first.
+bool WLGameDelegate::CloseMachine(Text place) {
+    TWGenericHud* hud = Hud();
+    if (hud) hud->DisableAllButtons();
+    const TWMachineVO* machine = getActiveMachine();
+    if (place == "PokerMachine" && machine && machine->jsGameType == kDoubleOrNothingGameType) {
+        if (!getExitGameFromConfirmationPopup() && WebviewBaseScreen::GetGameLoaded()) {
+            TWMachineManager::GetInstance()->setDoDGameplayExitted(true);
+            SpinGameManager::PostGameExitMessageToDoDMachine();
+            if (hud) hud->EnableAllButtons();
+            return false;
+        }
+        setExitGameFromConfirmationPopup(false);
+    }
+    WebviewBaseScreen::SetGameLoaded(false);
+    if (hud) {
+        hud->UpdateHudLabel("Level", velisto::VLSUtils::FormatWithCommas(std::to_string(Casino().GetCurrentLevel())));
+        hud->SetMetreProgression("XPMeter", TWLevelManager::GetInstance()->GetLevelBarProgress());
+    }
+    MachineLoader::getInstance()->ResetMachine();
+    if (machine) TWPlatformSDKManager::GetInstance()->SetUserAttributeLastGamePlayed(machine->identifier);
+    velisto::TWGenericUtils::SetAutomaticSleepModeDisable(false);
+    return true;
+}
+
+void WLGameDelegate::LeaveLounge() {
+    TWGenericHud* hud = Hud();
+    if (hud) hud->EnableAllButtons();
+    if (goldparlor::GoldParlorManager::sharedManager()->HandleBackButtonFunction()) {
+        if (hud) hud->DisableAllButtons();
+        return;
+    }
+    if (hud) hud->setIsExitingMachine(true);
+    FadeToScreen("main_lobby");
+    velisto::TWPlacementManager::GetInstance()->ExitFeature();
+    setIsGoldParlorActive(false);
+    if (getActiveMachine()) {
+        WebviewBaseScreen::SetGameLoaded(false);
+        setActiveMachine(nullptr);
+    }
+    TWGame::GetInstance()->setCurrentMachineType(TWMachineCategory::None);
+}
+
+void WLGameDelegate::LeaveLoyaltyMall() {
+    TWGenericHud* hud = Hud();
+    if (hud && tree::Bool(GameData().getGameConfig(), "isHudVisible")) hud->setIsHudVisible(true);
+    if (hud) hud->EnableAllButtons();
+    FadeToScreen(getActiveLobbyNameForAnalytics().empty() ? "main_lobby" : getActiveLobbyNameForAnalytics());
+    setIsLoyaltymallActive(false);
+}
+
+/// The provider's game settles its last bet and sinks with the server before the player may leave; the reply
+/// comes back through the back button.
+void WLGameDelegate::BeginProviderExit() {
+    StopTimersForAristocrat();
+    velisto::JSONRPCClient::CallServerMethodWithParams({}, {}, "User.resetLastBet", {PlayerKey()});
+    PollServerHeartbeatForAristocrat();
+    ShowLoadSpinner(kProviderExitSpinner);
+    if (TWGenericHud* hud = Hud()) hud->DisableAllButtons();
+    Casino().SetVisibleHTMLViews(false);
+}
+
+void WLGameDelegate::LeaveByNavigation(Text place) {
+    EngineUtils* engine = EngineUtils::GetInstance();
+    if (engine->getHandleBackButtonInPortraitMode()) {
+        engine->setHandleBackButtonInPortraitMode(false);
+    } else if (getActiveMachine()) {
+        SpinGameManager::DisableAutoRotate();
+        if (engine->getIsCurrentAutoRotateLayoutPortrait()) {
+            WebviewBaseScreen::SetGameLoaded(false);
+            engine->setHandleBackButtonInPortraitMode(true);
+            LeavePortraitLayout();
+        }
+        engine->setAutoRotateMode(false);
+        engine->setGameInPortraitMode(false);
+        if (engine->getHandleBackButtonInPortraitMode()) return;
+    }
+    const auto* node = tree::Object<NavigationNode>(navData.Get(), place);
+    const bool inMachine = InMachine(place);
+    if (TWGenericHud* hud = Hud()) hud->setIsExitingMachine(inMachine);
+    if (inMachine) ReportMachineExit(place);
+    if (!node) {
+        if (place != "main_lobby") FadeToScreen("main_lobby");
+        return;
+    }
+    FadeToScreen(node->ScreenToReturnTo(getPreviousScreenName()));
+    if (Tournaments().getIsTournamentActiveForMachineName()) {
+        Tournaments().setIsTournamentActiveForMachineName(false);
+        Tournaments().setActivateBackButton(false);
+        Tournaments().setDueloraSyncTime(0);
+        Tournaments().setIsSetSyncTime(false);
+    }
+}
+
+void WLGameDelegate::ReportMachineExit(Text place) {
+    TWGame::GetSideMenuManager()->HideSideMenu();
+    const TWMachineVO* machine = getActiveMachine();
+    TarnwickAnalyticsManager::GetInstance()->TrackGameStop("", machine ? machine->identifier : "",
+                                                           std::to_string(Casino().GetPrimaryCurrency()),
+                                                           std::to_string(Casino().GetXP()), "", "", "");
+    if (machine) setActiveMachine(nullptr);
+    if (place == "BingoMachine") setAutoSaveEnabled(true);
+    if (const char* type = GameExitType(place)) TWPlatformEventManager::GetInstance()->TriggerGameExit(type);
+}
+
+void WLGameDelegate::OpenTournament() {
+    if (TWGame::GetRewardingSystem()->TriggerRewardFor("TournmentTrigger")) return;
+    TournamentManager& tournaments = Tournaments();
+    if (tournaments.CheckDueloraSurfacingCanBeShown(DueloraSurfacing::CurtainRaiser)) {
+        tournaments.TriggerCurtainRaiser();
+        tournaments.SetBlobVariableForDueloraSurfacing();
+        return;
+    }
+    const DueloraDataVO* config = tournaments.getDueloraDataVO();
+    if (config && config->enableAnnouncementPopup &&
+        tournaments.CheckDueloraSurfacingCanBeShown(DueloraSurfacing::Announcement))
+        return ShowTournamentAnnouncement();
+    switch (tournaments.getCurrentTournamentStatus()) {
+    case 4:
+    case 5:
+    case 6:
+    case 8:
+        TarnwickAnalyticsManager::GetInstance()->TrackGUI(
+            "hud", "duelora", "click", std::to_string(Casino().GetPrimaryCurrency()), std::to_string(Casino().GetXP()),
+            "", TrackingTarget::InHouse);
+        tournaments.LoadTournamentMachine();
+        break;
+    default: break;
+    }
+}
+
+void WLGameDelegate::OpenLeaderboard() {
+    TWLeaderboardManager& leaderboard = *TWGame::GetLeaderboardManager();
+    if (leaderboard.getShowWeeklyWinner()) {
+        velisto::VLSNotificationCenter::sharedNotificationCenter()->postNotification("CLOSE_DUMMYLEADERBOARD_POPUP");
+        leaderboard.setShowWeeklyWinner(false);
+        TWGame::GetRewardingSystem()->TriggerRewardFor("PendingReward");
+    } else if (leaderboard.getShowRankUpAnimation()) {
+        ShowRankUpAnimation();
+        leaderboard.setShowRankUpAnimation(false);
+    } else {
+        ShowLeaderboardScreen();
+        leaderboard.setTriggeredWithClick(true);
+        leaderboard.ShowLeaderboard(false);
+    }
+}
+
+} // namespace whitelabel

@@ -1,0 +1,245 @@
+#include "features/bonuses/TWRewardingSystem.h"
+
+#include "foundation/TreeBuilders.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSJSONParser.h"
+#include "server/DevServer.h"
+#include "server/PlayerRecord.h"
+#include "tests/support/UtilityTest.h"
+
+#include <json/reader.h>
+
+using namespace tarnwick;
+using server::Fault;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr char kPlacement[] = "MainLobby";
+
+/// A claim handler that notes the custom data that it was given.
+class Collector : public TWRewardingSystem::TWRewardingClaimHandler {
+public:
+    void HandleRewardCollection(EngineDictionary* custom) override { coins.push_back(tree::Int64(custom, "coins")); }
+
+    std::vector<std::int64_t> coins;
+};
+
+class RewardingSystemTest : public test::UtilityTest {
+protected:
+    static TWRewardingSystem& Rewards() { return *TWGame::GetRewardingSystem(); }
+
+    /// Puts the rewards on the server, and lets the client fetch them with the player's record.
+    void GiveRewards(const std::string& rewardsJson) {
+        Json::Value rewards;
+        ASSERT_TRUE(Json::Reader().parse(rewardsJson, rewards)) << rewardsJson;
+        const std::string key = whitelabel::PlayerService().GetUserIdWithPrefix();
+        Server().WithWorld([&](server::World& world) {
+            server::PlayerRecord player(world, key);
+            player.SetDocument("rewardList", rewards);
+            player.Save();
+        });
+        whitelabel::PlayerService().UserDataRefreshServer("rewards", nullptr);
+        ASSERT_TRUE(RunUntil([&] { return tree::Count(RecordRewards()) == static_cast<int>(rewards.size()); }));
+        Rewards().Initialize();
+    }
+
+    /// Rewards under the key ids k0, k1 … of the placement, each paying its index in coins.
+    static std::string Placement(const std::vector<std::string>& rewards) {
+        std::string json = "{";
+        for (std::size_t index = 0; index < rewards.size(); ++index) {
+            if (index) json += ",";
+            json += "\"k" + std::to_string(index) + "\":{\"placement\":\"" + kPlacement + "\"," + rewards[index] +
+                    ",\"custom\":{\"coins\":" + std::to_string(index) + "}}";
+        }
+        return json + "}";
+    }
+
+    static std::string Popup(const std::string& name, std::int64_t expiry = 0) {
+        return "\"type\":\"Popup\",\"content\":\"" + name + "\",\"expiryTime\":" + std::to_string(expiry);
+    }
+
+    void ReleaseTheHeldClaim() {
+        ASSERT_TRUE(RunUntil([this] { return Server().CountRequests("RewardsManager.claimReward") == 1; }));
+        Server().ReleaseHeldReplies();
+    }
+
+    static EngineDictionary* RecordRewards() {
+        return tree::Dictionary(TWGame::GetUserData()->getParameters(), "rewardList");
+    }
+
+    std::vector<std::string> ServerRewardKeys() {
+        std::vector<std::string> keys;
+        const std::string key = whitelabel::PlayerService().GetUserIdWithPrefix();
+        Server().WithWorld([&](server::World& world) {
+            keys = server::PlayerRecord(world, key).Document("rewardList").getMemberNames();
+        });
+        return keys;
+    }
+};
+
+TEST_F(RewardingSystemTest, OneTriggerDeletesTheExpiredShowsTheValidAndClaimsIt) {
+    Delegate().popupNames.insert("GiftPopup");
+    const std::int64_t past = ServerTime() - 5;
+    GiveRewards(Placement({Popup("OldPopup", past), Popup("OlderPopup", ServerTime()), Popup("GiftPopup")}));
+    ASSERT_EQ(Rewards().GetRewadsListingCount(kPlacement), 3);
+
+    EXPECT_TRUE(Rewards().TriggerRewardFor(kPlacement));
+    EXPECT_EQ(Delegate().spinners, 1);
+    ASSERT_TRUE(RunUntil([this] { return Delegate().CountEvents("GIFT_UPDATE") == 1; }));
+    EXPECT_EQ(Delegate().spinners, 0);
+    EXPECT_THAT(Delegate().popupsMade, ElementsAre("GiftPopup"));
+    EXPECT_EQ(Server().CountRequests("RewardsManager.deleteReward"), 2);
+    EXPECT_EQ(Server().CountRequests("RewardsManager.claimReward"), 1);
+    EXPECT_THAT(Rewards().GetRewads(kPlacement), IsEmpty());
+    ASSERT_TRUE(RunUntil([this] { return ServerRewardKeys().empty(); }));
+    EXPECT_FALSE(Rewards().TriggerRewardFor(kPlacement));
+}
+
+TEST_F(RewardingSystemTest, AClaimKeepsItsRewardAndHandlerWhateverHappensMeanwhile) {
+    GiveRewards(Placement({Popup("None"), Popup("None")}));
+    const auto rewards = Rewards().GetRewads(kPlacement);
+    Collector first;
+    Collector second;
+    Server().AddFault(Fault::Hold, "RewardsManager.claimReward");
+    ASSERT_TRUE(Rewards().ClaimReward(rewards[1], &first));
+    EXPECT_FALSE(Rewards().ClaimReward(rewards[0], &second));
+    EXPECT_FALSE(Rewards().TriggerRewardFor(kPlacement));
+    Rewards().UpdateRewardingSystem(tree::MakeDictionary({}));
+    ReleaseTheHeldClaim();
+    ASSERT_TRUE(RunUntil([this] { return Delegate().CountEvents("GIFT_UPDATE") == 1; }));
+    EXPECT_THAT(first.coins, ElementsAre(1));
+    EXPECT_THAT(second.coins, IsEmpty());
+    // The trigger waited for the claim, and found nothing left to show.
+    Frames(30);
+    EXPECT_EQ(Server().CountRequests("RewardsManager.claimReward"), 1);
+}
+
+TEST_F(RewardingSystemTest, TriggerDuringAClaimShowsTheNextRewardAfterIt) {
+    Delegate().popupNames.insert("GiftPopup");
+    GiveRewards(Placement({Popup("GiftPopup"), Popup("GiftPopup")}));
+    Server().AddFault(Fault::Hold, "RewardsManager.claimReward");
+    ASSERT_TRUE(Rewards().TriggerRewardFor(kPlacement));
+    EXPECT_FALSE(Rewards().TriggerRewardFor(kPlacement));
+    ReleaseTheHeldClaim();
+    ASSERT_TRUE(RunUntil([this] { return Delegate().CountEvents("GIFT_UPDATE") == 2; }));
+    EXPECT_THAT(Delegate().popupsMade, ElementsAre("GiftPopup", "GiftPopup"));
+    EXPECT_THAT(ServerRewardKeys(), IsEmpty());
+}
+
+TEST_F(RewardingSystemTest, AFailedClaimLeavesTheRewardToBeShownAgain) {
+    Delegate().popupNames.insert("GiftPopup");
+    GiveRewards(Placement({Popup("GiftPopup")}));
+    Server().AddFault(Fault::Fail, "RewardsManager.claimReward");
+    ASSERT_TRUE(Rewards().TriggerRewardFor(kPlacement));
+    ASSERT_TRUE(RunUntil([this] { return Delegate().spinners == 0; }));
+    EXPECT_EQ(Rewards().GetRewadsListingCount(kPlacement), 1);
+    EXPECT_EQ(Delegate().CountEvents("GIFT_UPDATE"), 0);
+
+    ASSERT_TRUE(Rewards().TriggerRewardFor(kPlacement));
+    ASSERT_TRUE(RunUntil([this] { return Delegate().CountEvents("GIFT_UPDATE") == 1; }));
+    EXPECT_THAT(Delegate().popupsMade, ElementsAre("GiftPopup", "GiftPopup"));
+}
+
+TEST_F(RewardingSystemTest, ExpiredRewardsOfOneSecondAreAllDeletedOnTheServer) {
+    const std::int64_t past = ServerTime() - 1;
+    GiveRewards(Placement({Popup("A", past), Popup("B", past), Popup("C", past)}));
+    EXPECT_FALSE(Rewards().TriggerRewardFor(kPlacement));
+    ASSERT_TRUE(RunUntil([this] { return ServerRewardKeys().empty(); }));
+    EXPECT_EQ(Server().CountRequests("RewardsManager.deleteReward"), 3);
+}
+
+TEST_F(RewardingSystemTest, AnUnknownTypeIsTakenUpButNeitherShownNorClaimed) {
+    GiveRewards(Placement({"\"type\":\"Banner\",\"content\":\"GiftPopup\""}));
+    EXPECT_TRUE(Rewards().TriggerRewardFor(kPlacement));
+    EXPECT_TRUE(Rewards().TriggerRewardFor(kPlacement));
+    Frames(30);
+    EXPECT_EQ(Server().CountRequests("RewardsManager.claimReward"), 0);
+    EXPECT_EQ(Rewards().GetRewads(kPlacement).size(), 1u);
+    EXPECT_THAT(Delegate().popupsMade, IsEmpty());
+}
+
+TEST_F(RewardingSystemTest, ListsAreReplacedByAFullListOnly) {
+    GiveRewards(Placement({Popup("A"), Popup("B")}));
+    const auto rewards = Rewards().GetRewads(kPlacement);
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(rewards[0]->keyId, "k0");
+    EXPECT_EQ(rewards[1]->content, "B");
+    EXPECT_FALSE(tree::Has(tree::Dictionary(RecordRewards(), "k0"), "keyId")) << "the record keeps them as sent";
+
+    Rewards().UpdateRewardingSystem(nullptr);
+    EXPECT_EQ(Rewards().GetRewadsListingCount(kPlacement), 2);
+    Rewards().UpdateRewardingSystem(tree::MakeDictionary({}));
+    EXPECT_EQ(Rewards().GetRewadsListingCount(kPlacement), 0);
+    EXPECT_THAT(Rewards().GetRewads("Elsewhere"), IsEmpty());
+}
+
+TEST_F(RewardingSystemTest, ConfigurationsComeFromTheirSheetById) {
+    SetSheet("TWRewardingConfig", R"([{"id": "GiftingCenter", "coins": 100}, {"id": "GiftingCenter", "coins": 200}])");
+    Rewards().Initialize();
+    const TWRewardingConfigVO* config = Rewards().GetTWRewardingConfigVO("GiftingCenter");
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(tree::Int64(config->getParameters(), "coins"), 200);
+    EXPECT_EQ(Rewards().GetTWRewardingConfigVO("Tournament"), nullptr);
+}
+
+TEST_F(RewardingSystemTest, MessagesAndAmountsOfTheCustomData) {
+    const struct {
+        const char* custom;
+        const char* message;
+        std::int64_t coins;
+    } rows[] = {
+        {R"({"message": "Well<br>done", "coins": 500})", "Well\ndone", 500},
+        {R"({"message": "<br><br>x", "coins": "12"})", "\n\nx", 12},
+        {R"({"coins": "many"})", "", 0},
+        {"{}", "", 0},
+    };
+    for (const auto& row : rows) {
+        const auto reward = TWBasicVO::Build<TWRewardingVO>(Tree(std::string(R"({"custom": )") + row.custom + "}"));
+        EXPECT_EQ(reward->GetMessage(), row.message) << row.custom;
+        EXPECT_EQ(reward->GetData("coins"), row.coins) << row.custom;
+    }
+}
+
+TEST_F(RewardingSystemTest, UpdatesGoOutOneAfterAnotherEachWithItsOwnCallbacks) {
+    Server().Answer("RewardsManager.updateReward", [](const server::RpcCall& call) -> Json::Value {
+        const std::string id = call.Param(3)["id"].asString();
+        Json::Value newReward;
+        newReward["new" + id] = server::MakeObject({{"placement", "GiftingCenter"}, {"type", "Popup"}});
+        return server::Accepted(
+            server::MakeObject({{"rewardData", server::MakeObject({{"id", id}, {"newReward", newReward}})}}));
+    });
+    std::vector<std::string> answers;
+    const auto Answer = [&](const char* who) {
+        return Callback::Unowned(
+            [&answers, who](EngineDictionary* data) { answers.push_back(who + tree::Text(data, "id")); });
+    };
+    Rewards().UpdateReward(tree::MakeDictionary({{"id", "1"}}), Answer("first:"), {}, false);
+    Rewards().UpdateReward(tree::MakeDictionary({{"id", "2"}}), Answer("second:"), {}, false);
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
+    EXPECT_THAT(answers, ElementsAre("first:1", "second:2"));
+    EXPECT_EQ(Rewards().GetRewadsListingCount("GiftingCenter"), 2);
+}
+
+TEST_F(RewardingSystemTest, AFailedUpdateTellsItsCaller) {
+    Server().AddFault(Fault::Fail, "RewardsManager.updateReward");
+    int failures = 0;
+    const auto counter = Callback::Unowned([&failures] { ++failures; });
+    Rewards().UpdateReward(tree::MakeDictionary({{"type", "URLReward"}}), {}, counter, false);
+    ASSERT_TRUE(RunUntil([&] { return failures == 1; }));
+    EXPECT_EQ(CountLogLines("TWRewardingSystem::RewardUpdateRPCFailed => "), 1);
+}
+
+TEST_F(RewardingSystemTest, ADirectLoadShowsTheNewRewardAtOnce) {
+    Delegate().popupNames.insert("GiftPopup");
+    Server().Answer("RewardsManager.updateReward", R"({"status": 200, "data": {"rewardData": {"newReward":
+        {"n1": {"placement": "Elsewhere", "type": "Popup", "content": "GiftPopup"}}}}})");
+    Server().Answer("RewardsManager.claimReward", R"({"status": 200})");
+    Rewards().UpdateReward(tree::MakeDictionary({{"type", "URLReward"}}), {}, {}, true);
+    ASSERT_TRUE(RunUntil([this] { return Delegate().CountEvents("GIFT_UPDATE") == 1; }));
+    EXPECT_THAT(Delegate().popupsMade, ElementsAre("GiftPopup"));
+    EXPECT_THAT(Rewards().GetRewads("Elsewhere"), IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+#include "display/screens/VLSScreenManager.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "lobby/catalogue/TWMachineManager.h"
+#include "lobby/icons/RotateObject.h"
+#include "lobby/icons/TWGenericIconModelBase.h"
+#include "lobby/icons/TWGenericIconView.h"
+#include "lobby/icons/TWMachineOpenPopup.h"
+#include "server/DevServer.h"
+#include "tests/lobby/icons/IconTest.h"
+#include "tests/support/ReportedErrors.h"
+#include "ui/popups/TWPopupManager.h"
+#include "ui/widgets/TWMeterObject.h"
+
+namespace {
+
+using namespace tarnwick;
+using testing::_;
+
+constexpr char kDownloadable[] = "S_CoralQueen";
+constexpr char kReady[] = "S_LighthouseLuck";
+constexpr char kRefresh[] = "User.getUserCurrentDataObjects";
+
+class MachineLaunchTest : public test::IconTest {
+protected:
+    /// Taps the machine's icon, and returns how many frames pass until the loader is asked for the machine and
+    /// until the machine becomes current.
+    std::pair<int, int> Open(const std::string& machineId) {
+        ShowMachines({machineId + ":0:1"});
+        TapIcon(*Icon(machineId));
+        int loaderFrame = 0;
+        int frame = 0;
+        while (Game().getCurrentScreen() != machineId && frame < 200) {
+            Frames(1);
+            ++frame;
+            if (!loaderFrame && CountLogLines("MachineLoader::LoadMachine") > 0) loaderFrame = frame;
+        }
+        return {loaderFrame, frame};
+    }
+
+    static TWMachineOpenPopup* OpenPopup() { return dynamic_cast<TWMachineOpenPopup*>(Screens().GetTopScreen()); }
+
+    static velisto::VLSScreenManager& Screens() { return *velisto::VLSScreenManager::GetInstance(); }
+
+    void AnswerCoins(std::int64_t coins) {
+        Server().Answer(kRefresh, R"({"status": 200, "data": {"coins": {"N": ")" + std::to_string(coins) + R"("}}})");
+    }
+
+    test::ReportedErrors errors;
+};
+
+TEST_F(MachineLaunchTest, DownloadsAMachineOnTheFirstTapAndShowsItsPlayButtonWhenDone) {
+    ShowMachines({std::string(kDownloadable) + ":0:1"});
+    TWGenericIconView& icon = *Icon(kDownloadable);
+    ASSERT_EQ(StateOf(kDownloadable), kMachineStateNotDownloaded);
+    EXPECT_FALSE(Shows(icon, "PlayBtn"));
+
+    TapIcon(icon);
+    EXPECT_EQ(StateOf(kDownloadable), kMachineStateDownloading);
+    Frames(1);
+    EXPECT_TRUE(Shows(icon, "DownloadingAnimation"));
+    EXPECT_FALSE(Shows(icon, "LoadingIcon"));
+
+    ASSERT_TRUE(RunUntil([&] { return StateOf(kDownloadable) == kMachineStateDownloaded; }));
+    Frames(2);
+    EXPECT_TRUE(Shows(icon, "PlayBtn"));
+    EXPECT_TRUE(Shows(icon, "MinBet"));
+    EXPECT_FALSE(Shows(icon, "DownloadingAnimation"));
+    EXPECT_EQ(Game().getCurrentScreen(), "main_lobby") << "the download opens nothing";
+}
+
+TEST_F(MachineLaunchTest, AsksTheLoaderOnFrame32AndRevealsTheMachineOnFrame53) {
+    const auto [loaderFrame, currentFrame] = Open(kReady);
+    EXPECT_EQ(loaderFrame, 32);
+    EXPECT_EQ(currentFrame, 53);
+    Frames(1);
+    EXPECT_NE(OpenPopup(), nullptr);
+    EXPECT_TRUE(TWMachineManager::GetInstance()->getMachineLoadStarted());
+}
+
+TEST_F(MachineLaunchTest, ShowsTheWebViewOnlyOnceThePageHasLoadedEarlyOrLate) {
+    EXPECT_CALL(casino, SetVisibleHTMLViews(false)).Times(testing::AnyNumber());
+    for (const bool early : {true, false}) {
+        SCOPED_TRACE(early ? "early" : "late");
+        ShowMachines({std::string(kReady) + ":0:1"});
+        TapIcon(*Icon(kReady));
+        Frames(35);
+        // Before the popup is made: a page that loads at once.
+        if (early) velisto::Post(TWMachineOpenPopup::kGameLoaded);
+        ASSERT_TRUE(RunUntil([] { return OpenPopup() != nullptr; }));
+        EXPECT_CALL(casino, SetVisibleHTMLViews(true)).Times(early ? 1 : 0);
+        Frames(900);
+        testing::Mock::VerifyAndClearExpectations(&casino);
+        EXPECT_CALL(casino, SetVisibleHTMLViews(false)).Times(testing::AnyNumber());
+        EXPECT_EQ(OpenPopup()->getExitDone(), early);
+        if (early) {
+            Screens().RemoveAllScreens(true);
+            Game().LoadScreen("main_lobby", false);
+            Frames(2);
+            continue;
+        }
+
+        EXPECT_CALL(casino, SetVisibleHTMLViews(true)).Times(1);
+        velisto::Post(TWMachineOpenPopup::kGameLoaded);
+        ASSERT_TRUE(RunUntil([] { return OpenPopup()->getExitDone(); }));
+        EXPECT_GE(OpenPopup()->getAnimationStep(), 5);
+        testing::Mock::VerifyAndClearExpectations(&casino);
+    }
+}
+
+TEST_F(MachineLaunchTest, TakesTheServersBalanceWhenEveryCoinIsSaved) {
+    Record().ForceSetLocalCoins(4800);
+    whitelabel::PlayerService().SaveOffsetUserData();
+    ASSERT_TRUE(RunUntil([] { return Record().GetCoins() == tree::Int64(Record().getParameters(), "coins"); }));
+    errors.Take();
+    AnswerCoins(5000);
+
+    Open(kReady);
+    ASSERT_TRUE(RunUntil([&] { return Record().GetCoins() == 5000; }));
+    const auto reports = errors.Take();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].title, "Machine Entry Refresh Change in Coin Balance");
+    EXPECT_EQ(reports[0].message, "Local value : 4800 and server value : 5000");
+    EXPECT_EQ(tree::Int64(Record().getParameters(), "coins"), 5000) << "no offset for the next delta save";
+    EXPECT_TRUE(TWMachineManager::GetInstance()->getPostCoinUpdateToMachine());
+}
+
+TEST_F(MachineLaunchTest, KeepsUnsavedCoinsWhenTheSaveFails) {
+    const std::int64_t saved = Record().GetCoins();
+    Record().AddCoins(200);
+    Server().AddFault(server::Fault::Fail, "User.setOffsetDataWithHashing", 10);
+    AnswerCoins(saved);
+
+    Open(kReady);
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kRefresh) > 0; }));
+    Frames(30);
+    EXPECT_EQ(Record().GetCoins(), saved + 200);
+}
+
+TEST_F(MachineLaunchTest, GivesUpTheBalanceCheckAfterFourFailuresAndStillOpens) {
+    Server().AddFault(server::Fault::Fail, kRefresh, 4);
+    errors.Take();
+    Open(kReady);
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kRefresh) == 4; }));
+    Frames(120);
+    EXPECT_EQ(Server().CountRequests(kRefresh), 4);
+    int failures = 0;
+    for (const auto& report : errors.Take()) failures += report.title.starts_with("Machine Exit Call Failed");
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(Game().getCurrentScreen(), kReady);
+}
+
+TEST_F(MachineLaunchTest, RefusesAMachineThatTheCatalogueDoesNotKnow) {
+    TWMachineManager::GetInstance()->LoadMachineViaDummyScreen("S_Nowhere", TWMachineCategory::Slots, true, false, "");
+    Frames(80);
+    EXPECT_EQ(Server().CountRequests(kRefresh), 0);
+    EXPECT_EQ(Game().getCurrentScreen(), "main_lobby");
+}
+
+using MachineOpenPopupTest = MachineLaunchTest;
+
+TEST_F(MachineOpenPopupTest, SpinsTheIconInThenSwellsItOnceThePageHasLoaded) {
+    ShowMachines({std::string(kReady) + ":0:1"});
+    ASSERT_TRUE(RunUntil([&] { return Icon(kReady)->IsIconImageLoaded(); }));
+    TapIcon(*Icon(kReady));
+    ASSERT_TRUE(RunUntil([] { return OpenPopup() && OpenPopup()->getContentLoaded(); }));
+    TWMachineOpenPopup& popup = *OpenPopup();
+    ASSERT_NE(popup.getIconImage(), nullptr);
+    const float turn = popup.getIconImage()->getYRotation();
+    EXPECT_GT(turn, 300);
+    Frames(12);
+    EXPECT_EQ(popup.getIconImage()->getYRotation(), turn - 12 * 15);
+    ASSERT_TRUE(RunUntil([&] { return popup.getAnimationStep() == 4; }));
+    Frames(25);
+    Shot("machine_open_popup");
+
+    velisto::Post(TWMachineOpenPopup::kGameLoaded);
+    ASSERT_TRUE(RunUntil([&] { return popup.getDrawPhase() == 3; }));
+    EXPECT_GE(popup.getIconImage()->GetScale(), 1.3f);
+}
+
+} // namespace

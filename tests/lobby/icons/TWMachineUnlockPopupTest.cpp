@@ -1,0 +1,71 @@
+#include "lobby/icons/TWMachineUnlockPopup.h"
+
+#include "display/screens/VLSScreenManager.h"
+#include "lobby/catalogue/TWMachineVO.h"
+#include "lobby/icons/MachineIcon.h"
+#include "tests/lobby/icons/IconTest.h"
+#include "ui/popups/TWPopupManager.h"
+#include "ui/widgets/TWButton.h"
+
+namespace {
+
+using namespace tarnwick;
+
+class MachineUnlockPopupTest : public test::IconTest {
+protected:
+    void SetUp() override {
+        IconTest::SetUp();
+        whitelabel::GameData().setMachineData(Tree(R"({"MachineConfig": {"machine": [
+            {"machine_identifier": "S_FirstEight", "machine_levelRequired": 8, "machine_jsGameType": 4},
+            {"machine_identifier": "S_VipEight", "machine_levelRequired": 8, "machine_VIPTier": 2},
+            {"machine_identifier": "S_SecondEight", "machine_levelRequired": 8, "machine_jsGameType": 4},
+            {"machine_identifier": "S_Ten", "machine_levelRequired": 10},
+            {"machine_identifier": "S_Twelve", "machine_levelRequired": 12}]}})"));
+    }
+
+    TWMachineUnlockPopup& ShowPopup(int from, int to) {
+        popup = MakeRef<TWMachineUnlockPopup>(from, to, "MachineUnlockFontConfig.json");
+        TWPopupManager::GetInstance()->AddPopup(popup);
+        Frames(120);
+        return *popup;
+    }
+
+    static std::vector<std::string> Machines(const TWMachineUnlockPopup& shown) {
+        std::vector<std::string> ids;
+        for (const MachineIcon* tile : shown.GetTiles()) ids.push_back(tile->getMachine()->identifier);
+        return ids;
+    }
+
+    Ref<TWMachineUnlockPopup> popup;
+};
+
+TEST_F(MachineUnlockPopupTest, ShowsTheOpenedMachinesAndTheNextOneWithItsLevel) {
+    TWMachineUnlockPopup& shown = ShowPopup(7, 8);
+    EXPECT_THAT(Machines(shown), testing::ElementsAre("S_FirstEight", "S_SecondEight", "S_Ten"));
+    const std::vector<MachineIcon*> tiles = shown.GetTiles();
+    for (const MachineIcon* open : {tiles[0], tiles[1]}) {
+        EXPECT_TRUE(open->GetPlayButton()->IsVisible());
+        EXPECT_FALSE(open->GetLevelLabel()->IsVisible());
+    }
+    EXPECT_FALSE(tiles[2]->GetPlayButton()->IsVisible());
+    EXPECT_TRUE(tiles[2]->GetLevelLabel()->IsVisible());
+    EXPECT_EQ(tiles[2]->GetLevelLabel()->GetText(), "10");
+    Shot("machine_unlock_popup");
+}
+
+TEST_F(MachineUnlockPopupTest, PlayClosesThePopupAndOpensThatMachine) {
+    TWMachineUnlockPopup& shown = ShowPopup(7, 8);
+    TWButton& play = *shown.GetTiles()[1]->GetPlayButton();
+    const int x = static_cast<int>(2 * play.GetCenterX());
+    const int y = static_cast<int>(2 * play.GetCenterY());
+    velisto::VLSScreenManager::GetInstance()->HandleTouchAtX(x, y);
+    velisto::VLSScreenManager::GetInstance()->HandleTouchEndAtX(x, y);
+    ASSERT_TRUE(RunUntil([&] { return Game().getCurrentScreen() == "S_SecondEight"; }));
+    EXPECT_TRUE(shown.getExitingPopUp());
+}
+
+TEST_F(MachineUnlockPopupTest, ALongJumpShowsItsLastThreeMachines) {
+    EXPECT_THAT(Machines(ShowPopup(5, 12)), testing::ElementsAre("S_SecondEight", "S_Ten", "S_Twelve"));
+}
+
+} // namespace
