@@ -1,6 +1,7 @@
 #include "display/screens/VLSScreenManager.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "games/loaders/MachineLoader.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/icons/RotateObject.h"
 #include "lobby/icons/TWGenericIconModelBase.h"
@@ -33,7 +34,7 @@ protected:
         while (Game().getCurrentScreen() != machineId && frame < 200) {
             Frames(1);
             ++frame;
-            if (!loaderFrame && CountLogLines("MachineLoader::LoadMachine") > 0) loaderFrame = frame;
+            if (!loaderFrame && whitelabel::MachineLoader::getInstance()->getActiveLoader()) loaderFrame = frame;
         }
         return {loaderFrame, frame};
     }
@@ -88,11 +89,13 @@ TEST_F(MachineLaunchTest, ShowsTheWebViewOnlyOnceThePageHasLoadedEarlyOrLate) {
         // Before the popup is made: a page that loads at once.
         if (early) velisto::Post(TWMachineOpenPopup::kGameLoaded);
         ASSERT_TRUE(RunUntil([] { return OpenPopup() != nullptr; }));
+        // Once it has closed, the machine's screen is on top of it.
+        const Ref<TWMachineOpenPopup> popup = OpenPopup();
         EXPECT_CALL(casino, SetVisibleHTMLViews(true)).Times(early ? 1 : 0);
         Frames(900);
         testing::Mock::VerifyAndClearExpectations(&casino);
         EXPECT_CALL(casino, SetVisibleHTMLViews(false)).Times(testing::AnyNumber());
-        EXPECT_EQ(OpenPopup()->getExitDone(), early);
+        EXPECT_EQ(popup->getExitDone(), early);
         if (early) {
             Screens().RemoveAllScreens(true);
             Game().LoadScreen("main_lobby", false);
@@ -102,8 +105,8 @@ TEST_F(MachineLaunchTest, ShowsTheWebViewOnlyOnceThePageHasLoadedEarlyOrLate) {
 
         EXPECT_CALL(casino, SetVisibleHTMLViews(true)).Times(1);
         velisto::Post(TWMachineOpenPopup::kGameLoaded);
-        ASSERT_TRUE(RunUntil([] { return OpenPopup()->getExitDone(); }));
-        EXPECT_GE(OpenPopup()->getAnimationStep(), 5);
+        ASSERT_TRUE(RunUntil([&] { return popup->getExitDone(); }));
+        EXPECT_GE(popup->getAnimationStep(), 5);
         testing::Mock::VerifyAndClearExpectations(&casino);
     }
 }
