@@ -12,6 +12,7 @@ void DefineFacebookManager(Host& host) {
         {"GetUserName", "()Ljava/lang/String;", ""},
         {"GetGender", "()Ljava/lang/String;", ""},
         {"GetEmail", "()Ljava/lang/String;", ""},
+        {"GetFriendsCount", "()I", 0},
         {"SetUserId", "(Ljava/lang/String;)V"},
         {"FbLogEvent", "([Ljava/lang/String;[Ljava/lang/String;Ljava/lang/String;D)V"},
         {"FbLogPurchase", "(DLjava/lang/String;Ljava/lang/String;)V"},

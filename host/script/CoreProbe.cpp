@@ -8,9 +8,9 @@
 #include "display/screens/VLSLoadingScreen.h"
 #include "display/screens/VLSScreenManager.h"
 #include "engine/app/EngineDirector.h"
+#include "foundation/CRandomMersenne.h"
 #include "foundation/Thread.h"
 #include "foundation/TreeReaders.h"
-#include "foundation/CRandomMersenne.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
 

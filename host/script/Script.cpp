@@ -4,6 +4,7 @@
 #include "host/script/CoreProbe.h"
 #include "host/script/Player.h"
 #include "host/script/Words.h"
+#include "jni/TWGenericUtilsJni.h"
 #include "server/DevServer.h"
 
 #include <algorithm>
@@ -65,7 +66,9 @@ void Print(Player& player, Words& words) {
 
 EnginePoint ReadPoint(Words& words) { return {static_cast<float>(words.Number()), static_cast<float>(words.Number())}; }
 
-void Tap(Player& player, Words& words) { words.IsNumberNext() ? player.Tap(ReadPoint(words)) : player.Tap(words.Rest()); }
+void Tap(Player& player, Words& words) {
+    words.IsNumberNext() ? player.Tap(ReadPoint(words)) : player.Tap(words.Rest());
+}
 
 void Drag(Player& player, Words& words) {
     const EnginePoint from = ReadPoint(words);
@@ -84,6 +87,29 @@ template <server::Fault fault>
 void AddFault(Player& player, Words& words) {
     const std::string method = words.Word();
     player.GetHost().GetServer().AddFault(fault, method, words.Number());
+}
+
+/// `social login`, `social logout` or `social friends N`: what the social network's SDK answers from now on.
+void SetSocialAccount(Player& player, Words& words) {
+    JavaLayer& java = player.GetHost().GetJava();
+    const std::string what = words.Word();
+    if (what == "login" || what == "logout") return java.Answer("IsLoggedIn", engine::java::Handler(what == "login"));
+    if (what != "friends") throw ScriptError("social takes login, logout or friends N");
+    java.Answer("GetFriendsCount", engine::java::Handler(static_cast<std::int32_t>(words.Number())));
+}
+
+/// `share succeed` or `share cancel`: how every later share sheet ends.
+void SetShareOutcome(Player& player, Words& words) {
+    const std::string outcome = words.Word();
+    if (outcome != "succeed" && outcome != "cancel") throw ScriptError("share takes succeed or cancel");
+    Host& host = player.GetHost();
+    const auto finish = [&host, succeed = outcome == "succeed"] {
+        host.Post([succeed] {
+            succeed ? velisto::nativeActionSheetShareSuccess("") : velisto::nativeActionSheetShareCancel();
+        });
+    };
+    for (const char* method : {"ShowShareActionSheet", "ShowShareActionSheetWithImage"})
+        host.GetJava().Answer(method, engine::java::Handler(finish));
 }
 
 struct Command {
@@ -113,6 +139,8 @@ const Command kCommands[] = {
     {"print", &Print},
     {"expect", &Expect},
     {"shot", &Shot},
+    {"social", &SetSocialAccount},
+    {"share", &SetShareOutcome},
 };
 
 void RunLine(Player& player, const std::string& line) {

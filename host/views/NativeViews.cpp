@@ -54,12 +54,12 @@ const Art kArt[] = {
     {"blue_glow", "glow", theme::kBlue},
     {"live_slots_tournament", "ribbon", theme::kPurple, "", "LIVE SLOTS TOURNAMENT"},
     {"in_progress", "ribbon", theme::kPurple, "", "TOURNAMENT IN PROGRESS"},
+    {"tw_duelora_bg", "pill", theme::kPurple},
     {"tw_duelora", "none"},
     {"tw_title", "caption", {}, "", "TOURNAMENT"},
     {"tw_starts_in", "text", {}, "", "STARTS IN"},
     {"QuestButton", "none"},
     {"TournamentButton", "none"},
-    {"duelora_bg", "pill", theme::kPurple},
     {"BG_", "panel", theme::kNavy},
     {"OpenBtn_idle", "sparkle"},
     {"CloseBtn_idle", "sparkle"},
@@ -433,6 +433,15 @@ void NativeViews::DrawItem(cairo_t* context, const View& view, const Item& item,
         if (pressed && pressed->itemId == item.id && pressed->viewId == view.id) picture.state = theme::State::kActive;
         if (!theme::HasStates(picture.look)) picture.state = theme::State::kNormal;
         const bool square = *art->icon && picture.look != std::string("tile");
+        CairoState turned(context);
+        // The tail points up; the arrows of the other sides turn it.
+        for (const auto& [side, degrees] :
+             {std::pair{"Arrow_Right", 90.0}, {"Arrow_Left", -90.0}, {"Arrow_Bottom", 180.0}}) {
+            if (item.id.find(side) == std::string::npos) continue;
+            cairo_translate(context, box.CenterX(), box.CenterY());
+            cairo_rotate(context, degrees * M_PI / 180);
+            cairo_translate(context, -box.CenterX(), -box.CenterY());
+        }
         theme::Draw(canvas, picture, square ? box.Square() : box);
         return;
     }

@@ -58,7 +58,8 @@ void DeclareOptions(CLI::App& app, CommandLine& line) {
     app.add_option("--script", line.script, "Play a journey, then exit")->check(CLI::ExistingFile);
     app.add_option("--seed", line.host.seed, "Make the random numbers repeatable");
     app.add_flag("--verbose", line.verbose, "Print the core's log");
-    app.failure_message([](const CLI::App*, const CLI::Error& error) { return "sunnycove: " + std::string(error.what()) + '\n'; });
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return "sunnycove: " + std::string(error.what()) + '\n'; });
 }
 
 std::unique_ptr<host::FrameSource> OpenFrameSource(const CommandLine& line, host::Host& host) {

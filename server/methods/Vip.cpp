@@ -36,7 +36,8 @@ void CopyTierToRecord(World& world, const std::string& playerKey, const Json::Va
     world.store.Put(kPlayers, playerKey, record);
 }
 
-Json::Value AddPoints(const RpcCall& call, const Json::Value& statusPoints, const Json::Value& rewardPoints, const char* countKey) {
+Json::Value AddPoints(const RpcCall& call, const Json::Value& statusPoints, const Json::Value& rewardPoints,
+                      const char* countKey) {
     const std::int64_t count = ToInt64(call.Signed(1)[countKey]["Value"]["N"]);
     if (count < 1 || count > kLargestCount) throw Refusal("count out of range");
 
@@ -50,12 +51,16 @@ Json::Value AddPoints(const RpcCall& call, const Json::Value& statusPoints, cons
     return MakeObject({{"status", "success"}});
 }
 
-Json::Value CallersTierRow(const RpcCall& call) { return TierRow(call.world, ToInt64(StatusOf(call.world, call.Text(0))["tier"])); }
+Json::Value CallersTierRow(const RpcCall& call) {
+    return TierRow(call.world, ToInt64(StatusOf(call.world, call.Text(0))["tier"]));
+}
 
 } // namespace
 
 void RegisterVip(Registry& registry) {
-    registry.AddMethod("Vip.getStatus", [](const RpcCall& call) { return MakeObject({{"data", StatusOf(call.world, call.Text(0))}}); });
+    registry.AddMethod("Vip.getStatus", [](const RpcCall& call) {
+        return MakeObject({{"data", StatusOf(call.world, call.Text(0))}});
+    });
     registry.AddMethod("User.setVIPLevelUpStatusPoints", [](const RpcCall& call) {
         const Json::Value tier = CallersTierRow(call);
         return AddPoints(call, tier["statusPointsForLevelUp"], tier["rewardPointsForLevelUp"], "levelJump");

@@ -11,6 +11,7 @@
 #include "data/config/TWCoinPackageVO.h"
 #include "data/player/TWUserData.h"
 #include "display/screens/VLSGameScreen.h"
+#include "display/screens/VLSLoadingScreen.h"
 #include "features/leaderboards/TWLeaderboardManager.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "features/levels/TWLevelManager.h"
@@ -18,6 +19,7 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "games/web/SpinGameManager.h"
+#include "lobby/catalogue/DummyScreen.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
 #include "lobby/hud/TWGenericHud.h"
@@ -113,7 +115,22 @@ void WLGameDelegate::HandleMainLobbyButton(Text name) {
 }
 void WLGameDelegate::HandleSupportLinkAction() { WLUtility::GetInstance()->OpenHelpShift("loading_screen", ""); }
 
-void WLGameDelegate::LaunchMachine(Text /*machineId*/) { NOT_BUILT_YET("WLGameDelegate::LaunchMachine"); }
+void WLGameDelegate::LaunchMachine(Text machineId) {
+    using enum tarnwick::TWMachineCategory;
+    // "BJ_" before "B_", which it would match too.
+    constexpr std::pair<const char*, tarnwick::TWMachineCategory> kPrefixes[] = {
+        {"BJ_", Blackjack}, {"S_", Slots}, {"K_", Keno}, {"B_", Bingo}, {"R_", Roulette}, {"L_", Scratchers}};
+    tarnwick::TWPopupManager::GetInstance()->RemoveAllPopupsFromQueue();
+    tarnwick::TWMachineCategory category = Poker;
+    for (const auto& [prefix, prefixCategory] : kPrefixes) {
+        if (machineId.starts_with(prefix)) {
+            category = prefixCategory;
+            break;
+        }
+    }
+    velisto::VLSLoadingScreen::GetInstance()->LoadScreen(MakeRef<DummyScreen>(machineId, category, false), false,
+                                                         nullptr);
+}
 void WLGameDelegate::ExitGameFromDoDMachine() { NOT_BUILT_YET("WLGameDelegate::ExitGameFromDoDMachine"); }
 void WLGameDelegate::LoadGoldParlorPopup(Text /*machineId*/, bool /*locked*/) {
     NOT_BUILT_YET("WLGameDelegate::LoadGoldParlorPopup");

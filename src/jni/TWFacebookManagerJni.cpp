@@ -19,6 +19,8 @@ std::string TWGetUserIDJni() { return kJava.Call<std::string>("GetUserID", "()Lj
 
 std::string TWGetFirstNameJni() { return kJava.Call<std::string>("GetFirstName", "()Ljava/lang/String;"); }
 
+int TWGetFriendsCountJni() { return kJava.Call<int>("GetFriendsCount", "()I"); }
+
 std::string TWGetEmailJni() { return kJava.Call<std::string>("GetEmail", "()Ljava/lang/String;"); }
 
 void FbLogEventJni(const std::vector<std::string>& keys, const std::vector<std::string>& values,

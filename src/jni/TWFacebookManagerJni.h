@@ -13,6 +13,7 @@ std::string TWGetGenderJni();
 std::string TWGetUserNameJni();
 std::string TWGetLastNameJni();
 std::string TWGetEmailJni();
+int TWGetFriendsCountJni();
 void SetUserIdJni(const std::string& playerId);
 
 void FbLogEventJni(const std::vector<std::string>& keys, const std::vector<std::string>& values,

@@ -47,7 +47,8 @@ TEST_F(DocumentsFolderTest, TouchesNothingOutside) {
     test::WriteFile(outside, "kept");
     documents.Write("inside.txt", "kept");
 
-    for (const std::string name : {"../outside.txt", "a/../../outside.txt", outside.c_str(), "", "/", ".", "a/..", ".."}) {
+    for (const std::string name :
+         {"../outside.txt", "a/../../outside.txt", outside.c_str(), "", "/", ".", "a/..", ".."}) {
         documents.Remove(name);
         EXPECT_FALSE(documents.Move(name, "stolen.txt")) << name;
     }

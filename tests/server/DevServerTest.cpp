@@ -146,3 +146,25 @@ TEST_F(DevelopmentServer, ABusyPortIsOneClearError) {
     EXPECT_THAT([&] { DevServer second(options); },
                 testing::ThrowsMessage<std::runtime_error>(StartsWith("cannot listen on port")));
 }
+
+TEST_F(DevelopmentServer, AMachineEntryReadsTheStoredBalance) {
+    Post(kRpcPath, kPayCall);
+    const std::string call =
+        R"({"id":3,"jsonrpc":"2.0","method":"User.getUserCurrentDataObjects","params":["p1",null]})";
+    const Json::Value result = ParseJson(ParseJson(Post(kRpcPath, call)).value()["result"].asString()).value();
+    EXPECT_EQ(result["status"], 200);
+    EXPECT_EQ(result["data"]["coins"]["N"].asString(), "5");
+}
+
+TEST_F(DevelopmentServer, TheMachineConfigurationCarriesTheChecksumsOfThePacksThatItServes) {
+    test::WriteFile(options.downloads / "machines/S_CoralQueen_icons.zip", "pack");
+    Restart();
+    const std::string call = R"({"id":4,"jsonrpc":"2.0","method":"machineConfig.getAllMachineConfig","params":[null]})";
+    const Json::Value config = ParseJson(ParseJson(Post(kRpcPath, call)).value()["result"].asString()).value();
+    std::map<std::string, std::string> checksums;
+    for (const Json::Value& pack : config["casinoAssets"])
+        checksums[pack["id"].asString()] = pack["checksum"].asString();
+    EXPECT_EQ(checksums["S_CoralQueen_icons"], Md5("pack"));
+    EXPECT_EQ(checksums["S_TidalTreasures_icons"], "") << "a pack that the host lacks";
+    EXPECT_FALSE(config["MachineConfig"]["machine"].empty());
+}

@@ -31,7 +31,8 @@ struct HostTest::LogRecord {
 };
 
 HostTest::HostTest(host::FrameSize size) : log(std::make_unique<LogRecord>()) {
-    runningHost = std::make_unique<host::Host>(host::HostOptions{dataDirectory.Path(), BuildDirectory(), "test-package.zip", size});
+    runningHost = std::make_unique<host::Host>(
+        host::HostOptions{dataDirectory.Path(), BuildDirectory(), "test-package.zip", size});
     frames = std::make_unique<host::HeadlessFrames>(*runningHost);
     player = std::make_unique<host::Player>(*runningHost, *frames);
 }

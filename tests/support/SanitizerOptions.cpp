@@ -14,7 +14,18 @@ const char* __lsan_default_options() { return "print_suppressions=0"; }
 const char* __lsan_default_suppressions() {
     return "leak:libEGL\n"
            "leak:_dri.so\n"
-           "leak:libfontconfig\n";
+           "leak:libfontconfig\n"
+           // The desktop toolkit and its web view keep their caches until the process ends.
+           "leak:libglib-2.0\n"
+           "leak:libgobject-2.0\n"
+           "leak:libgio-2.0\n"
+           "leak:libgtk-3\n"
+           "leak:libgdk-3\n"
+           "leak:libwebkit2gtk\n"
+           "leak:libjavascriptcoregtk\n"
+           "leak:libpango\n"
+           "leak:libcairo\n"
+           "leak:libdbus-1\n";
 }
 }
 // NOLINTEND(bugprone-reserved-identifier)

@@ -35,6 +35,9 @@ velisto::Owned<velisto::TWWidgetView> TestGameDelegate::CreateWidgetView(const s
 }
 
 Ref<velisto::VLSGameScreen> TestGameDelegate::CreateScreenObject(const std::string& name) {
+    if (makeScreen) {
+        if (Ref<velisto::VLSGameScreen> screen = makeScreen(name)) return screen;
+    }
     return screenNames.contains(name) ? MakeRef<EmptyScreen>() : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/TWGameDelegate.h"
 
+#include <functional>
 #include <set>
 
 namespace test {
@@ -11,6 +12,8 @@ namespace test {
 class TestGameDelegate : public tarnwick::TWGameDelegate {
 public:
     std::set<std::string> screenNames = {"main_lobby", "DailyBonus"};
+    /// Asked first for every screen; null leaves the name to the empty screens above.
+    std::function<Ref<velisto::VLSGameScreen>(const std::string&)> makeScreen;
     std::set<std::string> popupNames = {"CCPAPopup", "GDPRPopup", "ReconnectInfoPopup"};
     std::vector<std::string> splashes;
     bool welcomeBonusAwarded = false;

@@ -127,6 +127,8 @@ public:
     void setSaleShown(bool value) { saleShown = value; }
 
 private:
+    /// Without `stayOnClose` the main lobby follows it.
+    Ref<velisto::VLSGameScreen> CreateDailyBonusScreen(bool stayOnClose);
     void InstallSessionObjects();
     void ReadMobileDefaults();
     void SetUpCasinoIdentity();
@@ -138,6 +140,18 @@ private:
     void SetUpFeatures();
     void KeepMachineTexturesLoaded();
     void StartWebGameSession();
+
+    // The app's part of the game events
+    void ShowLaunchPopups();
+    void OnNetworkBack();
+    void OnUserDataFetched();
+    void OnBackInLobby();
+    void OfferSubscriptionCollect();
+    void OnLoadingCompleted();
+    void OnPlayersClubConnect();
+    void OnLoyaltyMallRedeemed();
+    void ContinueSaleFlow();
+    void ContinueSubscriptionFlow();
 
     /// The mobile defaults' "enabledMachines": number texts.
     EngineArray* enabledLobbies = nullptr;

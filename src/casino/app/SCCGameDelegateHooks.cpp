@@ -1,5 +1,6 @@
 #include "casino/app/SCCGameDelegate.h"
 #include "display/screens/VLSGameScreen.h"
+#include "features/bonuses/daily/DailyBonusScreen.h"
 #include "foundation/NotBuiltYet.h"
 #include "lobby/hud/HudWidgetFactory.h"
 #include "ui/popups/TWPopupScreen.h"
@@ -12,7 +13,8 @@ EngineDictionary* SCCGameDelegate::CreateVODictionary(Text /*sheet*/) {
     NOT_BUILT_YET("SCCGameDelegate::CreateVODictionary");
     return nullptr;
 }
-Ref<velisto::VLSGameScreen> SCCGameDelegate::CreateWLScreenObject(Text /*name*/) {
+Ref<velisto::VLSGameScreen> SCCGameDelegate::CreateWLScreenObject(Text name) {
+    if (name == tarnwick::DailyBonusScreen::kScreenName) return CreateDailyBonusScreen(false);
     NOT_BUILT_YET("SCCGameDelegate::CreateWLScreenObject");
     return nullptr;
 }
@@ -30,15 +32,11 @@ std::unique_ptr<velisto::TWWidgetModel> SCCGameDelegate::CreateWLWidgetModel(Tex
     return nullptr;
 }
 
-void SCCGameDelegate::HandleWLGameEvent(Text /*name*/) { NOT_BUILT_YET("SCCGameDelegate::HandleWLGameEvent"); }
 bool SCCGameDelegate::IsLobbyEnabled(Text /*buttonName*/) {
     NOT_BUILT_YET("SCCGameDelegate::IsLobbyEnabled");
     return true;
 }
 void SCCGameDelegate::LoadPopup(Text /*name*/) { NOT_BUILT_YET("SCCGameDelegate::LoadPopup"); }
-
-void SCCGameDelegate::ShowDailyBonusScreen() { NOT_BUILT_YET("SCCGameDelegate::ShowDailyBonusScreen"); }
-void SCCGameDelegate::ShowAd() { NOT_BUILT_YET("SCCGameDelegate::ShowAd"); }
 
 void SCCGameDelegate::HandlePurchaseSuccess(EngineDictionary* /*purchase*/) {
     NOT_BUILT_YET("SCCGameDelegate::HandlePurchaseSuccess");

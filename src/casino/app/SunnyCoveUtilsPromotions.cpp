@@ -4,6 +4,7 @@
 #include "data/player/UDUnlockedGiftsManager.h"
 #include "engine/base/Log.h"
 #include "features/bonuses/PromoRewardVO.h"
+#include "features/bonuses/popups/DoubleXpGiftingPopup.h"
 #include "foundation/NotBuiltYet.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
@@ -11,6 +12,7 @@
 #include "foundation/VLSTimer.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "store/sales/TWSalesManager.h"
+#include "ui/popups/TWPopupManager.h"
 
 using namespace tarnwick;
 using namespace velisto;
@@ -110,7 +112,8 @@ void SunnyCoveUtils::CheckAndAddPromoRewardPopup() {
     if (!GameDelegate().getIsMainLobbyAnimationComplete()) return;
 
     if (xpBlast) {
-        NOT_BUILT_YET("DoubleXpGiftingPopup");
+        tarnwick::TWPopupManager::GetInstance()->AddPopup(MakeRef<DoubleXpGiftingPopup>(
+            getXpMultiplierValue(), getXpMultiplierEventEndTime(), getxpMultiplierMessage()));
     } else if (!giftedMachines) {
         NOT_BUILT_YET("AdjustRewardPopup");
     }

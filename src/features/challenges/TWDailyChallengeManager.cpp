@@ -40,6 +40,16 @@ void TWDailyChallengeManager::TriggerBonusAction(int, std::int64_t) {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerBonusAction");
 }
 
+std::string TWDailyChallengeManager::GetDayOfQuest() {
+    NOT_BUILT_YET("TWDailyChallengeManager::GetDayOfQuest");
+    return {};
+}
+
+EngineDictionary* TWDailyChallengeManager::getCurrentMegaChallengeData() {
+    NOT_BUILT_YET("TWDailyChallengeManager::getCurrentMegaChallengeData");
+    return nullptr;
+}
+
 TWQuestConfig* TWDailyChallengeManager::getQuestConfig() const {
     NOT_BUILT_YET("TWDailyChallengeManager::getQuestConfig");
     return nullptr;
@@ -65,5 +75,7 @@ void TWDailyChallengeManager::TriggerActionFromSpinMachine(int, const std::strin
 void TWDailyChallengeManager::TriggerActionFromHTMLMachine(const std::string&, EngineDictionary*) {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromHTMLMachine");
 }
+
+void TWDailyChallengeManager::ShowMessageBubble() { NOT_BUILT_YET("TWDailyChallengeManager::ShowMessageBubble"); }
 
 } // namespace tarnwick

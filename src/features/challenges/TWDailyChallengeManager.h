@@ -19,11 +19,17 @@ public:
     void setHandleBingoQuestAction(bool handle) { handleBingoQuestAction = handle; }
     void InitializeWithUserData();
     void ShowDailyChallengeIntroPopup();
+    /// Schedules the side menu's bubble about the day's challenges.
+    void ShowMessageBubble();
     void TriggerLevelUpAction(int level);
     /// Plays the pending bingo quest action once the player record is fresh, and saves it.
     void TriggerBingoQuestAfterSaveRefresh();
-    /// Offers a collected bonus to the quest engine.
+    /// Offers a bonus to the quests: kind 0 is the hourly bonus, 1 the daily one.
     void TriggerBonusAction(int bonusKind, std::int64_t amount);
+    /// The day of the weekly challenge, as text; empty while there is none.
+    std::string GetDayOfQuest();
+    /// The weekly challenge with its "status"; null while there is none.
+    EngineDictionary* getCurrentMegaChallengeData();
     /// Null until the challenges are configured.
     TWQuestConfig* getQuestConfig() const;
     /// Null while there is no challenge today.

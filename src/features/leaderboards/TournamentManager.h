@@ -9,6 +9,11 @@ namespace tarnwick {
 
 class DueloraDataVO;
 
+/// The bubble on show, shared by the HUD and the side menu.
+enum MsgBubbleType : int { NoMessageBubble = -1, HudMsgBubble = 0, SideMenuMsgBubble = 1 };
+/// The phase of the tournaments, 0 until there is one (see `getCurrentTournamentStatus`).
+using DueloraStatus = int;
+
 enum class DueloraSurfacing { Announcement = 0, CurtainRaiser = 1 };
 
 /// The timed slot tournaments. The game singleton makes a new one for each loading.
@@ -28,6 +33,8 @@ public:
     std::string getCurrentTournamentType() const;
     /// The text that the tournament's page shows when it ends.
     std::string getCustomMessage() const;
+    bool getAnnouncementPopupShownForSession() const { return announcementShownForSession; }
+    void setAnnouncementPopupShownForSession(bool value) { announcementShownForSession = value; }
     bool getIsTournamentActiveForMachineName() const { return activeForMachine; }
     void setIsTournamentActiveForMachineName(bool value) { activeForMachine = value; }
     bool getDueloraMachineLoaded() const { return machineLoaded; }
@@ -47,14 +54,15 @@ public:
     std::int64_t getDueloraStartTime() const { return secondsToStart; }
     std::int64_t getDueloraEndTime() const { return secondsToEnd; }
     /// The bubble that the HUD and the side menu share: -1 none, 0 the HUD's, 1 the side menu's.
-    int getCurrentMessageBubbleType() const { return messageBubbleType; }
-    void setCurrentMessageBubbleType(int type) { messageBubbleType = type; }
+    MsgBubbleType getCurrentMessageBubbleType() const { return messageBubbleType; }
+    void setCurrentMessageBubbleType(MsgBubbleType type) { messageBubbleType = type; }
     /// The alert of the next tournament.
     std::string GetAlertText() const;
     /// A tap on the side menu's tournament button.
     void TWSlideMenuDueloraBtnTap();
 
 private:
+    bool announcementShownForSession = false;
     bool activeForMachine = false;
     bool machineLoaded = false;
     bool backButtonActive = false;
@@ -64,7 +72,7 @@ private:
     bool aboutToStart = false;
     std::int64_t secondsToStart = -1;
     std::int64_t secondsToEnd = -1;
-    int messageBubbleType = -1;
+    MsgBubbleType messageBubbleType = NoMessageBubble;
 };
 
 } // namespace tarnwick

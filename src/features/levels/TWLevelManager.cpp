@@ -123,7 +123,8 @@ void TWLevelManager::AnnounceLevelsAfter(long oldLevel) {
 
     const PlayerBalances balances = PlayerBalances::Current();
     for (long level = oldLevel; level < GetUpdatedLevel(); ++level) {
-        TarnwickAnalyticsManager::GetInstance()->TrackLevelUp(level + 1, level, balances.coins, balances.xp, balances.other);
+        TarnwickAnalyticsManager::GetInstance()->TrackLevelUp(level + 1, level, balances.coins, balances.xp,
+                                                              balances.other);
     }
     if (autoFireLevelUpEvent) TriggerLevelUpEvent();
 }
@@ -132,11 +133,14 @@ long TWLevelManager::GetCurrentLevel() const { return levelUpUnpaid ? GetPreviou
 
 long TWLevelManager::GetUpdatedLevel() const { return record ? record->GetUserLevel() : 0; }
 
-long TWLevelManager::GetPreviousLevel() const { return std::min(previousLevel.value_or(GetUpdatedLevel()), GetUpdatedLevel()); }
+long TWLevelManager::GetPreviousLevel() const {
+    return std::min(previousLevel.value_or(GetUpdatedLevel()), GetUpdatedLevel());
+}
 
 std::int64_t TWLevelManager::GetLevelUpReward(bool consume) {
     Wide reward = 0;
-    for (long level = GetCurrentLevel(); level < GetUpdatedLevel(); ++level) reward += GetLevelVOForLevel(level + 1)->reward;
+    for (long level = GetCurrentLevel(); level < GetUpdatedLevel(); ++level)
+        reward += GetLevelVOForLevel(level + 1)->reward;
     if (consume) levelUpUnpaid = levelUpEventDue = false;
     return Narrow(reward);
 }

@@ -50,11 +50,11 @@ void TWLevelUp::ClosePopUp() {
 
 velisto::VLSDrawable* TWLevelUp::CreateEntry(const velisto::LayoutEntry& entry) {
     return Build(entry, {
-        {"Label", "Level", AsLabel(VLSUtils::FormatNumberWithComma(level))},
-        {"Label", "Reward", AsLabel(VLSUtils::FormatNumberWithComma(reward))},
-        {"Label", "PiggyReward", AsLabel(VLSUtils::FormatNumberWithComma(piggyBankPayout))},
-        {"Button", kCollectButton, AsCloseButton()},
-    });
+                            {"Label", "Level", AsLabel(VLSUtils::FormatNumberWithComma(level))},
+                            {"Label", "Reward", AsLabel(VLSUtils::FormatNumberWithComma(reward))},
+                            {"Label", "PiggyReward", AsLabel(VLSUtils::FormatNumberWithComma(piggyBankPayout))},
+                            {"Button", kCollectButton, AsCloseButton()},
+                        });
 }
 
 void TWLevelUp::BreakPiggyBank() {

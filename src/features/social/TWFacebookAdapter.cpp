@@ -19,6 +19,8 @@ std::string TWFacebookAdapter::GetFirstName() { return TWGetFirstNameJni(); }
 
 std::string TWFacebookAdapter::GetEmail() { return TWGetEmailJni(); }
 
+int TWFacebookAdapter::GetFriendsCount() { return TWGetFriendsCountJni(); }
+
 void TWFacebookAdapter::FbLogEvent(const std::string& name, double valueToSum, const EngineDictionary* parameters) {
     std::vector<std::string> keys;
     std::vector<std::string> values;

@@ -20,6 +20,8 @@ public:
     std::string GetUserName();
     std::string GetLastName();
     std::string GetEmail();
+    /// The player's friends on the network who play too.
+    int GetFriendsCount();
     void SetUserId(const std::string& playerId);
 
     /// The social SDK logs activation by itself on this platform.

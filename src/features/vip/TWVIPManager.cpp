@@ -46,7 +46,9 @@ void TWVIPManager::InitializeVIPManager(const EngineObject* tierRows, const Engi
     GetVIPStatusFromServer();
 }
 
-VIPGameDataVO* TWVIPManager::GetTier(int tier) const { return tree::Object<VIPGameDataVO>(tiers, std::to_string(tier)); }
+VIPGameDataVO* TWVIPManager::GetTier(int tier) const {
+    return tree::Object<VIPGameDataVO>(tiers, std::to_string(tier));
+}
 
 VIPGameDataVO* TWVIPManager::GetNextTier() const { return status.tier < INT_MAX ? GetTier(status.tier + 1) : nullptr; }
 
@@ -65,7 +67,8 @@ VIPBonusData TWVIPManager::GetBonusDataForLevelUp(long level, std::int64_t, int 
     const VIPBonusData bonus{tier->additionalBonusForLevelUp, std::int64_t{tier->statusPointsForLevelUp} * levelsGained,
                              std::int64_t{tier->rewardPointsForLevelUp} * levelsGained};
     AddPoints(bonus);
-    ReportPoints("User.setVIPLevelUpStatusPoints", tree::MakeDictionary({{"level", level}, {"levelJump", levelsGained}}));
+    ReportPoints("User.setVIPLevelUpStatusPoints",
+                 tree::MakeDictionary({{"level", level}, {"levelJump", levelsGained}}));
     return bonus;
 }
 
@@ -81,13 +84,15 @@ VIPBonusData TWVIPManager::GetBonusDataForEvent(const std::string& event, std::i
 }
 
 // The server grants a purchase's points when it validates the receipt, so there is nothing to report.
-VIPBonusData TWVIPManager::GetBonusDataForPurchaseOf(const std::string& packId, std::int64_t coins, bool firstPurchase) {
+VIPBonusData TWVIPManager::GetBonusDataForPurchaseOf(const std::string& packId, std::int64_t coins,
+                                                     bool firstPurchase) {
     const VIPBonusData bonus = GetBonusDataForRevalidationPurchaseOf(packId, coins, firstPurchase);
     AddPoints(bonus);
     return bonus;
 }
 
-VIPBonusData TWVIPManager::GetBonusDataForRevalidationPurchaseOf(const std::string& packId, std::int64_t, bool firstPurchase) {
+VIPBonusData TWVIPManager::GetBonusDataForRevalidationPurchaseOf(const std::string& packId, std::int64_t,
+                                                                 bool firstPurchase) {
     GetVIPStatusFromServer();
     const VIPGameDataVO* tier = GetTier(status.tier);
     if (!tier || !tree::Has(purchaseBenefits, packId)) return {};
@@ -132,8 +137,10 @@ void TWVIPManager::GetVIPStatusFromServer() {
 void TWVIPManager::GetVIPStatusFromServerSuccess(EngineObject* reply) {
     const EngineDictionary* data = tree::Dictionary(reply, "data");
     if (!tree::Has(data, "tier")) return EndFetch(GetVIPStatusFailed());
-    UpdateUserVIPStatus({tree::Int(data, "tier"), tree::Int64(data, "statusPoints"), tree::Int64(data, "rewardPoints")});
-    TarnwickAnalyticsManager::GetInstance()->TrackVIPEvent("vip", status.tier, status.statusPoints, status.rewardPoints);
+    UpdateUserVIPStatus(
+        {tree::Int(data, "tier"), tree::Int64(data, "statusPoints"), tree::Int64(data, "rewardPoints")});
+    TarnwickAnalyticsManager::GetInstance()->TrackVIPEvent("vip", status.tier, status.statusPoints,
+                                                           status.rewardPoints);
     EndFetch(GetVIPStatusSuccess());
 }
 
@@ -149,6 +156,8 @@ void TWVIPManager::EndFetch(const char* notification) {
 }
 
 // The client drops a call whose key is still in flight.
-std::string TWVIPManager::NextMethodKey(const std::string& method) { return method + '|' + std::to_string(++callCount); }
+std::string TWVIPManager::NextMethodKey(const std::string& method) {
+    return method + '|' + std::to_string(++callCount);
+}
 
 } // namespace tarnwick

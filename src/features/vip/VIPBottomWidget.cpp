@@ -5,7 +5,8 @@
 
 namespace tarnwick {
 
-VIPBottomWidgetView::VIPBottomWidgetView(const std::string& widgetId) : VIPStatusTierWidgetView(widgetId, kCurrentVIPTier) {}
+VIPBottomWidgetView::VIPBottomWidgetView(const std::string& widgetId)
+    : VIPStatusTierWidgetView(widgetId, kCurrentVIPTier) {}
 
 velisto::VLSDrawable* VIPBottomWidgetView::CreateEntry(const velisto::LayoutEntry& entry) {
     if (entry.type != "Button") return VIPStatusTierWidgetView::CreateEntry(entry);

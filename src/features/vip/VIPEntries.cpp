@@ -19,7 +19,9 @@ using velisto::VLSUtils;
 
 std::string NameText(const VIPGameDataVO& tier) { return tier.tierName; }
 
-std::string GoalText(const VIPGameDataVO& tier) { return VLSUtils::FormatNumberWithComma(tier.pointsRequired) + " points"; }
+std::string GoalText(const VIPGameDataVO& tier) {
+    return VLSUtils::FormatNumberWithComma(tier.pointsRequired) + " points";
+}
 
 std::string PointsText(const VIPGameDataVO&) {
     const TWVIPManager* manager = TWVIPManager::GetInstance();
@@ -44,7 +46,8 @@ const struct {
 };
 
 int TierShownBy(const velisto::LayoutEntry& entry, int tier) {
-    if (!entry.name.empty() && std::isdigit(static_cast<unsigned char>(entry.name.back()))) return entry.name.back() - '0';
+    if (!entry.name.empty() && std::isdigit(static_cast<unsigned char>(entry.name.back())))
+        return entry.name.back() - '0';
     return tier == kCurrentVIPTier ? TWVIPManager::GetInstance()->GetCurrentVIPTier() : tier;
 }
 

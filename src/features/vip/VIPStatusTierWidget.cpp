@@ -4,10 +4,13 @@
 
 namespace velisto {
 
-VIPStatusTierWidgetView::VIPStatusTierWidgetView(const std::string& widgetId, int tier) : TWWidgetView(widgetId), tier(tier) {
+VIPStatusTierWidgetView::VIPStatusTierWidgetView(const std::string& widgetId, int tier)
+    : TWWidgetView(widgetId), tier(tier) {
     LoadFontConfig(tarnwick::kVIPFontConfig);
 }
 
-VLSDrawable* VIPStatusTierWidgetView::CreateEntry(const LayoutEntry& entry) { return tarnwick::AddVIPEntry(*this, entry, tier); }
+VLSDrawable* VIPStatusTierWidgetView::CreateEntry(const LayoutEntry& entry) {
+    return tarnwick::AddVIPEntry(*this, entry, tier);
+}
 
 } // namespace velisto

@@ -27,7 +27,9 @@ void VIPAnnouncement::Draw() {
     TransitionController::Draw();
 }
 
-velisto::VLSDrawable* VIPAnnouncement::CreateEntry(const velisto::LayoutEntry& entry) { return AddVIPEntry(*this, entry); }
+velisto::VLSDrawable* VIPAnnouncement::CreateEntry(const velisto::LayoutEntry& entry) {
+    return AddVIPEntry(*this, entry);
+}
 
 void VipUnlock::LoadContent() {
     VIPAnnouncement::LoadContent();

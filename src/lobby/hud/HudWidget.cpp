@@ -62,7 +62,7 @@ TWGenericHud* CasinoHud() { return dynamic_cast<TWGenericHud*>(TWCasinoManager::
 
 } // namespace
 
-std::map<int, velisto::Owned<HudWidget>> HudWidget::_msgBubbleWidget;
+std::map<MessageBubbleType, velisto::Owned<HudWidget>> HudWidget::_msgBubbleWidget;
 
 HudWidget::HudWidget(bool portrait) : TWWidgetView(kWidgetId) {
     const velisto::EngineUtils& engine = *velisto::EngineUtils::GetInstance();
@@ -209,7 +209,9 @@ void HudWidget::OnInitcompleted() {
     SetVipTier(TWVIPManager::GetInstance()->GetCurrentVIPTier());
 }
 
-void HudWidget::OnViewUnload() { Bridge().UnloadView(viewId); }
+void HudWidget::OnViewUnload() {
+    if (!bubbleHost) Bridge().UnloadView(viewId);
+}
 
 void HudWidget::OnViewUpdate() {
     if (messageBubble && GetWidget<HudMessageBubbleWidget>(HudMessageBubbleWidget::kWidgetId) != messageBubble) {

@@ -18,6 +18,9 @@ namespace tarnwick {
 
 class HudMessageBubbleWidget;
 
+/// The two bubbles that a HUD shows, one of each at a time.
+enum MessageBubbleType : int { SideMenuMessageBubble = 0, HudMessageBubble = 1 };
+
 class HudWidgetModel : public velisto::TWWidgetModel {};
 
 /// The HUD bar over web games, drawn by the platform: its layout becomes native views and items, and its children
@@ -86,8 +89,8 @@ public:
     void ShowMessageBubbleAfterDelay();
 
     // Bubbles. A HUD shows one bubble of each kind (0 the side menu's, 1 the HUD's) at a time.
-    static void ShowMessageBubble(const std::string& text, int kind, int buttonType);
-    static bool HideMessageBubble(int kind);
+    static void ShowMessageBubble(const std::string& text, MessageBubbleType kind, int buttonType);
+    static bool HideMessageBubble(MessageBubbleType kind);
     void ShowHudMessageBox(const std::string& text);
     bool HideHudMessageBox();
     bool RemoveMessageBubble();
@@ -104,7 +107,7 @@ public:
     float getPendingXPProgress() const { return pendingXPProgress; }
     std::int64_t getPiggyBankReward() const { return piggyBankReward; }
     HudMessageBubbleWidget* GetMessageBubble() const { return messageBubble; }
-    static HudWidget* GetBubbleHost(int kind);
+    static HudWidget* GetBubbleHost(MessageBubbleType kind);
 
 private:
     std::string Item(const std::string& base) const { return base + orientationSuffix; }
@@ -132,8 +135,10 @@ private:
     bool piggyRewardPending = false;
     int tournamentInPlayState = 0;
     bool openSideMenuAfterSwap = false;
+    /// Only holds a bubble: the HUD's own view is not this widget's to unload.
+    bool bubbleHost = false;
 
-    static std::map<int, velisto::Owned<HudWidget>> _msgBubbleWidget;
+    static std::map<MessageBubbleType, velisto::Owned<HudWidget>> _msgBubbleWidget;
 };
 
 } // namespace tarnwick

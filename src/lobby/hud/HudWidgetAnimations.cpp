@@ -32,7 +32,6 @@ constexpr int kBubbleDelayFrames = 60;
 constexpr int kBubbleUpdates = 300;
 constexpr velisto::SideMenuButtonType kTournamentButton = velisto::SideMenuTournament;
 constexpr int kNoButton = 3;
-constexpr int kSideMenuKind = 0;
 
 TWNativeUIBridge& Bridge() { return *TWNativeUIBridge::getInstance(); }
 
@@ -158,10 +157,11 @@ void HudWidget::ShowMessageBubbleAfterDelay() {
         sideMenu->ShowSideMenuMessageBubble(kTournamentButton, AlertText(), kBubbleUpdates, true);
 }
 
-void HudWidget::ShowMessageBubble(const std::string& text, int kind, int buttonType) {
+void HudWidget::ShowMessageBubble(const std::string& text, MessageBubbleType kind, int buttonType) {
     if (_msgBubbleWidget.contains(kind)) return;
     velisto::Owned<HudWidget> host = velisto::MakeOwned<HudWidget>(false);
-    if (kind == kSideMenuKind) {
+    host->bubbleHost = true;
+    if (kind == SideMenuMessageBubble) {
         host->ShowSideMenuMessageBox(text, buttonType);
     } else {
         host->ShowHudMessageBox(text);
@@ -169,16 +169,16 @@ void HudWidget::ShowMessageBubble(const std::string& text, int kind, int buttonT
     _msgBubbleWidget[kind] = std::move(host);
 }
 
-bool HudWidget::HideMessageBubble(int kind) {
+bool HudWidget::HideMessageBubble(MessageBubbleType kind) {
     const auto found = _msgBubbleWidget.find(kind);
     if (found == _msgBubbleWidget.end()) return false;
     const bool hidden =
-        kind == kSideMenuKind ? found->second->HideSideMenuMessageBox() : found->second->HideHudMessageBox();
+        kind == SideMenuMessageBubble ? found->second->HideSideMenuMessageBox() : found->second->HideHudMessageBox();
     _msgBubbleWidget.erase(found);
     return hidden;
 }
 
-HudWidget* HudWidget::GetBubbleHost(int kind) {
+HudWidget* HudWidget::GetBubbleHost(MessageBubbleType kind) {
     const auto found = _msgBubbleWidget.find(kind);
     return found != _msgBubbleWidget.end() ? found->second.get() : nullptr;
 }

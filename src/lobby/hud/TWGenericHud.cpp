@@ -88,9 +88,8 @@ velisto::VLSDrawable* TWGenericHud::CreateCustomObject(const std::string& frameN
     const std::string& name = entry.name;
     if (entry.type == "Button") {
         auto* button = AddObjectFromLayout<TWButton>(frameName, entry, isAnimation);
-        button->SetCallback(Callback(this, [this, button] {
-            if (getIsHudVisible()) gameDelegate->HandleHudButtons(button->getName());
-        }));
+        button->SetCallback(Callback(this, &TWGenericHud::ButtonCallBack));
+        button->ReturnSelf();
         AddToInteractiveList(button);
         const bool loggedIn = LoggedIn();
         if (Contains(name, "Facebook") &&
@@ -302,6 +301,10 @@ void TWGenericHud::UpdateHudLabel(const std::string& name, const std::string& te
 void TWGenericHud::SetViewVisiblity(const std::string& name, bool visible) {
     if (velisto::VLSBasicObject* object = GetLayoutObjectByName(name)) object->SetVisible(visible);
     if (nativeHud) nativeHud->SetViewVisibility(name, visible);
+}
+
+void TWGenericHud::ButtonCallBack(TWButton* button) {
+    if (button && getIsHudVisible()) gameDelegate->HandleHudButtons(button->getName());
 }
 
 void TWGenericHud::SetVipTier() {

@@ -20,6 +20,7 @@ namespace tarnwick {
 
 class HudWidget;
 class TWAnimationSequenceV2;
+class TWButton;
 class TWCartButtonController;
 class TWGameDelegate;
 class TWMeterObject;
@@ -64,6 +65,8 @@ public:
     void UpdateHudLabel(const std::string& name, const std::string& text);
     void SetViewVisiblity(const std::string& name, bool visible);
     void SetVipTier() override;
+    /// While the HUD is visible, the game delegate performs the button of that name.
+    void ButtonCallBack(TWButton* button);
     void SetProfilePicture();
     void ReSetProfilePicture();
     /// Shows every value of the player record again.

@@ -20,10 +20,10 @@
 namespace tarnwick {
 namespace {
 
-constexpr int kNoBubble = -1;
-constexpr int kHudBubble = 0;
-constexpr int kSideMenuKind = 0;
-constexpr int kHudKind = 1;
+constexpr MsgBubbleType kNoBubble = NoMessageBubble;
+constexpr MsgBubbleType kHudBubble = HudMsgBubble;
+constexpr MessageBubbleType kSideMenuKind = SideMenuMessageBubble;
+constexpr MessageBubbleType kHudKind = HudMessageBubble;
 constexpr int kNoButton = 3;
 constexpr velisto::SideMenuButtonType kTournamentButton = velisto::SideMenuTournament;
 
@@ -31,7 +31,7 @@ TournamentManager* Tournaments() { return TWGame::GetTournamentManager(); }
 
 int BubbleType() { return Tournaments() ? Tournaments()->getCurrentMessageBubbleType() : kNoBubble; }
 
-void SetBubbleType(int type) {
+void SetBubbleType(MsgBubbleType type) {
     if (Tournaments()) Tournaments()->setCurrentMessageBubbleType(type);
 }
 

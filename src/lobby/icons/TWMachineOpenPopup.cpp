@@ -261,7 +261,12 @@ void TWMachineOpenPopup::Grow(float step) const {
 }
 
 void TWMachineOpenPopup::RunDrawPhase() {
-    if (!iconImage) return;
+    // A frame kind without a picture holder in the layout: nothing turns or swells, and the steps run on.
+    if (!iconImage) {
+        if (drawPhase == 0 && std::exchange(spinning, false)) PlayNextAnimation();
+        if (drawPhase == 1 || drawPhase == 2) drawPhase = 3;
+        return;
+    }
     if (drawPhase == 0) {
         const float turn = iconImage->getYRotation();
         if (spinning && turn > 0) {

@@ -21,8 +21,8 @@
 namespace tarnwick {
 namespace {
 
-constexpr int kNoBubble = -1;
-constexpr int kSideMenuBubble = 1;
+constexpr MsgBubbleType kNoBubble = NoMessageBubble;
+constexpr MsgBubbleType kSideMenuBubble = SideMenuMsgBubble;
 constexpr std::int64_t kToasterUpdates = 360;
 constexpr int kProgressUpdates = 240;
 
@@ -30,7 +30,7 @@ TournamentManager* Tournaments() { return TWGame::GetTournamentManager(); }
 
 int BubbleType() { return Tournaments() ? Tournaments()->getCurrentMessageBubbleType() : kNoBubble; }
 
-void SetBubbleType(int type) {
+void SetBubbleType(MsgBubbleType type) {
     if (Tournaments()) Tournaments()->setCurrentMessageBubbleType(type);
 }
 

@@ -98,4 +98,11 @@ void TWSalesManager::setPurchaseCartLoader(TWPurchaseCartLoader* /*loader*/) {
     NOT_BUILT_YET("TWSalesManager::setPurchaseCartLoader");
 }
 
+std::string TWSalesManager::TakeQueuedSale() {
+    if (pendingSales.empty()) return {};
+    std::string entry = std::move(pendingSales.front());
+    pendingSales.pop_front();
+    return entry;
+}
+
 } // namespace tarnwick

@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <deque>
 #include <string>
 
 class EngineDictionary;
@@ -36,6 +37,18 @@ public:
     bool ShowPurchaseCart(const std::string& cartType, bool flag, const std::string& from, int triggeringType = 0,
                           bool secondFlag = false);
 
+    bool getIsLOCMoment() const { return locMoment; }
+    void setIsLOCMoment(bool value) { locMoment = value; }
+    bool getIsOOCMoment() const { return oocMoment; }
+    void setIsOOCMoment(bool value) { oocMoment = value; }
+    bool getSubsequentOOCFlowEnabled() const { return subsequentOOCFlowEnabled; }
+    void setSubsequentOOCFlowEnabled(bool value) { subsequentOOCFlowEnabled = value; }
+    bool getIsNPSAvailable() const { return npsAvailable; }
+    void setIsNPSAvailable(bool value) { npsAvailable = value; }
+    /// The sales and carts that the HUD's cart buttons asked for, in turn: a sale's tag, or "purchase_cart".
+    void QueueSale(const std::string& entry) { pendingSales.push_back(entry); }
+    /// The oldest waiting entry, taken off the queue; empty when none waits.
+    std::string TakeQueuedSale();
     bool getLocPlacement() const { return locPlacement; }
     void setLocPlacement(bool value) { locPlacement = value; }
     bool getOocPlacement() const { return oocPlacement; }
@@ -48,6 +61,11 @@ public:
     void setPurchaseCancelledFeedbackCount(int value) { purchaseCancelledFeedbackCount = value; }
 
 private:
+    std::deque<std::string> pendingSales;
+    bool locMoment = false;
+    bool oocMoment = false;
+    bool subsequentOOCFlowEnabled = false;
+    bool npsAvailable = false;
     std::string appId;
     Ref<EngineDictionary> salesCartIndex;
     bool testSaleActive = false;

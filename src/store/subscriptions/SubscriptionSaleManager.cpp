@@ -16,4 +16,8 @@ void SubscriptionSaleManager::DownloadAllAssetsFromGD() {
     NOT_BUILT_YET("SubscriptionSaleManager::DownloadAllAssetsFromGD");
 }
 
+void SubscriptionSaleManager::ShowSubscriptionCollectPopup(bool /*flag*/) {
+    NOT_BUILT_YET("SubscriptionSaleManager::ShowSubscriptionCollectPopup");
+}
+
 } // namespace tarnwick

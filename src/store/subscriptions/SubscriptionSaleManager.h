@@ -10,6 +10,8 @@ public:
     static SubscriptionSaleManager* GetInstance();
     void InitManager();
     void DownloadAllAssetsFromGD();
+    /// Opens the day's collect popup when a subscription has a reward to collect now.
+    void ShowSubscriptionCollectPopup(bool flag);
 };
 
 } // namespace tarnwick

@@ -182,4 +182,38 @@ TEST_F(MachineOpenPopupTest, SpinsTheIconInThenSwellsItOnceThePageHasLoaded) {
     EXPECT_GE(popup.getIconImage()->GetScale(), 1.3f);
 }
 
+TEST_F(MachineOpenPopupTest, AFrameKindThatTheLayoutLacksStillRevealsTheMachine) {
+    whitelabel::GameData().setMachineData(Tree(R"({"MachineConfig": {"machine": [
+        {"machine_identifier": "S_Plain", "machine_jsGameType": 4, "machine_iconType": 7}]}})"));
+    TWMachineManager::GetInstance()->LoadMachineViaDummyScreen("S_Plain", TWMachineCategory::Slots, true, false, "");
+    ASSERT_TRUE(RunUntil([] { return OpenPopup() && OpenPopup()->getContentLoaded(); }));
+    EXPECT_EQ(OpenPopup()->getIconImage(), nullptr);
+    velisto::Post(TWMachineOpenPopup::kGameLoaded);
+    EXPECT_TRUE(RunUntil([] { return OpenPopup()->getExitDone(); }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MachineLaunchTest, APortraitMachineCountsOnlyOnceTheDeviceHasTurned) {
+    // A portrait game, opened whatever its lock.
+    TWMachineManager::GetInstance()->LoadMachineViaDummyScreen("S_PearlDiver", TWMachineCategory::Slots, true, false,
+                                                               "");
+    Frames(150);
+    EXPECT_EQ(CountLogLines("MachineLoader::LoadMachine"), 0);
+    EXPECT_NE(Game().getCurrentScreen(), "S_PearlDiver");
+
+    velisto::Post("kDeviceRotationCompleted");
+    int frame = 0;
+    int loaderAt = 0;
+    while (Game().getCurrentScreen() != "S_PearlDiver" && frame < 300) {
+        Frames(1);
+        ++frame;
+        if (!loaderAt && CountLogLines("MachineLoader::LoadMachine") > 0) loaderAt = frame;
+    }
+    EXPECT_EQ(loaderAt, 90);
+    EXPECT_EQ(frame, 111);
+}
+
 } // namespace

@@ -1,9 +1,11 @@
 #include "lobby/hud/Hud.h"
 
+#include "casino/TWCasinoLobby.h"
 #include "casino/TWCasinoManager.h"
 #include "casino/WLUtility.h"
 #include "data/player/TWUserDataManager.h"
 #include "data/player/WLUserData.h"
+#include "display/screens/VLSScreenManager.h"
 #include "features/levels/TWLevelManager.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "host/views/NativeViews.h"
@@ -24,6 +26,7 @@ class HudTest : public test::GameCoreTest {
 protected:
     void SetUp() override {
         Load();
+        ASSERT_TRUE(RunUntilScreen("main_lobby"));
         hud = Hud::Install(&Delegate());
     }
 
@@ -58,6 +61,7 @@ TEST_F(HudTest, CoinsShowNativelyAtOnceWhileTheEngineLabelCountsUp) {
     hud->SetPrimaryCurrencyInHUD("PrimaryCurrency", 1500, true);
     EXPECT_EQ(NativeText("hud_primary_currency"), "1,500");
     EXPECT_EQ(EngineText("PrimaryCurrency"), "1,000");
+    Shot("native_hud");
     EXPECT_TRUE(hud->getRollupStarted());
 
     int updates = 0;
@@ -101,6 +105,28 @@ TEST_F(HudTest, ANegativeBalanceIsNeverShownAndAFailedRefreshStopsAsking) {
     EXPECT_EQ(Delegate().spinners, 0);
     EXPECT_EQ(NativeText("hud_primary_currency"), shown);
     EXPECT_EQ(EngineText("PrimaryCurrency"), shownOnEngine);
+}
+
+/// A lobby with nothing of its own, under the engine's HUD.
+class PlainLobby : public tarnwick::TWCasinoLobby {
+public:
+    void DrawLobbyLayer() override {}
+};
+
+TEST_F(HudTest, TheEngineHudOfALobbyShowsTheRecordAndPassesItsButtonsOn) {
+    const Ref<PlainLobby> lobby = MakeRef<PlainLobby>();
+    velisto::VLSScreenManager::GetInstance()->AddScreen(lobby);
+    Record().ForceSetLocalCoins(1234567);
+    hud->RefreshHUD(false);
+    Frames(30);
+    EXPECT_EQ(EngineText("PrimaryCurrency"), "1,234,567");
+    Shot("engine_hud");
+    // The settings button, at (542, 302) points.
+    Tap(EnginePoint{1084, 36});
+    EXPECT_EQ(Delegate().CountEvents("SettingsButton"), 1);
+    hud->setIsHudVisible(false);
+    Tap(EnginePoint{1084, 36});
+    EXPECT_EQ(Delegate().CountEvents("SettingsButton"), 1);
 }
 
 class PiggyBankTest : public HudTest {

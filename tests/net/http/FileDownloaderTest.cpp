@@ -66,9 +66,12 @@ TEST_F(Downloads, AFailureLeavesOnlyAPartialFileWorthResuming) {
         bool resume;
         bool kept;
     } kRows[] = {
-        {{"page", 404}, false, false},        {{"page", 404}, true, false},        {{"page", 500}, false, false},
-        {{"an error page", 500}, true, true}, {{"ab", 200, kBinary}, true, false}, // Shorter than the partial file:
-                                                                                   // 416.
+        {{"page", 404}, false, false},
+        {{"page", 404}, true, false},
+        {{"page", 500}, false, false},
+        {{"an error page", 500}, true, true},
+        {{"ab", 200, kBinary}, true, false}, // Shorter than the partial file:
+                                             // 416.
         {{"", 200, kBinary}, false, false},
     };
     for (const auto& row : kRows) {

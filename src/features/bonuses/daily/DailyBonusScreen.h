@@ -8,7 +8,6 @@
 #include <map>
 
 class EngineDictionary;
-class EngineString;
 
 namespace velisto {
 class DailyBonusBaseWidgetView;
@@ -16,6 +15,7 @@ class DailyBonusConfigVO;
 class DailyBonusWheelWidgetView;
 class FriendBonusWidgetView;
 class RetentionBonusWidgetView;
+class TWWidgetController;
 class TWWidgetModel;
 class VipBonusWidgetView;
 class VLSParticleEmitter;
@@ -33,21 +33,50 @@ class DailyBonusScreen : public TWInteractiveScreen,
                          public velisto::DailyBonusBaseWidgetViewDelegate,
                          public TWCustomEmitterCallbackDelegate {
 public:
+    static constexpr const char* kScreenName = "DailyBonus";
+    static constexpr const char* _dailyBonusWheelSheet = "dailyBonusSpinWheel";
+
     /// How many sprite sheets each of the screen's layouts has.
     class DailyBonusLayoutConfig {
     public:
+        static constexpr const char* _dailyBonusWidgetLayout = "DailyBonusWheelWidget_layout_widget";
+        static constexpr const char* _dailyBonusScreenLayout = "DailyBonusScreen";
+        static constexpr const char* _dailyBonusBaseWidgetLayout = "DailyBonusBaseWidget_layout_widget";
+        static constexpr const char* _retentionBonusWidgetLayout = "RetentionBonusWidget_layout_widget";
+        static constexpr const char* _vipBonusWidgetLayout = "VipBonusWidget_layout_widget";
+        static constexpr const char* _friendBonusWidgetLayout = "FriendBonusWidget_layout_widget";
         /// "Sheet/Animation" of the coins that a collect throws up. An app may use its own.
         static inline std::string _coinAnimationSequence = "CoinFallAnimation_00/CoinCollectionAnim";
+        static inline std::string _energyAnimationSequence = "CoinFallAnimation_00/EnergyCollectionAnim";
+        static inline std::string _powerupAnimationSequence = "CoinFallAnimation_00/PowerupCollectionAnim";
+        // The animations of "DailyBonusAnimConfig.json".
+        static constexpr const char* _MultiplierCenterSequence = "MultiplierCenterSequence";
+        static constexpr const char* _multiplierExitSequence = "MultiplierExitSequence";
+        static constexpr const char* _wedgeExitSequence = "WedgeExitSequence";
+        static constexpr const char* _wedgeEntrySequence = "WedgeEntrySequence";
+        static constexpr const char* _mascotSequence = "MascotSequence";
+        static constexpr const char* _mascotExitSequence = "MascotExitSequence";
+        static constexpr const char* _confettiSequence = "ConfettiSequence";
+        static constexpr const char* _dailyBonusWidgetEntrySequence = "DailyBonusWidgetEntrySequence";
+        static constexpr const char* _dailyBonusWidgetExitSequence = "DailyBonusWidgetExitSequence";
+        static constexpr const char* _retentionBonusWidgetSequence = "RetentionBonusWidgetSequence";
+        static constexpr const char* _vipBonusWidgetSequence = "VipBonusWidgetSequence";
+        static constexpr const char* _friendBonusWidgetSequence = "FriendBonusWidgetSequence";
 
-        DailyBonusLayoutConfig() = default;
-        explicit DailyBonusLayoutConfig(std::map<std::string, int> counts) : atlasCounts(std::move(counts)) {}
+        DailyBonusLayoutConfig() { ResetLayoutConfig(); }
+        explicit DailyBonusLayoutConfig(const std::map<std::string, int>& counts);
 
-        void ResetLayoutConfig() { atlasCounts.clear(); }
+        /// One sheet for each of the six layouts.
+        void ResetLayoutConfig();
         /// 1 unless another count was given.
         int GetAtlasCountForLayout(const std::string& layout) const;
 
     private:
         std::map<std::string, int> atlasCounts;
+    };
+
+    struct DailyBonusSoundConfig {
+        static constexpr const char* _coinAnimationSFX = "Coin_Animation.mp3";
     };
 
     /// Without `stayOnClose`, closing loads the main lobby. The background image may be empty.
@@ -56,12 +85,14 @@ public:
                      bool vipAsPercent);
     ~DailyBonusScreen() override;
 
-    void SetLayoutConfigurations(std::map<std::string, int> atlasCounts);
+    void SetLayoutConfigurations(const std::map<std::string, int>& atlasCounts);
 
     void LoadContent() override;
     void UnloadContent() override;
     void Update(std::int64_t milliseconds) override;
     void Draw() override;
+    /// The back key is ignored while the bonus is up.
+    void HandleBackButton() override {}
 
     void BonusGameOver(std::int64_t payout, TWCurrencyType currency, bool quickStopped, int wedge) override;
     void CollectBtnPressed(float x, float y) override;
@@ -71,6 +102,28 @@ public:
     void EmitterCompletedCallback() override;
     void AdRequestCompleted();
     void AdRequestFailed();
+
+    velisto::DailyBonusConfigVO* getConfigVO() const;
+    void setConfigVO(velisto::DailyBonusConfigVO* record);
+    EngineDictionary* getServerResponse() const;
+    void setServerResponse(EngineDictionary* reply);
+
+    // What the screen has worked out, for those who look at it.
+    int GetDay() const { return day; }
+    std::int64_t GetRetentionBonus() const { return retentionBonus; }
+    std::int64_t GetFriendBonus() const { return perFriendReward * friendCount; }
+    int GetFriendCount() const { return friendCount; }
+    std::int64_t GetRunningTotal() const { return runningTotal; }
+    std::int64_t GetShownTotal() const { return shownTotal; }
+    int GetWedgeIndex() const { return wedgeIndex; }
+    const std::string& GetButtonLabel() const { return buttonLabel; }
+    bool IsWatchAd() const { return watchAd; }
+    bool IsReportInFlight() const { return reportInFlight; }
+    /// The VIP share added to a wheel payout, as the report's analytics count it.
+    std::int64_t VipAmountOf(std::int64_t payout) const;
+    /// The running total raised by the VIP factor, as the screen shows it.
+    std::int64_t WithVipBonus(std::int64_t total) const;
+    static int GetLevelMultiplier();
 
 protected:
     velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
@@ -96,35 +149,49 @@ private:
     void FetchFriendBonus();
     void FetchRetentionBonus();
     void ChooseSecondButton();
-    static int GetLevelMultiplier();
     template <class Controller, class View>
     View* AddHolderWidget(const velisto::layoutData& holder, velisto::Owned<View> view,
-                          std::unique_ptr<velisto::TWWidgetModel> model);
+                          std::unique_ptr<velisto::TWWidgetModel> model, const char* controllerName,
+                          Weak<velisto::TWWidgetController>& controller, bool autoRemove);
     velisto::VLSDrawable* AddWheel(const velisto::layoutData& holder);
     velisto::VLSDrawable* AddBase(const velisto::layoutData& holder);
     velisto::VLSDrawable* AddRetentionPanel(const velisto::layoutData& holder);
     velisto::VLSDrawable* AddVipPanel(const velisto::layoutData& holder);
     velisto::VLSDrawable* AddFriendPanel(const velisto::layoutData& holder);
+    void ShrinkAtHolder(velisto::TWWidgetView& view, const velisto::layoutData& holder);
+    velisto::VLSDrawable* AddCloseButton(const velisto::LayoutEntry& entry);
     void AddConfetti();
+    void RefreshWidgets();
 
     // The show. A state returns the updates until the next one, or 0 when something else moves on.
     static bool HasMultiplier();
     void ProceedToNextState();
     int RunState(State current);
-    void Play(const char* sequence, int startDelay, Callback onEnd = {});
-    int PlayAndProceed(const char* sequence, int startDelay);
+    void Play(const char* sequence, int startDelay, Callback onEnd);
+    // The ends of the animations. Those of the panels and the mascot's entrance move the show on.
+    void MascotAnimationComplete() { ProceedToNextState(); }
+    void DailyBonusWidgetExitAnimationComplete() { ProceedToNextState(); }
+    void DailyBonusWidgetExitingAnimationsComplete() {}
+    void MascotExitAnimationComplete() {}
+    void WedgeExitSequenceComplete();
+    void MultiplierExitSequenceComplete();
+    void ConfettiAnimationComplete() {}
+    int EnterMascot();
     int EnterWheel();
     void DailyBonusWidgetEntryAnimationComplete();
     void WedgeEntrySequenceComplete();
+    void MultiplierAnimationComplete();
     int RevealMultiplier();
-    void StartFirstSpin();
+    int StartMultipliedSpin();
+    void StartSpin();
     int ExitWheel();
     int EnterBase();
     int RevealVipBonus();
-    void AddVipBonus();
     int RevealExtraBonus(velisto::TWWidgetView* panel, std::int64_t bonus, const char* sequence);
     int RevealPanel(velisto::TWWidgetView& panel, const char* sequence);
-    void FinishShow();
+    void ShowTotalOnBase();
+    int FinishShow();
+    void StopAndExit();
     void ReconfigureDailyBonusOnReRun();
 
     // The report.
@@ -133,11 +200,14 @@ private:
     void ServerNotificationFailed(EngineObject* failure);
     void RefreshPlayerRecord();
     void UserDataRefreshCompleted(EngineObject* success);
-    void TrackAnalyticsEventsOnCollection(const EngineDictionary* reply) const;
+    void FinishMegaChallenge() const;
+    void TrackAnalyticsEventsOnCollection(EngineDictionary* reply) const;
 
     // Collecting and leaving.
-    void RecordCollect(const char* label, EnginePoint origin, bool spinAgain);
+    void RecordCollect(const char* log, const char* label, bool spinAgain);
     void StartCoinFountain(EnginePoint origin);
+    void BuyAnotherSpin();
+    void RequestAd();
     void PurchaseSuccess();
     void PurchaseFailed();
     void PurchaseCancelled();
@@ -161,7 +231,6 @@ private:
     State state = State::MascotEntry;
     int delay = 0;
     bool animationsLoaded = false;
-    bool secondSpinShowing = false;
 
     std::int64_t runningTotal = 0;
     std::int64_t shownTotal = 0;
@@ -179,14 +248,13 @@ private:
     bool reportInFlight = false;
     int reportRetries = 0;
     bool collected = false;
-    bool closing = false;
 
     DailyBonusLayoutConfig layoutConfig;
     PlatformSoundManager soundManager;
     Ref<velisto::DailyBonusConfigVO> configVO;
+    Ref<EngineDictionary> serverResponse;
     Ref<TWAnimationSequenceV2> sequencer;
     std::unique_ptr<TWCustomAnimationEmitter> coinEmitter;
-    std::string coinSheet;
     Weak<velisto::VLSParticleEmitter> confetti;
     Weak<TWButton> closeButton;
     Weak<velisto::DailyBonusWheelWidgetView> wheel;
@@ -194,7 +262,12 @@ private:
     Weak<velisto::RetentionBonusWidgetView> retentionPanel;
     Weak<velisto::VipBonusWidgetView> vipPanel;
     Weak<velisto::FriendBonusWidgetView> friendPanel;
-    /// How far above their places the two start.
+    Weak<velisto::TWWidgetController> wheelController;
+    Weak<velisto::TWWidgetController> baseController;
+    Weak<velisto::TWWidgetController> retentionController;
+    Weak<velisto::TWWidgetController> vipController;
+    Weak<velisto::TWWidgetController> friendController;
+    /// How far below their places the two start.
     int wheelSlide = 0;
     int baseSlide = 0;
 };

@@ -27,6 +27,7 @@ private:
     int multiplier;
     std::int64_t endTime;
     std::string message;
+    /// Closing has been asked for, by the player or by the clock.
     bool closed = false;
 };
 

@@ -1,0 +1,437 @@
+// The daily bonus screen's amounts, its report to the player service, the collect buttons and the way out.
+
+#include "casino/TWCasinoHUD.h"
+#include "casino/TWCasinoManager.h"
+#include "core/FeatureDelegates.h"
+#include "core/TWGame.h"
+#include "core/TWGameDelegate.h"
+#include "data/config/TWCoinPackageVO.h"
+#include "data/config/TWGameDataManager.h"
+#include "data/player/TWUserData.h"
+#include "data/player/TWUserDataManager.h"
+#include "display/EngineUtils.h"
+#include "display/sprites/VLSSpriteFrameCache.h"
+#include "display/sprites/VLSTextureCache.h"
+#include "display/tween/Tweener.h"
+#include "engine/base/Log.h"
+#include "features/bonuses/daily/DailyBonusBaseWidget.h"
+#include "features/bonuses/daily/DailyBonusRecords.h"
+#include "features/bonuses/daily/DailyBonusScreen.h"
+#include "features/bonuses/daily/DailyBonusSideWidgets.h"
+#include "features/challenges/TWDailyChallengeManager.h"
+#include "features/social/TWFacebookAdapter.h"
+#include "features/vip/TWVIPManager.h"
+#include "foundation/ErrorReport.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSJSONParser.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSUtils.h"
+#include "lobby/side_menu/TWSideMenuManager.h"
+#include "net/http/TWHTTPResponse.h"
+#include "net/rpc/JSONRPCClient.h"
+#include "services/ads/TWPlatformEventManager.h"
+#include "services/analytics/PlayerReports.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+#include "services/device/TWGenericUtils.h"
+#include "store/purchases/TWInAppEvents.h"
+#include "store/purchases/TWInAppManager.h"
+#include "ui/widgets/TWWidgetsManager.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+
+using namespace velisto;
+
+namespace {
+
+constexpr const char* kReportMethod = "User.getDailyBonusStatusV2";
+constexpr const char* kRefreshTag = "DailyBonusScreen";
+constexpr const char* kSpinnerTag = "DailyBonusCollect";
+constexpr const char* kPurchaseSource = "DailyBonusScreen";
+constexpr const char* kDailyBonusAction = "daily_bonus";
+/// Three resends after the first: four sends in all.
+constexpr int kReportRetries = 3;
+constexpr int kFountainParticles = 70;
+constexpr std::int64_t kVipRounding = 100;
+constexpr int kMegaChallengeCollected = 3;
+constexpr const char* kPurchaseNotifications[] = {TWInAppEvents::PurchaseValidatingCompleted,
+                                                  TWInAppEvents::PurchaseValidatingFailed,
+                                                  TWInAppEvents::PurchaseCancelled};
+
+TWUserDataManager& Player() { return *TWGame::GetUserDataManager(); }
+
+std::string ReportPlatform() {
+    switch (TWGenericUtils::GetApplicationPlatform()) {
+    case kPlatformGooglePlay: return "android";
+    case kPlatformAmazon: return "amazon";
+    default: return "iOS";
+    }
+}
+
+const char* CurrencyName(TWCurrencyType currency) {
+    switch (currency) {
+    case TWCurrencyType::Primary: return "primary";
+    case TWCurrencyType::Secondary: return "secondary";
+    case TWCurrencyType::Tertiary: return "tertiary";
+    default: return "coins";
+    }
+}
+
+const std::string& CollectAnimation(TWCurrencyType currency) {
+    using Config = DailyBonusScreen::DailyBonusLayoutConfig;
+    switch (currency) {
+    case TWCurrencyType::Secondary: return Config::_energyAnimationSequence;
+    case TWCurrencyType::Tertiary: return Config::_powerupAnimationSequence;
+    default: return Config::_coinAnimationSequence;
+    }
+}
+
+/// Up to the next hundred, and never below one hundred.
+std::int64_t RoundedUpToHundreds(std::int64_t total) {
+    return std::max((total + kVipRounding - 1) / kVipRounding * kVipRounding, kVipRounding);
+}
+
+/// A failure arrives as a dictionary, the server's whole response or a bare code: whatever it is, its text.
+std::string FailureText(EngineObject* failure) {
+    if (const auto* response = dynamic_cast<const TWHTTPResponse*>(failure)) return response->GetStatus();
+    if (dynamic_cast<EngineDictionary*>(failure) || dynamic_cast<EngineArray*>(failure))
+        return VLSJSONParser::GetJsonString(failure);
+    return tree::Text(failure);
+}
+
+/// The player's record balances, which the economy events carry.
+void ReportEconomy(SourceType source, TWCurrencyType currency, const std::string& label, const std::string& amount,
+                   const std::string& value3) {
+    const TWUserData* record = Player().getTWUserObject();
+    const auto text = [](std::int64_t value) { return std::to_string(value); };
+    TarnwickAnalyticsManager::GetInstance()->TrackEconomySource(
+        source, CurrencyName(currency), label, "metagame", value3, amount,
+        record ? text(record->GetPrimaryCurrency()) : "", record ? text(record->GetXp()) : "",
+        record ? text(record->GetSecondaryCurrency()) : "", TrackingTarget::InHouse);
+}
+
+} // namespace
+
+// The amounts
+
+void DailyBonusScreen::FetchWidgetValues() {
+    configVO = TWGame::GetGameDataManager()->GetFirstVO<DailyBonusConfigVO>(DailyBonusConfigVO::kSheet);
+    FetchFriendBonus();
+    FetchRetentionBonus();
+    ChooseSecondButton();
+}
+
+void DailyBonusScreen::FetchFriendBonus() {
+    const TWGameDataManager& data = *TWGame::GetGameDataManager();
+    if (!data.getSheetData(FriendRewardVO::kSheet)) return;
+    const Ref<FriendRewardVO> reward = data.GetFirstVO<FriendRewardVO>(FriendRewardVO::kSheet);
+    if (!reward) return;
+    TWFacebookAdapter& social = *TWFacebookAdapter::GetInstance();
+    friendCount = social.IsLoggedIn() ? std::min(std::max(social.GetFriendsCount(), 1), reward->friendsCap) : 1;
+    perFriendReward = reward->perFriendRwrd;
+    engine::Log("_friendsBonus : %lld", static_cast<long long>(GetFriendBonus()));
+}
+
+void DailyBonusScreen::FetchRetentionBonus() {
+    if (day == 0) return;
+    const auto rows = TWGame::GetGameDataManager()->GetVOVector<RetentionRewardVO>(RetentionRewardVO::kSheet);
+    if (rows.empty()) return;
+    day = std::min(day, static_cast<int>(rows.size()));
+    if (day < 1) return;
+    retentionBonus = rows[day - 1]->coins;
+    engine::Log("_retentionBonus : %lld", static_cast<long long>(retentionBonus));
+}
+
+void DailyBonusScreen::ChooseSecondButton() {
+    if (configVO) {
+        if (TWCoinPackageVO* pack = TWInAppManager::GetInstance()->GetInAppVOWithOutPackName(configVO->purchasePackID))
+            buttonLabel = pack->GetDisplayPrice();
+    }
+    const int minDaysToAd = configVO ? configVO->minDaysToAd : 0;
+    const auto monetized = [] {
+        return tree::Float(Player().getTWUserObject() ? Player().getTWUserObject()->getParameters() : nullptr,
+                           "monetization_factor") != 0;
+    };
+    watchAd = (daysFromJoining > minDaysToAd && !monetized()) || !TWGame::GetGameDataManager()->isPurchaseEnabled();
+    if (watchAd) buttonLabel = DailyBonusBaseWidgetModel::WATCH_AD_LABEL;
+}
+
+int DailyBonusScreen::GetLevelMultiplier() {
+    const auto rows =
+        TWGame::GetGameDataManager()->GetVOVector<DailyBonusLevelMultiplierVO>(DailyBonusLevelMultiplierVO::kSheet);
+    const long level = TWCasinoManager::GetInstance()->GetCurrentLevel();
+    if (level < 1) return 1;
+    if (rows.empty()) return 1;
+    if (level > static_cast<long>(rows.size())) return rows.back()->multiplier;
+    return rows[level - 1]->multiplier;
+}
+
+std::int64_t DailyBonusScreen::WithVipBonus(std::int64_t total) const {
+    if (!vipAsPercent) return vipMultiplier != 0 ? total * vipMultiplier : total;
+    // In single precision, as the server works it out too.
+    const auto base = static_cast<float>(total);
+    const auto raised = static_cast<std::int64_t>(base + base * (vipPercent / 100));
+    return vipPercent > 0 ? RoundedUpToHundreds(raised) : raised;
+}
+
+std::int64_t DailyBonusScreen::VipAmountOf(std::int64_t payout) const {
+    if (!vipAsPercent && vipPercent == -1) return payout * (vipMultiplier - 1);
+    const auto share = static_cast<std::int64_t>(static_cast<float>(payout) * vipPercent / 100);
+    return vipPercent > 0 ? RoundedUpToHundreds(share) : share;
+}
+
+// The report
+
+void DailyBonusScreen::NotifyServer() {
+    reportInFlight = true;
+    TWUserDataManager& player = Player();
+    const std::string wedge = std::to_string(wedgeIndex);
+    const std::string vipFlag = vipAsPercent ? "1" : "0";
+    const std::string friends = std::to_string(friendCount);
+    const std::string digest =
+        VLSUtils::digestString(wedge + "|" + vipFlag + "|" + friends + "|" + player.getFBSecretKey());
+    JSONRPCClient::CallServerMethodWithHashing(
+        {this, &DailyBonusScreen::ServerNotificationSuccess}, {this, &DailyBonusScreen::ServerNotificationFailed},
+        player.getFBSecretKey(), player.GetCurrentServerTime(), kReportMethod,
+        {player.GetUserIdWithPrefix(), ReportPlatform(), TWGenericUtils::GetGameVersion(), "true", wedge, vipFlag,
+         friends, digest});
+}
+
+void DailyBonusScreen::ServerNotificationSuccess(EngineDictionary* reply) {
+    reportRetries = 0;
+    Player().isDailyBonusAvailable = false;
+    if (!reply) return;
+    engine::Log("ServerNotificationSuccess : %s", VLSJSONParser::GetJsonString(reply).c_str());
+    TWDailyChallengeManager* challenges = TWGame::GetDailyChallengeManager();
+    if (challenges) challenges->TriggerBonusAction(1, runningTotal);
+    if (Player().dailyBonusMultiplier > 1) {
+        const auto balances = PlayerBalances::Current();
+        TarnwickAnalyticsManager::GetInstance()->TrackAnalyticsEvent(
+            "player_action", "daily_challenge", "mega_quest", "collect", "",
+            "day" + (challenges ? challenges->GetDayOfQuest() : std::string()), balances.coins, balances.xp, "",
+            TrackingTarget::InHouse);
+    }
+    RefreshPlayerRecord();
+    setServerResponse(reply);
+    TrackAnalyticsEventsOnCollection(reply);
+}
+
+void DailyBonusScreen::ServerNotificationFailed(EngineObject* failure) {
+    if (reportRetries < kReportRetries) {
+        ++reportRetries;
+        NotifyServer();
+        return;
+    }
+    TWGame::GetTWGameDelegate()->HideLoadSpinner(kSpinnerTag);
+    // However the last failure came, the report is over: a collect must not wait for it.
+    reportInFlight = false;
+    if (failure) {
+        const std::string text = FailureText(failure);
+        ReportErrorFromMainThread("DailyBonusServerNotificationFailed", text);
+        engine::Log("ServerNotificationFailed : %s", text.c_str());
+    }
+    if (collected) DelayedScreenExit();
+}
+
+void DailyBonusScreen::RefreshPlayerRecord() {
+    Observe(TWUserDataManager::RefreshUserDataSucess, this, &DailyBonusScreen::UserDataRefreshCompleted);
+    Player().UserDataRefreshServer(kRefreshTag, nullptr);
+}
+
+void DailyBonusScreen::UserDataRefreshCompleted(EngineObject* success) {
+    if (!tree::Bool(success)) {
+        Player().UserDataRefreshServer(kRefreshTag, nullptr);
+        return;
+    }
+    StopObserving(TWUserDataManager::RefreshUserDataSucess, this);
+    FinishMegaChallenge();
+    if (collected) {
+        InitExiting();
+    } else {
+        TWGame::GetTWGameDelegate()->HideLoadSpinner(kSpinnerTag);
+    }
+    reportInFlight = false;
+}
+
+void DailyBonusScreen::FinishMegaChallenge() const {
+    TWDailyChallengeManager* challenges = TWGame::GetDailyChallengeManager();
+    EngineDictionary* mega = challenges ? challenges->getCurrentMegaChallengeData() : nullptr;
+    if (Player().dailyBonusMultiplier <= 1 || tree::Int(mega, "status") == 0) return;
+    TWUserData* record = Player().getTWUserObject();
+    if (EngineDictionary* stored = record ? tree::Dictionary(record->getParameters(), "megaChallenge") : nullptr)
+        stored->Set("status", EngineString::Create(std::to_string(kMegaChallengeCollected)));
+    mega->Set("status", EngineString::Create(std::to_string(kMegaChallengeCollected)));
+    Player().SaveOffsetUserData();
+    Player().SaveModifiedUserData();
+}
+
+void DailyBonusScreen::TrackAnalyticsEventsOnCollection(EngineDictionary* reply) const {
+    const SourceType source = reRun ? SourceType::Paid : SourceType::Free;
+    std::string payout = std::to_string(wheelPayout);
+    EngineDictionary* data = tree::Dictionary(reply, "data");
+    if (payoutCurrency == TWCurrencyType::Tertiary && data && host)
+        payout = host->GetTertiaryAnalyticsData(payout, data);
+    const int multiplier = Player().dailyBonusMultiplier;
+    ReportEconomy(source, payoutCurrency, "daily_bonus", payout, multiplier < 2 ? "wheel_spin" : "spin_2x");
+    if (reRun && host) host->TrackDailyBonusPayoutAsPaid(runningTotal);
+    if (!reRun) {
+        ReportEconomy(SourceType::Free, payoutCurrency, "retention_bonus", std::to_string(retentionBonus),
+                      std::to_string(day));
+        ReportEconomy(SourceType::Free, payoutCurrency, "friend_bonus", std::to_string(GetFriendBonus()),
+                      std::to_string(TWFacebookAdapter::GetInstance()->GetFriendsCount()));
+    }
+    if (vipPanel)
+        ReportEconomy(source, payoutCurrency, "vip_bonus", std::to_string(VipAmountOf(wheelPayout)),
+                      std::to_string(TWVIPManager::GetInstance()->GetCurrentVIPTier()));
+}
+
+// Collecting
+
+void DailyBonusScreen::RecordCollect(const char* log, const char* label, bool spinAgain) {
+    engine::Log("%s", log);
+    ReportGUI(kDailyBonusAction, label);
+    collected = true;
+    reRun = spinAgain;
+}
+
+void DailyBonusScreen::CollectBtnPressed(float x, float y) {
+    RecordCollect("Collect Btn Pressed!!!", "collect", false);
+    if (host) host->DailyBonusCollected(shownTotal, x, y);
+    StartCoinFountain({x, y});
+    PlaySoundEffectSimple(DailyBonusSoundConfig::_coinAnimationSFX, false);
+}
+
+void DailyBonusScreen::CollectAndBuyBtnPressed(float x, float y) {
+    RecordCollect("Collect and buy Btn Pressed!!!", "buy_again", true);
+    if (base) base->DisableWidget();
+    if (host) host->DailyBonusCollected(shownTotal, x, y);
+    BuyAnotherSpin();
+}
+
+void DailyBonusScreen::CollectAndShowAd(float x, float y) {
+    RecordCollect("Collect and show ad Btn Pressed!!!", "watch_ad", true);
+    if (base) base->DisableWidget();
+    if (host) host->DailyBonusCollected(shownTotal, x, y);
+    RequestAd();
+}
+
+void DailyBonusScreen::StartCoinFountain(EnginePoint origin) {
+    const std::string& animation = CollectAnimation(payoutCurrency);
+    const std::string sheet = animation.substr(0, animation.rfind('/'));
+    VLSTextureCache::LoadTexture(sheet);
+    VLSSpriteFrameCache::GetInstance()->LoadSpriteFramesFromFile(sheet);
+
+    TWEmitterParticleParams params;
+    params.animationName = animation;
+    params.animationSpeed = 0.5f;
+    params.animationSpeedVariance = 0.2f;
+    params.startPoint = origin;
+    params.arcHeight = 150;
+    params.arcHeightVariance = 50;
+    params.endOffsetVariance = {400, 0};
+    const float resolution = EngineUtils::GetInstance()->getResolutionHandler();
+    params.speed = 3 * (resolution > 0 ? resolution : 1);
+    params.speedVariance = 1 * (resolution > 0 ? resolution : 1);
+    params.startScale = 0.3f;
+    params.endScale = 1.5f;
+    params.endScaleVariance = 1;
+    coinEmitter = std::make_unique<TWCustomAnimationEmitter>(params, false, TWCustomEmitterType::Fountain,
+                                                             kFountainParticles, this);
+    coinEmitter->StartEmitter();
+}
+
+void DailyBonusScreen::EmitterCompletedCallback() {
+    TWGame::GetTWGameDelegate()->ShowLoadSpinner(kSpinnerTag);
+    if (!reportInFlight) InitExiting();
+}
+
+/// A pack that the store does not know cannot be bought: that counts as a failed purchase.
+void DailyBonusScreen::BuyAnotherSpin() {
+    TWCoinPackageVO* pack =
+        configVO ? TWInAppManager::GetInstance()->GetInAppVOWithOutPackName(configVO->purchasePackID) : nullptr;
+    if (!pack) return PurchaseFailed();
+    Observe(TWInAppEvents::PurchaseValidatingCompleted, this, &DailyBonusScreen::PurchaseSuccess);
+    Observe(TWInAppEvents::PurchaseValidatingFailed, this, &DailyBonusScreen::PurchaseFailed);
+    Observe(TWInAppEvents::PurchaseCancelled, this, &DailyBonusScreen::PurchaseCancelled);
+    TWInAppManager::GetInstance()->BuyProduct(pack, kPurchaseSource);
+}
+
+void DailyBonusScreen::StopObservingPurchase() {
+    for (const char* notification : kPurchaseNotifications) StopObserving(notification, this);
+}
+
+void DailyBonusScreen::PurchaseSuccess() {
+    StopObservingPurchase();
+    engine::Log("DailyBonus purchase success!");
+    ReconfigureDailyBonusOnReRun();
+}
+
+void DailyBonusScreen::PurchaseFailed() {
+    StopObservingPurchase();
+    engine::Log("DailyBonus purchase failed!");
+    DelayedScreenExit();
+}
+
+void DailyBonusScreen::PurchaseCancelled() {
+    StopObservingPurchase();
+    engine::Log("DailyBonus purchase cancelled!");
+    DelayedScreenExit();
+}
+
+/// The events service plays a rewarded video where a rule asks for one; with none, there is no ad to watch.
+void DailyBonusScreen::RequestAd() {
+    if (!TWPlatformEventManager::GetInstance()->TriggerEvent("ClickToWatchAd", kScreenName)) AdRequestFailed();
+}
+
+void DailyBonusScreen::AdRequestCompleted() {
+    engine::Log("Ad request completed!!!");
+    ReconfigureDailyBonusOnReRun();
+}
+
+void DailyBonusScreen::AdRequestFailed() {
+    engine::Log("Ad request failed!!!");
+    DelayedScreenExit();
+}
+
+// Leaving
+
+void DailyBonusScreen::InitExiting() {
+    collected = false;
+    if (!reRun) DelayedScreenExit();
+    if (!host || !host->CheckDQSurfacingCanBeShown())
+        TWPlatformEventManager::GetInstance()->TriggerBonusCollect("Daily");
+}
+
+void DailyBonusScreen::DelayedScreenExit() {
+    Tweener::AddTween(kTweenEaseNone, 0, 1, 0, {this, &DailyBonusScreen::DailyBonusClose});
+}
+
+void DailyBonusScreen::DailyBonusClose() {
+    if (exitRequested) return;
+    TWGame::GetTWGameDelegate()->HideLoadSpinner(kSpinnerTag);
+    if (!stayOnClose) TWGame::GetInstance()->LoadScreen("main_lobby", !TWGame::GetInstance()->getLoadLobbyDirectly());
+    ExitScreen();
+}
+
+void DailyBonusScreen::UnloadContent() {
+    if (TWCasinoHUD* hud = TWCasinoManager::GetInstance()->getHUD()) {
+        hud->setIsHudVisible(true);
+        if (TWButton* back = hud->GetLayoutObjectByName<TWButton>("BackButton")) back->DisableButton();
+    }
+    sequencer = nullptr;
+    serverResponse = nullptr;
+    if (host) host->DailyBonusGameOver();
+    configVO = nullptr;
+    if (!backgroundImage.empty()) VLSTextureCache::UnloadTexture(backgroundImage);
+    StopObservingPurchase();
+    // A report or refresh still on its way must find nobody listening.
+    StopObserving(TWUserDataManager::RefreshUserDataSucess, this);
+    TWWidgetsManager::GetInstance()->RemoveController(wheelController);
+    Tweener::RemoveTweensInAScreen(this);
+    TWGame::GetSideMenuManager()->ShowSideMenu();
+    TWGame::GetSideMenuManager()->setEnableManualMode(false);
+    TWInteractiveScreen::UnloadContent();
+}
+
+} // namespace tarnwick

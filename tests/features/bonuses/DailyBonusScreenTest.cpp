@@ -1,0 +1,208 @@
+#include "features/bonuses/daily/DailyBonusScreen.h"
+
+#include "core/FeatureDelegates.h"
+#include "data/player/TWUserData.h"
+#include "data/player/TWUserDataManager.h"
+#include "features/bonuses/daily/DailyBonusWheelWidget.h"
+#include "server/DevServer.h"
+#include "server/PlayerRecord.h"
+#include "server/World.h"
+#include "tests/support/GameCoreTest.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace tarnwick;
+using namespace velisto;
+
+constexpr const char* kReport = "User.getDailyBonusStatusV2";
+/// The wheel's sheet with only the fourth wedge, of 25,000 coins, to be drawn.
+constexpr const char* kWheelStoppingOnWedge3 = R"([
+  {"id": "Segment_00", "payout": 5000, "type": 0, "weight": 0},
+  {"id": "Segment_01", "payout": 15000, "type": 0, "weight": 0},
+  {"id": "Segment_02", "payout": 2500, "type": 0, "weight": 0},
+  {"id": "Segment_03", "payout": 25000, "type": 0, "weight": 1},
+  {"id": "Segment_04", "payout": 7500, "type": 0, "weight": 0},
+  {"id": "Segment_05", "payout": 50000, "type": 0, "weight": 0},
+  {"id": "Segment_06", "payout": 10000, "type": 0, "weight": 0},
+  {"id": "Segment_07", "payout": 100000, "type": 0, "weight": 0}])";
+/// 25,000 from the wheel, 1,000 for the first day of a streak and 500 for the one friend of a player not logged in.
+constexpr std::int64_t kDayOnePayout = 26500;
+
+/// The app's side, which only counts what it is told.
+class RecordingHost : public DailyBonusDelegate {
+public:
+    void DailyBonusCollected(std::int64_t amount, float, float) override { collected.push_back(amount); }
+    void TrackDailyBonusPayoutAsPaid(std::int64_t amount) override { paid.push_back(amount); }
+    void DailyBonusGameOver() override { ++gameOvers; }
+    void ShowAd() override {}
+
+    std::vector<std::int64_t> collected;
+    std::vector<std::int64_t> paid;
+    int gameOvers = 0;
+};
+
+class DailyBonusScreenTest : public test::GameCoreTest {
+protected:
+    DailyBonusScreenTest() {
+        Delegate().makeScreen = [this](const std::string& name) -> Ref<VLSGameScreen> {
+            if (name != DailyBonusScreen::kScreenName) return nullptr;
+            const TWUserDataManager& player = *TWGame::GetUserDataManager();
+            auto made =
+                MakeRef<DailyBonusScreen>(&host, "DailyBonusFontConfig.json", player.dailyBonusPickedCount,
+                                          player.daysSinceJoining, false, 1, false, "DailyBonusScreen_02", 0, true);
+            made->SetLayoutConfigurations({{"DailyBonusScreen", 3}});
+            screen = made.Get();
+            return made;
+        };
+        JoinedDaysAgo(2);
+        SetServerSheet("dailyBonusSpinWheel", kWheelStoppingOnWedge3);
+    }
+
+    void JoinedDaysAgo(int days) {
+        Server().WithWorld([days](server::World& world) {
+            server::PlayerRecord player(world, kPlayerKey);
+            player.SetNumber("blobVersion", 10);
+            player.SetNumber("joiningDate", world.Now() - days * 86400);
+            player.Save();
+        });
+    }
+
+    /// Once the buttons are there to be pressed.
+    void LaunchUntilTheReportGoesOut() {
+        Launch();
+        ASSERT_TRUE(RunUntilScreen(DailyBonusScreen::kScreenName));
+        ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kReport) == 2; }));
+    }
+
+    DailyBonusWheelWidgetView* Wheel() const {
+        return screen ? screen->GetLayoutObjectByName<DailyBonusWheelWidgetView>("DailyBonusHolder") : nullptr;
+    }
+
+    /// Until the report has gone out and been answered, and the new balance has been fetched.
+    [[nodiscard]] bool RunUntilReported(int sends) {
+        return RunUntil(
+            [&] { return Server().CountRequests(kReport) == 1 + sends && screen && !screen->IsReportInFlight(); });
+    }
+
+    /// The error reports that the screen has filed.
+    int ScreenErrors() {
+        const auto errors = Server().GetTracked("errors");
+        return static_cast<int>(std::count_if(errors.begin(), errors.end(), [](const std::string& error) {
+            return error.find(R"("error_tag":"DailyBonusServerNotificationFailed")") != std::string::npos &&
+                   error.find("refused") != std::string::npos;
+        }));
+    }
+
+    std::int64_t ClientCoins() const { return TWGame::GetUserDataManager()->getTWUserObject()->GetPrimaryCurrency(); }
+
+    RecordingHost host;
+    Weak<DailyBonusScreen> screen;
+};
+
+TEST_F(DailyBonusScreenTest, TheWheelStopsOnTheServersWedgeWhichPaysOnceBeforeTheCollect) {
+    Launch();
+    Play("wait screen DailyBonusScreen\n"
+         "wait frames 200\n");
+    Shot("daily_bonus_wheel");
+    ASSERT_TRUE(RunUntilReported(1));
+    Frames(120);
+
+    // One report, sent by the screen itself before anything was pressed; the server has paid it.
+    EXPECT_EQ(Server().CountRequests(kReport), 2);
+    EXPECT_EQ(screen->GetWedgeIndex(), 3);
+    ASSERT_NE(Wheel(), nullptr);
+    EXPECT_FLOAT_EQ(Wheel()->GetWheel()->GetRotation(), -(720 + 3 * 45));
+    EXPECT_EQ(screen->GetRunningTotal(), kDayOnePayout);
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout);
+    EXPECT_EQ(ClientCoins(), kDayOnePayout);
+    EXPECT_TRUE(host.collected.empty());
+
+    Shot("daily_bonus_total");
+    Play("tap CollectBtn\n");
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    Play("expect server.coins coins\n"
+         "expect errors 0\n");
+    EXPECT_EQ(Server().CountRequests(kReport), 2);
+    EXPECT_EQ(ClientCoins(), kDayOnePayout);
+    EXPECT_THAT(host.collected, testing::ElementsAre(kDayOnePayout));
+    EXPECT_EQ(host.gameOvers, 1);
+}
+
+TEST_F(DailyBonusScreenTest, AReportRefusedFourTimesIsReportedOnceAndTheCollectStillLeaves) {
+    Launch();
+    ASSERT_TRUE(RunUntilScreen(DailyBonusScreen::kScreenName));
+    Server().AddFault(server::Fault::Refuse, kReport, 4);
+    ASSERT_TRUE(RunUntilReported(4));
+    ASSERT_TRUE(RunUntil([&] { return ScreenErrors() == 1; }));
+    Frames(60);
+
+    // The client reports each refusal itself; the screen reports that it has given up, once, with the reply.
+    EXPECT_EQ(Server().CountRequests(kReport), 5);
+    EXPECT_EQ(ScreenErrors(), 1);
+    Tap("CollectBtn");
+    EXPECT_TRUE(RunUntilScreen("main_lobby"));
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), 0);
+}
+
+TEST_F(DailyBonusScreenTest, AQuickStopKeepsThePayoutAndTheServerCountsTheCappedFriends) {
+    Java().Answer("IsLoggedIn", true);
+    Java().Answer("GetFriendsCount", 80);
+    Launch();
+    ASSERT_TRUE(RunUntilScreen(DailyBonusScreen::kScreenName));
+    ASSERT_TRUE(RunUntil([&] { return Wheel() && !Wheel()->GetWheel()->IsIdle(); }));
+    Tap("CloseBtn");
+    ASSERT_TRUE(RunUntilReported(1));
+
+    EXPECT_FLOAT_EQ(Wheel()->GetWheel()->GetRotation(), -3 * 45);
+    EXPECT_EQ(screen->GetFriendCount(), 50);
+    // 25,000 from the wheel, 1,000 for the day and 500 for each of fifty friends.
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), 51000);
+    EXPECT_EQ(ClientCoins(), 51000);
+}
+
+TEST_F(DailyBonusScreenTest, ACollectBeforeTheReportIsAnsweredWaitsForTheNewBalance) {
+    Server().AddFault(server::Fault::Delay, kReport, 2);
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
+    ASSERT_TRUE(screen->IsReportInFlight());
+    Tap("CollectBtn");
+
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    EXPECT_EQ(Server().CountRequests(kReport), 2);
+    EXPECT_EQ(ClientCoins(), kDayOnePayout);
+}
+
+// Nothing can be bought or watched here yet: the second button must not leave the player stuck on the screen.
+TEST_F(DailyBonusScreenTest, WithNoAdToWatchThePlayerOfFiveDaysLeavesToTheLobby) {
+    JoinedDaysAgo(5);
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
+    EXPECT_TRUE(screen->IsWatchAd());
+    EXPECT_EQ(screen->GetButtonLabel(), "WATCH AD");
+    Tap("CollectAndBuyBtn");
+    EXPECT_TRUE(RunUntilScreen("main_lobby"));
+}
+
+TEST_F(DailyBonusScreenTest, WithAPackThatTheStoreDoesNotKnowNothingIsBoughtAndThePlayerLeaves) {
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
+    EXPECT_FALSE(screen->IsWatchAd());
+    EXPECT_EQ(screen->GetButtonLabel(), "");
+    Tap("CollectAndBuyBtn");
+    EXPECT_TRUE(RunUntilScreen("main_lobby"));
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout);
+}
+
+TEST_F(DailyBonusScreenTest, ADayMultiplierRaisesEveryWedgeBeforeTheSpin) {
+    Server().Answer(kReport, R"({"data": {"remainingTime": 0, "dailyBonusPickedCount": 1,
+                                          "dailyBonusMultiplier": 2, "dailyBonusWedgeIndex": 3}})");
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
+    ASSERT_TRUE(RunUntil([&] { return !screen->IsReportInFlight(); }));
+
+    EXPECT_EQ(Wheel()->GetWheel()->GetWedge(3)->getPayout(), 50000);
+    EXPECT_EQ(Wheel()->GetWheel()->GetWedge(7)->getPayout(), 200000);
+    EXPECT_EQ(screen->GetRunningTotal(), 50000 + 1000 + 500);
+}
+
+} // namespace

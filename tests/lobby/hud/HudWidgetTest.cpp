@@ -1,0 +1,224 @@
+#include "lobby/hud/HudWidget.h"
+
+#include "casino/TWCasinoManager.h"
+#include "display/EngineUtils.h"
+#include "display/screens/LayoutData.h"
+#include "features/leaderboards/TournamentManager.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "host/views/NativeViews.h"
+#include "lobby/hud/Hud.h"
+#include "lobby/hud/HudMessageBubbleWidget.h"
+#include "lobby/hud/NativeLayout.h"
+#include "lobby/hud/NativeMessageBubbleDelegate.h"
+#include "lobby/side_menu/TWSideMenuManager.h"
+#include "tests/support/GameCoreTest.h"
+
+namespace {
+
+using namespace tarnwick;
+using testing::ElementsAre;
+
+constexpr const char* kHudView = "HudView";
+
+/// Restores the scale factor that a test changes.
+class ScaleFactor {
+public:
+    explicit ScaleFactor(float factor) : saved(velisto::EngineUtils::GetInstance()->getNativeResolutionFactor()) {
+        velisto::EngineUtils::GetInstance()->setNativeResolutionFactor(factor);
+    }
+    ~ScaleFactor() { velisto::EngineUtils::GetInstance()->setNativeResolutionFactor(saved); }
+
+private:
+    float saved;
+};
+
+TEST(NativeLayout, EntriesBecomeDevicePixelsFromTheParentsTopLeft) {
+    const ScaleFactor factor(1.5F);
+    const velisto::layoutData entry{"Button", "Play", 284, 300, 120, 60};
+    velisto::TWWidgetView view("Plain");
+    const NativeRect onScreen = NativeRectOnScreen(entry, view, 320);
+    EXPECT_THAT((std::vector{onScreen.x, onScreen.y, onScreen.w, onScreen.h}), ElementsAre(381, 7, 90, 45));
+    // Inside a widget 40 points high: top 40 - (300 + 15) = -275.
+    const NativeRect inView = NativeRectInView(entry, 40);
+    EXPECT_THAT((std::vector{inView.x, inView.y, inView.w, inView.h}), ElementsAre(381, -412, 90, 45));
+    EXPECT_EQ(WithoutPortrait("hud_back_button_portrait_portrait"), "hud_back_button");
+}
+
+struct RecordingOwner : NativeMessageBubbleDelegate {
+    void RemovingMessageBubble(HudMessageBubbleWidget* bubble) override {
+        removed.push_back(bubble);
+        viewIdAtRemoval = bubble->GetViewId();
+    }
+    std::vector<HudMessageBubbleWidget*> removed;
+    std::string viewIdAtRemoval;
+};
+
+class HudWidgetTest : public test::GameCoreTest {
+protected:
+    void SetUp() override {
+        Load();
+        ASSERT_TRUE(RunUntilScreen("main_lobby"));
+        hud = sunnyCove::Hud::Install(&Delegate());
+    }
+
+    HudWidget& LoadNativeHud() {
+        hud->LoadNativeHUD(false, false);
+        velisto::Post("NATIVE_HUD_LOADED");
+        Frames(1);
+        return *hud->GetNativeHud();
+    }
+    void Updates(int count) {
+        for (int update = 0; update < count; ++update) {
+            TWCasinoManager::GetInstance()->UpdateHUD(16);
+            Frames(1);
+        }
+    }
+    host::NativeViews& Views() { return *Host().Find<host::NativeViews>(); }
+    const host::NativeViews::Item& Item(const std::string& id, const std::string& view = kHudView) {
+        const host::NativeViews::Item* item = Views().FindElement(id, view);
+        if (!item) throw std::runtime_error(id + " is not in " + view);
+        return *item;
+    }
+    static HudMessageBubbleWidget* Present(const std::vector<std::string>& texts, std::int64_t duration,
+                                           NativeMessageBubbleDelegate* owner) {
+        return dynamic_cast<HudMessageBubbleWidget*>(
+            HudMessageBubbleWidget::PresentBubble("BoxBubbleType1", "Arrow_Top_Center", texts, 200, 200, 0.5F, 0,
+                                                  duration, owner, 3, false, true, -1, false));
+    }
+
+    sunnyCove::Hud* hud = nullptr;
+};
+
+TEST_F(HudWidgetTest, TapsBecomeHudButtonsWhateverTheOrientation) {
+    HudWidget& widget = LoadNativeHud();
+    for (const char* item : {"hud_back_button_portrait", "hud_settings_button", "vip_tier_button", "hud_xp_meter"})
+        widget.TriggerButtonClick(item);
+    EXPECT_EQ(Delegate().CountEvents("BackButton"), 1);
+    EXPECT_EQ(Delegate().CountEvents("SettingsButton"), 1);
+    EXPECT_EQ(Delegate().CountEvents("VipTierButton"), 1);
+}
+
+TEST_F(HudWidgetTest, InboxBadgeLevelAndXpReachTheirItems) {
+    HudWidget& widget = LoadNativeHud();
+    const struct {
+        const char* count;
+        bool badge;
+        const char* text;
+    } counts[] = {{"0", false, ""}, {"12", true, "12"}, {"00", true, "00"}};
+    for (const auto& row : counts) {
+        widget.UpdateAppInboxCount(row.count, 0);
+        EXPECT_EQ(Item("hud_badge_bg").visible, row.badge) << row.count;
+        EXPECT_EQ(Item("hud_inbox_count").text, row.text) << row.count;
+    }
+    widget.SetXPInHUD(0.4F, false, 7, 8);
+    EXPECT_FLOAT_EQ(widget.getPendingXPProgress(), 0.4F);
+    EXPECT_DOUBLE_EQ(Item("hud_xp_meter").progress, 1.0);
+    widget.SetXPInHUD(0.25F, false, 8, 8);
+    EXPECT_DOUBLE_EQ(Item("hud_xp_meter").progress, 0.25);
+
+    TWGame::GetTournamentManager()->setIsTournamentActiveForMachineName(true);
+    widget.UpdateLevel("12", 1);
+    EXPECT_EQ(Item("hud_level").sizeClass, 0);
+}
+
+TEST_F(HudWidgetTest, InsideATournamentMachineOnlyTheBackAndBuyButtonsStayOn) {
+    HudWidget& widget = LoadNativeHud();
+    TWGame::GetTournamentManager()->setIsTournamentActiveForMachineName(true);
+    widget.EnableAllHUDButtons();
+    for (const char* off :
+         {"hud_leaderboard", "hud_profile_stats", "hud_app_inbox", "hud_settings_button", "vip_tier_button"})
+        EXPECT_FALSE(Item(off).enabled) << off;
+    EXPECT_TRUE(Item("hud_back_button").enabled);
+    EXPECT_FALSE(Item("sw_buy_coins_button", "hud_split_cart_button_widget").enabled);
+    EXPECT_FALSE(Item("tw_duelora", "hud_duelora_widget").enabled);
+
+    widget.ShowWebGameHUD();
+    Updates(1);
+    EXPECT_EQ(Item("hud_tournament_in_play").text, "TOURNAMENT IN PLAY");
+    EXPECT_FALSE(Item("hud_primary_currency").visible);
+    EXPECT_TRUE(Item("hud_xp_dim_shade").visible);
+}
+
+TEST_F(HudWidgetTest, TheFlipToTheTournamentOpensTheSideMenuAndShowsItsBubbleASecondLater) {
+    TWSideMenuManager& menu = *TWGame::GetSideMenuManager();
+    menu.InitialiseSideMenu({velisto::SideMenuTournament});
+    menu.CreateSideMenu(false, true);
+    HudWidget& widget = LoadNativeHud();
+    widget.ToggleCartAndDuelora(true, true);
+    ASSERT_TRUE(RunUntil([&] { return menu.GetSideMenuState() == SideMenuOpen; }));
+    EXPECT_TRUE(Views().IsShown("hud_duelora_widget"));
+    EXPECT_FALSE(Views().IsShown("hud_split_cart_button_widget"));
+    EXPECT_TRUE(menu.GetMessageBubbles().empty());
+    Frames(60);
+    EXPECT_EQ(menu.GetMessageBubbles().size(), 1U);
+    Shot("native_hud_tournament");
+
+    widget.ToggleCartAndDuelora(false, false);
+    ASSERT_TRUE(RunUntil([&] { return Views().IsShown("hud_split_cart_button_widget"); }));
+    EXPECT_FALSE(Views().IsShown("hud_duelora_widget"));
+}
+
+TEST_F(HudWidgetTest, TheHudMessageBoxShowsOnceAtATimeAndLeavesTheHudInPlaceAsItGoes) {
+    LoadNativeHud();
+    hud->ShowHudMessageBox("Free coins in 5 minutes");
+    EXPECT_EQ(TWGame::GetTournamentManager()->getCurrentMessageBubbleType(), HudMsgBubble);
+    EXPECT_EQ(Item("hud_message", "Hud_MessageBubble").text, "Free coins in 5 minutes");
+    EXPECT_TRUE(Item("Arrow_Top_Center", "Hud_MessageBubble").visible);
+    hud->ShowHudMessageBox("Another");
+    EXPECT_EQ(Item("hud_message", "Hud_MessageBubble").text, "Free coins in 5 minutes");
+
+    hud->HideHudMessageBox();
+    EXPECT_EQ(TWGame::GetTournamentManager()->getCurrentMessageBubbleType(), NoMessageBubble);
+    EXPECT_EQ(Views().FindView("Hud_MessageBubble"), nullptr);
+    EXPECT_TRUE(Views().IsShown(kHudView));
+    hud->ShowHudMessageBox("Again");
+    EXPECT_EQ(Item("hud_message", "Hud_MessageBubble").text, "Again");
+}
+
+TEST_F(HudWidgetTest, PresentedBubblesHaveViewsOfTheirOwnAndGoWhenTheirUpdatesRunOut) {
+    RecordingOwner owner;
+    HudMessageBubbleWidget* first = Present({"One"}, 1, &owner);
+    HudMessageBubbleWidget* second = Present({"Two"}, 0, &owner);
+    ASSERT_TRUE(first && second);
+    const std::string firstView = first->GetViewId();
+    EXPECT_EQ(firstView.rfind("NativeMessageBubbleWidget", 0), 0U);
+    EXPECT_EQ(std::stoll(second->GetViewId().substr(25)), std::stoll(firstView.substr(25)) + 1);
+    EXPECT_EQ(Item("hud_message", firstView).text, "One");
+    EXPECT_TRUE(Item("Arrow_Top_Center", firstView).visible);
+    EXPECT_FALSE(Item("Arrow_Right_Center", firstView).visible);
+
+    first->UpdateWidgets();
+    EXPECT_THAT(owner.removed, ElementsAre(first));
+    EXPECT_EQ(owner.viewIdAtRemoval, firstView);
+    EXPECT_EQ(Views().FindView(firstView), nullptr);
+    for (int update = 0; update < 500; ++update) second->UpdateWidgets();
+    EXPECT_EQ(owner.removed.size(), 1U);
+    second->RemoveMessageBubble();
+    EXPECT_EQ(owner.removed.size(), 2U);
+    EXPECT_EQ(dynamic_cast<HudMessageBubbleWidget*>(HudMessageBubbleWidget::PresentBubble(
+                  "OtherType", "", {}, 0, 0, 0, 0, 1, nullptr, 3, false, true, -1, false)),
+              nullptr);
+}
+
+TEST_F(HudWidgetTest, TheProgressPanelSlidesInAndItsCountdownFallsTwiceAnUpdate) {
+    TWSideMenuManager& menu = *TWGame::GetSideMenuManager();
+    menu.InitialiseSideMenu({velisto::SideMenuDailyChallenge});
+    menu.CreateSideMenu(false, true);
+    HudMessageBubbleWidget& panel = *menu.GetCurrentProgressBubble();
+    Frames(2);
+    menu.ShowSideMenuProgress("Spin 10 times", true, "10", "3", 0.3F);
+    EXPECT_EQ(Item("ProgressMeterText", "SMProgressBarWidget").text, "3/10");
+    EXPECT_EQ(Item("ProgressMsg", "SMProgressBarWidget").text, "Spin 10 times");
+    EXPECT_TRUE(panel.IsProgressShown());
+    Updates(120);
+    EXPECT_TRUE(panel.IsProgressShown());
+    Updates(1);
+    EXPECT_FALSE(panel.IsProgressShown());
+
+    menu.ShowSideMenuProgress("Come back tomorrow", false, "", "", 0);
+    EXPECT_FALSE(Item("ProgressMeter", "SMProgressBarWidget").visible);
+    EXPECT_EQ(Item("QuestCompleteText", "SMProgressBarWidget").text, "Come back tomorrow");
+    EXPECT_EQ(Item("ProgressMeterText", "SMProgressBarWidget").text, "");
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+#include "lobby/icons/TWGenericIconView.h"
+
+#include "features/vip/TWVIPManager.h"
+#include "lobby/icons/TWGenericIconVIPOverlay.h"
+#include "server/DevServer.h"
+#include "tests/lobby/icons/IconTest.h"
+#include "ui/widgets/TWButton.h"
+
+namespace {
+
+using namespace tarnwick;
+
+TEST(IconCountdownTest, WritesHoursBelowADayAndRoundsLongerTimesUpToDays) {
+    const std::pair<std::int64_t, const char*> kTimes[] = {
+        {0, ""},           {59, "00:00:59"},   {86399, "23:59:59"},    {86400, "24:00:00"},
+        {86401, "2 Days"}, {172800, "2 Days"}, {15552000, "180 Days"}, {15552001, ""},
+    };
+    for (const auto& [seconds, text] : kTimes) EXPECT_EQ(TWGenericIconView::FormatTimeToHMS(seconds), text) << seconds;
+}
+
+/// The tier-up popup that the new tier brings stands over the lobby, so these press the icon's button directly.
+class VIPOverlayTest : public test::IconTest {
+protected:
+    static void Press(TWGenericIconView& icon) {
+        dynamic_cast<TWButton*>(icon.GetIconObject("IconHolder"))->ProcessButton();
+    }
+
+    void SetUp() override {
+        IconTest::SetUp();
+        Delegate().popupNames.insert("VIPBenefitsPopup");
+        Server().Answer("Vip.getStatus", R"({"data": {"tier": 2, "statusPoints": 900, "rewardPoints": 10}})");
+        TWVIPManager& vip = *TWVIPManager::GetInstance();
+        vip.InitializeVIPManager(whitelabel::GameData().getSheetData("vipData"),
+                                 whitelabel::GameData().getSheetData("vipPurchaseBenefits"));
+        ASSERT_TRUE(RunUntil([&] { return vip.GetCurrentVIPTier() == 2; }));
+    }
+};
+
+TEST_F(VIPOverlayTest, ATapShowsTheBubbleAndASecondOpensTheBenefits) {
+    // Tier 4, and far above the player's level.
+    constexpr char kMachine[] = "S_BreezyBay";
+    ShowMachines({std::string(kMachine) + ":0:1"});
+    TWGenericIconView& icon = *Icon(kMachine);
+    TWGenericIconVIPOverlay& overlay = *icon.GetVIPOverlay();
+    ASSERT_EQ(StateOf(kMachine), kMachineStateLocked);
+    EXPECT_TRUE(overlay.GetSprite("VIPUnlockTag")->IsVisible());
+    EXPECT_FALSE(overlay.GetSprite("VIPUnlockedTag")->IsVisible());
+    EXPECT_EQ(overlay.GetSprite("VIPUnlockAt")->GetFrame(), 3);
+    EXPECT_FALSE(Shows(icon, "MachineLock")) << "a VIP machine shows its tier instead";
+
+    ASSERT_NE(overlay.GetSprite("VIPLockedInfo"), nullptr);
+    Press(icon);
+    EXPECT_TRUE(overlay.IsBubbleShown());
+    EXPECT_TRUE(overlay.IsPulseRunning());
+    Frames(60);
+    EXPECT_FALSE(overlay.IsPulseRunning());
+    Press(icon);
+    Frames(2);
+    EXPECT_THAT(Delegate().popupsMade, testing::Contains("VIPBenefitsPopup"));
+    EXPECT_TRUE(overlay.IsBubbleShown());
+
+    Frames(90);
+    EXPECT_FALSE(overlay.IsBubbleShown());
+}
+
+TEST_F(VIPOverlayTest, AMachineOfTheTierOrBelowShowsItsUnlockedTagAndIgnoresTaps) {
+    constexpr char kMachine[] = "S_SurfsideSpins";
+    ShowMachines({std::string(kMachine) + ":0:1"});
+    TWGenericIconVIPOverlay& overlay = *Icon(kMachine)->GetVIPOverlay();
+    EXPECT_TRUE(overlay.GetSprite("VIPUnlockedTag")->IsVisible());
+    EXPECT_FALSE(overlay.GetSprite("VIPUnlockTag")->IsVisible());
+    Press(*Icon(kMachine));
+    EXPECT_FALSE(overlay.IsBubbleShown());
+}
+
+using IconTapTest = test::IconTest;
+
+TEST_F(IconTapTest, ALockedIconGlowsAndPulsesItsLevel) {
+    constexpr char kMachine[] = "S_MarlinMadness";
+    ShowMachines({std::string(kMachine) + ":0:1"});
+    TWGenericIconView& icon = *Icon(kMachine);
+    TapIcon(icon);
+    EXPECT_TRUE(Shows(icon, "unlockGlowBase"));
+    Frames(6);
+    EXPECT_GT(icon.GetIconObject("UnlockAt")->GetScaleFromCenter(), 1.0f);
+    Frames(150);
+    EXPECT_FALSE(Shows(icon, "unlockGlowBase"));
+    EXPECT_FLOAT_EQ(icon.GetIconObject("UnlockAt")->GetScaleFromCenter(), 1.0f);
+    EXPECT_EQ(Game().getCurrentScreen(), "main_lobby");
+}
+
+} // namespace

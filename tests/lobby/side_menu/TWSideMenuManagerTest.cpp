@@ -1,0 +1,119 @@
+#include "lobby/side_menu/TWSideMenuManager.h"
+
+#include "casino/TWCasinoManager.h"
+#include "features/leaderboards/TournamentManager.h"
+#include "host/views/NativeViews.h"
+#include "lobby/hud/Hud.h"
+#include "lobby/hud/HudMessageBubbleWidget.h"
+#include "lobby/side_menu/SMMenuWidget.h"
+#include "tests/support/GameCoreTest.h"
+
+namespace {
+
+using namespace tarnwick;
+
+class SideMenuTest : public test::GameCoreTest {
+protected:
+    void SetUp() override {
+        Load();
+        // The loading screen's removal hides the menu.
+        ASSERT_TRUE(RunUntilScreen("main_lobby"));
+        Frames(1);
+        hud = sunnyCove::Hud::Install(&Delegate());
+        Menu().InitialiseSideMenu({velisto::SideMenuDailyChallenge, velisto::SideMenuTournament});
+    }
+
+    static TWSideMenuManager& Menu() { return *TWGame::GetSideMenuManager(); }
+    host::NativeViews& Views() { return *Host().Find<host::NativeViews>(); }
+
+    void Updates(int count) {
+        for (int update = 0; update < count; ++update) {
+            TWCasinoManager::GetInstance()->UpdateHUD(16);
+            Frames(1);
+        }
+    }
+    std::string Text(const std::string& item, const std::string& view) {
+        const host::NativeViews::Item* label = Views().FindElement(item, view);
+        return label && label->visible ? label->text : "(hidden)";
+    }
+    bool RunUntilState(SideMenuStates state) {
+        return RunUntil([&] {
+            Updates(1);
+            return Menu().GetSideMenuState() == state;
+        });
+    }
+
+    sunnyCove::Hud* hud = nullptr;
+};
+
+TEST_F(SideMenuTest, ACompletedChallengeShowsABadgeOfOneOnItsButtonAndTheTab) {
+    Menu().CreateSideMenu(false, true);
+    ASSERT_TRUE(Views().IsShown("SMMenuWidget"));
+    EXPECT_EQ(Text("Notification", "SMMenuButton_0"), "(hidden)");
+    Menu().IncrementSideMenuBadgeCount(1, velisto::SideMenuDailyChallenge);
+    EXPECT_EQ(Text("Notification", "SMMenuButton_0"), "1");
+    EXPECT_EQ(Text("TotalNotification", "SMMenuWidget"), "1");
+    EXPECT_EQ(Menu().GetBadgeCount(), 1);
+    Menu().DecrementSideMenuBadgeCount(0, velisto::SideMenuDailyChallenge);
+    EXPECT_EQ(Text("Notification", "SMMenuButton_0"), "(hidden)");
+    EXPECT_EQ(Menu().GetMenuButtonBadgeCount(velisto::SideMenuDailyChallenge), 0);
+}
+
+TEST_F(SideMenuTest, ATournamentBubbleOpensTheMenuGoesOnItsThreeHundredthUpdateAndTheMenuCloses) {
+    Menu().CreateSideMenu(false, true);
+    Menu().ShowSideMenuMessageBubble(velisto::SideMenuTournament, "A tournament starts soon!", 300, true);
+    ASSERT_EQ(Menu().GetMessageBubbles().size(), 1U);
+    EXPECT_EQ(TWGame::GetTournamentManager()->getCurrentMessageBubbleType(), 1);
+    const std::string bubbleView = Menu().GetMessageBubbles().front()->GetViewId();
+    // One bubble at a time.
+    Menu().ShowSideMenuMessageBubble(velisto::SideMenuTournament, "Another", 300, true);
+    EXPECT_EQ(Menu().GetMessageBubbles().size(), 1U);
+
+    Updates(299);
+    EXPECT_EQ(Menu().GetSideMenuState(), SideMenuOpen);
+    ASSERT_TRUE(Views().IsShown(bubbleView));
+    Shot("side_menu_bubble");
+    Updates(1);
+    EXPECT_TRUE(Menu().GetMessageBubbles().empty());
+    EXPECT_EQ(Views().FindView(bubbleView), nullptr);
+    EXPECT_EQ(TWGame::GetTournamentManager()->getCurrentMessageBubbleType(), -1);
+    EXPECT_EQ(Menu().GetSideMenuState(), SideMenuClosing);
+    ASSERT_TRUE(RunUntilState(SideMenuClosed));
+}
+
+TEST_F(SideMenuTest, APopupHidesTheMenuAndItsClosingShowsItAgain) {
+    Menu().CreateSideMenu(false, true);
+    Menu().TWPopupOpened();
+    EXPECT_EQ(Menu().GetSideMenuState(), SideMenuHidden);
+    EXPECT_FALSE(Views().IsShown("SMMenuWidget"));
+    EXPECT_TRUE(Menu().getForceHideSideMenu());
+    Menu().TWPopupClosed();
+    EXPECT_EQ(Menu().GetSideMenuState(), SideMenuClosed);
+    EXPECT_TRUE(Views().IsShown("SMMenuWidget"));
+    EXPECT_FALSE(Menu().getForceHideSideMenu());
+}
+
+TEST_F(SideMenuTest, AMenuRemovedAndThenClearedLeavesNoViewsBehind) {
+    Menu().CreateSideMenu(false, true);
+    const SMMenuWidget* menu = Menu().GetCurrentMenu();
+    Menu().RemoveSideMenu();
+    EXPECT_FALSE(Views().IsShown("SMMenuWidget"));
+    Menu().CreateSideMenu(false, true);
+    EXPECT_EQ(Menu().GetCurrentMenu(), menu);
+    Menu().RemoveSideMenu();
+    Menu().ClearSideMenu();
+    EXPECT_EQ(Views().FindView("SMMenuWidget"), nullptr);
+    EXPECT_EQ(Views().FindView("SMMenuButton_2"), nullptr);
+}
+
+TEST_F(SideMenuTest, TheMenuSlidesOpenAndClosedAtItsTab) {
+    Menu().CreateSideMenu(false, true);
+    Tap("OpenBtn");
+    ASSERT_TRUE(RunUntilState(SideMenuOpen));
+    EXPECT_TRUE(Menu().GetCurrentMenu()->IsOpen());
+    Tap("CloseBtn");
+    ASSERT_TRUE(RunUntilState(SideMenuClosed));
+    EXPECT_FALSE(Menu().GetCurrentMenu()->IsOpen());
+}
+
+} // namespace
