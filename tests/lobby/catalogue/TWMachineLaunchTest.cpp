@@ -201,7 +201,7 @@ TEST_F(MachineLaunchTest, APortraitMachineCountsOnlyOnceTheDeviceHasTurned) {
     TWMachineManager::GetInstance()->LoadMachineViaDummyScreen("S_PearlDiver", TWMachineCategory::Slots, true, false,
                                                                "");
     Frames(150);
-    EXPECT_EQ(CountLogLines("MachineLoader::LoadMachine"), 0);
+    EXPECT_EQ(whitelabel::MachineLoader::getInstance()->getActiveLoader(), nullptr);
     EXPECT_NE(Game().getCurrentScreen(), "S_PearlDiver");
 
     velisto::Post("kDeviceRotationCompleted");
@@ -210,7 +210,7 @@ TEST_F(MachineLaunchTest, APortraitMachineCountsOnlyOnceTheDeviceHasTurned) {
     while (Game().getCurrentScreen() != "S_PearlDiver" && frame < 300) {
         Frames(1);
         ++frame;
-        if (!loaderAt && CountLogLines("MachineLoader::LoadMachine") > 0) loaderAt = frame;
+        if (!loaderAt && whitelabel::MachineLoader::getInstance()->getActiveLoader()) loaderAt = frame;
     }
     EXPECT_EQ(loaderAt, 90);
     EXPECT_EQ(frame, 111);
