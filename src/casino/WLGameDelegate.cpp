@@ -137,13 +137,10 @@ void WLGameDelegate::LoadGoldParlorPopup(Text /*machineId*/, bool /*locked*/) {
 }
 void WLGameDelegate::SendBingoDataToMachine() { NOT_BUILT_YET("WLGameDelegate::SendBingoDataToMachine"); }
 int WLGameDelegate::GetCurrentLevelFromGame() {
-    NOT_BUILT_YET("WLGameDelegate::GetCurrentLevelFromGame");
-    return 0;
+    const tarnwick::TWUserData* player = tarnwick::TWGame::GetUserData();
+    return player ? static_cast<int>(player->GetUserLevel()) : 0;
 }
-std::string WLGameDelegate::GetStoreUrl() {
-    NOT_BUILT_YET("WLGameDelegate::GetStoreUrl");
-    return {};
-}
+std::string WLGameDelegate::GetStoreUrl() { return tree::Text(GameData().getGameConfig(), "updateToPlayURL"); }
 namespace {
 
 /// The lowest app version on which the machine runs, on the store that this app came from.
@@ -233,8 +230,15 @@ void WLGameDelegate::CollectRewardNotifyAll(Text /*rewardType*/, Text /*source*/
     NOT_BUILT_YET("WLGameDelegate::CollectRewardNotifyAll");
 }
 std::vector<EnginePoint> WLGameDelegate::GetHudPositions() {
-    NOT_BUILT_YET("WLGameDelegate::GetHudPositions");
-    return {};
+    const auto* hud = dynamic_cast<tarnwick::TWGenericHud*>(tarnwick::TWCasinoManager::GetInstance()->getHUD());
+    if (!hud) return {};
+    const std::map<std::string, EnginePoint> places = hud->GetHUDCurrencyPos();
+    std::vector<EnginePoint> positions;
+    for (const char* currency : {"primary", "secondary", "tertiary"}) {
+        const auto found = places.find(currency);
+        positions.push_back(found != places.end() ? found->second : EnginePoint{0, 0});
+    }
+    return positions;
 }
 /// Pays the weekly prize once, whether the player taps or the popup times out first.
 void WLGameDelegate::CloseLeaderboardWeeklyReward(EngineObject* sender) {

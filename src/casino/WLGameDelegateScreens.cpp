@@ -2,6 +2,7 @@
 #include "casino/WLGameDelegate.h"
 #include "display/screens/VLSGameScreen.h"
 #include "features/bonuses/hourly/HourlyBonusView.h"
+#include "features/bonuses/popups/RewardCollectionWidget.h"
 #include "foundation/NotBuiltYet.h"
 #include "ui/widgets/TWWidgetModel.h"
 #include "ui/widgets/TWWidgetView.h"

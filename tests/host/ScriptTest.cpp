@@ -1,5 +1,9 @@
 #include "display/screens/VLSScreenManager.h"
+#include "features/social/TWFacebookAdapter.h"
+#include "foundation/VLSNotificationCenter.h"
 #include "host/script/Player.h"
+#include "jni/TWGenericUtilsJni.h"
+#include "services/device/TWGenericUtilsEvents.h"
 #include "tests/support/HostTest.h"
 #include "ui/popups/TWInteractiveScreen.h"
 
@@ -45,11 +49,37 @@ TEST_F(ScriptTest, NamesTheLineAndTheReasonOfAFailure) {
         {"drag 1 2 3", "an argument is missing"},
         {"back twice", "too many arguments"},
         {"dance", "unknown command"},
+        {"social dance", "social takes login, logout or friends N"},
+        {"share maybe", "share takes succeed or cancel"},
     };
     for (const auto& [script, reason] : cases) {
         const auto play = [this, lines = script] { Play(lines); };
         EXPECT_THAT(play, ThrowsMessage<host::ScriptError>(HasSubstr(reason)));
     }
+}
+
+TEST_F(ScriptTest, TheSocialAccountAndTheShareSheetAnswerAsTheScriptSays) {
+    tarnwick::TWFacebookAdapter& social = *tarnwick::TWFacebookAdapter::GetInstance();
+    EXPECT_FALSE(social.IsLoggedIn());
+    EXPECT_EQ(social.GetFriendsCount(), 0);
+    Play("social login\nsocial friends 7");
+    EXPECT_TRUE(social.IsLoggedIn());
+    EXPECT_EQ(social.GetFriendsCount(), 7);
+    Play("social logout");
+    EXPECT_FALSE(social.IsLoggedIn());
+
+    std::vector<std::string> outcomes;
+    for (const char* outcome :
+         {velisto::kTWActionSheetShareSuccessNotification, velisto::kTWActionSheetShareCancelNotification}) {
+        velisto::Observe(outcome, screen.Get(), [&outcomes, outcome] { outcomes.push_back(outcome); });
+    }
+    Play("share succeed");
+    velisto::ShowShareActionSheetJni("text", "https://example.com");
+    Play("wait frames 2\nshare cancel");
+    velisto::ShowShareActionSheetJni("text", "https://example.com");
+    Play("wait frames 2");
+    EXPECT_THAT(outcomes, testing::ElementsAre(velisto::kTWActionSheetShareSuccessNotification,
+                                               velisto::kTWActionSheetShareCancelNotification));
 }
 
 } // namespace

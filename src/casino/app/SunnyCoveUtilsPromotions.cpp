@@ -4,8 +4,8 @@
 #include "data/player/UDUnlockedGiftsManager.h"
 #include "engine/base/Log.h"
 #include "features/bonuses/PromoRewardVO.h"
+#include "features/bonuses/popups/AdjustRewardPopup.h"
 #include "features/bonuses/popups/DoubleXpGiftingPopup.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
@@ -115,7 +115,8 @@ void SunnyCoveUtils::CheckAndAddPromoRewardPopup() {
         tarnwick::TWPopupManager::GetInstance()->AddPopup(MakeRef<DoubleXpGiftingPopup>(
             getXpMultiplierValue(), getXpMultiplierEventEndTime(), getxpMultiplierMessage()));
     } else if (!giftedMachines) {
-        NOT_BUILT_YET("AdjustRewardPopup");
+        tarnwick::TWPopupManager::GetInstance()->AddPopup(
+            MakeRef<AdjustRewardPopup>(state, load.promoReward, tree::Text(data, "urlType")));
     }
     load.promoState = AdjustRewardState::None;
 }

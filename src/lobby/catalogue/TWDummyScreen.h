@@ -18,6 +18,9 @@ public:
     void Draw() override;
     void UnloadContent() override;
 
+    /// The loader is asked for the machine when 20 are left.
+    int getFramesLeft() const { return framesLeft; }
+
 private:
     void LeaveRunningMachine(const TWMachineVO& next);
     void WaitForRotation(void (*rotate)());

@@ -195,7 +195,7 @@ void SMMenuWidget::DisableButtonsInSideMenu() {
     for (const auto& [type, button] : buttons) button->DisableButtonsInSideMenu();
 }
 
-void SMMenuWidget::EnableButtonsInSideMenu(bool) {
+void SMMenuWidget::EnableButtonsInSideMenu() {
     Bridge().ChangeAllButtonState(ViewId(), true);
     buttonsEnabled = true;
     for (const auto& [type, button] : buttons) button->EnableButtonsInSideMenu();

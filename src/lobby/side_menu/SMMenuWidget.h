@@ -45,8 +45,7 @@ public:
     int GetMessageBoxPositionX(velisto::SideMenuButtonType type) const;
     int GetMessageBoxPositionY(velisto::SideMenuButtonType type) const;
     void DisableButtonsInSideMenu();
-    /// `remember` also keeps the state for the next idle animation.
-    void EnableButtonsInSideMenu(bool remember = true);
+    void EnableButtonsInSideMenu();
 
     velisto::VLSDrawable* CreateCustomObject(const std::string& frameName, const velisto::layoutData& entry,
                                              bool isAnimation) override;

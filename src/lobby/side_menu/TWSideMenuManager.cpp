@@ -108,7 +108,7 @@ void TWSideMenuManager::CreateSideMenu(bool portrait, bool show) {
     currentProgressBubble = portrait ? portraitProgressBubble : landscapeProgressBubble;
     if (currentMenu) {
         currentMenu->BringNativeViewToFront();
-        currentMenu->EnableButtonsInSideMenu(false);
+        currentMenu->EnableButtonsInSideMenu();
         currentMenu->UpdateNotificationBadgeCount(totalBadgeCount);
     }
     if (currentProgressBubble) currentProgressBubble->BringNativeViewToFront();
@@ -251,7 +251,7 @@ void TWSideMenuManager::DisableButtonsInSideMenu() {
 void TWSideMenuManager::EnableButtonsInSideMenu() {
     if (!currentMenu) return;
     sideMenuStatus = true;
-    currentMenu->EnableButtonsInSideMenu(true);
+    currentMenu->EnableButtonsInSideMenu();
 }
 
 void TWSideMenuManager::IncrementSideMenuBadgeCount(int amount, velisto::SideMenuButtonType type) {

@@ -8,6 +8,7 @@
 #include "server/PlayerRecord.h"
 #include "server/World.h"
 #include "tests/support/GameCoreTest.h"
+#include "tests/support/QueuedEvents.h"
 
 #include <gmock/gmock.h>
 
@@ -122,7 +123,9 @@ TEST_F(DailyBonusScreenTest, TheWheelStopsOnTheServersWedgeWhichPaysOnceBeforeTh
     EXPECT_TRUE(host.collected.empty());
 
     Shot("daily_bonus_total");
-    Play("tap CollectBtn\n");
+    Play("tap CollectBtn\n"
+         "wait frames 30\n");
+    Shot("daily_bonus_collect");
     ASSERT_TRUE(RunUntilScreen("main_lobby"));
     Play("expect server.coins coins\n"
          "expect errors 0\n");
@@ -130,6 +133,19 @@ TEST_F(DailyBonusScreenTest, TheWheelStopsOnTheServersWedgeWhichPaysOnceBeforeTh
     EXPECT_EQ(ClientCoins(), kDayOnePayout);
     EXPECT_THAT(host.collected, testing::ElementsAre(kDayOnePayout));
     EXPECT_EQ(host.gameOvers, 1);
+
+    // The economy events of the day, each with its own amount.
+    const auto tracked = [&](const std::string& label, const std::string& amount, const std::string& detail) {
+        const auto events = Server().GetTracked("analytics");
+        return std::any_of(events.begin(), events.end(), [&](const std::string& text) {
+            const Json::Value event = test::ParseJson(text);
+            return event["category"] == "economy" && event["action"] == "free_source_primary" &&
+                   event["opt_label"] == label && event["opt_value1"] == amount && event["opt_value3"] == detail;
+        });
+    };
+    EXPECT_TRUE(RunUntil([&] { return tracked("friend_bonus", "500", "0"); }));
+    EXPECT_TRUE(tracked("daily_bonus", "25000", "wheel_spin"));
+    EXPECT_TRUE(tracked("retention_bonus", "1000", "1"));
 }
 
 TEST_F(DailyBonusScreenTest, AReportRefusedFourTimesIsReportedOnceAndTheCollectStillLeaves) {

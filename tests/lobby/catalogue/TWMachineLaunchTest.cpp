@@ -1,7 +1,7 @@
 #include "display/screens/VLSScreenManager.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
-#include "games/loaders/MachineLoader.h"
+#include "lobby/catalogue/TWDummyScreen.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/icons/RotateObject.h"
 #include "lobby/icons/TWGenericIconModelBase.h"
@@ -21,6 +21,7 @@ using testing::_;
 constexpr char kDownloadable[] = "S_CoralQueen";
 constexpr char kReady[] = "S_LighthouseLuck";
 constexpr char kRefresh[] = "User.getUserCurrentDataObjects";
+constexpr int kLoaderFramesLeft = 20;
 
 class MachineLaunchTest : public test::IconTest {
 protected:
@@ -34,9 +35,15 @@ protected:
         while (Game().getCurrentScreen() != machineId && frame < 200) {
             Frames(1);
             ++frame;
-            if (!loaderFrame && whitelabel::MachineLoader::getInstance()->getActiveLoader()) loaderFrame = frame;
+            if (!loaderFrame && LoaderAsked()) loaderFrame = frame;
         }
         return {loaderFrame, frame};
+    }
+
+    /// Whether the transition screen has come to the frame on which it asks the loader for the machine.
+    static bool LoaderAsked() {
+        const auto* transition = dynamic_cast<TWDummyScreen*>(Screens().GetTopScreen());
+        return transition && transition->getFramesLeft() <= kLoaderFramesLeft;
     }
 
     static TWMachineOpenPopup* OpenPopup() { return dynamic_cast<TWMachineOpenPopup*>(Screens().GetTopScreen()); }
@@ -89,13 +96,11 @@ TEST_F(MachineLaunchTest, ShowsTheWebViewOnlyOnceThePageHasLoadedEarlyOrLate) {
         // Before the popup is made: a page that loads at once.
         if (early) velisto::Post(TWMachineOpenPopup::kGameLoaded);
         ASSERT_TRUE(RunUntil([] { return OpenPopup() != nullptr; }));
-        // Once it has closed, the machine's screen is on top of it.
-        const Ref<TWMachineOpenPopup> popup = OpenPopup();
         EXPECT_CALL(casino, SetVisibleHTMLViews(true)).Times(early ? 1 : 0);
         Frames(900);
         testing::Mock::VerifyAndClearExpectations(&casino);
         EXPECT_CALL(casino, SetVisibleHTMLViews(false)).Times(testing::AnyNumber());
-        EXPECT_EQ(popup->getExitDone(), early);
+        EXPECT_EQ(OpenPopup()->getExitDone(), early);
         if (early) {
             Screens().RemoveAllScreens(true);
             Game().LoadScreen("main_lobby", false);
@@ -105,8 +110,8 @@ TEST_F(MachineLaunchTest, ShowsTheWebViewOnlyOnceThePageHasLoadedEarlyOrLate) {
 
         EXPECT_CALL(casino, SetVisibleHTMLViews(true)).Times(1);
         velisto::Post(TWMachineOpenPopup::kGameLoaded);
-        ASSERT_TRUE(RunUntil([&] { return popup->getExitDone(); }));
-        EXPECT_GE(popup->getAnimationStep(), 5);
+        ASSERT_TRUE(RunUntil([] { return OpenPopup()->getExitDone(); }));
+        EXPECT_GE(OpenPopup()->getAnimationStep(), 5);
         testing::Mock::VerifyAndClearExpectations(&casino);
     }
 }
@@ -201,7 +206,7 @@ TEST_F(MachineLaunchTest, APortraitMachineCountsOnlyOnceTheDeviceHasTurned) {
     TWMachineManager::GetInstance()->LoadMachineViaDummyScreen("S_PearlDiver", TWMachineCategory::Slots, true, false,
                                                                "");
     Frames(150);
-    EXPECT_EQ(whitelabel::MachineLoader::getInstance()->getActiveLoader(), nullptr);
+    EXPECT_FALSE(LoaderAsked());
     EXPECT_NE(Game().getCurrentScreen(), "S_PearlDiver");
 
     velisto::Post("kDeviceRotationCompleted");
@@ -210,7 +215,7 @@ TEST_F(MachineLaunchTest, APortraitMachineCountsOnlyOnceTheDeviceHasTurned) {
     while (Game().getCurrentScreen() != "S_PearlDiver" && frame < 300) {
         Frames(1);
         ++frame;
-        if (!loaderAt && whitelabel::MachineLoader::getInstance()->getActiveLoader()) loaderAt = frame;
+        if (!loaderAt && LoaderAsked()) loaderAt = frame;
     }
     EXPECT_EQ(loaderAt, 90);
     EXPECT_EQ(frame, 111);

@@ -10,6 +10,7 @@
 #include "lobby/hud/HudMessageBubbleWidget.h"
 #include "lobby/hud/NativeLayout.h"
 #include "lobby/hud/NativeMessageBubbleDelegate.h"
+#include "lobby/hud/TWNativeUIBridge.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "tests/support/GameCoreTest.h"
 
@@ -173,6 +174,60 @@ TEST_F(HudWidgetTest, TheHudMessageBoxShowsOnceAtATimeAndLeavesTheHudInPlaceAsIt
     EXPECT_TRUE(Views().IsShown(kHudView));
     hud->ShowHudMessageBox("Again");
     EXPECT_EQ(Item("hud_message", "Hud_MessageBubble").text, "Again");
+}
+
+TEST_F(HudWidgetTest, ThePortraitHudNamesItsItemsSoAndNeverFlips) {
+    hud->LoadNativeHUD(true, false);
+    HudWidget& widget = *hud->GetNativeHud();
+    EXPECT_EQ(widget.GetViewId(), "HudView_portrait");
+    widget.UpdateHudLabel("PrimaryCurrency", "2,000", 1);
+    EXPECT_EQ(Item("hud_primary_currency_portrait", "HudView_portrait").text, "2,000");
+    Java().ForgetCalls();
+    widget.ToggleCartAndDuelora(true, true);
+    EXPECT_TRUE(Java().CallsTo("NUIBPlayScaleAnimation").empty());
+    widget.TriggerButtonClick("hud_back_button_portrait");
+    EXPECT_EQ(Delegate().CountEvents("BackButton"), 1);
+
+    // The landscape HUD is made anew after the widgets are destroyed.
+    hud->HideWebGameHUD(true);
+    EXPECT_EQ(Views().FindView("HudView_portrait"), nullptr);
+    hud->LoadNativeHUD(false, false);
+    EXPECT_EQ(hud->GetNativeHud()->GetViewId(), kHudView);
+}
+
+TEST_F(HudWidgetTest, SalesPausedOnTheHudLeaveOnlyTheBuyCoinsButtonWhichOpensTheCart) {
+    hud->setIsSaleFromHUDPaused(true);
+    LoadNativeHud();
+    const char* const view = "hud_split_cart_button_widget";
+    EXPECT_FALSE(Item("sw_sale_button", view).visible);
+    EXPECT_FALSE(Item("sw_buy_button", view).visible);
+    EXPECT_TRUE(Item("sw_buy_coins_button", view).visible);
+    TWNativeUIBridge::getInstance()->TriggerButtonClick("sw_buy_coins_button", view);
+    EXPECT_EQ(Delegate().CountEvents("Buy"), 1);
+}
+
+struct CollectionRecorder : TWGenericHudCollectionAnimDelegate {
+    void CollectionAnimCompleted(std::string currency) override { currencies.push_back(std::move(currency)); }
+    std::vector<std::string> currencies;
+};
+
+TEST_F(HudWidgetTest, ACoinFlightTellsItsDelegateWhenTheCoinsHaveLanded) {
+    CollectionRecorder recorder;
+    hud->CollectCoinsFrom(EnginePoint{60, 30}, &recorder);
+    Updates(1);
+    EXPECT_TRUE(recorder.currencies.empty());
+    ASSERT_TRUE(RunUntil([&] {
+        Updates(1);
+        return !recorder.currencies.empty();
+    }));
+    EXPECT_THAT(recorder.currencies, ElementsAre("coins"));
+
+    // In portrait no coins fly, and the delegate hears at the next update.
+    velisto::EngineUtils::GetInstance()->setGameInPortraitMode(true);
+    hud->CollectCoinsFrom(EnginePoint{60, 30}, &recorder);
+    Updates(1);
+    velisto::EngineUtils::GetInstance()->setGameInPortraitMode(false);
+    EXPECT_THAT(recorder.currencies, ElementsAre("coins", "coins"));
 }
 
 TEST_F(HudWidgetTest, PresentedBubblesHaveViewsOfTheirOwnAndGoWhenTheirUpdatesRunOut) {

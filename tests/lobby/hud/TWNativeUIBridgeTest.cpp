@@ -93,6 +93,64 @@ TEST_F(TWNativeUIBridgeTest, ColoursAndScalesReachJavaAsTheSignaturesSay) {
     EXPECT_EQ(Bridge().GetNativeHUDHeight(), 0.0F);
 }
 
+TEST_F(TWNativeUIBridgeTest, EveryOperationReachesItsJavaMethod) {
+    TWNativeUIBridge& bridge = Bridge();
+    EngineDictionary* white = Colour("1", "1", "1", "1");
+    bridge.CreateLabel(0, 0, 10, 10, "Label", "Bar", "Body_20", 8, 10, white, 0, true, 1, nullptr, nullptr);
+    bridge.CreateImage(0, 0, 10, 10, "Image", "Bar", true, false, 4);
+    bridge.CreateMeter(0, 0, 10, 10, "Meter", "Bar");
+    bridge.CreateProfilePic(0, 0, 10, 10, "Picture", "Bar", "", true);
+    bridge.SetProfilePic("Picture", "Bar", "https://pictures/1", false);
+    bridge.SetViewVisiblity("Bar", true);
+    bridge.SetViewItemVisiblity("Image", "Bar", false);
+    bridge.ChangeButtonState("Play", "Bar", false);
+    bridge.ChangeAllButtonState("Bar", true);
+    bridge.UpdateNativeHudLabel("Label", "Bar", "12", 1);
+    bridge.SetMeterProgression("Meter", 0.5F, false, "Bar");
+    bridge.PlayAnimation("Image", "Bar");
+    bridge.PlayScaleAnimation("Bar", "Image", "_down", 1, 1, 1, 0.1F, 0, 0.1F);
+    bridge.PlayTranslateAnimation("Bar", "", "Slide", 0, 0, 10, 0, 0, 0.1F);
+    bridge.BringNativeViewToFront("Bar");
+    bridge.SetFontColor("Label", "Bar", white);
+    bridge.SetFontShadowColor("Label", "Bar", white, 2);
+    bridge.SetFontInnerShadowColor("Label", "Bar", nullptr, 2);
+    bridge.SetViewColor("Image", "Bar", 1, 0.5F, 0, 1, 3);
+    bridge.ShowWebGameHUD();
+    bridge.HideWebGameHUD();
+    bridge.ShowWebGameHUD();
+    bridge.UnloadView("Unknown");
+    EXPECT_TRUE(Java().GetRefusedCalls().empty());
+    for (const char* method : {"NUIBCreateView",
+                               "NUIBCreateButton",
+                               "NUIBCreateLabel",
+                               "NUIBCreateImage",
+                               "NUIBCreateMeter",
+                               "NUIBCreateProfilePic",
+                               "NUIBSetProfilePic",
+                               "NUIBSetViewVisiblity",
+                               "NUIBSetViewItemVisibility",
+                               "NUIBChangeButtonState",
+                               "NUIBChangeAllButtonState",
+                               "NUIBUpdateNativeHudLabel",
+                               "NUIBSetMeterProgression",
+                               "NUIBPlayAnimation",
+                               "NUIBPlayScaleAnimation",
+                               "NUIBPlayTranslateAnimation",
+                               "NUIBBringNativeViewToFront",
+                               "NUIBUnloadView",
+                               "NUIBSetFontColor",
+                               "NUIBSetFontShadowColor",
+                               "NUIBSetFontInnerShadowColor",
+                               "NUIBSetViewColor",
+                               "NUIBShowWebGameHUD",
+                               "NUIBHideWebGameHUD"})
+        EXPECT_FALSE(Java().CallsTo(method).empty()) << method;
+    const auto tint = Java().CallsTo("NUIBSetViewColor").at(0);
+    EXPECT_THAT((std::vector{tint.Int(2), tint.Int(3), tint.Int(4), tint.Int(5)}), ElementsAre(255, 127, 0, 255));
+    EXPECT_EQ(Views().FindElement("Label", "Bar")->text, "12");
+    EXPECT_TRUE(Views().IsShown("Bar"));
+}
+
 TEST_F(TWNativeUIBridgeTest, EveryAnimationEndsOnALaterFrameUnderItsCompletionName) {
     Bridge().PlayTranslateAnimation("Bar", "", "Slide", 0, 0, 50, 0, 0, 0.0F);
     Bridge().PlayScaleAnimation("Bar", "Play", "_down", 1, 1, 1, 0.1F, 0, 0.1F);

@@ -35,14 +35,19 @@ public:
 
 /// Announces coins, reward points or both inside a custom popup. Collecting, or closing the popup, credits the coins
 /// and flies them to the HUD.
-class RewardCollectionWidget : public velisto::TWWidgetView, public velisto::TWWidgetViewParentWrapper {
+class RewardCollectionWidget : public velisto::TWWidgetView,
+                               public velisto::TWWidgetViewParentWrapper,
+                               public TWGenericHudCollectionAnimDelegate {
 public:
     RewardCollectionWidget() : TWWidgetView("RewardCollectionWidget") {}
+
+    /// The thanks for installing a required update: the coins of the init config's "forceUpdateReward".
+    static velisto::Owned<RewardCollectionWidget> CreateForForceUpdate(const std::string& sourceId);
 
     void OnViewLoad() override;
     void OnViewUnload() override;
     void ClosingParent() override { OnCollectNowButtonClicked(); }
-    void CollectionAnimCompleted(const std::string& name);
+    void CollectionAnimCompleted(std::string currency) override;
 
 protected:
     velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
