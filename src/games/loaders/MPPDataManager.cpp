@@ -187,6 +187,4 @@ void MPPDataManager::TrackPrimarySink(std::int64_t amount, const std::string& ac
     Casino().TriggerMachineEventCoinSink(action, amount, commonName, "");
 }
 
-void MPPDataManager::UpdateCoins(std::int64_t) { NOT_BUILT_YET("MPPDataManager::UpdateCoins"); }
-
 } // namespace whitelabel
