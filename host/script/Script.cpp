@@ -2,6 +2,7 @@
 
 #include "host/Host.h"
 #include "host/script/CoreProbe.h"
+#include "host/script/PageScript.h"
 #include "host/script/Player.h"
 #include "host/script/Words.h"
 #include "jni/TWGenericUtilsJni.h"
@@ -37,6 +38,8 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "level") return {std::to_string(probe::Level())};
     if (key == "server.coins") return {std::to_string(server.GetCoins())};
     if (key == "errors") return {std::to_string(server.GetTracked("errors").size())};
+    if (key == "page") return {page_script::Address(player)};
+    if (key == "page.got") return page_script::EventsReceived(player);
     throw ScriptError("unknown key " + key);
 }
 
@@ -139,6 +142,11 @@ const Command kCommands[] = {
     {"print", &Print},
     {"expect", &Expect},
     {"shot", &Shot},
+    {"page send", &page_script::Send},
+    {"page raw", &page_script::Raw},
+    {"page replay", &page_script::Replay},
+    {"page restamp", &page_script::Restamp},
+    {"page gone", &page_script::Gone},
     {"social", &SetSocialAccount},
     {"share", &SetShareOutcome},
 };

@@ -23,6 +23,12 @@ PageServer::PageServer(std::filesystem::path root) : server(std::make_unique<htt
         return httplib::Server::HandlerResponse::Handled;
     });
     server->set_mount_point("/", root.string());
+    // The library's default shares the port with any other process that asks, and a page would then come from
+    // whichever of them the system picks: without it, a second host finds 8080 taken and moves on.
+    server->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     port = server->bind_to_port(kLoopback, kPort) ? kPort : server->bind_to_any_port(kLoopback);
     if (port <= 0) throw std::runtime_error("cannot serve the web pages on the loopback address");
     // A bound socket queues connections already, so nobody need wait for the thread.
@@ -37,8 +43,8 @@ PageServer::~PageServer() {
 std::string PageServer::ServedAddress(const std::string& address) const {
     if (port == kPort) return address;
     for (const std::string& origin : {std::string("http://127.0.0.1:8080"), std::string("http://localhost:8080")}) {
-        const bool followedByPath = address.size() == origin.size() || address[origin.size()] == '/';
-        if (address.starts_with(origin) && followedByPath) {
+        if (!address.starts_with(origin)) continue;
+        if (address.size() == origin.size() || address[origin.size()] == '/') {
             return "http://127.0.0.1:" + std::to_string(port) + address.substr(origin.size());
         }
     }

@@ -2,6 +2,8 @@
 
 #include "engine/app/Renderer.h"
 #include "host/views/Browser.h"
+#include "host/views/WebGameView.h"
+#include "host/window/WebKitPage.h"
 
 #include <stdexcept>
 #include <thread>
@@ -61,6 +63,7 @@ Window::Window(Host& host) : host(host), nextFrameTime(SteadyClock::now()) {
         return true;
     });
     ConnectMouse(frameArea);
+    if (auto* webGame = host.Find<WebGameView>()) webGame->SetPage(std::make_unique<WebKitPage>(*this, *webGame));
 
     FollowFrameSize();
     gtk_widget_show_all(window);

@@ -2,22 +2,28 @@
 
 #include "casino/CasinoAccess.h"
 #include "casino/CasinoFactories.h"
+#include "casino/NavigationNode.h"
 #include "casino/TWCasinoInterface.h"
 #include "casino/TWCasinoManager.h"
 #include "casino/WLUtility.h"
 #include "core/TWPlatformSDKManager.h"
 #include "core/loading/LoadingProgressionWidgetView.h"
+#include "core/loading/TWGameLoader.h"
 #include "data/config/TWBasicVO.h"
 #include "data/config/TWCoinPackageVO.h"
 #include "data/player/TWUserData.h"
 #include "display/screens/VLSGameScreen.h"
 #include "display/screens/VLSLoadingScreen.h"
+#include "display/screens/VLSScreenManager.h"
 #include "features/leaderboards/TWLeaderboardManager.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "features/levels/TWLevelManager.h"
 #include "foundation/NotBuiltYet.h"
+#include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSUserDefaults.h"
+#include "games/loaders/MachineLoader.h"
 #include "games/web/SpinGameManager.h"
 #include "lobby/catalogue/DummyScreen.h"
 #include "lobby/catalogue/TWMachineManager.h"
@@ -28,6 +34,7 @@
 #include "services/device/TWGenericUtils.h"
 #include "store/purchases/TWInAppManager.h"
 #include "store/purchases/TWSaleVO.h"
+#include "store/sales/TWSalesVO.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/widgets/TWButton.h"
@@ -81,7 +88,11 @@ velisto::Owned<velisto::TWWidgetView> WLGameDelegate::CreateLoadingWidget() {
 }
 
 void WLGameDelegate::InitiliazeGame() { NOT_BUILT_YET("WLGameDelegate::InitiliazeGame"); }
-void WLGameDelegate::LoadingReinitiated() { NOT_BUILT_YET("WLGameDelegate::LoadingReinitiated"); }
+void WLGameDelegate::LoadingReinitiated() {
+    // A reload after a social sign-in keeps the lobby's music playing.
+    tarnwick::TWGameLoader* loader = tarnwick::TWGame::GetGameLoader();
+    if (!loader || !loader->GetFlagsForReload()) velisto::VLSGameScreen::StopBackgroundMusic();
+}
 void WLGameDelegate::HandleGameLayerOnUpdate() {
     tarnwick::TWLevelManager::GetInstance()->Update();
     if (!tarnwick::TWGame::GetInstance()->getGameLoadingCompleted()) return;
@@ -131,11 +142,17 @@ void WLGameDelegate::LaunchMachine(Text machineId) {
     velisto::VLSLoadingScreen::GetInstance()->LoadScreen(MakeRef<DummyScreen>(machineId, category, false), false,
                                                          nullptr);
 }
-void WLGameDelegate::ExitGameFromDoDMachine() { NOT_BUILT_YET("WLGameDelegate::ExitGameFromDoDMachine"); }
-void WLGameDelegate::LoadGoldParlorPopup(Text /*machineId*/, bool /*locked*/) {
-    NOT_BUILT_YET("WLGameDelegate::LoadGoldParlorPopup");
+void WLGameDelegate::ExitGameFromDoDMachine() {
+    setExitGameFromConfirmationPopup(true);
+    WLUtility::GetInstance()->setNotifyResultAfterDoD(true);
+    HandleHudButtons("BackButton");
 }
-void WLGameDelegate::SendBingoDataToMachine() { NOT_BUILT_YET("WLGameDelegate::SendBingoDataToMachine"); }
+void WLGameDelegate::LoadGoldParlorPopup(Text machineId, bool locked) {
+    WLUtility::GetInstance()->LoadGoldParlorPopup(machineId, locked);
+}
+void WLGameDelegate::SendBingoDataToMachine() {
+    MachineLoader::getInstance()->HandleMachineEvent(tree::MakeDictionary({{"event", "send_bingo_data_to_content"}}));
+}
 int WLGameDelegate::GetCurrentLevelFromGame() {
     const tarnwick::TWUserData* player = tarnwick::TWGame::GetUserData();
     return player ? static_cast<int>(player->GetUserLevel()) : 0;
@@ -185,9 +202,19 @@ void WLGameDelegate::HandlePurchaseSuccess(EngineDictionary* /*purchase*/) {
         dorodavir::SpinGameManager::GetInstance()->PostCoinUpdateToTWMachines(
             PlayerRecord().GetPrimaryCurrency(), machine->name, PlayerService().GetUserIdWithPrefix());
 }
-bool WLGameDelegate::LoadSaleCart(tarnwick::TWSalesVO* /*sale*/, Text /*source*/, bool /*asScreen*/) {
-    NOT_BUILT_YET("WLGameDelegate::LoadSaleCart");
-    return false;
+bool WLGameDelegate::LoadSaleCart(tarnwick::TWSalesVO* sale, Text /*source*/, bool asScreen) {
+    if (!sale) return false;
+    const std::string name = "PurchaseCart" + sale->type;
+    activeCartToLoad = ActiveSaleData{sale, !asScreen};
+    if (!asScreen) {
+        tarnwick::TWGame::GetInstance()->LoadPopup(name, false, false, nullptr);
+        return true;
+    }
+    // A sale of a kind that no factory knows has no cart to show.
+    const Ref<tarnwick::TWPopupScreen> cart = CreatePopupObject(name, nullptr);
+    if (!cart) return false;
+    velisto::VLSScreenManager::GetInstance()->AddScreen(cart.Get());
+    return true;
 }
 namespace {
 
@@ -225,9 +252,35 @@ void WLGameDelegate::CloseFeedbackThanksPopup() {
     velisto::VLSNotificationCenter::sharedNotificationCenter()->postNotification("FeedbackThanksPopup::ClosePopup");
 }
 
-void WLGameDelegate::CollectRewardNotifyAll(Text /*rewardType*/, Text /*source*/, std::int64_t /*amount*/,
-                                            tarnwick::RewardCollectionState /*state*/) {
-    NOT_BUILT_YET("WLGameDelegate::CollectRewardNotifyAll");
+namespace {
+
+constexpr char kForceUpdateRewardSource[] = "ForceUpdateRewardCollectionWidget";
+constexpr char kForceUpdateRewardKey[] = "FORCE_UPDATE_REWARD_AVAILABLE";
+
+} // namespace
+
+void WLGameDelegate::CollectRewardNotifyAll(Text rewardType, Text source, std::int64_t amount,
+                                            tarnwick::RewardCollectionState state) {
+    if (rewardType != "COINS") return;
+    tarnwick::TWCasinoManager& casino = *tarnwick::TWCasinoManager::GetInstance();
+    switch (state) {
+    case tarnwick::RewardCollectionState::Default: casino.AddPrimaryCurrencyForDisplay(amount); break;
+    case tarnwick::RewardCollectionState::ForceUpdate:
+        casino.AddPrimaryCurrency(amount);
+        PlayerService().SaveOffsetUserData();
+        break;
+    case tarnwick::RewardCollectionState::AlreadyCredited:
+        if (auto* hud = dynamic_cast<tarnwick::TWGenericHud*>(casino.getHUD())) hud->RefreshHUD(true);
+        break;
+    }
+    if (source != kForceUpdateRewardSource) return;
+    const WLUserData& record = PlayerRecord();
+    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackEconomySource(
+        tarnwick::SourceType::Free, "coins", "force_update_reward", "onetime_bonus", "", std::to_string(amount),
+        std::to_string(record.GetPrimaryCurrency()), std::to_string(record.GetXp()),
+        std::to_string(record.GetSecondaryCurrency()), tarnwick::TrackingTarget::All);
+    velisto::UserDefaults().setBool(false, kForceUpdateRewardKey);
+    velisto::UserDefaults().synchronize();
 }
 std::vector<EnginePoint> WLGameDelegate::GetHudPositions() {
     const auto* hud = dynamic_cast<tarnwick::TWGenericHud*>(tarnwick::TWCasinoManager::GetInstance()->getHUD());
@@ -253,6 +306,8 @@ void WLGameDelegate::CloseLeaderboardWeeklyReward(EngineObject* sender) {
         "TWLeaderboardCongratulationsPopup::ClosePopup");
 }
 
-void WLGameDelegate::LoadNavigationRules() { NOT_BUILT_YET("WLGameDelegate::LoadNavigationRules"); }
+void WLGameDelegate::LoadNavigationRules() {
+    SetNavData(GameData().GetVODictionary<NavigationNode>(NavigationNode::kSheet, NavigationNode::kKeyField));
+}
 
 } // namespace whitelabel

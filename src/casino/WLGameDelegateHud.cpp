@@ -236,6 +236,7 @@ void WLGameDelegate::LeaveLoyaltyMall() {
 /// comes back through the back button.
 void WLGameDelegate::BeginProviderExit() {
     StopTimersForAristocrat();
+    providerExitPending = true;
     velisto::JSONRPCClient::CallServerMethodWithParams({}, {}, "User.resetLastBet", {PlayerKey()});
     PollServerHeartbeatForAristocrat();
     ShowLoadSpinner(kProviderExitSpinner);

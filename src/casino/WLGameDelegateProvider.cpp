@@ -43,6 +43,7 @@ void SendHeartbeatRequest(Callback onSuccess, Callback onFailure) {
 
 void WLGameDelegate::StartTimersForAristocrat() {
     StopTimersForAristocrat();
+    providerExitPending = false;
     setAristocratFirstSinkRecorded(false);
     setUserDataUpdateTimer(velisto::VLSTimer::setTimerWithDurationInMainThread(
         kHeartbeatSeconds, Callback(this, [this] { PollServerHeartbeatForAristocrat(); }), true));
@@ -88,6 +89,11 @@ void WLGameDelegate::UpdateUserBlobWithAristocratData(EngineObject* reply) {
         TWGame::GetLeaderboardManager()->SetUserLeaderboard(win);
     engine::Log("aristocrat time based economy: sink count: %d", getAristocratSinkCount());
     engine::Log("aristocrat time based economy: sink amount: %" PRId64, getAristocratSink());
+    // A reply without a count reports no new bets: the kept count belongs to bets already paid in XP.
+    if (!tree::Has(data, "aristocratSinkCount")) {
+        if (data) TWGame::GetUserData()->UpdateParameterDict(data);
+        return;
+    }
     for (int i = 0; i < getAristocratSinkCount(); ++i) {
         const std::int64_t average = getAristocratSink() / getAristocratSinkCount();
         Casino().AddXPForCoinAmount(average);
@@ -119,7 +125,10 @@ void WLGameDelegate::AristocratServerUpdateCallbackSuccess(EngineObject* reply) 
         Casino().NotifyResultToCasino(nullptr);
         return;
     }
-    // The game was left while this poll was out: the way out can go on now.
+    // A poll that outlived its game for another reason (a quick exit to a new machine) only books its reply.
+    if (!providerExitPending) return;
+    // The back button waited for this poll: the way out can go on now.
+    providerExitPending = false;
     HideLoadSpinner(kProviderExitSpinner);
     HandleHudButtons("BackButton");
     velisto::Tweener::AddTween(velisto::kTweenEaseNone, 0, 1, kResultDelayFrames,
@@ -141,8 +150,9 @@ void WLGameDelegate::WatchProviderShortage() {
 }
 
 void WLGameDelegate::AristocratServerUpdateCallbackFailed() {
-    if (getUserDataUpdateTimer()) return;
+    if (getUserDataUpdateTimer() || !providerExitPending) return;
     // The last poll before leaving failed: the game comes back, and so does the heartbeat.
+    providerExitPending = false;
     HideLoadSpinner(kProviderExitSpinner);
     Casino().SetVisibleHTMLViews(true);
     if (TWCasinoHUD* hud = Casino().getHUD()) hud->EnableAllButtons();

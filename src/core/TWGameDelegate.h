@@ -140,6 +140,9 @@ public:
     void setAristocratSink(std::int64_t value) { aristocratSink = value; }
     bool getAristocratFirstSinkRecorded() const { return aristocratFirstSinkRecorded; }
     void setAristocratFirstSinkRecorded(bool value) { aristocratFirstSinkRecorded = value; }
+    /// A social sign-in was started from the free-coins widget, and has not completed yet.
+    bool getIsSignInFromFreeCoins() const { return isSignInFromFreeCoins; }
+    void setIsSignInFromFreeCoins(bool value) { isSignInFromFreeCoins = value; }
 
 private:
     void UpdateBackgroundMusicFadeInOut(double volume);
@@ -155,6 +158,7 @@ private:
     int aristocratSinkCount = 0;
     std::int64_t aristocratSink = 0;
     bool aristocratFirstSinkRecorded = false;
+    bool isSignInFromFreeCoins = false;
 };
 
 } // namespace tarnwick

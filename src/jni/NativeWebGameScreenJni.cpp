@@ -15,7 +15,7 @@
 namespace dorodavir {
 namespace {
 
-constexpr engine::java::JavaClass kJava(WebviewBaseScreen::kJavaClass);
+constexpr engine::java::JavaClass kJava(WebviewBaseScreen::m_java_class);
 constexpr const char* kTextArgument = "(Ljava/lang/String;)V";
 
 std::int32_t Switch(bool on) { return on ? 1 : 0; }

@@ -9,12 +9,13 @@
 
 namespace test {
 
-GameCoreTest::GameCoreTest() {
+GameCoreTest::GameCoreTest() : GameCoreTest(std::make_unique<TestGameDelegate>()) {}
+
+GameCoreTest::GameCoreTest(std::unique_ptr<tarnwick::TWGameDelegate> appDelegate) {
     const host::FrameSize size = Host().GetFrameSize();
     EngineView::Shared().SetFrameSize(size.width, size.height);
-    auto newDelegate = std::make_unique<TestGameDelegate>();
-    delegate = newDelegate.get();
-    application = std::make_unique<GameApplication>(std::move(newDelegate));
+    delegate = dynamic_cast<TestGameDelegate*>(appDelegate.get());
+    application = std::make_unique<GameApplication>(std::move(appDelegate));
 }
 
 GameCoreTest::~GameCoreTest() = default;

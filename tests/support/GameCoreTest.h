@@ -18,6 +18,8 @@ protected:
     static constexpr const char* kPlayerKey = "player1";
 
     GameCoreTest();
+    /// With the app's own delegate in place of the test's; `Delegate` is then not to be used.
+    explicit GameCoreTest(std::unique_ptr<tarnwick::TWGameDelegate> appDelegate);
     ~GameCoreTest() override;
 
     static tarnwick::TWGame& Game() { return *tarnwick::TWGame::GetInstance(); }
@@ -37,7 +39,7 @@ protected:
     void SetServerSheet(const std::string& name, const std::string& rowsJson);
 
 private:
-    TestGameDelegate* delegate;
+    TestGameDelegate* delegate = nullptr;
     std::unique_ptr<GameApplication> application;
 };
 

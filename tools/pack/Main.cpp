@@ -75,11 +75,26 @@ void WriteDownloads(const Path& folder, const Files& downloads) {
     }
 }
 
+// The connector pages sign their messages with the app's salt, which only the settings hold.
+Files ConnectorPages(const Sources& web, const Sources& sources) {
+    constexpr std::string_view kSaltMark = "{{webMessageSalt}}";
+    const auto settings = sources.find("settings.json");
+    const std::string salt =
+        settings == sources.end() ? "" : ParseJson(ReadFile(settings->second))["webMessageSalt"].asString();
+    Files pages = ReadAll(web);
+    for (auto& [name, text] : pages) {
+        for (std::size_t at = text.find(kSaltMark); at != std::string::npos; at = text.find(kSaltMark, at)) {
+            text.replace(at, kSaltMark.size(), salt);
+        }
+    }
+    return pages;
+}
+
 void BuildPackage(const Options& options, Sources sources, const Files& art) {
     const Sources data = Take(sources, "data"), web = Take(sources, "web"), downloads = Take(sources, "downloads");
     Files package = Bundle::Build(sources);
     package["game_data_bundle.json"] = BundleGameData(Within(data, "sheets"));
-    package["TWHTML.zip"] = Zip(ReadAll(web));
+    package["TWHTML.zip"] = Zip(ConnectorPages(web, sources));
     for (const auto& [name, svg] : art) package["art/" + name + ".svg"] = svg;
     for (const Path& file : options.extraFiles) package[file.filename()] = ReadFile(file);
 

@@ -250,7 +250,9 @@ void SCCGameDelegate::KeepMachineTexturesLoaded() {
     utility->setRewardPopupSize("BIG");
 }
 
+/// The connector pages must be in place before the first in-house game opens.
 void SCCGameDelegate::StartWebGameSession() {
+    dorodavir::SpinGameManager::SetHTMLDir(kConnectorVersion);
     const std::string& tokenService = velisto::GetSettings().tokenServiceBaseUrl;
     dorodavir::SpinGameManager::Init(tokenService + "/api/token", tokenService + "/api/validateToken");
     dorodavir::SpinGameManager::GetSessionToken();

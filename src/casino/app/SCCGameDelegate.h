@@ -19,6 +19,9 @@ class SCCGameDelegate : public whitelabel::WLGameDelegate,
                         public tarnwick::TWSettingsPopupDelegate,
                         public tarnwick::TWGiftingDataDelegate {
 public:
+    /// The version of the connector pages in this build; a newer one replaces those installed.
+    static constexpr int kConnectorVersion = 1;
+
     /// The prefix of this app's player ids.
     static constexpr const char* kUserIDPrefix = "gs_";
 
@@ -117,6 +120,8 @@ public:
     // State
 
     tarnwick::TWCasinoHUD* getGeneralGameHUD() const { return generalGameHUD; }
+    /// Announces a new lounge of the player's own, once.
+    void CheckAndTriggerCustomGoldParlorPopup();
     void setGeneralGameHUD(tarnwick::TWCasinoHUD* hud) { generalGameHUD = hud; }
     MobileDefaultsVO* getMobileDefaultVO() const { return mobileDefaults.Get(); }
     void setMobileDefaultVO(MobileDefaultsVO* defaults);

@@ -1,6 +1,7 @@
 #include "casino/CasinoAccess.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "games/loaders/MachineLoader.h"
+#include "lobby/screens/LobbyFactory.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 
 using namespace tarnwick;
@@ -40,6 +41,7 @@ void SCCGameDelegate::HandleWLHudButtons(Text name) {
 }
 
 void SCCGameDelegate::HandleWLSubLobbyButton(Text name) {
+    if (OpenVIPBubbleFor(name)) return;
     if (name.find("SlotsNavigation") != std::string::npos) {
         // The slots lobby's tabbed widget opens on the tab that this names.
         TWGame::GetInstance()->setCurrentMachineSubType("1");

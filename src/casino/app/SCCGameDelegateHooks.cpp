@@ -1,8 +1,12 @@
 #include "casino/app/SCCGameDelegate.h"
+#include "core/TWGame.h"
 #include "display/screens/VLSGameScreen.h"
 #include "features/bonuses/daily/DailyBonusScreen.h"
+#include "features/bonuses/hourly/HourlyBonusModel.h"
 #include "foundation/NotBuiltYet.h"
 #include "lobby/hud/HudWidgetFactory.h"
+#include "lobby/screens/LobbyFactory.h"
+#include "lobby/screens/MainLobbyHUD.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/widgets/TWWidgetModel.h"
 #include "ui/widgets/TWWidgetView.h"
@@ -14,12 +18,23 @@ EngineDictionary* SCCGameDelegate::CreateVODictionary(Text /*sheet*/) {
     return nullptr;
 }
 Ref<velisto::VLSGameScreen> SCCGameDelegate::CreateWLScreenObject(Text name) {
+    // Leaving the main lobby for a room or a screen of its own, but not for the VIP room or a machine.
+    if (getActiveScreenName() == "main_lobby" && name.find("vip_lobby") == std::string::npos &&
+        name.find("X_") == std::string::npos) {
+        velisto::VLSGameScreen::StopBackgroundMusic();
+        velisto::VLSGameScreen::PlaySoundEffectSimple("Lobby_Tansition.mp3", false);
+    }
+    if (name == "main_lobby") return CreateMainLobbyScreen();
+    // The casino builds the rooms.
+    if (whitelabel::IsSubLobbyName(name)) return nullptr;
     if (name == tarnwick::DailyBonusScreen::kScreenName) return CreateDailyBonusScreen(false);
     NOT_BUILT_YET("SCCGameDelegate::CreateWLScreenObject");
     return nullptr;
 }
 velisto::Owned<velisto::TWWidgetView> SCCGameDelegate::CreateWLWidgetView(Text id) {
     if (velisto::Owned<velisto::TWWidgetView> hudWidget = tarnwick::CreateHudWidgetView(id)) return hudWidget;
+    if (auto lobby = CreateLobbyWidgetView(id)) return lobby;
+    if (whitelabel::IsLobbyWidgetName(id)) return nullptr;
     NOT_BUILT_YET("SCCGameDelegate::CreateWLWidgetView");
     return nullptr;
 }
@@ -27,47 +42,19 @@ Ref<tarnwick::TWPopupScreen> SCCGameDelegate::CreateWLPopupObject(Text /*name*/,
     NOT_BUILT_YET("SCCGameDelegate::CreateWLPopupObject");
     return nullptr;
 }
-std::unique_ptr<velisto::TWWidgetModel> SCCGameDelegate::CreateWLWidgetModel(Text /*id*/) {
+std::unique_ptr<velisto::TWWidgetModel> SCCGameDelegate::CreateWLWidgetModel(Text id) {
+    if (id == "HourlyBonusWidget") {
+        return std::make_unique<velisto::HourlyBonusModel>(MainLobbyHUD::CurrentHourlyBonusAmount(),
+                                                           MainLobbyHUD::IsHourlyBonusVideoAvailable(),
+                                                           "HourlyBonusWidget_layout_widget", 1);
+    }
+    if (auto lobby = CreateLobbyModel(id)) return lobby;
+    if (whitelabel::IsLobbyModelId(id)) return nullptr;
     NOT_BUILT_YET("SCCGameDelegate::CreateWLWidgetModel");
     return nullptr;
 }
 
-bool SCCGameDelegate::IsLobbyEnabled(Text /*buttonName*/) {
-    NOT_BUILT_YET("SCCGameDelegate::IsLobbyEnabled");
-    return true;
-}
-void SCCGameDelegate::LoadPopup(Text /*name*/) { NOT_BUILT_YET("SCCGameDelegate::LoadPopup"); }
-
 void SCCGameDelegate::HandlePurchaseSuccess(EngineDictionary* /*purchase*/) {
     NOT_BUILT_YET("SCCGameDelegate::HandlePurchaseSuccess");
 }
-void SCCGameDelegate::LoadCartDisabledPopup(Text /*name*/) { NOT_BUILT_YET("SCCGameDelegate::LoadCartDisabledPopup"); }
-
-void SCCGameDelegate::RestorePurchase() { NOT_BUILT_YET("SCCGameDelegate::RestorePurchase"); }
-void SCCGameDelegate::LikeUsTapped() { NOT_BUILT_YET("SCCGameDelegate::LikeUsTapped"); }
-void SCCGameDelegate::RateUsTapped() { NOT_BUILT_YET("SCCGameDelegate::RateUsTapped"); }
-void SCCGameDelegate::VolumeUpdated(bool /*music*/, bool /*effects*/) {
-    NOT_BUILT_YET("SCCGameDelegate::VolumeUpdated");
-}
-void SCCGameDelegate::FeatureStateChanged(const std::string& /*feature*/, bool /*enabled*/) {
-    NOT_BUILT_YET("SCCGameDelegate::FeatureStateChanged");
-}
-void SCCGameDelegate::CloseButtonClicked() { NOT_BUILT_YET("SCCGameDelegate::CloseButtonClicked"); }
-void SCCGameDelegate::OnShowLoadSpinner(const std::string& tag) { TWGameDelegate::OnShowLoadSpinner(tag); }
-void SCCGameDelegate::OnHideLoadSpinner(const std::string& tag) { TWGameDelegate::OnHideLoadSpinner(tag); }
-void SCCGameDelegate::FacebookLoginWithoutReloadSuccess() {
-    NOT_BUILT_YET("SCCGameDelegate::FacebookLoginWithoutReloadSuccess");
-}
-void SCCGameDelegate::SSOSyncingWithoutReloadSuccess() {
-    NOT_BUILT_YET("SCCGameDelegate::SSOSyncingWithoutReloadSuccess");
-}
-void SCCGameDelegate::SSOSyncingWithReloadSuccess() { NOT_BUILT_YET("SCCGameDelegate::SSOSyncingWithReloadSuccess"); }
-
-void SCCGameDelegate::UpdateGiftObject(tarnwick::TWGiftingDataVO* /*gift*/) {
-    NOT_BUILT_YET("SCCGameDelegate::UpdateGiftObject");
-}
-void SCCGameDelegate::UpdateCurrencyInHudWith(const std::string& /*currency*/, int /*x*/, int /*y*/) {
-    NOT_BUILT_YET("SCCGameDelegate::UpdateCurrencyInHudWith");
-}
-
 } // namespace sunnyCove

@@ -76,6 +76,10 @@ void TWDailyChallengeManager::TriggerActionFromHTMLMachine(const std::string&, E
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerActionFromHTMLMachine");
 }
 
+void TWDailyChallengeManager::CreateDailyChallengeIntroPopup() {
+    NOT_BUILT_YET("TWDailyChallengeManager::CreateDailyChallengeIntroPopup");
+}
+
 void TWDailyChallengeManager::ShowMessageBubble() { NOT_BUILT_YET("TWDailyChallengeManager::ShowMessageBubble"); }
 
 } // namespace tarnwick

@@ -32,6 +32,7 @@ public:
     EngineDictionary* getCurrentMegaChallengeData();
     /// Null until the challenges are configured.
     TWQuestConfig* getQuestConfig() const;
+    void CreateDailyChallengeIntroPopup();
     /// Null while there is no challenge today.
     EngineObject* getCurrentDailyChallengeData() const;
     /// Rebuilds the list, and raises the side menu's badge for each newly completed challenge.

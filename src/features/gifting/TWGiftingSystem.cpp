@@ -10,4 +10,13 @@ void TWGiftingSystem::RefreshGiftData() { NOT_BUILT_YET("TWGiftingSystem::Refres
 
 void TWGiftingSystem::RefreshAfterSurvey() { NOT_BUILT_YET("TWGiftingSystem::RefreshAfterSurvey"); }
 
+void TWGiftingSystem::UpdateAppRequests(bool /*force*/) { NOT_BUILT_YET("TWGiftingSystem::UpdateAppRequests"); }
+
+void TWGiftingSystem::FBRefreshUI(EngineObject* /*sender*/) { NOT_BUILT_YET("TWGiftingSystem::FBRefreshUI"); }
+
+int TWGiftingSystem::GetTotalClaimCountForDefaultGift() const {
+    NOT_BUILT_YET("TWGiftingSystem::GetTotalClaimCountForDefaultGift");
+    return 0;
+}
+
 } // namespace tarnwick

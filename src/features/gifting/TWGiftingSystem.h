@@ -10,6 +10,12 @@ public:
     void InitManagerFromTWGame();
     void RefreshGiftData();
     void RefreshAfterSurvey();
+    /// Loads the social network's requests of gifts; `force` ignores the cool-down.
+    void UpdateAppRequests(bool force);
+    /// Refreshes the screens that show gifts.
+    void FBRefreshUI(EngineObject* sender);
+    /// How many of the default gifts can still be claimed.
+    int GetTotalClaimCountForDefaultGift() const;
 };
 
 } // namespace tarnwick

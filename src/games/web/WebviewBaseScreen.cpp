@@ -97,11 +97,11 @@ std::string WebviewBaseScreen::DecorateAddress(const WebViewRequest& request) {
 
 void WebviewBaseScreen::LoadWebView(const WebViewRequest& request) {
     gameLoaded = false;
-    url.clear();
-    casino = request.casinoName;
-    loadingImage = request.loadingImage;
-    useWideScreenLayout = request.useWideScreenLayout;
-    isTWAristocrat = request.isTWAristocrat;
+    m_url.clear();
+    m_casino = request.casinoName;
+    m_loading_image = request.loadingImage;
+    m_useWideScreenLayout = request.useWideScreenLayout;
+    m_isTWAristocrat = request.isTWAristocrat;
     engine::Log("LoadWebView");
 
     const GamePackageType type = request.packageType;
@@ -110,39 +110,39 @@ void WebviewBaseScreen::LoadWebView(const WebViewRequest& request) {
         request.userId.empty()) {
         return;
     }
-    jsGameType = type;
-    volume = request.soundOn;
-    sfxVolume = request.sfxOn;
-    musicVolume = request.musicOn;
-    url = DecorateAddress(request);
+    m_js_game_type = type;
+    m_volume = request.soundOn;
+    sfx_volume = request.sfxOn;
+    music_volume = request.musicOn;
+    m_url = DecorateAddress(request);
 
-    engine::Log("m_hudHeight:   %d", hudHeight);
+    engine::Log("m_hudHeight:   %d", m_hudHeight);
     const velisto::EngineUtils* device = velisto::EngineUtils::GetInstance();
-    LoadGameJni(url, device->frameWidth, device->frameHeight - hudHeight, request.needsNativeHUD,
+    LoadGameJni(m_url, device->frameWidth, device->frameHeight - m_hudHeight, request.needsNativeHUD,
                 type == GamePackageType::Aristocrat, request.useWideScreenLayout, request.useNativeAndroidWebView,
                 request.viewMode, request.dualOrientation);
     ShowGame(false);
-    loaded = true;
-    hiddenCount = 0;
+    m_loaded = true;
+    m_hidden_count = 0;
 }
 
 void WebviewBaseScreen::ShowGame(bool withHUD) {
-    if (!loaded) return;
-    if (hiddenCount > 0) --hiddenCount;
-    if (hiddenCount != 0) return;
+    if (!m_loaded) return;
+    if (m_hidden_count > 0) --m_hidden_count;
+    if (m_hidden_count != 0) return;
     ShowGameJni();
     tarnwick::TWGenericHud* hud = Hud();
     if (HasActiveMachine() && withHUD && hud && !hud->getIsHUDHidden()) hud->ShowNativeHUD();
 }
 
 void WebviewBaseScreen::HideGame(bool) {
-    if (!loaded) return;
-    if (hiddenCount == 0) {
+    if (!m_loaded) return;
+    if (m_hidden_count == 0) {
         HideGameJni();
         tarnwick::TWGenericHud* hud = Hud();
         if (HasActiveMachine() && hud) hud->HideNativeHUD();
     }
-    ++hiddenCount;
+    ++m_hidden_count;
 }
 
 void WebviewBaseScreen::UnloadWebView() {
@@ -167,45 +167,45 @@ void WebviewBaseScreen::RemoveLoadingView() {
 }
 
 void WebviewBaseScreen::SetVolume(bool on) {
-    if (!loaded) return;
+    if (!m_loaded) return;
     SetVolumeJni(on);
-    volume = on;
+    m_volume = on;
 }
 
 void WebviewBaseScreen::SetMusicVolume(bool on) {
     SetMusicVolumeJni(on);
-    musicVolume = on;
+    music_volume = on;
 }
 
 void WebviewBaseScreen::SetSFXVolume(bool on) {
     SetSFXVolumeJni(on);
-    sfxVolume = on;
+    sfx_volume = on;
 }
 
 void WebviewBaseScreen::SetVolumeStatus() {
-    SetVolumeJni(volume);
-    SetMusicVolumeJni(musicVolume);
-    SetSFXVolumeJni(sfxVolume);
+    SetVolumeJni(m_volume);
+    SetMusicVolumeJni(music_volume);
+    SetSFXVolumeJni(sfx_volume);
 }
 
 void WebviewBaseScreen::SetSlotMachineConfiguration(const std::string& script) {
-    if (loaded) SetSlotMachineConfigurationJni(script);
+    if (m_loaded) SetSlotMachineConfigurationJni(script);
 }
 
 void WebviewBaseScreen::PostMessagesToTWMachine(const std::string& text) { PostMessagesToTWMachineJni(text); }
 
 std::string WebviewBaseScreen::ReloadValue() {
-    if (jsGameType != GamePackageType::RisingDigital) return {};
+    if (m_js_game_type != GamePackageType::RisingDigital) return {};
     return std::to_string(TWGame::GetUserDataManager()->GetCurrentServerTime());
 }
 
 void WebviewBaseScreen::Reload(bool) {
-    if (!loaded || (IsInHouse(jsGameType) && !isTWAristocrat)) return;
+    if (!m_loaded || (IsInHouse(m_js_game_type) && !m_isTWAristocrat)) return;
     ReloadJni(ReloadValue());
 }
 
 void WebviewBaseScreen::ForceReload(bool onlyIfNotLoaded) {
-    if (!loaded || (onlyIfNotLoaded && gameLoaded)) return;
+    if (!m_loaded || (onlyIfNotLoaded && gameLoaded)) return;
     ReloadJni(ReloadValue());
 }
 
@@ -238,8 +238,8 @@ void WebviewBaseScreen::DidRotateView(bool isPortrait) {
     tarnwick::TWGenericHud* hud = Hud();
     if (!hud) return;
     hud->RefreshHUD(false);
-    hudHeight = static_cast<int>(hud->GetNativeHUDHeight());
-    UpdateWebviewSizeJNI(device->frameWidth, device->frameHeight - hudHeight);
+    m_hudHeight = static_cast<int>(hud->GetNativeHUDHeight());
+    UpdateWebviewSizeJNI(device->frameWidth, device->frameHeight - m_hudHeight);
 }
 
 void WebviewBaseScreen::CompletedViewRotation(bool isPortrait) {
@@ -250,7 +250,7 @@ void WebviewBaseScreen::CompletedViewRotation(bool isPortrait) {
     tarnwick::TWCasinoManager* casinoManager = tarnwick::TWCasinoManager::GetInstance();
     hud->getIsHUDEnabled() ? casinoManager->EnableAllHUDButtons() : casinoManager->DisableAllHUDButtons();
     tarnwick::TWSideMenuManager* sideMenu = TWGame::GetSideMenuManager();
-    if (hiddenCount != 0) {
+    if (m_hidden_count != 0) {
         hud->HideNativeHUD();
         if (sideMenu) sideMenu->HideSideMenu();
     } else {

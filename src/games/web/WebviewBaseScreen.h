@@ -36,7 +36,7 @@ struct WebViewRequest {
 class WebviewBaseScreen {
 public:
     /// The Java class behind the view.
-    static constexpr const char* kJavaClass = "com/velisto/vlsjavalib/NativeWebGameScreen";
+    static constexpr const char* m_java_class = "com/velisto/vlsjavalib/NativeWebGameScreen";
     static constexpr const char* kViewClass = "com.velisto.vlsjavalib.ChromeWebGameView";
     /// Notifications posted for the Java callbacks.
     static constexpr const char* kPageMessage = "kDoroDavirResponse";
@@ -55,8 +55,8 @@ public:
     static void WebViewLoaded();
     /// The page has finished loading.
     static void RemoveLoadingView();
-    static void SetHUDHeight(int height) { hudHeight = height; }
-    static int GetHUDHeight() { return hudHeight; }
+    static void SetHUDHeight(int height) { m_hudHeight = height; }
+    static int GetHUDHeight() { return m_hudHeight; }
     static void SetGameLoaded(bool loaded) { gameLoaded = loaded; }
     static bool GetGameLoaded() { return gameLoaded; }
 
@@ -88,29 +88,29 @@ public:
     static void StartViewRotation() {}
 
     // What the view was last given.
-    static const std::string& GetUrl() { return url; }
-    static bool IsViewMade() { return loaded; }
-    static int GetHiddenCount() { return hiddenCount; }
-    static GamePackageType GetPackageType() { return jsGameType; }
+    static const std::string& GetUrl() { return m_url; }
+    static bool IsViewMade() { return m_loaded; }
+    static int GetHiddenCount() { return m_hidden_count; }
+    static GamePackageType GetPackageType() { return m_js_game_type; }
 
 private:
     static std::string DecorateAddress(const WebViewRequest& request);
     static std::string ReloadValue();
 
-    static inline std::string url;
-    static inline std::string casino;
-    static inline std::string loadingImage;
+    static inline std::string m_url;
+    static inline std::string m_casino;
+    static inline std::string m_loading_image;
     /// A view has been made in this run; never cleared.
-    static inline bool loaded = false;
-    static inline int hiddenCount = 0;
-    static inline int hudHeight = 30;
-    static inline GamePackageType jsGameType = GamePackageType::None;
-    static inline bool volume = true;
-    static inline bool sfxVolume = true;
-    static inline bool musicVolume = true;
+    static inline bool m_loaded = false;
+    static inline int m_hidden_count = 0;
+    static inline int m_hudHeight = 30;
+    static inline GamePackageType m_js_game_type = GamePackageType::None;
+    static inline bool m_volume = true;
+    static inline bool sfx_volume = true;
+    static inline bool music_volume = true;
     static inline bool gameLoaded = false;
-    static inline bool isTWAristocrat = false;
-    static inline bool useWideScreenLayout = false;
+    static inline bool m_isTWAristocrat = false;
+    static inline bool m_useWideScreenLayout = false;
 };
 
 } // namespace dorodavir

@@ -4,6 +4,10 @@
 
 #include <vector>
 
+namespace tarnwick {
+class TWIconsContainerView;
+}
+
 namespace whitelabel {
 
 /// The content of a sub-lobby, and what happens on entering one: the entry event, the music, and the popups and
@@ -15,6 +19,8 @@ public:
     void OnViewLoad() override;
     void OnViewUnload() override;
     void OnViewUpdate() override;
+    /// Lets the main container make the icons that it has held back.
+    void LobbyScreenRevealed();
 
 protected:
     velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
@@ -31,8 +37,11 @@ private:
     void ReturnFromMachine();
     void HandlePopupsOnReturn();
     void HandleSurfacings();
+    /// True when it started.
+    bool ShowLoungeSurfacing();
 
     std::vector<Weak<velisto::TWWidgetController>> ownedControllers;
+    Weak<tarnwick::TWIconsContainerView> mainContainer;
     /// A rank-up or a feature reveal has taken the place of this visit's return popups.
     bool popupShown = false;
 };

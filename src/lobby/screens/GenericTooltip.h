@@ -21,6 +21,7 @@ protected:
 
 private:
     std::string text;
+    Weak<velisto::TWBMFontLabel> message;
 };
 
 } // namespace tarnwick

@@ -4,6 +4,10 @@
 #include "ui/widgets/TWWidgetController.h"
 #include "ui/widgets/TWWidgetView.h"
 
+namespace tarnwick {
+class TWGenericHud;
+}
+
 namespace whitelabel {
 
 /// What every lobby screen is: one widget view under the casino HUD, and that view's controller. A touch that the HUD
@@ -21,9 +25,14 @@ public:
     bool HandleTouchMoveAtX(int x, int y) override;
     bool HandleTouchEndAtX(int x, int y) override;
 
+    /// The HUD as the lobbies know it; null without one.
+    static tarnwick::TWGenericHud* GenericHud();
+
 protected:
     /// Has the view drawn and touched.
     void AddView();
+    /// The player's level and progress on the HUD.
+    static void ShowLevelOnHud();
 
 private:
     /// Until `AddView` moves it into the draw list.

@@ -55,6 +55,9 @@ protected:
     virtual void HandleLaunchPopups();
 
     bool IsRouletteEnabled() const;
+    /// The sweepstakes have opened for a player who has not seen them announced.
+    static bool IsSweepstakesSurfacingDue();
+    static void ReportSweepstakesSurfacing();
 
     /// Null when the sheet has no row.
     Ref<tarnwick::PlatformDataVO> platformData;
@@ -64,6 +67,10 @@ private:
     velisto::TWWidgetView* AddCustomWidget(const velisto::LayoutEntry& entry);
     const velisto::layoutData& BoxForWidget(const velisto::layoutData& entry) const;
     void ButtonCallbackAction(tarnwick::TWButton* button);
+    /// Opens the one machine of the button's room; false when the room has not exactly one.
+    bool LaunchOnlyMachine(const std::string& buttonName);
+    void ShowReturnSurfacings();
+    static void ShowRankUpIfDue();
 
     bool LoadAnimations();
     void LobbySetupComplete();

@@ -6,10 +6,16 @@
 template <class T>
 class NumberBox;
 
+namespace tarnwick {
+class GParlorWidgetController;
+class GParlorWidgetView;
+} // namespace tarnwick
+
 namespace sunnyCove {
 
 class ForceReloadPopup;
 class MainLobbyHUD;
+class SunnyUserData;
 
 class SCCMainLobbyModel : public whitelabel::MainLobbyModel {};
 
@@ -44,6 +50,9 @@ private:
     static void FadeMusicTo(float volume, int frames);
 
     void AddBottomHud();
+    void InstallGeneralHud();
+    /// The first reveal that applies; true when one started.
+    bool StartFeatureReveal(SunnyUserData& record, long level);
     velisto::VLSDrawable* AddLoungeButton(const velisto::LayoutEntry& entry);
     void NoteVisitToMachine();
     void ArmFirstEntryTasks();
@@ -73,6 +82,8 @@ private:
     static inline int _displayLobbyCount = 0;
 
     Weak<MainLobbyHUD> mainLobbyHud;
+    Weak<tarnwick::GParlorWidgetView> loungeButtonView;
+    Weak<tarnwick::GParlorWidgetController> loungeButtonController;
     Weak<ForceReloadPopup> forceReloadPopup;
     /// Decorations that stay invisible until the reveal has ended.
     std::vector<Weak<velisto::VLSBasicObject>> loadObjects;

@@ -39,6 +39,8 @@ public:
     void OnViewUpdate() override;
 
     void TabButtonClicked(int index);
+    /// A tab button's callback, with the index as text.
+    void TabTapped(EngineObject* index);
     void OnVIPTierUpgrade();
 
 protected:
@@ -56,6 +58,8 @@ private:
     std::vector<Weak<TWButton>> tabButtons;
     std::vector<Weak<velisto::VLSBasicObject>> tabTitles;
     std::vector<Weak<velisto::TWWidgetController>> tabControllers;
+    /// The views of `tabControllers`, slot by slot.
+    std::vector<Weak<TWIconsContainerView>> tabContainers;
     std::map<std::string, Weak<velisto::VLSBasicObject>> newBadges;
     bool panOnFirstShow;
     bool subTypePublished = false;

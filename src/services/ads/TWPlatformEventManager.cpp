@@ -53,6 +53,13 @@ void TWPlatformEventManager::TriggerBingoRoundOver(bool) {
     NOT_BUILT_YET("TWPlatformEventManager::TriggerBingoRoundOver");
 }
 
+void TWPlatformEventManager::MainLobbyRevealed() { NOT_BUILT_YET("TWPlatformEventManager::MainLobbyRevealed"); }
+
+bool TWPlatformEventManager::GetEventStatus(const std::string&, const std::string&) {
+    NOT_BUILT_YET("TWPlatformEventManager::GetEventStatus");
+    return false;
+}
+
 } // namespace tarnwick
 
 namespace tarnwick {

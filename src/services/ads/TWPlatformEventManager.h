@@ -19,6 +19,11 @@ public:
     bool TriggerEvent(const std::string& type, const std::string& parameter, bool requestFlag = false,
                       bool secondRequestFlag = false, bool delayAction = false);
 
+    /// The main lobby's first reveal of the session has ended.
+    void MainLobbyRevealed();
+    /// Whether the rule for that event and popup is on.
+    bool GetEventStatus(const std::string& type, const std::string& popupName);
+
     void FetchEventsFromServer();
     void setRewardedAdResponseDelegate(std::unique_ptr<TWRewardedAdResponseDelegate> delegate);
     /// Reports the start of a session to the events service.

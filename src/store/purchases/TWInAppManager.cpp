@@ -27,6 +27,8 @@ std::string TWInAppManager::GetPackage(const std::string& packId) const { return
 
 void TWInAppManager::LoadProducts() { NOT_BUILT_YET("TWInAppManager::LoadProducts"); }
 
+void TWInAppManager::RestorePurchases() { NOT_BUILT_YET("TWInAppManager::RestorePurchases"); }
+
 bool TWInAppManager::getShowInLocalCurrency() const {
     NOT_BUILT_YET("TWInAppManager::getShowInLocalCurrency");
     return false;
@@ -57,6 +59,6 @@ EngineDictionary* TWInAppManager::getSaleVOs() const {
     return nullptr;
 }
 
-void TWInAppManager::BuyProduct(TWCoinPackageVO*, const std::string&) { NOT_BUILT_YET("TWInAppManager::BuyProduct"); }
+void TWInAppManager::ValidatePendingTransaction() { NOT_BUILT_YET("TWInAppManager::ValidatePendingTransaction"); }
 
 } // namespace tarnwick

@@ -18,6 +18,10 @@ public:
     int getPlatform() const;
     std::string GetPackage(const std::string& packId) const;
     void LoadProducts();
+    /// Asks the device's store for purchases made earlier, on this device or another.
+    void RestorePurchases();
+    /// Has the store finish a purchase that was left open.
+    void ValidatePendingTransaction();
     void BuyProductWithSale(const std::string& packId, const std::string& saleId, const std::string& trackingId,
                             const std::string&, const std::string&, const std::string&, bool);
     bool getShowInLocalCurrency() const;

@@ -13,6 +13,9 @@ public:
 
     /// In server seconds.
     std::int64_t currentEndTime = 0;
+    std::string eventId;
+    /// "infoPopup" for an event that only informs.
+    std::string type;
 
 private:
     Ref<LTInfoVO> info;

@@ -1,6 +1,7 @@
 #include "store/sales/LTEventManager.h"
 
 #include "foundation/NotBuiltYet.h"
+#include "store/sales/LTEMEventVO.h"
 
 namespace tarnwick {
 
@@ -12,5 +13,10 @@ LTEventManager* LTEventManager::GetInstance() {
 void LTEventManager::InitManager(LTEventFactoryAbstract* /*factory*/) { NOT_BUILT_YET("LTEventManager::InitManager"); }
 
 void LTEventManager::PurgeManager() { NOT_BUILT_YET("LTEventManager::PurgeManager"); }
+
+std::vector<Ref<LTEMEventVO>> LTEventManager::GetActiveEvents() {
+    NOT_BUILT_YET("LTEventManager::GetActiveEvents");
+    return {};
+}
 
 } // namespace tarnwick

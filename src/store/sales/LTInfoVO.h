@@ -10,14 +10,17 @@ public:
     static constexpr int kMachineUnlock = 1;
 
     int GetInfoType() const { return infoType; }
+    int GetInfoContents() const { return infoContents; }
 
     int infoType = 0;
+    int infoContents = 0;
     Ref<EngineArray> machinesToUnlock;
 
 protected:
     void MapFields(VOFields& fields) override {
         fields.Bind("infoType", infoType);
         fields.Bind("machinesToUnlock", machinesToUnlock);
+        fields.Bind("infoContents", infoContents);
     }
 };
 

@@ -86,6 +86,11 @@ bool TWSalesManager::ShowPurchaseCart(const std::string&, bool, const std::strin
     return false;
 }
 
+bool TWSalesManager::GetTaggedSaleActiveStatus(const std::string&) {
+    NOT_BUILT_YET("TWSalesManager::GetTaggedSaleActiveStatus");
+    return false;
+}
+
 } // namespace tarnwick
 
 namespace tarnwick {

@@ -19,6 +19,8 @@ public:
 
     /// Null when no sale has the tag.
     TWSalesVO* GetTaggedSale(const std::string& tag);
+    /// Whether a sale of that tag exists and runs.
+    bool GetTaggedSaleActiveStatus(const std::string& tag);
     void UpdateInappManagerWithSubscriptionPack();
 
     static void Purge();

@@ -3,10 +3,12 @@
 #include "casino/TWCasinoManager.h"
 #include "display/EngineUtils.h"
 #include "display/screens/LayoutData.h"
+#include "engine/base/Clock.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "host/views/NativeViews.h"
 #include "lobby/hud/Hud.h"
+#include "lobby/hud/HudDueloraWidget.h"
 #include "lobby/hud/HudMessageBubbleWidget.h"
 #include "lobby/hud/NativeLayout.h"
 #include "lobby/hud/NativeMessageBubbleDelegate.h"
@@ -228,6 +230,27 @@ TEST_F(HudWidgetTest, ACoinFlightTellsItsDelegateWhenTheCoinsHaveLanded) {
     Updates(1);
     velisto::EngineUtils::GetInstance()->setGameInPortraitMode(false);
     EXPECT_THAT(recorder.currencies, ElementsAre("coins", "coins"));
+}
+
+TEST_F(HudWidgetTest, TheTournamentWidgetFlipsTheSharedPlaceOnceEachIntervalHasRunOut) {
+    HudWidget& widget = LoadNativeHud();
+    auto* tournament = widget.GetWidget<HudDueloraWidget>("HudDueloraWidget");
+    ASSERT_NE(tournament, nullptr);
+    Frames(30);
+    const auto folds = [this] { return Java().CallsTo("NUIBPlayScaleAnimation").size(); };
+    Java().ForgetCalls();
+    // Without a tournament configuration the interval is 5 seconds, and the first call begins it.
+    tournament->ToggleCartAndTournament();
+    EXPECT_EQ(folds(), 0U);
+    engine::Clock::Advance(std::chrono::seconds(4));
+    tournament->ToggleCartAndTournament();
+    EXPECT_EQ(folds(), 0U);
+    engine::Clock::Advance(std::chrono::seconds(1));
+    tournament->ToggleCartAndTournament();
+    EXPECT_EQ(folds(), 1U);
+    EXPECT_TRUE(tournament->getShowingTournament());
+    EXPECT_EQ(Java().CallsTo("NUIBPlayScaleAnimation").at(0).Text(1), "hud_split_cart_button_widget");
+    EXPECT_EQ(tournament->GetRemainingTime(), 5);
 }
 
 TEST_F(HudWidgetTest, PresentedBubblesHaveViewsOfTheirOwnAndGoWhenTheirUpdatesRunOut) {

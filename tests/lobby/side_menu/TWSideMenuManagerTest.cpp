@@ -116,4 +116,27 @@ TEST_F(SideMenuTest, TheMenuSlidesOpenAndClosedAtItsTab) {
     EXPECT_FALSE(Menu().GetCurrentMenu()->IsOpen());
 }
 
+TEST_F(SideMenuTest, TheButtonsPlayTheirIdleAnimationsInTurnEverySixHundredUpdates) {
+    Menu().CreateSideMenu(false, true);
+    const auto played = [this] {
+        std::vector<std::string> names;
+        for (const host::Arguments& call : Java().CallsTo("NUIBPlayAnimation")) {
+            if (call.Text(0).find("Btn_idle") == std::string::npos) names.push_back(call.Text(0));
+        }
+        return names;
+    };
+    Java().ForgetCalls();
+    Updates(599);
+    EXPECT_TRUE(played().empty());
+    Updates(1);
+    EXPECT_THAT(played(), testing::ElementsAre("Animation_idle"));
+    ASSERT_TRUE(RunUntil([&] {
+        Updates(1);
+        return played().size() == 2;
+    }));
+    EXPECT_THAT(played(), testing::ElementsAre("Animation_idle", "Tournament_idle"));
+    Updates(300);
+    EXPECT_EQ(played().size(), 2U);
+}
+
 } // namespace

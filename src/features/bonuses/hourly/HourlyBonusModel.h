@@ -17,6 +17,8 @@ public:
     /// In server seconds.
     std::int64_t endTime = 0;
     std::int64_t amount = 0;
+    /// Kept for the owner; the widget neither sets nor reads it.
+    std::int64_t loadedTime = 0;
     bool adAvailable = false;
     LayoutData faceLayout;
 };

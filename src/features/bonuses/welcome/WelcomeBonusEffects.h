@@ -26,6 +26,19 @@ public:
     virtual void setMaxScale(float scale) { maxScale = scale; }
     virtual bool getIsReducing() const { return reducing; }
     virtual void setIsReducing(bool value) { reducing = value; }
+    // These six are kept for the owner; the motion reads none of them.
+    virtual int getSpawnRate() const { return spawnRate; }
+    virtual void setSpawnRate(int rate) { spawnRate = rate; }
+    virtual int getDuration() const { return duration; }
+    virtual void setDuration(int frames) { duration = frames; }
+    virtual int getLifeSpan() const { return lifeSpan; }
+    virtual void setLifeSpan(int frames) { lifeSpan = frames; }
+    virtual int getMinDelay() const { return minDelay; }
+    virtual void setMinDelay(int frames) { minDelay = frames; }
+    virtual int getMaxDelay() const { return maxDelay; }
+    virtual void setMaxDelay(int frames) { maxDelay = frames; }
+    virtual float getRotation() const { return rotation; }
+    virtual void setRotation(float degrees) { rotation = degrees; }
     virtual int getLiveParticles() const { return liveParticles; }
     virtual void setLiveParticles(int count) { liveParticles = count; }
     virtual const std::string& getFrameName() const { return frameName; }
@@ -59,6 +72,12 @@ private:
     float minScale = 1;
     float maxScale = 1;
     bool reducing = false;
+    int spawnRate = 1;
+    int duration = 180;
+    int lifeSpan = 1;
+    int minDelay = 0;
+    int maxDelay = 0;
+    float rotation = 0;
     int liveParticles = 0;
     std::string frameName;
     bool animated = false;

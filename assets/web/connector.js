@@ -1,0 +1,93 @@
+// The signed conversation between a page and the app that hosts it.
+//
+// Every message is JSON with "event" and "timeStamp", signed by a "hashValue" member written last:
+// md5(machineName + "|" + text without hashValue + "|" + userID + salt). The app checks messages the same way.
+"use strict";
+
+var connector = (function () {
+    var SALT = "{{webMessageSalt}}";
+    var STAMP_KEY = "connector.lastStamp";
+    var listeners = {};
+    var launch = readQuery(window.location.search);
+
+    // Base64 uses "+", which a URL parser would turn into a space: the query is split by hand.
+    function readQuery(search) {
+        var values = {};
+        search.replace(/^\?/, "").split("&").forEach(function (pair) {
+            var at = pair.indexOf("=");
+            if (at > 0) values[pair.slice(0, at)] = pair.slice(at + 1);
+        });
+        return values;
+    }
+
+    function sign(text) {
+        return md5(launch.machineName + "|" + text + "|" + launch.userID + SALT);
+    }
+
+    // Strictly upward over every game of the run, even within one millisecond.
+    function nextStamp() {
+        var last = Number(window.localStorage.getItem(STAMP_KEY) || 0);
+        var stamp = Math.max(Date.now(), last + 1);
+        window.localStorage.setItem(STAMP_KEY, String(stamp));
+        return stamp;
+    }
+
+    function toApp(text) {
+        var handlers = window.webkit && window.webkit.messageHandlers;
+        if (handlers && handlers.nativeGame) {
+            handlers.nativeGame.postMessage(text);
+        } else if (window.nativeGame) {
+            window.nativeGame.postMessage(text);
+        }
+    }
+
+    function send(event, members) {
+        var message = Object.assign({event: event}, members || {}, {timeStamp: nextStamp()});
+        var text = JSON.stringify(message);
+        toApp(text.slice(0, -1) + ',"hashValue":"' + sign(text) + '"}');
+    }
+
+    // The app signs with the machine it knows and writes "hashValue" last, after a comma.
+    function verified(text) {
+        var match = /,"hashValue":"([0-9a-f]{32})"\}$/.exec(text);
+        return match !== null && sign(text.slice(0, match.index) + "}") === match[1];
+    }
+
+    window.addEventListener("message", function (event) {
+        if (typeof event.data !== "string") return;
+        var message;
+        try {
+            message = JSON.parse(event.data);
+        } catch (error) {
+            return;
+        }
+        if (!message || !listeners[message.event]) return;
+        if (message.hashValue !== undefined && !verified(event.data)) return;
+        listeners[message.event](message);
+    });
+
+    function decodeMachineData(text) {
+        try {
+            return JSON.parse(decodeURIComponent(atob(text)));
+        } catch (error) {
+            return JSON.parse(atob(text));
+        }
+    }
+
+    return {
+        launch: launch,
+        send: send,
+        on: function (event, handler) {
+            listeners[event] = handler;
+        },
+        decodeMachineData: decodeMachineData,
+        coins: Number(launch.coins || 0),
+        volume: (function () {
+            try {
+                return JSON.parse(atob(launch.volume || ""));
+            } catch (error) {
+                return {music: 1, effect: 1, vo: 1};
+            }
+        })(),
+    };
+})();

@@ -1,0 +1,199 @@
+// A three-reel slot for slot machines, and a one-button round for every other in-house category. The page keeps
+// its own balance; the app books what the page reports.
+"use strict";
+
+(function () {
+    var SYMBOLS = [
+        {face: "7", name: "seven", pays: 20},
+        {face: "\u2605", name: "star", pays: 10},
+        {face: "\u2600", name: "sun", pays: 6},
+        {face: "\u2666", name: "gem", pays: 4},
+        {face: "\u2693", name: "anchor", pays: 2},
+    ];
+    // The coin names of each category's round, as its loader reads them.
+    var ROUNDS = {
+        SLOTS: {sink: "spin", source: "line_win", title: "Sunny Reels"},
+        KENO: {sink: "draw_hands", source: "keno_win", title: "Tide Keno"},
+        BINGO: {sink: "bet", source: "line_win", title: "Shell Bingo"},
+        BLACKJACK: {sink: "bet", source: "line_win", title: "Harbour 21"},
+        BLACKJACK_V2: {sink: "bet", source: "line_win", title: "Harbour 21"},
+        ROULETTE: {sink: "bet", source: "line_win", title: "Lighthouse Roulette"},
+        SCRATCHER: {sink: "bet", source: "line_win", title: "Sand Scratch"},
+        TRIVIA: {sink: "bet", source: "line_win", title: "Beach Trivia"},
+        POKER: {sink: "draw_hands", source: "line_win", title: "Pier Poker"},
+    };
+
+    var kind = (connector.launch.machineType || "SLOTS").toUpperCase();
+    var round = ROUNDS[kind] || ROUNDS.SLOTS;
+    var state = {
+        balance: connector.coins,
+        bets: [100, 200, 500, 1000],
+        betIndex: 2,
+        maxBet: Infinity,
+        machineId: connector.launch.machineName,
+        betStructure: "",
+        busy: false,
+        paused: false,
+        sound: connector.volume.effect !== 0,
+    };
+
+    function $(id) {
+        return document.getElementById(id);
+    }
+
+    function bet() {
+        return state.bets[state.betIndex];
+    }
+
+    function show() {
+        $("balance").textContent = state.balance.toLocaleString("en-US");
+        $("bet").textContent = bet().toLocaleString("en-US");
+        $("spin").disabled = state.busy || state.paused;
+    }
+
+    function say(text) {
+        $("message").textContent = text;
+    }
+
+    function takeMachineData(data) {
+        if (!data) return;
+        state.machineId = data.machineAnalyticsID || state.machineId;
+        state.betStructure = data.betStructure || "";
+        var ladder = Array.isArray(data.betStructure) ? data.betStructure : data.bets;
+        if (Array.isArray(ladder) && ladder.length) state.bets = ladder.map(Number);
+        var wanted = Number(data.defaultBet || 0);
+        var index = state.bets.indexOf(wanted);
+        if (index >= 0) state.betIndex = index;
+        if (data.maxBetAmount) state.maxBet = Number(data.maxBetAmount);
+        show();
+    }
+
+    function outcome() {
+        var reels = [0, 1, 2].map(function () {
+            return SYMBOLS[Math.floor(Math.random() * SYMBOLS.length)];
+        });
+        var win = 0;
+        if (reels[0] === reels[1] && reels[1] === reels[2]) {
+            win = bet() * reels[0].pays;
+        } else if (reels[0] === reels[1] || reels[1] === reels[2]) {
+            win = Math.floor(bet() / 2) * (reels[1].pays > 4 ? 3 : 1);
+        }
+        return {reels: reels, win: win};
+    }
+
+    function settle(wager, result) {
+        state.balance += result.win;
+        connector.send("machine_result", {
+            param: {
+                _machineAnalyticsID: state.machineId,
+                _totalBetAmount: wager,
+                _totalWinAmount: result.win,
+                _betStructure: state.betStructure,
+                _gameResult: {},
+            },
+        });
+        if (result.win > 0) {
+            connector.send("analytics_primary_source", {origin: round.source, param: state.machineId, value: result.win});
+            say("You won " + result.win.toLocaleString("en-US") + "!");
+            $("machine").classList.add("won");
+        } else {
+            say("So close! Try again.");
+        }
+        connector.send("trigger_interrupts");
+        connector.send("enable_hud");
+        state.busy = false;
+        show();
+    }
+
+    function play() {
+        if (state.busy || state.paused) return;
+        var wager = bet();
+        if (state.balance < wager) {
+            connector.send("out_of_currency", {param: wager});
+            say("Not enough coins for this bet.");
+            return;
+        }
+        state.busy = true;
+        state.balance -= wager;
+        $("machine").classList.remove("won");
+        say("Good luck!");
+        show();
+        connector.send("disable_hud");
+        connector.send("spin_started", {param: 0});
+        connector.send("analytics_primary_sink", {origin: round.sink, param: state.machineId, value: wager});
+        var result = outcome();
+        var reels = document.querySelectorAll(".reel");
+        reels.forEach(function (reel) {
+            reel.classList.add("spinning");
+        });
+        reels.forEach(function (reel, index) {
+            setTimeout(function () {
+                reel.classList.remove("spinning");
+                reel.textContent = result.reels[index].face;
+                if (index === reels.length - 1) settle(wager, result);
+            }, 450 + index * 250);
+        });
+    }
+
+    function changeBet(step) {
+        if (state.busy) return;
+        var next = state.betIndex + step;
+        if (next < 0 || next >= state.bets.length || state.bets[next] > state.maxBet) return;
+        state.betIndex = next;
+        show();
+    }
+
+    connector.on("update_primary_currency", function (message) {
+        state.balance = Number(message.value);
+        show();
+    });
+    connector.on("update_max_bet", function (message) {
+        var limit = message.bet && (message.bet.maxBet || message.bet.maxPlayerBet);
+        if (limit) state.maxBet = Number(limit);
+        while (state.betIndex > 0 && bet() > state.maxBet) state.betIndex--;
+        if (message.bet && message.bet.setMaxBet) {
+            while (state.betIndex + 1 < state.bets.length && state.bets[state.betIndex + 1] <= state.maxBet) {
+                state.betIndex++;
+            }
+        }
+        show();
+    });
+    connector.on("stop_auto_spin", function () {
+        say("Auto spin stopped.");
+    });
+    connector.on("set_volume", function (message) {
+        state.sound = message.effect !== 0;
+    });
+    connector.on("pause_machine", function () {
+        state.paused = true;
+        show();
+    });
+    connector.on("resume_machine", function () {
+        state.paused = false;
+        show();
+    });
+    connector.on("set_machine_data", function (message) {
+        if (message.machineData) takeMachineData(connector.decodeMachineData(message.machineData));
+    });
+
+    document.title = round.title;
+    $("title").textContent = round.title;
+    document.body.classList.add(kind === "SLOTS" ? "slots" : "round");
+    $("spin").textContent = kind === "SLOTS" ? "SPIN" : "PLAY";
+    say(kind === "SLOTS" ? "Tap spin to play" : "Tap play for a round");
+    $("spin").addEventListener("click", play);
+    $("less").addEventListener("click", function () {
+        changeBet(-1);
+    });
+    $("more").addEventListener("click", function () {
+        changeBet(1);
+    });
+    show();
+
+    if (connector.launch.machineData) {
+        takeMachineData(connector.decodeMachineData(connector.launch.machineData));
+    } else {
+        connector.send("machine_data_request", {userID: connector.launch.userID, machineID: connector.launch.machineName});
+    }
+    connector.send("machine_loaded");
+})();

@@ -1,0 +1,134 @@
+#include "host/script/PageScript.h"
+
+#include "engine/base/Clock.h"
+#include "foundation/Settings.h"
+#include "host/Host.h"
+#include "host/script/Player.h"
+#include "host/script/Script.h"
+#include "host/script/Words.h"
+#include "host/views/WebGameView.h"
+
+#include <json/reader.h>
+#include <json/value.h>
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace host::page_script {
+namespace {
+
+struct Sent {
+    std::string unsignedText;
+    std::string signedText;
+};
+
+/// What the last `page send` posted.
+Sent last;
+std::int64_t lastStamp = 0;
+
+WebGameView& View(Player& player) {
+    WebGameView* view = player.GetHost().Find<WebGameView>();
+    if (!view || !view->Exists()) throw ScriptError("no game page is open");
+    return *view;
+}
+
+std::string Md5(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+    std::string hex;
+    for (unsigned index = 0; index < length; ++index) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02x", digest[index]);
+        hex += pair;
+    }
+    return hex;
+}
+
+/// A member of the page's query, split by hand as the pages do: Base64 keeps its "+".
+std::string QueryValue(const std::string& address, const std::string& key) {
+    const std::size_t query = address.find('?');
+    if (query == std::string::npos) return {};
+    for (std::size_t at = query + 1; at < address.size();) {
+        std::size_t end = address.find('&', at);
+        if (end == std::string::npos) end = address.size();
+        const std::string pair = address.substr(at, end - at);
+        if (pair.starts_with(key + "=")) return pair.substr(key.size() + 1);
+        at = end + 1;
+    }
+    return {};
+}
+
+std::string Sign(const std::string& address, const std::string& text) {
+    return Md5(QueryValue(address, "machineName") + "|" + text + "|" + QueryValue(address, "userID") +
+               velisto::GetSettings().webMessageSalt);
+}
+
+std::string WithMember(const std::string& json, const std::string& member) {
+    const std::size_t brace = json.rfind('}');
+    if (brace == std::string::npos || brace == 0) throw ScriptError("expected a JSON object");
+    const bool empty = json.find_first_not_of(" {", 0) == brace;
+    return json.substr(0, brace) + (empty ? "" : ",") + member + json.substr(brace);
+}
+
+std::string Stamped(const std::string& json) {
+    lastStamp = std::max<std::int64_t>(engine::Clock::Milliseconds(), lastStamp + 1);
+    return WithMember(json, "\"timeStamp\":" + std::to_string(lastStamp));
+}
+
+void Post(Player& player, const std::string& text) {
+    View(player).FromPage(text);
+    player.WaitFrames(2);
+}
+
+} // namespace
+
+void Send(Player& player, Words& words) {
+    const std::string address = View(player).GetAddress();
+    last.unsignedText = Stamped(words.Rest());
+    last.signedText = WithMember(last.unsignedText, "\"hashValue\":\"" + Sign(address, last.unsignedText) + "\"");
+    Post(player, last.signedText);
+}
+
+void Raw(Player& player, Words& words) { Post(player, words.Rest()); }
+
+void Replay(Player& player, Words&) {
+    if (last.signedText.empty()) throw ScriptError("nothing was sent yet");
+    Post(player, last.signedText);
+}
+
+void Restamp(Player& player, Words&) {
+    if (last.signedText.empty()) throw ScriptError("nothing was sent yet");
+    const std::size_t stamp = last.unsignedText.find("\"timeStamp\":");
+    const std::string oldHash = last.signedText.substr(last.signedText.rfind("\"hashValue\":"));
+    const std::string restamped = Stamped(last.unsignedText.substr(0, stamp - 1) + "}");
+    Post(player, WithMember(restamped, oldHash.substr(0, oldHash.size() - 1)));
+}
+
+void Gone(Player& player, Words&) {
+    View(player).RendererGone();
+    player.WaitFrames(2);
+}
+
+std::vector<std::string> EventsReceived(Player& player) {
+    std::vector<std::string> events;
+    const WebGameView* view = player.GetHost().Find<WebGameView>();
+    if (!view) return events;
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    for (const std::string& text : view->GetDelivered()) {
+        Json::Value message;
+        if (reader->parse(text.data(), text.data() + text.size(), &message, nullptr) && message.isObject()) {
+            events.push_back(message["event"].asString());
+        }
+    }
+    return events;
+}
+
+std::string Address(Player& player) {
+    const WebGameView* view = player.GetHost().Find<WebGameView>();
+    return view && view->Exists() ? view->GetAddress() : "";
+}
+
+} // namespace host::page_script

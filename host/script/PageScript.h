@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+class Player;
+class Words;
+
+/// The journey's part of the game's page, for a view without one (headless): it posts what a page would, signed as
+/// the connector pages sign, and reads what the app sent it.
+///
+///     page send {"event":"machine_loaded"}   # stamped and signed for the page's machine and player
+///     page raw {"event":"loaded"}            # exactly this text
+///     page replay                            # the last message sent, again
+///     page restamp                           # the last message with a new stamp but its old hash
+///     page gone                              # the page's renderer dies
+namespace page_script {
+
+void Send(Player& player, Words& words);
+void Raw(Player& player, Words& words);
+void Replay(Player& player, Words& words);
+void Restamp(Player& player, Words& words);
+void Gone(Player& player, Words& words);
+
+/// The events of the messages that reached the page, oldest first.
+std::vector<std::string> EventsReceived(Player& player);
+/// The address of the page on show; empty without one.
+std::string Address(Player& player);
+
+} // namespace page_script
+} // namespace host

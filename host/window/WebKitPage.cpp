@@ -1,0 +1,83 @@
+#include "host/window/WebKitPage.h"
+
+#include "host/window/Window.h"
+
+#include <json/writer.h>
+
+namespace host {
+namespace {
+
+constexpr const char* kChannel = "nativeGame";
+
+void OnMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, WebGameView* view) {
+    JSCValue* value = webkit_javascript_result_get_js_value(result);
+    if (!jsc_value_is_string(value)) return;
+    gchar* text = jsc_value_to_string(value);
+    view->FromPage(text);
+    g_free(text);
+}
+
+void OnLoadChanged(WebKitWebView*, WebKitLoadEvent event, WebGameView* view) {
+    if (event == WEBKIT_LOAD_FINISHED) view->PageLoaded();
+}
+
+void OnRendererGone(WebKitWebView*, WebKitWebProcessTerminationReason, WebGameView* view) { view->RendererGone(); }
+
+} // namespace
+
+WebKitPage::WebKitPage(Window& window, WebGameView& view) : window(window), view(view) {}
+
+WebKitPage::~WebKitPage() { Destroy(); }
+
+void WebKitPage::MakeWebView() {
+    WebKitUserContentManager* content = webkit_user_content_manager_new();
+    g_signal_connect(content, (std::string("script-message-received::") + kChannel).c_str(), G_CALLBACK(OnMessage),
+                     &view);
+    webkit_user_content_manager_register_script_message_handler(content, kChannel);
+    webView = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content, nullptr));
+    g_object_unref(content);
+    g_signal_connect(webView, "load-changed", G_CALLBACK(OnLoadChanged), &view);
+    g_signal_connect(webView, "web-process-terminated", G_CALLBACK(OnRendererGone), &view);
+    // The view sits at the bottom of the frame, below the native HUD's height.
+    gtk_widget_set_halign(webView, GTK_ALIGN_START);
+    gtk_widget_set_valign(webView, GTK_ALIGN_END);
+    window.Embed(webView);
+}
+
+void WebKitPage::Load(const std::string& address, int width, int height) {
+    if (!webView) MakeWebView();
+    Resize(width, height);
+    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(webView), address.c_str());
+    gtk_widget_show(webView);
+}
+
+void WebKitPage::SetVisible(bool visible) {
+    if (webView) gtk_widget_set_visible(webView, visible);
+}
+
+void WebKitPage::Resize(int width, int height) {
+    if (webView) gtk_widget_set_size_request(webView, width, height);
+}
+
+void WebKitPage::Destroy() {
+    if (!webView) return;
+    gtk_widget_destroy(webView);
+    webView = nullptr;
+}
+
+void WebKitPage::Reload() {
+    if (webView) webkit_web_view_reload(WEBKIT_WEB_VIEW(webView));
+}
+
+void WebKitPage::Deliver(const std::string& text) {
+    RunScript("window.dispatchEvent(new MessageEvent('message', {data: " + Json::valueToQuotedString(text.c_str()) +
+              "}));");
+}
+
+void WebKitPage::RunScript(const std::string& script) {
+    if (!webView) return;
+    webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(webView), script.c_str(), -1, nullptr, nullptr, nullptr,
+                                        nullptr, nullptr);
+}
+
+} // namespace host

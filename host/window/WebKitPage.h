@@ -1,0 +1,34 @@
+#pragma once
+
+#include "host/views/WebGameView.h"
+
+#include <webkit2/webkit2.h>
+
+namespace host {
+
+class Window;
+
+/// The game's page in a real WebKitGTK view, laid over the frame. The page talks to the app through
+/// `window.webkit.messageHandlers.nativeGame.postMessage(text)`; the app's messages arrive as "message" events.
+class WebKitPage : public WebGameView::Page {
+public:
+    WebKitPage(Window& window, WebGameView& view);
+    ~WebKitPage() override;
+
+    void Load(const std::string& address, int width, int height) override;
+    void SetVisible(bool visible) override;
+    void Resize(int width, int height) override;
+    void Destroy() override;
+    void Reload() override;
+    void Deliver(const std::string& text) override;
+    void RunScript(const std::string& script) override;
+
+private:
+    void MakeWebView();
+
+    Window& window;
+    WebGameView& view;
+    GtkWidget* webView = nullptr;
+};
+
+} // namespace host

@@ -1,0 +1,31 @@
+#include "lobby/screens/GenericSubLobby.h"
+
+#include "core/TWGame.h"
+#include "lobby/screens/GenericSubLobbyView.h"
+
+namespace whitelabel {
+
+void GenericSubLobby::LoadContent() {
+    TWInteractiveScreen::LoadContent();
+    AddView();
+    if (velisto::TWWidgetView* view = GetView()) view->OnViewLoad();
+    RevealScreen();
+    ShowLevelOnHud();
+}
+
+void GenericSubLobby::ScreenRevealed() {
+    if (auto* view = GetView<GenericSubLobbyView>()) view->LobbyScreenRevealed();
+    LobbyScreen::ScreenRevealed();
+}
+
+void GenericSubLobby::Draw() {
+    LobbyScreen::Draw();
+    RefreshUI();
+}
+
+void GenericSubLobby::HandleBackButton() {
+    if (tarnwick::TWGameDelegate* delegate = tarnwick::TWGame::GetTWGameDelegate())
+        delegate->HandleHudButtons("BackButton");
+}
+
+} // namespace whitelabel

@@ -1,0 +1,220 @@
+#include "games/web/SpinGameManager.h"
+
+#include "engine/base/Clock.h"
+#include "foundation/Settings.h"
+#include "foundation/TreeBuilders.h"
+#include "foundation/VLSFileSaverAdapter.h"
+#include "foundation/VLSString.h"
+#include "foundation/VLSUserDefaults.h"
+#include "server/DevServer.h"
+#include "tests/games/web/WebHostTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+using dorodavir::SpinGameManager;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class SpinGameManagerTest : public test::WebHostTest {
+protected:
+    static std::string Stamp(std::int64_t stamp) { return std::to_string(stamp); }
+};
+
+TEST_F(SpinGameManagerTest, StampsRiseByOneWithinASecondAndWhileTheServerClockLagsBehind) {
+    const std::int64_t now = ServerTime();
+    EXPECT_EQ(SpinGameManager::GetServerTimeStamp(), now);
+    EXPECT_EQ(SpinGameManager::GetServerTimeStamp(), now + 1);
+    EXPECT_EQ(SpinGameManager::GetServerTimeStamp(), now + 2);
+    engine::Clock::Advance(1s);
+    EXPECT_EQ(SpinGameManager::GetServerTimeStamp(), now + 3);
+    engine::Clock::Advance(10s);
+    EXPECT_EQ(SpinGameManager::GetServerTimeStamp(), now + 11);
+}
+
+TEST_F(SpinGameManagerTest, TheHashIsTheLowerCaseDigestOfBothTextsAndTheSaltWithNoSeparatorBeforeIt) {
+    EXPECT_EQ(Salt().size(), 25U);
+    // By md5sum, of "|" and the salt.
+    EXPECT_EQ(SpinGameManager::GetTWHashValue("", ""), "1b6e8ee87aab28ebf9bd61c81a62bb35");
+    EXPECT_EQ(SpinGameManager::GetTWHashValue("Reef|12", "scc_7"), Md5("Reef|12|scc_7" + Salt()));
+}
+
+TEST_F(SpinGameManagerTest, EachMessageIsStampedThenSignedOverTheMachineTheTextAndThePlayer) {
+    struct Row {
+        std::function<void()> send;
+        /// With %T for the stamp.
+        std::string json;
+    };
+    const Row rows[] = {
+        {[] { SpinGameManager::PostCoinUpdateToTWMachines(5700, kMachine, kUser); },
+         R"({"event":"update_primary_currency","value":5700,"timeStamp":%T})"},
+        {[] { SpinGameManager::PostVolumeUpdateToTWMachines(false, false, kUser, kMachine); },
+         R"({"event":"set_volume","music":0,"effect":0,"vo":0,"timeStamp":%T})"},
+        {[] { SpinGameManager::PostVolumeUpdateToTWMachines(true, false, kUser, kMachine); },
+         R"({"event":"set_volume","music":1,"effect":0,"vo":1,"timeStamp":%T})"},
+        {[] { SpinGameManager::PostMaxBetUpdateForMachine(2500, kUser, "SLOTS", kMachine, true); },
+         R"({"event":"update_max_bet","bet":{"setMaxBet":1,"maxBet":2500},"timeStamp":%T,"machine":"SLOTS"})"},
+        {[] { SpinGameManager::PostMaxBetUpdateV2(900, 100, kUser, "ROULETTE", kMachine, false); },
+         R"({"event":"update_max_bet","bet":{"maxPlayerBet":900,"maxChipUnlocked":100,"setMaxBet":0},"timeStamp":%T,)"
+         R"("machine":"ROULETTE"})"},
+        {[] { SpinGameManager::NotifyOrientationChange(1080.9F, 1919.5F, kUser, kMachine); },
+         R"({"event":"notify_orientation_change","width":1080,"height":1919,"timeStamp":%T})"},
+        {[] { SpinGameManager::MachineDidEnterBackground(kUser, kMachine); },
+         R"({"event":"pause_machine","timeStamp":%T})"},
+        {[] { SpinGameManager::PostMachineData(kUser, kMachine); },
+         R"({"event":"set_machine_data","machineData":"","timeStamp":%T})"},
+        // A quote from outside must not end the text early, or it would change what the hash covers.
+        {[] { SpinGameManager::PostMessageToTWMachines("TW_NOTE", "Sam's \"big\" win", kUser, kMachine); },
+         R"({"event":"post_message","name":"TW_NOTE","message":"Sam's \"big\" win","timeStamp":%T})"},
+        {[] {
+             SpinGameManager::ShowInfoToasterInTWMachines("top", 2, 5, "Gift", "3 \"free\" spins", "", 0, kUser,
+                                                          kMachine);
+         },
+         R"({"event":"show_info_toaster","layout":"top","entry":2,"duration":5,"title":"Gift",)"
+         R"("text":"3 \"free\" spins","image":"","progress":0,"timeStamp":%T})"},
+    };
+    for (const Row& row : rows) {
+        const std::int64_t expectedStamp =
+            std::max(ServerTime(), SpinGameManager::sharedManager()->getLastGeneratedTimeStamp() + 1);
+        row.send();
+        const std::string json = velisto::VLSString::replaceString(row.json, "%T", Stamp(expectedStamp));
+        EXPECT_EQ(LastPostedToPage(), Signed(json)) << row.json;
+    }
+}
+
+TEST_F(SpinGameManagerTest, UnsignedAndEmptyMessagesTakeNoStamp) {
+    const std::int64_t before = SpinGameManager::GetServerTimeStamp();
+    SpinGameManager::PostGameExitMessageToDoDMachine();
+    EXPECT_EQ(LastPostedToPage(), R"({"event":"back_button_pressed"})");
+    SpinGameManager::StopSlotsAutoSpin(kUser, "");
+    EXPECT_EQ(PostedToPage().size(), 1U);
+    EXPECT_EQ(SpinGameManager::GetServerTimeStamp(), before + 1);
+}
+
+TEST_F(SpinGameManagerTest, AGuestsTournamentProfileIsTheDigitsOfTheKeyWithoutSocialDetails) {
+    SpinGameManager::PostTournamentData("blob_4711", kMachine);
+    const std::string text = LastPostedToPage();
+    EXPECT_THAT(text, testing::HasSubstr(R"("profileData":{"name":"4711"},)"));
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("access_token")));
+    EXPECT_EQ(HashOf(text), Md5(std::string(kMachine) + "|" + Unsigned(text) + "|blob_4711" + Salt()));
+}
+
+TEST_F(SpinGameManagerTest, MachineDataIsBase64OfItsUpperCasePercentEncoding) {
+    // By base64, of "a%20b%2F%C3%BC~".
+    EXPECT_EQ(SpinGameManager::EncodeMachineData("a b/\xC3\xBC~"), "YSUyMGIlMkYlQzMlQkN+");
+    EXPECT_EQ(SpinGameManager::EncodeMachineData(""), "");
+}
+
+class SessionTokenTest : public SpinGameManagerTest {
+protected:
+    void SetUp() override {
+        SpinGameManagerTest::SetUp();
+        const std::string& base = velisto::GetSettings().tokenServiceBaseUrl;
+        SpinGameManager::Init(base + "/api/token", base + "/api/validateToken");
+    }
+
+    static SpinGameManager& Manager() { return *SpinGameManager::sharedManager(); }
+
+    [[nodiscard]] bool RunUntilReplied() {
+        return RunUntil([] { return !Manager().getTokenRequestCalled() && !Manager().getValidationCalled(); });
+    }
+    int Requests() const { return runningServer().CountRequests("/api/token"); }
+    int Validations() const { return runningServer().CountRequests("/api/validateToken"); }
+
+private:
+    server::DevServer& runningServer() const { return const_cast<SessionTokenTest*>(this)->Server(); }
+};
+
+TEST_F(SessionTokenTest, ATokenIsAskedForOnceAndValidatedOnlyAfterTheQuietPeriod) {
+    EXPECT_EQ(SpinGameManager::GetToken(), "");
+    SpinGameManager::GetSessionToken();
+    ASSERT_TRUE(RunUntilReplied());
+    const std::string token = SpinGameManager::GetToken();
+    EXPECT_EQ(token.size(), 32U);
+
+    SpinGameManager::GetSessionToken();
+    engine::Clock::Advance(1799s);
+    SpinGameManager::GetSessionToken();
+    EXPECT_EQ(Requests(), 1);
+    EXPECT_EQ(Validations(), 0);
+
+    engine::Clock::Advance(1s);
+    SpinGameManager::GetSessionToken();
+    ASSERT_TRUE(RunUntilReplied());
+    EXPECT_EQ(Requests(), 1);
+    EXPECT_EQ(Validations(), 1);
+    EXPECT_EQ(SpinGameManager::GetToken(), token);
+    EXPECT_EQ(Manager().getLastUpdatedTime(), engine::Clock::Seconds());
+}
+
+TEST_F(SessionTokenTest, ARejectedTokenIsReplacedByExactlyOneNewRequest) {
+    Manager().setplayerToken("stale");
+    SpinGameManager::CheckAndUpdateSessionToken();
+    ASSERT_TRUE(RunUntilReplied());
+    ASSERT_TRUE(RunUntilReplied());
+    EXPECT_EQ(Validations(), 1);
+    EXPECT_EQ(Requests(), 1);
+    EXPECT_EQ(SpinGameManager::GetToken().size(), 32U);
+}
+
+TEST_F(SessionTokenTest, AFailedReplyKeepsTheTokenAndStartsNoQuietPeriod) {
+    Manager().setplayerToken("held");
+    Server().AddFault(server::Fault::Fail, "/api/token");
+    SpinGameManager::ForceRefreshToken();
+    SpinGameManager::ForceRefreshToken();
+    ASSERT_TRUE(RunUntilReplied());
+    EXPECT_EQ(Requests(), 1);
+    EXPECT_EQ(SpinGameManager::GetToken(), "held");
+    EXPECT_EQ(Manager().getLastUpdatedTime(), 0);
+}
+
+TEST_F(SessionTokenTest, WithoutATokenAddressNothingIsAskedButAHeldTokenCanStillBeChecked) {
+    SpinGameManager::Init("", velisto::GetSettings().tokenServiceBaseUrl + "/api/validateToken");
+    Manager().setplayerToken("held");
+    SpinGameManager::GetSessionToken();
+    EXPECT_FALSE(Manager().getValidationCalled());
+    SpinGameManager::CheckAndUpdateSessionToken();
+    EXPECT_TRUE(Manager().getValidationCalled());
+    ASSERT_TRUE(RunUntilReplied());
+    EXPECT_EQ(Requests(), 0);
+}
+
+class ConnectorPagesTest : public SpinGameManagerTest {
+protected:
+    std::filesystem::path Pages() const { return Documents() / "DORODAVIR/TWHTML"; }
+    static int Installed() { return velisto::VLSUserDefaults::standardUserDefaults()->getInt("TW_CONNECTOR_VERSION"); }
+};
+
+TEST_F(ConnectorPagesTest, ANewerVersionInstallsThePagesAndTheSameOneLeavesThemAlone) {
+    SpinGameManager::SetHTMLDir(0);
+    EXPECT_TRUE(std::filesystem::is_directory(Documents() / "DORODAVIR"));
+    EXPECT_FALSE(std::filesystem::exists(Pages()));
+
+    SpinGameManager::SetHTMLDir(1);
+    EXPECT_TRUE(std::filesystem::exists(Pages() / "index.html"));
+    EXPECT_TRUE(std::filesystem::exists(Documents() / "TWHTML.zip"));
+    EXPECT_EQ(Installed(), 1);
+
+    std::filesystem::remove(Pages() / "index.html");
+    SpinGameManager::SetHTMLDir(1);
+    EXPECT_FALSE(std::filesystem::exists(Pages() / "index.html"));
+    SpinGameManager::SetHTMLDir(2);
+    EXPECT_TRUE(std::filesystem::exists(Pages() / "index.html"));
+}
+
+TEST_F(ConnectorPagesTest, AFailedInstallationIsTriedAgainAtTheNextStart) {
+    std::filesystem::create_directories(Documents() / "DORODAVIR");
+    std::ofstream(Pages()) << "not a folder";
+    SpinGameManager::SetHTMLDir(1);
+    EXPECT_EQ(Installed(), 0);
+
+    std::filesystem::remove(Pages());
+    SpinGameManager::SetHTMLDir(1);
+    EXPECT_EQ(Installed(), 1);
+    EXPECT_TRUE(std::filesystem::exists(Pages() / "game.js"));
+}
+
+} // namespace

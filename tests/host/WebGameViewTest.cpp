@@ -1,0 +1,121 @@
+#include "host/views/WebGameView.h"
+
+#include "engine/base/CallbackTarget.h"
+#include "foundation/Settings.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "games/web/WebviewBaseScreen.h"
+#include "host/views/PageServer.h"
+#include "tests/support/HostTest.h"
+
+#include <httplib.h>
+#include <openssl/evp.h>
+
+namespace {
+
+using dorodavir::WebviewBaseScreen;
+
+int StatusOf(int port, const std::string& target) {
+    httplib::Client client("127.0.0.1", port);
+    const httplib::Result result = client.Get(target.c_str());
+    return result ? result->status : 0;
+}
+
+TEST(PageServerTest, ServesItsFolderOnlyAndMovesAddressesToThePortItHas) {
+    const test::TemporaryDirectory folder;
+    test::WriteFile(folder.Path() / "root/TWHTML/index.html", "<p>reels</p>");
+    test::WriteFile(folder.Path() / "secret.txt", "key");
+    const host::PageServer first(folder.Path() / "root");
+    const host::PageServer second(folder.Path() / "root");
+    ASSERT_NE(first.GetPort(), second.GetPort());
+
+    for (const host::PageServer* server : {&first, &second}) {
+        EXPECT_EQ(StatusOf(server->GetPort(), "/TWHTML/index.html?machineName=Reef"), 200);
+        EXPECT_EQ(StatusOf(server->GetPort(), "/../secret.txt"), 403);
+        EXPECT_EQ(StatusOf(server->GetPort(), "/TWHTML/%2e%2e/../secret.txt"), 403);
+        EXPECT_EQ(StatusOf(server->GetPort(), "/missing.html"), 404);
+    }
+    const host::PageServer& moved = first.GetPort() == host::PageServer::kPort ? second : first;
+    const std::string port = std::to_string(moved.GetPort());
+    EXPECT_EQ(moved.ServedAddress("http://127.0.0.1:8080/TWHTML/index.html?a=1"),
+              "http://127.0.0.1:" + port + "/TWHTML/index.html?a=1");
+    EXPECT_EQ(moved.ServedAddress("http://localhost:8080/x"), "http://127.0.0.1:" + port + "/x");
+    EXPECT_EQ(moved.ServedAddress("http://127.0.0.1:80801/x"), "http://127.0.0.1:80801/x");
+    EXPECT_EQ(moved.ServedAddress("https://games.example/"), "https://games.example/");
+    EXPECT_EQ(moved.ServedAddress(""), "");
+}
+
+struct Heard : public virtual CallbackTarget {
+    void Loaded() { ++loads; }
+    void Message(EngineDictionary* message) { texts.push_back(tree::Text(message, "msg")); }
+    int loads = 0;
+    std::vector<std::string> texts;
+};
+
+std::string Md5(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+    std::string hex;
+    for (unsigned index = 0; index < length; ++index) {
+        hex += "0123456789abcdef"[digest[index] >> 4];
+        hex += "0123456789abcdef"[digest[index] & 15];
+    }
+    return hex;
+}
+
+class HeadlessPageTest : public test::HostTest {
+protected:
+    HeadlessPageTest() {
+        StartMainLoop();
+        velisto::Observe(WebviewBaseScreen::kPageLoaded, &heard, &Heard::Loaded);
+        velisto::Observe(WebviewBaseScreen::kPageMessage, &heard, &Heard::Message);
+    }
+    ~HeadlessPageTest() override {
+        velisto::StopObserving(WebviewBaseScreen::kPageLoaded, &heard);
+        velisto::StopObserving(WebviewBaseScreen::kPageMessage, &heard);
+    }
+
+    static void Open(const std::string& address) {
+        dorodavir::WebViewRequest request;
+        request.name = "Reef";
+        request.userId = "scc_7";
+        request.packageType = dorodavir::GamePackageType::InHouse;
+        request.launchUrl = address;
+        WebviewBaseScreen::LoadWebView(request);
+    }
+
+    Heard heard;
+};
+
+TEST_F(HeadlessPageTest, AServedPageReportsItsLoadAndAMissingOneDoesNot) {
+    test::WriteFile(Documents() / "DORODAVIR/TWHTML/index.html", "<p>reels</p>");
+    Open("http://127.0.0.1:8080/TWHTML/missing.html?machineName=Reef");
+    Frames(30);
+    EXPECT_EQ(heard.loads, 0);
+    Open("http://127.0.0.1:8080/TWHTML/index.html?machineName=Reef");
+    ASSERT_TRUE(RunUntil([this] { return heard.loads == 1; }));
+    EXPECT_TRUE(Host().Find<host::WebGameView>()->IsVisible());
+}
+
+TEST_F(HeadlessPageTest, AJourneySignsForThePagesMachineAndPlayerAndCanReplayOrForge) {
+    Open("http://127.0.0.1:8080/TWHTML/index.html?machineName=Reef&coins=5000&userID=scc_7&volume=e30=");
+    Play("page send {\"event\":\"machine_loaded\"}\npage replay\npage restamp\npage raw {\"event\":\"loaded\"}");
+    ASSERT_EQ(heard.texts.size(), 4U);
+    const std::string& sent = heard.texts[0];
+    const std::size_t hash = sent.find(",\"hashValue\":\"");
+    ASSERT_NE(hash, std::string::npos);
+    const std::string signedPart = sent.substr(0, hash) + "}";
+    EXPECT_THAT(signedPart, testing::MatchesRegex(R"(\{"event":"machine_loaded","timeStamp":[0-9]+\})"));
+    EXPECT_EQ(sent.substr(hash + 14, 32), Md5("Reef|" + signedPart + "|scc_7" + velisto::GetSettings().webMessageSalt));
+
+    EXPECT_EQ(heard.texts[1], sent);
+    EXPECT_NE(heard.texts[2], sent);
+    EXPECT_EQ(heard.texts[2].substr(heard.texts[2].find(",\"hashValue\"")), sent.substr(hash));
+    EXPECT_EQ(heard.texts[3], "{\"event\":\"loaded\"}");
+
+    WebviewBaseScreen::PostMessagesToTWMachine(R"({"event":"update_primary_currency","value":5700})");
+    Play("expect page.got update_primary_currency");
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "core/TWGame.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "tests/support/HostTest.h"
+
+namespace {
+
+/// The real app at one frame size, with the main lobby revealed. Each test leaves screenshots in the build folder's
+/// "shots".
+class LobbyLooksTest : public test::HostTest, public testing::WithParamInterface<host::FrameSize> {
+protected:
+    LobbyLooksTest() : HostTest(GetParam()) {}
+
+    void SetUp() override {
+        Host().Launch();
+        Play("wait screen main_lobby\nwait frames 60");
+        // What the welcome bonus's screen posts as it goes.
+        velisto::VLSNotificationCenter::sharedNotificationCenter()->postNotification("StartRevealAnimation", false);
+        ASSERT_TRUE(RunUntil([] { return tarnwick::TWGame::GetTWGameDelegate()->getIsMainLobbyAnimationComplete(); }));
+    }
+
+    std::string ShotName(const std::string& screen) const {
+        return screen + "_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
+    }
+};
+
+TEST_P(LobbyLooksTest, MainLobbyRevealsItsRoomsAndBottomBar) {
+    Frames(120);
+    Shot(ShotName("main_lobby"));
+}
+
+TEST_P(LobbyLooksTest, EveryRoomShowsItsLayout) {
+    for (const char* room : {"slots_lobby", "poker_lobby", "kenobingo_lobby", "tablegames_lobby", "scratcher_lobby",
+                             "keno_lobby", "bingo_lobby", "blackjack_lobby", "roulette_lobby", "vip_lobby"}) {
+        SCOPED_TRACE(room);
+        Play(std::string("open screen ") + room + "\nwait screen " + room + "\nwait frames 60");
+        Shot(ShotName(room));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LobbyLooksTest,
+                         testing::Values(host::FrameSize{1136, 640}, host::FrameSize{1024, 768},
+                                         host::FrameSize{2340, 1080}),
+                         [](const testing::TestParamInfo<host::FrameSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+} // namespace
