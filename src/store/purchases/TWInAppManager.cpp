@@ -61,4 +61,6 @@ EngineDictionary* TWInAppManager::getSaleVOs() const {
 
 void TWInAppManager::ValidatePendingTransaction() { NOT_BUILT_YET("TWInAppManager::ValidatePendingTransaction"); }
 
+void TWInAppManager::BuyProduct(TWCoinPackageVO*, const std::string&) { NOT_BUILT_YET("TWInAppManager::BuyProduct"); }
+
 } // namespace tarnwick
