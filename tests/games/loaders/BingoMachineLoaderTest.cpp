@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kRewards = "User.saveBingoRewardsV1";
 constexpr const char* kSpinWheel = "User.saveSpinWheelRewards";
 
-class BingoTest : public test::LoaderTest {
+class BingoRoomTest : public test::LoaderTest {
 protected:
     void SetUp() override {
         LoaderTest::SetUp();
@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(BingoTest, RoundTriggersTheQuestOnceAndSavesItsRewards) {
+TEST_F(BingoRoomTest, RoundTriggersTheQuestOnceAndSavesItsRewards) {
     const std::int64_t serverCoins = Server().GetCoins(kPlayerKey);
     const int refreshes = Server().CountRequests("User.getData");
     Result(R"("category": "buyIn", "subCategory": "buyIn_normal", "type": "sink", "value": "200")");
@@ -70,7 +70,7 @@ TEST_F(BingoTest, RoundTriggersTheQuestOnceAndSavesItsRewards) {
     EXPECT_EQ(Delivered("round_over_result_updated"), 1);
 }
 
-TEST_F(BingoTest, FailingRewardsSaveIsSentSixTimesAndReportedOnceEvenAfterLeaving) {
+TEST_F(BingoRoomTest, FailingRewardsSaveIsSentSixTimesAndReportedOnceEvenAfterLeaving) {
     test::ReportedErrors errors;
     Server().AddFault(server::Fault::Fail, kRewards, server::DevServer::kAlways);
     RoundRewards(1000);
@@ -84,7 +84,7 @@ TEST_F(BingoTest, FailingRewardsSaveIsSentSixTimesAndReportedOnceEvenAfterLeavin
     EXPECT_EQ(reports, 1);
 }
 
-TEST_F(BingoTest, SecondRoundWaitsForTheFirstSaveInsteadOfReplacingIt) {
+TEST_F(BingoRoomTest, SecondRoundWaitsForTheFirstSaveInsteadOfReplacingIt) {
     const std::int64_t serverCoins = Server().GetCoins(kPlayerKey);
     RoundRewards(1000);
     RoundRewards(500);
@@ -94,7 +94,7 @@ TEST_F(BingoTest, SecondRoundWaitsForTheFirstSaveInsteadOfReplacingIt) {
     EXPECT_EQ(Server().GetCoins(kPlayerKey), serverCoins + 1500);
 }
 
-TEST_F(BingoTest, TwoSpinWheelsInOneSecondAreBothSaved) {
+TEST_F(BingoRoomTest, TwoSpinWheelsInOneSecondAreBothSaved) {
     Record().coins = 1000;
     const std::int64_t serverCoins = Server().GetCoins(kPlayerKey);
     for (const char* value : {"300", "200"}) {
@@ -108,14 +108,14 @@ TEST_F(BingoTest, TwoSpinWheelsInOneSecondAreBothSaved) {
     EXPECT_EQ(Server().GetCoins(kPlayerKey), serverCoins + 500);
 }
 
-TEST_F(BingoTest, ShowHudWithSubCategoryOneIsTheOnlyMessageKeptFromTheCasino) {
+TEST_F(BingoRoomTest, ShowHudWithSubCategoryOneIsTheOnlyMessageKeptFromTheCasino) {
     EXPECT_CALL(casino, ProcessTWHTMLEvents).Times(2);
     Result(R"("category": "show_hud", "subCategory": "1")");
     Result(R"("category": "show_hud", "subCategory": "2")");
     Send(R"("event": "exit_machine_later")");
 }
 
-TEST_F(BingoTest, StartBooksTheCardCostOnlyAfterABuyIn) {
+TEST_F(BingoRoomTest, StartBooksTheCardCostOnlyAfterABuyIn) {
     EXPECT_CALL(casino, TriggerMachineEventCoinSink("card_select", 300, testing::_, testing::_)).Times(2);
     Result(R"("subCategory": "start")");
     Result(R"("category": "buyIn", "subCategory": "four_cards", "type": "sink", "value": "300")");
