@@ -161,8 +161,8 @@ private:
     /// Sends a bingo game the record that a purchase refreshed, once.
     void RefreshUserDataAfterSaving();
 
-    /// The mobile defaults' "enabledMachines": number texts.
-    EngineArray* enabledLobbies = nullptr;
+    /// The mobile defaults' "enabledMachines": number texts. Goes with the mobile defaults.
+    Ref<EngineArray> enabledLobbies;
     tarnwick::TWCasinoHUD* generalGameHUD = nullptr;
     Ref<MobileDefaultsVO> mobileDefaults;
     bool isSessionStartedWithWB = false;

@@ -1,7 +1,9 @@
 #include "casino/app/SCCGameDelegate.h"
 #include "casino/app/SunnyCoveUtils.h"
 #include "data/player/SunnyUserData.h"
+#include "foundation/TreeReaders.h"
 #include "foundation/VLSUserDefaults.h"
+#include "store/purchases/PowerUpRewardsVO.h"
 #include "tests/support/AppGameTest.h"
 #include "tests/support/QueuedEvents.h"
 
@@ -70,6 +72,20 @@ TEST_F(SCCGameDelegatePurchasesTest, TheFirstPurchaseOfARunArmsTheRevealsOnce) {
     Record().triggerVipSurfacing = false;
     App().HandlePurchaseSuccess(Tree(R"({"coins": "100"})"));
     EXPECT_FALSE(Record().triggerVipSurfacing);
+}
+
+TEST_F(SCCGameDelegatePurchasesTest, PowerUpPacksAreFoundByTheirIdsInTheirOwnSheetOnly) {
+    SetSheet("powerUpRewards", R"([{"id": "pu_3", "name": "Trio", "count": 3, "powerupDistribution": {"dauber": 2}},
+                                   {"id": "pu_10", "name": "Ten", "count": 10, "infoMessage": "Ten at once"}])");
+    EngineDictionary* rewards = App().CreateVODictionary("powerUpRewards");
+    const auto* trio = tree::Object<velisto::PowerUpRewardsVO>(rewards, "pu_3");
+    const auto* ten = tree::Object<velisto::PowerUpRewardsVO>(rewards, "pu_10");
+    ASSERT_TRUE(trio && ten);
+    EXPECT_EQ(trio->count, 3);
+    EXPECT_EQ(tree::Int64(trio->powerupDistribution.Get(), "dauber"), 2);
+    EXPECT_EQ(ten->infoMessage, "Ten at once");
+    EXPECT_EQ(App().CreateVODictionary("PowerUpRewards"), nullptr);
+    EXPECT_EQ(App().CreateVODictionary("incentives"), nullptr);
 }
 
 } // namespace
