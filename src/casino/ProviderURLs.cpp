@@ -65,4 +65,28 @@ std::string ProviderURLs::KonamiKeno() const {
     return url;
 }
 
+std::string ProviderURLs::Tokened(const char* urlKey, const char* tokenKey, const char* operatorKey) const {
+    std::string url = Configured(urlKey);
+    Fill(url, "<gameid>", machineName);
+    Fill(url, "<PlayerID>", userId);
+    if (const EngineDictionary* api = GameData().getAPIConfig()) {
+        Fill(url, "<auth_token>", tree::Text(api, tokenKey) + "|" + machineName);
+    }
+    Fill(url, "<operatorId>", Configured(operatorKey));
+    return url;
+}
+
+std::string ProviderURLs::RisingDigital(std::int64_t serverTime, const std::string& mathSet) const {
+    std::string url = Configured("risingDigitalURL");
+    Fill(url, "<gameid>", machineName);
+    Fill(url, "<PlayerID>", userId);
+    if (const EngineDictionary* api = GameData().getAPIConfig()) {
+        Fill(url, "<auth_token>",
+             tree::Text(api, "risingDigitalLaunchToken") + "|" + machineName + "|" + std::to_string(serverTime));
+    }
+    Fill(url, "<mathset>", mathSet);
+    Fill(url, "<operatorId>", Configured("RDOperatorID"));
+    return url;
+}
+
 } // namespace whitelabel

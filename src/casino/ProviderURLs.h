@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace whitelabel {
@@ -14,6 +15,11 @@ struct ProviderURLs {
     std::string Everi() const;
     std::string KonamiSlot(bool effectsOn) const;
     std::string KonamiKeno() const;
+    /// AGS, Wazdan, Oddsworks and High 5: the game, the player, the launch token of the API configuration and the
+    /// operator.
+    std::string Tokened(const char* urlKey, const char* tokenKey, const char* operatorKey) const;
+    /// `serverTime` in seconds goes into the launch token.
+    std::string RisingDigital(std::int64_t serverTime, const std::string& mathSet) const;
 
     std::string machineName;
     std::string sessionToken;

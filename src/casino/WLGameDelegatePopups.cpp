@@ -11,6 +11,7 @@
 #include "services/settings/TWSettingsPopup.h"
 #include "store/purchases/TWInAppManager.h"
 #include "store/purchases/TWSaleVO.h"
+#include "ui/popups/GenericRewardWidget.h"
 #include "ui/popups/TWCustomPopup.h"
 #include "ui/popups/TWGenericPopup.h"
 #include "ui/popups/TWGenericPopupConfiguration.h"
@@ -143,10 +144,7 @@ Popup MakeWeeklyReward(WLGameDelegate&, EngineDictionary*) {
     NOT_BUILT_YET("LBAnimations::PlayAnimation");
     return nullptr;
 }
-Popup MakeGenericReward(WLGameDelegate&, EngineDictionary*) {
-    NOT_BUILT_YET("GenericRewardWidgetView");
-    return nullptr;
-}
+Popup MakeGenericReward(WLGameDelegate&, EngineDictionary* reward) { return MakeGenericRewardPopup(reward); }
 Popup MakeSalePopup(WLGameDelegate&, EngineDictionary*) {
     NOT_BUILT_YET("TWSalesVO::GetResourcePathForFileGroup");
     return nullptr;

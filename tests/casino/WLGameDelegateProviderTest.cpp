@@ -1,6 +1,7 @@
 #include "casino/app/SCCGameDelegate.h"
 #include "data/player/SunnyUserData.h"
 #include "foundation/TreeReaders.h"
+#include "net/rpc/VLSDataConnection.h"
 #include "server/DevServer.h"
 #include "tests/support/AppGameTest.h"
 #include "tests/support/MockCasino.h"
@@ -37,8 +38,10 @@ protected:
 
     /// Runs until the server has had that many polls, and the client the replies.
     void RunUntilPolls(int count) {
-        ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kRefresh) >= count; }));
-        Frames(30);
+        auto* inFlight = velisto::VLSDataConnectionContainer::sharedVLSDataConnections();
+        ASSERT_TRUE(RunUntil([&] {
+            return Server().CountRequests(kRefresh) >= count && !inFlight->CheckCurrentVLSDataConnections(kRefresh);
+        }));
     }
 
     std::string LastPoll() { return Server().GetRequests(kRefresh).back().body; }
@@ -86,7 +89,7 @@ TEST_F(WLGameDelegateProviderTest, TheBackButtonWaitsForAFinalPollThatMayFail) {
     Deliver("kNativeAndroidButtonHit", EngineString::Create("BackButton"));
     EXPECT_EQ(App().getUserDataUpdateTimer(), nullptr);
     ASSERT_TRUE(RunUntil([&] { return App().getUserDataUpdateTimer() != nullptr; }));
-    EXPECT_EQ(Server().CountRequests(kReset), 1);
+    EXPECT_TRUE(RunUntil([&] { return Server().CountRequests(kReset) == 1; }));
     // Still in the game, and polled again.
     EXPECT_NE(App().getActiveMachine(), nullptr);
     RunUntilPolls(2);
@@ -123,7 +126,8 @@ TEST_F(WLGameDelegateProviderTest, AQuickExitPollOnlyBooksItsReply) {
     App().StartTimersForAristocrat();
     Server().AddFault(server::Fault::Fail, kRefresh);
     EXPECT_TRUE(App().StopAllFunctionforQuickExit());
-    Frames(150);
+    RunUntilPolls(2);
+    Frames(10);
     EXPECT_EQ(App().getUserDataUpdateTimer(), nullptr);
 }
 

@@ -1,6 +1,10 @@
 #include "engine/java/JniBridge.h"
 
+#include "core/TWGame.h"
+#include "core/loading/TWGameLoader.h"
 #include "engine/app/EngineDirector.h"
+#include "engine/files/Files.h"
+#include "engine/graphics/OffscreenContext.h"
 #include "engine/input/EngineInputDelegate.h"
 #include "engine/java/JavaBridge.h"
 #include "engine/java/JniStrings.h"
@@ -127,6 +131,20 @@ TEST_F(JniBridge, JavaCallsIn) {
     EXPECT_EQ(receiver->typed, "win 🎰");
     ASSERT_EQ(receiver->fingers.size(), 2U);
     EXPECT_EQ(receiver->fingers[1]->GetLocationInView(), (EnginePoint{2.5F, 9}));
+}
+
+TEST_F(JniBridge, JavaStartsTheApplicationAndItsFramesLoadTheGame) {
+    const test::TemporaryDirectory data;
+    std::filesystem::create_directories(data.Path() / "documents");
+    engine::files::SetWritableFolder(data.Path() / "documents");
+    ASSERT_TRUE(engine::files::SetPackagePath(test::BuildDirectory() / "package.zip"));
+    const auto surface = engine::OffscreenContext::Create(1136, 640);
+    ASSERT_TRUE(surface);
+
+    EXPECT_EQ(kProbe.Call<int>("startAndRender", "(III)I", 1136, 640, 30), 30);
+    EXPECT_NE(EngineDirector::Shared().GetView(), nullptr);
+    ASSERT_NE(tarnwick::TWGame::GetGameLoader(), nullptr);
+    EXPECT_GT(tarnwick::TWGame::GetGameLoader()->GetProgression(), 0);
 }
 
 } // namespace

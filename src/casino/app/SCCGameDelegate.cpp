@@ -77,6 +77,7 @@ SCCGameDelegate::~SCCGameDelegate() = default;
 void SCCGameDelegate::setMobileDefaultVO(MobileDefaultsVO* defaults) {
     if (mobileDefaults.Get() == defaults) return;
     mobileDefaults = defaults;
+    if (!defaults) enabledLobbies = nullptr;
 }
 
 Ref<TWUserData> SCCGameDelegate::CreateUserObject() { return MakeRef<SunnyUserData>(); }

@@ -158,8 +158,11 @@ private:
     void ContinueSaleFlow();
     void ContinueSubscriptionFlow();
 
-    /// The mobile defaults' "enabledMachines": number texts.
-    EngineArray* enabledLobbies = nullptr;
+    /// Sends a bingo game the record that a purchase refreshed, once.
+    void RefreshUserDataAfterSaving();
+
+    /// The mobile defaults' "enabledMachines": number texts. Goes with the mobile defaults.
+    Ref<EngineArray> enabledLobbies;
     tarnwick::TWCasinoHUD* generalGameHUD = nullptr;
     Ref<MobileDefaultsVO> mobileDefaults;
     bool isSessionStartedWithWB = false;

@@ -1,3 +1,4 @@
+#include "casino/CasinoAccess.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "core/TWGame.h"
 #include "display/screens/VLSGameScreen.h"
@@ -7,15 +8,17 @@
 #include "lobby/hud/HudWidgetFactory.h"
 #include "lobby/screens/LobbyFactory.h"
 #include "lobby/screens/MainLobbyHUD.h"
+#include "store/purchases/PowerUpRewardsVO.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/widgets/TWWidgetModel.h"
 #include "ui/widgets/TWWidgetView.h"
 
 namespace sunnyCove {
 
-EngineDictionary* SCCGameDelegate::CreateVODictionary(Text /*sheet*/) {
-    NOT_BUILT_YET("SCCGameDelegate::CreateVODictionary");
-    return nullptr;
+EngineDictionary* SCCGameDelegate::CreateVODictionary(Text sheet) {
+    if (sheet != velisto::PowerUpRewardsVO::kSheet) return nullptr;
+    return whitelabel::GameData().GetVODictionary<velisto::PowerUpRewardsVO>(sheet,
+                                                                             velisto::PowerUpRewardsVO::kKeyField);
 }
 Ref<velisto::VLSGameScreen> SCCGameDelegate::CreateWLScreenObject(Text name) {
     // Leaving the main lobby for a room or a screen of its own, but not for the VIP room or a machine.
@@ -38,10 +41,6 @@ velisto::Owned<velisto::TWWidgetView> SCCGameDelegate::CreateWLWidgetView(Text i
     NOT_BUILT_YET("SCCGameDelegate::CreateWLWidgetView");
     return nullptr;
 }
-Ref<tarnwick::TWPopupScreen> SCCGameDelegate::CreateWLPopupObject(Text /*name*/, EngineDictionary* /*params*/) {
-    NOT_BUILT_YET("SCCGameDelegate::CreateWLPopupObject");
-    return nullptr;
-}
 std::unique_ptr<velisto::TWWidgetModel> SCCGameDelegate::CreateWLWidgetModel(Text id) {
     if (id == "HourlyBonusWidget") {
         return std::make_unique<velisto::HourlyBonusModel>(MainLobbyHUD::CurrentHourlyBonusAmount(),
@@ -54,7 +53,4 @@ std::unique_ptr<velisto::TWWidgetModel> SCCGameDelegate::CreateWLWidgetModel(Tex
     return nullptr;
 }
 
-void SCCGameDelegate::HandlePurchaseSuccess(EngineDictionary* /*purchase*/) {
-    NOT_BUILT_YET("SCCGameDelegate::HandlePurchaseSuccess");
-}
 } // namespace sunnyCove

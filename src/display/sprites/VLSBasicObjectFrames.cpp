@@ -121,7 +121,10 @@ void VLSBasicObject::PlayAnimationWithName(const std::string& animationName, flo
 }
 
 void VLSBasicObject::SetFrame(int index) {
-    currentFrame = static_cast<float>(index);
+    // A still picture of a sheet rests on its own index in its folder: its frames count from there, so that frame 0
+    // stays the picture that it shows rather than the folder's first.
+    const bool still = animation && !animated && maxFrames <= static_cast<float>(startFrame) + 1;
+    currentFrame = static_cast<float>(still ? startFrame + index : index);
     if (animation && animated) WrapCurrentFrame();
     UpdateRect();
 }

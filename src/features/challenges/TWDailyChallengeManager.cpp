@@ -32,6 +32,10 @@ void TWDailyChallengeManager::TriggerLevelUpAction(int) {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerLevelUpAction");
 }
 
+void TWDailyChallengeManager::TriggerBingoQuestAfterSaveRefresh() {
+    NOT_BUILT_YET("TWDailyChallengeManager::TriggerBingoQuestAfterSaveRefresh");
+}
+
 void TWDailyChallengeManager::TriggerBonusAction(int, std::int64_t) {
     NOT_BUILT_YET("TWDailyChallengeManager::TriggerBonusAction");
 }

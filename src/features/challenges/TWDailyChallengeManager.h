@@ -22,6 +22,8 @@ public:
     /// Schedules the side menu's bubble about the day's challenges.
     void ShowMessageBubble();
     void TriggerLevelUpAction(int level);
+    /// Plays the pending bingo quest action once the player record is fresh, and saves it.
+    void TriggerBingoQuestAfterSaveRefresh();
     /// Offers a bonus to the quests: kind 0 is the hourly bonus, 1 the daily one.
     void TriggerBonusAction(int bonusKind, std::int64_t amount);
     /// The day of the weekly challenge, as text; empty while there is none.

@@ -8,6 +8,8 @@ namespace tarnwick {
 class DueloraDataVO : public TWReadOnlyVO {
 public:
     bool enableAnnouncementPopup = false;
+    /// The page of the tournament's rules, opened outside the game.
+    std::string DueloraRulesURL;
     bool isDueloraEnabled = false;
     // In seconds.
     std::int64_t toggleTimeInterval = 0;
@@ -17,6 +19,7 @@ public:
 protected:
     void MapFields(VOFields& fields) override {
         fields.Bind("EnableAnnouncementPopup", enableAnnouncementPopup);
+        fields.Bind("DueloraRulesURL", DueloraRulesURL);
         fields.Bind("isDueloraEnabled", isDueloraEnabled);
         fields.Bind("ToggleTimeInterval", toggleTimeInterval);
         fields.Bind("AnimationStartTime", animationStartTime);

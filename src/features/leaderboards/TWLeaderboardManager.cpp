@@ -14,4 +14,12 @@ void TWLeaderboardManager::SetUserLeaderboard(std::int64_t) {
 
 void TWLeaderboardManager::ShowLeaderboard(bool) { NOT_BUILT_YET("TWLeaderboardManager::ShowLeaderboard"); }
 
+void TWLeaderboardManager::setIsTournamentTopPlayers(bool) {
+    NOT_BUILT_YET("TWLeaderboardManager::setIsTournamentTopPlayers");
+}
+
+void TWLeaderboardManager::ShowTournamentLeaderboard() {
+    NOT_BUILT_YET("TWLeaderboardManager::ShowTournamentLeaderboard");
+}
+
 } // namespace tarnwick

@@ -12,6 +12,8 @@ public:
     void InitializeLeaderboard();
     void UpdateStatus();
     void SetUserLeaderboard(std::int64_t win);
+    void setIsTournamentTopPlayers(bool topPlayers);
+    void ShowTournamentLeaderboard();
     void ShowLeaderboard(bool silently);
     bool getShowWeeklyWinner() const { return showWeeklyWinner; }
     void setShowWeeklyWinner(bool value) { showWeeklyWinner = value; }

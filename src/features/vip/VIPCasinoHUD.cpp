@@ -1,14 +1,28 @@
 #include "features/vip/VIPCasinoHUD.h"
 
-#include "foundation/NotBuiltYet.h"
+#include "core/TWGame.h"
+#include "ui/widgets/TWMeterObject.h"
 
 namespace sunnyCove {
+namespace {
 
-VIPCasinoHUD* VIPCasinoHUD::GetInstance() {
-    NOT_BUILT_YET("VIPCasinoHUD::GetInstance");
-    return nullptr;
+constexpr const char* kLayout = "Hud";
+
+Ref<VIPCasinoHUD>& Instance() {
+    static Ref<VIPCasinoHUD> instance;
+    return instance;
 }
 
-void VIPCasinoHUD::PurgeVipHUDInstance() { NOT_BUILT_YET("VIPCasinoHUD::PurgeVipHUDInstance"); }
+} // namespace
+
+VIPCasinoHUD* VIPCasinoHUD::GetInstance() {
+    Ref<VIPCasinoHUD>& instance = Instance();
+    if (!instance)
+        instance = MakeRef<VIPCasinoHUD>(tarnwick::TWGame::GetTWGameDelegate(), kLayout, true,
+                                         tarnwick::TWMeterType::FromLeft);
+    return instance.Get();
+}
+
+void VIPCasinoHUD::PurgeVipHUDInstance() { Instance() = nullptr; }
 
 } // namespace sunnyCove

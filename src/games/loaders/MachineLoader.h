@@ -2,37 +2,86 @@
 
 #include "core/TWMachineCategory.h"
 #include "engine/base/EngineObject.h"
+#include "engine/base/Ref.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 class EngineDictionary;
 
+namespace tarnwick {
+class TWCasinoMetaGameResult;
+}
+
 namespace whitelabel {
 
-/// Opens and closes machines of every category.
+class MachineEventDelegate;
+
+/// Opens, shows and closes machines of every category through the loader of the category, and hands each accepted
+/// page message first to the handling that all machines share, then to the open machine's loader. Main loop only.
 class MachineLoader : public EngineObject {
 public:
+    struct Retirer {
+        void operator()(MachineEventDelegate* loader) const;
+    };
+    using LoaderHandle = std::unique_ptr<MachineEventDelegate, Retirer>;
+
     static MachineLoader* getInstance();
 
-    /// Has the category's loader build the machine's screen. Without `showOpenPopup` the web view shows at once.
-    void LoadMachine(tarnwick::TWMachineCategory category, const std::string& machineId, bool showOpenPopup,
-                     bool inPortrait, const std::string& source);
-    /// Shows the loaded machine's web view.
+    virtual std::int64_t getLeaderboardWinAmount() const { return leaderboardWinAmount; }
+    virtual void setLeaderboardWinAmount(std::int64_t value) { leaderboardWinAmount = value; }
+    virtual bool getIsLoadingInsideMachine() const { return isLoadingInsideMachine; }
+    virtual void setIsLoadingInsideMachine(bool value) { isLoadingInsideMachine = value; }
+    /// A new loader for the category, or null for one that has none.
+    virtual LoaderHandle GetMachineLoaderDelegateFor(tarnwick::TWMachineCategory category);
+
+    /// Opens a machine. With `deferShow` the caller shows it later with `ShowMachineView`.
+    void LoadMachine(tarnwick::TWMachineCategory category, const std::string& machineId, bool deferShow,
+                     bool portraitRequested, const std::string& source);
     void ShowMachineView();
     void UnloadMachine();
-    /// Forgets the open machine; the loader goes once nothing of it is in use any more.
+    /// Forgets the open machine without closing it, for a machine that has been left another way.
     void ResetMachine();
-    /// The next load replaces a running machine.
-    void setIsLoadingInsideMachine(bool inside);
-    /// One accepted message of an in-house web game: the common events, then the category's loader and the casino.
-    void HandleMachineEvent(EngineDictionary* message);
+    /// Prepares a bingo room's page in the background; other categories have nothing to prepare.
+    void PreLoadMachine(tarnwick::TWMachineCategory category, const std::string& machineId);
+    void HandleMachineEvent(EngineDictionary* event);
 
-    std::int64_t getLeaderboardWinAmount() const { return leaderboardWinAmount; }
-    void setLeaderboardWinAmount(std::int64_t value) { leaderboardWinAmount = value; }
+    MachineEventDelegate* getActiveLoader() const { return activeLoader.get(); }
+    tarnwick::TWCasinoMetaGameResult* getMetaGameResult() const { return metaGameResult; }
+    std::int64_t getLastBet() const { return lastBet; }
 
 private:
+    MachineLoader();
+
+    /// Loaders are given up a frame later: most are left from inside their own event handling.
+    void RetireLater(LoaderHandle loader);
+    void RetireLoaders();
+
+    // The common events, each of one event name.
+    void HandleCommonEvent(const std::string& eventName, EngineDictionary* event);
+    void MachineLoaded();
+    void AddDisplayPrimaryCurrency(EngineDictionary* event);
+    void PrimarySource(EngineDictionary* event);
+    void NamedMachineEvent(EngineDictionary* event);
+    void ScoreBoxResult(EngineDictionary* event);
+    void PrimarySink(EngineDictionary* event);
+    /// False when the event repeats one that came too shortly before and is dropped.
+    bool OutOfCurrency(EngineDictionary* event);
+    void AddLeaderboardWin(std::int64_t win);
+    void SetMetaGameResult(std::int64_t bet, std::int64_t win);
+    void ReportMetaGameResult();
+    void PostToPage(const std::string& name, EngineObject* message);
+    std::string LoungeName() const;
+
+    LoaderHandle activeLoader;
+    std::vector<LoaderHandle> retiredLoaders;
+    Ref<tarnwick::TWCasinoMetaGameResult> metaGameResult;
+    std::int64_t lastOutOfCoinsTimeStamp = 0;
+    std::int64_t lastBet = 0;
     std::int64_t leaderboardWinAmount = 0;
+    bool isLoadingInsideMachine = false;
 };
 
 } // namespace whitelabel

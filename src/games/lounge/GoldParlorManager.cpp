@@ -72,4 +72,19 @@ bool GoldParlorManager::HandleBackButtonFunction() {
     return false;
 }
 
+void GoldParlorManager::PostMessageToTWMachines(const std::string&, EngineObject*, const std::string&,
+                                                const std::string&) {
+    NOT_BUILT_YET("GoldParlorManager::PostMessageToTWMachines");
+}
+
+std::string GoldParlorManager::GetCurrentLobbyName() const {
+    NOT_BUILT_YET("GoldParlorManager::GetCurrentLobbyName");
+    return {};
+}
+
+LoungeWebViewScreen* GoldParlorManager::GetJackPotWebView() const {
+    NOT_BUILT_YET("GoldParlorManager::GetJackPotWebView");
+    return nullptr;
+}
+
 } // namespace goldparlor

@@ -10,6 +10,8 @@
 
 namespace goldparlor {
 
+class LoungeWebViewScreen;
+
 /// The Gold Parlor lounge: its shared pots and its page.
 class GoldParlorManager : public EngineObject {
 public:
@@ -24,6 +26,12 @@ public:
     bool ShowChooseBetPopup(const std::string& machineId, int callbackKind);
     void GetJackpotInitData(bool newUser, bool vipLoungeShown, bool probabilityBoosted);
     void PostCoinUpdateToTWMachines(std::int64_t coins, const std::string& userKey);
+    /// To the machine open inside the lounge.
+    void PostMessageToTWMachines(const std::string& name, EngineObject* message, const std::string& userKey,
+                                 const std::string& machineName);
+    std::string GetCurrentLobbyName() const;
+    /// The lounge's page, or null.
+    LoungeWebViewScreen* GetJackPotWebView() const;
 
     void LoadTWMachine(const std::string& loadingFolder, const std::string& bottomHudFolder,
                        const std::string& loadingBg, const std::string& machineId, EngineArray* bets,

@@ -9,4 +9,6 @@ bool LoungeWebViewScreen::getIsWebviewUnloaded() {
     return true;
 }
 
+void LoungeWebViewScreen::setIsWebviewUnloaded(bool) { NOT_BUILT_YET("LoungeWebViewScreen::setIsWebviewUnloaded"); }
+
 } // namespace goldparlor

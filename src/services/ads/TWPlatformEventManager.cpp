@@ -45,6 +45,14 @@ void TWPlatformEventManager::TriggerGameExit(const std::string&) {
 
 void TWPlatformEventManager::HandleGameSink(std::int64_t) { NOT_BUILT_YET("TWPlatformEventManager::HandleGameSink"); }
 
+void TWPlatformEventManager::TriggerGameEnter(const std::string&) {
+    NOT_BUILT_YET("TWPlatformEventManager::TriggerGameEnter");
+}
+
+void TWPlatformEventManager::TriggerBingoRoundOver(bool) {
+    NOT_BUILT_YET("TWPlatformEventManager::TriggerBingoRoundOver");
+}
+
 void TWPlatformEventManager::MainLobbyRevealed() { NOT_BUILT_YET("TWPlatformEventManager::MainLobbyRevealed"); }
 
 bool TWPlatformEventManager::GetEventStatus(const std::string&, const std::string&) {

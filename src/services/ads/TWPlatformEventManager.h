@@ -40,6 +40,9 @@ public:
     void TriggerPokerDeal();
     void TriggerGameExit(const std::string& gameType);
     void HandleGameSink(std::int64_t coins);
+    /// `gameType` is "Slots", "Poker", "Bingo"...
+    void TriggerGameEnter(const std::string& gameType);
+    void TriggerBingoRoundOver(bool flag);
 
 private:
     std::unique_ptr<TWRewardedAdResponseDelegate> rewardedAdResponseDelegate;

@@ -54,13 +54,13 @@ TWCoinPackageVO* TWInAppManager::GetInAppVOWithOutPackName(const std::string&) {
     return nullptr;
 }
 
-void TWInAppManager::BuyProduct(TWCoinPackageVO*, const std::string&) { NOT_BUILT_YET("TWInAppManager::BuyProduct"); }
-
 EngineDictionary* TWInAppManager::getSaleVOs() const {
     NOT_BUILT_YET("TWInAppManager::getSaleVOs");
     return nullptr;
 }
 
 void TWInAppManager::ValidatePendingTransaction() { NOT_BUILT_YET("TWInAppManager::ValidatePendingTransaction"); }
+
+void TWInAppManager::BuyProduct(TWCoinPackageVO*, const std::string&) { NOT_BUILT_YET("TWInAppManager::BuyProduct"); }
 
 } // namespace tarnwick

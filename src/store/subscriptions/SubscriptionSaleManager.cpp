@@ -20,4 +20,13 @@ void SubscriptionSaleManager::ShowSubscriptionCollectPopup(bool /*flag*/) {
     NOT_BUILT_YET("SubscriptionSaleManager::ShowSubscriptionCollectPopup");
 }
 
+void SubscriptionSaleManager::SetActiveSubscriptionPacksFromData(EngineObject* /*subscriptions*/) {
+    NOT_BUILT_YET("SubscriptionSaleManager::SetActiveSubscriptionPacksFromData");
+}
+
+TWSalesVO* SubscriptionSaleManager::getSaleVOFromPackName(const std::string& /*packName*/) {
+    NOT_BUILT_YET("SubscriptionSaleManager::getSaleVOFromPackName");
+    return nullptr;
+}
+
 } // namespace tarnwick

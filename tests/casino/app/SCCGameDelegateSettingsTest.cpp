@@ -1,5 +1,8 @@
+#include "casino/WLUtility.h"
 #include "casino/app/SCCGameDelegate.h"
+#include "casino/app/SunnyCoveUtils.h"
 #include "core/popups/UnavailablePopup.h"
+#include "games/web/SCCCasinoInterface.h"
 #include "server/DevServer.h"
 #include "server/World.h"
 #include "tests/support/AppGameTest.h"
@@ -42,11 +45,21 @@ TEST_F(SCCLobbySwitchTest, ASwitchedOffLobbyOnlyTellsThePlayerSo) {
     }
 }
 
-TEST_F(SCCLobbySwitchTest, TheBingoButtonOpensNoLobby) {
-    const std::string screen = Game().getCurrentScreen();
+TEST_F(SCCLobbySwitchTest, TheAppsCasinoOpensTheLobbiesThatAreOn) {
+    EXPECT_NE(dynamic_cast<sunnyCove::SCCCasinoInterface*>(whitelabel::Casino().GetCasinoInterface()), nullptr);
+    EXPECT_EQ(whitelabel::Casino().getHUD(), App().getGeneralGameHUD());
+    EXPECT_EQ(static_cast<whitelabel::WLUtility*>(sunnyCove::SunnyCoveUtils::GetInstance()),
+              whitelabel::WLUtility::GetInstance());
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+
     App().HandleMainLobbyButton("BingoButton");
     Play("wait popup UnavailablePopup");
-    EXPECT_EQ(Game().getCurrentScreen(), screen);
+    Frames(60);
+    EXPECT_EQ(Game().getCurrentScreen(), "main_lobby");
+    Play("dismiss");
+
+    App().HandleMainLobbyButton("SlotsButton");
+    EXPECT_TRUE(RunUntilScreen("slots_lobby"));
 }
 
 } // namespace

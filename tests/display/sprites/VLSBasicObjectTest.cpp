@@ -119,6 +119,18 @@ TEST_F(BasicObject, SheetFramesWrapAndGridCellsDoNot) {
     EXPECT_EQ(object->GetFrame(), 3);
 }
 
+TEST_F(BasicObject, FrameZeroOfAStillPictureIsThatPicture) {
+    object->LoadFrameWithName("Sheet/Turned");
+    const EngineRect shown = object->GetDrawRect();
+    const EnginePoint offset{object->GetOffsetX(), object->GetOffsetY()};
+    object->SetFrame(0);
+    EXPECT_EQ(object->GetDrawRect(), shown);
+    EXPECT_EQ((EnginePoint{object->GetOffsetX(), object->GetOffsetY()}), offset);
+    object->LoadFrameWithName("Sheet/Trimmed");
+    object->SetFrame(1);
+    EXPECT_EQ(object->GetDrawRect(), shown);
+}
+
 TEST_F(BasicObject, ATrimmedFrameKeepsItsPlaceWhenFlippedOrClipped) {
     const auto geometry = [this] {
         return std::pair(object->GetDrawRect(), EnginePoint{object->GetOffsetX(), object->GetOffsetY()});

@@ -1,6 +1,7 @@
 #include "display/screens/VLSScreenManager.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "games/loaders/MachineLoader.h"
 #include "lobby/catalogue/TWDummyScreen.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/icons/RotateObject.h"
@@ -96,11 +97,13 @@ TEST_F(MachineLaunchTest, ShowsTheWebViewOnlyOnceThePageHasLoadedEarlyOrLate) {
         // Before the popup is made: a page that loads at once.
         if (early) velisto::Post(TWMachineOpenPopup::kGameLoaded);
         ASSERT_TRUE(RunUntil([] { return OpenPopup() != nullptr; }));
+        // Once it has closed, the machine's screen is on top of it.
+        const Ref<TWMachineOpenPopup> popup = OpenPopup();
         EXPECT_CALL(casino, SetVisibleHTMLViews(true)).Times(early ? 1 : 0);
         Frames(900);
         testing::Mock::VerifyAndClearExpectations(&casino);
         EXPECT_CALL(casino, SetVisibleHTMLViews(false)).Times(testing::AnyNumber());
-        EXPECT_EQ(OpenPopup()->getExitDone(), early);
+        EXPECT_EQ(popup->getExitDone(), early);
         if (early) {
             Screens().RemoveAllScreens(true);
             Game().LoadScreen("main_lobby", false);
@@ -110,8 +113,8 @@ TEST_F(MachineLaunchTest, ShowsTheWebViewOnlyOnceThePageHasLoadedEarlyOrLate) {
 
         EXPECT_CALL(casino, SetVisibleHTMLViews(true)).Times(1);
         velisto::Post(TWMachineOpenPopup::kGameLoaded);
-        ASSERT_TRUE(RunUntil([] { return OpenPopup()->getExitDone(); }));
-        EXPECT_GE(OpenPopup()->getAnimationStep(), 5);
+        ASSERT_TRUE(RunUntil([&] { return popup->getExitDone(); }));
+        EXPECT_GE(popup->getAnimationStep(), 5);
         testing::Mock::VerifyAndClearExpectations(&casino);
     }
 }
@@ -206,7 +209,7 @@ TEST_F(MachineLaunchTest, APortraitMachineCountsOnlyOnceTheDeviceHasTurned) {
     TWMachineManager::GetInstance()->LoadMachineViaDummyScreen("S_PearlDiver", TWMachineCategory::Slots, true, false,
                                                                "");
     Frames(150);
-    EXPECT_FALSE(LoaderAsked());
+    EXPECT_EQ(whitelabel::MachineLoader::getInstance()->getActiveLoader(), nullptr);
     EXPECT_NE(Game().getCurrentScreen(), "S_PearlDiver");
 
     velisto::Post("kDeviceRotationCompleted");
@@ -215,7 +218,7 @@ TEST_F(MachineLaunchTest, APortraitMachineCountsOnlyOnceTheDeviceHasTurned) {
     while (Game().getCurrentScreen() != "S_PearlDiver" && frame < 300) {
         Frames(1);
         ++frame;
-        if (!loaderAt && LoaderAsked()) loaderAt = frame;
+        if (!loaderAt && whitelabel::MachineLoader::getInstance()->getActiveLoader()) loaderAt = frame;
     }
     EXPECT_EQ(loaderAt, 90);
     EXPECT_EQ(frame, 111);

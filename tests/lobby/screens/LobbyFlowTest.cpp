@@ -23,9 +23,11 @@ protected:
     static tarnwick::TWCasinoHUD* Hud() { return tarnwick::TWCasinoManager::GetInstance()->getHUD(); }
 
     /// What the welcome bonus's screen posts as it goes.
+    /// The welcome bonus closes itself once its coins have flown; the lobby's reveal follows.
     void CloseWelcomeBonus() {
-        velisto::VLSNotificationCenter::sharedNotificationCenter()->postNotification("StartRevealAnimation", false);
+        Play("dismiss");
         ASSERT_TRUE(RunUntil(&SessionRevealed));
+        Play("dismiss");
     }
 };
 

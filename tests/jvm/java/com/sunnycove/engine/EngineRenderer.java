@@ -4,6 +4,7 @@ package com.sunnycove.engine;
 public final class EngineRenderer {
     private EngineRenderer() {}
 
+    public static native void nativeInit(int width, int height);
     public static native boolean nativeRender();
     public static native void nativeTouchesBegan(int[] ids, float[] xs, float[] ys);
     public static native void nativeInsertText(String text);

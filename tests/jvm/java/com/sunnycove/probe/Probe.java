@@ -58,6 +58,16 @@ public final class Probe {
         return (int) watched.stream().filter(reference -> reference.get() != null).count();
     }
 
+    /** Starts the app as its renderer does when the surface is first made, then draws frames; counts those drawn. */
+    static int startAndRender(int width, int height, int frames) {
+        EngineRenderer.nativeInit(width, height);
+        int drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (EngineRenderer.nativeRender()) ++drawn;
+        }
+        return drawn;
+    }
+
     static String touchAndType() {
         EngineRenderer.nativeRender();
         EngineRenderer.nativeTouchesBegan(new int[] {3, 4}, new float[] {1, 2.5f}, new float[] {8, 9});

@@ -1,0 +1,210 @@
+#include "casino/CasinoAccess.h"
+#include "casino/app/SCCGameDelegate.h"
+#include "casino/app/SunnyCoveUtils.h"
+#include "casino/app/popups/GClubConnect.h"
+#include "casino/app/popups/ScoreBoxRedirectionPopup.h"
+#include "core/popups/GameReloadPopup.h"
+#include "data/config/LosingStreakBonusVO.h"
+#include "data/player/MobileDefaultsVO.h"
+#include "features/bonuses/popups/LosingStreakGiftPopup.h"
+#include "features/bonuses/welcome/WelcomeBonus.h"
+#include "features/leaderboards/TWLeaderboardManager.h"
+#include "features/levels/TWCasinoLevelUpPopup.h"
+#include "features/vip/VIPPopups.h"
+#include "foundation/NotBuiltYet.h"
+#include "foundation/TreeReaders.h"
+#include "games/lounge/GoldParlorDefaultsVO.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+#include "services/settings/TWSettingsPopup.h"
+#include "ui/popups/TWCustomPopup.h"
+#include "ui/popups/TWPopupManager.h"
+
+// The app's popups by name, asked before the casino's.
+
+using namespace tarnwick;
+using whitelabel::Casino;
+using whitelabel::GameData;
+
+namespace sunnyCove {
+namespace {
+
+using Popup = Ref<TWPopupScreen>;
+
+/// A framed popup that hosts the widgets of one layout. The parameters, when given, wait for those widgets under the
+/// popup's name.
+struct CustomPopupRow {
+    const char* name;
+    PopupSize size;
+    const char* layout;
+    const char* widgetPrefix = "";
+    bool closable = true;
+    bool keepsParameters = false;
+    bool genericFrame = true;
+};
+
+const CustomPopupRow kCustomPopups[] = {
+    {"GiftCenter", PopupSize::Big, "TWGiftingCenterPopup"},
+    {"TWEmailConnectPopup", PopupSize::Big, "TWEmailConnectPopup", "", true, true},
+    {"IDFAPopup", PopupSize::Medium, "IDFAPopup", "", false},
+    {"SingleSignOnPopup", PopupSize::Big, "SingleSignOnPopup", "", true, true},
+    {"SwitchAccountsPopup", PopupSize::Big, "SwitchAccountsPopup", "", false, true},
+    {"VerifyEmailPopup", PopupSize::Big, "VerifyEmailPopup"},
+    {"EditEmailPopup", PopupSize::Big, "EditEmailPopup"},
+    {"RestorePasswordPopup", PopupSize::Big, "RestorePasswordPopup"},
+    {"ReconnectInfoPopup", PopupSize::Medium, "GenericInfoPopup", "Reconnect", false},
+    {"LogoutConfirmationPopup", PopupSize::Small, "LogoutConfirmationPopup", "", false, true},
+    {"SubscriptionSaleSuccessPopup", PopupSize::Big, "SubscriptionSaleSuccessPopup"},
+    {"SubscriptionSaleCalendarPopup", PopupSize::Big, "SubscriptionSaleCalendarPopup"},
+    {"SubscriptionSaleFailurePopup", PopupSize::Big, "SubscriptionSaleFailurePopup", "", true, true},
+    {"SubscriptionSaleInfoPopup", PopupSize::Big, "SubscriptionSaleInfoPopup"},
+    {"DeleteMyAccountPopup", PopupSize::Medium, "DeleteMyAccountPopup"},
+    {"ForceUpdateRewardPopup", PopupSize::Medium, "RewardCollectionPopup", "ForceUpdate"},
+    {"GDPRPopup", PopupSize::Big, "GDPRPopup", "", true, false, false},
+};
+
+Popup MakeCustomPopup(SCCGameDelegate& delegate, const CustomPopupRow& row, EngineDictionary* params) {
+    if (row.keepsParameters && params) delegate.getPopupParams()->Set(row.name, params);
+    const Ref<TWCustomPopup> popup = MakeRef<TWCustomPopup>(row.layout, row.size, true);
+    popup->widgetPrefix = row.widgetPrefix;
+    popup->closable = row.closable;
+    popup->loadGenericLayout = row.genericFrame;
+    return popup;
+}
+
+template <class Record>
+Ref<Record> FirstRecord(const char* sheet) {
+    return GameData().GetFirstVO<Record>(sheet);
+}
+
+Popup MakeConnectionLost(SCCGameDelegate&, const std::string& name, EngineDictionary*) {
+    const Ref<MobileDefaultsVO> defaults = FirstRecord<MobileDefaultsVO>(MobileDefaultsVO::kSheet);
+    std::string text = defaults ? defaults->connectionLostPopupMessage : "";
+    if (text.empty()) text = "We seem to have lost connection with our services, please reload the game";
+    auto* reloader = dynamic_cast<whitelabel::GameReloadDelegate*>(Casino().GetCasinoInterface());
+    const bool noReload = name.find("NoReload") != std::string::npos;
+    return MakeRef<whitelabel::GameReloadPopup>(reloader, text, "SourceSansRegPurple_100", noReload, 0.4f, true);
+}
+
+Popup MakeClubConnectFromGiftCenter(SCCGameDelegate&, const std::string&, EngineDictionary*) {
+    TWPopupManager::GetInstance()->AddPopup(MakeRef<GClubConnect>(true, false, "").Get(), false);
+    return nullptr;
+}
+
+Popup MakeLeaderboard(SCCGameDelegate&, const std::string&, EngineDictionary*) {
+    TWGame::GetLeaderboardManager()->ShowLeaderboard(true);
+    return nullptr;
+}
+
+Popup MakeWelcome(SCCGameDelegate& delegate, const std::string&, EngineDictionary*) {
+    delegate.setIsSessionStartedWithWB(true);
+    return MakeRef<whitelabel::WelcomeBonus>(false, "", 1);
+}
+
+Popup MakeLosingStreakGift(SCCGameDelegate&, const std::string&, EngineDictionary*) {
+    const Ref<LosingStreakBonusVO> streak = FirstRecord<LosingStreakBonusVO>("losingStreakBonus");
+    const double percent = streak ? streak->rewardPercent : 0;
+    const auto coins = static_cast<std::int64_t>(percent * SunnyCoveUtils::GetInstance()->getPurchasedCoinAmount());
+    return MakeRef<LosingStreakGiftPopup>(coins, false);
+}
+
+Popup MakeSettings(SCCGameDelegate& delegate, const std::string&, EngineDictionary*) {
+    const EngineDictionary* config = GameData().getGameConfig();
+    return MakeRef<TWSettingsPopup>(&delegate, tree::Text(config, "ToSURL"), tree::Text(config, "privacyPolicyURL"),
+                                    delegate.getConsumablePacksPresent());
+}
+
+Popup MakeLevelUp(SCCGameDelegate&, const std::string&, EngineDictionary*) {
+    const Ref<TWCasinoLevelUpPopup> popup = MakeRef<TWCasinoLevelUpPopup>();
+    popup->setLevelUpCustomParticle("StarEmitter_00");
+    return popup;
+}
+
+Popup MakeVIPWelcome(SCCGameDelegate&, const std::string&, EngineDictionary*) { return MakeRef<VIPWelcomePopup>(); }
+
+Popup MakeVIPBenefits(SCCGameDelegate&, const std::string&, EngineDictionary*) {
+    TarnwickAnalyticsManager::GetInstance()->TrackAnalyticsEvent(
+        "player_action", "vip_benefit_button", "click", "", "", "", std::to_string(Casino().GetPrimaryCurrency()),
+        std::to_string(Casino().GetXP()), "", TrackingTarget::All);
+    return MakeRef<VIPBenefitsPopup>();
+}
+
+/// Only while the lounge is open to the player.
+Popup MakeScoreBox(SCCGameDelegate&, const std::string&, EngineDictionary*) {
+    const Ref<goldparlor::GoldParlorDefaultsVO> lounge =
+        FirstRecord<goldparlor::GoldParlorDefaultsVO>(goldparlor::GoldParlorDefaultsVO::kSheet);
+    if (!lounge || lounge->disableGoldParlor || lounge->maintenanceMode) return nullptr;
+    if (Casino().GetCurrentLevel() < lounge->unlockLevel || !whitelabel::PlayerRecord().isGpSurfacingShown)
+        return nullptr;
+    return MakeRef<ScoreBoxRedirectionPopup>();
+}
+
+// Popups of features that are not in the app yet.
+Popup MakeUnsupportedGame(SCCGameDelegate&, const std::string&, EngineDictionary*) {
+    NOT_BUILT_YET("GenericTextDisplayPopup");
+    return nullptr;
+}
+Popup MakePurchaseCart(SCCGameDelegate&, const std::string&, EngineDictionary*) {
+    NOT_BUILT_YET("CoinsViewPopup");
+    return nullptr;
+}
+Popup MakeSale(SCCGameDelegate&, const std::string&, EngineDictionary*) {
+    NOT_BUILT_YET("PurchaseDisabledPopup");
+    return nullptr;
+}
+Popup MakeProfileStats(SCCGameDelegate&, const std::string&, EngineDictionary*) {
+    NOT_BUILT_YET("TWPlayerStatsPopupWidgetView");
+    return nullptr;
+}
+Popup MakeSocialReward(SCCGameDelegate&, const std::string&, EngineDictionary*) {
+    NOT_BUILT_YET("FacebookSyncRewardPopup");
+    return nullptr;
+}
+Popup MakeSocialConnect(SCCGameDelegate&, const std::string&, EngineDictionary*) {
+    NOT_BUILT_YET("FbConnectPopup");
+    return nullptr;
+}
+
+using PopupMaker = Popup (*)(SCCGameDelegate&, const std::string&, EngineDictionary*);
+
+struct PopupRow {
+    const char* name;
+    bool byPart;
+    PopupMaker make;
+};
+
+// First match wins; a part of the name is enough where `byPart` is set.
+const PopupRow kPopups[] = {
+    {"PlatformBlockedPopup", false, &MakeUnsupportedGame},
+    {"GClubConnectPopupFromGiftCenter", false, &MakeClubConnectFromGiftCenter},
+    {"ConnectionLostPopup", true, &MakeConnectionLost},
+    {"PurchaseCart", true, &MakePurchaseCart},
+    {"PURCHASE_CART", true, &MakePurchaseCart},
+    {"LTEM_SALE", false, &MakeSale},
+    {"VIPWelcomePopup", false, &MakeVIPWelcome},
+    {"ProfileStats", false, &MakeProfileStats},
+    {"Leaderboard", false, &MakeLeaderboard},
+    {"WelcomePopup", false, &MakeWelcome},
+    {"FacebookLoginRewardPopup", false, &MakeSocialReward},
+    {"LoosingStreak", false, &MakeLosingStreakGift},
+    {"Settings", false, &MakeSettings},
+    {"SettingsPopUp", false, &MakeSettings},
+    {"FB_CONNECT", false, &MakeSocialConnect},
+    {"LevelUp", false, &MakeLevelUp},
+    {"VIPBenefitsPopup", false, &MakeVIPBenefits},
+    {"SCOREBOX", false, &MakeScoreBox},
+};
+
+} // namespace
+
+Ref<TWPopupScreen> SCCGameDelegate::CreateWLPopupObject(Text name, EngineDictionary* params) {
+    for (const CustomPopupRow& row : kCustomPopups)
+        if (name == row.name) return MakeCustomPopup(*this, row, params);
+    for (const PopupRow& row : kPopups) {
+        const bool matches = row.byPart ? name.find(row.name) != std::string::npos : name == row.name;
+        if (matches) return row.make(*this, name, params);
+    }
+    // "GenericReward" is the casino's own popup.
+    return nullptr;
+}
+
+} // namespace sunnyCove

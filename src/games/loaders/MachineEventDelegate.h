@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+#include <string>
+
+class EngineDictionary;
+
+namespace dorodavir {
+class SpinGameBaseScreen;
+}
+
+namespace whitelabel {
+
+/// The loader of one machine category: it opens the machine's web game, handles the events of its page that are the
+/// category's own, and closes it again. The machine loader keeps at most one.
+class MachineEventDelegate {
+public:
+    MachineEventDelegate();
+    MachineEventDelegate(const MachineEventDelegate&) = delete;
+    MachineEventDelegate& operator=(const MachineEventDelegate&) = delete;
+    virtual ~MachineEventDelegate();
+
+    /// One page message, after the handling that every category shares.
+    virtual void HandleMachineEvent(EngineDictionary* event) = 0;
+    /// Makes the machine's screen; returns the name of the screen to make active.
+    virtual std::string LoadMachine(const std::string& machineId, bool deferShow, bool portraitRequested,
+                                    const std::string& source) = 0;
+    virtual void ShowWebView() = 0;
+    virtual void UnloadMachine() {}
+    virtual void ResetMachine() {}
+    /// How the machine loader gives a loader up. A loader whose server calls are still under way may outlive it.
+    virtual void Retire() { delete this; }
+
+    /// Null before `LoadMachine`.
+    dorodavir::SpinGameBaseScreen* getMachineScreen() const { return machineScreen; }
+
+protected:
+    /// The loader keeps its screen for as long as it lives, also once the screen manager has let it go.
+    void SetMachineScreen(const Ref<dorodavir::SpinGameBaseScreen>& screen);
+    /// Launches the screen and shows its page.
+    void LaunchMachineScreen();
+    /// Unloads and exits the screen, once, unless the web game has been unloaded already or the screen has left the
+    /// screen manager. `beforeUnload` runs just before. Returns whether it did.
+    template <class Step>
+    bool UnloadMachineScreen(Step beforeUnload) {
+        if (!CanUnloadMachineScreen()) return false;
+        beforeUnload();
+        UnloadMachineScreenNow();
+        return true;
+    }
+    bool UnloadMachineScreen() {
+        return UnloadMachineScreen([] {});
+    }
+
+private:
+    bool CanUnloadMachineScreen() const;
+    void UnloadMachineScreenNow();
+
+    Ref<dorodavir::SpinGameBaseScreen> machineScreen;
+};
+
+} // namespace whitelabel

@@ -1,0 +1,129 @@
+#include "games/loaders/RouletteMachineLoader.h"
+
+#include "casino/CasinoAccess.h"
+#include "casino/WLGameDelegate.h"
+#include "casino/WLUtility.h"
+#include "data/config/PlatformDataVO.h"
+#include "foundation/TreeBuilders.h"
+#include "foundation/TreeReaders.h"
+#include "games/loaders/LoaderSteps.h"
+#include "games/loaders/MachineLoader.h"
+#include "games/web/SpinGameBaseScreen.h"
+#include "games/web/SpinGameManager.h"
+#include "lobby/catalogue/RouletteMachineVO.h"
+#include "lobby/catalogue/TWMachineManager.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+
+namespace whitelabel {
+
+namespace {
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+/// The bet sheet of a roulette table or a scratch card.
+std::string BetSheetOf(const tarnwick::TWMachineVO& machine) {
+    return tree::Text(machine.getParameters(), "machine_betSheetName");
+}
+
+bool LoadMachineDataWithUrl(const tarnwick::TWMachineVO& machine) {
+    return tree::Bool(machine.getParameters(), "machine_loadMachineDataWithUrl");
+}
+
+} // namespace
+
+int RouletteMachineLoader::Category() const { return static_cast<int>(tarnwick::TWMachineCategory::Roulette); }
+
+bool RouletteMachineLoader::SideMenuWanted() const {
+    const Ref<tarnwick::PlatformDataVO> platform =
+        GameData().GetFirstVO<tarnwick::PlatformDataVO>(tarnwick::PlatformDataVO::kSheet);
+    return platform && platform->enableSlideMenuInRoulette;
+}
+
+std::string RouletteMachineLoader::LoadMachine(const std::string& machineId, bool deferShow, bool,
+                                               const std::string& source) {
+    tarnwick::TWMachineVO* machine = tarnwick::TWMachineManager::GetInstance()->GetMachineData(
+        machineId, static_cast<tarnwick::TWMachineCategory>(Category()));
+    if (!machine) return {};
+    OpenMachineRecord(machine, Category());
+    if (!SideMenuWanted()) SetCreateSideMenuOnMachineLoad(false);
+    WLUtility& utility = *WLUtility::GetInstance();
+    WLGameDelegate* casino = CasinoDelegate();
+    const std::string sheet = BetSheetOf(*machine);
+
+    dorodavir::SGMachineParams record;
+    record.machineId = machine->identifier;
+    record.machineType = machine->type;
+    record.defaultBet = utility.GetBlackjackDefaultBet(sheet);
+    record.casinoName = casino ? casino->getCasinoNameShort() : std::string();
+    record.packageType = static_cast<dorodavir::GamePackageType>(machine->jsGameType);
+    record.useNativeAndroidWebView = machine->useNativeAndroidWebView;
+    record.betList = tree::MakeArray(utility.GetBlackjackBetstructure(sheet));
+    record.machineName = machine->name;
+    record.soundOn = EffectsOn() && MusicOn();
+
+    TableBets bets;
+    bets.defaultBet = record.defaultBet;
+    bets.maxBet = utility.GetMaxBetValueForBlackjack(sheet);
+    if (casino) casino->setPreviousMaxBet(bets.maxBet);
+    record.isPortrait = machine->isPortraitGame;
+    bets.maxChip = utility.GetMaxChipValueForBlackjack(sheet);
+    if (casino) casino->setPreviousChipBet(bets.maxChip);
+    bets.chips = utility.GetChipsValueForBlackjack(sheet);
+    record.launchUrl = BuildUrl(*machine, record, bets);
+
+    ApplyPortrait(record.isPortrait);
+    FillCasinoFlags(record, machine->useWideScreenLayout);
+    SetMachineScreen(MakeRef<dorodavir::SpinGameBaseScreen>(machineId, dorodavir::SpinEnvironment::Live, record,
+                                                            dorodavir::GameType::Slots, 0, "Logo.jpg"));
+    TrackGameEnter(machine->identifier, source);
+    if (!deferShow) ShowWebView();
+    return machine->identifier;
+}
+
+std::string RouletteMachineLoader::BuildUrl(const tarnwick::TWMachineVO& machine,
+                                            const dorodavir::SGMachineParams& record, const TableBets& bets) {
+    const WLGameDelegate* casino = CasinoDelegate();
+    return dorodavir::SpinGameManager::GenerateTWRouletteHTMLURL(
+        machine.name, PlayerRecord().GetPrimaryCurrency(), UserKey(), 0, DeviceName(machine.useWideScreenLayout),
+        MusicOn(), EffectsOn(), machine.identifier, BetTexts(record.betList), record.defaultBet, bets.maxBet, false,
+        InHouseBaseUrl(machine.jsGameType), LoadMachineDataWithUrl(machine),
+        casino ? casino->getCasinoName() : std::string(), bets.maxChip, bets.chips, machine.isPortraitGame,
+        machine.enableDualOrientation);
+}
+
+void RouletteMachineLoader::ShowWebView() { LaunchMachineScreen(); }
+
+void RouletteMachineLoader::UnloadMachine() {
+    UnloadMachineScreen([] { SetCreateSideMenuOnMachineLoad(true); });
+}
+
+void RouletteMachineLoader::PostSessionId(const char* name) {
+    if (!ActiveMachine()) return;
+    dorodavir::SpinGameManager::PostMessageToTWMachines(
+        name, tarnwick::TarnwickAnalyticsManager::GetInstance()->GetInhouseSessionId(), UserKey(), ActiveMachineName());
+}
+
+void RouletteMachineLoader::HandleMachineEvent(EngineDictionary* event) {
+    const std::string eventName = tree::Text(event, "event");
+    WLUserData& record = PlayerRecord();
+    if (Contains(eventName, "analytics_primary_source")) {
+        RaiseHighestWin(record.rouletteStats, MachineLoader::getInstance()->getLeaderboardWinAmount());
+    } else if (Contains(eventName, "machine_result")) {
+        SetFirstPlayed(record.rouletteStats);
+        const std::string machineId = ActiveMachineId();
+        SetLastPlayed("roulette", machineId);
+        CountRound(record.rouletteStats, "machine_rounds", machineId);
+    } else if (Contains(eventName, "machine_event")) {
+        if (Contains(tree::Text(event, "name"), "roulette_game_action")) {
+            tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackRouletteGameAction(
+                tree::Text(event, "param1"), tree::Text(event, "param2"), tree::Text(event, "param3"),
+                tree::Text(event, "param4"), CoinsText(), XpText(), "", tarnwick::TrackingTarget::All,
+                tree::Text(event, "param5"));
+        }
+    } else if (Contains(eventName, "machine_loaded")) {
+        PostSessionId("TW_ROULETTE_SESSION_ID");
+    }
+    Casino().ProcessTWHTMLEvents(event);
+}
+
+} // namespace whitelabel

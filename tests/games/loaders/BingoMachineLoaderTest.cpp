@@ -1,0 +1,125 @@
+#include "games/loaders/BingoMachineLoader.h"
+
+#include "casino/CasinoAccess.h"
+#include "features/challenges/TWBingoAction.h"
+#include "foundation/TreeReaders.h"
+#include "host/views/WebGameView.h"
+#include "server/DevServer.h"
+#include "tests/games/loaders/LoaderTest.h"
+#include "tests/support/ReportedErrors.h"
+
+using tarnwick::TWMachineCategory;
+using whitelabel::BingoMachineLoader;
+
+namespace {
+
+constexpr const char* kRewards = "User.saveBingoRewardsV1";
+constexpr const char* kSpinWheel = "User.saveSpinWheelRewards";
+
+class BingoRoomTest : public test::LoaderTest {
+protected:
+    void SetUp() override {
+        LoaderTest::SetUp();
+        Open(TWMachineCategory::Bingo, "B_Beach");
+        ASSERT_NE(Bingo(), nullptr);
+    }
+
+    static BingoMachineLoader* Bingo() { return dynamic_cast<BingoMachineLoader*>(Loader().getActiveLoader()); }
+    /// The messages of the page that contain the text.
+    int Delivered(const std::string& text) {
+        int count = 0;
+        for (const std::string& message : Host().Find<host::WebGameView>()->GetDelivered()) {
+            count += message.find(text) != std::string::npos;
+        }
+        return count;
+    }
+
+    /// One "machine_result" whose only element has these members besides the room.
+    static void Result(const std::string& members) {
+        Send(R"("event": "machine_result", "param": [{"machine_identifier": "B_Beach", )" + members + "}]");
+    }
+    static void RoundRewards(std::int64_t coins) {
+        Result(
+            R"("category": "roundComplete", "subCategory": "roundRewards", "value": {"rank": {"primaryCurrency": ")" +
+            std::to_string(coins) + R"("}, "extra": {"xp": "40", "cardCount": "2", "bingoWins": "1"}})");
+    }
+};
+
+TEST_F(BingoRoomTest, RoundTriggersTheQuestOnceAndSavesItsRewards) {
+    const std::int64_t serverCoins = Server().GetCoins(kPlayerKey);
+    const int refreshes = Server().CountRequests("User.getData");
+    Result(R"("category": "buyIn", "subCategory": "buyIn_normal", "type": "sink", "value": "200")");
+    EXPECT_EQ(Bingo()->getPendingCardCost(), 200);
+    Result(R"("category": "quest_data", "value": {"QUEST_DATA": {"CARD_BUYIN": {"card_cost": "200", "no_of_cards": "2"},
+           "RANKS": {"ranks": [1, 4]}, "DAUB_DETAILS": {"a": {"daub_count": "7"}, "b": {"daub_count": "5"}},
+           "USED_POWERUPS": {"powerups_used": []}, "TOTAL_WIN": {"primaryCurrency": "1000"}}})");
+    ASSERT_NE(Bingo()->getPendingQuestAction(), nullptr);
+    EXPECT_EQ(Bingo()->getPendingQuestAction()->bingos, 2);
+    EXPECT_EQ(Bingo()->getPendingQuestAction()->daubs, 12);
+    Result(R"("category": "game_action", "action": "game_play_end")");
+    RoundRewards(1000);
+    EXPECT_TRUE(Bingo()->getRewardsSyncPending());
+
+    EXPECT_TRUE(RunUntil([&] { return Bingo()->getResultReportPending(); }));
+    EXPECT_TRUE(RunUntil([&] { return Server().CountRequests("User.getData") > refreshes; }));
+    Frames(10);
+    EXPECT_EQ(Delegate().CountEvents("BINGO_GAMEPLAY_END"), 1);
+    EXPECT_EQ(Server().CountRequests(kRewards), 1);
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), serverCoins + 1000);
+    EXPECT_TRUE(Bingo()->getPendingRewards().empty());
+    EXPECT_EQ(Delivered("round_over_result_updated"), 1);
+}
+
+TEST_F(BingoRoomTest, FailingRewardsSaveIsSentSixTimesAndReportedOnceEvenAfterLeaving) {
+    test::ReportedErrors errors;
+    Server().AddFault(server::Fault::Fail, kRewards, server::DevServer::kAlways);
+    RoundRewards(1000);
+    Frames(1);
+    Loader().UnloadMachine();
+    EXPECT_TRUE(RunUntil([&] { return Server().CountRequests(kRewards) == 6; }));
+    Frames(60);
+    EXPECT_EQ(Server().CountRequests(kRewards), 6);
+    int reports = 0;
+    for (const auto& report : errors.Take()) reports += report.title == "Bingo SaveRewardsToServer Data Call Failed";
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(BingoRoomTest, SecondRoundWaitsForTheFirstSaveInsteadOfReplacingIt) {
+    const std::int64_t serverCoins = Server().GetCoins(kPlayerKey);
+    RoundRewards(1000);
+    RoundRewards(500);
+    EXPECT_EQ(Bingo()->getPendingRewards().size(), 2U);
+    EXPECT_TRUE(
+        RunUntil([&] { return Server().CountRequests(kRewards) == 2 && Bingo()->getPendingRewards().empty(); }));
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), serverCoins + 1500);
+}
+
+TEST_F(BingoRoomTest, TwoSpinWheelsInOneSecondAreBothSaved) {
+    Record().coins = 1000;
+    const std::int64_t serverCoins = Server().GetCoins(kPlayerKey);
+    for (const char* value : {"300", "200"}) {
+        Send(
+            std::string(R"("event": "machine_result", "param": [{"category": "SpinWheel", "currency": "primaryCurrency",
+             "type": "source", "value": ")") +
+            value + R"("}])");
+    }
+    EXPECT_TRUE(RunUntil([&] { return Server().CountRequests(kSpinWheel) == 2; }));
+    Frames(10);
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), serverCoins + 500);
+}
+
+TEST_F(BingoRoomTest, ShowHudWithSubCategoryOneIsTheOnlyMessageKeptFromTheCasino) {
+    EXPECT_CALL(casino, ProcessTWHTMLEvents).Times(2);
+    Result(R"("category": "show_hud", "subCategory": "1")");
+    Result(R"("category": "show_hud", "subCategory": "2")");
+    Send(R"("event": "exit_machine_later")");
+}
+
+TEST_F(BingoRoomTest, StartBooksTheCardCostOnlyAfterABuyIn) {
+    EXPECT_CALL(casino, TriggerMachineEventCoinSink("card_select", 300, testing::_, testing::_)).Times(2);
+    Result(R"("subCategory": "start")");
+    Result(R"("category": "buyIn", "subCategory": "four_cards", "type": "sink", "value": "300")");
+    Result(R"("subCategory": "start")");
+}
+
+} // namespace
