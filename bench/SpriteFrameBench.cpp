@@ -1,4 +1,5 @@
-// A frame of 300 sprites should stay within 1.3 times a bare GL loop that draws the same quads.
+// A frame of 300 sprites should stay within 1.3 times a bare GL loop that draws the same quads, and a steady frame
+// should allocate nothing through `new` (the GL driver's own allocations are not counted).
 
 #include "display/sprites/VLSBasicObject.h"
 #include "display/sprites/VLSTextureCache.h"
@@ -11,6 +12,32 @@
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define SUNNYCOVE_SANITIZED 1
+#endif
+#endif
+
+namespace {
+std::atomic<bool> countingAllocations{false};
+std::atomic<long> allocations{0};
+} // namespace
+
+#ifndef SUNNYCOVE_SANITIZED
+// The sanitizers bring their own; elsewhere these count while a frame is measured.
+void* operator new(std::size_t size) {
+    if (countingAllocations.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#endif
 
 namespace {
 
@@ -35,10 +62,19 @@ void SpriteFrame(benchmark::State& state) {
         sprite->InitializeSimple(0, 0, kSide, kSide, VLSTextureCache::LoadTexture("Sprite"));
         sprite->SetObjectLocation(PlaceOf(index));
     }
+    // The first frames load and lay out; from then on a frame is steady.
+    for (int frame = 0; frame < 3; ++frame) engine::renderer::RenderFrame();
+    allocations = 0;
+    countingAllocations = true;
     for ([[maybe_unused]] auto iteration : state) {
         engine::renderer::RenderFrame();
         glFinish();
     }
+    countingAllocations = false;
+#ifndef SUNNYCOVE_SANITIZED
+    state.counters["allocations/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    if (allocations > 0) state.SkipWithError("a steady frame allocated");
+#endif
 }
 
 void SpriteFrameInBareGL(benchmark::State& state) {
