@@ -5,6 +5,7 @@
 #include "casino/NavigationNode.h"
 #include "casino/TWCasinoInterface.h"
 #include "casino/TWCasinoManager.h"
+#include "casino/WLCasinoInterface.h"
 #include "casino/WLUtility.h"
 #include "core/TWPlatformSDKManager.h"
 #include "core/loading/LoadingProgressionWidgetView.h"
@@ -24,12 +25,14 @@
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSUserDefaults.h"
 #include "games/loaders/MachineLoader.h"
+#include "games/lounge/GoldParlorManager.h"
 #include "games/web/SpinGameManager.h"
 #include "lobby/catalogue/DummyScreen.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
 #include "lobby/hud/TWGenericHud.h"
 #include "lobby/icons/TWMachineUnlockPopup.h"
+#include "net/assets/CustomAssetsManager.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 #include "store/purchases/TWInAppManager.h"
@@ -87,7 +90,62 @@ velisto::Owned<velisto::TWWidgetView> WLGameDelegate::CreateLoadingWidget() {
     return velisto::MakeOwned<velisto::LoadingProgressionWidgetView>(true);
 }
 
-void WLGameDelegate::InitiliazeGame() { NOT_BUILT_YET("WLGameDelegate::InitiliazeGame"); }
+// The casino on its own: the app's delegate replaces all of this with its own initialisation.
+void WLGameDelegate::InitiliazeGame() {
+    ResetCasinoState();
+    SetUpCasinoManagers();
+    LoadNavigationRules();
+    autoSaveCountdown = kAutoSaveFrames;
+    CustomAssetsManager::GetInstance()->InitAssetDownload();
+    tarnwick::TWCasinoManager& casino = *tarnwick::TWCasinoManager::GetInstance();
+    tarnwick::TWPlatformSDKManager::GetInstance()->SetUserAttributesCoinAndXP(casino.GetPrimaryCurrency(),
+                                                                              casino.GetXP(), casino.GetCurrentLevel());
+    tarnwick::TarnwickAnalyticsManager::GetInstance()->InitializeCurrentLevel(
+        tarnwick::TWLevelManager::GetInstance()->GetCurrentLevel());
+    goldparlor::GoldParlorManager::sharedManager()->SetJackpotLoaderDelegate(WLUtility::GetInstance());
+    goldparlor::GoldParlorManager::sharedManager()->UpdateJackpotData();
+    showSurfacing = false;
+    showPopups = false;
+    previousMaxBet = 0;
+    previousChipBet = 0;
+    WLUtility::GetInstance()->SetMachineListForScratchers();
+    autoSaveEnabled = true;
+    if (WLUserData* record = tarnwick::TWGame::GetCustomeUserData<WLUserData>()) record->LoadLocalSessionData();
+    deeplinkPendingAtLaunch = true;
+}
+
+void WLGameDelegate::ResetCasinoState() {
+    setIsGoldParlorActive(false);
+    appPausedTime = 0;
+    needsNativeHUDInAndroid = false;
+    setUserDataUpdateTimer(nullptr);
+    setAristocratFirstSinkRecorded(false);
+    consumablePacksPresent = false;
+    setActiveMachine(nullptr);
+    tarnwick::TWGame::GetInstance()->setCurrentMachineType(tarnwick::TWMachineCategory::None);
+    for (std::string* text :
+         {&appFBID, &casinoName, &casinoNameShort, &previousScreenName, &inviteTitleText, &pausedLobbyMusic})
+        text->clear();
+    setActiveScreenName("");
+    setActiveLobbyName("");
+    setActiveLobbyNameForAnalytics("");
+    machineLoaded = false;
+    hasEnteredMachine = false;
+    setIsMainLobbyAnimationComplete(false);
+    shouldSuppressMachineUnlock = false;
+    canLeaderBoardRewardCollect = false;
+    setAristocratSink(0);
+    setAristocratSinkCount(0);
+}
+
+void WLGameDelegate::SetUpCasinoManagers() {
+    tarnwick::TWMachineManager::GetInstance()->setCasinoMachineDelegate(this);
+    tarnwick::TarnwickAnalyticsManager::GetInstance()->SetInGameCurrencyNames("coins", "powerups", "");
+    tarnwick::TWLevelManager::GetInstance()->Initialize(tarnwick::TWGame::GetUserData());
+    casinoHud = MakeRef<tarnwick::TWGenericHud>(this, "Hud", true, tarnwick::TWMeterType{});
+    tarnwick::TWCasinoManager::GetInstance()->setHUD(casinoHud.Get());
+    InstallCasinoInterface(std::make_unique<WLCasinoInterface>());
+}
 void WLGameDelegate::LoadingReinitiated() {
     // A reload after a social sign-in keeps the lobby's music playing.
     tarnwick::TWGameLoader* loader = tarnwick::TWGame::GetGameLoader();

@@ -18,6 +18,7 @@ class TWWidgetModel;
 
 namespace tarnwick {
 class TWCartButtonController;
+class TWCasinoHUD;
 class TWCasinoInterface;
 } // namespace tarnwick
 
@@ -224,6 +225,8 @@ protected:
 
 private:
     void ResetSessionState();
+    void ResetCasinoState();
+    void SetUpCasinoManagers();
     void CountDownAutoSave();
     void SaveAfterLevelUP();
 
@@ -265,6 +268,8 @@ private:
     void OpenLeaderboard();
 
     std::unique_ptr<tarnwick::TWCasinoInterface> casinoInterface;
+    /// The HUD that the casino makes for itself, when no app makes one.
+    Ref<tarnwick::TWCasinoHUD> casinoHud;
     Weak<tarnwick::TWCartButtonController> cartButtonController;
     Ref<EngineDictionary> navData;
     Ref<EngineDictionary> popupParams = MakeRef<EngineDictionary>();

@@ -28,6 +28,10 @@ protected:
             GameDelegate().HandleHudButtons(name);
         });
         Casino().SetCasinoInterface(&casino);
+        OpenProviderSlot();
+    }
+
+    static void OpenProviderSlot() {
         Game().setCurrentMachineType(TWMachineCategory::Slots);
         SetActiveMachine("S_Outback");
         App().StartTimersForAristocrat();
@@ -97,6 +101,10 @@ TEST_F(WLGameDelegateProviderTest, TheBackButtonWaitsForAFinalPollThatMayFail) {
 }
 
 TEST_F(WLGameDelegateProviderTest, AfterTheFinalPollTheGameIsLeftAndItsRoundReportedLater) {
+    // Opened from the VIP room, whose making leaves every machine.
+    Game().LoadScreen("vip_lobby", true);
+    ASSERT_TRUE(RunUntilScreen("vip_lobby"));
+    OpenProviderSlot();
     AnswerPolls(R"({"coins": 700})");
     EXPECT_CALL(casino, NotifyResultToCasino(_)).Times(0);
     Deliver("kNativeAndroidButtonHit", EngineString::Create("BackButton"));
@@ -107,6 +115,7 @@ TEST_F(WLGameDelegateProviderTest, AfterTheFinalPollTheGameIsLeftAndItsRoundRepo
     testing::Mock::VerifyAndClearExpectations(&casino);
     EXPECT_CALL(casino, NotifyResultToCasino(_)).Times(1);
     Frames(30);
+    EXPECT_TRUE(RunUntilScreen("main_lobby"));
 }
 
 TEST_F(WLGameDelegateProviderTest, AQuickExitPollOnlyBooksItsReply) {
