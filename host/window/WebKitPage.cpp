@@ -23,6 +23,9 @@ void OnLoadChanged(WebKitWebView*, WebKitLoadEvent event, WebGameView* view) {
 
 void OnRendererGone(WebKitWebView*, WebKitWebProcessTerminationReason, WebGameView* view) { view->RendererGone(); }
 
+/// The window takes its children with it when it closes first.
+void OnDestroyed(GtkWidget*, GtkWidget** slot) { *slot = nullptr; }
+
 } // namespace
 
 WebKitPage::WebKitPage(Window& window, WebGameView& view) : window(window), view(view) {}
@@ -38,6 +41,7 @@ void WebKitPage::MakeWebView() {
     g_object_unref(content);
     g_signal_connect(webView, "load-changed", G_CALLBACK(OnLoadChanged), &view);
     g_signal_connect(webView, "web-process-terminated", G_CALLBACK(OnRendererGone), &view);
+    g_signal_connect(webView, "destroy", G_CALLBACK(OnDestroyed), &webView);
     // The view sits at the bottom of the frame, below the native HUD's height.
     gtk_widget_set_halign(webView, GTK_ALIGN_START);
     gtk_widget_set_valign(webView, GTK_ALIGN_END);

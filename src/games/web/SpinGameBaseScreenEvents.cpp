@@ -19,6 +19,8 @@
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 
+#include <limits>
+
 namespace dorodavir {
 namespace {
 
@@ -41,6 +43,11 @@ bool Contains(const std::string& text, const char* part) { return VLSString::con
 std::int64_t Amount(const EngineDictionary* message, const char* key) {
     const auto* text = tree::Object<EngineString>(message, key);
     return text ? text->ToInt64() : 0;
+}
+
+/// A page's win that the balance can take: a negative one, or one that did not fit the number, would corrupt it.
+std::int64_t Bookable(std::int64_t amount) {
+    return amount < 0 || amount == std::numeric_limits<std::int64_t>::max() ? 0 : amount;
 }
 
 void ReportWebGameError(const std::string& title, const std::string& message) {
@@ -154,9 +161,9 @@ std::int64_t SpinGameBaseScreen::CalculateWinByBalance(EngineDictionary* message
         Casino().TriggerMachineEventCoinSink(keno ? "draw_hands" : "spin", wager, m_launchRecord.machineId, "");
     } else if (isResult) {
         if (tree::Has(message, "result")) {
-            m_currentWin = Amount(message, "result");
+            m_currentWin = Bookable(Amount(message, "result"));
         } else if (tree::Has(message, "win")) {
-            m_currentWin = Amount(message, "win");
+            m_currentWin = Bookable(Amount(message, "win"));
         }
     } else if (event == "round_complete" && m_currentWin > 0) {
         Casino().AddPrimaryCurrencyForDisplay(m_currentWin);

@@ -107,6 +107,8 @@ TEST_F(SpinGameBaseScreenTest, AWagerIsChargedOnlyWhenTheBalanceCoversItAndNever
 TEST_F(SpinGameBaseScreenTest, AResultSetsTheWinWhichTheRoundsEndCredits) {
     const Ref<SpinGameBaseScreen> screen = Open(Record(GamePackageType::Connector), GameType::Keno);
     EXPECT_EQ(Win(*screen, R"("event": "round_result", "result": "250", "win": "300")"), 250);
+    EXPECT_EQ(Win(*screen, R"("event": "round_result", "win": "-300")"), 0);
+    EXPECT_EQ(Win(*screen, R"("event": "round_result", "win": "99999999999999999999")"), 0);
     EXPECT_EQ(Win(*screen, R"("event": "round_result", "win": "300")"), 300);
     EXPECT_CALL(casino, AddPrimaryCurrencyForDisplay(300));
     EXPECT_CALL(casino, TriggerMachineEventCoinSource(tarnwick::SourceType::Free, "keno_win", 300, "S_Reef", ""));
