@@ -6,6 +6,8 @@
 #include "server/DevServer.h"
 #include "tests/support/AppGameTest.h"
 
+#include <vector>
+
 namespace {
 
 using tarnwick::TWGame;
@@ -19,24 +21,23 @@ protected:
 };
 
 TEST_F(WLGameDelegateSavesTest, EveryTwelveHundredFramesBothSavesGoOut) {
-    // A change made while a save is in flight follows it at once: the second save that takes one is the timer's.
-    for (int save = 0; save < 2; ++save) {
-        Record().AddCoins(1);
-        ASSERT_TRUE(RunUntil([] { return !Unsent(); }));
-    }
-    int frames = 0;
-    for (; TWGame::GetUserDataManager()->getOffsetServerCallInProgress() && frames < 1300; ++frames) Frames(1);
+    // A change made while a save is in flight follows it as soon as it ends; so a coin is added only while none is,
+    // and every save after the first that loading may still owe is the timer's.
+    const auto inFlight = [] { return TWGame::GetUserDataManager()->getOffsetServerCallInProgress(); };
     const int deltas = Server().CountRequests(kDeltaSave);
     const int fullSaves = Server().CountRequests(kFullSave);
-
-    Record().AddCoins(500);
-    const std::int64_t coins = Record().GetPrimaryCurrency();
-    for (; Unsent() && frames < 1300; ++frames) Frames(1);
-    EXPECT_GE(frames, 1199);
-    EXPECT_LE(frames, 1200);
-    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kDeltaSave) == deltas + 1; }));
-    EXPECT_EQ(Server().CountRequests(kFullSave), fullSaves + 1);
-    EXPECT_EQ(Server().GetCoins(), coins);
+    std::vector<int> sentAt;
+    for (int frame = 0; frame < 3000 && sentAt.size() < 3; ++frame) {
+        if (!Unsent() && !inFlight()) Record().AddCoins(1);
+        const bool unsent = Unsent();
+        Frames(1);
+        if (unsent && !Unsent()) sentAt.push_back(frame);
+    }
+    ASSERT_EQ(sentAt.size(), 3U);
+    EXPECT_NEAR(sentAt[2] - sentAt[1], 1200, 1);
+    ASSERT_TRUE(RunUntil([&] { return !inFlight() && Server().CountRequests(kDeltaSave) == deltas + 3; }));
+    EXPECT_GE(Server().CountRequests(kFullSave), fullSaves + 2);
+    EXPECT_EQ(Server().GetCoins(), Record().GetPrimaryCurrency());
 }
 
 } // namespace
