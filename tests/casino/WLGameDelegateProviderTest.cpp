@@ -115,7 +115,8 @@ TEST_F(WLGameDelegateProviderTest, AfterTheFinalPollTheGameIsLeftAndItsRoundRepo
     testing::Mock::VerifyAndClearExpectations(&casino);
     EXPECT_CALL(casino, NotifyResultToCasino(_)).Times(1);
     Frames(30);
-    EXPECT_TRUE(RunUntilScreen("main_lobby"));
+    // The navigation rules lead a slot back to the slots room.
+    EXPECT_TRUE(RunUntilScreen("slots_lobby"));
 }
 
 TEST_F(WLGameDelegateProviderTest, AQuickExitPollOnlyBooksItsReply) {
