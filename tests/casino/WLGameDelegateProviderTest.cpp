@@ -90,9 +90,12 @@ TEST_F(WLGameDelegateProviderTest, TheBackButtonWaitsForAFinalPollThatMayFail) {
     Server().AddFault(server::Fault::Fail, kRefresh);
     EXPECT_CALL(casino, SetVisibleHTMLViews(false));
     EXPECT_CALL(casino, SetVisibleHTMLViews(true));
+    Java().ForgetCalls();
     Deliver("kNativeAndroidButtonHit", EngineString::Create("BackButton"));
     EXPECT_EQ(App().getUserDataUpdateTimer(), nullptr);
+    EXPECT_EQ(Java().CallsTo("ShowLoader").size(), 1u);
     ASSERT_TRUE(RunUntil([&] { return App().getUserDataUpdateTimer() != nullptr; }));
+    EXPECT_EQ(Java().CallsTo("HideLoader").size(), 1u);
     EXPECT_TRUE(RunUntil([&] { return Server().CountRequests(kReset) == 1; }));
     // Still in the game, and polled again.
     EXPECT_NE(App().getActiveMachine(), nullptr);
