@@ -1,3 +1,4 @@
+#include "casino/NavigationNode.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "data/player/SunnyUserData.h"
 #include "foundation/TreeReaders.h"
@@ -104,9 +105,11 @@ TEST_F(WLGameDelegateProviderTest, TheBackButtonWaitsForAFinalPollThatMayFail) {
 }
 
 TEST_F(WLGameDelegateProviderTest, AfterTheFinalPollTheGameIsLeftAndItsRoundReportedLater) {
-    // Opened from the VIP room, whose making leaves every machine.
+    // Opened from the VIP room, whose making leaves every machine; the way back leads to the slots room.
     Game().LoadScreen("vip_lobby", true);
     ASSERT_TRUE(RunUntilScreen("vip_lobby"));
+    SetSheet("screenNavigation", R"([{"currentScreen": "SlotMachine", "returnScreen": "slots_lobby"}])");
+    App().SetNavData(GameData().GetVODictionary<NavigationNode>(NavigationNode::kSheet, NavigationNode::kKeyField));
     OpenProviderSlot();
     AnswerPolls(R"({"coins": 700})");
     EXPECT_CALL(casino, NotifyResultToCasino(_)).Times(0);
@@ -118,7 +121,7 @@ TEST_F(WLGameDelegateProviderTest, AfterTheFinalPollTheGameIsLeftAndItsRoundRepo
     testing::Mock::VerifyAndClearExpectations(&casino);
     EXPECT_CALL(casino, NotifyResultToCasino(_)).Times(1);
     Frames(30);
-    EXPECT_TRUE(RunUntilScreen("main_lobby"));
+    EXPECT_TRUE(RunUntilScreen("slots_lobby"));
 }
 
 TEST_F(WLGameDelegateProviderTest, AQuickExitPollOnlyBooksItsReply) {
