@@ -1,3 +1,4 @@
+#include "casino/NavigationNode.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "data/player/SunnyUserData.h"
 #include "foundation/TreeReaders.h"
@@ -90,9 +91,12 @@ TEST_F(WLGameDelegateProviderTest, TheBackButtonWaitsForAFinalPollThatMayFail) {
     Server().AddFault(server::Fault::Fail, kRefresh);
     EXPECT_CALL(casino, SetVisibleHTMLViews(false));
     EXPECT_CALL(casino, SetVisibleHTMLViews(true));
+    Java().ForgetCalls();
     Deliver("kNativeAndroidButtonHit", EngineString::Create("BackButton"));
     EXPECT_EQ(App().getUserDataUpdateTimer(), nullptr);
+    EXPECT_EQ(Java().CallsTo("ShowLoader").size(), 1u);
     ASSERT_TRUE(RunUntil([&] { return App().getUserDataUpdateTimer() != nullptr; }));
+    EXPECT_EQ(Java().CallsTo("HideLoader").size(), 1u);
     EXPECT_TRUE(RunUntil([&] { return Server().CountRequests(kReset) == 1; }));
     // Still in the game, and polled again.
     EXPECT_NE(App().getActiveMachine(), nullptr);
@@ -101,9 +105,11 @@ TEST_F(WLGameDelegateProviderTest, TheBackButtonWaitsForAFinalPollThatMayFail) {
 }
 
 TEST_F(WLGameDelegateProviderTest, AfterTheFinalPollTheGameIsLeftAndItsRoundReportedLater) {
-    // Opened from the VIP room, whose making leaves every machine.
+    // Opened from the VIP room, whose making leaves every machine; the way back leads to the slots room.
     Game().LoadScreen("vip_lobby", true);
     ASSERT_TRUE(RunUntilScreen("vip_lobby"));
+    SetSheet("screenNavigation", R"([{"currentScreen": "SlotMachine", "returnScreen": "slots_lobby"}])");
+    App().SetNavData(GameData().GetVODictionary<NavigationNode>(NavigationNode::kSheet, NavigationNode::kKeyField));
     OpenProviderSlot();
     AnswerPolls(R"({"coins": 700})");
     EXPECT_CALL(casino, NotifyResultToCasino(_)).Times(0);
@@ -115,7 +121,6 @@ TEST_F(WLGameDelegateProviderTest, AfterTheFinalPollTheGameIsLeftAndItsRoundRepo
     testing::Mock::VerifyAndClearExpectations(&casino);
     EXPECT_CALL(casino, NotifyResultToCasino(_)).Times(1);
     Frames(30);
-    // The navigation rules lead a slot back to the slots room.
     EXPECT_TRUE(RunUntilScreen("slots_lobby"));
 }
 
