@@ -19,6 +19,8 @@
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 #include "ui/animation/StarEmitter.h"
+#include "ui/popups/TWNetworkDisconnectPopup.h"
+#include "ui/popups/TWPopupManager.h"
 
 namespace tarnwick {
 
@@ -156,8 +158,7 @@ void TWGame::RefreshGameOnNewSession() {
 
 void TWGame::NetworkIsNotAvailable() {
     HandleEvent(TWGameEvents::NetworkDisabled);
-    // To be shown as an overlay popup.
-    NOT_BUILT_YET("TWNetworkDisconnectPopup");
+    TWPopupManager::GetInstance()->AddPopup(MakeRef<velisto::TWNetworkDisconnectPopup>().Get(), true);
 }
 
 void TWGame::NetworkIsAvailable() {

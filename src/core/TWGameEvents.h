@@ -23,6 +23,7 @@ struct TWGameEvents {
     static constexpr const char* NoMorePopups = "NOMORE_POPUP_TO_TRIGGER";
     static constexpr const char* NetworkDisabled = "TWGameEvents::NetworkDisabled";
     static constexpr const char* NetworkEnabled = "TWGameEvents::NetworkEnabled";
+    static constexpr const char* NetworkRetry = "TWGameEvents::NetworkRetry";
     static constexpr const char* UserLoggedInToFB = "TWGameEvents::UserLoggedInToFB";
     static constexpr const char* UserDeclinedFBLogin = "TWGameEvents::UserDeclinedFBLogin";
 };

@@ -7,7 +7,6 @@
 #include "features/challenges/TWBingoAction.h"
 #include "features/challenges/TWQuestManager.h"
 #include "features/levels/TWLevelManager.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "games/loaders/BingoMachineLoader.h"
@@ -23,6 +22,7 @@
 #include "services/device/TWGenericUtils.h"
 #include "store/purchases/TWPowerUpsVO.h"
 #include "store/sales/TWSalesManager.h"
+#include "ui/popups/TWNetworkDisconnectPopup.h"
 #include "ui/popups/TWPopupManager.h"
 
 namespace whitelabel {
@@ -118,7 +118,8 @@ void BingoMachineLoader::ResultMessages(EngineDictionary* event) {
 void BingoMachineLoader::ElementTests(EngineDictionary* element, const std::string& roomName) {
     const std::string category = tree::Text(element, "category");
     if (category == "SMART_FOX_CONNECTION_LOST") {
-        if (velisto::TWGenericUtils::IsConnectedToNetwork()) NOT_BUILT_YET("TWNetworkDisconnectPopup");
+        if (velisto::TWGenericUtils::IsConnectedToNetwork())
+            tarnwick::TWPopupManager::GetInstance()->AddPopup(MakeRef<velisto::TWNetworkDisconnectPopup>().Get(), true);
         const std::string machine = ActiveMachineName();
         PostToPage("TW_CONNECTION_LOST", "NetworkLost", machine);
         PostToPage("TW_CONNECTION_RETRY", "NetworkRetry", machine);
