@@ -1,3 +1,4 @@
+#include "core/TWGameEvents.h"
 #include "core/TWNetworkManager.h"
 #include "core/TWPlatformEventServiceAPI.h"
 #include "core/TWPlatformMediator.h"
@@ -112,8 +113,10 @@ TEST_F(TWGameTest, TwoFailedPollsLoseTheNetworkAndTheNewsRepeatsUntilThePopupAgr
         TWNetworkManager::SetPopupStatus(popupShowing);
         TWNetworkManager::updateStatus();
         Frames(1);
-        EXPECT_EQ(VLSString::Join(std::exchange(Delegate().events, {}), ","),
-                  *event ? std::string("TWGameEvents::Network") + event : "");
+        // The disconnect popup that a loss opens retries by itself when the connection is back.
+        std::vector<std::string> heard = std::exchange(Delegate().events, {});
+        std::erase(heard, TWGameEvents::NetworkRetry);
+        EXPECT_EQ(VLSString::Join(heard, ","), *event ? std::string("TWGameEvents::Network") + event : "");
     }
 }
 
