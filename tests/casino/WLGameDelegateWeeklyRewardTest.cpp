@@ -42,6 +42,7 @@ TEST_F(WLGameDelegateWeeklyRewardTest, APrizeBelowThePodiumCreditsOnceHoweverItC
         const std::int64_t unsaved = CoinsToSave();
         Game().LoadPopup("LeaderboardWeeklyReward", false, false, Tree(R"({"rank": 5, "coins": 2500})"));
         Frames(kCloseFrame - 10);
+        Shot("weekly_reward");
         EXPECT_EQ(Coins(), start) << "credited before the popup closed";
 
         close();
