@@ -140,14 +140,15 @@ void WLGameDelegate::PresentLevelUp(long previousLevel, long newLevel, std::int6
     if (lounge) goldparlor::GoldParlorManager::sharedManager()->NotifyLevelUpdate(newLevel);
     const bool popup = LevelUpDeservesPopup(previousLevel, newLevel) && !TournamentOnOpenMachine() && !lounge;
     if (popup) {
-        utility->setShowLevelUpToaster(false);
         const Ref<TWPopupScreen> screen = CreatePopupObject("LevelUp", nullptr);
+        // The reward is already taken from the level manager, so without a popup it is paid here and now.
         if (auto* levelUp = dynamic_cast<TWLevelUp*>(screen.Get())) {
+            utility->setShowLevelUpToaster(false);
             levelUp->SetLevelUpParams(this, newLevel, getActiveScreenName());
             levelUp->SetReward("PrimaryReward", reward);
             TWPopupManager::GetInstance()->AddPopup(levelUp, false);
+            return;
         }
-        return;
     }
     Casino().AddPrimaryCurrency(reward);
     WLUserData& record = PlayerRecord();

@@ -3,10 +3,15 @@
 #include "casino/WLGameDelegate.h"
 #include "data/config/TWBasicVO.h"
 #include "data/config/TWCoinPackageVO.h"
+#include "data/player/TWUserDataManager.h"
 #include "display/tween/EaseNames.h"
 #include "display/tween/Tweener.h"
 #include "foundation/NotBuiltYet.h"
+#include "foundation/Settings.h"
 #include "foundation/TreeReaders.h"
+#include "foundation/VLSJSONParser.h"
+#include "foundation/VLSUtils.h"
+#include "services/analytics/TWInhouseErrorTracker.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/settings/TWSettingsPopup.h"
 #include "store/purchases/TWInAppManager.h"
@@ -26,6 +31,8 @@ using Popup = Ref<TWPopupScreen>;
 using PopupMaker = Popup (*)(WLGameDelegate&, EngineDictionary*);
 
 constexpr int kFeedbackThanksFrames = 100;
+/// The weekly prize pays itself and closes when it is left alone this long.
+constexpr int kWeeklyRewardFrames = 200;
 
 /// A popup that hosts one layout of widgets.
 struct CustomPopupRow {
@@ -140,9 +147,50 @@ Popup MakeTournamentReward(WLGameDelegate&, EngineDictionary*) {
     NOT_BUILT_YET("LBAnimations::PlayAnimation");
     return nullptr;
 }
-Popup MakeWeeklyReward(WLGameDelegate&, EngineDictionary*) {
-    NOT_BUILT_YET("LBAnimations::PlayAnimation");
-    return nullptr;
+Popup MakeWeeklyReward(WLGameDelegate& delegate, EngineDictionary* params) {
+    const std::int64_t coins = tree::Int64(params, "coins");
+    if (coins < 1) {
+        const std::string json = velisto::VLSJSONParser::GetJsonString(params);
+        TWInhouseErrorTracker::GetInstance()->TrackErrorMessage(
+            "WeeklyWinnerCoinAmountZero",
+            velisto::VLSUtils::base64_encode(reinterpret_cast<const unsigned char*>(json.data()),
+                                             static_cast<unsigned>(json.size())),
+            velisto::GetSettings().errorOwner);
+    }
+    std::int64_t days = 0;
+    if (tree::Has(params, "startTime"))
+        days = (TWUserDataManager::GetInstance()->GetCurrentServerTime() - tree::Int64(params, "startTime")) / 86400;
+    const std::string day = "day" + std::to_string(days + 1);
+    const std::int64_t rank = tree::Int64(params, "rank");
+    if (rank <= 3) {
+        NOT_BUILT_YET("LBAnimations::PlayAnimation");
+        return nullptr;
+    }
+    if (!tree::Has(params, "rank") || !tree::Has(params, "coins")) return nullptr;
+
+    delegate.setCanLeaderBoardRewardCollect(true);
+    TWGenericPopupConfiguration configuration;
+    configuration.showCloseButton = true;
+    configuration.contentLayoutName = "TWLeaderboardCongratulationsPopup_layout_widget";
+    configuration.fontConfigFile = "TWLeaderboardCongratulationsPopupFontConfig.json";
+    configuration.closeNotificationName = "TWLeaderboardCongratulationsPopup::ClosePopup";
+    for (const char* key :
+         {"TWLeaderboardCongratulationsTitleNew", "LeaderboardPositionTxtNew", "LeaderboardWinTxtNew"})
+        configuration.labelsText[key] = PopupText(key);
+    configuration.labelsText["LeaderboardWinNumberTxtNew"] = velisto::VLSUtils::FormatNumberWithComma(rank);
+    configuration.labelsText["LeaderboardWinAmountNew"] = velisto::VLSUtils::FormatNumberWithComma(coins);
+    delegate.SetPendingWeeklyReward(coins);
+    const Callback close(&delegate, &WLGameDelegate::CloseLeaderboardWeeklyReward);
+    for (const char* button : {"CollectBtn", "CloseBtn"}) configuration.buttonsData[button] = {close, nullptr, true};
+
+    TWCasinoManager& casino = Casino();
+    TarnwickAnalyticsManager::GetInstance()->TrackGUI(
+        "leaderboard", "win", "collect", std::to_string(casino.GetPrimaryCurrency()), std::to_string(casino.GetXP()),
+        std::to_string(casino.GetSecondaryCurrency()), TrackingTarget::InHouse, std::to_string(rank), day);
+    casino.TriggerMachineEventCoinSource(SourceType::Free, "leaderboard_win", coins, std::to_string(rank), day);
+    const Ref<TWGenericPopup> popup = MakeRef<TWGenericPopup>(std::move(configuration));
+    velisto::Tweener::AddTween(velisto::kTweenEaseNone, 0, 1, kWeeklyRewardFrames, close);
+    return popup;
 }
 Popup MakeGenericReward(WLGameDelegate&, EngineDictionary* reward) { return MakeGenericRewardPopup(reward); }
 Popup MakeSalePopup(WLGameDelegate&, EngineDictionary*) {

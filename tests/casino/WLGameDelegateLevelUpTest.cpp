@@ -1,5 +1,6 @@
 #include "casino/CasinoAccess.h"
 #include "casino/WLGameDelegate.h"
+#include "casino/app/SCCGameDelegate.h"
 #include "core/TWGame.h"
 #include "core/TWMachineCategory.h"
 #include "data/player/TWUserData.h"
@@ -14,6 +15,9 @@ namespace {
 /// A slot machine open, with levels whose rewards tell each level-up apart.
 class WLGameDelegateLevelUpTest : public test::AppGameTest {
 protected:
+    WLGameDelegateLevelUpTest() = default;
+    explicit WLGameDelegateLevelUpTest(std::unique_ptr<sunnyCove::SCCGameDelegate> app) : AppGameTest(std::move(app)) {}
+
     void SetUp() override {
         AppGameTest::SetUp();
         SetSheet("LevelData", R"([{"id": 1, "xp": 100, "reward": 0}, {"id": 4, "xp": 100, "reward": 0},
@@ -54,6 +58,25 @@ TEST_F(WLGameDelegateLevelUpTest, AFifthLevelPaysOnCollectingItsPopupAndTheNextP
     EXPECT_TRUE(TWPopupManager::GetInstance()->PollIdleStatus());
     Frames(60);
     EXPECT_EQ(Coins(), start + 5600) << "a level-up was paid twice";
+}
+
+/// An app whose factory has no level-up popup to give.
+class WithoutLevelUpPopup : public WLGameDelegateLevelUpTest {
+protected:
+    struct Delegate : sunnyCove::SCCGameDelegate {
+        Ref<TWPopupScreen> CreatePopupObject(const std::string& name, EngineDictionary* params) override {
+            return name == "LevelUp" ? nullptr : SCCGameDelegate::CreatePopupObject(name, params);
+        }
+    };
+    WithoutLevelUpPopup() : WLGameDelegateLevelUpTest(std::make_unique<Delegate>()) {}
+};
+
+TEST_F(WithoutLevelUpPopup, AFifthLevelIsPaidAtOnce) {
+    const std::int64_t start = Coins();
+    GainLevel();
+    EXPECT_EQ(Coins(), start + 5000);
+    Frames(60);
+    EXPECT_EQ(Coins(), start + 5000);
 }
 
 } // namespace

@@ -13,6 +13,8 @@ namespace test {
 
 AppGameTest::AppGameTest() : GameCoreTest(std::make_unique<sunnyCove::SCCGameDelegate>()) {}
 
+AppGameTest::AppGameTest(std::unique_ptr<sunnyCove::SCCGameDelegate> app) : GameCoreTest(std::move(app)) {}
+
 void AppGameTest::SetUp() {
     sunnyCove::SunnyCoveUtils::Install();
     Load();

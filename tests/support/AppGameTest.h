@@ -15,6 +15,8 @@ namespace test {
 class AppGameTest : public GameCoreTest {
 protected:
     AppGameTest();
+    /// With a delegate of the app's own kind that a test has changed.
+    explicit AppGameTest(std::unique_ptr<sunnyCove::SCCGameDelegate> app);
     void SetUp() override;
 
     static sunnyCove::SCCGameDelegate& App();
