@@ -71,9 +71,9 @@ std::string StampOf(const std::string& address) {
     return address.substr(start, address.find('&', start) - start);
 }
 
-} // namespace
-
-std::string SpinGameManager::GenerateNewEngineTWBingoHTMLURL(const BingoLaunch& launch) {
+/// What both bingo pages take from their launch like every other page.
+template <class Launch>
+LaunchBase BingoLaunchBase(const Launch& launch) {
     LaunchBase base;
     base.machineName = kBingo;
     base.coins = launch.coins;
@@ -87,6 +87,13 @@ std::string SpinGameManager::GenerateNewEngineTWBingoHTMLURL(const BingoLaunch& 
     base.base = launch.baseUrl;
     base.casino = launch.casino;
     base.machineType = kBingo;
+    return base;
+}
+
+} // namespace
+
+std::string SpinGameManager::GenerateNewEngineTWBingoHTMLURL(const BingoLaunch& launch) {
+    LaunchBase base = BingoLaunchBase(launch);
     base.portrait = launch.portrait;
     base.dualOrientation = launch.dualOrientation;
     base.gameName = launch.gameName;
@@ -97,19 +104,7 @@ std::string SpinGameManager::GenerateNewEngineTWBingoHTMLURL(const BingoLaunch& 
 }
 
 std::string SpinGameManager::GenerateTWBingoHTMLURL(const ClassicBingoLaunch& launch) {
-    LaunchBase base;
-    base.machineName = kBingo;
-    base.coins = launch.coins;
-    base.userId = launch.userId;
-    base.hudHeight = launch.hudHeight;
-    base.layout = launch.layout;
-    base.music = launch.music;
-    base.effects = launch.effects;
-    base.voice = launch.voice;
-    base.loadingAssetFolder = launch.loadingAssetFolder;
-    base.base = launch.baseUrl;
-    base.casino = launch.casino;
-    base.machineType = kBingo;
+    LaunchBase base = BingoLaunchBase(launch);
     const std::string address = GenerateBaseTWHTMLURL(base);
     const std::string json = velisto::VLSJSONParser::GetJsonString(tree::MakeDictionary({
         {"machineLoadingBG", Escaped(launch.loadingBackground)},
