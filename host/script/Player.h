@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "host/script/MissingReports.h"
 
 #include <functional>
 #include <stdexcept>
@@ -22,6 +23,8 @@ public:
     Player(Host& host, FrameSource& frames) : host(host), frames(frames) {}
 
     Host& GetHost() const { return host; }
+    /// What the core has reported missing or damaged since the player began.
+    const MissingReports& GetMissingReports() const { return missingReports; }
 
     void WaitFrames(int count);
     /// False when the condition still does not hold after a minute of the game's time.
@@ -41,6 +44,7 @@ private:
 
     Host& host;
     FrameSource& frames;
+    MissingReports missingReports;
 };
 
 } // namespace host

@@ -48,6 +48,7 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "server.coins") return {std::to_string(server.GetCoins())};
     if (key == "server.calls") return NamesCalled(server);
     if (key == "errors") return {std::to_string(server.GetTracked("errors").size())};
+    if (key == "missing") return {std::to_string(player.GetMissingReports().GetLines().size())};
     if (key == "page") return {page_script::Address(player)};
     if (key == "page.got") return page_script::EventsReceived(player);
     throw ScriptError("unknown key " + key);
@@ -68,7 +69,9 @@ void Expect(Player& player, Words& words) {
     const Names values = ValuesOf(player, key);
     const bool namesAKey = wanted == "coins" || wanted == "server.coins";
     if (IsCalled(values, namesAKey ? ValuesOf(player, wanted).front() : wanted)) return;
-    const std::string detail = key == "errors" ? ": " + ListOf(player.GetHost().GetServer().GetTracked(key)) : "";
+    std::string detail;
+    if (key == "errors") detail = ": " + ListOf(player.GetHost().GetServer().GetTracked(key));
+    if (key == "missing") detail = ": " + ListOf(player.GetMissingReports().GetLines());
     throw ScriptError(key + " is " + ListOf(values) + detail);
 }
 

@@ -108,6 +108,7 @@ void VLSLayouter::LoadLayout(const std::string& layoutName, int sheetCount) {
     const LayoutFile file = ChooseFile(layoutName);
     const std::optional<std::string> text = engine::files::Read(file.name);
     if (!text) {
+        engine::Log("Missing layout: %s", file.name.c_str());
         ReportErrorFromMainThread("File Unavailable", engine::Format("File %s unavailable", file.name.c_str()));
         return;
     }
@@ -147,6 +148,7 @@ VLSDrawable* VLSLayouter::CreateObject(const EngineDictionary* entry, const std:
     layoutEntries.push_back(record);
 
     const Picture picture = FindPicture(screenName, record.name, sheetCount);
+    if (!picture.found && record.type == "bo") engine::Log("Missing picture: %s", picture.frameName.c_str());
     if (picture.found && record.type == "bo") {
         return AddObjectFromLayout<VLSBasicObject>(picture.frameName, record, picture.isAnimation);
     }

@@ -1,9 +1,9 @@
 #include "display/sprites/VLSBasicObject.h"
 #include "display/sprites/VLSSpriteFrameCache.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 namespace velisto {
 namespace {
@@ -72,7 +72,7 @@ void VLSBasicObject::LoadFrameWithName(const std::string& path) {
     animation = VLSSpriteFrameCache::GetInstance()->SpriteAnimationByName(folder);
     const int index = animation ? animation->FrameIndexWithName(picture) : -1;
     if (index < 0) {
-        std::cerr << "\nframe not found " << path << std::endl;
+        engine::Log("Missing picture: %s", path.c_str());
         return;
     }
     animated = false;
@@ -86,7 +86,7 @@ void VLSBasicObject::LoadFrameWithName(const std::string& path) {
 bool VLSBasicObject::StartAnimation(const std::string& animationName, float speed) {
     VLSSpriteAnimation* found = VLSSpriteFrameCache::GetInstance()->SpriteAnimationByName(animationName);
     if (!found) {
-        std::cerr << "\nanimation not found " << animationName << std::endl;
+        engine::Log("Missing animation: %s", animationName.c_str());
         return false;
     }
     animation = found;

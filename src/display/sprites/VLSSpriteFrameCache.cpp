@@ -45,7 +45,7 @@ void VLSSpriteFrameCache::LoadSpriteFramesFromFile(const std::string& sheetName,
     const std::string path = engine::files::FullPath(fileName);
     const std::optional<std::string> text = engine::files::Read(path);
     if (!text) {
-        engine::Log(" file %s does not exists", path.c_str());
+        engine::Log("Missing sprite sheet: %s", path.c_str());
         return;
     }
     if (std::optional<Names> created = AddFramesFromDict(*text, noHalfSizeCopy)) sheets[fileName] = std::move(*created);

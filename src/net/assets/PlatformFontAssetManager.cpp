@@ -14,7 +14,9 @@ void PlatformFontAssetManager::LoadFontConfigFile(const std::string& file, const
     if (file.empty()) return;
 
     PurgeData();
-    const Ref<EngineObject> root = VLSJSONParser::ParseData(engine::files::Read(file).value_or(""));
+    const std::optional<std::string> text = engine::files::Read(file);
+    if (!text) engine::Log("Missing font configuration: %s", file.c_str());
+    const Ref<EngineObject> root = VLSJSONParser::ParseData(text.value_or(""));
     fontIdsByLabel = tree::Dictionary(root, "labels");
     if (const EngineArray* fonts = tree::Array(root, "fonts")) {
         fontsById = tarnwick::TWBasicVO::GetVODictionary<CustomFontVO>(fonts, "id");
