@@ -90,10 +90,15 @@ void Bundle::AddLayout(const Path& file, const Json::Value& source) {
         AddFrames(SheetName(screenName, index), file, {});
     for (const Layout::Entry& entry : layout.Entries()) AddFrames(SheetName(screenName, 0), file, entry.frames);
 
-    if (!source.isMember("fontConfig")) return;
-    Recipe& configuration = fontConfigurations[source["fontConfig"].asString()];
-    configuration.source = file;
-    layout.AddFontsTo(configuration.value);
+    // A layout that several rooms share may add its labels to the font configuration of each.
+    Json::Value names(Json::arrayValue);
+    if (source["fontConfig"].isArray()) names = source["fontConfig"];
+    if (source["fontConfig"].isString()) names.append(source["fontConfig"]);
+    for (const Json::Value& name : names) {
+        Recipe& configuration = fontConfigurations[name.asString()];
+        configuration.source = file;
+        layout.AddFontsTo(configuration.value);
+    }
 }
 
 void Bundle::AddSheet(const Path& file, const Json::Value& source) {

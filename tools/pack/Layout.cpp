@@ -11,7 +11,8 @@ constexpr Size kEveryScreen{706, 384};
 constexpr double kUsualTextSize = 14;
 
 Layout::Entry ReadEntry(const Json::Value& source, const Files& art) {
-    CheckKeys(source, {"name", "type", "box", "x", "y", "w", "h", "full", "hAlign", "vAlign", "font", "sample"});
+    CheckKeys(source,
+              {"name", "type", "box", "x", "y", "w", "h", "full", "hAlign", "vAlign", "font", "sample", "bigScale"});
     if (source["name"].asString().empty()) throw std::runtime_error("an entry needs a name");
 
     std::vector<double> box;
@@ -90,6 +91,13 @@ void Layout::AddFontsTo(Json::Value& configuration) const {
         if (!entry.source.isMember("font") || configuration["labels"].isMember(name)) continue;
         configuration["labels"][name] = name;
         configuration["fonts"].append(At("\"" + name + "\"", [&] { return FontRecord(entry.source); }));
+        // A number too long for its box is drawn smaller: the label's font under "NAME:Big" scales it.
+        if (!entry.source.isMember("bigScale")) continue;
+        Json::Value big = configuration["fonts"][configuration["fonts"].size() - 1];
+        big["id"] = name + ":Big";
+        big["fontSize"] = entry.source["bigScale"];
+        configuration["labels"][name + ":Big"] = name + ":Big";
+        configuration["fonts"].append(big);
     }
 }
 

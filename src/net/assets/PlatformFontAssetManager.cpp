@@ -39,9 +39,7 @@ CustomFontVO* PlatformFontAssetManager::GetCustomFontVOFromConfig(const std::str
     const std::string fontId = tree::Text(fontIdsByLabel, labelName);
     if (!fontId.empty()) return tree::Object<CustomFontVO>(fontsById, fontId);
 
-    const std::string message = "* ERROR :  No matching font name found in font config!!!! *";
-    const std::string rule(message.size(), '*');
-    for (const std::string& line : {rule, message, rule}) engine::Log("%s", line.c_str());
+    engine::Log("Missing font of the label %s in %s", labelName.c_str(), fontConfigFile.c_str());
     return nullptr;
 }
 
