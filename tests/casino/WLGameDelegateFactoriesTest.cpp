@@ -90,4 +90,24 @@ TEST_F(WLGameDelegateFactoriesTest, ASpinnerIsCentredOnTheScreenAndTheSplashOneS
     }
 }
 
+TEST_F(WLGameDelegateFactoriesTest, EveryScreenChangeEndsAProvidersGameAndRemembersTheScreenLeft) {
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    App().StartTimersForAristocrat();
+    App().setMachineLoaded(true);
+    EXPECT_EQ(App().CreateScreenObject("NoSuchScreen"), nullptr);
+    EXPECT_EQ(App().getUserDataUpdateTimer(), nullptr);
+    EXPECT_FALSE(App().getMachineLoaded());
+    EXPECT_EQ(App().getPreviousScreenName(), "main_lobby");
+    EXPECT_EQ(Game().getCurrentScreen(), "main_lobby");
+}
+
+TEST_F(WLGameDelegateFactoriesTest, ALoungeMachineWhileTheLoungeIsClosedLeadsToTheMainLobby) {
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    Game().LoadScreen("slots_lobby", true);
+    ASSERT_TRUE(RunUntilScreen("slots_lobby"));
+    SetSheet("goldParlorDefaults", R"([{"disableGoldParlor": true}])");
+    EXPECT_EQ(App().CreateScreenObject("X_Harbour"), nullptr);
+    EXPECT_TRUE(RunUntilScreen("main_lobby"));
+}
+
 } // namespace
