@@ -90,6 +90,19 @@ TEST_F(WLGameDelegateFactoriesTest, ASpinnerIsCentredOnTheScreenAndTheSplashOneS
     }
 }
 
+TEST_F(WLGameDelegateFactoriesTest, APopupWhoseWidgetsAreNotInTheGameYetOpensNothing) {
+    // Each would be an empty frame, and several could not be closed.
+    for (const char* name : {"SwitchAccountsPopup", "LogoutConfirmationPopup", "SubscriptionSaleInfoPopup",
+                             "GiftCenter", "DeleteMyAccountPopup", "SweepStakesWinPopup", "PlayerCardRewardPopup"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(App().CreatePopupObject(name, nullptr), nullptr);
+    }
+    for (const char* name : {"IDFAPopup", "GDPRPopup", "ForceUpdateRewardPopup", "CCPAPopup"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(App().CreatePopupObject(name, nullptr), nullptr);
+    }
+}
+
 TEST_F(WLGameDelegateFactoriesTest, EveryScreenChangeEndsAProvidersGameAndRemembersTheScreenLeft) {
     ASSERT_TRUE(RunUntilScreen("main_lobby"));
     App().StartTimersForAristocrat();

@@ -62,6 +62,33 @@ const CustomPopupRow kCustomPopups[] = {
     {"GDPRPopup", PopupSize::Big, "GDPRPopup", "", true, false, false},
 };
 
+/// Framed popups whose widgets belong to features that are not in the app yet, with the widget each waits for. Opened
+/// now they would be empty frames, some that cannot be closed, so they open nothing.
+const std::pair<const char*, const char*> kPopupsOfLaterFeatures[] = {
+    {"GiftCenter", "TWGiftTabWidget"},
+    {"TWEmailConnectPopup", "TWEmailConnectWidget"},
+    {"SingleSignOnPopup", "BaseSignInWidgetView"},
+    {"SwitchAccountsPopup", "SwitchAccountsWidgetView"},
+    {"VerifyEmailPopup", "EmailValidationWidgetView"},
+    {"EditEmailPopup", "EmailLoginWidgetView"},
+    {"RestorePasswordPopup", "RestorePasswordWidgetView"},
+    {"LogoutConfirmationPopup", "LogoutConfirmationWidget"},
+    {"SubscriptionSaleSuccessPopup", "SubscriptionSaleSuccessWidget"},
+    {"SubscriptionSaleCalendarPopup", "SubscriptionSaleCalendarWidget"},
+    {"SubscriptionSaleFailurePopup", "SubscriptionSaleFailureWidget"},
+    {"SubscriptionSaleInfoPopup", "SubscriptionSaleInfoWidget"},
+    {"DeleteMyAccountPopup", "DeleteMyAccountWidget"},
+};
+
+bool IsPopupOfLaterFeature(const std::string& name) {
+    for (const auto& [popup, widget] : kPopupsOfLaterFeatures) {
+        if (name != popup) continue;
+        NOT_BUILT_YET(widget);
+        return true;
+    }
+    return false;
+}
+
 Popup MakeCustomPopup(SCCGameDelegate& delegate, const CustomPopupRow& row, EngineDictionary* params) {
     if (row.keepsParameters && params) delegate.getPopupParams()->Set(row.name, params);
     const Ref<TWCustomPopup> popup = MakeRef<TWCustomPopup>(row.layout, row.size, true);
@@ -197,6 +224,7 @@ const PopupRow kPopups[] = {
 } // namespace
 
 Ref<TWPopupScreen> SCCGameDelegate::CreateWLPopupObject(Text name, EngineDictionary* params) {
+    if (IsPopupOfLaterFeature(name)) return nullptr;
     for (const CustomPopupRow& row : kCustomPopups)
         if (name == row.name) return MakeCustomPopup(*this, row, params);
     for (const PopupRow& row : kPopups) {
