@@ -28,6 +28,15 @@ std::string ListOf(const Names& names) {
     return list.empty() ? "none" : list;
 }
 
+/// The names that the server was asked for, in order, each once.
+Names NamesCalled(const server::DevServer& server) {
+    Names names;
+    for (const server::Request& request : server.GetRequests()) {
+        if (std::find(names.begin(), names.end(), request.name) == names.end()) names.push_back(request.name);
+    }
+    return names;
+}
+
 /// Every text that the key may be said to have; the first is the one printed.
 Names ValuesOf(Player& player, const std::string& key) {
     server::DevServer& server = player.GetHost().GetServer();
@@ -37,6 +46,7 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "xp") return {std::to_string(probe::Xp())};
     if (key == "level") return {std::to_string(probe::Level())};
     if (key == "server.coins") return {std::to_string(server.GetCoins())};
+    if (key == "server.calls") return NamesCalled(server);
     if (key == "errors") return {std::to_string(server.GetTracked("errors").size())};
     if (key == "page") return {page_script::Address(player)};
     if (key == "page.got") return page_script::EventsReceived(player);
@@ -64,7 +74,8 @@ void Expect(Player& player, Words& words) {
 
 void Print(Player& player, Words& words) {
     const std::string key = words.Word();
-    std::cout << key << '=' << Describe(ValuesOf(player, key)) << std::endl;
+    const Names values = ValuesOf(player, key);
+    std::cout << key << '=' << (key == "server.calls" ? ListOf(values) : Describe(values)) << std::endl;
 }
 
 EnginePoint ReadPoint(Words& words) { return {static_cast<float>(words.Number()), static_cast<float>(words.Number())}; }
@@ -139,6 +150,7 @@ const Command kCommands[] = {
     {"server lose", &AddFault<server::Fault::Lose>},
     {"server corrupt", &AddFault<server::Fault::Corrupt>},
     {"server delay", &AddFault<server::Fault::Delay>},
+    {"server shape", &AddFault<server::Fault::WrongShape>},
     {"print", &Print},
     {"expect", &Expect},
     {"shot", &Shot},
