@@ -26,7 +26,10 @@ public:
     /// What the core has reported missing or damaged since the player began.
     const MissingReports& GetMissingReports() const { return missingReports; }
 
+    void NextFrame();
     void WaitFrames(int count);
+    /// The frames run so far.
+    long GetFrameCount() const { return frameCount; }
     /// False when the condition still does not hold after a minute of the game's time.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
 
@@ -44,6 +47,7 @@ private:
 
     Host& host;
     FrameSource& frames;
+    long frameCount = 0;
     MissingReports missingReports;
 };
 

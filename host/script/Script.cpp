@@ -2,6 +2,7 @@
 
 #include "host/Host.h"
 #include "host/script/CoreProbe.h"
+#include "host/script/Monkey.h"
 #include "host/script/PageScript.h"
 #include "host/script/Player.h"
 #include "host/script/Words.h"
@@ -20,6 +21,16 @@ std::string Describe(const Names& names) { return names.empty() ? "none" : names
 
 bool IsCalled(const Names& names, const std::string& wanted) {
     return wanted == "none" ? names.empty() : std::find(names.begin(), names.end(), wanted) != names.end();
+}
+
+/// "A|B" waits for whichever of them comes first.
+bool IsCalledAnyOf(const Names& names, const std::string& alternatives) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = alternatives.find('|', start);
+        if (IsCalled(names, alternatives.substr(start, end - start))) return true;
+        if (end == std::string::npos) return false;
+        start = end + 1;
+    }
 }
 
 std::string ListOf(const Names& names) {
@@ -55,7 +66,7 @@ Names ValuesOf(Player& player, const std::string& key) {
 }
 
 void WaitFor(Player& player, const std::string& key, const std::string& wanted) {
-    if (player.WaitUntil([&] { return IsCalled(ValuesOf(player, key), wanted); })) return;
+    if (player.WaitUntil([&] { return IsCalledAnyOf(ValuesOf(player, key), wanted); })) return;
     throw ScriptError("timed out; screen: " + ListOf(probe::ScreenNames()) + "; popup: " + ListOf(probe::PopupNames()));
 }
 
@@ -162,6 +173,11 @@ const Command kCommands[] = {
     {"page replay", &page_script::Replay},
     {"page restamp", &page_script::Restamp},
     {"page gone", &page_script::Gone},
+    {"monkey",
+     [](Player& player, Words& words) {
+         const int seed = words.Number();
+         PlayMonkey(player, static_cast<unsigned>(seed), words.Number());
+     }},
     {"social", &SetSocialAccount},
     {"share", &SetShareOutcome},
 };
