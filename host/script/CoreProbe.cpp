@@ -13,6 +13,7 @@
 #include "foundation/TreeReaders.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
+#include "ui/widgets/TWButton.h"
 
 #include <cxxabi.h>
 
@@ -79,6 +80,8 @@ std::vector<std::string> ScreenNames() {
     if (delegate && TWGame::GetInstance()->getGameLoadingCompleted() && !delegate->getActiveScreenName().empty()) {
         names.insert(names.begin(), delegate->getActiveScreenName());
     }
+    // Also the name that the factories built it by, which some screens do not make their active name.
+    if (TWGame::GetInstance()->getGameLoadingCompleted()) names.push_back(TWGame::GetInstance()->getCurrentScreen());
     return names;
 }
 
@@ -94,6 +97,19 @@ std::optional<EnginePoint> FindLayoutObject(const std::string& name) { return Pl
 std::optional<EnginePoint> FindInPopup(const std::string& name) {
     const VLSGameScreen* popup = Topmost(true);
     return popup ? PlaceOf(DisplayInspector::Find(*popup, name)) : std::nullopt;
+}
+
+std::vector<Button> Buttons() {
+    const VLSGameScreen* top = Topmost(true) ? Topmost(true) : Topmost(false);
+    std::vector<Button> buttons;
+    if (!top) return buttons;
+    for (const InspectedObject& object : DisplayInspector::List(*top)) {
+        const auto* button = dynamic_cast<const TWButton*>(object.drawable);
+        if (button && object.shown && !button->IsDisabled() && !object.name.empty()) {
+            buttons.push_back({object.name, DisplayInspector::ToFrame(object.center)});
+        }
+    }
+    return buttons;
 }
 
 bool AcceptsTouches() {

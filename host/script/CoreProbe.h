@@ -22,6 +22,13 @@ bool HasPopups();
 std::optional<EnginePoint> FindLayoutObject(const std::string& name);
 /// The same, in the topmost popup alone.
 std::optional<EnginePoint> FindInPopup(const std::string& name);
+/// A shown button of the topmost popup, or of the topmost screen when there is no popup.
+struct Button {
+    std::string name;
+    EnginePoint centre;
+};
+/// In drawing order; the centres are in frame pixels.
+std::vector<Button> Buttons();
 /// False while a fade, a spinner or a moving popup would swallow a tap.
 bool AcceptsTouches();
 

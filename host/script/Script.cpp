@@ -60,6 +60,11 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "server.calls") return NamesCalled(server);
     if (key == "errors") return {std::to_string(server.GetTracked("errors").size())};
     if (key == "missing") return {std::to_string(player.GetMissingReports().GetLines().size())};
+    if (key == "buttons") {
+        Names names;
+        for (const probe::Button& button : probe::Buttons()) names.push_back(button.name);
+        return names;
+    }
     if (key == "page") return {page_script::Address(player)};
     if (key == "page.got") return page_script::EventsReceived(player);
     throw ScriptError("unknown key " + key);
@@ -89,7 +94,8 @@ void Expect(Player& player, Words& words) {
 void Print(Player& player, Words& words) {
     const std::string key = words.Word();
     const Names values = ValuesOf(player, key);
-    std::cout << key << '=' << (key == "server.calls" ? ListOf(values) : Describe(values)) << std::endl;
+    std::cout << key << '=' << (key == "server.calls" || key == "buttons" ? ListOf(values) : Describe(values))
+              << std::endl;
 }
 
 EnginePoint ReadPoint(Words& words) { return {static_cast<float>(words.Number()), static_cast<float>(words.Number())}; }

@@ -15,6 +15,7 @@ using testing::ThrowsMessage;
 class OneButtonScreen : public tarnwick::TWInteractiveScreen {
 public:
     void LoadContent() override { LoadLayout("OneButton", 1); }
+    void LoadAbsentLayout() { LoadLayout("NoSuchScreen", 1); }
 
     int taps = 0;
 
@@ -38,6 +39,16 @@ TEST_F(ScriptTest, TapsAPackedButtonThroughTheTouchPath) {
     Play("# a comment\n\nwait screen Absent|OneButton\ntap PlayBtn  \ntap 5 5\nexpect popup none");
     EXPECT_EQ(screen->taps, 1);
     Shot("one_button");
+}
+
+TEST_F(ScriptTest, ListsTheButtonsAndNamesWhatTheGameFoundMissing) {
+    testing::internal::CaptureStdout();
+    Play("print buttons\nexpect missing 0");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "buttons=PlayBtn\n");
+
+    screen->LoadAbsentLayout();
+    const auto play = [this] { Play("expect missing 0"); };
+    EXPECT_THAT(play, ThrowsMessage<host::ScriptError>(HasSubstr("missing is 1: Missing layout: NoSuchScreen")));
 }
 
 TEST_F(ScriptTest, NamesTheLineAndTheReasonOfAFailure) {
