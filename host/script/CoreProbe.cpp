@@ -1,5 +1,7 @@
 #include "host/script/CoreProbe.h"
 
+#include "casino/TWCasinoHUD.h"
+#include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
 #include "data/player/TWUserData.h"
@@ -92,23 +94,36 @@ std::vector<std::string> PopupNames() {
 
 bool HasPopups() { return Topmost(true) || !TWPopupManager::GetInstance()->PollIdleStatus(); }
 
-std::optional<EnginePoint> FindLayoutObject(const std::string& name) { return PlaceOf(DisplayInspector::Find(name)); }
+std::optional<EnginePoint> FindLayoutObject(const std::string& name) {
+    if (std::optional<EnginePoint> place = PlaceOf(DisplayInspector::Find(name))) return place;
+    const TWCasinoHUD* hud = TWCasinoManager::GetInstance()->getHUD();
+    return hud && hud->getIsHudVisible() && !Topmost(true) ? PlaceOf(DisplayInspector::Find(*hud, name)) : std::nullopt;
+}
 
 std::optional<EnginePoint> FindInPopup(const std::string& name) {
     const VLSGameScreen* popup = Topmost(true);
     return popup ? PlaceOf(DisplayInspector::Find(*popup, name)) : std::nullopt;
 }
 
-std::vector<Button> Buttons() {
-    const VLSGameScreen* top = Topmost(true) ? Topmost(true) : Topmost(false);
-    std::vector<Button> buttons;
-    if (!top) return buttons;
-    for (const InspectedObject& object : DisplayInspector::List(*top)) {
+static void AddButtons(const DisplayContainer& container, std::vector<Button>& buttons) {
+    for (const InspectedObject& object : DisplayInspector::List(container)) {
         const auto* button = dynamic_cast<const TWButton*>(object.drawable);
         if (button && object.shown && !button->IsDisabled() && !object.name.empty()) {
             buttons.push_back({object.name, DisplayInspector::ToFrame(object.center)});
         }
     }
+}
+
+std::vector<Button> Buttons() {
+    std::vector<Button> buttons;
+    if (const VLSGameScreen* popup = Topmost(true)) {
+        AddButtons(*popup, buttons);
+        return buttons;
+    }
+    if (const VLSGameScreen* screen = Topmost(false)) AddButtons(*screen, buttons);
+    // The casino's HUD is drawn over the screen, apart from the screens.
+    const TWCasinoHUD* hud = TWCasinoManager::GetInstance()->getHUD();
+    if (hud && hud->getIsHudVisible()) AddButtons(*hud, buttons);
     return buttons;
 }
 

@@ -18,11 +18,11 @@ std::vector<std::string> PopupNames();
 /// Whether any popup is shown or waiting.
 bool HasPopups();
 
-/// The centre of a shown layout object, in frame pixels.
+/// The centre of a shown layout object, in frame pixels; under no popup, also of the HUD.
 std::optional<EnginePoint> FindLayoutObject(const std::string& name);
 /// The same, in the topmost popup alone.
 std::optional<EnginePoint> FindInPopup(const std::string& name);
-/// A shown button of the topmost popup, or of the topmost screen when there is no popup.
+/// A shown button of the topmost popup, or of the topmost screen and the HUD when there is no popup.
 struct Button {
     std::string name;
     EnginePoint centre;

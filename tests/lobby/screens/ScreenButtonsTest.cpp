@@ -27,12 +27,13 @@ protected:
         return names;
     }
 
-    /// The button's place now: some screens lay out their buttons again each time they open.
-    static std::optional<EnginePoint> PlaceOf(const std::string& name) {
-        const std::vector<probe::Button> buttons = probe::Buttons();
-        const auto found =
-            std::find_if(buttons.begin(), buttons.end(), [&](const auto& one) { return one.name == name; });
-        return found == buttons.end() ? std::nullopt : std::optional(found->centre);
+    /// The place now of the button that is the nth of its name: some screens lay out their buttons again each time
+    /// they open, and a room's tiles share one name.
+    static std::optional<EnginePoint> PlaceOf(const std::string& name, int nth) {
+        for (const probe::Button& button : probe::Buttons()) {
+            if (button.name == name && nth-- == 0) return button.centre;
+        }
+        return std::nullopt;
     }
 };
 
@@ -42,10 +43,12 @@ TEST_P(ScreenButtonsTest, EveryButtonLeavesTheGameAnswering) {
     const std::vector<std::string> names = ButtonNames();
     ASSERT_FALSE(names.empty());
 
-    for (const std::string& name : names) {
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const std::string& name = names[index];
         SCOPED_TRACE(name);
         Open(screen);
-        const std::optional<EnginePoint> place = PlaceOf(name);
+        const auto nth = static_cast<int>(std::count(names.begin(), names.begin() + index, name));
+        const std::optional<EnginePoint> place = PlaceOf(name, nth);
         if (!place) continue; // shown only in some states, as a tab that is already chosen
         Tap(*place);
         Frames(120);
