@@ -12,7 +12,8 @@ constexpr int kLongestWaitFrames = 60 * 60;
 constexpr int kLongestSearchFrames = 5 * 60;
 // Longer than the lobby takes to reveal itself and open the next popup.
 constexpr int kQuietFrames = 3 * 60;
-constexpr const char* kDismissButtons[] = {"CollectBtn", "CollectButton", "ClaimRewardBtn", "CloseBtn", "OkBtn"};
+constexpr const char* kDismissButtons[] = {"CollectBtn", "CollectButton", "ClaimRewardBtn",
+                                           "CloseBtn",   "OkBtn",         "LaterBtn"};
 constexpr int kPressFrames = 2;
 constexpr int kDragFrames = 10;
 

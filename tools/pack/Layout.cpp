@@ -28,9 +28,14 @@ Layout::Entry ReadEntry(const Json::Value& source, const Files& art) {
     return {source, box[0], box[1], size, FramesOf(source, source["name"].asString(), size, art)};
 }
 
-theme::Point PlaceOnTablet(const Layout::Entry& entry) {
+// A bar that spans the phone's width keeps its ends on the narrower tablet when it is squeezed: its entries move
+// towards the middle in proportion, and keep their sizes.
+theme::Point PlaceOnTablet(const Layout::Entry& entry, bool squeezed) {
     const double lift = (kTabletScreen.h - Layout::kPhoneScreen.h) / 2.0;
-    return {entry.x + (kTabletScreen.w - Layout::kPhoneScreen.w) / 2.0,
+    const double middle = kTabletScreen.w / 2.0;
+    const double fromMiddle = entry.x - Layout::kPhoneScreen.w / 2.0;
+    const double squeeze = static_cast<double>(kTabletScreen.w) / Layout::kPhoneScreen.w;
+    return {middle + fromMiddle * (squeezed ? squeeze : 1.0),
             entry.y + lift * (1 + std::clamp(entry.source["vAlign"].asInt(), -1, 1))};
 }
 
@@ -58,7 +63,8 @@ Json::Value FontRecord(const Json::Value& label) {
 
 } // namespace
 
-Layout::Layout(const Json::Value& source, const Files& art) : fixed(source["fixed"].asBool()) {
+Layout::Layout(const Json::Value& source, const Files& art)
+    : fixed(source["fixed"].asBool()), squeezedOnTablet(source["squeezedOnTablet"].asBool()) {
     if (!source["objects"].isArray()) throw std::runtime_error("a layout needs an \"objects\" array");
     for (const Json::Value& entry : source["objects"]) {
         entries.push_back(At(JsonText(entry["name"]), [&] { return ReadEntry(entry, art); }));
@@ -70,8 +76,8 @@ std::string Layout::FileFor(Device device, const std::string& screenName) const 
     file["screenName"] = screenName;
     file["objects"] = Json::arrayValue;
     for (const Entry& entry : entries) {
-        const theme::Point center =
-            device == Device::kTablet && !fixed ? PlaceOnTablet(entry) : theme::Point{entry.x, entry.y};
+        const theme::Point center = device == Device::kTablet && !fixed ? PlaceOnTablet(entry, squeezedOnTablet)
+                                                                        : theme::Point{entry.x, entry.y};
         Json::Value& object = file["objects"].append(Json::objectValue);
         object["name"] = entry.source["name"];
         object["type"] = entry.source.get("type", "bo");

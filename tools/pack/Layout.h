@@ -31,6 +31,7 @@ public:
 private:
     std::vector<Entry> entries;
     bool fixed = false;
+    bool squeezedOnTablet = false;
 };
 
 } // namespace pack
