@@ -61,10 +61,9 @@ private:
     void Check() {
         const std::vector<std::string> refused = host.GetJava().GetRefusedCalls();
         if (!refused.empty()) Fail("the core called the unknown Java method " + refused.front());
-        if (!host.IsOnline()) return Restart();
-
         const long now = player.GetFrameCount();
-        if (probe::AcceptsTouches()) blockedSince = now;
+        // Offline, the game may hold every touch on purpose until the connection is back.
+        if (probe::AcceptsTouches() || !host.IsOnline()) blockedSince = now;
         if (now - blockedSince > kLongestBlockedFrames) Fail("touches have been blocked for a minute on " + Place());
 
         const std::string place = Place();
@@ -83,8 +82,9 @@ private:
             way ? player.Tap(*way) : player.PressBack();
             player.WaitFrames(120);
         }
+        const bool left = Place() != lastPlace;
         Restart();
-        return Place() != lastPlace;
+        return left;
     }
 
     std::optional<EnginePoint> FindWayOut() const {
