@@ -56,6 +56,47 @@ GLint Integer(GLenum name) {
     return value;
 }
 
+struct Uniform {
+    GLint location = -1;
+    GLenum type = GL_FLOAT;
+    std::array<GLfloat, 16> values{};
+    GLint integer = 0;
+};
+
+std::vector<Uniform> UniformsOf(GLuint program) {
+    std::vector<Uniform> uniforms;
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint index = 0; index < count; ++index) {
+        char name[128] = {};
+        GLint size = 0;
+        Uniform uniform;
+        glGetActiveUniform(program, static_cast<GLuint>(index), sizeof name, nullptr, &size, &uniform.type, name);
+        uniform.location = glGetUniformLocation(program, name);
+        if (uniform.location < 0) continue;
+        if (uniform.type == GL_INT || uniform.type == GL_SAMPLER_2D) {
+            glGetUniformiv(program, uniform.location, &uniform.integer);
+        } else {
+            glGetUniformfv(program, uniform.location, uniform.values.data());
+        }
+        uniforms.push_back(uniform);
+    }
+    return uniforms;
+}
+
+void LoadUniform(const Uniform& uniform) {
+    switch (uniform.type) {
+    case GL_INT:
+    case GL_SAMPLER_2D: return glUniform1i(uniform.location, uniform.integer);
+    case GL_FLOAT: return glUniform1fv(uniform.location, 1, uniform.values.data());
+    case GL_FLOAT_VEC2: return glUniform2fv(uniform.location, 1, uniform.values.data());
+    case GL_FLOAT_VEC3: return glUniform3fv(uniform.location, 1, uniform.values.data());
+    case GL_FLOAT_VEC4: return glUniform4fv(uniform.location, 1, uniform.values.data());
+    case GL_FLOAT_MAT4: return glUniformMatrix4fv(uniform.location, 1, GL_FALSE, uniform.values.data());
+    default: return;
+    }
+}
+
 } // namespace
 
 struct DrawRecording::Call {
@@ -73,6 +114,8 @@ struct DrawRecording::Call {
     GLenum blendSource = GL_ONE;
     GLenum blendDestination = GL_ZERO;
     std::array<Attribute, kAttributeCount> attributes;
+    /// The program's uniforms as they were, since the library moves each quad by its matrix.
+    std::vector<Uniform> uniforms;
 };
 
 namespace {
@@ -134,6 +177,7 @@ void DrawRecording::Keep(unsigned mode, int first, int count) {
     call->mode = mode;
     call->count = count;
     call->program = static_cast<GLuint>(Integer(GL_CURRENT_PROGRAM));
+    call->uniforms = UniformsOf(call->program);
     call->textures = BoundTextures();
     call->blend = glIsEnabled(GL_BLEND);
     call->blendSource = static_cast<GLenum>(Integer(GL_BLEND_SRC_RGB));
@@ -153,6 +197,7 @@ void DrawRecording::Replay() const {
     glClear(GL_COLOR_BUFFER_BIT);
     for (const auto& call : calls) {
         glUseProgram(call->program);
+        for (const Uniform& uniform : call->uniforms) LoadUniform(uniform);
         for (GLuint unit = call->textures.size(); unit-- > 0;) {
             glActiveTexture(GL_TEXTURE0 + unit);
             glBindTexture(GL_TEXTURE_2D, call->textures[unit]);

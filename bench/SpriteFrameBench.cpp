@@ -71,6 +71,7 @@ public:
     }
 
 private:
+    const bench::DrawingOnOneThread oneThread;
     test::Stage stage;
 };
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace bench {
@@ -19,14 +20,13 @@ constexpr int kKeptFreeBytes = 32 << 20;
 // By default the allocator gives freed memory back to the system once a few hundred kilobytes lie free, and every
 // large block is mapped afresh. Work that frees more than that would then pay, on every repetition, for the pages to
 // be faulted in and zeroed again, while smaller work reuses warm memory: the two would not compare. Keep both alike.
-// The software rasteriser draws on threads of its own unless told otherwise, and then a frame's time depends on what
-// else the machine is doing. On the drawing thread alone it costs the same work every time.
-const bool steadyMachine = [] {
+const bool keptFreedMemory = [] {
     mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
     mallopt(M_MMAP_THRESHOLD, kKeptFreeBytes);
-    setenv("LP_NUM_THREADS", "0", 0);
     return true;
 }();
+
+constexpr const char* kRasteriserThreads = "LP_NUM_THREADS";
 
 double SecondsOf(const std::function<void()>& work, int calls) {
     const Clock::time_point start = Clock::now();
@@ -67,6 +67,15 @@ double MedianTime(const std::function<void()>& work, int rounds) {
     std::vector<double> times;
     for (int round = 0; round < rounds; ++round) times.push_back(SecondsOf(work, calls) / calls);
     return Median(times);
+}
+
+DrawingOnOneThread::DrawingOnOneThread() {
+    if (const char* threads = std::getenv(kRasteriserThreads)) previous = threads;
+    setenv(kRasteriserThreads, "0", 1);
+}
+
+DrawingOnOneThread::~DrawingOnOneThread() {
+    previous ? setenv(kRasteriserThreads, previous->c_str(), 1) : unsetenv(kRasteriserThreads);
 }
 
 void Report(benchmark::State& state, const Comparison& comparison, double limit) {
