@@ -36,7 +36,11 @@ void MainLobbyFrameAgainstBareGL(benchmark::State& state) {
     const bench::DrawingOnOneThread oneThread;
     const test::TemporaryDirectory data;
     bench::Casino casino(data.Path());
-    casino.Play("wait screen main_lobby\ndismiss\nwait frames 120\n");
+    try {
+        casino.Play("wait screen main_lobby\ndismiss\nwait frames 120\n");
+    } catch (const std::exception& error) {
+        return state.SkipWithError(error.what());
+    }
     for (int frame = 0; frame < 60; ++frame) DrawLobbyFrame();
     bench::DrawRecording::Start();
     DrawLobbyFrame();
@@ -70,7 +74,11 @@ void FirstSpinRoadFrames(benchmark::State& state) {
         const test::TemporaryDirectory data;
         bench::Casino casino(data.Path());
         casino.TimeFrames(true);
-        casino.Play(bench::FirstSpinJourney());
+        try {
+            casino.Play(bench::FirstSpinJourney());
+        } catch (const std::exception& error) {
+            return state.SkipWithError(error.what());
+        }
         std::vector<double> times;
         std::map<std::string, int> slowByScreen;
         for (const auto& [seconds, screen] : casino.FrameTimes()) {
