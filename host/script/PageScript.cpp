@@ -112,12 +112,12 @@ void Gone(Player& player, Words&) {
     player.WaitFrames(2);
 }
 
-std::vector<std::string> EventsReceived(Player& player) {
+namespace {
+
+std::vector<std::string> EventsOf(const std::vector<std::string>& messages) {
     std::vector<std::string> events;
-    const WebGameView* view = player.GetHost().Find<WebGameView>();
-    if (!view) return events;
     const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    for (const std::string& text : view->GetDelivered()) {
+    for (const std::string& text : messages) {
         Json::Value message;
         if (reader->parse(text.data(), text.data() + text.size(), &message, nullptr) && message.isObject()) {
             events.push_back(message["event"].asString());
@@ -126,9 +126,26 @@ std::vector<std::string> EventsReceived(Player& player) {
     return events;
 }
 
+} // namespace
+
+std::vector<std::string> EventsReceived(Player& player) {
+    const WebGameView* view = player.GetHost().Find<WebGameView>();
+    return view ? EventsOf(view->GetDelivered()) : std::vector<std::string>();
+}
+
+std::vector<std::string> EventsSent(Player& player) {
+    const WebGameView* view = player.GetHost().Find<WebGameView>();
+    return view ? EventsOf(view->GetSent()) : std::vector<std::string>();
+}
+
 std::string Address(Player& player) {
     const WebGameView* view = player.GetHost().Find<WebGameView>();
     return view && view->Exists() ? view->GetAddress() : "";
+}
+
+bool IsShown(Player& player) {
+    const WebGameView* view = player.GetHost().Find<WebGameView>();
+    return view && view->IsVisible();
 }
 
 } // namespace host::page_script
