@@ -89,7 +89,12 @@ public:
     void NextFrame() override {
         WaitForWorkers();
         engine::Clock::Advance(kFrameTime);
-        if (!timed) return host.RunFrame(false);
+        if (!timed) {
+            host.RunFrame(false);
+            // As a swap would: the driver keeps a frame's work, and what it frees, until it is flushed.
+            glFlush();
+            return;
+        }
         const auto start = std::chrono::steady_clock::now();
         host.RunFrame(true);
         glFinish();

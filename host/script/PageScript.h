@@ -30,6 +30,8 @@ std::vector<std::string> EventsReceived(Player& player);
 std::vector<std::string> EventsSent(Player& player);
 /// Whether a page is open and its view not hidden.
 bool IsShown(Player& player);
+/// Answers each back tap that reached the page since the last call, by leaving as the connector page does.
+void AnswerBackTaps(Player& player);
 /// The address of the page on show; empty without one.
 std::string Address(Player& player);
 
