@@ -262,10 +262,10 @@ std::unique_ptr<velisto::TWWidgetModel> PokerTabsModel() {
     return model;
 }
 
+/// The catalogue still knows the machine after its way back has cleared the delegate's active one.
 bool IsLeavingMachine() {
-    const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
-    return TWGame::GetInstance()->getCurrentMachineType() != TWMachineCategory::None && delegate &&
-           delegate->getActiveMachine();
+    return TWGame::GetInstance()->getCurrentMachineType() != TWMachineCategory::None &&
+           tarnwick::TWMachineManager::GetInstance()->getCurrentMachineVO();
 }
 
 velisto::Owned<velisto::TWWidgetView> TabbedWidget(const std::string& name) {
