@@ -26,6 +26,8 @@ void Gone(Player& player, Words& words);
 
 /// The events of the messages that reached the page, oldest first.
 std::vector<std::string> EventsReceived(Player& player);
+/// Answers each back tap that reached the page since the last call, by leaving as the connector page does.
+void AnswerBackTaps(Player& player);
 /// The address of the page on show; empty without one.
 std::string Address(Player& player);
 
