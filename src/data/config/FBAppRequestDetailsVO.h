@@ -10,6 +10,7 @@ class FBAppRequestDetailsVO : public TWBasicVO {
 public:
     /// Reading also checks whether the gift has expired.
     void SetVOVariables() override;
+    /// Leaves "data" escaped for the JSON writer, so the parameters are then only fit to be written out.
     void SetVODictionary() override;
 
     /// Whether the gift can no longer be claimed; an expired request joins the gifting system's expired list.

@@ -6,9 +6,15 @@ namespace tarnwick {
 
 void TWCondition::SetVOVariables() {
     TWReadOnlyVO::SetVOVariables();
-    if (condition != kCountOperator) return;
-    valueTally.clear();
-    for (const std::string& value : tree::Texts(getParameters(), "values")) ++valueTally[value];
+    const std::vector<std::string> texts = tree::Texts(values);
+    if (condition == kCountOperator) {
+        valueTally.clear();
+        for (const std::string& value : texts) ++valueTally[value];
+    } else if (condition == kEqualOperator) {
+        prerequisite = type == kPrerequisiteType;
+        genreCondition = type == kGenreType;
+        if (genreCondition && !texts.empty()) genre = texts.back();
+    }
 }
 
 int TWCondition::GetValueCount(const std::string& value) const {

@@ -12,6 +12,12 @@ class TWCondition : public TWReadOnlyVO {
 public:
     /// The operator that counts how often each of its values occurs.
     static constexpr const char* kCountOperator = "C";
+    /// With this operator, the types below make a condition that the quest engine does not test against a result.
+    static constexpr const char* kEqualOperator = "E";
+    /// Names quests that must be complete first.
+    static constexpr const char* kPrerequisiteType = "QIDS";
+    /// Names the genre of game that the objective counts.
+    static constexpr const char* kGenreType = "GENRE";
 
     void SetVOVariables() override;
 
@@ -21,6 +27,10 @@ public:
     EngineArray* GetValues() const { return values; }
     /// For the counting operator: how many times the value stands in the list.
     int GetValueCount(const std::string& value) const;
+    bool IsPrerequisite() const { return prerequisite; }
+    bool IsGenreCondition() const { return genreCondition; }
+    /// The last value of a genre condition.
+    const std::string& GetGenre() const { return genre; }
 
 protected:
     void MapFields(VOFields& fields) override {
@@ -36,6 +46,9 @@ private:
     Ref<EngineArray> values;
     std::string condition;
     std::string type;
+    std::string genre;
+    bool prerequisite = false;
+    bool genreCondition = false;
 };
 
 } // namespace tarnwick

@@ -12,6 +12,7 @@ class TWFBAppRequestVO : public TWBasicVO {
 public:
     /// A request whose gift does not parse counts as sent at time 0.
     void SetVOVariables() override;
+    /// Leaves "gift_type" escaped for the JSON writer, so the parameters are then only fit to be written out.
     void SetVODictionary() override;
 
     /// Server seconds.

@@ -213,12 +213,18 @@ TEST(SheetRecords, LeaderboardRowsRankAndPayByTheirKind) {
         std::make_tuple(2, 0, 40, "bot3", true));
 }
 
-TEST(SheetRecords, ACountingConditionTalliesItsValues) {
+TEST(SheetRecords, AConditionTalliesItsValuesOrMarksItselfAsAPrerequisiteOrGenre) {
     const auto counting = Read<TWCondition>(R"({"id":"c","condition":"C","type":"SYM","values":["7","bar","7"]})");
     EXPECT_EQ(counting->GetValueCount("7"), 2);
     EXPECT_EQ(counting->GetValueCount("bar"), 1);
     EXPECT_EQ(counting->GetValueCount("cherry"), 0);
     EXPECT_EQ(Read<TWCondition>(R"({"condition":"E","values":["7","7"]})")->GetValueCount("7"), 0);
+
+    const auto genre = Read<TWCondition>(R"({"condition":"E","type":"GENRE","values":["bingo","slots"]})");
+    EXPECT_EQ(std::make_tuple(genre->IsGenreCondition(), genre->IsPrerequisite(), genre->GetGenre()),
+              std::make_tuple(true, false, "slots"));
+    EXPECT_TRUE(Read<TWCondition>(R"({"condition":"E","type":"QIDS","values":["qids1"]})")->IsPrerequisite());
+    EXPECT_FALSE(Read<TWCondition>(R"({"condition":"NE","type":"QIDS","values":["qids1"]})")->IsPrerequisite());
 }
 
 TEST(SheetRecords, APowerUpPackCountsEachOfItsItems) {
