@@ -96,8 +96,8 @@ public:
             return;
         }
         const auto start = std::chrono::steady_clock::now();
-        host.RunFrame(true);
-        glFinish();
+        host.RunFrame(drawn);
+        drawn ? glFinish() : glFlush();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const std::vector<std::string> screens = host::probe::ScreenNames();
         times.push_back({seconds, screens.empty() ? "none" : screens.front()});
@@ -105,6 +105,7 @@ public:
 
     host::Host& host;
     bool timed = false;
+    bool drawn = true;
     std::vector<FrameTime> times;
 };
 
@@ -130,7 +131,10 @@ void Casino::Play(const std::string& script) {
     host::RunScript(*player, lines);
 }
 
-void Casino::TimeFrames(bool timed) { frames->timed = timed; }
+void Casino::TimeFrames(bool timed, bool drawn) {
+    frames->timed = timed;
+    frames->drawn = drawn;
+}
 
 const std::vector<Casino::FrameTime>& Casino::FrameTimes() const { return frames->times; }
 

@@ -131,11 +131,11 @@ void Gone(Player& player, Words&) {
     player.WaitFrames(2);
 }
 
-std::vector<std::string> EventsReceived(Player& player) {
+namespace {
+
+std::vector<std::string> EventsOf(const std::vector<std::string>& messages) {
     std::vector<std::string> events;
-    const WebGameView* view = player.GetHost().Find<WebGameView>();
-    if (!view) return events;
-    for (const std::string& text : view->GetDelivered()) {
+    for (const std::string& text : messages) {
         if (const std::optional<Json::Value> message = ParseObject(text)) {
             events.push_back((*message)["event"].asString());
         }
@@ -143,9 +143,26 @@ std::vector<std::string> EventsReceived(Player& player) {
     return events;
 }
 
+} // namespace
+
+std::vector<std::string> EventsReceived(Player& player) {
+    const WebGameView* view = player.GetHost().Find<WebGameView>();
+    return view ? EventsOf(view->GetDelivered()) : std::vector<std::string>();
+}
+
+std::vector<std::string> EventsSent(Player& player) {
+    const WebGameView* view = player.GetHost().Find<WebGameView>();
+    return view ? EventsOf(view->GetSent()) : std::vector<std::string>();
+}
+
 std::string Address(Player& player) {
     const WebGameView* view = player.GetHost().Find<WebGameView>();
     return view && view->Exists() ? view->GetAddress() : "";
+}
+
+bool IsShown(Player& player) {
+    const WebGameView* view = player.GetHost().Find<WebGameView>();
+    return view && view->IsVisible();
 }
 
 void AnswerBackTaps(Player& player) {

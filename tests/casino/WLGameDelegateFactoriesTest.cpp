@@ -9,8 +9,10 @@
 #include "services/settings/CCPAWidget.h"
 #include "services/settings/IDFAWidget.h"
 #include "tests/support/AppGameTest.h"
+#include "tests/support/QueuedEvents.h"
 #include "ui/widgets/SpinLoaderWidgetView.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace tarnwick;
@@ -123,6 +125,24 @@ TEST_F(WLGameDelegateFactoriesTest, ALoungeMachineWhileTheLoungeIsClosedLeadsToT
     SetSheet("goldParlorDefaults", R"([{"disableGoldParlor": true}])");
     EXPECT_EQ(App().CreateScreenObject("X_Harbour"), nullptr);
     EXPECT_TRUE(RunUntilScreen("main_lobby"));
+}
+
+TEST_F(WLGameDelegateFactoriesTest, EachLobbyEntryIsReportedWithTheScreenLeft) {
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    test::QueueAnalyticsEvents();
+    Game().LoadScreen("slots_lobby", true);
+    ASSERT_TRUE(RunUntilScreen("slots_lobby"));
+    Game().LoadScreen("main_lobby", true);
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    // The room reports the secondary currency last; this app's main lobby leaves it empty.
+    const std::vector<std::string> events = test::QueuedEvents();
+    auto reported = [&events](const std::string& prefix, const std::string& last) {
+        return std::any_of(events.begin(), events.end(), [&](const std::string& event) {
+            return event.starts_with(prefix) && event.substr(event.rfind('/') + 1) == last;
+        });
+    };
+    EXPECT_TRUE(reported("player_action/lobby_entry//slots_lobby/open_from_main_lobby/", "0"));
+    EXPECT_TRUE(reported("player_action/lobby_entry//main_lobby/open_from_slots_lobby/", ""));
 }
 
 } // namespace
