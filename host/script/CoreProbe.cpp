@@ -13,6 +13,7 @@
 #include "foundation/TreeReaders.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
+#include "ui/widgets/TWButton.h"
 
 #include <cxxabi.h>
 
@@ -94,6 +95,12 @@ std::optional<EnginePoint> FindLayoutObject(const std::string& name) { return Pl
 std::optional<EnginePoint> FindInPopup(const std::string& name) {
     const VLSGameScreen* popup = Topmost(true);
     return popup ? PlaceOf(DisplayInspector::Find(*popup, name)) : std::nullopt;
+}
+
+bool IsEnabled(const std::string& name) {
+    const std::optional<InspectedObject> object = DisplayInspector::Find(name);
+    const auto* button = object && object->shown ? dynamic_cast<const TWButton*>(object->drawable) : nullptr;
+    return !button || !button->IsDisabled();
 }
 
 bool AcceptsTouches() {

@@ -24,6 +24,8 @@ std::optional<EnginePoint> FindLayoutObject(const std::string& name);
 std::optional<EnginePoint> FindInPopup(const std::string& name);
 /// False while a fade, a spinner or a moving popup would swallow a tap.
 bool AcceptsTouches();
+/// False for a layout object that is a disabled button; true for any other name.
+bool IsEnabled(const std::string& name);
 
 std::int64_t Coins();
 std::int64_t Xp();

@@ -21,6 +21,16 @@ std::optional<EnginePoint> FindItem(const Host& host, const std::string& name) {
     return native ? native : probe::FindLayoutObject(name);
 }
 
+/// A tap reaches an item only once it has come onto the frame, stands still and, if it is a button, is enabled: a
+/// panel that waits below the frame for its entrance, or a button that waits for a wheel to stop, is not ready.
+bool IsReadyForTap(const Host& host, const std::string& name, std::optional<EnginePoint> before) {
+    if (!before || before != FindItem(host, name) || !probe::AcceptsTouches()) return false;
+    const FrameSize frame = host.GetFrameSize();
+    const bool onFrame = before->x >= 0 && before->y >= 0 && before->x < static_cast<float>(frame.width) &&
+                         before->y < static_cast<float>(frame.height);
+    return onFrame && (host.FindNativeItem(name) || probe::IsEnabled(name));
+}
+
 } // namespace
 
 void Player::NextFrame() {
@@ -41,10 +51,12 @@ bool Player::WaitUntil(const std::function<bool()>& condition) {
 }
 
 void Player::Tap(const std::string& name) {
-    for (int frame = 0; frame < kLongestSearchFrames; ++frame) {
+    // Something that is there gets as long as any wait to become ready; something that is not, a few seconds.
+    for (int frame = 0, absent = 0; frame < kLongestWaitFrames && absent < kLongestSearchFrames; ++frame) {
         const std::optional<EnginePoint> before = FindItem(host, name);
+        absent = before ? 0 : absent + 1;
         NextFrame();
-        if (before && before == FindItem(host, name) && probe::AcceptsTouches()) return Tap(*before);
+        if (IsReadyForTap(host, name, before)) return Tap(*before);
     }
     throw ScriptError(FindItem(host, name) ? name + " never became ready for a tap" : name + " is not on screen");
 }
