@@ -9,6 +9,7 @@
 #include "lobby/screens/LobbyFactory.h"
 #include "lobby/screens/MainLobbyHUD.h"
 #include "store/purchases/PowerUpRewardsVO.h"
+#include "ui/popups/GenericInfoWidget.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/widgets/TWWidgetModel.h"
 #include "ui/widgets/TWWidgetView.h"
@@ -38,6 +39,10 @@ velisto::Owned<velisto::TWWidgetView> SCCGameDelegate::CreateWLWidgetView(Text i
     if (velisto::Owned<velisto::TWWidgetView> hudWidget = tarnwick::CreateHudWidgetView(id)) return hudWidget;
     if (auto lobby = CreateLobbyWidgetView(id)) return lobby;
     if (whitelabel::IsLobbyWidgetName(id)) return nullptr;
+    if (id == "ReconnectGenericInfoWidget") {
+        return tarnwick::MakeGenericInfoWidget(
+            {"Reconnect", "ReconnectInfoWidget_layout_widget", "SingleSignOnWidgetFontConfig.json", "LOGIN ERROR"});
+    }
     NOT_BUILT_YET("SCCGameDelegate::CreateWLWidgetView");
     return nullptr;
 }
