@@ -8,9 +8,11 @@
 #include "lobby/hud/HudWidgetFactory.h"
 #include "lobby/screens/LobbyFactory.h"
 #include "lobby/screens/MainLobbyHUD.h"
+#include "net/assets/TWAssetDownloadManager.h"
 #include "store/purchases/PowerUpRewardsVO.h"
 #include "ui/popups/GenericInfoWidget.h"
 #include "ui/popups/TWPopupScreen.h"
+#include "ui/widgets/LoadingBGView.h"
 #include "ui/widgets/TWWidgetModel.h"
 #include "ui/widgets/TWWidgetView.h"
 
@@ -39,6 +41,10 @@ velisto::Owned<velisto::TWWidgetView> SCCGameDelegate::CreateWLWidgetView(Text i
     if (velisto::Owned<velisto::TWWidgetView> hudWidget = tarnwick::CreateHudWidgetView(id)) return hudWidget;
     if (auto lobby = CreateLobbyWidgetView(id)) return lobby;
     if (whitelabel::IsLobbyWidgetName(id)) return nullptr;
+    if (id == "LoadingBgWidget") {
+        return tarnwick::MakeLoadingBGView(
+            {tarnwick::TWAssetDownloadManager::GetInstance()->GetLayoutFileName("LoadingScreen", "LoginLoadingBG")});
+    }
     if (id == "ReconnectGenericInfoWidget") {
         return tarnwick::MakeGenericInfoWidget(
             {"Reconnect", "ReconnectInfoWidget_layout_widget", "SingleSignOnWidgetFontConfig.json", "LOGIN ERROR"});
