@@ -47,8 +47,18 @@ void TWPlatformEventServiceAPI::FailedRESTCallback() { TWCommunicationManager::H
 
 Ref<TWPlatformEventServiceAPI> TWPlatformEventServiceAPI::CopyWithReply() const {
     auto copy = MakeRef<TWPlatformEventServiceAPI>(url, onSuccess, onFailure, extraHeader);
-    copy->reply = tree::Dictionary(VLSJSONParser::ParseDataWithoutAutorelease(GetResponseText()));
+    copy->setDataDict(tree::Dictionary(VLSJSONParser::ParseDataWithoutAutorelease(GetResponseText())));
     return copy;
+}
+
+void TWPlatformEventServiceAPI::HandleSuccessCallback() {
+    onSuccess(dataDict);
+    setDataDict(nullptr);
+}
+
+void TWPlatformEventServiceAPI::HandleFailedCallback() {
+    onFailure(dataDict);
+    setDataDict(nullptr);
 }
 
 } // namespace tarnwick

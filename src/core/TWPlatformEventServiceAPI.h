@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/EngineDictionary.h"
 #include "engine/base/Ref.h"
 #include "net/http/TWCommunicationHandler.h"
 #include "net/http/TWRESTClient.h"
@@ -23,8 +24,13 @@ public:
 
     void SucessRESTCallback() override;
     void FailedRESTCallback() override;
-    void HandleSuccessCallback() override { onSuccess(reply); }
-    void HandleFailedCallback() override { onFailure(reply); }
+    /// Hand the owner the reply, then let it go.
+    void HandleSuccessCallback() override;
+    void HandleFailedCallback() override;
+
+    /// The parsed reply between the end of a transfer and its delivery; null otherwise.
+    EngineDictionary* getDataDict() const { return dataDict; }
+    void setDataDict(EngineDictionary* dictionary) { dataDict = dictionary; }
 
 private:
     void Send(const std::string& body, std::vector<std::string> headers);
@@ -34,7 +40,7 @@ private:
     const std::string url;
     const std::string extraHeader;
     std::vector<std::string> clientHeaders;
-    Ref<EngineObject> reply;
+    Ref<EngineDictionary> dataDict;
 };
 
 } // namespace tarnwick

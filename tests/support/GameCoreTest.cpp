@@ -6,6 +6,7 @@
 #include "server/DevServer.h"
 #include "server/Json.h"
 #include "server/World.h"
+#include "services/analytics/TWInhouseErrorTracker.h"
 
 namespace test {
 
@@ -16,6 +17,9 @@ GameCoreTest::GameCoreTest(std::unique_ptr<tarnwick::TWGameDelegate> appDelegate
     EngineView::Shared().SetFrameSize(size.width, size.height);
     delegate = dynamic_cast<TestGameDelegate*>(appDelegate.get());
     application = std::make_unique<GameApplication>(std::move(appDelegate));
+    // Launching makes the error reporter on the main thread before any transfer can report; so must a test that
+    // sends without launching, or the first failing worker makes it, and its observers, under the main loop's feet.
+    tarnwick::TWInhouseErrorTracker::GetInstance();
 }
 
 GameCoreTest::~GameCoreTest() = default;

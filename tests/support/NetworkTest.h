@@ -10,6 +10,8 @@ namespace test {
 /// For tests of transfers that need no frames.
 class NetworkTest : public HostTest {
 protected:
+    using HostTest::HostTest;
+
     static void WaitForWorkers() { ASSERT_TRUE(system_util::WaitForWorkers(std::chrono::seconds(60))); }
 
     /// Lets every transfer end, then delivers what they have posted.

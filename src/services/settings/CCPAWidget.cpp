@@ -109,7 +109,7 @@ void CCPAWidget::OnAcceptButtonClicked() {
     awaitingCCPAStatus = true;
     TWGame::GetDelegateManager()->AddDelegate(TWGameDataManager::kCCPAStatusDelegate,
                                               {this, &CCPAWidget::UpdateStatusSucessCallBack},
-                                              {this, &CCPAWidget::StopAwaitingCCPAStatus});
+                                              {this, &CCPAWidget::UpdateStatusFailedCallBack});
     TWGame::GetGameDataManager()->UpdateCCPAStatus(status);
 }
 
@@ -122,6 +122,9 @@ void CCPAWidget::UpdateStatusSucessCallBack() {
     StopAwaitingCCPAStatus();
     if (parent) parent->TriggerClose();
 }
+
+// The popup stays for another try; the game-data manager reports the step failed.
+void CCPAWidget::UpdateStatusFailedCallBack() { StopAwaitingCCPAStatus(); }
 
 void CCPAWidget::StopAwaitingCCPAStatus() {
     if (!std::exchange(awaitingCCPAStatus, false)) return;

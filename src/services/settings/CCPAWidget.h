@@ -49,6 +49,7 @@ private:
     void OnAcceptButtonClicked();
     void OnContinueBtnClicked();
     void UpdateStatusSucessCallBack();
+    void UpdateStatusFailedCallBack();
     void StopAwaitingCCPAStatus();
 
     bool awaitingCCPAStatus = false;

@@ -43,9 +43,11 @@ void ReportSwitch(const std::string& element, bool on) { ReportGUI("settings", e
 } // namespace
 
 void TWSettingsWidgetModel::FetchScrollerData() {
-    scrollerData =
-        tree::Dictionary(VLSJSONParser::ParseData(engine::files::Read(SETTINGS_SCROLLER_CONFIG).value_or("")));
+    setScrollerData(
+        tree::Dictionary(VLSJSONParser::ParseData(engine::files::Read(SETTINGS_SCROLLER_CONFIG).value_or(""))));
 }
+
+void TWSettingsWidgetModel::setScrollerData(EngineDictionary* data) { scrollerData = data; }
 
 TWSettingsWidgetView::TWSettingsWidgetView(std::string widgetId, std::string termsUrl, std::string privacyUrl,
                                            bool consumablePacksPresent)

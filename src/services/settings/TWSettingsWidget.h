@@ -25,8 +25,10 @@ public:
     static constexpr const char* SETTINGS_SCROLLER_CONFIG = "SettingsScrollerConfig.json";
 
     void OnModelLoad() override { FetchScrollerData(); }
+    void OnModelUnload() override { setScrollerData(nullptr); }
     /// Null when the file is missing or malformed.
     EngineDictionary* getScrollerData() const { return scrollerData; }
+    void setScrollerData(EngineDictionary* data);
 
 private:
     void FetchScrollerData();
