@@ -122,4 +122,6 @@ void SeedRandomNumbers(unsigned seed) {
     CRandomMersenne::Shared().RandomInit(seed);
 }
 
+void Reload() { TWGame::GetInstance()->InitiateReLoading(); }
+
 } // namespace host::probe

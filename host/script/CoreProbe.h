@@ -36,5 +36,7 @@ bool AreWorkersBusy();
 bool OpenScreen(const std::string& name);
 void OpenPopup(const std::string& name);
 void SeedRandomNumbers(unsigned seed);
+/// Starts the game over, as it does when it finds itself stale.
+void Reload();
 
 } // namespace host::probe

@@ -23,14 +23,19 @@ std::optional<EnginePoint> FindItem(const Host& host, const std::string& name) {
 
 } // namespace
 
+void Player::NextFrame() {
+    frames.NextFrame();
+    ++frameCount;
+}
+
 void Player::WaitFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) frames.NextFrame();
+    for (int frame = 0; frame < count; ++frame) NextFrame();
 }
 
 bool Player::WaitUntil(const std::function<bool()>& condition) {
     for (int frame = 0; frame < kLongestWaitFrames; ++frame) {
         if (condition()) return true;
-        frames.NextFrame();
+        NextFrame();
     }
     return false;
 }
@@ -38,7 +43,7 @@ bool Player::WaitUntil(const std::function<bool()>& condition) {
 void Player::Tap(const std::string& name) {
     for (int frame = 0; frame < kLongestSearchFrames; ++frame) {
         const std::optional<EnginePoint> before = FindItem(host, name);
-        frames.NextFrame();
+        NextFrame();
         if (before && before == FindItem(host, name) && probe::AcceptsTouches()) return Tap(*before);
     }
     throw ScriptError(FindItem(host, name) ? name + " never became ready for a tap" : name + " is not on screen");
@@ -54,11 +59,11 @@ void Player::Tap(EnginePoint point) {
 void Player::Drag(EnginePoint from, EnginePoint to) {
     host.Touch(TouchPhase::Began, from);
     for (int step = 1; step <= kDragFrames; ++step) {
-        frames.NextFrame();
+        NextFrame();
         host.Touch(TouchPhase::Moved, from + (to - from) * (static_cast<float>(step) / kDragFrames));
     }
     host.Touch(TouchPhase::Ended, to);
-    frames.NextFrame();
+    NextFrame();
 }
 
 void Player::PressBack() {
@@ -89,10 +94,10 @@ void Player::TryToClosePopup(int attempt) {
 
 void Player::SpendInBackground(int seconds) {
     host.SetInBackground(true);
-    frames.NextFrame();
+    NextFrame();
     engine::Clock::Advance(std::chrono::seconds(seconds));
     host.SetInBackground(false);
-    frames.NextFrame();
+    NextFrame();
 }
 
 } // namespace host

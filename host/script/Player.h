@@ -23,7 +23,10 @@ public:
 
     Host& GetHost() const { return host; }
 
+    void NextFrame();
     void WaitFrames(int count);
+    /// The frames run so far.
+    long GetFrameCount() const { return frameCount; }
     /// False when the condition still does not hold after a minute of the game's time.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
 
@@ -41,6 +44,7 @@ private:
 
     Host& host;
     FrameSource& frames;
+    long frameCount = 0;
 };
 
 } // namespace host

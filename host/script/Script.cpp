@@ -2,6 +2,7 @@
 
 #include "host/Host.h"
 #include "host/script/CoreProbe.h"
+#include "host/script/Monkey.h"
 #include "host/script/PageScript.h"
 #include "host/script/Player.h"
 #include "host/script/Words.h"
@@ -22,10 +23,29 @@ bool IsCalled(const Names& names, const std::string& wanted) {
     return wanted == "none" ? names.empty() : std::find(names.begin(), names.end(), wanted) != names.end();
 }
 
+/// "A|B" waits for whichever of them comes first.
+bool IsCalledAnyOf(const Names& names, const std::string& alternatives) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = alternatives.find('|', start);
+        if (IsCalled(names, alternatives.substr(start, end - start))) return true;
+        if (end == std::string::npos) return false;
+        start = end + 1;
+    }
+}
+
 std::string ListOf(const Names& names) {
     std::string list;
     for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
     return list.empty() ? "none" : list;
+}
+
+/// The names that the server was asked for, in order, each once.
+Names NamesCalled(const server::DevServer& server) {
+    Names names;
+    for (const server::Request& request : server.GetRequests()) {
+        if (std::find(names.begin(), names.end(), request.name) == names.end()) names.push_back(request.name);
+    }
+    return names;
 }
 
 /// Every text that the key may be said to have; the first is the one printed.
@@ -37,6 +57,7 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "xp") return {std::to_string(probe::Xp())};
     if (key == "level") return {std::to_string(probe::Level())};
     if (key == "server.coins") return {std::to_string(server.GetCoins())};
+    if (key == "server.calls") return NamesCalled(server);
     if (key == "errors") return {std::to_string(server.GetTracked("errors").size())};
     if (key == "page") return {page_script::Address(player)};
     if (key == "page.got") return page_script::EventsReceived(player);
@@ -44,7 +65,7 @@ Names ValuesOf(Player& player, const std::string& key) {
 }
 
 void WaitFor(Player& player, const std::string& key, const std::string& wanted) {
-    if (player.WaitUntil([&] { return IsCalled(ValuesOf(player, key), wanted); })) return;
+    if (player.WaitUntil([&] { return IsCalledAnyOf(ValuesOf(player, key), wanted); })) return;
     throw ScriptError("timed out; screen: " + ListOf(probe::ScreenNames()) + "; popup: " + ListOf(probe::PopupNames()));
 }
 
@@ -64,7 +85,8 @@ void Expect(Player& player, Words& words) {
 
 void Print(Player& player, Words& words) {
     const std::string key = words.Word();
-    std::cout << key << '=' << Describe(ValuesOf(player, key)) << std::endl;
+    const Names values = ValuesOf(player, key);
+    std::cout << key << '=' << (key == "server.calls" ? ListOf(values) : Describe(values)) << std::endl;
 }
 
 EnginePoint ReadPoint(Words& words) { return {static_cast<float>(words.Number()), static_cast<float>(words.Number())}; }
@@ -139,6 +161,7 @@ const Command kCommands[] = {
     {"server lose", &AddFault<server::Fault::Lose>},
     {"server corrupt", &AddFault<server::Fault::Corrupt>},
     {"server delay", &AddFault<server::Fault::Delay>},
+    {"server shape", &AddFault<server::Fault::WrongShape>},
     {"print", &Print},
     {"expect", &Expect},
     {"shot", &Shot},
@@ -147,6 +170,11 @@ const Command kCommands[] = {
     {"page replay", &page_script::Replay},
     {"page restamp", &page_script::Restamp},
     {"page gone", &page_script::Gone},
+    {"monkey",
+     [](Player& player, Words& words) {
+         const int seed = words.Number();
+         PlayMonkey(player, static_cast<unsigned>(seed), words.Number());
+     }},
     {"social", &SetSocialAccount},
     {"share", &SetShareOutcome},
 };

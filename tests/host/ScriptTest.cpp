@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(ScriptTest, TapsAPackedButtonThroughTheTouchPath) {
-    Play("# a comment\n\nwait screen OneButton\ntap PlayBtn  \ntap 5 5\nexpect popup none");
+    Play("# a comment\n\nwait screen Absent|OneButton\ntap PlayBtn  \ntap 5 5\nexpect popup none");
     EXPECT_EQ(screen->taps, 1);
     Shot("one_button");
 }

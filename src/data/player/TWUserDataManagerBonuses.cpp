@@ -80,14 +80,14 @@ void TWUserDataManager::SetHourlyBonus(bool collect, std::int64_t amount, int cu
 }
 
 void TWUserDataManager::HourlyBonusCollectSuccess(EngineDictionary* reply) {
-    if (reply) {
-        const EngineDictionary* data = tree::Dictionary(reply, "data");
-        const std::int64_t collectedTime = tree::Int64(data, "collectedTime");
-        const std::int64_t interval = tree::Int64(data, "interval");
-        hourlyBonusEndTime = collectedTime != 0 && interval != 0 ? SaturatingAdd(collectedTime, interval) : 0;
-        if (IsLoadingComplete()) FetchHourlyBonusBalance(reply);
-        if (const std::int64_t coins = tree::Int64(data, "coinsAdded"); coins > 0) ReportHourlyCoins(coins);
-    }
+    // A result that is no object says nothing of the bonus: it goes the way of a failed call, which a collect retries.
+    if (!reply) return HourlyBonusCollectFail();
+    const EngineDictionary* data = tree::Dictionary(reply, "data");
+    const std::int64_t collectedTime = tree::Int64(data, "collectedTime");
+    const std::int64_t interval = tree::Int64(data, "interval");
+    hourlyBonusEndTime = collectedTime != 0 && interval != 0 ? SaturatingAdd(collectedTime, interval) : 0;
+    if (IsLoadingComplete()) FetchHourlyBonusBalance(reply);
+    if (const std::int64_t coins = tree::Int64(data, "coinsAdded"); coins > 0) ReportHourlyCoins(coins);
     TWSequenceController::ProcessCompleted(TWGameLoader::LoadingHourlyBonus);
 }
 

@@ -19,4 +19,9 @@ int TWGiftingSystem::GetTotalClaimCountForDefaultGift() const {
     return 0;
 }
 
+std::int64_t TWGiftingSystem::ClaimExpiryTime(const std::string&) const {
+    NOT_BUILT_YET("TWGiftingSystem::ClaimExpiryTime");
+    return 0;
+}
+
 } // namespace tarnwick

@@ -15,6 +15,9 @@ class LoungeWebViewScreen;
 /// The Gold Parlor lounge: its shared pots and its page.
 class GoldParlorManager : public EngineObject {
 public:
+    /// One lounge's pots, as the server last reported them, ticking towards the next report.
+    class LoungeData;
+
     static GoldParlorManager* sharedManager();
 
     void PostVolumeUpdateToTWMachines(bool music, bool effects, const std::string& userKey);
@@ -63,6 +66,8 @@ public:
 
 private:
     Weak<GoldParlorLoaderDelegate> loaderDelegate;
+    /// Seconds between two polls of the pots; each reply says it anew.
+    std::int64_t updateInterval = 10;
 };
 
 } // namespace goldparlor

@@ -42,6 +42,12 @@ void TWPlacementManager::setDelegateHandler(TWPlacementDelegateHandler* /*handle
 void TWPlacementManager::ActivateAllPlacementsFor(const std::string& /*trigger*/) {
     NOT_BUILT_YET("TWPlacementManager::ActivateAllPlacementsFor");
 }
+void TWPlacementManager::AddTriggerPlacement(const std::string& /*eventName*/, TWPlacementsVO* /*placement*/) {
+    NOT_BUILT_YET("TWPlacementManager::AddTriggerPlacement");
+}
+void TWPlacementManager::AddTriggerCheckActionList(const std::string& /*actionName*/, TWPlacementsVO* /*placement*/) {
+    NOT_BUILT_YET("TWPlacementManager::AddTriggerCheckActionList");
+}
 void TWPlacementManager::CoinBalanceOnGameLoad(std::int64_t /*coins*/) {
     NOT_BUILT_YET("TWPlacementManager::CoinBalanceOnGameLoad");
 }

@@ -11,6 +11,7 @@ class TWGameEvent;
 
 class TWPlacementObject;
 class TWPlacementDelegateHandler;
+class TWPlacementsVO;
 
 /// Fires the server's placements when their conditions hold, and counts how often each has fired.
 class TWPlacementManager : public EngineObject {
@@ -31,6 +32,10 @@ public:
     void Initialize();
     void setDelegateHandler(TWPlacementDelegateHandler* handler);
     void ActivateAllPlacementsFor(const std::string& trigger);
+    /// Tries the placement whenever the event is notified.
+    void AddTriggerPlacement(const std::string& eventName, TWPlacementsVO* placement);
+    /// Tries the placement when the check action of that name runs.
+    void AddTriggerCheckActionList(const std::string& actionName, TWPlacementsVO* placement);
     /// The balance with which the game finished loading, for the placements' coin conditions.
     void CoinBalanceOnGameLoad(std::int64_t coins);
     bool getFacCondition() const { return facCondition; }

@@ -39,6 +39,9 @@ public:
     bool ShowPurchaseCart(const std::string& cartType, bool flag, const std::string& from, int triggeringType = 0,
                           bool secondFlag = false);
 
+    /// The key of a pack's power-ups that holds its instant bingos.
+    const std::string& getInstantBingoKey() const { return instantBingoKey; }
+    void setInstantBingoKey(const std::string& key) { instantBingoKey = key; }
     bool getIsLOCMoment() const { return locMoment; }
     void setIsLOCMoment(bool value) { locMoment = value; }
     bool getIsOOCMoment() const { return oocMoment; }
@@ -63,6 +66,7 @@ public:
     void setPurchaseCancelledFeedbackCount(int value) { purchaseCancelledFeedbackCount = value; }
 
 private:
+    std::string instantBingoKey;
     std::deque<std::string> pendingSales;
     bool locMoment = false;
     bool oocMoment = false;

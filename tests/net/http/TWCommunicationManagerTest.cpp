@@ -150,3 +150,18 @@ TEST_F(PlatformEventCalls, AnEmptyExtraLineSendsNoClientLinesButTheLiteSendDoes)
     EXPECT_THAT(heard, ElementsAre(testing::StartsWith("getUserEventStatus ok"), "bare {}", "bare {}", "nothing null"));
     EXPECT_EQ(request->getDataDict(), nullptr);
 }
+
+TEST_F(PlatformEventCalls, ALongReplyArrivesWholeWithItsNulBytes) {
+    struct Capture : TWRESTResponseDelegate {
+        void SucessRESTCallback() override { text = GetResponseText(); }
+        void FailedRESTCallback() override { text = "failed"; }
+        std::string text;
+    } capture;
+    std::string body;
+    for (int block = 0; block < 50000; ++block) body += std::string("ab\0", 3) + static_cast<char>(block % 251);
+    Server().AnswerRaw("/long", {body, 200, "application/octet-stream"});
+    TWRESTClient::SendDataToServer(std::string(kPlatform) + "/long", "", "", &capture, {});
+    WaitForWorkers();
+    EXPECT_EQ(capture.text.size(), body.size());
+    EXPECT_TRUE(capture.text == body);
+}

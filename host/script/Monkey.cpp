@@ -1,0 +1,142 @@
+#include "host/script/Monkey.h"
+
+#include "host/Host.h"
+#include "host/script/CoreProbe.h"
+#include "host/script/Player.h"
+
+#include <iostream>
+#include <random>
+#include <set>
+
+namespace host {
+namespace {
+
+// Longer than any spinner of the game lasts while the server answers.
+constexpr long kLongestBlockedFrames = 60 * 60;
+// A screen that the monkey has not left for this long is left on purpose, by its way out.
+constexpr long kLongestStayFrames = 3 * 60 * 60;
+constexpr int kWaysOutTries = 6;
+constexpr const char* kWaysOut[] = {"CloseBtn", "CloseButton", "hud_back_button", "BackButton",
+                                    "OkBtn",    "CollectBtn",  "CollectButton"};
+constexpr const char* kLobby = "main_lobby";
+
+class Monkey {
+public:
+    Monkey(Player& player, unsigned seed) : player(player), host(player.GetHost()), seed(seed), random(seed) {}
+
+    void Play(long frames) {
+        const long end = player.GetFrameCount() + frames;
+        while (player.GetFrameCount() < end) {
+            Act();
+            Check();
+        }
+        if (!host.IsOnline()) host.SetOnline(true);
+        std::cout << "monkey " << seed << " saw";
+        for (const std::string& place : visited) std::cout << "; " << place;
+        std::cout << std::endl;
+    }
+
+private:
+    void Act() {
+        const int roll = Between(0, 999);
+        if (roll < 550) {
+            player.Tap(AnyPoint());
+        } else if (roll < 650) {
+            player.Drag(AnyPoint(), AnyPoint());
+        } else if (roll < 730) {
+            player.PressBack();
+        } else if (roll < 760) {
+            // Now and then long enough for the game to start over when it comes back.
+            player.SpendInBackground(Between(0, 9) == 0 ? Between(3600, 90000) : Between(1, 120));
+        } else if (roll < 775 && host.IsOnline()) {
+            host.SetOnline(false);
+            onlineAgainAt = player.GetFrameCount() + Between(30, 600);
+        } else if (roll < 780) {
+            probe::Reload();
+        }
+        player.WaitFrames(Between(2, 90));
+        if (!host.IsOnline() && player.GetFrameCount() >= onlineAgainAt) host.SetOnline(true);
+    }
+
+    void Check() {
+        const std::vector<std::string> refused = host.GetJava().GetRefusedCalls();
+        if (!refused.empty()) Fail("the core called the unknown Java method " + refused.front());
+        if (!host.IsOnline()) return Restart();
+
+        const long now = player.GetFrameCount();
+        if (probe::AcceptsTouches()) blockedSince = now;
+        if (now - blockedSince > kLongestBlockedFrames) Fail("touches have been blocked for a minute on " + Place());
+
+        const std::string place = Place();
+        if (place != lastPlace || place == kLobby) {
+            lastPlace = place;
+            stayingSince = now;
+            visited.insert(place);
+        }
+        if (now - stayingSince > kLongestStayFrames && !LeaveByAWayOut()) Fail(place + " cannot be left");
+    }
+
+    /// Presses the back key and the buttons that lead away, until the place changes.
+    bool LeaveByAWayOut() {
+        for (int attempt = 0; attempt < kWaysOutTries && Place() == lastPlace; ++attempt) {
+            const std::optional<EnginePoint> way = FindWayOut();
+            way ? player.Tap(*way) : player.PressBack();
+            player.WaitFrames(120);
+        }
+        Restart();
+        return Place() != lastPlace;
+    }
+
+    std::optional<EnginePoint> FindWayOut() const {
+        for (const char* name : kWaysOut) {
+            const std::optional<EnginePoint> centre =
+                probe::HasPopups() ? probe::FindInPopup(name) : probe::FindLayoutObject(name);
+            if (centre) return centre;
+        }
+        return std::nullopt;
+    }
+
+    void Restart() {
+        blockedSince = stayingSince = player.GetFrameCount();
+        lastPlace = Place();
+    }
+
+    /// The screen, and the popup over it.
+    static std::string Place() {
+        const std::vector<std::string> screen = probe::ScreenNames();
+        const std::vector<std::string> popup = probe::PopupNames();
+        return (screen.empty() ? "no screen" : screen.front()) + (popup.empty() ? "" : " under " + popup.front());
+    }
+
+    [[noreturn]] void Fail(const std::string& reason) const {
+        throw ScriptError("monkey " + std::to_string(seed) + ", frame " + std::to_string(player.GetFrameCount()) +
+                          ": " + reason);
+    }
+
+    int Between(int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(random); }
+
+    EnginePoint AnyPoint() {
+        const FrameSize size = host.GetFrameSize();
+        return {static_cast<float>(Between(0, size.width - 1)), static_cast<float>(Between(0, size.height - 1))};
+    }
+
+    Player& player;
+    Host& host;
+    const unsigned seed;
+    std::mt19937 random;
+    long blockedSince = 0;
+    long stayingSince = 0;
+    long onlineAgainAt = 0;
+    std::string lastPlace;
+    std::set<std::string> visited;
+};
+
+} // namespace
+
+void PlayMonkey(Player& player, unsigned seed, long frames) {
+    // Said first, so that a crash can be played again.
+    std::cout << "monkey " << seed << ", " << frames << " frames" << std::endl;
+    Monkey(player, seed).Play(frames);
+}
+
+} // namespace host

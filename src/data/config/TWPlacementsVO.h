@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/config/TWBasicVO.h"
+
+namespace velisto {
+
+/// One server-configured placement, a row of the sheet "placements": when it is tried, what it does, and the sets of
+/// conditions of which one must hold. Reading a row registers it with the placement engine.
+class TWPlacementsVO : public tarnwick::TWReadOnlyVO {
+public:
+    /// Registers the placement under the first condition set that names its event ("TA", for a trigger) or its check
+    /// action ("CA"). A placement is registered once.
+    void SetVOVariables() override;
+
+    /// "Trigger" or "Activate".
+    std::string triggerType;
+    bool enabled = false;
+    std::string actionType;
+    /// The popup, the raised trigger, or the key of the counters and of the cumulative window.
+    std::string actionName;
+    /// Dictionaries of condition code to value.
+    Ref<EngineArray> condition;
+    /// Not saved.
+    int displayCount = 0;
+    bool activated = false;
+
+protected:
+    void MapFields(tarnwick::VOFields& fields) override {
+        fields.Bind("triggerType", triggerType);
+        fields.Bind("enabled", enabled);
+        fields.Bind("actionType", actionType);
+        fields.Bind("actionName", actionName);
+        fields.Bind("condition", condition);
+        fields.Bind("displayCount", displayCount);
+        fields.Bind("activated", activated);
+    }
+
+private:
+    void Register();
+};
+
+} // namespace velisto
