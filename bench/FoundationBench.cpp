@@ -1,3 +1,4 @@
+#include "bench/Steady.h"
 #include "engine/base/EngineArray.h"
 #include "engine/base/Log.h"
 #include "foundation/VLSJSONParser.h"
@@ -23,33 +24,66 @@ std::string MakeSheet(int rowCount) {
     return text;
 }
 
+void ParseWithBareJsoncpp(const std::string& text) {
+    Json::Value root;
+    benchmark::DoNotOptimize(Json::Reader().parse(text, root));
+}
+
+void ParseIntoTree(const std::string& text) {
+    benchmark::DoNotOptimize(VLSJSONParser::ParseDataWithoutAutorelease(text).Get());
+}
+
 void ParseSheetWithBareJsoncpp(benchmark::State& state) {
     const std::string text = MakeSheet(kRowsInAMegabyte);
+    for (auto _ : state) ParseWithBareJsoncpp(text);
+}
+
+void ParseSheetIntoTree(benchmark::State& state) {
+    const std::string text = MakeSheet(kRowsInAMegabyte);
+    for (auto _ : state) ParseIntoTree(text);
+}
+
+/// Should take at most twice as long as the bare parse.
+void ParseSheetAgainstBareJsoncpp(benchmark::State& state) {
+    const std::string text = MakeSheet(kRowsInAMegabyte);
     for (auto _ : state) {
-        Json::Value root;
-        benchmark::DoNotOptimize(Json::Reader().parse(text, root));
+        bench::Report(state, bench::Compare([&] { ParseWithBareJsoncpp(text); }, [&] { ParseIntoTree(text); }), 2);
     }
 }
 
-// Should take at most twice as long as the bare parse.
-void ParseSheetIntoTree(benchmark::State& state) {
-    const std::string text = MakeSheet(kRowsInAMegabyte);
-    for (auto _ : state) benchmark::DoNotOptimize(VLSJSONParser::ParseDataWithoutAutorelease(text).Get());
+Ref<EngineObject> ParsedSheet(int rowCount) { return VLSJSONParser::ParseDataWithoutAutorelease(MakeSheet(rowCount)); }
+
+void WriteJson(const EngineObject* tree) { benchmark::DoNotOptimize(VLSJSONParser::GetJsonString(tree)); }
+
+void PostAndDrain(int count) {
+    for (int post = 0; post < count; ++post) velisto::Post("Tick");
+    velisto::VLSNotificationCenter::sharedNotificationCenter()->ProcessFiredNotifications();
 }
 
-// In both of these, ten times the work should take at most twelve times as long.
+// In these, ten times the work should take at most twelve times as long.
+
 void WriteSheet(benchmark::State& state) {
-    const auto sheet = VLSJSONParser::ParseDataWithoutAutorelease(MakeSheet(static_cast<int>(state.range())));
-    for (auto _ : state) benchmark::DoNotOptimize(VLSJSONParser::GetJsonString(sheet));
+    const Ref<EngineObject> sheet = ParsedSheet(static_cast<int>(state.range()));
+    for (auto _ : state) WriteJson(sheet);
+}
+
+void WriteSheetScaling(benchmark::State& state) {
+    const Ref<EngineObject> small = ParsedSheet(100);
+    const Ref<EngineObject> large = ParsedSheet(1000);
+    for (auto _ : state) bench::Report(state, bench::Compare([&] { WriteJson(small); }, [&] { WriteJson(large); }), 12);
 }
 
 void PostAndDrainNotifications(benchmark::State& state) {
     const CallbackTarget observer;
     velisto::Observe("Tick", &observer, [] { benchmark::ClobberMemory(); });
-    for (auto _ : state) {
-        for (int post = 0; post < state.range(); ++post) velisto::Post("Tick");
-        velisto::VLSNotificationCenter::sharedNotificationCenter()->ProcessFiredNotifications();
-    }
+    for (auto _ : state) PostAndDrain(static_cast<int>(state.range()));
+}
+
+void PostAndDrainScaling(benchmark::State& state) {
+    const CallbackTarget observer;
+    velisto::Observe("Tick", &observer, [] { benchmark::ClobberMemory(); });
+    for (auto _ : state)
+        bench::Report(state, bench::Compare([] { PostAndDrain(100); }, [] { PostAndDrain(1000); }), 12);
 }
 
 } // namespace
@@ -58,3 +92,6 @@ BENCHMARK(ParseSheetWithBareJsoncpp)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseSheetIntoTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteSheet)->Arg(100)->Arg(1000);
 BENCHMARK(PostAndDrainNotifications)->Arg(100)->Arg(1000);
+BENCHMARK(ParseSheetAgainstBareJsoncpp)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteSheetScaling)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PostAndDrainScaling)->Iterations(1)->Unit(benchmark::kMillisecond);

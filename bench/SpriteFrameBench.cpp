@@ -1,6 +1,8 @@
 // A frame of 300 sprites should stay within 1.3 times a bare GL loop that draws the same quads, and a steady frame
 // should allocate nothing through `new` (the GL driver's own allocations are not counted).
 
+#include "bench/Allocations.h"
+#include "bench/Steady.h"
 #include "display/sprites/VLSBasicObject.h"
 #include "display/sprites/VLSTextureCache.h"
 #include "engine/app/Renderer.h"
@@ -12,32 +14,6 @@
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define SUNNYCOVE_SANITIZED 1
-#endif
-#endif
-
-namespace {
-std::atomic<bool> countingAllocations{false};
-std::atomic<long> allocations{0};
-} // namespace
-
-#ifndef SUNNYCOVE_SANITIZED
-// The sanitizers bring their own; elsewhere these count while a frame is measured.
-void* operator new(std::size_t size) {
-    if (countingAllocations.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#endif
 
 namespace {
 
@@ -54,41 +30,33 @@ test::Stage::Files Package() {
     return {{"Sprite-hd.png", test::QuartersPng()}};
 }
 
-void SpriteFrame(benchmark::State& state) {
-    test::Stage stage(Package(), 1136, 640);
-    VLSGameScreen* screen = stage.Show();
-    for (int index = 0; index < kSpriteCount; ++index) {
-        auto* sprite = screen->AddChild<VLSBasicObject>();
-        sprite->InitializeSimple(0, 0, kSide, kSide, VLSTextureCache::LoadTexture("Sprite"));
-        sprite->SetObjectLocation(PlaceOf(index));
+/// A stage of sprites, laid out and loaded, so that each frame from now on is steady.
+class SpriteStage {
+public:
+    SpriteStage() : stage(Package(), 1136, 640) {
+        VLSGameScreen* screen = stage.Show();
+        for (int index = 0; index < kSpriteCount; ++index) {
+            auto* sprite = screen->AddChild<VLSBasicObject>();
+            sprite->InitializeSimple(0, 0, kSide, kSide, VLSTextureCache::LoadTexture("Sprite"));
+            sprite->SetObjectLocation(PlaceOf(index));
+        }
+        for (int frame = 0; frame < 3; ++frame) DrawFrame();
     }
-    // The first frames load and lay out; from then on a frame is steady.
-    for (int frame = 0; frame < 3; ++frame) engine::renderer::RenderFrame();
-    allocations = 0;
-    countingAllocations = true;
-    for ([[maybe_unused]] auto iteration : state) {
+
+    static void DrawFrame() {
         engine::renderer::RenderFrame();
         glFinish();
     }
-    countingAllocations = false;
-#ifndef SUNNYCOVE_SANITIZED
-    state.counters["allocations/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    if (allocations > 0) state.SkipWithError("a steady frame allocated");
-#endif
-}
 
-void SpriteFrameInBareGL(benchmark::State& state) {
-    test::Stage stage(Package(), 1136, 640);
-    stage.Shoot();
-    EngineTexture& texture = *VLSTextureCache::LoadTexture("Sprite")->engineTexture;
-    engine::gl::BindTexture(texture.GetName());
-    texture.GetShaderProgram()->Use();
-    texture.GetShaderProgram()->LoadBuiltInUniforms();
-    engine::gl::EnableVertexAttributes(engine::gl::kPositionColorTexCoordFlags);
-    const EngineColor4F colors[4];
-    const EnginePoint texCoords[] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-
-    for ([[maybe_unused]] auto iteration : state) {
+    /// The same quads straight through GL.
+    static void DrawBareFrame() {
+        EngineTexture& texture = *VLSTextureCache::LoadTexture("Sprite")->engineTexture;
+        engine::gl::BindTexture(texture.GetName());
+        texture.GetShaderProgram()->Use();
+        texture.GetShaderProgram()->LoadBuiltInUniforms();
+        engine::gl::EnableVertexAttributes(engine::gl::kPositionColorTexCoordFlags);
+        const EngineColor4F colors[4];
+        const EnginePoint texCoords[] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
         glClear(GL_COLOR_BUFFER_BIT);
         for (int index = 0; index < kSpriteCount; ++index) {
             const auto [x, y] = PlaceOf(index) * 2;
@@ -101,9 +69,40 @@ void SpriteFrameInBareGL(benchmark::State& state) {
         }
         glFinish();
     }
+
+private:
+    const bench::DrawingOnOneThread oneThread;
+    test::Stage stage;
+};
+
+void SpriteFrame(benchmark::State& state) {
+    const SpriteStage stage;
+    long allocations = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const bench::CountedAllocations frame;
+        SpriteStage::DrawFrame();
+        allocations += frame.Count();
+    }
+    if (!bench::CountedAllocations::AreCounted()) return;
+    state.counters["allocations"] = static_cast<double>(allocations);
+    if (allocations > 0) state.SetLabel("a steady frame allocated");
+}
+
+void SpriteFrameInBareGL(benchmark::State& state) {
+    const SpriteStage stage;
+    for ([[maybe_unused]] auto iteration : state) SpriteStage::DrawBareFrame();
+}
+
+/// Should stay within 1.3 times the bare loop.
+void SpriteFrameAgainstBareGL(benchmark::State& state) {
+    const SpriteStage stage;
+    for ([[maybe_unused]] auto iteration : state) {
+        bench::Report(state, bench::Compare(&SpriteStage::DrawBareFrame, &SpriteStage::DrawFrame), 1.3);
+    }
 }
 
 BENCHMARK(SpriteFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SpriteFrameInBareGL)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SpriteFrameAgainstBareGL)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

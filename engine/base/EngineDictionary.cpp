@@ -55,8 +55,8 @@ void EngineDictionary::FreeSlot(std::size_t position) {
     index[position] = {};
 }
 
-void EngineDictionary::GrowIndex() {
-    const auto old = std::exchange(index, std::vector<Slot>(std::max(kSmallestIndex, index.size() * 2)));
+void EngineDictionary::GrowIndex(std::size_t size) {
+    const auto old = std::exchange(index, std::vector<Slot>(size));
     for (const Slot& slot : old) {
         if (slot.hash != 0) index[FindSlot(slot.entry->key, slot.hash)] = slot;
     }
@@ -95,7 +95,7 @@ const std::string& EngineDictionary::GetText(std::string_view key) const {
 
 void EngineDictionary::Set(std::string_view key, EngineObject* object) {
     if (!object) return;
-    if (entries.size() * 2 >= index.size()) GrowIndex();
+    if (entries.size() * 2 >= index.size()) GrowIndex(std::max(kSmallestIndex, index.size() * 2));
     const std::uint32_t hash = HashOf(key);
     Slot& slot = index[FindSlot(key, hash)];
     if (slot.hash == 0) {
@@ -110,6 +110,12 @@ void EngineDictionary::Set(std::string_view key, EngineObject* object) {
 void EngineDictionary::Merge(const EngineDictionary* other) {
     if (!other || other == this) return;
     for (const auto& [key, value] : *other) Set(key, value);
+}
+
+void EngineDictionary::Reserve(std::size_t count) {
+    std::size_t size = std::max(kSmallestIndex, index.size());
+    while (count * 2 >= size) size *= 2;
+    if (size > index.size()) GrowIndex(size);
 }
 
 // Values are released only once the dictionary is whole again, since a destructor may look at it.

@@ -45,6 +45,9 @@ public:
     EngineObject* Get(int key) const { return Get(std::to_string(key)); }
     void Set(int key, EngineObject* object) { Set(std::to_string(key), object); }
 
+    /// Makes room for `count` entries in all, so that adding that many looks up no entry twice.
+    void Reserve(std::size_t count);
+
     void Remove(std::string_view key);
     void RemoveEach(const std::vector<std::string>& keys);
     void Clear();
@@ -67,7 +70,7 @@ private:
     /// The slot that holds the key, or the free one where it belongs.
     std::size_t FindSlot(std::string_view key, std::uint32_t hash) const;
     void FreeSlot(std::size_t position);
-    void GrowIndex();
+    void GrowIndex(std::size_t size);
 
     Entries entries;
     /// A table probed linearly: a power of two long, at most half full, and empty until the first entry.

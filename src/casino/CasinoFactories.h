@@ -30,4 +30,17 @@ Ref<tarnwick::TWPopupScreen> MakeCasinoPopup(WLGameDelegate& delegate, const std
 velisto::Owned<velisto::TWWidgetView> MakeCasinoWidgetView(WLGameDelegate& delegate, const std::string& id);
 std::unique_ptr<velisto::TWWidgetModel> MakeCasinoWidgetModel(WLGameDelegate& delegate, const std::string& id);
 
+/// How a strip of machine icons in a lobby draws its icons.
+struct IconStripLook {
+    std::string iconLayout;
+    /// Empty: the icons' own.
+    std::string vipLayout;
+    /// All icons are made with the strip, not as they scroll into view.
+    bool loadAtOnce = false;
+};
+
+/// A strip of machine icons with its model by id and its controller; null when no model has that id.
+velisto::Owned<velisto::TWWidgetView> MakeIconStrip(WLGameDelegate& delegate, const std::string& id,
+                                                    const IconStripLook& look);
+
 } // namespace whitelabel

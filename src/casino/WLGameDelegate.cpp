@@ -57,8 +57,27 @@ void WLGameDelegate::InstallCasinoInterface(std::unique_ptr<tarnwick::TWCasinoIn
 
 // Factories: the app's hook has the first word.
 
+namespace {
+
+/// The HUD comes back as a lobby needs it, with its way back open, whatever screen replaces the one on show.
+void PrepareHudForNewScreen(bool refresh) {
+    auto* hud = dynamic_cast<tarnwick::TWGenericHud*>(Casino().getHUD());
+    if (!hud) return;
+    if (refresh) hud->ReSetProfilePicture();
+    if (auto* back = hud->GetLayoutObjectByName<tarnwick::TWButton>("BackButton")) back->EnableButton();
+    if (refresh) hud->RefreshHUD(false);
+}
+
+} // namespace
+
 Ref<velisto::VLSGameScreen> WLGameDelegate::CreateScreenObject(Text name) {
+    // Any screen change ends an outside provider's game first.
+    StopAllFunctionforQuickExit();
+    setMachineLoaded(false);
+    setPreviousScreenName(getActiveScreenName());
+    PrepareHudForNewScreen(true);
     if (Ref<velisto::VLSGameScreen> screen = CreateWLScreenObject(name)) return screen;
+    PrepareHudForNewScreen(false);
     return MakeCasinoScreen(*this, name);
 }
 

@@ -66,6 +66,33 @@ const CustomPopupRow kPlayerCardPopups[] = {
     {"PlayerCardRewardPopup", true, PopupSize::Big, "PlayerCardRewardPopup", "", false},
 };
 
+/// Framed popups whose widgets belong to features that are not in the casino yet, with the widget each waits for.
+/// Opened now they would be empty frames, so they open nothing.
+const std::pair<const char*, const char*> kPopupsOfLaterFeatures[] = {
+    {"SweepStakesConnectPopup", "SweepStakesConnectWidget"},
+    {"SweepStakesConnectSuccessPopup", "SweepStakesConnectSuccessWidget"},
+    {"SweepStakesWinPopup", "SweepStakesWinWidget"},
+    {"SweepStakesBLNTPopup", "SweepStakesBLNTWidget"},
+    {"SweepStakesCooldownPopup", "SweepStakesCooldownWidget"},
+    {"SweepStakesLeaderBoardPopup", "SweepStakesLeaderboardWidgetView"},
+    {"DueloraInfoPopup", "DueloraInfoWidget"},
+    {"GenericDeleteAccountPopup", "GenericDeleteInfoWidget"},
+    {"DeleteConfirmationPopup", "DeleteConfirmationWidget"},
+    {"DeleteMyAccountPopup", "DeleteMyAccountWidget"},
+    {"PlayerCardLoungePopup", "PlayerCardLoungePopup"},
+    {"PlayerCardConnectPopup", "PlayerCardConnectPopup"},
+    {"PlayerCardRewardPopup", "PlayerCardRewardPopup"},
+};
+
+bool IsPopupOfLaterFeature(const std::string& name) {
+    for (const auto& [popup, widget] : kPopupsOfLaterFeatures) {
+        if (name != popup) continue;
+        NOT_BUILT_YET(widget);
+        return true;
+    }
+    return false;
+}
+
 Ref<TWCustomPopup> MakeCustomPopup(const CustomPopupRow& row) {
     const Ref<TWCustomPopup> popup = MakeRef<TWCustomPopup>(row.layout, row.size, row.grows);
     popup->widgetPrefix = row.widgetPrefix;
@@ -220,6 +247,7 @@ const std::pair<const char*, PopupMaker> kPopupMakers[] = {
 } // namespace
 
 Ref<TWPopupScreen> MakeCasinoPopup(WLGameDelegate& delegate, const std::string& name, EngineDictionary* params) {
+    if (IsPopupOfLaterFeature(name)) return nullptr;
     for (const CustomPopupRow& row : kCustomPopups)
         if (name == row.name) return MakeCustomPopup(row);
     for (const CustomPopupRow& row : kPlayerCardPopups) {

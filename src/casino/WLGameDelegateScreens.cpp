@@ -1,22 +1,104 @@
+#include "casino/CasinoAccess.h"
 #include "casino/CasinoFactories.h"
+#include "casino/TWCasinoManager.h"
 #include "casino/WLGameDelegate.h"
+#include "core/TWGame.h"
 #include "display/screens/VLSGameScreen.h"
+#include "engine/base/Log.h"
+#include "features/bonuses/hourly/HourlyBonusModel.h"
 #include "features/bonuses/hourly/HourlyBonusView.h"
 #include "features/bonuses/popups/RewardCollectionWidget.h"
+#include "features/vip/VIPBottomWidget.h"
+#include "features/vip/VIPStatusTierWidget.h"
 #include "foundation/NotBuiltYet.h"
 #include "foundation/TreeReaders.h"
+#include "games/loaders/MachineLoader.h"
+#include "games/lounge/GoldParlorDefaultsVO.h"
+#include "games/lounge/GoldParlorLoaderDelegate.h"
+#include "games/lounge/GoldParlorManager.h"
+#include "lobby/catalogue/TWWidgetDataManager.h"
+#include "lobby/icons/TWGenericIconsController.h"
+#include "lobby/icons/TWIconsContainerModel.h"
+#include "lobby/icons/TWIconsContainerView.h"
 #include "lobby/screens/LobbyFactory.h"
+#include "services/device/TWGenericUtils.h"
+#include "services/settings/CCPAWidget.h"
 #include "ui/popups/GenericInfoWidget.h"
 #include "ui/popups/TWPopupTextsManager.h"
 #include "ui/widgets/TWWidgetModel.h"
 #include "ui/widgets/TWWidgetView.h"
+#include "ui/widgets/TWWidgetsManager.h"
 
 namespace whitelabel {
 
 namespace {
 
+/// A lounge machine is played inside the lounge, so its id opens the lounge, or the main lobby while the lounge is
+/// closed to the player. No screen is made here either way.
+void OpenLoungeFor(const std::string& machineId) {
+    const auto lounge =
+        GameData().GetFirstVO<goldparlor::GoldParlorDefaultsVO>(goldparlor::GoldParlorDefaultsVO::kSheet);
+    const bool closed = !lounge || lounge->disableGoldParlor || lounge->maintenanceMode ||
+                        Casino().GetCurrentLevel() < lounge->unlockLevel || !PlayerRecord().isGpSurfacingShown;
+    if (closed) {
+        tarnwick::TWGame::GetInstance()->LoadScreen("main_lobby", true);
+        return;
+    }
+    goldparlor::GoldParlorManager* manager = goldparlor::GoldParlorManager::sharedManager();
+    if (manager->ShowChooseBetPopup(machineId, 0)) return;
+    goldparlor::GoldParlorLoaderDelegate* loader = manager->GetJackpotLoaderDelegate();
+    if (!loader) return;
+    velisto::TWGenericUtils::ResetDeviceAfterPotraitGame();
+    MachineLoader::getInstance()->UnloadMachine();
+    loader->LoadGoldParlorFromCasino(lounge->scoreboxMachineName, machineId, lounge->scoreboxLoungeAnalyticsName, false,
+                                     0, "");
+}
+
+} // namespace
+
+Ref<velisto::VLSGameScreen> MakeCasinoScreen(WLGameDelegate& /*delegate*/, const std::string& name) {
+    if (name == "main_lobby" || name == "MAIN_LOBBY") return CreateMainLobbyScreen();
+    if (IsSubLobbyName(name)) return CreateSubLobbyScreen(name);
+    if (name.find("X_") != std::string::npos) OpenLoungeFor(name);
+    return nullptr;
+}
+
+namespace {
+
+using View = velisto::Owned<velisto::TWWidgetView>;
+using Model = std::unique_ptr<velisto::TWWidgetModel>;
+
+constexpr const char* kStripIconFont = "MainLobbyIconWidgetFontConfig.json";
+
+View MakeHourlyBonus(WLGameDelegate& delegate, const std::string& id) {
+    return velisto::HourlyBonusView::Create(id, delegate.CreateModelForID(id), &delegate);
+}
+
+View MakeCasinoStrip(WLGameDelegate& delegate, const std::string& id) {
+    IconStripLook look;
+    look.iconLayout = "MainLobbyIconWidget_layout_widget";
+    return MakeIconStrip(delegate, id, look);
+}
+
+View MakeVIPBottom(WLGameDelegate& delegate, const std::string& id) {
+    Model model = delegate.CreateModelForID(id);
+    if (!model) return nullptr;
+    return velisto::MakeWidget<tarnwick::VIPBottomWidgetView>(std::move(model), id);
+}
+
+View MakeConsent(WLGameDelegate&, const std::string&) {
+    return tarnwick::CCPAWidget::Create("CCPAWidget_layout_widget");
+}
+
+View MakeTier(const char* layout) {
+    return velisto::MakeWidget<velisto::VIPStatusTierWidgetView>(
+        velisto::MakeModel<velisto::VIPStatusTierWidgetModel>(layout), "VIPStatusTierWidget", -1);
+}
+View MakeTierBadge(WLGameDelegate&, const std::string&) { return MakeTier("VIPStatusTierWidget_layout_widget"); }
+View MakeTierBadge2(WLGameDelegate&, const std::string&) { return MakeTier("VIPStatusTier2Widget_layout_widget"); }
+
 /// The bet is handed over once: the notice takes it out of the popup parameters.
-velisto::Owned<velisto::TWWidgetView> MakeBetUnlockNotice(WLGameDelegate& delegate) {
+View MakeBetUnlockNotice(WLGameDelegate& delegate, const std::string&) {
     EngineDictionary* params = delegate.getPopupParams();
     std::string bet = params ? tree::Text(params, "maxbetvalue") : "";
     if (params) params->Remove("maxbetvalue");
@@ -26,34 +108,162 @@ velisto::Owned<velisto::TWWidgetView> MakeBetUnlockNotice(WLGameDelegate& delega
                                             tarnwick::PopupText("BetunlockGenericInfoMessage"), std::move(bet)});
 }
 
-velisto::Owned<velisto::TWWidgetView> MakeErrorReloadNotice() {
+View MakeErrorReloadNotice(WLGameDelegate&, const std::string&) {
     return tarnwick::MakeGenericInfoWidget(
         {"", "ErrorReloadInfoWidget_layout_widget", "SingleSignOnWidgetFontConfig.json",
          tarnwick::PopupText("ErrorReloadGenericInfoTitle"), tarnwick::PopupText("ErrorReloadGenericInfoMessage")});
 }
 
-} // namespace
+View MakeForceUpdateReward(WLGameDelegate&, const std::string& id) {
+    return tarnwick::RewardCollectionWidget::CreateForForceUpdate(id);
+}
 
-Ref<velisto::VLSGameScreen> MakeCasinoScreen(WLGameDelegate& /*delegate*/, const std::string& name) {
-    if (name == "main_lobby" || name == "MAIN_LOBBY") return CreateMainLobbyScreen();
-    if (IsSubLobbyName(name)) return CreateSubLobbyScreen(name);
-    NOT_BUILT_YET("WLGameDelegate::CreateScreenObject");
+// Widgets of features that are not in the casino yet.
+View NotYet(const char* what) {
+    NOT_BUILT_YET(what);
+    return nullptr;
+}
+View MakeSplitCart(WLGameDelegate&, const std::string&) { return NotYet("SplitCartButtonView"); }
+View MakeDuelora(WLGameDelegate&, const std::string&) { return NotYet("DueloraWidgetModel"); }
+View MakeCartButton(WLGameDelegate&, const std::string&) { return NotYet("SaleCartButtonWidgetModel"); }
+View MakeSweepstakes(WLGameDelegate&, const std::string&) { return NotYet("SweepStakesWidgets"); }
+View MakeSale(WLGameDelegate&, const std::string&) { return NotYet("SaleWidgetView"); }
+View MakeTitle(WLGameDelegate&, const std::string&) { return NotYet("TitleWidget"); }
+View MakePlayerCardCart(WLGameDelegate&, const std::string&) { return NotYet("PlayerCardCartWidget"); }
+View MakeTournamentInfo(WLGameDelegate&, const std::string&) { return NotYet("DueloraInfoWidget"); }
+View MakeAccountDeletion(WLGameDelegate&, const std::string&) { return NotYet("DeleteMyAccountWidget"); }
+
+enum class Match { Equal, Contains };
+
+struct WidgetRow {
+    const char* id;
+    Match match;
+    View (*make)(WLGameDelegate&, const std::string&);
+};
+
+// First match wins; the lobbies and the bubbles are the lobby's own rows, asked before these.
+const WidgetRow kWidgetRows[] = {
+    {"MostPlayedWidget", Match::Equal, &MakeCasinoStrip},
+    {"TopFeaturedWidget", Match::Equal, &MakeCasinoStrip},
+    {"HourlyBonusWidget", Match::Equal, &MakeHourlyBonus},
+    {"SplitCartButtonWidget", Match::Equal, &MakeSplitCart},
+    {"DueloraWidget", Match::Equal, &MakeDuelora},
+    {"CartButtonWidget", Match::Contains, &MakeCartButton},
+    {"VipBottomWidget", Match::Equal, &MakeVIPBottom},
+    {"CCPAWidget", Match::Equal, &MakeConsent},
+    {"SweepStakesConnectWidget", Match::Equal, &MakeSweepstakes},
+    {"SweepStakesConnectSuccessWidget", Match::Equal, &MakeSweepstakes},
+    {"SweepStakesWinWidget", Match::Equal, &MakeSweepstakes},
+    {"SweepStakesBLNTWidget", Match::Equal, &MakeSweepstakes},
+    {"SweepStakesCooldownWidget", Match::Equal, &MakeSweepstakes},
+    {"SweepStakesLeaderBoardWidget", Match::Equal, &MakeSweepstakes},
+    {"BetUnlockGenericInfoWidget", Match::Equal, &MakeBetUnlockNotice},
+    {"SaleWidget", Match::Equal, &MakeSale},
+    {"TitleWidget", Match::Equal, &MakeTitle},
+    {"VIPStatusTier", Match::Equal, &MakeTierBadge},
+    {"VIPStatusTier2", Match::Equal, &MakeTierBadge2},
+    {"PlayerCardCartWidget", Match::Equal, &MakePlayerCardCart},
+    {"DueloraInfoWidget", Match::Equal, &MakeTournamentInfo},
+    {"ErrorReloadGenericInfoWidget", Match::Equal, &MakeErrorReloadNotice},
+    {"DeleteConfirmationInfoWidget", Match::Equal, &MakeAccountDeletion},
+    {"GenericDeleteInfoWidget", Match::Equal, &MakeAccountDeletion},
+    {"DeleteMyAccountWidget", Match::Equal, &MakeAccountDeletion},
+    {"ForceUpdateRewardCollectionWidget", Match::Equal, &MakeForceUpdateReward},
+};
+
+bool Matches(const std::string& id, const char* text, Match match) {
+    return match == Match::Equal ? id == text : id.find(text) != std::string::npos;
+}
+
+// Models
+
+Model MakeMostPlayedModel() {
+    using Data = tarnwick::TWWidgetDataManager;
+    auto model = velisto::MakeModel<tarnwick::TWIconsContainerModel>("MostPlayedWidget_layout_widget");
+    if (const auto machines =
+            Data::GetMachinesForMostPlayedWidget(2, tarnwick::TWIconType::Big, tarnwick::kAllMachineCategories))
+        model->ConfigureModelWithMachineDict(machines.Get());
+    else
+        model->ConfigureModelWithMachineSheet("mostPlayedWidget");
+    model->setContainerAnalyticsName("most_played");
+    return model;
+}
+
+Model MakeTopFeaturedModel() {
+    using Data = tarnwick::TWWidgetDataManager;
+    if (const auto preview = Data::GetMachinesForSlotsPreviewWidget(tarnwick::TWIconType::Big)) {
+        auto model = velisto::MakeModel<tarnwick::TWIconsContainerModel>("SneakPreviewWidget_layout_widget");
+        model->ConfigureModelWithMachineDict(preview.Get());
+        model->setContainerAnalyticsName("sneak_preview");
+        return model;
+    }
+    auto model = velisto::MakeModel<tarnwick::TWIconsContainerModel>("TopFeaturedWidget_layout_widget");
+    model->ConfigureModelWithMachineDict(Data::GetMachinesForSlotsFeaturedWidget(tarnwick::TWIconType::Big).Get());
+    model->setContainerAnalyticsName("top_featured");
+    return model;
+}
+
+/// The app gives the real amount; this one only stands in for it.
+Model MakeHourlyBonusModel() {
+    const std::string stars(35, '*');
+    engine::Log("%s", stars.c_str());
+    engine::Log("**********Hardcoded bonus**********");
+    engine::Log("%s", stars.c_str());
+    return std::make_unique<velisto::HourlyBonusModel>(1000, false, "HourlyBonusWidget", 1);
+}
+
+Model MakeVIPBottomModel() {
+    return velisto::MakeModel<tarnwick::VIPBottomWidgetModel>("VipBottomWidget_layout_widget");
+}
+
+Model MakeCartButtonModel() {
+    NOT_BUILT_YET("SaleCartButtonWidgetModel");
     return nullptr;
 }
 
+struct ModelRow {
+    const char* id;
+    Match match;
+    Model (*make)();
+};
+
+const ModelRow kModelRows[] = {
+    {"MostPlayedWidget", Match::Equal, &MakeMostPlayedModel},
+    {"TopFeaturedWidget", Match::Equal, &MakeTopFeaturedModel},
+    {"HourlyBonusWidget", Match::Equal, &MakeHourlyBonusModel},
+    {"CartButtonWidget", Match::Contains, &MakeCartButtonModel},
+    {"VipBottomWidget", Match::Contains, &MakeVIPBottomModel},
+};
+
+} // namespace
+
+velisto::Owned<velisto::TWWidgetView> MakeIconStrip(WLGameDelegate& delegate, const std::string& id,
+                                                    const IconStripLook& look) {
+    Model model = delegate.CreateModelForID(id);
+    if (!model) return nullptr;
+    auto view = velisto::MakeOwned<tarnwick::TWIconsContainerView>(
+        id + "Container", velisto::TileScrollerType::Horizontal, 120, false, false);
+    view->SetCustomLayoutForIcon(look.iconLayout);
+    if (!look.vipLayout.empty()) view->SetCustomVIPLayoutForIcon(look.vipLayout);
+    view->SetCustomFontForIcon(kStripIconFont, "");
+    if (look.loadAtOnce) view->setLazyLoadContents(false);
+    view->initWithModel(std::move(model));
+    if (id == "TopFeaturedWidget") view->setName(id);
+    velisto::TWWidgetsManager::Register<tarnwick::TWGenericIconsController>(view.get(), id + "Controller", true);
+    return view;
+}
+
 velisto::Owned<velisto::TWWidgetView> MakeCasinoWidgetView(WLGameDelegate& delegate, const std::string& id) {
-    if (id == "HourlyBonusWidget")
-        return velisto::HourlyBonusView::Create(id, delegate.CreateModelForID(id), &delegate);
     if (IsLobbyWidgetName(id)) return CreateLobbyWidgetView(id);
-    if (id == "BetUnlockGenericInfoWidget") return MakeBetUnlockNotice(delegate);
-    if (id == "ErrorReloadGenericInfoWidget") return MakeErrorReloadNotice();
-    NOT_BUILT_YET("WLGameDelegate::CreateWidgetView");
+    for (const WidgetRow& row : kWidgetRows)
+        if (Matches(id, row.id, row.match)) return row.make(delegate, id);
     return nullptr;
 }
 
 std::unique_ptr<velisto::TWWidgetModel> MakeCasinoWidgetModel(WLGameDelegate& /*delegate*/, const std::string& id) {
     if (IsLobbyModelId(id)) return CreateLobbyModel(id);
-    NOT_BUILT_YET("WLGameDelegate::CreateModelForID");
+    for (const ModelRow& row : kModelRows)
+        if (Matches(id, row.id, row.match)) return row.make();
     return nullptr;
 }
 

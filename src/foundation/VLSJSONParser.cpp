@@ -8,6 +8,7 @@
 
 #include <json/reader.h>
 
+#include <charconv>
 #include <limits>
 
 namespace velisto {
@@ -39,30 +40,45 @@ Ref<EngineObject> CreateInteger(const Json::Value& value) {
     return MakeScalar(std::move(digits), &VLSString::setAsInt);
 }
 
-Ref<EngineObject> CheckAndCreateJSON(const Json::Value& value);
+/// As "%f" would write it.
+std::string SixDecimals(double value) {
+    char text[std::numeric_limits<double>::max_exponent10 + 32];
+    const auto [end, error] = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, 6);
+    return error == std::errc() ? std::string(text, end) : engine::Format("%f", value);
+}
 
-Ref<EngineObject> CreateDictionary(const Json::Value& object) {
+Ref<EngineObject> CheckAndCreateJSON(Json::Value& value);
+
+// Each part of the parsed value is freed once it is converted, so that the new tree reuses its memory while that is
+// still warm, instead of both trees being whole at once.
+
+Ref<EngineObject> CreateDictionary(Json::Value& object) {
     const auto dictionary = MakeRef<EngineDictionary>();
+    dictionary->Reserve(object.size());
     for (auto member = object.begin(); member != object.end(); ++member) {
         const char* keyEnd = nullptr;
         const char* key = member.memberName(&keyEnd);
         dictionary->Set(std::string_view(key, keyEnd), CheckAndCreateJSON(*member));
+        *member = Json::Value();
     }
     return dictionary;
 }
 
-Ref<EngineObject> CreateArray(const Json::Value& elements) {
+Ref<EngineObject> CreateArray(Json::Value& elements) {
     const auto array = MakeRef<EngineArray>();
-    for (const Json::Value& element : elements) array->Add(CheckAndCreateJSON(element));
+    for (Json::Value& element : elements) {
+        array->Add(CheckAndCreateJSON(element));
+        element = Json::Value();
+    }
     return array;
 }
 
-Ref<EngineObject> CheckAndCreateJSON(const Json::Value& value) {
+Ref<EngineObject> CheckAndCreateJSON(Json::Value& value) {
     switch (value.type()) {
     case Json::objectValue: return CreateDictionary(value);
     case Json::arrayValue: return CreateArray(value);
     case Json::booleanValue: return MakeScalar(value.asBool() ? "1" : "0", &VLSString::setAsBool);
-    case Json::realValue: return MakeScalar(engine::Format("%f", value.asDouble()), &VLSString::setAsDouble);
+    case Json::realValue: return MakeScalar(SixDecimals(value.asDouble()), &VLSString::setAsDouble);
     case Json::intValue:
     case Json::uintValue: return CreateInteger(value);
     case Json::stringValue: return MakeScalar(value.asString(), &VLSString::setAsString);

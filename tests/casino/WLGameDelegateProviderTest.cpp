@@ -29,6 +29,8 @@ protected:
             GameDelegate().HandleHudButtons(name);
         });
         Casino().SetCasinoInterface(&casino);
+        // Opening a screen ends a provider's game, so the slot opens over the lobby.
+        ASSERT_TRUE(RunUntilScreen("main_lobby"));
         OpenProviderSlot();
     }
 

@@ -1,4 +1,5 @@
 #include "casino/CasinoAccess.h"
+#include "casino/app/AppWidgetFactory.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "core/TWGame.h"
 #include "display/screens/VLSGameScreen.h"
@@ -34,11 +35,12 @@ Ref<velisto::VLSGameScreen> SCCGameDelegate::CreateWLScreenObject(Text name) {
     // The casino builds the rooms.
     if (whitelabel::IsSubLobbyName(name)) return nullptr;
     if (name == tarnwick::DailyBonusScreen::kScreenName) return CreateDailyBonusScreen(false);
-    NOT_BUILT_YET("SCCGameDelegate::CreateWLScreenObject");
     return nullptr;
 }
 velisto::Owned<velisto::TWWidgetView> SCCGameDelegate::CreateWLWidgetView(Text id) {
+    if (auto widget = CreateAppWidgetView(*this, id)) return widget;
     if (velisto::Owned<velisto::TWWidgetView> hudWidget = tarnwick::CreateHudWidgetView(id)) return hudWidget;
+<<<<<<< HEAD
     if (auto lobby = CreateLobbyWidgetView(id)) return lobby;
     if (whitelabel::IsLobbyWidgetName(id)) return nullptr;
     if (id == "LoadingBgWidget") {
@@ -51,6 +53,9 @@ velisto::Owned<velisto::TWWidgetView> SCCGameDelegate::CreateWLWidgetView(Text i
     }
     NOT_BUILT_YET("SCCGameDelegate::CreateWLWidgetView");
     return nullptr;
+=======
+    return CreateLobbyWidgetView(id);
+>>>>>>> main
 }
 std::unique_ptr<velisto::TWWidgetModel> SCCGameDelegate::CreateWLWidgetModel(Text id) {
     if (id == "HourlyBonusWidget") {
@@ -59,9 +64,7 @@ std::unique_ptr<velisto::TWWidgetModel> SCCGameDelegate::CreateWLWidgetModel(Tex
                                                            "HourlyBonusWidget_layout_widget", 1);
     }
     if (auto lobby = CreateLobbyModel(id)) return lobby;
-    if (whitelabel::IsLobbyModelId(id)) return nullptr;
-    NOT_BUILT_YET("SCCGameDelegate::CreateWLWidgetModel");
-    return nullptr;
+    return CreateAppWidgetModel(id);
 }
 
 } // namespace sunnyCove

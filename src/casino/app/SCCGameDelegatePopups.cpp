@@ -14,8 +14,10 @@
 #include "foundation/NotBuiltYet.h"
 #include "foundation/TreeReaders.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
+#include "services/ads/TWPlatformEventManager.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/settings/TWSettingsPopup.h"
+#include "store/sales/TWSalesManager.h"
 #include "ui/popups/GenericTextDisplayPopup.h"
 #include "ui/popups/TWCustomPopup.h"
 #include "ui/popups/TWPopupManager.h"
@@ -62,6 +64,33 @@ const CustomPopupRow kCustomPopups[] = {
     {"ForceUpdateRewardPopup", PopupSize::Medium, "RewardCollectionPopup", "ForceUpdate"},
     {"GDPRPopup", PopupSize::Big, "GDPRPopup", "", true, false, false},
 };
+
+/// Framed popups whose widgets belong to features that are not in the app yet, with the widget each waits for. Opened
+/// now they would be empty frames, some that cannot be closed, so they open nothing.
+const std::pair<const char*, const char*> kPopupsOfLaterFeatures[] = {
+    {"GiftCenter", "TWGiftTabWidget"},
+    {"TWEmailConnectPopup", "TWEmailConnectWidget"},
+    {"SingleSignOnPopup", "BaseSignInWidgetView"},
+    {"SwitchAccountsPopup", "SwitchAccountsWidgetView"},
+    {"VerifyEmailPopup", "EmailValidationWidgetView"},
+    {"EditEmailPopup", "EmailLoginWidgetView"},
+    {"RestorePasswordPopup", "RestorePasswordWidgetView"},
+    {"LogoutConfirmationPopup", "LogoutConfirmationWidget"},
+    {"SubscriptionSaleSuccessPopup", "SubscriptionSaleSuccessWidget"},
+    {"SubscriptionSaleCalendarPopup", "SubscriptionSaleCalendarWidget"},
+    {"SubscriptionSaleFailurePopup", "SubscriptionSaleFailureWidget"},
+    {"SubscriptionSaleInfoPopup", "SubscriptionSaleInfoWidget"},
+    {"DeleteMyAccountPopup", "DeleteMyAccountWidget"},
+};
+
+bool IsPopupOfLaterFeature(const std::string& name) {
+    for (const auto& [popup, widget] : kPopupsOfLaterFeatures) {
+        if (name != popup) continue;
+        NOT_BUILT_YET(widget);
+        return true;
+    }
+    return false;
+}
 
 Popup MakeCustomPopup(SCCGameDelegate& delegate, const CustomPopupRow& row, EngineDictionary* params) {
     if (row.keepsParameters && params) delegate.getPopupParams()->Set(row.name, params);
@@ -146,13 +175,45 @@ Popup MakeUnsupportedGame(SCCGameDelegate&, const std::string&, EngineDictionary
     return MakeRef<GenericTextDisplayPopup>(text);
 }
 
-// Popups of features that are not in the app yet.
-Popup MakePurchaseCart(SCCGameDelegate&, const std::string&, EngineDictionary*) {
-    NOT_BUILT_YET("CoinsViewPopup");
+void ReportPurchaseCartOpened() {
+    TWPlatformEventManager::GetInstance()->TriggerEvent("PopupOpen", "PurchaseCart", false, false, false);
+}
+
+/// The cart that the sales manager chose last; a name of no known cart opens nothing.
+Popup MakePurchaseCart(SCCGameDelegate& delegate, const std::string& name, EngineDictionary*) {
+    if (!delegate.getActiveCartToLoad().salesVO) return nullptr;
+    if (name.find("coin") != std::string::npos) {
+        NOT_BUILT_YET("CoinsViewPopup");
+    } else if (name.find("powerup") != std::string::npos) {
+        NOT_BUILT_YET("PowerupCartWidget");
+    } else if (name.find("daubAlert") != std::string::npos) {
+        NOT_BUILT_YET("DaubAlertWidget");
+    } else {
+        ReportPurchaseCartOpened();
+    }
     return nullptr;
 }
-Popup MakeSale(SCCGameDelegate&, const std::string&, EngineDictionary*) {
-    NOT_BUILT_YET("PurchaseDisabledPopup");
+
+Popup MakeCoinCart(SCCGameDelegate& delegate, const std::string&, EngineDictionary*) {
+    TWSalesManager::GetInstance()->ShowPurchaseCart("coin", false, delegate.getActiveScreenName(), 0, false);
+    ReportPurchaseCartOpened();
+    return nullptr;
+}
+
+/// The first running sale of the tags in this order, or the coin cart when none runs.
+Popup MakeSale(SCCGameDelegate& delegate, const std::string&, EngineDictionary*) {
+    if (!GameData().isPurchaseEnabled()) {
+        NOT_BUILT_YET("PurchaseDisabledPopup");
+        return nullptr;
+    }
+    TWSalesManager* sales = TWSalesManager::GetInstance();
+    for (const char* tag : {"nps", "sale", "subscription"}) {
+        if (!sales->GetTaggedSaleActiveStatus(tag)) continue;
+        sales->ShowSaleWithTag(tag, delegate.getActiveScreenName(), 0, false);
+        return nullptr;
+    }
+    sales->ShowPurchaseCart("coin", false, "deeplink", 0, false);
+    ReportPurchaseCartOpened();
     return nullptr;
 }
 Popup MakeProfileStats(SCCGameDelegate&, const std::string&, EngineDictionary*) {
@@ -182,7 +243,7 @@ const PopupRow kPopups[] = {
     {"GClubConnectPopupFromGiftCenter", false, &MakeClubConnectFromGiftCenter},
     {"ConnectionLostPopup", true, &MakeConnectionLost},
     {"PurchaseCart", true, &MakePurchaseCart},
-    {"PURCHASE_CART", true, &MakePurchaseCart},
+    {"PURCHASE_CART", true, &MakeCoinCart},
     {"LTEM_SALE", false, &MakeSale},
     {"VIPWelcomePopup", false, &MakeVIPWelcome},
     {"ProfileStats", false, &MakeProfileStats},
@@ -201,6 +262,7 @@ const PopupRow kPopups[] = {
 } // namespace
 
 Ref<TWPopupScreen> SCCGameDelegate::CreateWLPopupObject(Text name, EngineDictionary* params) {
+    if (IsPopupOfLaterFeature(name)) return nullptr;
     for (const CustomPopupRow& row : kCustomPopups)
         if (name == row.name) return MakeCustomPopup(*this, row, params);
     for (const PopupRow& row : kPopups) {

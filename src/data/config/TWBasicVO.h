@@ -88,10 +88,10 @@ public:
 
     template <class T>
     static void UpdateVODictionary(EngineDictionary* target, const EngineObject* rows, std::string_view keyField) {
-        for (EngineDictionary* row : RowsOf(rows)) {
-            const std::string key = row->GetText(keyField);
-            target->Set(key, Build<T>(row));
-        }
+        const std::vector<EngineDictionary*> dictionaries = RowsOf(rows);
+        // Growing step by step would rehash a large sheet a dozen times over.
+        target->Reserve(target->Count() + dictionaries.size());
+        for (EngineDictionary* row : dictionaries) target->Set(row->GetText(keyField), Build<T>(row));
     }
 
     template <class T>

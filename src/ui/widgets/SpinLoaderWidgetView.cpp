@@ -12,7 +12,9 @@ constexpr float kVeilAlpha = 0.8f;
 
 velisto::VLSDrawable* SpinLoaderWidgetView::CreateEntry(const velisto::LayoutEntry& entry) {
     if (entry.type != "Animation") return nullptr;
-    return AddObjectFromLayout<velisto::VLSBasicObject>(entry.frameName, entry, true);
+    velisto::VLSDrawable* animation = AddObjectFromLayout<velisto::VLSBasicObject>(entry.frameName, entry, true);
+    if (!spinner) spinner = animation;
+    return animation;
 }
 
 void SpinLoaderWidgetView::OnInitcompleted() {

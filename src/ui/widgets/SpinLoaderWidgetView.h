@@ -26,11 +26,15 @@ public:
     void Update() override {}
     void UnLoad() override {}
 
+    /// The first of the layout's animations; null before the view is loaded or when it has none.
+    velisto::VLSDrawable* GetSpinner() const { return spinner; }
+
 protected:
     velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
 
 private:
     bool fadeBackground = true;
+    velisto::VLSDrawable* spinner = nullptr;
 };
 
 } // namespace tarnwick

@@ -60,7 +60,7 @@ TEST(EngineDictionary, KeepsInsertionOrderAndMovesAReplacedKeyToTheEnd) {
     EXPECT_EQ(dictionary->GetText("m"), "");
 }
 
-TEST(EngineDictionary, AgreesWithAStandardMapThroughManyChanges) {
+TEST(EngineDictionary, AgreesWithAStandardMapThroughManyChangesAndReservations) {
     EngineDictionary dictionary;
     std::map<std::string, EngineObject*> expected;
     std::mt19937 random;
@@ -69,6 +69,7 @@ TEST(EngineDictionary, AgreesWithAStandardMapThroughManyChanges) {
         ASSERT_EQ(dictionary.Get(key), expected[key]) << key;
         expected[key] = random() % 2 ? MakeAutoreleased<EngineObject>() : nullptr;
         expected[key] ? dictionary.Set(key, expected[key]) : dictionary.Remove(key);
+        if (change % 1000 == 0) dictionary.Reserve(random() % 500);
     }
 }
 

@@ -1,0 +1,151 @@
+#include "bench/Casino.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "host/Host.h"
+#include "host/script/CoreProbe.h"
+#include "host/script/Player.h"
+#include "host/script/Script.h"
+#include "tests/support/Paths.h"
+
+#include <GLES2/gl2.h>
+#include <json/reader.h>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kFrameTime = 16'667us;
+constexpr auto kLongestWaitForWorkers = 30ms;
+
+// As the headless host does: a reply that arrives within a frame's wait is taken in that frame.
+void WaitForWorkers() {
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWaitForWorkers;
+    while (host::probe::AreWorkersBusy() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(200us);
+    }
+}
+
+constexpr const char* kOwnProcessMark = "SUNNYCOVE_BENCH_ALONE";
+
+/// The figures of the single benchmark in the file.
+void CopyFigures(benchmark::State& state, const std::filesystem::path& file) {
+    Json::Value root;
+    std::ifstream text(file);
+    if (!Json::Reader().parse(text, root) || root["benchmarks"].empty()) {
+        return state.SkipWithError("the benchmark's own process failed");
+    }
+    const Json::Value& figures = root["benchmarks"][0];
+    for (const std::string& key : figures.getMemberNames()) {
+        const bool standard = key == "iterations" || key == "real_time" || key == "cpu_time" ||
+                              key.find("index") != std::string::npos || key == "threads" || key == "repetitions";
+        if (figures[key].isNumeric() && !standard) state.counters[key] = figures[key].asDouble();
+    }
+    if (figures.isMember("error_message")) return state.SkipWithError(figures["error_message"].asCString());
+    state.SetLabel(figures["label"].asString());
+}
+
+} // namespace
+
+bool RanInItsOwnProcess(benchmark::State& state, const std::string& name) {
+    if (std::getenv(kOwnProcessMark)) return false;
+    const test::TemporaryDirectory folder;
+    const std::filesystem::path figures = folder.Path() / "figures.json";
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    const std::string filter = "--benchmark_filter=^" + name + "/";
+    const std::string output = "--benchmark_out=" + figures.string();
+    for ([[maybe_unused]] auto iteration : state) {
+        const pid_t child = fork();
+        if (child == 0) {
+            setenv(kOwnProcessMark, "1", 1);
+            // Its figures come back through the file; the table is printed here.
+            freopen("/dev/null", "w", stdout);
+            execl(program.c_str(), program.c_str(), filter.c_str(), output.c_str(), "--benchmark_out_format=json",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    CopyFigures(state, figures);
+    return true;
+}
+
+class Casino::Frames : public host::FrameSource {
+public:
+    explicit Frames(host::Host& host) : host(host) { engine::Clock::SetFrozen(true); }
+
+    void NextFrame() override {
+        WaitForWorkers();
+        engine::Clock::Advance(kFrameTime);
+        if (!timed) return host.RunFrame(false);
+        const auto start = std::chrono::steady_clock::now();
+        host.RunFrame(true);
+        glFinish();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const std::vector<std::string> screens = host::probe::ScreenNames();
+        times.push_back({seconds, screens.empty() ? "none" : screens.front()});
+    }
+
+    host::Host& host;
+    bool timed = false;
+    std::vector<FrameTime> times;
+};
+
+Casino::Casino(const std::filesystem::path& dataDirectory) {
+    engine::SetLogSink(nullptr);
+    host = std::make_unique<host::Host>(host::HostOptions{dataDirectory, test::BuildDirectory(), "package.zip", {}, 1});
+    frames = std::make_unique<Frames>(*host);
+    player = std::make_unique<host::Player>(*host, *frames);
+    host->Launch();
+    host::probe::SeedRandomNumbers(1);
+}
+
+Casino::~Casino() {
+    host->SetInBackground(true);
+    player.reset();
+    frames.reset();
+    host.reset();
+    engine::Clock::Reset();
+}
+
+void Casino::Play(const std::string& script) {
+    std::istringstream lines(script);
+    host::RunScript(*player, lines);
+}
+
+void Casino::TimeFrames(bool timed) { frames->timed = timed; }
+
+const std::vector<Casino::FrameTime>& Casino::FrameTimes() const { return frames->times; }
+
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+std::string FirstSpinJourney() {
+    std::ifstream journey(test::SourceDirectory() / "tests/journeys/first_spin.journey");
+    std::string script;
+    for (std::string line; std::getline(journey, line);) {
+        if (!line.starts_with("shot ")) script += line + '\n';
+    }
+    return script;
+}
+
+} // namespace bench

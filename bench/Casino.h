@@ -1,0 +1,67 @@
+#pragma once
+
+#include "host/FrameSource.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace host {
+class Host;
+class Player;
+} // namespace host
+
+namespace bench {
+
+/// The whole casino on the shipped package, headless, as a player finds it: the host, its development server and
+/// the core, on a data folder of its own. Frames are unpaced and move the clock a sixtieth of a second each.
+class Casino {
+public:
+    /// A new player, unless the folder already holds one.
+    explicit Casino(const std::filesystem::path& dataDirectory);
+    Casino(const Casino&) = delete;
+    Casino& operator=(const Casino&) = delete;
+    ~Casino();
+
+    /// Runs lines of the journey language; throws at the first that does not hold.
+    void Play(const std::string& script);
+
+    /// From now on each frame is drawn in full, and its time (with the pixels finished) is kept.
+    void TimeFrames(bool timed);
+    struct FrameTime {
+        double seconds = 0;
+        /// The screen that was on top, or "none" between screens.
+        std::string screen;
+    };
+    const std::vector<FrameTime>& FrameTimes() const;
+
+    host::Host& Host() { return *host; }
+
+private:
+    class Frames;
+
+    std::unique_ptr<host::Host> host;
+    std::unique_ptr<Frames> frames;
+    std::unique_ptr<host::Player> player;
+};
+
+/// One casino is made per process: the core's singletons outlive it. A benchmark that makes one starts with
+///
+///     if (bench::RanInItsOwnProcess(state, "MachineTrips")) return;
+///
+/// which, unless this process is the one started for it, runs that benchmark alone in a new process of this program
+/// and reports its counters and label as its own.
+bool RanInItsOwnProcess(benchmark::State& state, const std::string& name);
+
+/// Bytes of the heap that are in use.
+std::size_t HeapInUse();
+/// Bytes of memory that the process holds.
+std::size_t ResidentBytes();
+
+/// The journey of a new player's first spin, as the tests play it, without its screenshots.
+std::string FirstSpinJourney();
+
+} // namespace bench

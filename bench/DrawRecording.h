@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace bench {
+
+/// The draw calls that the library makes through GL, caught on their way to the driver, so that a bare loop can draw
+/// the very same quads: same programs, textures, blending and vertices, with none of the library's work around them.
+class DrawRecording {
+public:
+    struct Call;
+
+    DrawRecording();
+    DrawRecording(DrawRecording&&) noexcept;
+    ~DrawRecording();
+
+    /// Keeps every draw call made on any thread until `Stop`.
+    static void Start();
+    static DrawRecording Stop();
+    /// What the stand-in for the driver's `glDrawArrays` does before it draws.
+    static void Keep(unsigned mode, int first, int count);
+
+    /// Clears the frame, makes the calls straight through GL, and waits for the pixels.
+    void Replay() const;
+
+    std::size_t CallCount() const;
+    std::size_t VertexCount() const;
+
+private:
+    std::vector<std::unique_ptr<Call>> calls;
+};
+
+} // namespace bench

@@ -1,0 +1,89 @@
+#include "bench/Steady.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kRoundSeconds = 0.005;
+constexpr int kKeptFreeBytes = 32 << 20;
+
+// By default the allocator gives freed memory back to the system once a few hundred kilobytes lie free, and every
+// large block is mapped afresh. Work that frees more than that would then pay, on every repetition, for the pages to
+// be faulted in and zeroed again, while smaller work reuses warm memory: the two would not compare. Keep both alike.
+const bool keptFreedMemory = [] {
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
+    mallopt(M_MMAP_THRESHOLD, kKeptFreeBytes);
+    return true;
+}();
+
+constexpr const char* kRasteriserThreads = "LP_NUM_THREADS";
+
+double SecondsOf(const std::function<void()>& work, int calls) {
+    const Clock::time_point start = Clock::now();
+    for (int call = 0; call < calls; ++call) work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// Calls enough to fill a round, after a first call that also warms the caches.
+int CallsPerRound(const std::function<void()>& work) {
+    const double once = std::max(SecondsOf(work, 1), SecondsOf(work, 1));
+    return std::max(1, static_cast<int>(std::ceil(kRoundSeconds / std::max(once, 1e-9))));
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+} // namespace
+
+Comparison Compare(const std::function<void()>& baseline, const std::function<void()>& measured, int rounds) {
+    const int baselineCalls = CallsPerRound(baseline);
+    const int measuredCalls = CallsPerRound(measured);
+    SecondsOf(baseline, baselineCalls);
+    SecondsOf(measured, measuredCalls);
+    std::vector<double> baselineTimes;
+    std::vector<double> measuredTimes;
+    for (int round = 0; round < rounds; ++round) {
+        baselineTimes.push_back(SecondsOf(baseline, baselineCalls) / baselineCalls);
+        measuredTimes.push_back(SecondsOf(measured, measuredCalls) / measuredCalls);
+    }
+    return {Median(baselineTimes), Median(measuredTimes)};
+}
+
+double MedianTime(const std::function<void()>& work, int rounds) {
+    const int calls = CallsPerRound(work);
+    SecondsOf(work, calls);
+    std::vector<double> times;
+    for (int round = 0; round < rounds; ++round) times.push_back(SecondsOf(work, calls) / calls);
+    return Median(times);
+}
+
+DrawingOnOneThread::DrawingOnOneThread() {
+    if (const char* threads = std::getenv(kRasteriserThreads)) previous = threads;
+    setenv(kRasteriserThreads, "0", 1);
+}
+
+DrawingOnOneThread::~DrawingOnOneThread() {
+    previous ? setenv(kRasteriserThreads, previous->c_str(), 1) : unsetenv(kRasteriserThreads);
+}
+
+void Report(benchmark::State& state, const Comparison& comparison, double limit) {
+    state.counters["baseline_us"] = comparison.baseline * 1e6;
+    state.counters["measured_us"] = comparison.measured * 1e6;
+    state.counters["ratio"] = comparison.Ratio();
+    state.counters["limit"] = limit;
+    state.SetLabel(comparison.Ratio() > limit ? "above the limit" : "within the limit");
+}
+
+} // namespace bench

@@ -1,0 +1,160 @@
+#include "casino/app/AppWidgetFactory.h"
+
+#include "casino/CasinoFactories.h"
+#include "casino/app/SCCGameDelegate.h"
+#include "data/player/MobileDefaultsVO.h"
+#include "display/EngineUtils.h"
+#include "foundation/NotBuiltYet.h"
+#include "lobby/catalogue/TWWidgetDataManager.h"
+#include "lobby/icons/TWIconsContainerModel.h"
+#include "services/settings/CCPAWidget.h"
+#include "services/settings/IDFAWidget.h"
+#include "ui/widgets/SpinLoaderWidgetView.h"
+
+namespace sunnyCove {
+namespace {
+
+using View = velisto::Owned<velisto::TWWidgetView>;
+using Model = std::unique_ptr<velisto::TWWidgetModel>;
+using tarnwick::TWIconType;
+using Machines = tarnwick::TWWidgetDataManager;
+
+constexpr const char* kSplashSpinner = "SplashLoadingSpinner";
+
+/// Centred on the screen by its animation; the splash's sits at the top, over its own art, without a veil.
+View MakeSpinner(SCCGameDelegate&, const std::string& id) {
+    const bool splash = id == kSplashSpinner;
+    auto model = velisto::MakeModel<tarnwick::SpinLoaderWidgetModel>("LoadingSpinner_layout_widget");
+    if (splash) model->setFadeBg(false);
+    auto view = velisto::MakeWidget<tarnwick::SpinLoaderWidgetView>(std::move(model), id);
+    if (const velisto::VLSDrawable* spinner = view->GetSpinner()) {
+        const velisto::EngineUtils* engine = velisto::EngineUtils::GetInstance();
+        const int halfWidth = static_cast<int>(engine->getWorldWidth()) / 2;
+        const int halfHeight = static_cast<int>(engine->getWorldHeight()) / 2;
+        view->SetOrigin(static_cast<int>(halfWidth - spinner->GetCenterX()),
+                        splash ? 0 : static_cast<int>(halfHeight - spinner->GetCenterY()));
+    }
+    return view;
+}
+
+View MakeLobbyStrip(SCCGameDelegate& delegate, const std::string& id) {
+    whitelabel::IconStripLook look;
+    look.iconLayout = "MainLobbySmallIconWidget_layout_widget";
+    look.vipLayout = "VIPMiniOverlayMainlobby_layout_widget";
+    look.loadAtOnce = true;
+    return whitelabel::MakeIconStrip(delegate, id, look);
+}
+
+View MakeTrackingPrompt(SCCGameDelegate&, const std::string&) { return tarnwick::IDFAWidget::Create(); }
+
+View MakeDataConsent(SCCGameDelegate&, const std::string&) {
+    return tarnwick::CCPAWidget::Create("GDPRWidget_layout_widget");
+}
+
+// Widgets of features that are not in the app yet.
+View NotYet(const char* what) {
+    NOT_BUILT_YET(what);
+    return nullptr;
+}
+View MakeGiftTab(SCCGameDelegate&, const std::string&) { return NotYet("TWGiftTabWidget"); }
+View MakeAccountWidget(SCCGameDelegate&, const std::string&) { return NotYet("BaseSignInWidgetView"); }
+View MakeSubscriptionWidget(SCCGameDelegate&, const std::string&) { return NotYet("SubscriptionSaleInfoWidget"); }
+
+enum class Match { Equal, Contains };
+
+struct WidgetRow {
+    const char* id;
+    Match match;
+    View (*make)(SCCGameDelegate&, const std::string&);
+};
+
+// First match wins.
+const WidgetRow kWidgetRows[] = {
+    {"LoadingSpinner", Match::Contains, &MakeSpinner},
+    {"MostPlayedWidget", Match::Equal, &MakeLobbyStrip},
+    {"TopFeaturedWidget", Match::Equal, &MakeLobbyStrip},
+    {"TWGiftTabWidget", Match::Contains, &MakeGiftTab},
+    {"TWEmailConnectWidget", Match::Contains, &MakeAccountWidget},
+    {"IDFAWidget", Match::Equal, &MakeTrackingPrompt},
+    {"BaseSignInWidget", Match::Equal, &MakeAccountWidget},
+    {"EmailLoginWidget", Match::Equal, &MakeAccountWidget},
+    {"OtherLoginWidget", Match::Equal, &MakeAccountWidget},
+    {"LogOutWidget", Match::Equal, &MakeAccountWidget},
+    {"SwitchAccountsWidget", Match::Equal, &MakeAccountWidget},
+    {"VerifyEmailWidget", Match::Equal, &MakeAccountWidget},
+    {"EditEmailWidget", Match::Equal, &MakeAccountWidget},
+    {"RestorePasswordWidget", Match::Equal, &MakeAccountWidget},
+    {"LogoutConfirmationWidget", Match::Equal, &MakeAccountWidget},
+    {"SubscriptionSaleSuccessWidget", Match::Equal, &MakeSubscriptionWidget},
+    {"SubscriptionSaleCalendarWidget", Match::Equal, &MakeSubscriptionWidget},
+    {"SubscriptionSaleFailureWidget", Match::Equal, &MakeSubscriptionWidget},
+    {"SubscriptionSaleInfoWidget", Match::Equal, &MakeSubscriptionWidget},
+    {"GDPRWidget", Match::Equal, &MakeDataConsent},
+};
+
+bool Matches(const std::string& id, const char* text, Match match) {
+    return match == Match::Equal ? id == text : id.find(text) != std::string::npos;
+}
+
+// Models
+
+Model MakeMostPlayedModel() {
+    auto model = velisto::MakeModel<tarnwick::TWIconsContainerModel>("MostPlayedWidget_layout_widget");
+    const int count = MobileDefaultsVO::Current()->numMostPlayedMachines;
+    if (const auto machines =
+            Machines::GetMachinesForMostPlayedWidget(count, TWIconType::Small, tarnwick::kAllMachineCategories))
+        model->ConfigureModelWithMachineDict(machines.Get());
+    else
+        model->ConfigureModelWithMachineSheetWithIconType("mostPlayedWidget", TWIconType::Small);
+    model->setContainerAnalyticsName("most_played");
+    return model;
+}
+
+/// The machines of a preview event while there is one, else the featured ones.
+Model MakeTopFeaturedModel() {
+    if (const auto preview =
+            Machines::GetMachinesForFeaturing(TWIconType::Small, "preview", tarnwick::kAllMachineCategories)) {
+        auto model = velisto::MakeModel<tarnwick::TWIconsContainerModel>("SneakPreviewWidget_layout_widget");
+        model->ConfigureModelWithMachineDict(preview.Get());
+        model->setContainerAnalyticsName("sneak_preview");
+        return model;
+    }
+    auto model = velisto::MakeModel<tarnwick::TWIconsContainerModel>("TopFeaturedWidget_layout_widget");
+    model->ConfigureModelWithMachineDict(
+        Machines::GetMachinesForFeaturing(TWIconType::Small, "featured", tarnwick::kAllMachineCategories).Get());
+    model->setContainerAnalyticsName("top_featured");
+    return model;
+}
+
+Model MakeCartButtonModel() {
+    NOT_BUILT_YET("SaleCartButtonWidgetModel");
+    return nullptr;
+}
+
+struct ModelRow {
+    const char* id;
+    Match match;
+    Model (*make)();
+};
+
+const ModelRow kModelRows[] = {
+    {"MostPlayedWidget", Match::Equal, &MakeMostPlayedModel},
+    {"TopFeaturedWidget", Match::Equal, &MakeTopFeaturedModel},
+    {"PurchaseCartButtonWidget", Match::Contains, &MakeCartButtonModel},
+};
+
+} // namespace
+
+velisto::Owned<velisto::TWWidgetView> CreateAppWidgetView(SCCGameDelegate& delegate, const std::string& id) {
+    for (const WidgetRow& row : kWidgetRows)
+        if (Matches(id, row.id, row.match)) return row.make(delegate, id);
+    return nullptr;
+}
+
+std::unique_ptr<velisto::TWWidgetModel> CreateAppWidgetModel(const std::string& id) {
+    for (const ModelRow& row : kModelRows)
+        if (Matches(id, row.id, row.match)) return row.make();
+    return nullptr;
+}
+
+} // namespace sunnyCove

@@ -1,0 +1,128 @@
+#include "casino/CasinoFactories.h"
+#include "casino/app/SCCGameDelegate.h"
+#include "display/EngineUtils.h"
+#include "features/bonuses/hourly/HourlyBonusModel.h"
+#include "features/bonuses/popups/RewardCollectionWidget.h"
+#include "features/vip/VIPBottomWidget.h"
+#include "features/vip/VIPStatusTierWidget.h"
+#include "lobby/icons/TWIconsContainerView.h"
+#include "services/settings/CCPAWidget.h"
+#include "services/settings/IDFAWidget.h"
+#include "tests/support/AppGameTest.h"
+#include "ui/widgets/SpinLoaderWidgetView.h"
+
+#include <cmath>
+
+using namespace tarnwick;
+
+namespace {
+
+class WLGameDelegateFactoriesTest : public test::AppGameTest {};
+
+template <class View>
+bool Is(const velisto::TWWidgetView* view) {
+    return dynamic_cast<const View*>(view) != nullptr;
+}
+
+bool IsNone(const velisto::TWWidgetView* view) { return view == nullptr; }
+
+TEST_F(WLGameDelegateFactoriesTest, EachWidgetIdBuildsItsWidgetAndLaterFeaturesNone) {
+    struct Row {
+        const char* id;
+        bool (*check)(const velisto::TWWidgetView*);
+    };
+    const Row kRows[] = {
+        {"IDFAWidget", &Is<IDFAWidget>},
+        {"GDPRWidget", &Is<CCPAWidget>},
+        {"CCPAWidget", &Is<CCPAWidget>},
+        {"VipBottomWidget", &Is<VIPBottomWidgetView>},
+        {"VIPStatusTier2", &Is<velisto::VIPStatusTierWidgetView>},
+        {"ForceUpdateRewardCollectionWidget", &Is<RewardCollectionWidget>},
+        {"MostPlayedWidget", &Is<TWIconsContainerView>},
+        {"TopFeaturedWidget", &Is<TWIconsContainerView>},
+        {"ProgressLoadingSpinner", &Is<SpinLoaderWidgetView>},
+        // Later features, names that no row knows, and a known name in other letters.
+        {"SweepStakesWinWidget", &IsNone},
+        {"BaseSignInWidget", &IsNone},
+        {"MyTWGiftTabWidget", &IsNone},
+        {"SubscriptionSaleInfoWidget", &IsNone},
+        {"DeleteMyAccountWidget", &IsNone},
+        {"NoSuchWidget", &IsNone},
+        {"mostplayedwidget", &IsNone},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.id);
+        const velisto::Owned<velisto::TWWidgetView> view = App().CreateWidgetView(row.id);
+        EXPECT_TRUE(row.check(view.get()));
+    }
+}
+
+TEST_F(WLGameDelegateFactoriesTest, TheTopStripIsNamedAfterItsIdAndAnyVIPStripIdGetsTheVIPModel) {
+    const velisto::Owned<velisto::TWWidgetView> strip = App().CreateWidgetView("TopFeaturedWidget");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->getName(), "TopFeaturedWidget");
+    const std::unique_ptr<velisto::TWWidgetModel> bottom = App().CreateModelForID("MyVipBottomWidget");
+    EXPECT_NE(dynamic_cast<VIPBottomWidgetModel*>(bottom.get()), nullptr);
+}
+
+TEST_F(WLGameDelegateFactoriesTest, TheCasinosOwnHourlyBonusModelStandsInWithAThousandCoins) {
+    const std::unique_ptr<velisto::TWWidgetModel> model = whitelabel::MakeCasinoWidgetModel(App(), "HourlyBonusWidget");
+    const auto* bonus = dynamic_cast<const velisto::HourlyBonusModel*>(model.get());
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_EQ(bonus->amount, 1000);
+}
+
+TEST_F(WLGameDelegateFactoriesTest, ASpinnerIsCentredOnTheScreenAndTheSplashOneSitsAtTheTop) {
+    const velisto::EngineUtils* engine = velisto::EngineUtils::GetInstance();
+    const float middleX = engine->getWorldWidth() / 2;
+    const float middleY = engine->getWorldHeight() / 2;
+    for (const char* id : {"ProgressLoadingSpinner", "SplashLoadingSpinner"}) {
+        SCOPED_TRACE(id);
+        const velisto::Owned<velisto::TWWidgetView> view = App().CreateWidgetView(id);
+        auto* spinner = dynamic_cast<SpinLoaderWidgetView*>(view.get());
+        ASSERT_NE(spinner, nullptr);
+        ASSERT_NE(spinner->GetSpinner(), nullptr);
+        EXPECT_NEAR(spinner->GetOrigin().x + spinner->GetSpinner()->GetCenterX(), middleX, 1);
+        if (std::string(id) == "SplashLoadingSpinner")
+            EXPECT_EQ(spinner->GetOrigin().y, 0);
+        else
+            EXPECT_NEAR(spinner->GetOrigin().y + spinner->GetSpinner()->GetCenterY(), middleY, 1);
+    }
+}
+
+TEST_F(WLGameDelegateFactoriesTest, APopupWhoseWidgetsAreNotInTheGameYetOpensNothing) {
+    // Each would be an empty frame, and several could not be closed.
+    for (const char* name : {"SwitchAccountsPopup", "LogoutConfirmationPopup", "SubscriptionSaleInfoPopup",
+                             "GiftCenter", "DeleteMyAccountPopup", "SweepStakesWinPopup", "PlayerCardRewardPopup",
+                             // These start the sales manager's flows, which show their carts themselves.
+                             "LTEM_SALE", "PURCHASE_CART", "PurchaseCartcoin", "PurchaseCartOther"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(App().CreatePopupObject(name, nullptr), nullptr);
+    }
+    for (const char* name : {"IDFAPopup", "GDPRPopup", "ForceUpdateRewardPopup", "CCPAPopup"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(App().CreatePopupObject(name, nullptr), nullptr);
+    }
+}
+
+TEST_F(WLGameDelegateFactoriesTest, EveryScreenChangeEndsAProvidersGameAndRemembersTheScreenLeft) {
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    App().StartTimersForAristocrat();
+    App().setMachineLoaded(true);
+    EXPECT_EQ(App().CreateScreenObject("NoSuchScreen"), nullptr);
+    EXPECT_EQ(App().getUserDataUpdateTimer(), nullptr);
+    EXPECT_FALSE(App().getMachineLoaded());
+    EXPECT_EQ(App().getPreviousScreenName(), "main_lobby");
+    EXPECT_EQ(Game().getCurrentScreen(), "main_lobby");
+}
+
+TEST_F(WLGameDelegateFactoriesTest, ALoungeMachineWhileTheLoungeIsClosedLeadsToTheMainLobby) {
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    Game().LoadScreen("slots_lobby", true);
+    ASSERT_TRUE(RunUntilScreen("slots_lobby"));
+    SetSheet("goldParlorDefaults", R"([{"disableGoldParlor": true}])");
+    EXPECT_EQ(App().CreateScreenObject("X_Harbour"), nullptr);
+    EXPECT_TRUE(RunUntilScreen("main_lobby"));
+}
+
+} // namespace
