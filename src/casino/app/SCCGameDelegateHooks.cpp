@@ -9,11 +9,8 @@
 #include "lobby/hud/HudWidgetFactory.h"
 #include "lobby/screens/LobbyFactory.h"
 #include "lobby/screens/MainLobbyHUD.h"
-#include "net/assets/TWAssetDownloadManager.h"
 #include "store/purchases/PowerUpRewardsVO.h"
-#include "ui/popups/GenericInfoWidget.h"
 #include "ui/popups/TWPopupScreen.h"
-#include "ui/widgets/LoadingBGView.h"
 #include "ui/widgets/TWWidgetModel.h"
 #include "ui/widgets/TWWidgetView.h"
 
@@ -40,22 +37,7 @@ Ref<velisto::VLSGameScreen> SCCGameDelegate::CreateWLScreenObject(Text name) {
 velisto::Owned<velisto::TWWidgetView> SCCGameDelegate::CreateWLWidgetView(Text id) {
     if (auto widget = CreateAppWidgetView(*this, id)) return widget;
     if (velisto::Owned<velisto::TWWidgetView> hudWidget = tarnwick::CreateHudWidgetView(id)) return hudWidget;
-<<<<<<< HEAD
-    if (auto lobby = CreateLobbyWidgetView(id)) return lobby;
-    if (whitelabel::IsLobbyWidgetName(id)) return nullptr;
-    if (id == "LoadingBgWidget") {
-        return tarnwick::MakeLoadingBGView(
-            {tarnwick::TWAssetDownloadManager::GetInstance()->GetLayoutFileName("LoadingScreen", "LoginLoadingBG")});
-    }
-    if (id == "ReconnectGenericInfoWidget") {
-        return tarnwick::MakeGenericInfoWidget(
-            {"Reconnect", "ReconnectInfoWidget_layout_widget", "SingleSignOnWidgetFontConfig.json", "LOGIN ERROR"});
-    }
-    NOT_BUILT_YET("SCCGameDelegate::CreateWLWidgetView");
-    return nullptr;
-=======
     return CreateLobbyWidgetView(id);
->>>>>>> main
 }
 std::unique_ptr<velisto::TWWidgetModel> SCCGameDelegate::CreateWLWidgetModel(Text id) {
     if (id == "HourlyBonusWidget") {
