@@ -89,10 +89,15 @@ public:
     void NextFrame() override {
         WaitForWorkers();
         engine::Clock::Advance(kFrameTime);
-        if (!timed) return host.RunFrame(false);
+        if (!timed) {
+            host.RunFrame(false);
+            // As a swap would: the driver keeps a frame's work, and what it frees, until it is flushed.
+            glFlush();
+            return;
+        }
         const auto start = std::chrono::steady_clock::now();
-        host.RunFrame(true);
-        glFinish();
+        host.RunFrame(drawn);
+        drawn ? glFinish() : glFlush();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const std::vector<std::string> screens = host::probe::ScreenNames();
         times.push_back({seconds, screens.empty() ? "none" : screens.front()});
@@ -100,6 +105,7 @@ public:
 
     host::Host& host;
     bool timed = false;
+    bool drawn = true;
     std::vector<FrameTime> times;
 };
 
@@ -125,7 +131,10 @@ void Casino::Play(const std::string& script) {
     host::RunScript(*player, lines);
 }
 
-void Casino::TimeFrames(bool timed) { frames->timed = timed; }
+void Casino::TimeFrames(bool timed, bool drawn) {
+    frames->timed = timed;
+    frames->drawn = drawn;
+}
 
 const std::vector<Casino::FrameTime>& Casino::FrameTimes() const { return frames->times; }
 

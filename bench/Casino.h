@@ -29,8 +29,9 @@ public:
     /// Runs lines of the journey language; throws at the first that does not hold.
     void Play(const std::string& script);
 
-    /// From now on each frame is drawn in full, and its time (with the pixels finished) is kept.
-    void TimeFrames(bool timed);
+    /// From now on each frame's time is kept: drawn in full, with its pixels finished, or only its logic and draw calls
+    /// with no pixels filled.
+    void TimeFrames(bool timed, bool drawn = true);
     struct FrameTime {
         double seconds = 0;
         /// The screen that was on top, or "none" between screens.

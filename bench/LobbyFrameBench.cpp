@@ -68,12 +68,11 @@ void MainLobbyFrameAgainstBareGL(benchmark::State& state) {
 }
 
 /// 99 frames in 100 should take less than a sixtieth of a second.
-void FirstSpinRoadFrames(benchmark::State& state) {
-    if (bench::RanInItsOwnProcess(state, "FirstSpinRoadFrames")) return;
+void TimeTheRoad(benchmark::State& state, bool drawn) {
     for ([[maybe_unused]] auto iteration : state) {
         const test::TemporaryDirectory data;
         bench::Casino casino(data.Path());
-        casino.TimeFrames(true);
+        casino.TimeFrames(true, drawn);
         try {
             casino.Play(bench::FirstSpinJourney());
         } catch (const std::exception& error) {
@@ -98,7 +97,18 @@ void FirstSpinRoadFrames(benchmark::State& state) {
     }
 }
 
+void FirstSpinRoadFrames(benchmark::State& state) {
+    if (!bench::RanInItsOwnProcess(state, "FirstSpinRoadFrames")) TimeTheRoad(state, true);
+}
+
+/// The core's own share of each frame: the software rasteriser's filling, which a phone's GPU does beside it, is left
+/// out.
+void FirstSpinRoadFramesWithoutPixels(benchmark::State& state) {
+    if (!bench::RanInItsOwnProcess(state, "FirstSpinRoadFramesWithoutPixels")) TimeTheRoad(state, false);
+}
+
 BENCHMARK(MainLobbyFrameAgainstBareGL)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstSpinRoadFrames)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(FirstSpinRoadFramesWithoutPixels)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace

@@ -4,13 +4,19 @@
 #include "bench/Casino.h"
 #include "tests/support/Paths.h"
 
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr int kEarlyTrips = 20;
 constexpr int kTrips = 200;
 constexpr double kMostGrowth = 0.02;
+constexpr int kWindow = 10;
 
 const char* const kToTheSlotsRoom = R"(wait screen main_lobby
 dismiss
@@ -33,23 +39,44 @@ wait screen slots_lobby
 wait frames 60
 )";
 
+struct Memory {
+    std::vector<double> heap;
+    std::vector<double> resident;
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+/// Memory comes and goes within a trip (pictures are decoded, replies parsed), so each figure is the median of the
+/// last ten trips up to it, each taken back in the room once the driver has finished its work, with the free memory
+/// given back to the system.
 void Measure(benchmark::State& state) {
     const test::TemporaryDirectory data;
     bench::Casino casino(data.Path());
     casino.Play(kToTheSlotsRoom);
-    std::size_t earlyHeap = 0;
-    std::size_t earlyResident = 0;
+    Memory early;
+    Memory late;
     for (int trip = 1; trip <= kTrips; ++trip) {
         casino.Play(kTrip);
-        if (trip != kEarlyTrips) continue;
-        earlyHeap = bench::HeapInUse();
-        earlyResident = bench::ResidentBytes();
+        Memory* window = trip > kEarlyTrips - kWindow && trip <= kEarlyTrips ? &early
+                         : trip > kTrips - kWindow                           ? &late
+                                                                             : nullptr;
+        if (!window) continue;
+        // The driver frees what the frames no longer use once their work is done.
+        glFinish();
+        malloc_trim(0);
+        window->heap.push_back(static_cast<double>(bench::HeapInUse()) / (1 << 20));
+        window->resident.push_back(static_cast<double>(bench::ResidentBytes()) / (1 << 20));
     }
-    const double heapGrowth = static_cast<double>(bench::HeapInUse()) / static_cast<double>(earlyHeap) - 1;
-    const double residentGrowth = static_cast<double>(bench::ResidentBytes()) / static_cast<double>(earlyResident) - 1;
-    state.counters["heap_MB_after_20"] = static_cast<double>(earlyHeap) / (1 << 20);
+    const double heapGrowth = Median(late.heap) / Median(early.heap) - 1;
+    const double residentGrowth = Median(late.resident) / Median(early.resident) - 1;
+    state.counters["heap_MB_after_20"] = Median(early.heap);
+    state.counters["heap_MB_after_200"] = Median(late.heap);
     state.counters["heap_growth_%"] = heapGrowth * 100;
-    state.counters["resident_MB_after_20"] = static_cast<double>(earlyResident) / (1 << 20);
+    state.counters["resident_MB_after_20"] = Median(early.resident);
+    state.counters["resident_MB_after_200"] = Median(late.resident);
     state.counters["resident_growth_%"] = residentGrowth * 100;
     state.SetLabel(std::max(heapGrowth, residentGrowth) <= kMostGrowth ? "within the limit" : "above the limit");
 }

@@ -10,14 +10,24 @@ var connector = (function () {
     var listeners = {};
     var launch = readQuery(window.location.search);
 
-    // Base64 uses "+", which a URL parser would turn into a space: the query is split by hand.
+    // Base64 uses "+", which a URL parser would turn into a space: the query is split by hand. The app writes its
+    // values unescaped, but the browser escapes what may not stand in an address (the blank in "coral queen"), and
+    // the app signs with the name as it wrote it.
     function readQuery(search) {
         var values = {};
         search.replace(/^\?/, "").split("&").forEach(function (pair) {
             var at = pair.indexOf("=");
-            if (at > 0) values[pair.slice(0, at)] = pair.slice(at + 1);
+            if (at > 0) values[pair.slice(0, at)] = unescapeValue(pair.slice(at + 1));
         });
         return values;
+    }
+
+    function unescapeValue(text) {
+        try {
+            return decodeURIComponent(text);
+        } catch (error) {
+            return text;
+        }
     }
 
     function sign(text) {

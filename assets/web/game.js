@@ -172,6 +172,15 @@
         state.paused = false;
         show();
     });
+    // The app leaves a trivia or bingo game only when the game says so.
+    connector.on("post_message", function (message) {
+        if (message.name !== "TW_BACK_BUTTON_TAP") return;
+        if (kind === "TRIVIA") {
+            connector.send("machine_event", {param1: "Trivia", param2: "exit_game"});
+        } else {
+            connector.send("exit_machine");
+        }
+    });
     connector.on("set_machine_data", function (message) {
         if (message.machineData) takeMachineData(connector.decodeMachineData(message.machineData));
     });

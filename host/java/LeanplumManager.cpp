@@ -3,6 +3,20 @@
 
 namespace host {
 
+namespace {
+
+// What the marketing SDK would have delivered to a player; the pictures are in the package.
+constexpr const char* kSampleInbox = R"([
+  {"messageId": "welcome-gift", "title": "Welcome to the Cove", "subtitle": "A gift of coins is waiting for you",
+   "imageFilePath": "InboxMessageGift.png", "isRead": false},
+  {"messageId": "weekend-tournament", "title": "Weekend tournament", "subtitle": "Climb the board for a share of the prize",
+   "imageFilePath": "InboxMessageTournament.png", "isRead": false},
+  {"messageId": "new-slot", "title": "A new slot has washed ashore", "subtitle": "Be the first to give it a spin",
+   "imageFilePath": "InboxMessageSlots.png", "isRead": true}
+])";
+
+} // namespace
+
 void DefineLeanplumManager(Host& host) {
     const std::vector<JavaLayer::Row> methods = {
         {"Initialize", "(ZLjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
@@ -46,7 +60,7 @@ void DefineLeanplumManager(Host& host) {
         {"RemoveInboxMessage", "(Ljava/lang/String;)V"},
         {"ForceContentUpdate", "()V"},
         {"GetUnreadMessageCount", "()I", 0},
-        {"GetInboxMessages", "()Ljava/lang/String;", "[]"},
+        {"GetInboxMessages", "()Ljava/lang/String;", kSampleInbox},
     };
     host.GetJava().Define("com/velisto/vlsjavalib/TWLeanplumManager", methods);
 }

@@ -2,6 +2,7 @@
 
 #include "host/Host.h"
 #include "host/script/CoreProbe.h"
+#include "host/script/PageScript.h"
 #include "host/script/Player.h"
 
 #include <iostream>
@@ -54,6 +55,8 @@ private:
         } else if (roll < 780) {
             probe::Reload();
         }
+        // There is no page to answer a back tap headless: the monkey plays its part.
+        page_script::AnswerBackTaps(player);
         player.WaitFrames(Between(2, 90));
         if (!host.IsOnline() && player.GetFrameCount() >= onlineAgainAt) host.SetOnline(true);
     }
@@ -61,10 +64,9 @@ private:
     void Check() {
         const std::vector<std::string> refused = host.GetJava().GetRefusedCalls();
         if (!refused.empty()) Fail("the core called the unknown Java method " + refused.front());
-        if (!host.IsOnline()) return Restart();
-
         const long now = player.GetFrameCount();
-        if (probe::AcceptsTouches()) blockedSince = now;
+        // Offline, the game may hold every touch on purpose until the connection is back.
+        if (probe::AcceptsTouches() || !host.IsOnline()) blockedSince = now;
         if (now - blockedSince > kLongestBlockedFrames) Fail("touches have been blocked for a minute on " + Place());
 
         const std::string place = Place();
@@ -81,22 +83,25 @@ private:
         for (int attempt = 0; attempt < kWaysOutTries && Place() == lastPlace; ++attempt) {
             const std::optional<EnginePoint> way = FindWayOut();
             way ? player.Tap(*way) : player.PressBack();
+            page_script::AnswerBackTaps(player);
             player.WaitFrames(120);
         }
-        Restart();
-        return Place() != lastPlace;
+        const bool left = Place() != lastPlace;
+        WatchAfresh();
+        return left;
     }
 
     std::optional<EnginePoint> FindWayOut() const {
         for (const char* name : kWaysOut) {
+            if (const std::optional<EnginePoint> native = host.FindNativeItem(name)) return native;
             const std::optional<EnginePoint> centre =
-                probe::HasPopups() ? probe::FindInPopup(name) : probe::FindLayoutObject(name);
+                probe::PopupNames().empty() ? probe::FindLayoutObject(name) : probe::FindInPopup(name);
             if (centre) return centre;
         }
         return std::nullopt;
     }
 
-    void Restart() {
+    void WatchAfresh() {
         blockedSince = stayingSince = player.GetFrameCount();
         lastPlace = Place();
     }

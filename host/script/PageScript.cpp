@@ -7,14 +7,15 @@
 #include "host/script/Script.h"
 #include "host/script/Words.h"
 #include "host/views/WebGameView.h"
+#include "server/Digests.h"
 
 #include <json/reader.h>
 #include <json/value.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace host::page_script {
 namespace {
@@ -34,19 +35,6 @@ WebGameView& View(Player& player) {
     return *view;
 }
 
-std::string Md5(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-    std::string hex;
-    for (unsigned index = 0; index < length; ++index) {
-        char pair[3];
-        std::snprintf(pair, sizeof pair, "%02x", digest[index]);
-        hex += pair;
-    }
-    return hex;
-}
-
 /// A member of the page's query, split by hand as the pages do: Base64 keeps its "+".
 std::string QueryValue(const std::string& address, const std::string& key) {
     const std::size_t query = address.find('?');
@@ -62,8 +50,8 @@ std::string QueryValue(const std::string& address, const std::string& key) {
 }
 
 std::string Sign(const std::string& address, const std::string& text) {
-    return Md5(QueryValue(address, "machineName") + "|" + text + "|" + QueryValue(address, "userID") +
-               velisto::GetSettings().webMessageSalt);
+    return server::Md5(QueryValue(address, "machineName") + "|" + text + "|" + QueryValue(address, "userID") +
+                       velisto::GetSettings().webMessageSalt);
 }
 
 std::string WithMember(const std::string& json, const std::string& member) {
@@ -83,14 +71,32 @@ void Post(Player& player, const std::string& text) {
     player.WaitFrames(2);
 }
 
-} // namespace
-
-void Send(Player& player, Words& words) {
+void SendSigned(Player& player, const std::string& json) {
     const std::string address = View(player).GetAddress();
-    last.unsignedText = Stamped(words.Rest());
+    last.unsignedText = Stamped(json);
     last.signedText = WithMember(last.unsignedText, "\"hashValue\":\"" + Sign(address, last.unsignedText) + "\"");
     Post(player, last.signedText);
 }
+
+std::optional<Json::Value> ParseObject(const std::string& text) {
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    Json::Value message;
+    if (!reader->parse(text.data(), text.data() + text.size(), &message, nullptr) || !message.isObject()) return {};
+    return message;
+}
+
+bool IsBackTap(const std::string& text) {
+    const std::optional<Json::Value> message = ParseObject(text);
+    return message && (*message)["event"] == "post_message" && (*message)["name"] == "TW_BACK_BUTTON_TAP";
+}
+
+/// The messages of the page on show that have been answered.
+std::string answeredAddress;
+std::size_t answeredCount = 0;
+
+} // namespace
+
+void Send(Player& player, Words& words) { SendSigned(player, words.Rest()); }
 
 void Raw(Player& player, Words& words) { Post(player, words.Rest()); }
 
@@ -112,23 +118,55 @@ void Gone(Player& player, Words&) {
     player.WaitFrames(2);
 }
 
-std::vector<std::string> EventsReceived(Player& player) {
+namespace {
+
+std::vector<std::string> EventsOf(const std::vector<std::string>& messages) {
     std::vector<std::string> events;
-    const WebGameView* view = player.GetHost().Find<WebGameView>();
-    if (!view) return events;
-    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    for (const std::string& text : view->GetDelivered()) {
-        Json::Value message;
-        if (reader->parse(text.data(), text.data() + text.size(), &message, nullptr) && message.isObject()) {
-            events.push_back(message["event"].asString());
+    for (const std::string& text : messages) {
+        if (const std::optional<Json::Value> message = ParseObject(text)) {
+            events.push_back((*message)["event"].asString());
         }
     }
     return events;
 }
 
+} // namespace
+
+std::vector<std::string> EventsReceived(Player& player) {
+    const WebGameView* view = player.GetHost().Find<WebGameView>();
+    return view ? EventsOf(view->GetDelivered()) : std::vector<std::string>();
+}
+
+std::vector<std::string> EventsSent(Player& player) {
+    const WebGameView* view = player.GetHost().Find<WebGameView>();
+    return view ? EventsOf(view->GetSent()) : std::vector<std::string>();
+}
+
 std::string Address(Player& player) {
     const WebGameView* view = player.GetHost().Find<WebGameView>();
     return view && view->Exists() ? view->GetAddress() : "";
+}
+
+bool IsShown(Player& player) {
+    const WebGameView* view = player.GetHost().Find<WebGameView>();
+    return view && view->IsVisible();
+}
+
+void AnswerBackTaps(Player& player) {
+    const WebGameView* view = player.GetHost().Find<WebGameView>();
+    if (!view || !view->Exists()) return;
+    const std::vector<std::string>& delivered = view->GetDelivered();
+    if (view->GetAddress() != answeredAddress || delivered.size() < answeredCount) {
+        answeredAddress = view->GetAddress();
+        answeredCount = 0;
+    }
+    const bool tapped =
+        std::any_of(delivered.begin() + static_cast<std::ptrdiff_t>(answeredCount), delivered.end(), &IsBackTap);
+    answeredCount = delivered.size();
+    if (!tapped) return;
+    const bool trivia = QueryValue(answeredAddress, "machineType") == "TRIVIA";
+    SendSigned(player, trivia ? R"({"event":"machine_event","param1":"Trivia","param2":"exit_game"})"
+                              : R"({"event":"exit_machine"})");
 }
 
 } // namespace host::page_script

@@ -9,8 +9,12 @@
 #include "jni/TWGenericUtilsJni.h"
 #include "server/DevServer.h"
 
+#include <json/reader.h>
+#include <json/value.h>
+
 #include <algorithm>
 #include <iostream>
+#include <memory>
 
 namespace host {
 namespace {
@@ -39,6 +43,17 @@ std::string ListOf(const Names& names) {
     return list.empty() ? "none" : list;
 }
 
+/// The title of the newest error report that reached the server; none before the first.
+Names LastErrorTitle(const server::DevServer& server) {
+    const Names reports = server.GetTracked("errors");
+    if (reports.empty()) return {};
+    Json::Value report;
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    const std::string& text = reports.back();
+    if (!reader->parse(text.data(), text.data() + text.size(), &report, nullptr)) return {text};
+    return {report["error_tag"].asString()};
+}
+
 /// The names that the server was asked for, in order, each once.
 Names NamesCalled(const server::DevServer& server) {
     Names names;
@@ -59,14 +74,25 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "server.coins") return {std::to_string(server.GetCoins())};
     if (key == "server.calls") return NamesCalled(server);
     if (key == "errors") return {std::to_string(server.GetTracked("errors").size())};
+    if (key == "error") return LastErrorTitle(server);
     if (key == "page") return {page_script::Address(player)};
     if (key == "page.got") return page_script::EventsReceived(player);
+    if (key == "page.sent") return page_script::EventsSent(player);
+    if (key == "page.shown") return {page_script::IsShown(player) ? "true" : "false"};
     throw ScriptError("unknown key " + key);
 }
 
 void WaitFor(Player& player, const std::string& key, const std::string& wanted) {
     if (player.WaitUntil([&] { return IsCalledAnyOf(ValuesOf(player, key), wanted); })) return;
-    throw ScriptError("timed out; screen: " + ListOf(probe::ScreenNames()) + "; popup: " + ListOf(probe::PopupNames()));
+    const bool onScreen = key == "screen" || key == "popup";
+    throw ScriptError("timed out; screen: " + ListOf(probe::ScreenNames()) + "; popup: " + ListOf(probe::PopupNames()) +
+                      (onScreen ? "" : "; " + key + ": " + ListOf(ValuesOf(player, key))));
+}
+
+/// `wait KEY VALUE`, for any key that `expect` knows.
+void WaitForKey(Player& player, Words& words) {
+    const std::string key = words.Word();
+    WaitFor(player, key, words.Rest());
 }
 
 void WaitSaved(Player& player, Words&) {
@@ -75,7 +101,8 @@ void WaitSaved(Player& player, Words&) {
 
 void Expect(Player& player, Words& words) {
     const std::string key = words.Word();
-    const std::string wanted = words.Word();
+    // The rest of the line, as an error's title has blanks.
+    const std::string wanted = words.Rest();
     const Names values = ValuesOf(player, key);
     const bool namesAKey = wanted == "coins" || wanted == "server.coins";
     if (IsCalled(values, namesAKey ? ValuesOf(player, wanted).front() : wanted)) return;
@@ -147,6 +174,7 @@ const Command kCommands[] = {
     {"wait popup", [](Player& player, Words& words) { WaitFor(player, "popup", words.Word()); }},
     {"wait frames", [](Player& player, Words& words) { player.WaitFrames(words.Number()); }},
     {"wait saved", &WaitSaved},
+    {"wait", &WaitForKey},
     {"tap", &Tap},
     {"drag", &Drag},
     {"type", [](Player& player, Words& words) { player.GetHost().TypeText(words.Rest()); }},

@@ -23,6 +23,22 @@ void OnLoadChanged(WebKitWebView*, WebKitLoadEvent event, WebGameView* view) {
 
 void OnRendererGone(WebKitWebView*, WebKitWebProcessTerminationReason, WebGameView* view) { view->RendererGone(); }
 
+constexpr guint kSnapshotSeconds = 5;
+
+struct PendingSnapshot {
+    CairoSurface picture{nullptr, &cairo_surface_destroy};
+    GCancellable* cancellable = g_cancellable_new();
+    bool done = false;
+
+    ~PendingSnapshot() { g_object_unref(cancellable); }
+};
+
+void OnSnapshot(GObject* webView, GAsyncResult* result, gpointer pending) {
+    auto* snapshot = static_cast<PendingSnapshot*>(pending);
+    snapshot->picture.reset(webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(webView), result, nullptr));
+    snapshot->done = true;
+}
+
 /// The window takes its children with it when it closes first.
 void OnDestroyed(GtkWidget*, GtkWidget** slot) { *slot = nullptr; }
 
@@ -76,6 +92,32 @@ void WebKitPage::Reload() {
 void WebKitPage::Deliver(const std::string& text) {
     RunScript("window.dispatchEvent(new MessageEvent('message', {data: " + Json::valueToQuotedString(text.c_str()) +
               "}));");
+}
+
+void WebKitPage::PaintOver(cairo_t* canvas, GtkWidget* frame) const {
+    if (!webView || !gtk_widget_get_visible(webView) || !gtk_widget_get_mapped(webView)) return;
+    // The web view draws in another process: its picture is only to be had by asking it, and waiting.
+    // A renderer that hangs is given up on, and the shot goes without the page.
+    PendingSnapshot snapshot;
+    const guint timeout = g_timeout_add_seconds(
+        kSnapshotSeconds,
+        [](gpointer cancellable) {
+            g_cancellable_cancel(static_cast<GCancellable*>(cancellable));
+            return G_SOURCE_REMOVE;
+        },
+        snapshot.cancellable);
+    webkit_web_view_get_snapshot(WEBKIT_WEB_VIEW(webView), WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE,
+                                 snapshot.cancellable, &OnSnapshot, &snapshot);
+    while (!snapshot.done) g_main_context_iteration(nullptr, true);
+    if (!g_cancellable_is_cancelled(snapshot.cancellable)) g_source_remove(timeout);
+    if (!snapshot.picture || !webView) return;
+
+    int left = 0;
+    int top = 0;
+    gtk_widget_translate_coordinates(webView, frame, 0, 0, &left, &top);
+    const CairoState state(canvas);
+    cairo_set_source_surface(canvas, snapshot.picture.get(), left, top);
+    cairo_paint(canvas);
 }
 
 void WebKitPage::RunScript(const std::string& script) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Cairo.h"
 #include "host/views/WebGameView.h"
 
 #include <webkit2/webkit2.h>
@@ -22,6 +23,10 @@ public:
     void Reload() override;
     void Deliver(const std::string& text) override;
     void RunScript(const std::string& script) override;
+
+    /// Paints the page as the window shows it, where it lies over the widget `frame`. Waits for the web view to
+    /// draw it; does nothing when no page is on show.
+    void PaintOver(cairo_t* canvas, GtkWidget* frame) const;
 
 private:
     void MakeWebView();

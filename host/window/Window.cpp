@@ -24,6 +24,24 @@ void Connect(GtkWidget* widget, const char* signal, Window* window,
 
 } // namespace
 
+/// The web view in a screenshot: the window shows the page itself, but a shot paints the frame and the native views
+/// apart from it, so the page goes in as a picture between them.
+class WebViewPicture : public Component {
+public:
+    WebViewPicture(const WebKitPage& page, GtkWidget* frame) : page(&page), frame(frame) {}
+
+    Depth GetDepth() const override { return Depth::WebView; }
+    void Draw(cairo_t* canvas) const override {
+        if (page) page->PaintOver(canvas, frame);
+    }
+    /// The window is closing, and its widgets with it.
+    void Forget() { page = nullptr; }
+
+private:
+    const WebKitPage* page;
+    GtkWidget* frame;
+};
+
 Window::Window(Host& host) : host(host), nextFrameTime(SteadyClock::now()) {
     // The core writes numbers with printf, and a decimal comma would corrupt them.
     gtk_disable_setlocale();
@@ -63,13 +81,20 @@ Window::Window(Host& host) : host(host), nextFrameTime(SteadyClock::now()) {
         return true;
     });
     ConnectMouse(frameArea);
-    if (auto* webGame = host.Find<WebGameView>()) webGame->SetPage(std::make_unique<WebKitPage>(*this, *webGame));
+    if (auto* webGame = host.Find<WebGameView>()) {
+        auto page = std::make_unique<WebKitPage>(*this, *webGame);
+        webViewPicture = &host.Add<WebViewPicture>(*page, frameArea);
+        webGame->SetPage(std::move(page));
+    }
 
     FollowFrameSize();
     gtk_widget_show_all(window);
 }
 
-Window::~Window() { gtk_widget_destroy(window); }
+Window::~Window() {
+    if (webViewPicture) webViewPicture->Forget();
+    gtk_widget_destroy(window);
+}
 
 void Window::NextFrame() {
     WaitForNextFrame();

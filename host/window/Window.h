@@ -10,6 +10,9 @@
 
 namespace host {
 
+class WebKitPage;
+class WebViewPicture;
+
 /// The desktop window, at 60 frames a second. From the bottom up it shows the engine's frame, a place for the web
 /// view, and the native views. The mouse is the finger, Escape the back key, and minimising is the background.
 class Window : public FrameSource {
@@ -37,6 +40,8 @@ private:
     GtkWidget* overlay = nullptr;
     GtkWidget* frameArea = nullptr;
     GtkWidget* viewsArea = nullptr;
+    /// Puts the web view into screenshots, which are drawn apart from the window.
+    WebViewPicture* webViewPicture = nullptr;
     FrameSize shownSize{0, 0};
     bool fingerDown = false;
     std::chrono::steady_clock::time_point nextFrameTime;

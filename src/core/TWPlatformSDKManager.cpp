@@ -1,8 +1,9 @@
 #include "core/TWPlatformSDKManager.h"
 
 #include "engine/base/EngineArray.h"
-#include "foundation/NotBuiltYet.h"
 #include "services/analytics/TWLeanplumAdapter.h"
+#include "ui/popups/AppInboxPopup.h"
+#include "ui/popups/TWPopupManager.h"
 
 namespace tarnwick {
 
@@ -163,7 +164,7 @@ void TWPlatformSDKManager::LeanplumForceContentUpdate() {
 }
 
 void TWPlatformSDKManager::ShowAppInbox() {
-    if (adapter) NOT_BUILT_YET("AppInboxPopup");
+    if (adapter) TWPopupManager::GetInstance()->AddPopup(MakeRef<AppInboxPopup>().Get(), false);
 }
 
 int TWPlatformSDKManager::GetInboxUnreadMessageCount() { return adapter ? adapter->GetUnreadMessageCount() : 0; }

@@ -5,12 +5,17 @@
 #include "features/bonuses/popups/RewardCollectionWidget.h"
 #include "features/vip/VIPBottomWidget.h"
 #include "features/vip/VIPStatusTierWidget.h"
+#include "lobby/catalogue/TWMachineManager.h"
+#include "lobby/catalogue/TWMachineVO.h"
 #include "lobby/icons/TWIconsContainerView.h"
+#include "lobby/screens/TWSubLobbyTabbedWidget.h"
 #include "services/settings/CCPAWidget.h"
 #include "services/settings/IDFAWidget.h"
 #include "tests/support/AppGameTest.h"
+#include "tests/support/QueuedEvents.h"
 #include "ui/widgets/SpinLoaderWidgetView.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace tarnwick;
@@ -123,6 +128,42 @@ TEST_F(WLGameDelegateFactoriesTest, ALoungeMachineWhileTheLoungeIsClosedLeadsToT
     SetSheet("goldParlorDefaults", R"([{"disableGoldParlor": true}])");
     EXPECT_EQ(App().CreateScreenObject("X_Harbour"), nullptr);
     EXPECT_TRUE(RunUntilScreen("main_lobby"));
+}
+
+TEST_F(WLGameDelegateFactoriesTest, EachLobbyEntryIsReportedWithTheScreenLeft) {
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    test::QueueAnalyticsEvents();
+    Game().LoadScreen("slots_lobby", true);
+    ASSERT_TRUE(RunUntilScreen("slots_lobby"));
+    Game().LoadScreen("main_lobby", true);
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    // The room reports the secondary currency last; this app's main lobby leaves it empty.
+    const std::vector<std::string> events = test::QueuedEvents();
+    auto reported = [&events](const std::string& prefix, const std::string& last) {
+        return std::any_of(events.begin(), events.end(), [&](const std::string& event) {
+            return event.starts_with(prefix) && event.substr(event.rfind('/') + 1) == last;
+        });
+    };
+    EXPECT_TRUE(reported("player_action/lobby_entry//slots_lobby/open_from_main_lobby/", "0"));
+    EXPECT_TRUE(reported("player_action/lobby_entry//main_lobby/open_from_slots_lobby/", ""));
+}
+
+TEST_F(WLGameDelegateFactoriesTest, TheSlotsTabsPanToTheirStartUnlessThePlayerComesBackFromAMachine) {
+    auto pans = [] {
+        const velisto::Owned<velisto::TWWidgetView> view = App().CreateWidgetView("SlotsLobbyWidget");
+        const auto* tabs = dynamic_cast<const TWSubLobbyTabbedWidgetView*>(view.get());
+        return tabs && tabs->getPanOnFirstShow();
+    };
+    EXPECT_TRUE(pans());
+    // The way back has cleared the delegate's machine; the catalogue and the machine type still name it.
+    const auto machine = TWBasicVO::Build<TWMachineVO>(Tree(R"({"machine_identifier": "S_Sunny"})"));
+    TWMachineManager::GetInstance()->setCurrentMachineVO(machine.Get());
+    Game().setCurrentMachineType(TWMachineCategory::Slots);
+    App().setActiveMachine(nullptr);
+    EXPECT_FALSE(pans());
+    Game().setCurrentMachineType(TWMachineCategory::None);
+    EXPECT_TRUE(pans());
+    TWMachineManager::GetInstance()->setCurrentMachineVO(nullptr);
 }
 
 } // namespace

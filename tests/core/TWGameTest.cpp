@@ -32,6 +32,9 @@ using testing::ElementsAre;
 class TWGameTest : public test::GameCoreTest {
 protected:
     TWGameTest() {
+        // The marketing SDK is started by the tests that need it.
+        EditServerFile("initConfig",
+                       [](Json::Value& config) { config["gameConfig"]["config"]["leanplumEnabled"] = false; });
         Launch();
         EXPECT_TRUE(RunUntilScreen("main_lobby"));
         Delegate().events.clear();

@@ -1,4 +1,5 @@
 #include "display/screens/VLSScreenManager.h"
+#include "engine/app/EngineDirector.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "host/script/Player.h"
@@ -9,6 +10,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -56,6 +58,18 @@ TEST_F(ScriptTest, NamesTheLineAndTheReasonOfAFailure) {
         const auto play = [this, lines = script] { Play(lines); };
         EXPECT_THAT(play, ThrowsMessage<host::ScriptError>(HasSubstr(reason)));
     }
+}
+
+TEST_F(ScriptTest, TheMonkeyNamesItsSeedAndFrameWhenTheGameHoldsItFast) {
+    const auto play = [this] { Play("monkey 5 20000"); };
+    // The screen has no way out at all.
+    EXPECT_THAT(play, ThrowsMessage<host::ScriptError>(
+                          AllOf(HasSubstr("monkey 5, frame "), HasSubstr("OneButtonScreen cannot be left"))));
+    EXPECT_GT(screen->taps, 0);
+
+    EngineDirector::Shared().SetTouchDispatchEnabled(false);
+    EXPECT_THAT(play, ThrowsMessage<host::ScriptError>(HasSubstr("touches have been blocked for a minute")));
+    EngineDirector::Shared().SetTouchDispatchEnabled(true);
 }
 
 TEST_F(ScriptTest, TheSocialAccountAndTheShareSheetAnswerAsTheScriptSays) {

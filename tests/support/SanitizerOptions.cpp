@@ -27,5 +27,15 @@ const char* __lsan_default_suppressions() {
            "leak:libcairo\n"
            "leak:libdbus-1\n";
 }
+
+// These libraries are not built with the race detector, so it cannot see their own locks: the software GL driver's
+// threads, the thread with which the text layout library starts the font configuration, and the HTTP server's pool.
+const char* __tsan_default_suppressions() {
+    return "called_from_lib:swrast_dri.so\n"
+           "race:libcpp-httplib.so\n"
+           "race:libfontconfig.so\n"
+           "race:libpango\n"
+           "race:libglib-2.0.so\n";
+}
 }
 // NOLINTEND(bugprone-reserved-identifier)

@@ -16,6 +16,7 @@
 #include "features/levels/TWLevelManager.h"
 #include "features/vip/TWVIPManager.h"
 #include "foundation/Settings.h"
+#include "foundation/TextSafety.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSFileSaverAdapter.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
@@ -224,7 +225,9 @@ void SCCGameDelegate::LeaveLoungeIfClosed() {
 void SCCGameDelegate::RemoveDeletedAccountPicture() {
     SunnyCoveUtils* utils = SunnyCoveUtils::GetInstance();
     if (!utils->getIsProceedToDelete()) return;
-    velisto::VLSFileSaverAdapter::RemoveFileInDocuments(PlayerPicturePath() + "-hd.jpeg");
+    // The id comes from the server: one that could name another folder removes nothing.
+    if (velisto::IsSafePathComponent(PlayerService().GetUserIdWithPrefix()))
+        velisto::VLSFileSaverAdapter::RemoveFileInDocuments(PlayerPicturePath() + "-hd.jpeg");
     utils->setIsProceedToDelete(false);
 }
 

@@ -5,6 +5,7 @@
 #include "features/social/TWFacebookAdapter.h"
 #include "foundation/NotBuiltYet.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
+#include "ui/widgets/SupportLinkWidgetView.h"
 #include "ui/widgets/TWWidgetsManager.h"
 
 namespace tarnwick {
@@ -69,8 +70,8 @@ void TWLoadingScreen::ShowLoginFlow() {
 
 void TWLoadingScreen::ShowSupportLink() {
     OpenPanel(supportLinkPanel, "SupportLinkPanel", "SupportLinkBgWidget");
-    // With the id "SupportLinkWidget", on the layout "ContactSupportLink".
-    NOT_BUILT_YET("SupportLinkWidgetView");
+    supportLinkPanel->AddTouchableWidget(MakeWidget<SupportLinkWidgetView>(
+        MakeModel<SupportLinkWidgetModel>(SupportLinkWidgetView::kLayoutName), SupportLinkWidgetView::kViewId));
 }
 
 void TWLoadingScreen::ShowFBReconnectWidget() {

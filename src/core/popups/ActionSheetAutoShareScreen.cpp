@@ -1,22 +1,25 @@
 #include "core/popups/ActionSheetAutoShareScreen.h"
 
 #include "data/config/ActionSheetConfigManager.h"
-#include "foundation/NotBuiltYet.h"
+#include "display/EngineUtils.h"
+#include "engine/base/Log.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "services/device/TWGenericUtils.h"
 #include "services/device/TWGenericUtilsEvents.h"
+#include "ui/widgets/ActionSheetShareWidget.h"
 #include "ui/widgets/ScreenArea.h"
 
 namespace tarnwick {
 
 using namespace velisto;
 
-ActionSheetAutoShareScreen::ActionSheetAutoShareScreen(const std::string& /*shareConfigKey*/,
-                                                       const std::string& /*screenName*/,
-                                                       const std::string& /*actionLabel*/, float alpha)
+ActionSheetAutoShareScreen::ActionSheetAutoShareScreen(const std::string& shareConfigKey, const std::string& screenName,
+                                                       const std::string& actionLabel, float alpha)
     : TWPopupScreen(false), backgroundAlpha(alpha) {
-    // `shareWidget`: in automatic mode, with this listener, at ((screen width + 2 * width offset) / 2, 0).
-    NOT_BUILT_YET("ActionSheetShareWidget");
+    const EngineUtils& display = *EngineUtils::GetInstance();
+    const int middle = (display.screenWidth + 2 * display.getscreenWidthOffset()) / 2;
+    shareWidget = ActionSheetShareWidget::CreateWidget(shareConfigKey, {static_cast<float>(middle), 0}, this,
+                                                       screenName, actionLabel, true);
     TWGenericUtils::ShowCustomLoader("ProgressSpinner");
 }
 

@@ -36,6 +36,7 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -142,8 +143,9 @@ void LogReturnEvents(const SubLobbyKind& kind, const std::string& left) {
     }
 }
 
-/// Saves, reports "lobby_entry" and tells the cart button which screen it is on.
-void RecordLobbyEntry(const std::string& screen, const std::string& left) {
+/// Saves, reports "lobby_entry" and tells the cart button which screen it is on. This app's main lobby leaves the
+/// secondary currency out of the report.
+void RecordLobbyEntry(const std::string& screen, const std::string& left, bool withSecondaryCurrency = true) {
     if (tarnwick::TWUserDataManager* users = TWGame::GetUserDataManager()) {
         users->SaveOffsetUserData();
         users->SaveModifiedUserData();
@@ -151,7 +153,8 @@ void RecordLobbyEntry(const std::string& screen, const std::string& left) {
     auto* casino = tarnwick::TWCasinoManager::GetInstance();
     tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackInhousePlayerAction(
         "lobby_entry", "", screen, left.empty() ? "" : "open_from_" + left, Decimal(casino->GetPrimaryCurrency()),
-        Decimal(casino->GetXP()), Decimal(casino->GetSecondaryCurrency()), tarnwick::TrackingTarget::All, "");
+        Decimal(casino->GetXP()), withSecondaryCurrency ? Decimal(casino->GetSecondaryCurrency()) : "",
+        tarnwick::TrackingTarget::All, "");
     tarnwick::TWGenericHud* hud = whitelabel::LobbyScreen::GenericHud();
     if (tarnwick::TWCartButtonController* cart = hud ? hud->getCartButtonController() : nullptr)
         cart->setInitiatingScreen(screen);
@@ -242,20 +245,27 @@ std::unique_ptr<velisto::TWWidgetModel> SlotsTabsModel() {
 
 std::unique_ptr<velisto::TWWidgetModel> PokerTabsModel() {
     const auto tabs = MakeRef<EngineDictionary>();
-    tabs->Set("CPWidgetScroller", Tab("PokerCP", "PokerTabWidget_layout_widget", "pokerCPLobby"));
-    tabs->Set("MSPWidgetScroller", Tab("PokerMSP", "PokerTabWidget_layout_widget", "pokerMSPLobby"));
-    tabs->Set("MPPWidgetScroller", Tab("PokerMPP", "PokerTabWidget_layout_widget", "pokerMPPLobby"));
-    tabs->Set("DODWidgetScroller", Tab("PokerDOD", "PokerTabWidget_layout_widget", "dodLobby"));
+    // Each variant's strip: its name, then the sheet of its machines.
+    static const std::pair<const char*, const char*> kVariants[] = {
+        {"CP", "pokerCPLobby"}, {"MSP", "pokerMSPLobby"}, {"MPP", "pokerMPPLobby"}, {"DOD", "dodLobby"}};
+    for (const auto& [variant, sheet] : kVariants) {
+        auto tab = Tab(std::string("Poker") + variant, "PokerTabWidget_layout_widget", sheet);
+        tab->containerName = std::string(variant) + "WidgetContainer";
+        tab->controllerName = std::string(variant) + "WidgetScrollerContoller";
+        tab->iconLayout = "PokerLobbyIconBig_layout_widget";
+        tab->centerAlignIcons = true;
+        tabs->Set(std::string(variant) + "WidgetScroller", tab);
+    }
     auto model = std::make_unique<tarnwick::TWSubLobbyTabbedWidgetModel>(
         tabs, PokerTabFromSubType(TWGame::GetInstance()->getCurrentMachineSubType()));
     model->AddLayout("VideoPokerLobbyWidget_layout_widget", 1);
     return model;
 }
 
+/// The catalogue still knows the machine after its way back has cleared the delegate's active one.
 bool IsLeavingMachine() {
-    const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
-    return TWGame::GetInstance()->getCurrentMachineType() != TWMachineCategory::None && delegate &&
-           delegate->getActiveMachine();
+    return TWGame::GetInstance()->getCurrentMachineType() != TWMachineCategory::None &&
+           tarnwick::TWMachineManager::GetInstance()->getCurrentMachineVO();
 }
 
 velisto::Owned<velisto::TWWidgetView> TabbedWidget(const std::string& name) {
@@ -392,7 +402,8 @@ Ref<velisto::VLSGameScreen> CreateMainLobbyScreen() {
     if (!model->LoadCustomAssets()) {
         tarnwick::TWAssetDownloadManager* downloads = tarnwick::TWAssetDownloadManager::GetInstance();
         const std::string layout = downloads->GetLayoutFileName("MainLobby", "MainLobby");
-        const bool custom = layout.starts_with("Custom");
+        // A downloaded layout is known by its own file name, wherever it was stored.
+        const bool custom = std::string_view(layout).substr(layout.find_last_of('/') + 1).starts_with("Custom");
         model->AddLayout(
             layout,
             custom ? static_cast<int>(whitelabel::WLUtility::GetInstance()->GetTextureCountForLayout(layout)) : 3);
@@ -403,7 +414,7 @@ Ref<velisto::VLSGameScreen> CreateMainLobbyScreen() {
     }
     auto view = velisto::MakeOwned<SCCMainLobbyView>();
     view->initWithModel(std::move(model));
-    RecordLobbyEntry("main_lobby", left);
+    RecordLobbyEntry("main_lobby", left, false);
     return MakeRef<whitelabel::MainLobby>(std::move(view), "MainLobbyController");
 }
 

@@ -164,6 +164,19 @@ TEST_F(DailyBonusScreenTest, AReportRefusedFourTimesIsReportedOnceAndTheCollectS
     EXPECT_EQ(Server().GetCoins(kPlayerKey), 0);
 }
 
+TEST_F(DailyBonusScreenTest, AReportAnsweredWithAMalformedResultIsSentAgainAndPaysOnce) {
+    Launch();
+    ASSERT_TRUE(RunUntilScreen(DailyBonusScreen::kScreenName));
+    Server().AddFault(server::Fault::WrongShape, kReport);
+    ASSERT_TRUE(RunUntilReported(2));
+
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout);
+    EXPECT_EQ(ClientCoins(), kDayOnePayout);
+    Tap("CollectBtn");
+    EXPECT_TRUE(RunUntilScreen("main_lobby"));
+    EXPECT_EQ(ClientCoins(), kDayOnePayout);
+}
+
 TEST_F(DailyBonusScreenTest, AQuickStopKeepsThePayoutAndTheServerCountsTheCappedFriends) {
     Java().Answer("IsLoggedIn", true);
     Java().Answer("GetFriendsCount", 80);

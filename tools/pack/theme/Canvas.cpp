@@ -130,6 +130,12 @@ void Canvas::Svg(const std::string& source, const Box& box) {
 void Canvas::Icon(const std::string& source, const Box& box) {
     const double outline = std::clamp(box.Side() * 0.03, 1.0, 4.0);
     const Box face = box.Square().Inset(outline * 1.5).Moved(0, -outline / 2);
+    // The group and the twelve masks of the outline take the size of the clip: unclipped, each covers the whole
+    // canvas, which makes a row of icons on a full-screen view cost a tenth of a second.
+    const SavedState clipped(*this);
+    const Box reach = face.Inset(-outline * 2);
+    cairo_rectangle(context, reach.x, reach.y, reach.w, reach.h);
+    cairo_clip(context);
 
     cairo_push_group(context);
     Svg(source, face);

@@ -199,9 +199,10 @@ void DailyBonusScreen::NotifyServer() {
 }
 
 void DailyBonusScreen::ServerNotificationSuccess(EngineDictionary* reply) {
+    // A result that is no object tells nothing of the payout, and would leave the collect waiting: send it again.
+    if (!reply) return ServerNotificationFailed(nullptr);
     reportRetries = 0;
     Player().isDailyBonusAvailable = false;
-    if (!reply) return;
     engine::Log("ServerNotificationSuccess : %s", VLSJSONParser::GetJsonString(reply).c_str());
     TWDailyChallengeManager* challenges = TWGame::GetDailyChallengeManager();
     if (challenges) challenges->TriggerBonusAction(1, runningTotal);
