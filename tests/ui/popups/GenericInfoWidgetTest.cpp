@@ -94,6 +94,22 @@ TEST_F(GenericInfoWidgetTest, PlayingTheMaxBetTellsTheGameAndReportsItOnceBefore
               1);
 }
 
+TEST_F(GenericInfoWidgetTest, WithoutAMachineABetUnlockStillPlaysButReportsNoGameAction) {
+    spec = {GenericInfoWidget::kBetUnlock,
+            "BetUnlockInfoWidget_layout_widget",
+            "GenericInfoWidgetFontConfig.json",
+            "MAX BET",
+            "",
+            "900"};
+    Show(popup);
+    Tap("PlayBtn");
+    EXPECT_FALSE(PopupStaysOpen());
+    EXPECT_THAT(game.events, ElementsAre("BETUNLOCK_CLOSE_PLAYMAXBET"));
+    EXPECT_THAT(EventsAbout("max_bet_unlocked"),
+                ElementsAre("gui/max_bet_unlocked/trigger/open_from_", "gui/max_bet_unlocked/click/open_from_"));
+    EXPECT_THAT(EventsAbout("/max_bet/"), IsEmpty());
+}
+
 TEST_F(GenericInfoWidgetTest, ClosingABetUnlockByItsFrameReportsAndTellsTheGame) {
     ShowBetUnlock("5000");
     Tap("CloseBtnMediumBg");
