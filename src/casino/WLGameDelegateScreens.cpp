@@ -119,19 +119,42 @@ View MakeForceUpdateReward(WLGameDelegate&, const std::string& id) {
 }
 
 // Widgets of features that are not in the casino yet.
-View NotYet(const char* what) {
-    NOT_BUILT_YET(what);
+View MakeSplitCart(WLGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("SplitCartButtonView");
     return nullptr;
 }
-View MakeSplitCart(WLGameDelegate&, const std::string&) { return NotYet("SplitCartButtonView"); }
-View MakeDuelora(WLGameDelegate&, const std::string&) { return NotYet("DueloraWidgetModel"); }
-View MakeCartButton(WLGameDelegate&, const std::string&) { return NotYet("SaleCartButtonWidgetModel"); }
-View MakeSweepstakes(WLGameDelegate&, const std::string&) { return NotYet("SweepStakesWidgets"); }
-View MakeSale(WLGameDelegate&, const std::string&) { return NotYet("SaleWidgetView"); }
-View MakeTitle(WLGameDelegate&, const std::string&) { return NotYet("TitleWidget"); }
-View MakePlayerCardCart(WLGameDelegate&, const std::string&) { return NotYet("PlayerCardCartWidget"); }
-View MakeTournamentInfo(WLGameDelegate&, const std::string&) { return NotYet("DueloraInfoWidget"); }
-View MakeAccountDeletion(WLGameDelegate&, const std::string&) { return NotYet("DeleteMyAccountWidget"); }
+View MakeDuelora(WLGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("DueloraWidgetModel");
+    return nullptr;
+}
+View MakeCartButton(WLGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("SaleCartButtonWidgetModel");
+    return nullptr;
+}
+View MakeSweepstakes(WLGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("SweepStakesConnectWidget");
+    return nullptr;
+}
+View MakeSale(WLGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("SaleWidgetView");
+    return nullptr;
+}
+View MakeTitle(WLGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("TitleWidget");
+    return nullptr;
+}
+View MakePlayerCardCart(WLGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("PlayerCardCartWidget");
+    return nullptr;
+}
+View MakeTournamentInfo(WLGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("DueloraInfoWidget");
+    return nullptr;
+}
+View MakeAccountDeletion(WLGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("DeleteMyAccountWidget");
+    return nullptr;
+}
 
 enum class Match { Equal, Contains };
 

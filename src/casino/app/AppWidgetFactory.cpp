@@ -66,13 +66,18 @@ View MakeReconnectNotice(SCCGameDelegate&, const std::string&) {
 }
 
 // Widgets of features that are not in the app yet.
-View NotYet(const char* what) {
-    NOT_BUILT_YET(what);
+View MakeGiftTab(SCCGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("TWGiftTabWidget");
     return nullptr;
 }
-View MakeGiftTab(SCCGameDelegate&, const std::string&) { return NotYet("TWGiftTabWidget"); }
-View MakeAccountWidget(SCCGameDelegate&, const std::string&) { return NotYet("BaseSignInWidgetView"); }
-View MakeSubscriptionWidget(SCCGameDelegate&, const std::string&) { return NotYet("SubscriptionSaleInfoWidget"); }
+View MakeAccountWidget(SCCGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("BaseSignInWidgetView");
+    return nullptr;
+}
+View MakeSubscriptionWidget(SCCGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("SubscriptionSaleInfoWidget");
+    return nullptr;
+}
 
 enum class Match { Equal, Contains };
 
