@@ -2,10 +2,10 @@
 
 #include "engine/base/Geometry.h"
 
+#include <cairo.h>
+
 #include <optional>
 #include <string>
-
-using cairo_t = struct _cairo;
 
 namespace host {
 

@@ -12,6 +12,7 @@ public:
     CallbackTarget() = default;
     /// A copy is a new target: nothing registered for the original reaches it.
     CallbackTarget(const CallbackTarget&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): assignment copies nothing, so self-assignment is harmless.
     CallbackTarget& operator=(const CallbackTarget&) { return *this; }
     virtual ~CallbackTarget();
 

@@ -7,10 +7,10 @@
 #include "host/script/Script.h"
 #include "host/script/Words.h"
 #include "host/views/WebGameView.h"
+#include "server/Digests.h"
 
 #include <json/reader.h>
 #include <json/value.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,19 +35,6 @@ WebGameView& View(Player& player) {
     return *view;
 }
 
-std::string Md5(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-    std::string hex;
-    for (unsigned index = 0; index < length; ++index) {
-        char pair[3];
-        std::snprintf(pair, sizeof pair, "%02x", digest[index]);
-        hex += pair;
-    }
-    return hex;
-}
-
 /// A member of the page's query, split by hand as the pages do: Base64 keeps its "+".
 std::string QueryValue(const std::string& address, const std::string& key) {
     const std::size_t query = address.find('?');
@@ -63,8 +50,8 @@ std::string QueryValue(const std::string& address, const std::string& key) {
 }
 
 std::string Sign(const std::string& address, const std::string& text) {
-    return Md5(QueryValue(address, "machineName") + "|" + text + "|" + QueryValue(address, "userID") +
-               velisto::GetSettings().webMessageSalt);
+    return server::Md5(QueryValue(address, "machineName") + "|" + text + "|" + QueryValue(address, "userID") +
+                       velisto::GetSettings().webMessageSalt);
 }
 
 std::string WithMember(const std::string& json, const std::string& member) {

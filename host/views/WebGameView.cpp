@@ -45,7 +45,7 @@ void WebGameView::FetchHeadless() {
     const int port = pages.GetPort();
     std::thread([this, current, target, port] {
         httplib::Client client("127.0.0.1", port);
-        const httplib::Result result = client.Get(target.c_str());
+        const httplib::Result result = client.Get(target);
         const bool found = result && result->status == 200;
         if (!found) engine::Log("the page %s did not load", target.c_str());
         if (found && !current.expired()) {

@@ -119,8 +119,9 @@ void WLCasinoInterface::UpdateRoundCompleteToTWPlatformEventManager() {
 void WLCasinoInterface::NotifyMetaGameResultToCasino(TWCasinoMetaGameResult* result) {
     if (!result) return;
     if (result->betAmount != 0) {
-        // Integer division first: a win of 999 on a bet of 1,000 is no big win at all.
-        SendTrigger("BigWin", 0, 0, static_cast<float>(result->winAmount / result->betAmount));
+        // Whole multiples only: a win of 999 on a bet of 1,000 is no big win at all.
+        const std::int64_t multiple = result->winAmount / result->betAmount;
+        SendTrigger("BigWin", 0, 0, static_cast<float>(multiple));
         TWPlacementManager* placements = TWPlacementManager::GetInstance();
         if (placements->getFacCondition()) placements->NotifyConditionTriggerToPlacementManager("BigWin");
     }

@@ -82,7 +82,7 @@ bool VLSString::initWithFormatAndValist(const char* format, std::va_list argumen
 
     std::string formatted(std::min(length, kLongestFormattedText), '\0');
     std::vsnprintf(formatted.data(), formatted.size() + 1, format, arguments);
-    SetText(formatted.c_str());
+    SetText(formatted);
     return true;
 }
 

@@ -6,10 +6,10 @@
 #include "foundation/VLSNotificationCenter.h"
 #include "games/web/WebviewBaseScreen.h"
 #include "host/views/PageServer.h"
+#include "server/Digests.h"
 #include "tests/support/HostTest.h"
 
 #include <httplib.h>
-#include <openssl/evp.h>
 
 namespace {
 
@@ -17,7 +17,7 @@ using dorodavir::WebviewBaseScreen;
 
 int StatusOf(int port, const std::string& target) {
     httplib::Client client("127.0.0.1", port);
-    const httplib::Result result = client.Get(target.c_str());
+    const httplib::Result result = client.Get(target);
     return result ? result->status : 0;
 }
 
@@ -51,18 +51,6 @@ struct Heard : public virtual CallbackTarget {
     int loads = 0;
     std::vector<std::string> texts;
 };
-
-std::string Md5(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-    std::string hex;
-    for (unsigned index = 0; index < length; ++index) {
-        hex += "0123456789abcdef"[digest[index] >> 4];
-        hex += "0123456789abcdef"[digest[index] & 15];
-    }
-    return hex;
-}
 
 class HeadlessPageTest : public test::HostTest {
 protected:
@@ -107,7 +95,8 @@ TEST_F(HeadlessPageTest, AJourneySignsForThePagesMachineAndPlayerAndCanReplayOrF
     ASSERT_NE(hash, std::string::npos);
     const std::string signedPart = sent.substr(0, hash) + "}";
     EXPECT_THAT(signedPart, testing::MatchesRegex(R"(\{"event":"machine_loaded","timeStamp":[0-9]+\})"));
-    EXPECT_EQ(sent.substr(hash + 14, 32), Md5("Reef|" + signedPart + "|scc_7" + velisto::GetSettings().webMessageSalt));
+    EXPECT_EQ(sent.substr(hash + 14, 32),
+              server::Md5("Reef|" + signedPart + "|scc_7" + velisto::GetSettings().webMessageSalt));
 
     EXPECT_EQ(heard.texts[1], sent);
     EXPECT_NE(heard.texts[2], sent);

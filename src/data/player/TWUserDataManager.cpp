@@ -65,7 +65,7 @@ void TWUserDataManager::TriggerUIRefreshDelegate(const std::string& tag, bool su
     const auto waiting = delegates.find(tag);
     if (waiting == delegates.end()) return;
     // The delegate may change the registry, or destroy the owner of `tag`.
-    const std::string key = tag;
+    const std::string key = tag; // NOLINT(performance-unnecessary-copy-initialization): outlives `tag`.
     if (Delegate* delegate = waiting->second) delegate->UpdateUIAfterFetchingData(key, success, reply);
     delegates.erase(key);
 }

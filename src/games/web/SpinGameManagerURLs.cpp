@@ -88,10 +88,10 @@ VLSString* Flag(bool on) { return VLSString::createWithInt(on ? 1 : 0); }
 
 std::string PokerURL(const Player& player, const std::string& machineType, const std::string& loadingFolder,
                      const std::string& base, const std::string& casino, bool portrait, bool dualOrientation,
-                     EngineDictionary* data, bool inUrl, std::string beforeData = {}) {
+                     EngineDictionary* data, bool inUrl, const std::string& beforeData = {}) {
     const std::string url = SpinGameManager::GenerateBaseTWHTMLURL(
         BaseOf(player, false, loadingFolder, base, casino, machineType, portrait, dualOrientation));
-    return FinishWithMachineData(url, data, player.machineName, false, inUrl, std::move(beforeData));
+    return FinishWithMachineData(url, data, player.machineName, false, inUrl, beforeData);
 }
 
 } // namespace

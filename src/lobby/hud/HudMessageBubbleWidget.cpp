@@ -29,9 +29,8 @@ HudMessageBubbleWidget::PresentBubble(const std::string& bubbleType, const std::
                                       bool createOwnView, int layoutOption, bool anchorInViewCoordinates) {
     TWGameDelegate* game = TWGame::GetTWGameDelegate();
     velisto::Owned<velisto::TWWidgetView> made = game ? game->CreateWidgetView(kBubblePrefix + bubbleType) : nullptr;
-    auto* bubble = dynamic_cast<HudMessageBubbleWidget*>(made.get());
-    if (!bubble) return nullptr;
-    made.release();
+    if (!dynamic_cast<HudMessageBubbleWidget*>(made.get())) return nullptr;
+    auto* bubble = static_cast<HudMessageBubbleWidget*>(made.release());
     bubble->SetParameters(static_cast<int>(anchorX), static_cast<int>(anchorY), pivotX, pivotY, arrowItem, messages,
                           duration, buttonType, portraitScreen, createOwnView, layoutOption, anchorInViewCoordinates);
     if (auto* model = bubble->GetModel<HudMessageBubbleWidgetModel>()) model->viewId += std::to_string(_createCounter);

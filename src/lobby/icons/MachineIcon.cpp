@@ -40,7 +40,7 @@ std::string SmallPicturePath(const TWMachineVO& machine) {
            "-hd.png";
 }
 
-float HalfScreenWidth() { return static_cast<float>(velisto::EngineUtils::GetInstance()->screenWidth / 2); }
+float HalfScreenWidth() { return static_cast<float>(velisto::EngineUtils::GetInstance()->screenWidth) / 2; }
 
 bool PlaysInPortrait() {
     const velisto::EngineUtils& engine = *velisto::EngineUtils::GetInstance();
@@ -100,8 +100,8 @@ velisto::VLSDrawable* MachineIcon::AddPicture(const velisto::LayoutEntry& entry)
     const auto height = static_cast<int>(size.height);
     if (width <= 0) return nullptr;
     iconImage = AddChild<VLSBasicObject>();
-    iconImage->InitializeSimple(0, 0, static_cast<float>(width / 2), static_cast<float>(height / 2), texture);
-    iconImage->SetRotationCenter(static_cast<float>(width / 4), static_cast<float>(height / 4));
+    iconImage->InitializeSimple(0, 0, static_cast<float>(width) / 2, static_cast<float>(height) / 2, texture);
+    iconImage->SetRotationCenter(static_cast<float>(width) / 4, static_cast<float>(height) / 4);
     iconImage->SetCenter(entry.x, entry.y);
     imageScale = entry.w / static_cast<float>(width);
     iconImage->SetScaleFromCenter(imageScale);

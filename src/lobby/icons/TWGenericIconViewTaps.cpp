@@ -23,7 +23,6 @@ namespace {
 
 using velisto::Tweener;
 using velisto::TweenUpdate;
-using velisto::VLSDrawable;
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr std::int64_t kLongestCountdown = 180 * kSecondsPerDay;

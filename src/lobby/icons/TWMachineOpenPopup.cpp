@@ -56,7 +56,7 @@ std::unique_ptr<TWGenericIconModelBase>& CurrentIconModel() {
 
 EnginePoint ScreenCentre() {
     const velisto::EngineUtils& engine = *velisto::EngineUtils::GetInstance();
-    return {static_cast<float>(engine.screenWidth / 2), static_cast<float>(engine.screenHeight / 2)};
+    return {static_cast<float>(engine.screenWidth) / 2, static_cast<float>(engine.screenHeight) / 2};
 }
 
 /// Its particle system's duration, in whole seconds.
@@ -226,9 +226,7 @@ void TWMachineOpenPopup::Draw() {
     if (rayClockwise) rayClockwise->Draw();
     if (rayAntiClockwise) rayAntiClockwise->Draw();
     if (sparkleEmitter) sparkleEmitter->Draw();
-    const engine::matrix::Scope scope;
-    ApplyGLTransformations();
-    TWInteractiveScreen::Draw();
+    TWPopupScreen::Draw();
     RunDrawPhase();
 }
 

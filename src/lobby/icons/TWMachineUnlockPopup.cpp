@@ -106,7 +106,7 @@ velisto::VLSDrawable* TWMachineUnlockPopup::AddTile(const velisto::LayoutEntry& 
 }
 
 void TWMachineUnlockPopup::AnimationStage1() {
-    const auto middle = static_cast<float>(velisto::EngineUtils::GetInstance()->screenWidth / 2);
+    const auto middle = static_cast<float>(velisto::EngineUtils::GetInstance()->screenWidth) / 2;
     for (MachineIcon* tile : Tiles()) {
         tile->SetCenter(middle, tile->GetCenterY());
         tile->ZoomInFromCenterInTime(kZoomTicks);

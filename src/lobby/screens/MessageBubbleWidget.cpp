@@ -33,10 +33,9 @@ velisto::Owned<MessageBubbleWidget> MessageBubbleWidget::ShowMessageBubble(Messa
     TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
     velisto::Owned<velisto::TWWidgetView> view =
         delegate ? delegate->CreateWidgetView("MessageBubbleWidget:" + parameters.type) : nullptr;
-    auto* bubble = dynamic_cast<MessageBubbleWidget*>(view.get());
-    if (!bubble) return nullptr;
-    velisto::Owned<MessageBubbleWidget> owned(bubble);
-    view.release();
+    if (!dynamic_cast<MessageBubbleWidget*>(view.get())) return nullptr;
+    velisto::Owned<MessageBubbleWidget> owned(static_cast<MessageBubbleWidget*>(view.release()));
+    MessageBubbleWidget* bubble = owned.get();
     bubble->bubbleId = _createCounter++;
     bubble->SetParameters(std::move(parameters));
     bubble->SetBubbleOrigin(target.x + offset.x, target.y + offset.y);

@@ -90,6 +90,7 @@ public:
     void setNumberOfElements(int value) { parameters.numberOfElements = value; }
     bool getIsVisible() const { return shown; }
     void setIsVisible(bool isShown) { shown = isShown; }
+    // NOLINTNEXTLINE(bugprone-virtual-near-miss): the particles' scale, apart from the object's.
     float getScale() const { return emitterScale; }
     void setScale(float scale) { emitterScale = scale; }
 

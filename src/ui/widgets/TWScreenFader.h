@@ -12,6 +12,7 @@ public:
     void Draw() override;
     void ChangeRect(int x, int y, int width, int height);
     float getAlpha() const { return faderAlpha; }
+    // NOLINTNEXTLINE(bugprone-virtual-near-miss): the fader's own shade, apart from the object's alpha.
     void setAlpha(float newAlpha) { faderAlpha = newAlpha; }
 
 private:

@@ -3,6 +3,7 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
 #include "games/web/SpinGameManager.h"
+#include "server/Digests.h"
 #include "tests/games/web/WebHostTest.h"
 
 using dorodavir::SpinGameManager;
@@ -53,7 +54,7 @@ TEST_F(BingoTest, TheEarlierPageSignsItsMachineDataWithTheAddressesStamp) {
                     R"("machineFolder":"","commonFolder":"","layout":""})");
     const std::string player = whitelabel::PlayerService().GetUserIdWithPrefix();
     EXPECT_EQ(Member(address, "machineHashValue"),
-              Md5("BINGO|" + Member(address, "timeStamp") + "|" + json + "|" + player + Salt()));
+              server::Md5("BINGO|" + Member(address, "timeStamp") + "|" + json + "|" + player + Salt()));
 }
 
 TEST_F(BingoTest, BingoStateLeavesOutTheMissingDaubAndLevels) {
@@ -62,7 +63,7 @@ TEST_F(BingoTest, BingoStateLeavesOutTheMissingDaubAndLevels) {
     const std::string text = LastPostedToPage();
     EngineDictionary* message = tree::Dictionary(velisto::VLSJSONParser::ParseData(text));
     EXPECT_EQ(tree::Count(tree::Dictionary(message, "bingoData")), 7);
-    EXPECT_EQ(HashOf(text), Md5("BINGO|" + Unsigned(text) + "|" + kUser + Salt()));
+    EXPECT_EQ(HashOf(text), server::Md5("BINGO|" + Unsigned(text) + "|" + kUser + Salt()));
 
     SpinGameManager::PostLevelProgressToBingoMachine("XP_UPDATES", "4", "10", "5", "0", kUser, "BINGO");
     EXPECT_THAT(LastPostedToPage(), HasSubstr(R"("name":"XP_UPDATES","message":{"oldLevel":"4","oldlevelOffset":"10",)"

@@ -7,6 +7,7 @@
 #include "foundation/VLSString.h"
 #include "foundation/VLSUserDefaults.h"
 #include "server/DevServer.h"
+#include "server/Digests.h"
 #include "tests/games/web/WebHostTest.h"
 
 #include <filesystem>
@@ -39,7 +40,7 @@ TEST_F(SpinGameManagerTest, TheHashIsTheLowerCaseDigestOfBothTextsAndTheSaltWith
     EXPECT_EQ(Salt().size(), 25U);
     // By md5sum, of "|" and the salt.
     EXPECT_EQ(SpinGameManager::GetTWHashValue("", ""), "1b6e8ee87aab28ebf9bd61c81a62bb35");
-    EXPECT_EQ(SpinGameManager::GetTWHashValue("Reef|12", "scc_7"), Md5("Reef|12|scc_7" + Salt()));
+    EXPECT_EQ(SpinGameManager::GetTWHashValue("Reef|12", "scc_7"), server::Md5("Reef|12|scc_7" + Salt()));
 }
 
 TEST_F(SpinGameManagerTest, EachMessageIsStampedThenSignedOverTheMachineTheTextAndThePlayer) {
@@ -99,7 +100,7 @@ TEST_F(SpinGameManagerTest, AGuestsTournamentProfileIsTheDigitsOfTheKeyWithoutSo
     const std::string text = LastPostedToPage();
     EXPECT_THAT(text, testing::HasSubstr(R"("profileData":{"name":"4711"},)"));
     EXPECT_THAT(text, testing::Not(testing::HasSubstr("access_token")));
-    EXPECT_EQ(HashOf(text), Md5(std::string(kMachine) + "|" + Unsigned(text) + "|blob_4711" + Salt()));
+    EXPECT_EQ(HashOf(text), server::Md5(std::string(kMachine) + "|" + Unsigned(text) + "|blob_4711" + Salt()));
 }
 
 TEST_F(SpinGameManagerTest, MachineDataIsBase64OfItsUpperCasePercentEncoding) {

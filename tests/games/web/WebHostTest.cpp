@@ -1,25 +1,9 @@
 #include "tests/games/web/WebHostTest.h"
 
 #include "foundation/Settings.h"
-
-#include <openssl/evp.h>
-
-#include <cstdio>
+#include "server/Digests.h"
 
 namespace test {
-
-std::string WebHostTest::Md5(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-    std::string hex;
-    for (unsigned index = 0; index < length; ++index) {
-        char pair[3];
-        std::snprintf(pair, sizeof pair, "%02x", digest[index]);
-        hex += pair;
-    }
-    return hex;
-}
 
 std::string WebHostTest::Salt() { return velisto::GetSettings().webMessageSalt; }
 
@@ -34,8 +18,8 @@ std::string WebHostTest::HashOf(const std::string& signedText) {
 }
 
 std::string WebHostTest::Signed(const std::string& json, const std::string& machine, const std::string& user) {
-    return json.substr(0, json.size() - 1) + ",\"hashValue\":\"" + Md5(machine + "|" + json + "|" + user + Salt()) +
-           "\"}";
+    return json.substr(0, json.size() - 1) + ",\"hashValue\":\"" +
+           server::Md5(machine + "|" + json + "|" + user + Salt()) + "\"}";
 }
 
 std::vector<std::string> WebHostTest::PostedToPage() {

@@ -13,8 +13,6 @@ protected:
     static constexpr const char* kUser = "scc_7";
     static constexpr const char* kMachine = "Reef";
 
-    /// Lower-case hex, by OpenSSL.
-    static std::string Md5(const std::string& text);
     static std::string Salt();
     /// The page's view of a signed text: the text without its last member, and that member's hash.
     static std::string Unsigned(const std::string& signedText);

@@ -157,7 +157,7 @@ VLSDrawable* DailyBonusScreen::AddWheel(const layoutData& holder) {
     auto* view = AddHolderWidget<DailyBonusWheelWidgetController>(
         holder, MakeOwned<DailyBonusWheelWidgetView>(this, "DailyBonusWheelWidget"), std::move(model),
         "DailyBonusWheelWidgetController", wheelController, false);
-    view->SetWidgetScale(static_cast<int>(2 * holder.x), static_cast<int>(2 * holder.y), 1, 1);
+    view->SetWidgetScale(static_cast<int>(2 * holder.x), static_cast<int>(2 * holder.y), 1.0f, 1.0f);
     wheelSlide = static_cast<int>(view->GetOrigin().y + holder.h / 2 + DesignArea().size.height);
     view->SetOrigin(static_cast<int>(view->GetOrigin().x), static_cast<int>(view->GetOrigin().y) - wheelSlide);
     wheel = view;
@@ -180,7 +180,7 @@ VLSDrawable* DailyBonusScreen::AddBase(const layoutData& holder) {
 }
 
 void DailyBonusScreen::ShrinkAtHolder(TWWidgetView& view, const layoutData& holder) {
-    view.SetWidgetScale(static_cast<int>(2 * holder.x), static_cast<int>(2 * holder.y), 0, 0);
+    view.SetWidgetScale(static_cast<int>(2 * holder.x), static_cast<int>(2 * holder.y), 0.0f, 0.0f);
 }
 
 VLSDrawable* DailyBonusScreen::AddRetentionPanel(const layoutData& holder) {

@@ -50,6 +50,7 @@ public:
         static inline std::string _energyAnimationSequence = "CoinFallAnimation_00/EnergyCollectionAnim";
         static inline std::string _powerupAnimationSequence = "CoinFallAnimation_00/PowerupCollectionAnim";
         // The animations of "DailyBonusAnimConfig.json".
+        // NOLINTNEXTLINE(bugprone-reserved-identifier): a public name that apps configure, kept as it stands.
         static constexpr const char* _MultiplierCenterSequence = "MultiplierCenterSequence";
         static constexpr const char* _multiplierExitSequence = "MultiplierExitSequence";
         static constexpr const char* _wedgeExitSequence = "WedgeExitSequence";

@@ -112,7 +112,7 @@ void WelcomeBonus::AddCurrency(std::size_t index) {
 
 void WelcomeBonus::AddSplash(const char* name) {
     auto* splash = addDisplayChild(velisto::MakeOwned<velisto::VLSParticleEmitter>(name));
-    splash->SetPosition(static_cast<float>(Engine().screenWidth / 2), static_cast<float>(Engine().screenHeight / 2));
+    splash->SetPosition(static_cast<float>(Engine().screenWidth) / 2, static_cast<float>(Engine().screenHeight) / 2);
     setIndex(0, splash);
     splashes.emplace_back(splash);
 }
