@@ -21,6 +21,7 @@ constexpr double kLongestStart = 2;
 constexpr double kMostMegabytes = 250;
 constexpr int kStarts = 7;
 const char* const kTakeTheDailyBonus = R"(wait screen DailyBonusScreen
+wait ready CollectBtn
 tap CollectBtn
 wait screen main_lobby
 wait saved

@@ -21,8 +21,8 @@ std::optional<EnginePoint> FindItem(const Host& host, const std::string& name) {
     return native ? native : probe::FindLayoutObject(name);
 }
 
-/// A tap reaches an item only once it has come onto the frame, stands still and, if it is a button, is enabled: a
-/// panel that waits below the frame for its entrance, or a button that waits for a wheel to stop, is not ready.
+/// On the frame, at rest, and for a button enabled: a panel that waits below the frame for its entrance, or a button
+/// that waits for a wheel to stop, is not ready yet.
 bool IsReadyForTap(const Host& host, const std::string& name, std::optional<EnginePoint> before) {
     if (!before || before != FindItem(host, name) || !probe::AcceptsTouches()) return false;
     const FrameSize frame = host.GetFrameSize();
@@ -50,13 +50,20 @@ bool Player::WaitUntil(const std::function<bool()>& condition) {
     return false;
 }
 
-void Player::Tap(const std::string& name) {
-    // Something that is there gets as long as any wait to become ready; something that is not, a few seconds.
-    for (int frame = 0, absent = 0; frame < kLongestWaitFrames && absent < kLongestSearchFrames; ++frame) {
+bool Player::WaitUntilReady(const std::string& name) {
+    for (int frame = 0; frame < kLongestWaitFrames; ++frame) {
         const std::optional<EnginePoint> before = FindItem(host, name);
-        absent = before ? 0 : absent + 1;
         NextFrame();
-        if (IsReadyForTap(host, name, before)) return Tap(*before);
+        if (IsReadyForTap(host, name, before)) return true;
+    }
+    return false;
+}
+
+void Player::Tap(const std::string& name) {
+    for (int frame = 0; frame < kLongestSearchFrames; ++frame) {
+        const std::optional<EnginePoint> before = FindItem(host, name);
+        NextFrame();
+        if (before && before == FindItem(host, name) && probe::AcceptsTouches()) return Tap(*before);
     }
     throw ScriptError(FindItem(host, name) ? name + " never became ready for a tap" : name + " is not on screen");
 }

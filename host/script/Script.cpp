@@ -99,6 +99,11 @@ void WaitSaved(Player& player, Words&) {
     if (!player.WaitUntil(&probe::IsSaved)) throw ScriptError("timed out with changes unsaved");
 }
 
+void WaitReady(Player& player, Words& words) {
+    const std::string name = words.Word();
+    if (!player.WaitUntilReady(name)) throw ScriptError("timed out; " + name + " never became ready for a tap");
+}
+
 void Expect(Player& player, Words& words) {
     const std::string key = words.Word();
     // The rest of the line, as an error's title has blanks.
@@ -174,6 +179,7 @@ const Command kCommands[] = {
     {"wait popup", [](Player& player, Words& words) { WaitFor(player, "popup", words.Word()); }},
     {"wait frames", [](Player& player, Words& words) { player.WaitFrames(words.Number()); }},
     {"wait saved", &WaitSaved},
+    {"wait ready", &WaitReady},
     {"wait", &WaitForKey},
     {"tap", &Tap},
     {"drag", &Drag},
