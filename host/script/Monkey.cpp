@@ -87,7 +87,7 @@ private:
             player.WaitFrames(120);
         }
         const bool left = Place() != lastPlace;
-        Restart();
+        WatchAfresh();
         return left;
     }
 
@@ -101,7 +101,7 @@ private:
         return std::nullopt;
     }
 
-    void Restart() {
+    void WatchAfresh() {
         blockedSince = stayingSince = player.GetFrameCount();
         lastPlace = Place();
     }

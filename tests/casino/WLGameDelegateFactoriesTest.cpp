@@ -5,7 +5,10 @@
 #include "features/bonuses/popups/RewardCollectionWidget.h"
 #include "features/vip/VIPBottomWidget.h"
 #include "features/vip/VIPStatusTierWidget.h"
+#include "lobby/catalogue/TWMachineManager.h"
+#include "lobby/catalogue/TWMachineVO.h"
 #include "lobby/icons/TWIconsContainerView.h"
+#include "lobby/screens/TWSubLobbyTabbedWidget.h"
 #include "services/settings/CCPAWidget.h"
 #include "services/settings/IDFAWidget.h"
 #include "tests/support/AppGameTest.h"
@@ -143,6 +146,24 @@ TEST_F(WLGameDelegateFactoriesTest, EachLobbyEntryIsReportedWithTheScreenLeft) {
     };
     EXPECT_TRUE(reported("player_action/lobby_entry//slots_lobby/open_from_main_lobby/", "0"));
     EXPECT_TRUE(reported("player_action/lobby_entry//main_lobby/open_from_slots_lobby/", ""));
+}
+
+TEST_F(WLGameDelegateFactoriesTest, TheSlotsTabsPanToTheirStartUnlessThePlayerComesBackFromAMachine) {
+    auto pans = [] {
+        const velisto::Owned<velisto::TWWidgetView> view = App().CreateWidgetView("SlotsLobbyWidget");
+        const auto* tabs = dynamic_cast<const TWSubLobbyTabbedWidgetView*>(view.get());
+        return tabs && tabs->getPanOnFirstShow();
+    };
+    EXPECT_TRUE(pans());
+    // The way back has cleared the delegate's machine; the catalogue and the machine type still name it.
+    const auto machine = TWBasicVO::Build<TWMachineVO>(Tree(R"({"machine_identifier": "S_Sunny"})"));
+    TWMachineManager::GetInstance()->setCurrentMachineVO(machine.Get());
+    Game().setCurrentMachineType(TWMachineCategory::Slots);
+    App().setActiveMachine(nullptr);
+    EXPECT_FALSE(pans());
+    Game().setCurrentMachineType(TWMachineCategory::None);
+    EXPECT_TRUE(pans());
+    TWMachineManager::GetInstance()->setCurrentMachineVO(nullptr);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "features/bonuses/welcome/WelcomeBonus.h"
 #include "features/leaderboards/TWLeaderboardManager.h"
 #include "features/levels/TWCasinoLevelUpPopup.h"
+#include "features/social/TWFacebookAdapter.h"
 #include "features/vip/VIPPopups.h"
 #include "foundation/NotBuiltYet.h"
 #include "foundation/TreeReaders.h"
@@ -221,8 +222,9 @@ Popup MakeSocialReward(SCCGameDelegate&, const std::string&, EngineDictionary*) 
     NOT_BUILT_YET("FacebookSyncRewardPopup");
     return nullptr;
 }
+/// Only for a player who is not connected yet.
 Popup MakeSocialConnect(SCCGameDelegate&, const std::string&, EngineDictionary*) {
-    NOT_BUILT_YET("FbConnectPopup");
+    if (!TWFacebookAdapter::GetInstance()->IsLoggedIn()) NOT_BUILT_YET("FbConnectPopup");
     return nullptr;
 }
 

@@ -245,20 +245,27 @@ std::unique_ptr<velisto::TWWidgetModel> SlotsTabsModel() {
 
 std::unique_ptr<velisto::TWWidgetModel> PokerTabsModel() {
     const auto tabs = MakeRef<EngineDictionary>();
-    tabs->Set("CPWidgetScroller", Tab("PokerCP", "PokerTabWidget_layout_widget", "pokerCPLobby"));
-    tabs->Set("MSPWidgetScroller", Tab("PokerMSP", "PokerTabWidget_layout_widget", "pokerMSPLobby"));
-    tabs->Set("MPPWidgetScroller", Tab("PokerMPP", "PokerTabWidget_layout_widget", "pokerMPPLobby"));
-    tabs->Set("DODWidgetScroller", Tab("PokerDOD", "PokerTabWidget_layout_widget", "dodLobby"));
+    // Each variant's strip: its name, then the sheet of its machines.
+    static const std::pair<const char*, const char*> kVariants[] = {
+        {"CP", "pokerCPLobby"}, {"MSP", "pokerMSPLobby"}, {"MPP", "pokerMPPLobby"}, {"DOD", "dodLobby"}};
+    for (const auto& [variant, sheet] : kVariants) {
+        auto tab = Tab(std::string("Poker") + variant, "PokerTabWidget_layout_widget", sheet);
+        tab->containerName = std::string(variant) + "WidgetContainer";
+        tab->controllerName = std::string(variant) + "WidgetScrollerContoller";
+        tab->iconLayout = "PokerLobbyIconBig_layout_widget";
+        tab->centerAlignIcons = true;
+        tabs->Set(std::string(variant) + "WidgetScroller", tab);
+    }
     auto model = std::make_unique<tarnwick::TWSubLobbyTabbedWidgetModel>(
         tabs, PokerTabFromSubType(TWGame::GetInstance()->getCurrentMachineSubType()));
     model->AddLayout("VideoPokerLobbyWidget_layout_widget", 1);
     return model;
 }
 
+/// The catalogue still knows the machine after its way back has cleared the delegate's active one.
 bool IsLeavingMachine() {
-    const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
-    return TWGame::GetInstance()->getCurrentMachineType() != TWMachineCategory::None && delegate &&
-           delegate->getActiveMachine();
+    return TWGame::GetInstance()->getCurrentMachineType() != TWMachineCategory::None &&
+           tarnwick::TWMachineManager::GetInstance()->getCurrentMachineVO();
 }
 
 velisto::Owned<velisto::TWWidgetView> TabbedWidget(const std::string& name) {

@@ -34,6 +34,9 @@ class TWSubLobbyTabbedWidgetView : public velisto::TWWidgetView {
 public:
     TWSubLobbyTabbedWidgetView(std::string widgetId, bool panOnFirstShow);
 
+    /// Whether the first tab shown pans back to its start: not when the player comes back from a machine.
+    bool getPanOnFirstShow() const { return panOnFirstShow; }
+
     void OnInitcompleted() override;
     void OnViewUnload() override;
     void OnViewUpdate() override;
