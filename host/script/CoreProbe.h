@@ -28,6 +28,8 @@ bool AcceptsTouches();
 bool IsEnabled(const std::string& name);
 
 std::int64_t Coins();
+/// Gives the player that balance, as a reply of the server would, and shows it. False before the player is known.
+bool SetCoins(std::int64_t coins);
 std::int64_t Xp();
 std::int64_t Level();
 /// No save is in flight and no change is unsent.

@@ -11,7 +11,6 @@ namespace meadow {
 /// Told when the player closes a popup drawn by a widget.
 class TWPopupBaseWidgetDelegate : public virtual CallbackTarget {
 public:
-    virtual ~TWPopupBaseWidgetDelegate() = default;
     virtual void OnPopupBaseWidgetClose() = 0;
 };
 
