@@ -1,9 +1,12 @@
 #include "host/script/CoreProbe.h"
 
+#include "casino/TWCasinoHUD.h"
+#include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
 #include "data/player/TWUserData.h"
 #include "data/player/TWUserDataManager.h"
+#include "data/player/WLUserData.h"
 #include "display/screens/DisplayInspector.h"
 #include "display/screens/VLSLoadingScreen.h"
 #include "display/screens/VLSScreenManager.h"
@@ -101,6 +104,15 @@ bool AcceptsTouches() {
 }
 
 std::int64_t Coins() { return Record() ? Record()->GetPrimaryCurrency() : 0; }
+
+bool SetCoins(std::int64_t coins) {
+    auto* record = dynamic_cast<whitelabel::WLUserData*>(Record());
+    if (!record) return false;
+    // The record's baseline moves too, or the next save would send the difference as a bet.
+    record->UpdateAndSyncLocalCoins(coins - record->GetPrimaryCurrency());
+    if (TWCasinoHUD* hud = TWCasinoManager::GetInstance()->getHUD()) hud->SetPrimaryCurrencyInHUD(coins);
+    return true;
+}
 
 std::int64_t Xp() { return Record() ? Record()->GetXp() : 0; }
 

@@ -26,6 +26,8 @@ std::optional<EnginePoint> FindInPopup(const std::string& name);
 bool AcceptsTouches();
 
 std::int64_t Coins();
+/// Gives the player that balance, as a reply of the server would, and shows it. False before the player is known.
+bool SetCoins(std::int64_t coins);
 std::int64_t Xp();
 std::int64_t Level();
 /// No save is in flight and no change is unsent.
