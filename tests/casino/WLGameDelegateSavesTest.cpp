@@ -32,9 +32,12 @@ TEST_F(WLGameDelegateSavesTest, EveryTwelveHundredFramesBothSavesGoOut) {
         if (!Unsent() && !inFlight()) Record().AddCoins(1);
         const bool unsent = Unsent();
         const bool wasInFlight = inFlight();
+        const int received = Server().CountRequests(kDeltaSave);
         Frames(1);
-        // A reply within the frame that sent the save leaves the delta confirmed and no call open.
-        if (!wasInFlight && (inFlight() || (unsent && !Unsent()))) sentAt.push_back(frame);
+        // A reply within the frame that sent the save would leave no call open; other replies (a refresh, a full
+        // save) may also take in the delta, so only one that the server got counts.
+        const bool answeredAtOnce = unsent && !Unsent() && Server().CountRequests(kDeltaSave) > received;
+        if (!wasInFlight && (inFlight() || answeredAtOnce)) sentAt.push_back(frame);
     }
     ASSERT_EQ(sentAt.size(), 3U);
     EXPECT_NEAR(sentAt[2] - sentAt[1], 1200, 1);
