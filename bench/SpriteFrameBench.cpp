@@ -23,7 +23,11 @@ constexpr int kSpriteCount = 300;
 /// In points; the stage has two pixels to a point.
 constexpr float kSide = 32;
 
-EnginePoint PlaceOf(int sprite) { return {static_cast<float>(sprite % 20 * 28), static_cast<float>(sprite / 20 * 20)}; }
+EnginePoint PlaceOf(int sprite) {
+    const int column = sprite % 20;
+    const int row = sprite / 20;
+    return {static_cast<float>(column * 28), static_cast<float>(row * 20)};
+}
 
 test::Stage::Files Package() {
     engine::SetLogSink({});

@@ -21,9 +21,9 @@ constexpr double kLongestStart = 2;
 constexpr double kMostMegabytes = 250;
 constexpr int kStarts = 7;
 const char* const kTakeTheDailyBonus = R"(wait screen DailyBonusScreen
-wait frames 300
+wait ready CollectBtn
 tap CollectBtn
-wait frames 1200
+wait screen main_lobby
 wait saved
 )";
 

@@ -55,6 +55,10 @@ void DevServer::ClearFaults() {
 
 void DevServer::ReleaseHeldReplies() { parts->dispatcher.Release(false); }
 
+bool DevServer::IsHoldingReplies() const {
+    return parts->Locked([](const Dispatcher& dispatcher) { return dispatcher.heldReplies > 0; });
+}
+
 void DevServer::SetOnline(bool online) {
     parts->tunnel.SetOpen(online);
     parts->Locked([&](Dispatcher& dispatcher) { dispatcher.online = online; });

@@ -80,6 +80,8 @@ public:
     void AddFault(Fault fault, const std::string& name, int count = 1);
     void ClearFaults();
     void ReleaseHeldReplies();
+    /// Whether a reply is being held back or delayed on purpose right now.
+    bool IsHoldingReplies() const;
     /// While offline, connections through the proxy are refused and all others dropped.
     void SetOnline(bool online);
 

@@ -37,8 +37,12 @@ std::optional<Reply> Dispatcher::Handle(Request request) {
     if (requests.size() > kMostRecordedRequests) requests.pop_front();
 
     const auto isReleased = [this, before = releaseCount] { return stopping || releaseCount != before; };
-    if (fault == Fault::Hold) released.wait(lock, isReleased);
-    if (fault == Fault::Delay) released.wait_for(lock, kFaultDelay, isReleased);
+    if (fault == Fault::Hold || fault == Fault::Delay) {
+        ++heldReplies;
+        if (fault == Fault::Hold) released.wait(lock, isReleased);
+        if (fault == Fault::Delay) released.wait_for(lock, kFaultDelay, isReleased);
+        --heldReplies;
+    }
     return reply;
 }
 

@@ -34,6 +34,8 @@ public:
     std::map<std::string, Registry::Route> answers;
     /// The latest ones.
     std::deque<Request> requests;
+    /// Replies being held back or delayed on purpose right now.
+    int heldReplies = 0;
 
 private:
     std::optional<Fault> TakeFault(const std::string& name);

@@ -2,6 +2,10 @@
 
 #include <httplib.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
 namespace server {
 namespace {
 
@@ -10,6 +14,8 @@ constexpr char kLoopback[] = "127.0.0.1";
 constexpr std::size_t kThreadCount = 16;
 constexpr std::size_t kLargestBody = 16 << 20;
 constexpr char kNoContentType[] = "none";
+/// Far longer than a starved thread takes to get going.
+constexpr std::chrono::seconds kLongestStart(60);
 
 Request Convert(const httplib::Request& incoming, std::string body) {
     Request request{incoming.path, incoming.path, incoming.target, {}, {}, std::move(body)};
@@ -75,9 +81,25 @@ Listener::Listener(const std::filesystem::path& certificates, int wantedPort, co
     if (port < 0 || (wantedPort != 0 && !https->bind_to_port(kLoopback, port))) {
         throw std::runtime_error("cannot listen on port " + std::to_string(wantedPort));
     }
-    acceptor = std::thread([this] { https->listen_after_bind(); });
-    // A stop that came before this would be missed.
-    while (!https->is_running()) std::this_thread::yield();
+    acceptor = std::thread([this] {
+        // The library gives up, and returns false, when accepting a connection fails.
+        if (!https->listen_after_bind()) std::fprintf(stderr, "the server on port %d stopped accepting\n", port);
+        stopped = true;
+    });
+    // A stop that came before the server runs would be missed, so this waits for it to run, or to have given up.
+    const auto deadline = std::chrono::steady_clock::now() + kLongestStart;
+    while (!https->is_running() && !stopped) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::fprintf(stderr, "the server on port %d did not start within %lld s\n", port,
+                         static_cast<long long>(kLongestStart.count()));
+            std::abort();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    if (stopped) {
+        acceptor.join();
+        throw std::runtime_error("the server on port " + std::to_string(port) + " stopped as it started");
+    }
 }
 
 Listener::~Listener() {

@@ -2,6 +2,7 @@
 
 #include "server/Request.h"
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,6 +31,8 @@ private:
     std::unique_ptr<httplib::SSLServer> https;
     int port = 0;
     std::thread acceptor;
+    /// Set once the server no longer accepts connections.
+    std::atomic<bool> stopped = false;
 };
 
 } // namespace server

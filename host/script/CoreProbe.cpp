@@ -6,6 +6,7 @@
 #include "core/TWGameDelegate.h"
 #include "data/player/TWUserData.h"
 #include "data/player/TWUserDataManager.h"
+#include "data/player/WLUserData.h"
 #include "display/screens/DisplayInspector.h"
 #include "display/screens/VLSLoadingScreen.h"
 #include "display/screens/VLSScreenManager.h"
@@ -127,11 +128,26 @@ std::vector<Button> Buttons() {
     return buttons;
 }
 
+bool IsEnabled(const std::string& name) {
+    const std::optional<InspectedObject> object = DisplayInspector::Find(name);
+    const auto* button = object && object->shown ? dynamic_cast<const TWButton*>(object->drawable) : nullptr;
+    return !button || !button->IsDisabled();
+}
+
 bool AcceptsTouches() {
     return EngineDirector::Shared().IsTouchDispatchEnabled() && !IsChangingScreens() && !IsPopupMoving();
 }
 
 std::int64_t Coins() { return Record() ? Record()->GetPrimaryCurrency() : 0; }
+
+bool SetCoins(std::int64_t coins) {
+    auto* record = dynamic_cast<whitelabel::WLUserData*>(Record());
+    if (!record) return false;
+    // The record's baseline moves too, or the next save would send the difference as a bet.
+    record->UpdateAndSyncLocalCoins(coins - record->GetPrimaryCurrency());
+    if (TWCasinoHUD* hud = TWCasinoManager::GetInstance()->getHUD()) hud->SetPrimaryCurrencyInHUD(coins);
+    return true;
+}
 
 std::int64_t Xp() { return Record() ? Record()->GetXp() : 0; }
 

@@ -31,8 +31,12 @@ struct Button {
 std::vector<Button> Buttons();
 /// False while a fade, a spinner or a moving popup would swallow a tap.
 bool AcceptsTouches();
+/// False for a layout object that is a disabled button; true for any other name.
+bool IsEnabled(const std::string& name);
 
 std::int64_t Coins();
+/// Gives the player that balance, as a reply of the server would, and shows it. False before the player is known.
+bool SetCoins(std::int64_t coins);
 std::int64_t Xp();
 std::int64_t Level();
 /// No save is in flight and no change is unsent.

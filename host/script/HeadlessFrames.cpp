@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "host/Host.h"
 #include "host/script/CoreProbe.h"
+#include "server/DevServer.h"
 
 #include <thread>
 
@@ -12,17 +13,30 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kFrameTime = 16'667us;
-// A reply may be held back on purpose, so the wait for workers has an end.
-constexpr auto kLongestWaitForWorkers = 30ms;
-
-void WaitForWorkers() {
-    const auto deadline = std::chrono::steady_clock::now() + kLongestWaitForWorkers;
-    while (probe::AreWorkersBusy() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(200us);
-}
+// However loaded the machine, a reply that is on its way comes before the next frame, so that the clock never runs
+// ahead of the network. A reply that the server holds back on purpose still lets the frames go on after a moment.
+constexpr auto kLongestWaitForReplies = 20s;
+constexpr auto kLongestWaitWhileHeld = 30ms;
 
 } // namespace
 
 HeadlessFrames::HeadlessFrames(Host& host) : host(host) { engine::Clock::SetFrozen(true); }
+
+void HeadlessFrames::WaitForWorkers() {
+    const auto start = std::chrono::steady_clock::now();
+    while (probe::AreWorkersBusy()) {
+        const auto waited = std::chrono::steady_clock::now() - start;
+        if (waited >= kLongestWaitWhileHeld && (stuckWorkers || host.GetServer().IsHoldingReplies())) return;
+        if (waited >= kLongestWaitForReplies) {
+            // Something other than the server keeps a worker: the frames after this one wait no longer than for
+            // a held reply, until the workers are done.
+            stuckWorkers = true;
+            return;
+        }
+        std::this_thread::sleep_for(200us);
+    }
+    stuckWorkers = false;
+}
 
 void HeadlessFrames::NextFrame() {
     WaitForWorkers();

@@ -22,6 +22,16 @@ std::optional<EnginePoint> FindItem(const Host& host, const std::string& name) {
     return native ? native : probe::FindLayoutObject(name);
 }
 
+/// On the frame, at rest, and for a button enabled: a panel that waits below the frame for its entrance, or a button
+/// that waits for a wheel to stop, is not ready yet.
+bool IsReadyForTap(const Host& host, const std::string& name, std::optional<EnginePoint> before) {
+    if (!before || before != FindItem(host, name) || !probe::AcceptsTouches()) return false;
+    const FrameSize frame = host.GetFrameSize();
+    const bool onFrame = before->x >= 0 && before->y >= 0 && before->x < static_cast<float>(frame.width) &&
+                         before->y < static_cast<float>(frame.height);
+    return onFrame && (host.FindNativeItem(name) || probe::IsEnabled(name));
+}
+
 } // namespace
 
 void Player::NextFrame() {
@@ -37,6 +47,15 @@ bool Player::WaitUntil(const std::function<bool()>& condition) {
     for (int frame = 0; frame < kLongestWaitFrames; ++frame) {
         if (condition()) return true;
         NextFrame();
+    }
+    return false;
+}
+
+bool Player::WaitUntilReady(const std::string& name) {
+    for (int frame = 0; frame < kLongestWaitFrames; ++frame) {
+        const std::optional<EnginePoint> before = FindItem(host, name);
+        NextFrame();
+        if (IsReadyForTap(host, name, before)) return true;
     }
     return false;
 }

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
 
     /// Waits briefly for the item to show and come to rest. Throws `ScriptError` when it does not.
+    /// Until a tap on the item would reach it: on the frame, at rest and, for a button, enabled.
+    [[nodiscard]] bool WaitUntilReady(const std::string& name);
     void Tap(const std::string& name);
     void Tap(EnginePoint point);
     void Drag(EnginePoint from, EnginePoint to);

@@ -8,11 +8,14 @@
 #include "host/script/Words.h"
 #include "jni/TWGenericUtilsJni.h"
 #include "server/DevServer.h"
+#include "server/PlayerRecord.h"
+#include "server/World.h"
 
 #include <json/reader.h>
 #include <json/value.h>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -85,6 +88,9 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "page.got") return page_script::EventsReceived(player);
     if (key == "page.sent") return page_script::EventsSent(player);
     if (key == "page.shown") return {page_script::IsShown(player) ? "true" : "false"};
+    if (key.starts_with("java.")) {
+        return {std::to_string(player.GetHost().GetJava().CallsTo(key.substr(std::string("java.").size())).size())};
+    }
     throw ScriptError("unknown key " + key);
 }
 
@@ -103,6 +109,11 @@ void WaitForKey(Player& player, Words& words) {
 
 void WaitSaved(Player& player, Words&) {
     if (!player.WaitUntil(&probe::IsSaved)) throw ScriptError("timed out with changes unsaved");
+}
+
+void WaitReady(Player& player, Words& words) {
+    const std::string name = words.Word();
+    if (!player.WaitUntilReady(name)) throw ScriptError("timed out; " + name + " never became ready for a tap");
 }
 
 void Expect(Player& player, Words& words) {
@@ -173,6 +184,38 @@ void SetShareOutcome(Player& player, Words& words) {
         host.GetJava().Answer(method, engine::java::Handler(finish));
 }
 
+/// Changes the coins of the player whom the server saved last; false when it knows nobody yet.
+bool ChangeServerCoins(Player& player, const std::function<void(server::PlayerRecord&)>& change) {
+    bool known = false;
+    player.GetHost().GetServer().WithWorld([&](server::World& world) {
+        const std::vector<std::string> keys = world.store.Keys(server::kPlayers);
+        if (keys.empty()) return;
+        server::PlayerRecord record(world, keys.back());
+        change(record);
+        record.Save();
+        known = true;
+    });
+    return known;
+}
+
+/// `coins N`: the player has N coins, in the app and on the server alike.
+void SetCoins(Player& player, Words& words) {
+    const std::int64_t coins = words.Number();
+    const bool known =
+        ChangeServerCoins(player, [&](server::PlayerRecord& record) { record.SetNumber("coins", coins); });
+    if (!known || !probe::SetCoins(coins)) throw ScriptError("the player is not known yet");
+}
+
+/// `provider round BET WIN`: an outside studio's game keeps its rounds on the studio's own servers, which book them
+/// on the player's balance beside what its page tells the app.
+void BookProviderRound(Player& player, Words& words) {
+    const std::int64_t bet = words.Number();
+    const std::int64_t win = words.Number();
+    if (!ChangeServerCoins(player, [&](server::PlayerRecord& record) { record.Add("coins", win - bet); })) {
+        throw ScriptError("the player is not known yet");
+    }
+}
+
 struct Command {
     const char* name;
     void (*run)(Player&, Words&);
@@ -183,6 +226,7 @@ const Command kCommands[] = {
     {"wait popup", [](Player& player, Words& words) { WaitFor(player, "popup", words.Word()); }},
     {"wait frames", [](Player& player, Words& words) { player.WaitFrames(words.Number()); }},
     {"wait saved", &WaitSaved},
+    {"wait ready", &WaitReady},
     {"wait", &WaitForKey},
     {"tap", &Tap},
     {"drag", &Drag},
@@ -199,6 +243,8 @@ const Command kCommands[] = {
     {"server corrupt", &AddFault<server::Fault::Corrupt>},
     {"server delay", &AddFault<server::Fault::Delay>},
     {"server shape", &AddFault<server::Fault::WrongShape>},
+    {"coins", &SetCoins},
+    {"provider round", &BookProviderRound},
     {"print", &Print},
     {"expect", &Expect},
     {"shot", &Shot},

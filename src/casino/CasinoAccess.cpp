@@ -9,8 +9,10 @@ using namespace tarnwick;
 
 namespace whitelabel {
 
+TWGenericHud* GenericHud() { return dynamic_cast<TWGenericHud*>(Casino().getHUD()); }
+
 void SetCartInitiatingScreen(const std::string& screen) {
-    auto* hud = dynamic_cast<TWGenericHud*>(Casino().getHUD());
+    TWGenericHud* hud = GenericHud();
     if (hud && hud->getCartButtonController()) hud->getCartButtonController()->setInitiatingScreen(screen);
 }
 

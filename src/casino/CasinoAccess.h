@@ -8,6 +8,10 @@
 
 #include <string>
 
+namespace tarnwick {
+class TWGenericHud;
+}
+
 /// Short ways to the singletons that nearly every casino operation needs. For source files only, and only once the
 /// game has its delegate.
 namespace whitelabel {
@@ -18,6 +22,10 @@ inline tarnwick::TWGameDataManager& GameData() { return *tarnwick::TWGame::GetGa
 inline tarnwick::TWUserDataManager& PlayerService() { return *tarnwick::TWGame::GetUserDataManager(); }
 /// Every reload replaces it: do not keep it.
 inline WLUserData& PlayerRecord() { return *tarnwick::TWGame::GetCustomeUserData<WLUserData>(); }
+/// How pages, trackers and the servers name the player: the id with its prefix.
+inline const std::string& PlayerKey() { return PlayerService().GetUserIdWithPrefix(); }
+/// The casino's HUD; null before it is made or when it is of another kind.
+tarnwick::TWGenericHud* GenericHud();
 
 /// Tells the cart button of the HUD, if there is one, from which screen it would be opened.
 void SetCartInitiatingScreen(const std::string& screen);

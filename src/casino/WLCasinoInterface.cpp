@@ -32,8 +32,6 @@ namespace {
 
 const TWMachineVO* ActiveMachine() { return GameDelegate().getActiveMachine(); }
 
-const std::string& PlayerKey() { return PlayerService().GetUserIdWithPrefix(); }
-
 bool MusicSetting() { return velisto::UserDefaults().getBool(TWGame::kMusicKey, true); }
 bool EffectsSetting() { return velisto::UserDefaults().getBool(TWGame::kEffectsKey, true); }
 

@@ -47,10 +47,6 @@ constexpr const char* kNetworkRetryMessage = "NetworkRetry";
 constexpr std::int64_t kForegroundRefreshSeconds = 400;
 constexpr std::int64_t kLevelUpRewardStep = 100;
 
-const std::string& PlayerKey() { return PlayerService().GetUserIdWithPrefix(); }
-
-TWGenericHud* Hud() { return dynamic_cast<TWGenericHud*>(Casino().getHUD()); }
-
 std::string Decimal(std::int64_t value) { return std::to_string(value); }
 
 bool TournamentOnOpenMachine() { return TWGame::GetTournamentManager()->getIsTournamentActiveForMachineName(); }
@@ -126,7 +122,7 @@ bool WLGameDelegate::OnLevelUpEvent() {
             : 0.0f;
     reward = BoostLevelUpReward(reward, factor);
     PresentLevelUp(previousLevel, newLevel, reward);
-    if (TWGenericHud* hud = Hud())
+    if (TWGenericHud* hud = GenericHud())
         hud->UpdateHudLabel("Level", velisto::VLSUtils::FormatWithCommas(Decimal(levels->GetCurrentLevel())));
     if (previousLevel < newLevel) CheckAndAddMachineUnlockPopup(previousLevel, newLevel);
     if (getIsGoldParlorActive()) return false;
@@ -157,7 +153,7 @@ void WLGameDelegate::PresentLevelUp(long previousLevel, long newLevel, std::int6
         Decimal(record.GetPrimaryCurrency()), Decimal(record.GetXp()), Decimal(Casino().GetSecondaryCurrency()),
         TrackingTarget::All);
     utility->setLevelUpAnimationInProgress(true);
-    if (TWGenericHud* hud = Hud()) hud->ShowLevelUpAnim();
+    if (TWGenericHud* hud = GenericHud()) hud->ShowLevelUpAnim();
     utility->setShowLevelUpToaster(true);
 }
 
@@ -277,7 +273,7 @@ bool WLGameDelegate::OnEnterForeground() {
                                                        game->getStatusVoiceCallout(), PlayerKey(), machine->name);
         velisto::TWGenericUtils::SetAutomaticSleepModeDisable(true);
     }
-    if (TWGenericHud* hud = Hud(); hud && game->getLobbyIdleAfterLoading()) hud->RefreshHUD(true);
+    if (TWGenericHud* hud = GenericHud(); hud && game->getLobbyIdleAfterLoading()) hud->RefreshHUD(true);
     return true;
 }
 

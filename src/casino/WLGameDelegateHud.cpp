@@ -43,8 +43,6 @@ namespace {
 
 constexpr int kDoubleOrNothingGameType = 8;
 
-TWGenericHud* Hud() { return dynamic_cast<TWGenericHud*>(Casino().getHUD()); }
-const std::string& PlayerKey() { return PlayerService().GetUserIdWithPrefix(); }
 TournamentManager& Tournaments() { return *TWGame::GetTournamentManager(); }
 bool InMachine(const std::string& place) { return place.find("Machine") != std::string::npos; }
 
@@ -115,7 +113,7 @@ void WLGameDelegate::HandleHudButtons(Text name) {
 }
 
 void WLGameDelegate::OpenCart(Text name) {
-    TWGenericHud* hud = Hud();
+    TWGenericHud* hud = GenericHud();
     TWCartButtonController* controller = hud ? hud->getCartButtonController() : nullptr;
     if (auto* view = controller ? controller->GetView<ITWCartButtonView>() : nullptr) view->TriggerCartView(name);
 }
@@ -129,7 +127,7 @@ void WLGameDelegate::LogInToSocialNetwork() {
 }
 
 void WLGameDelegate::GoToMainLobby() {
-    TWGenericHud* hud = Hud();
+    TWGenericHud* hud = GenericHud();
     if (hud) {
         hud->setDisableUpdate(false);
         hud->setIsExitingMachine(true);
@@ -155,7 +153,7 @@ void WLGameDelegate::GoToMainLobby() {
 }
 
 void WLGameDelegate::GoBack() {
-    TWGenericHud* hud = Hud();
+    TWGenericHud* hud = GenericHud();
     if (hud) {
         hud->setDisableUpdate(false);
         hud->ReSetProfilePicture();
@@ -183,7 +181,7 @@ void WLGameDelegate::GoBack() {
 
 /// Shuts the open machine; false while a double-or-nothing game is asked to end first.
 bool WLGameDelegate::CloseMachine(Text place) {
-    TWGenericHud* hud = Hud();
+    TWGenericHud* hud = GenericHud();
     if (hud) hud->DisableAllButtons();
     const TWMachineVO* machine = getActiveMachine();
     if (place == "PokerMachine" && machine && machine->jsGameType == kDoubleOrNothingGameType) {
@@ -207,7 +205,7 @@ bool WLGameDelegate::CloseMachine(Text place) {
 }
 
 void WLGameDelegate::LeaveLounge() {
-    TWGenericHud* hud = Hud();
+    TWGenericHud* hud = GenericHud();
     if (hud) hud->EnableAllButtons();
     if (goldparlor::GoldParlorManager::sharedManager()->HandleBackButtonFunction()) {
         if (hud) hud->DisableAllButtons();
@@ -225,7 +223,7 @@ void WLGameDelegate::LeaveLounge() {
 }
 
 void WLGameDelegate::LeaveLoyaltyMall() {
-    TWGenericHud* hud = Hud();
+    TWGenericHud* hud = GenericHud();
     if (hud && tree::Bool(GameData().getGameConfig(), "isHudVisible")) hud->setIsHudVisible(true);
     if (hud) hud->EnableAllButtons();
     FadeToScreen(getActiveLobbyNameForAnalytics().empty() ? "main_lobby" : getActiveLobbyNameForAnalytics());
@@ -240,7 +238,7 @@ void WLGameDelegate::BeginProviderExit() {
     velisto::JSONRPCClient::CallServerMethodWithParams({}, {}, "User.resetLastBet", {PlayerKey()});
     PollServerHeartbeatForAristocrat();
     ShowLoadSpinner(kProviderExitSpinner);
-    if (TWGenericHud* hud = Hud()) hud->DisableAllButtons();
+    if (TWGenericHud* hud = GenericHud()) hud->DisableAllButtons();
     Casino().SetVisibleHTMLViews(false);
 }
 
@@ -261,7 +259,7 @@ void WLGameDelegate::LeaveByNavigation(Text place) {
     }
     const auto* node = tree::Object<NavigationNode>(navData.Get(), place);
     const bool inMachine = InMachine(place);
-    if (TWGenericHud* hud = Hud()) hud->setIsExitingMachine(inMachine);
+    if (TWGenericHud* hud = GenericHud()) hud->setIsExitingMachine(inMachine);
     if (inMachine) ReportMachineExit(place);
     if (!node) {
         if (place != "main_lobby") FadeToScreen("main_lobby");

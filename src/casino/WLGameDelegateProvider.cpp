@@ -25,8 +25,6 @@ constexpr double kHeartbeatSeconds = 10.0;
 constexpr int kResultDelayFrames = 120;
 constexpr const char* kRefreshMethod = "User.refreshAristocratData";
 
-const std::string& PlayerKey() { return PlayerService().GetUserIdWithPrefix(); }
-
 void SendHeartbeatRequest(Callback onSuccess, Callback onFailure) {
     const TWGameDelegate& delegate = GameDelegate();
     const Ref<EngineDictionary> sinks = MakeRef<EngineDictionary>();

@@ -11,6 +11,7 @@
 #include "features/vip/VIPBottomWidget.h"
 #include "features/vip/VIPStatusTierWidget.h"
 #include "foundation/NotBuiltYet.h"
+#include "foundation/TreeReaders.h"
 #include "games/loaders/MachineLoader.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
 #include "games/lounge/GoldParlorLoaderDelegate.h"
@@ -22,6 +23,8 @@
 #include "lobby/screens/LobbyFactory.h"
 #include "services/device/TWGenericUtils.h"
 #include "services/settings/CCPAWidget.h"
+#include "ui/popups/GenericInfoWidget.h"
+#include "ui/popups/TWPopupTextsManager.h"
 #include "ui/widgets/TWWidgetModel.h"
 #include "ui/widgets/TWWidgetView.h"
 #include "ui/widgets/TWWidgetsManager.h"
@@ -94,24 +97,64 @@ View MakeTier(const char* layout) {
 View MakeTierBadge(WLGameDelegate&, const std::string&) { return MakeTier("VIPStatusTierWidget_layout_widget"); }
 View MakeTierBadge2(WLGameDelegate&, const std::string&) { return MakeTier("VIPStatusTier2Widget_layout_widget"); }
 
+/// The bet is handed over once: the notice takes it out of the popup parameters.
+View MakeBetUnlockNotice(WLGameDelegate& delegate, const std::string&) {
+    EngineDictionary* params = delegate.getPopupParams();
+    std::string bet = params ? tree::Text(params, "maxbetvalue") : "";
+    if (params) params->Remove("maxbetvalue");
+    return tarnwick::MakeGenericInfoWidget({"BetUnlock", "BetUnlockInfoWidget_layout_widget",
+                                            "GenericInfoWidgetFontConfig.json",
+                                            tarnwick::PopupText("BetunlockGenericInfoTitle"),
+                                            tarnwick::PopupText("BetunlockGenericInfoMessage"), std::move(bet)});
+}
+
+View MakeErrorReloadNotice(WLGameDelegate&, const std::string&) {
+    return tarnwick::MakeGenericInfoWidget(
+        {"", "ErrorReloadInfoWidget_layout_widget", "SingleSignOnWidgetFontConfig.json",
+         tarnwick::PopupText("ErrorReloadGenericInfoTitle"), tarnwick::PopupText("ErrorReloadGenericInfoMessage")});
+}
+
 View MakeForceUpdateReward(WLGameDelegate&, const std::string& id) {
     return tarnwick::RewardCollectionWidget::CreateForForceUpdate(id);
 }
 
 // Widgets of features that are not in the casino yet.
-View NotYet(const char* what) {
-    NOT_BUILT_YET(what);
+View MakeSplitCart(WLGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("SplitCartButtonView");
     return nullptr;
 }
-View MakeSplitCart(WLGameDelegate&, const std::string&) { return NotYet("SplitCartButtonView"); }
-View MakeDuelora(WLGameDelegate&, const std::string&) { return NotYet("DueloraWidgetModel"); }
-View MakeCartButton(WLGameDelegate&, const std::string&) { return NotYet("SaleCartButtonWidgetModel"); }
-View MakeSweepstakes(WLGameDelegate&, const std::string&) { return NotYet("SweepStakesWidgets"); }
-View MakeSale(WLGameDelegate&, const std::string&) { return NotYet("SaleWidgetView"); }
-View MakeTitle(WLGameDelegate&, const std::string&) { return NotYet("TitleWidget"); }
-View MakePlayerCardCart(WLGameDelegate&, const std::string&) { return NotYet("PlayerCardCartWidget"); }
-View MakeTournamentInfo(WLGameDelegate&, const std::string&) { return NotYet("DueloraInfoWidget"); }
-View MakeAccountDeletion(WLGameDelegate&, const std::string&) { return NotYet("DeleteMyAccountWidget"); }
+View MakeDuelora(WLGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("DueloraWidgetModel");
+    return nullptr;
+}
+View MakeCartButton(WLGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("SaleCartButtonWidgetModel");
+    return nullptr;
+}
+View MakeSweepstakes(WLGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("SweepStakesConnectWidget");
+    return nullptr;
+}
+View MakeSale(WLGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("SaleWidgetView");
+    return nullptr;
+}
+View MakeTitle(WLGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("TitleWidget");
+    return nullptr;
+}
+View MakePlayerCardCart(WLGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("PlayerCardCartWidget");
+    return nullptr;
+}
+View MakeTournamentInfo(WLGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("DueloraInfoWidget");
+    return nullptr;
+}
+View MakeAccountDeletion(WLGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("DeleteMyAccountWidget");
+    return nullptr;
+}
 
 enum class Match { Equal, Contains };
 
@@ -137,12 +180,14 @@ const WidgetRow kWidgetRows[] = {
     {"SweepStakesBLNTWidget", Match::Equal, &MakeSweepstakes},
     {"SweepStakesCooldownWidget", Match::Equal, &MakeSweepstakes},
     {"SweepStakesLeaderBoardWidget", Match::Equal, &MakeSweepstakes},
+    {"BetUnlockGenericInfoWidget", Match::Equal, &MakeBetUnlockNotice},
     {"SaleWidget", Match::Equal, &MakeSale},
     {"TitleWidget", Match::Equal, &MakeTitle},
     {"VIPStatusTier", Match::Equal, &MakeTierBadge},
     {"VIPStatusTier2", Match::Equal, &MakeTierBadge2},
     {"PlayerCardCartWidget", Match::Equal, &MakePlayerCardCart},
     {"DueloraInfoWidget", Match::Equal, &MakeTournamentInfo},
+    {"ErrorReloadGenericInfoWidget", Match::Equal, &MakeErrorReloadNotice},
     {"DeleteConfirmationInfoWidget", Match::Equal, &MakeAccountDeletion},
     {"GenericDeleteInfoWidget", Match::Equal, &MakeAccountDeletion},
     {"DeleteMyAccountWidget", Match::Equal, &MakeAccountDeletion},

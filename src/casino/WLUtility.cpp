@@ -52,8 +52,6 @@ bool HasTexture(const std::string& sheetName) {
                        [&](const char* ending) { return VLSFileSaverAdapter::FileExistAtPath(path + ending); });
 }
 
-TWGenericHud* GenericHud() { return dynamic_cast<TWGenericHud*>(Casino().getHUD()); }
-
 void RollHudCoinsToBalance() {
     if (TWGenericHud* hud = GenericHud()) hud->SetPrimaryCurrencyInHUD("PrimaryCurrency", PlayerRecord().coins, true);
 }

@@ -11,7 +11,6 @@
 using namespace tarnwick;
 using namespace whitelabel;
 using testing::ElementsAreArray;
-using testing::IsEmpty;
 
 namespace {
 

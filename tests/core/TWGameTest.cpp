@@ -116,9 +116,12 @@ TEST_F(TWGameTest, TwoFailedPollsLoseTheNetworkAndTheNewsRepeatsUntilThePopupAgr
         TWNetworkManager::SetPopupStatus(popupShowing);
         TWNetworkManager::updateStatus();
         Frames(1);
-        // The disconnect popup that a loss opens retries by itself when the connection is back.
+        // The disconnect popup that a loss opens retries by itself when the connection is back, and the game's own
+        // check for a quiet screen may fall in any of these frames, depending on how long the loading took.
         std::vector<std::string> heard = std::exchange(Delegate().events, {});
-        std::erase(heard, TWGameEvents::NetworkRetry);
+        std::erase_if(heard, [](const std::string& news) {
+            return news == TWGameEvents::NetworkRetry || !news.starts_with("TWGameEvents::Network");
+        });
         EXPECT_EQ(VLSString::Join(heard, ","), *event ? std::string("TWGameEvents::Network") + event : "");
     }
 }

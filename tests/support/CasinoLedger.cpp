@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-using testing::_;
-
 namespace test {
 namespace {
 

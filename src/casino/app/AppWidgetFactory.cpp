@@ -7,8 +7,11 @@
 #include "foundation/NotBuiltYet.h"
 #include "lobby/catalogue/TWWidgetDataManager.h"
 #include "lobby/icons/TWIconsContainerModel.h"
+#include "net/assets/TWAssetDownloadManager.h"
 #include "services/settings/CCPAWidget.h"
 #include "services/settings/IDFAWidget.h"
+#include "ui/popups/GenericInfoWidget.h"
+#include "ui/widgets/LoadingBGView.h"
 #include "ui/widgets/SpinLoaderWidgetView.h"
 
 namespace sunnyCove {
@@ -51,14 +54,30 @@ View MakeDataConsent(SCCGameDelegate&, const std::string&) {
     return tarnwick::CCPAWidget::Create("GDPRWidget_layout_widget");
 }
 
+/// The shipped background, or the one that the loading screen's assets bring.
+View MakeLoadingBackground(SCCGameDelegate&, const std::string&) {
+    return tarnwick::MakeLoadingBGView(
+        {tarnwick::TWAssetDownloadManager::GetInstance()->GetLayoutFileName("LoadingScreen", "LoginLoadingBG")});
+}
+
+View MakeReconnectNotice(SCCGameDelegate&, const std::string&) {
+    return tarnwick::MakeGenericInfoWidget(
+        {"Reconnect", "ReconnectInfoWidget_layout_widget", "SingleSignOnWidgetFontConfig.json", "LOGIN ERROR"});
+}
+
 // Widgets of features that are not in the app yet.
-View NotYet(const char* what) {
-    NOT_BUILT_YET(what);
+View MakeGiftTab(SCCGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("TWGiftTabWidget");
     return nullptr;
 }
-View MakeGiftTab(SCCGameDelegate&, const std::string&) { return NotYet("TWGiftTabWidget"); }
-View MakeAccountWidget(SCCGameDelegate&, const std::string&) { return NotYet("BaseSignInWidgetView"); }
-View MakeSubscriptionWidget(SCCGameDelegate&, const std::string&) { return NotYet("SubscriptionSaleInfoWidget"); }
+View MakeAccountWidget(SCCGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("BaseSignInWidgetView");
+    return nullptr;
+}
+View MakeSubscriptionWidget(SCCGameDelegate&, const std::string&) {
+    NOT_BUILT_YET("SubscriptionSaleInfoWidget");
+    return nullptr;
+}
 
 enum class Match { Equal, Contains };
 
@@ -73,6 +92,7 @@ const WidgetRow kWidgetRows[] = {
     {"LoadingSpinner", Match::Contains, &MakeSpinner},
     {"MostPlayedWidget", Match::Equal, &MakeLobbyStrip},
     {"TopFeaturedWidget", Match::Equal, &MakeLobbyStrip},
+    {"LoadingBgWidget", Match::Equal, &MakeLoadingBackground},
     {"TWGiftTabWidget", Match::Contains, &MakeGiftTab},
     {"TWEmailConnectWidget", Match::Contains, &MakeAccountWidget},
     {"IDFAWidget", Match::Equal, &MakeTrackingPrompt},
@@ -85,6 +105,7 @@ const WidgetRow kWidgetRows[] = {
     {"EditEmailWidget", Match::Equal, &MakeAccountWidget},
     {"RestorePasswordWidget", Match::Equal, &MakeAccountWidget},
     {"LogoutConfirmationWidget", Match::Equal, &MakeAccountWidget},
+    {"ReconnectGenericInfoWidget", Match::Equal, &MakeReconnectNotice},
     {"SubscriptionSaleSuccessWidget", Match::Equal, &MakeSubscriptionWidget},
     {"SubscriptionSaleCalendarWidget", Match::Equal, &MakeSubscriptionWidget},
     {"SubscriptionSaleFailureWidget", Match::Equal, &MakeSubscriptionWidget},

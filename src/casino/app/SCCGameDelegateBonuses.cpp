@@ -28,8 +28,6 @@ using whitelabel::PlayerService;
 namespace whitelabel {
 namespace {
 
-TWGenericHud* GenericHud() { return dynamic_cast<TWGenericHud*>(Casino().getHUD()); }
-
 void AskForAd(const char* eventType) {
     TWPlatformEventManager::GetInstance()->TriggerEvent(eventType, "HourlyBonus", true, false, false);
 }

@@ -10,6 +10,7 @@
 #include "features/bonuses/welcome/WelcomeBonus.h"
 #include "features/leaderboards/TWLeaderboardManager.h"
 #include "features/levels/TWCasinoLevelUpPopup.h"
+#include "features/social/TWFacebookAdapter.h"
 #include "features/vip/VIPPopups.h"
 #include "foundation/NotBuiltYet.h"
 #include "foundation/TreeReaders.h"
@@ -18,6 +19,7 @@
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/settings/TWSettingsPopup.h"
 #include "store/sales/TWSalesManager.h"
+#include "ui/popups/GenericTextDisplayPopup.h"
 #include "ui/popups/TWCustomPopup.h"
 #include "ui/popups/TWPopupManager.h"
 
@@ -167,11 +169,13 @@ Popup MakeScoreBox(SCCGameDelegate&, const std::string&, EngineDictionary*) {
     return MakeRef<ScoreBoxRedirectionPopup>();
 }
 
-// Popups of features that are not in the app yet.
 Popup MakeUnsupportedGame(SCCGameDelegate&, const std::string&, EngineDictionary*) {
-    NOT_BUILT_YET("GenericTextDisplayPopup");
-    return nullptr;
+    const Ref<MobileDefaultsVO> defaults = FirstRecord<MobileDefaultsVO>(MobileDefaultsVO::kSheet);
+    std::string text = defaults ? defaults->machineNotSupportedText : "";
+    if (text.empty()) text = "We're sorry! This game is not supported on your device.";
+    return MakeRef<GenericTextDisplayPopup>(text);
 }
+
 void ReportPurchaseCartOpened() {
     TWPlatformEventManager::GetInstance()->TriggerEvent("PopupOpen", "PurchaseCart", false, false, false);
 }
@@ -221,8 +225,9 @@ Popup MakeSocialReward(SCCGameDelegate&, const std::string&, EngineDictionary*) 
     NOT_BUILT_YET("FacebookSyncRewardPopup");
     return nullptr;
 }
+/// Only for a player who is not connected yet.
 Popup MakeSocialConnect(SCCGameDelegate&, const std::string&, EngineDictionary*) {
-    NOT_BUILT_YET("FbConnectPopup");
+    if (!TWFacebookAdapter::GetInstance()->IsLoggedIn()) NOT_BUILT_YET("FbConnectPopup");
     return nullptr;
 }
 

@@ -37,6 +37,8 @@ using namespace tarnwick;
 using dorodavir::SpinGameManager;
 using whitelabel::Casino;
 using whitelabel::GameData;
+using whitelabel::GenericHud;
+using whitelabel::PlayerKey;
 using whitelabel::PlayerService;
 
 namespace sunnyCove {
@@ -56,9 +58,6 @@ constexpr const char* kTexturesAfterSignIn[] = {"Hud_00",
                                                 "DueloraWidget_00",
                                                 "MessageBubbleWidget_00",
                                                 "MediumMessageBubbleWidget_00"};
-
-TWGenericHud* GenericHud() { return dynamic_cast<TWGenericHud*>(Casino().getHUD()); }
-const std::string& PlayerKey() { return PlayerService().GetUserIdWithPrefix(); }
 
 void QueuePopup(const Ref<TWPopupScreen>& popup) { TWPopupManager::GetInstance()->AddPopup(popup.Get(), false); }
 

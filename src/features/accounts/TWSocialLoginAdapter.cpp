@@ -52,6 +52,10 @@ void TWSocialLoginAdapter::ShowGoogleLogout() { NOT_BUILT_YET("TWSocialLoginAdap
 
 void TWSocialLoginAdapter::ShowFBLogout() { NOT_BUILT_YET("TWSocialLoginAdapter::ShowFBLogout"); }
 
+void TWSocialLoginAdapter::ShowFacebookLogin(const std::string&, const std::string&, TWSocialLoginAdapterDelegate*) {
+    NOT_BUILT_YET("TWSocialLoginAdapter::ShowFacebookLogin");
+}
+
 void TWSocialLoginAdapter::DeleteFromKeyChain(const std::string&) {
     NOT_BUILT_YET("TWSocialLoginAdapter::DeleteFromKeyChain");
 }

@@ -7,6 +7,8 @@
 
 namespace tarnwick {
 
+class TWSocialLoginAdapterDelegate;
+
 /// The state of the Apple, Google and social-network logins on this device.
 class TWSocialLoginAdapter : public EngineObject {
 public:
@@ -23,6 +25,10 @@ public:
     void ShowAppleLogout();
     void ShowGoogleLogout();
     void ShowFBLogout();
+    /// A social-network login that is linked on the server before the delegate, which may be null, hears of it. The
+    /// first text is not read.
+    void ShowFacebookLogin(const std::string& text, const std::string& source,
+                           TWSocialLoginAdapterDelegate* updateDelegate);
 
     void DeleteFromKeyChain(const std::string& key);
 };

@@ -34,8 +34,6 @@ using tarnwick::TrackingTarget;
 constexpr const char* kPageKey = "BINGO";
 constexpr int kCartTrigger = 2;
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
 tarnwick::TarnwickAnalyticsManager& Analytics() { return *tarnwick::TarnwickAnalyticsManager::GetInstance(); }
 
 std::string RoomName(const std::string& roomId) {
@@ -62,7 +60,7 @@ void TrackBingoPlayerAction(const std::string& action, const std::string& label,
 }
 
 void PostToPage(const std::string& name, const std::string& message, const std::string& key = kPageKey) {
-    dorodavir::SpinGameManager::PostMessageToTWMachines(name, message, UserKey(), key);
+    dorodavir::SpinGameManager::PostMessageToTWMachines(name, message, PlayerKey(), key);
 }
 
 void ShowCart(const char* cart, bool flag) {
@@ -91,7 +89,7 @@ void BingoMachineLoader::HandleMachineEvent(EngineDictionary* event) {
         velisto::TWGenericUtils::SetAutomaticSleepModeDisable(true);
     } else if (Contains(eventName, "out_of_currency")) {
         if (tree::Text(tree::Dictionary(event, "param"), "currency") == "powerups") {
-            if (tarnwick::TWGenericHud* hud = GameHud()) hud->setDisableUpdate(false);
+            if (tarnwick::TWGenericHud* hud = GenericHud()) hud->setDisableUpdate(false);
             ShowCart("powerup", true);
         }
     } else if (Contains(eventName, "send_bingo_data_after_purchase")) {
@@ -163,7 +161,7 @@ void BingoMachineLoader::Category(EngineDictionary* first, EngineArray* elements
     const std::string category = tree::Text(first, "category");
     const std::string subCategory = tree::Text(first, "subCategory");
     const std::string action = tree::Text(first, "action");
-    tarnwick::TWGenericHud* hud = GameHud();
+    tarnwick::TWGenericHud* hud = GenericHud();
     if (category == "bingoCardStatus") {
         if (subCategory == "badBingo") {
             if (hud) hud->setDisableUpdate(false);
@@ -227,7 +225,7 @@ void BingoMachineLoader::Category(EngineDictionary* first, EngineArray* elements
 
 void BingoMachineLoader::ShowHud() {
     tarnwick::TWGame::GetInstance()->HandleEvent("REFRESH_HUD");
-    tarnwick::TWGenericHud* hud = GameHud();
+    tarnwick::TWGenericHud* hud = GenericHud();
     if (!hud) return;
     hud->setIsHUDHidden(false);
     hud->ShowNativeHUD();
@@ -267,7 +265,7 @@ void BingoMachineLoader::GameAction(EngineDictionary* first, const std::string& 
         TrackBingoPlayerAction("round_start", "", roomName, tree::Text(first, "card_count"));
         pendingQuestAction = nullptr;
     } else if (action == "game_play_end") {
-        if (tarnwick::TWGenericHud* hud = GameHud()) hud->setDisableUpdate(false);
+        if (tarnwick::TWGenericHud* hud = GenericHud()) hud->setDisableUpdate(false);
         if (!pendingQuestAction) return;
         tarnwick::TWQuestManager::GetInstance()->TriggerAction(pendingQuestAction);
         tarnwick::TWGame::GetInstance()->HandleEvent("BINGO_GAMEPLAY_END");

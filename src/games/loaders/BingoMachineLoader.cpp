@@ -77,7 +77,7 @@ dorodavir::SGMachineParams BingoMachineLoader::GenerateRoomData(const std::strin
     if (firstName.empty()) firstName = "Guest";
     dorodavir::BingoLaunch launch;
     launch.coins = PlayerRecord().GetPrimaryCurrency();
-    launch.userId = UserKey();
+    launch.userId = PlayerKey();
     launch.hudHeight = 0;
     launch.layout = DeviceName(room->useWideScreenLayout, DeviceTests::WithoutIPadPro, "iPhone5");
     launch.music = game.getStatusMusic() && !preload;
@@ -139,7 +139,7 @@ std::string BingoMachineLoader::LoadMachine(const std::string& roomId, bool, boo
                              std::to_string(player.GetXp()), std::to_string(player.GetSecondaryCurrency()), "", source);
     analytics.TrackAnalyticsEvent("user_info", "powerup_balance", "loading", player.GetPowerBalanceAnalyticsList(), "",
                                   "", CoinsText(), XpText(), SecondaryText(), tarnwick::TrackingTarget::All);
-    if (tarnwick::TWGenericHud* hud = GameHud()) {
+    if (tarnwick::TWGenericHud* hud = GenericHud()) {
         hud->HideNativeHUD();
         hud->setIsHUDHidden(true);
     }
@@ -153,7 +153,7 @@ std::string BingoMachineLoader::LoadMachine(const std::string& roomId, bool, boo
 void BingoMachineLoader::ShowWebView() { LaunchMachineScreen(); }
 
 void BingoMachineLoader::UnloadMachine() {
-    tarnwick::TWGenericHud* hud = GameHud();
+    tarnwick::TWGenericHud* hud = GenericHud();
     if (hud) hud->setDisableUpdate(false);
     const bool exited = UnloadMachineScreen([] { SetCreateSideMenuOnMachineLoad(true); });
     if (hud && exited) hud->setIsHUDHidden(false);

@@ -52,7 +52,7 @@ void TrackSummary(const std::string& kind, const std::string& room, const std::s
                                          TrackingTarget::All, "");
 }
 
-tarnwick::TWGenericHud* Hud() { return GameHud(); }
+tarnwick::TWGenericHud* Hud() { return GenericHud(); }
 
 void DisableHudUpdates(bool disable) {
     if (tarnwick::TWGenericHud* hud = Hud()) hud->setDisableUpdate(disable);
@@ -259,7 +259,7 @@ void BingoMachineLoader::RoundRewards(EngineDictionary* first, const std::string
 
     dorodavir::SpinGameManager::PostLevelProgressToBingoMachine(
         "XP_UPDATES", std::to_string(oldLevel), std::to_string(oldPercent), std::to_string(player.GetUserLevel()),
-        std::to_string(levels.GetLevelBarProgress() * 100), UserKey(), "BINGO");
+        std::to_string(levels.GetLevelBarProgress() * 100), PlayerKey(), "BINGO");
     Analytics().ResetRoundID();
 }
 
@@ -298,7 +298,7 @@ void BingoMachineLoader::SpinWheel(EngineArray* elements) {
     velisto::JSONRPCClient::CallServerMethodWithHashing(
         Callback(this, &BingoMachineLoader::SaveSpinWheelRewardsSuccess),
         Callback(this, &BingoMachineLoader::SaveSpinWheelRewardsFail), PlayerService().getFBSecretKey(),
-        PlayerService().GetCurrentServerTime(), method, {UserKey(), velisto::VLSJSONParser::GetJsonString(record)});
+        PlayerService().GetCurrentServerTime(), method, {PlayerKey(), velisto::VLSJSONParser::GetJsonString(record)});
     if (levelUp) tarnwick::TWLevelManager::GetInstance()->TriggerLevelUpEvent();
 }
 

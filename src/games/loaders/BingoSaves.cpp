@@ -49,7 +49,7 @@ void BingoMachineLoader::SendFirstPendingRewards() {
     velisto::JSONRPCClient::CallServerMethodWithHashing(
         Callback(this, &BingoMachineLoader::SaveBingoRewardsSuccess),
         Callback(this, &BingoMachineLoader::SaveBingoRewardsFail), PlayerService().getFBSecretKey(),
-        PlayerService().GetCurrentServerTime(), kRewardsMethod, {UserKey(), pendingRewards.front()});
+        PlayerService().GetCurrentServerTime(), kRewardsMethod, {PlayerKey(), pendingRewards.front()});
 }
 
 void BingoMachineLoader::SaveBingoRewardsSuccess(EngineDictionary* reply) {
@@ -60,11 +60,11 @@ void BingoMachineLoader::SaveBingoRewardsSuccess(EngineDictionary* reply) {
         PlainRefresh();
     } else {
         if (metaGameResult && metaGameResult->winAmount >= 1) {
-            if (tarnwick::TWGenericHud* hud = GameHud()) hud->setDisableUpdate(true);
+            if (tarnwick::TWGenericHud* hud = GenericHud()) hud->setDisableUpdate(true);
         }
         resultReportPending = true;
         Refresh(&BingoMachineLoader::RefreshUserDataAfterSaving);
-        dorodavir::SpinGameManager::PostMessageToTWMachines("round_over_result_updated", "result updated", UserKey(),
+        dorodavir::SpinGameManager::PostMessageToTWMachines("round_over_result_updated", "result updated", PlayerKey(),
                                                             "BINGO");
     }
     SendFirstPendingRewards();
@@ -102,7 +102,7 @@ void BingoMachineLoader::SaveSpinWheelRewardsSuccess(EngineDictionary* reply) {
     velisto::Observe(TWUserDataManager::RefreshUserDataSucess, this, &BingoMachineLoader::RefreshUserDataAfterSaving);
     tarnwick::TWLevelManager::GetInstance()->TriggerLevelUpEvent();
     PlayerService().UserDataRefreshServer("", nullptr);
-    if (tarnwick::TWGenericHud* hud = GameHud()) hud->RefreshHUD(false);
+    if (tarnwick::TWGenericHud* hud = GenericHud()) hud->RefreshHUD(false);
 
     const tarnwick::TWMachineVO* machine = ActiveMachine();
     const std::string roomName = machine ? machine->GetMachineAnalyticsName() : std::string();
@@ -150,9 +150,10 @@ void BingoMachineLoader::RefreshUserDataAfterSaving() {
         Casino().NotifyMetaGameResultToCasino(metaGameResult);
         resultReportPending = false;
     }
-    if (tarnwick::TWGenericHud* hud = GameHud()) hud->RefreshHUD(false);
+    if (tarnwick::TWGenericHud* hud = GenericHud()) hud->RefreshHUD(false);
     if (const tarnwick::TWMachineVO* machine = ActiveMachine()) {
-        dorodavir::SpinGameManager::PostCoinUpdateToTWMachines(Casino().GetPrimaryCurrency(), machine->name, UserKey());
+        dorodavir::SpinGameManager::PostCoinUpdateToTWMachines(Casino().GetPrimaryCurrency(), machine->name,
+                                                               PlayerKey());
     }
     if (tarnwick::TWDailyChallengeManager* challenges = tarnwick::TWGame::GetDailyChallengeManager()) {
         challenges->TriggerBingoQuestAfterSaveRefresh();
@@ -162,7 +163,7 @@ void BingoMachineLoader::RefreshUserDataAfterSaving() {
 void BingoMachineLoader::RefreshUserDataForUIUpdate() {
     StopObservingRefresh();
     if (unloaded) return;
-    if (tarnwick::TWGenericHud* hud = GameHud()) hud->RefreshHUD(false);
+    if (tarnwick::TWGenericHud* hud = GenericHud()) hud->RefreshHUD(false);
 }
 
 void BingoMachineLoader::HandleBlobSyncRefresh() {
@@ -221,7 +222,7 @@ void BingoMachineLoader::SetBingoDataToMachine() {
     dorodavir::SpinGameManager::PostBingoDataToTWMachines("set_bingo_data", player.powerUps,
                                                           player.GetCollectibleDictionary(), nullptr, levelData,
                                                           player.GetDaubAlertTime(), Casino().GetPrimaryCurrency(),
-                                                          Casino().GetSecondaryCurrency(), UserKey(), "BINGO", false);
+                                                          Casino().GetSecondaryCurrency(), PlayerKey(), "BINGO", false);
 }
 
 } // namespace whitelabel

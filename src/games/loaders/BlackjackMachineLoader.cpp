@@ -20,8 +20,6 @@ namespace {
 using dorodavir::SpinGameManager;
 using tarnwick::TWMachineCategory;
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
 } // namespace
 
 bool BlackjackMachineLoader::IsBlackjackTutorialShown(const std::string& machineId) const {
@@ -91,7 +89,7 @@ std::string BlackjackMachineLoader::LoadMachine(const std::string& machineId, bo
 
     if (maxChip == 0) {
         record.launchUrl = SpinGameManager::GenerateTWBlackjackHTMLURL(
-            machine->name, coins, UserKey(), 0, device, MusicOn(), EffectsOn(), machine->loadingScreenFolder,
+            machine->name, coins, PlayerKey(), 0, device, MusicOn(), EffectsOn(), machine->loadingScreenFolder,
             machine->loadingBgUrl, machine->assetFolder, machine->identifier, betTexts, record.defaultBet, maxBet,
             machine->deckCount, machine->numPlayers, machine->splitMode, machine->autoStandOn21,
             machine->conditionlessDoubleDown, machine->drawOneCardAfterAcesSplit, machine->deckShufflePercent, sideBets,
@@ -99,7 +97,7 @@ std::string BlackjackMachineLoader::LoadMachine(const std::string& machineId, bo
             false);
     } else {
         record.launchUrl = SpinGameManager::GenerateTWBlackjackV2HTMLURL(
-            machine->name, coins, UserKey(), 0, device, MusicOn(), EffectsOn(), machine->loadingScreenFolder,
+            machine->name, coins, PlayerKey(), 0, device, MusicOn(), EffectsOn(), machine->loadingScreenFolder,
             machine->loadingBgUrl, machine->assetFolder, machine->identifier, betTexts, record.defaultBet, maxBet,
             machine->deckCount, machine->numPlayers, machine->splitMode, machine->autoStandOn21,
             machine->conditionlessDoubleDown, machine->drawOneCardAfterAcesSplit, machine->deckShufflePercent, sideBets,

@@ -26,8 +26,6 @@ using tarnwick::TWMachineCategory;
 
 constexpr const char* kLoadingFolder = "WLLoadingScreen";
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
 } // namespace
 
 std::string KenoMachineLoader::LoadMachine(const std::string& machineId, bool deferShow, bool portraitRequested,
@@ -71,7 +69,7 @@ std::string KenoMachineLoader::LoadMachine(const std::string& machineId, bool de
         const std::string loadingFolder =
             machine->loadingScreenFolder.empty() ? kLoadingFolder : machine->loadingScreenFolder;
         record.launchUrl = dorodavir::SpinGameManager::GenerateTWKenoHTMLURL(
-            machine->name, Casino().GetPrimaryCurrency(), UserKey(), 0,
+            machine->name, Casino().GetPrimaryCurrency(), PlayerKey(), 0,
             DeviceName(machine->useWideScreenLayout, DeviceTests::WithoutIPadPro), MusicOn(), EffectsOn(),
             loadingFolder, machine->loadingBg, machine->identifier,
             BetTexts(utility.GetKenoFullBetStructure(machine->betValues)), defaultBet, maxBet, false,
@@ -82,7 +80,7 @@ std::string KenoMachineLoader::LoadMachine(const std::string& machineId, bool de
     }
     default: break;
     }
-    tarnwick::TWGenericHud* hud = GameHud();
+    tarnwick::TWGenericHud* hud = GenericHud();
     const int hudHeight = hud ? static_cast<int>(hud->GetNativeHUDHeight()) : 0;
     velisto::VLSGameScreen::StopBackgroundMusic();
     tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackPlayerEnter(tarnwick::GenreType::Keno, machine->identifier,

@@ -27,7 +27,7 @@ std::int64_t StoredNumber(const EngineObject* node, const std::string& key) { re
 
 } // namespace
 
-tarnwick::TWGenericHud* GameHud() { return dynamic_cast<tarnwick::TWGenericHud*>(Casino().getHUD()); }
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 WLGameDelegate* CasinoDelegate() { return tarnwick::TWGame::GetCustomeGameDelegate<WLGameDelegate>(); }
 
@@ -36,8 +36,6 @@ std::string CoinsText() { return std::to_string(Casino().GetPrimaryCurrency()); 
 std::string XpText() { return std::to_string(Casino().GetXP()); }
 
 std::string SecondaryText() { return std::to_string(Casino().GetSecondaryCurrency()); }
-
-std::string UserKey() { return PlayerService().GetUserIdWithPrefix(); }
 
 tarnwick::TWMachineVO* ActiveMachine() { return GameDelegate().getActiveMachine(); }
 

@@ -11,9 +11,8 @@ class EngineDictionary;
 class EngineObject;
 
 namespace tarnwick {
-class TWGenericHud;
 class TWMachineVO;
-} // namespace tarnwick
+}
 
 namespace dorodavir {
 struct SGMachineParams;
@@ -26,21 +25,21 @@ class WLGameDelegate;
 // What the machine loaders share: the ways to the casino, the player's values as the analytics and the pages want
 // them, and the steps of opening and closing a machine that every category takes alike.
 
-/// Null while no such HUD or delegate is installed.
-tarnwick::TWGenericHud* GameHud();
+/// Null while no such delegate is installed.
 WLGameDelegate* CasinoDelegate();
 
 /// The casino manager's balances, as decimal text.
 std::string CoinsText();
 std::string XpText();
 std::string SecondaryText();
-/// The player's key: the player id with the app's prefix.
-std::string UserKey();
 
 tarnwick::TWMachineVO* ActiveMachine();
 /// Empty without an active machine.
 std::string ActiveMachineId();
 std::string ActiveMachineName();
+
+/// Whether an event's name or a text of it holds the part.
+bool Contains(const std::string& text, const char* part);
 
 /// The user defaults' sound switches, on while unset.
 bool MusicOn();

@@ -154,7 +154,7 @@ EngineArray* MPPDataManager::GetDONPacks(const std::string& sheetName) {
 void MPPDataManager::UpdateCoins(std::int64_t) {
     if (!machineConfigVo) return;
     dorodavir::SpinGameManager::PostCoinUpdateToTWMachines(Casino().GetPrimaryCurrency(), machineConfigVo->name,
-                                                           UserKey());
+                                                           PlayerKey());
 }
 
 void MPPDataManager::SetNumberOfActiveHands(int hands) {

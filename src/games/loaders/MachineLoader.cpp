@@ -103,7 +103,7 @@ void MachineLoader::LoadMachine(TWMachineCategory category, const std::string& m
     if (const tarnwick::TWMachineVO* machine = ActiveMachine(); machine && !machine->displayName.empty()) {
         tarnwick::TWPlatformSDKManager::GetInstance()->SetUserAttributeLastGamePlayed(machine->displayName);
     }
-    if (tarnwick::TWGenericHud* hud = GameHud()) hud->RefreshHUD(false);
+    if (tarnwick::TWGenericHud* hud = GenericHud()) hud->RefreshHUD(false);
     SetCartInitiatingScreen(screen);
     tarnwick::TWGame::GetInstance()->StopLobbySound();
     velisto::VLSGameScreen::StopBackgroundMusic();
@@ -116,7 +116,7 @@ void MachineLoader::ShowMachineView() {
 void MachineLoader::UnloadMachine() {
     if (activeLoader && activeLoader->getMachineScreen()) {
         dorodavir::WebviewBaseScreen::SetGameLoaded(false);
-        tarnwick::TWGenericHud* hud = GameHud();
+        tarnwick::TWGenericHud* hud = GenericHud();
         if (hud) hud->setDisableUpdate(false);
         if (hud && TournamentActiveOnMachine()) hud->PlayCartAndDueloraAnimation(false, false);
         activeLoader->UnloadMachine();

@@ -63,8 +63,6 @@ constexpr std::array kCommonEvents = {
     "trigger_interrupts",
 };
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
 bool ContainsAny(const std::string& text, std::initializer_list<const char*> parts) {
     return std::any_of(parts.begin(), parts.end(), [&](const char* part) { return Contains(text, part); });
 }
@@ -81,7 +79,7 @@ bool CountsWinsForLeaderboard(const tarnwick::TWMachineVO* machine) {
 bool IsLoungeActive() { return GameDelegate().getIsGoldParlorActive(); }
 
 void Hud(void (tarnwick::TWGenericHud::*step)()) {
-    if (tarnwick::TWGenericHud* hud = GameHud()) (hud->*step)();
+    if (tarnwick::TWGenericHud* hud = GenericHud()) (hud->*step)();
 }
 
 void CasinoHud(void (tarnwick::TWCasinoHUD::*step)()) {
@@ -166,9 +164,10 @@ void MachineLoader::MachineLoaded() {
 void MachineLoader::PostToPage(const std::string& name, EngineObject* message) {
     const std::string machineName = ActiveMachineName();
     if (IsLoungeActive()) {
-        goldparlor::GoldParlorManager::sharedManager()->PostMessageToTWMachines(name, message, UserKey(), machineName);
+        goldparlor::GoldParlorManager::sharedManager()->PostMessageToTWMachines(name, message, PlayerKey(),
+                                                                                machineName);
     } else {
-        SpinGameManager::PostMessageToTWMachines(name, message, UserKey(), machineName);
+        SpinGameManager::PostMessageToTWMachines(name, message, PlayerKey(), machineName);
     }
 }
 
@@ -247,7 +246,7 @@ void MachineLoader::NamedMachineEvent(EngineDictionary* event) {
         if (platform && !platform->mGiftingToasterLayout.empty()) {
             SpinGameManager::ShowInfoToasterInTWMachines(
                 platform->mGiftingToasterLayout, platform->mGiftingToasterPlacement, platform->mGiftingToasterDuration,
-                platform->mGiftingToasterMsg, spins, "", 0, UserKey(), machine->name);
+                platform->mGiftingToasterMsg, spins, "", 0, PlayerKey(), machine->name);
         }
         // A count that is no whole number cannot update the free spins.
         const bool isCount = !spins.empty() && std::all_of(spins.begin(), spins.end(), ::isdigit);

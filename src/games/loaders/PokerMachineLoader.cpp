@@ -42,8 +42,6 @@ constexpr std::array kStrikeLevels = {"1X", "2X", "4X", "8X"};
 constexpr int kMultiStrikeMultiplier = 4;
 constexpr int kTrioMultiplier = 12;
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
 tarnwick::TarnwickAnalyticsManager& Analytics() { return *tarnwick::TarnwickAnalyticsManager::GetInstance(); }
 
 MPPDataManager& Poker() { return *MPPDataManager::GetInstance(); }
@@ -127,7 +125,7 @@ void PokerMachineLoader::BuildInHouseUrl(const tarnwick::PokerMachineVO& machine
     const WLGameDelegate* casino = CasinoDelegate();
     const std::string casinoName = casino ? casino->getCasinoName() : std::string();
     const std::int64_t coins = Casino().GetPrimaryCurrency();
-    const std::string user = UserKey();
+    const std::string& user = PlayerKey();
     switch (variant) {
     case CurrentHTMLGameType::MultiStrike:
         WLUtility::GetInstance()->setPayMultiplier(kMultiStrikeMultiplier);

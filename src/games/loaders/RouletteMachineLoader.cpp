@@ -18,8 +18,6 @@ namespace whitelabel {
 
 namespace {
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
 /// The bet sheet of a roulette table or a scratch card.
 std::string BetSheetOf(const tarnwick::TWMachineVO& machine) {
     return tree::Text(machine.getParameters(), "machine_betSheetName");
@@ -84,7 +82,7 @@ std::string RouletteMachineLoader::BuildUrl(const tarnwick::TWMachineVO& machine
                                             const dorodavir::SGMachineParams& record, const TableBets& bets) {
     const WLGameDelegate* casino = CasinoDelegate();
     return dorodavir::SpinGameManager::GenerateTWRouletteHTMLURL(
-        machine.name, PlayerRecord().GetPrimaryCurrency(), UserKey(), 0, DeviceName(machine.useWideScreenLayout),
+        machine.name, PlayerRecord().GetPrimaryCurrency(), PlayerKey(), 0, DeviceName(machine.useWideScreenLayout),
         MusicOn(), EffectsOn(), machine.identifier, BetTexts(record.betList), record.defaultBet, bets.maxBet, false,
         InHouseBaseUrl(machine.jsGameType), LoadMachineDataWithUrl(machine),
         casino ? casino->getCasinoName() : std::string(), bets.maxChip, bets.chips, machine.isPortraitGame,
@@ -100,7 +98,8 @@ void RouletteMachineLoader::UnloadMachine() {
 void RouletteMachineLoader::PostSessionId(const char* name) {
     if (!ActiveMachine()) return;
     dorodavir::SpinGameManager::PostMessageToTWMachines(
-        name, tarnwick::TarnwickAnalyticsManager::GetInstance()->GetInhouseSessionId(), UserKey(), ActiveMachineName());
+        name, tarnwick::TarnwickAnalyticsManager::GetInstance()->GetInhouseSessionId(), PlayerKey(),
+        ActiveMachineName());
 }
 
 void RouletteMachineLoader::HandleMachineEvent(EngineDictionary* event) {

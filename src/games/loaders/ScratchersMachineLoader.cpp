@@ -27,8 +27,6 @@ namespace {
 
 using tarnwick::TWMachineCategory;
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
 } // namespace
 
 ScratchersMachineLoader::ScratchersMachineLoader() = default;
@@ -47,7 +45,7 @@ std::string ScratchersMachineLoader::BuildUrl(const tarnwick::TWMachineVO& machi
                                               const dorodavir::SGMachineParams& record, const TableBets&) {
     const WLGameDelegate* casino = CasinoDelegate();
     return dorodavir::SpinGameManager::GenerateTWScratcherHTMLURL(
-        machine.name, PlayerRecord().GetPrimaryCurrency(), UserKey(), 0, DeviceName(machine.useWideScreenLayout),
+        machine.name, PlayerRecord().GetPrimaryCurrency(), PlayerKey(), 0, DeviceName(machine.useWideScreenLayout),
         MusicOn(), EffectsOn(), machine.identifier, record.defaultBet, false, InHouseBaseUrl(machine.jsGameType),
         tree::Bool(machine.getParameters(), "machine_loadMachineDataWithUrl"),
         casino ? casino->getCasinoName() : std::string(), machine.isPortraitGame, machine.enableDualOrientation);

@@ -41,7 +41,7 @@ bool TournamentActiveOnMachine() {
 }
 
 int NativeHudHeight() {
-    const tarnwick::TWGenericHud* hud = GameHud();
+    const tarnwick::TWGenericHud* hud = GenericHud();
     int height = hud ? static_cast<int>(const_cast<tarnwick::TWGenericHud*>(hud)->GetNativeHUDHeight()) : 0;
     const velisto::EngineUtils& engine = *velisto::EngineUtils::GetInstance();
     if (!engine.getIsCurrentAutoRotateLayoutPortrait() && engine.getscreenHeightOffset() >= 1) {
@@ -167,14 +167,14 @@ void SlotMachineLoader::BuildInHouseUrl(const tarnwick::SlotMachineVO& machine, 
     if (!machine.aristocratGameID.empty()) {
         record.isTWAristocrat = true;
         record.launchUrl = SpinGameManager::GenerateTWAristocratHTMLURL(
-            machine.name, coins, UserKey(), 0, device, MusicOn(), EffectsOn(), loadingFolder, machine.loadingBg,
+            machine.name, coins, PlayerKey(), 0, device, MusicOn(), EffectsOn(), loadingFolder, machine.loadingBg,
             machine.identifier, betValues, record.defaultBet, maxBet, false,
             velisto::TWGenericUtils::GetFacebookAppID(), machine.aristocratGameID,
             InitConfigText("aristocratPartnerID"), base, machine.loadMachineDataWithUrl, casinoName, false, false);
     } else {
         const bool tournament = TournamentActiveOnMachine();
         record.launchUrl = SpinGameManager::GenerateTWSlotsHTMLURL(
-            machine.name, coins, UserKey(), 0, device, MusicOn(), EffectsOn(), loadingFolder, machine.loadingBg,
+            machine.name, coins, PlayerKey(), 0, device, MusicOn(), EffectsOn(), loadingFolder, machine.loadingBg,
             commonFolder, machine.identifier, betValues, record.defaultBet, maxBet, false, base,
             machine.loadMachineDataWithUrl, casinoName, machine.isPortraitGame, freeSpins, record.dualOrientation,
             tournament ? std::string() : machine.mathFileName, FirstUseSpins(machine));
@@ -185,7 +185,7 @@ void SlotMachineLoader::BuildInHouseUrl(const tarnwick::SlotMachineVO& machine, 
 void SlotMachineLoader::BuildProviderUrl(const tarnwick::SlotMachineVO& machine, dorodavir::SGMachineParams& record) {
     ProviderURLs urls;
     urls.machineName = machine.name;
-    urls.userId = UserKey();
+    urls.userId = PlayerKey();
     urls.casinoShortName = record.casinoName;
     switch (record.packageType) {
     case GamePackageType::Roc2: record.launchUrl = InitConfigText("Roc2Url"); break;

@@ -16,8 +16,6 @@ namespace {
 
 using tarnwick::TrackingTarget;
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
 tarnwick::TarnwickAnalyticsManager& Analytics() { return *tarnwick::TarnwickAnalyticsManager::GetInstance(); }
 
 void TrackTournamentMoney(const char* action, EngineDictionary* event) {

@@ -23,8 +23,6 @@ constexpr const char* kNicknameKey = "nickName";
 /// The page shows a hundredth of the coins that a won question is worth, as XP.
 constexpr double kShownXpPerCoin = 0.01;
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
 } // namespace
 
 std::string TriviaMachineLoader::LoadMachine(const std::string&, bool deferShow, bool, const std::string&) {
@@ -39,8 +37,8 @@ std::string TriviaMachineLoader::LoadMachine(const std::string&, bool deferShow,
     const WLGameDelegate* casino = CasinoDelegate();
     const velisto::Settings& settings = velisto::GetSettings();
     record.launchUrl = dorodavir::SpinGameManager::GenerateTWTriviaHTMLURL(
-        Casino().GetPrimaryCurrency(), UserKey(), 0, device, game.getStatusMusic(), game.getStatusEffects(), "", "", "",
-        false, InHouseBaseUrl(static_cast<int>(record.packageType)), false,
+        Casino().GetPrimaryCurrency(), PlayerKey(), 0, device, game.getStatusMusic(), game.getStatusEffects(), "", "",
+        "", false, InHouseBaseUrl(static_cast<int>(record.packageType)), false,
         casino ? casino->getCasinoName() : std::string(), settings.triviaUserServerUrl, settings.triviaGameServerUrl,
         settings.triviaRealtimeKey, settings.triviaAppId, settings.triviaAppKey, kGameName,
         velisto::VLSUserDefaults::standardUserDefaults()->getString(kNicknameKey), "", tree::Array(facts),
@@ -80,11 +78,12 @@ void TriviaMachineLoader::RewardQuestion(EngineDictionary* event) {
     const std::int64_t amount = tree::Int64(event, "param1");
     for (int line = 0; line < 3; ++line) engine::Log("Coin to XP for trivia hardcoded in game!!!!");
     const auto shownXp = static_cast<std::int64_t>(static_cast<double>(amount) * kShownXpPerCoin);
-    dorodavir::SpinGameManager::PostMessageToTWMachines("TRIVIA_XP", std::to_string(shownXp), UserKey(), kMachineName);
+    dorodavir::SpinGameManager::PostMessageToTWMachines("TRIVIA_XP", std::to_string(shownXp), PlayerKey(),
+                                                        kMachineName);
     EngineDictionary* stats = PlayerRecord().triviaStats;
     tree::Set(stats, "number_of_wins", std::to_string(tree::Int(stats, "number_of_wins") + 1));
     Casino().AddXPForCoinAmount(amount);
-    if (tarnwick::TWGenericHud* hud = GameHud()) hud->RefreshHUD(false);
+    if (tarnwick::TWGenericHud* hud = GenericHud()) hud->RefreshHUD(false);
 }
 
 } // namespace whitelabel

@@ -1,5 +1,6 @@
 #include "games/web/PageMessageHandler.h"
 
+#include "casino/CasinoAccess.h"
 #include "core/TWGame.h"
 #include "data/player/TWUserDataManager.h"
 #include "engine/base/Log.h"
@@ -59,7 +60,7 @@ void ReportVerificationError(const std::string& title, const std::string& messag
     velisto::ReportError(title, message, velisto::GetSettings().verificationErrorOwner);
 }
 
-std::string PlayerKey() { return tarnwick::TWGame::GetUserDataManager()->GetUserIdWithPrefix(); }
+using whitelabel::PlayerKey;
 
 /// The page signs its text without the hash member, which it writes last as `,"hashValue":"H"`.
 std::string WithoutHashMember(std::string rawText, const std::string& receivedHash) {

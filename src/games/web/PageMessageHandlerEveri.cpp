@@ -1,3 +1,4 @@
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "foundation/TreeReaders.h"
 #include "games/web/PageMessageHandler.h"
@@ -9,8 +10,6 @@
 
 #include <string>
 
-using tarnwick::TWCasinoManager;
-
 namespace dorodavir {
 namespace {
 
@@ -19,7 +18,7 @@ constexpr char kGameplayLabel[] = "shake_it_up_gameplay";
 constexpr char kWinSource[] = "shake_it_up_win";
 constexpr char kBetSink[] = "bet";
 
-TWCasinoManager& Casino() { return *TWCasinoManager::GetInstance(); }
+using whitelabel::Casino;
 
 void TrackTutorial(const std::string& action, const std::string& label) {
     tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackGUI(

@@ -1,3 +1,4 @@
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoHUD.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
@@ -19,15 +20,13 @@
 
 #include <string>
 
-using tarnwick::TWCasinoManager;
-
 namespace dorodavir {
 namespace {
 
 // Pages are scripts, whose numbers hold whole values exactly up to 2^53; a larger amount is a broken page, not a win.
 constexpr std::int64_t kLargestAmount = std::int64_t{1} << 53;
 
-TWCasinoManager& Casino() { return *TWCasinoManager::GetInstance(); }
+using whitelabel::Casino;
 
 std::string Decimal(std::int64_t value) { return std::to_string(value); }
 

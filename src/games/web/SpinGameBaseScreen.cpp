@@ -1,5 +1,6 @@
 #include "games/web/SpinGameBaseScreen.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoHUD.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
@@ -21,12 +22,10 @@
 namespace dorodavir {
 namespace {
 
-using tarnwick::TWCasinoManager;
 using tarnwick::TWGame;
 
-TWCasinoManager& Casino() { return *TWCasinoManager::GetInstance(); }
-
-tarnwick::TWGenericHud* Hud() { return dynamic_cast<tarnwick::TWGenericHud*>(Casino().getHUD()); }
+using whitelabel::Casino;
+using whitelabel::GenericHud;
 
 void SetCasinoHudVisible(bool visible) {
     if (tarnwick::TWCasinoHUD* hud = Casino().getHUD()) hud->setIsHudVisible(visible);
@@ -49,7 +48,7 @@ SpinGameBaseScreen::SpinGameBaseScreen(std::string screenName, SpinEnvironment e
     : SpinRoundState(gameType), m_screenName(std::move(screenName)), m_environment(environment),
       m_launchRecord(launchRecord), m_loadingImage(std::move(loadingImage)) {
     BuildBettingScript();
-    tarnwick::TWGenericHud* hud = Hud();
+    tarnwick::TWGenericHud* hud = GenericHud();
     if (hud) hud->LoadNativeHUD(m_launchRecord.isPortrait, false);
     m_hudHeight = IsInHouse(m_launchRecord.packageType) || !hud ? 0 : static_cast<int>(hud->GetNativeHUDHeight());
     WebviewBaseScreen::SetHUDHeight(m_hudHeight);
@@ -121,7 +120,7 @@ bool SpinGameBaseScreen::IsMachineReloadAtOoc(GamePackageType packageType) {
 
 void SpinGameBaseScreen::DisplayWebView() {
     WebviewBaseScreen::WebViewLoaded();
-    tarnwick::TWGenericHud* hud = Hud();
+    tarnwick::TWGenericHud* hud = GenericHud();
     if (hud && !hud->getIsHUDHidden()) hud->ShowWebGameHUD();
     if (WebviewBaseScreen::GetGameLoaded()) return;
     if (hud) {
@@ -135,7 +134,7 @@ void SpinGameBaseScreen::DisplayWebView() {
 void SpinGameBaseScreen::Update(std::int64_t time) {
     if (m_isHudLocked && --m_hudUnlockCountdown < 0) {
         m_isHudLocked = false;
-        tarnwick::TWGenericHud* hud = Hud();
+        tarnwick::TWGenericHud* hud = GenericHud();
         if (hud && !hud->getIsHUDEnabled()) hud->EnableHudButtons();
     }
     Casino().UpdateHUD(time);
@@ -173,7 +172,7 @@ void SpinGameBaseScreen::StopObservingAll() {
 }
 
 void SpinGameBaseScreen::UnloadContent() {
-    tarnwick::TWGenericHud* hud = Hud();
+    tarnwick::TWGenericHud* hud = GenericHud();
     if (hud) hud->RefreshHUD(true);
     velisto::TWGenericUtils::SetAutomaticSleepModeDisable(false);
     StopObservingAll();

@@ -1,3 +1,4 @@
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
@@ -24,13 +25,11 @@
 namespace dorodavir {
 namespace {
 
-using tarnwick::TWCasinoManager;
 using tarnwick::TWGame;
 using velisto::VLSString;
 
-TWCasinoManager& Casino() { return *TWCasinoManager::GetInstance(); }
-
-std::string PlayerKey() { return TWGame::GetUserDataManager()->GetUserIdWithPrefix(); }
+using whitelabel::Casino;
+using whitelabel::PlayerKey;
 
 const tarnwick::TWMachineVO* ActiveMachine() {
     const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();

@@ -1,5 +1,6 @@
 #include "games/web/WebviewBaseScreen.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
@@ -29,9 +30,7 @@ constexpr const char* kPlayerIdMark = "<PlayerID>";
 constexpr const char* kProfilePictureSize = "large";
 constexpr int kProfilePictureSide = 150;
 
-tarnwick::TWGenericHud* Hud() {
-    return dynamic_cast<tarnwick::TWGenericHud*>(tarnwick::TWCasinoManager::GetInstance()->getHUD());
-}
+using whitelabel::GenericHud;
 
 bool HasActiveMachine() {
     const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
@@ -131,7 +130,7 @@ void WebviewBaseScreen::ShowGame(bool withHUD) {
     if (m_hidden_count > 0) --m_hidden_count;
     if (m_hidden_count != 0) return;
     ShowGameJni();
-    tarnwick::TWGenericHud* hud = Hud();
+    tarnwick::TWGenericHud* hud = GenericHud();
     if (HasActiveMachine() && withHUD && hud && !hud->getIsHUDHidden()) hud->ShowNativeHUD();
 }
 
@@ -139,7 +138,7 @@ void WebviewBaseScreen::HideGame(bool) {
     if (!m_loaded) return;
     if (m_hidden_count == 0) {
         HideGameJni();
-        tarnwick::TWGenericHud* hud = Hud();
+        tarnwick::TWGenericHud* hud = GenericHud();
         if (HasActiveMachine() && hud) hud->HideNativeHUD();
     }
     ++m_hidden_count;
@@ -151,7 +150,7 @@ void WebviewBaseScreen::UnloadWebView() {
 }
 
 void WebviewBaseScreen::WebViewLoaded() {
-    if (tarnwick::TWGenericHud* hud = Hud()) {
+    if (tarnwick::TWGenericHud* hud = GenericHud()) {
         hud->BringNativeViewToFront();
         hud->EnableHudButtons();
         hud->RefreshHUD(false);
@@ -163,7 +162,7 @@ void WebviewBaseScreen::WebViewLoaded() {
 
 void WebviewBaseScreen::RemoveLoadingView() {
     velisto::Post(kPageLoaded);
-    if (tarnwick::TWGenericHud* hud = Hud()) hud->RefreshHUD(true);
+    if (tarnwick::TWGenericHud* hud = GenericHud()) hud->RefreshHUD(true);
 }
 
 void WebviewBaseScreen::SetVolume(bool on) {
@@ -235,7 +234,7 @@ void WebviewBaseScreen::DidRotateView(bool isPortrait) {
     }
     CompletedViewRotation(isPortrait);
 
-    tarnwick::TWGenericHud* hud = Hud();
+    tarnwick::TWGenericHud* hud = GenericHud();
     if (!hud) return;
     hud->RefreshHUD(false);
     m_hudHeight = static_cast<int>(hud->GetNativeHUDHeight());
@@ -243,7 +242,7 @@ void WebviewBaseScreen::DidRotateView(bool isPortrait) {
 }
 
 void WebviewBaseScreen::CompletedViewRotation(bool isPortrait) {
-    tarnwick::TWGenericHud* hud = Hud();
+    tarnwick::TWGenericHud* hud = GenericHud();
     if (!hud) return;
     hud->HideWebGameHUD(false);
     hud->LoadNativeHUD(isPortrait, false);

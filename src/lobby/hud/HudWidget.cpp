@@ -1,5 +1,6 @@
 #include "lobby/hud/HudWidget.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "casino/WLUtility.h"
 #include "core/TWGame.h"
@@ -58,7 +59,7 @@ bool InTournamentMachine() {
     return tournaments && tournaments->getIsTournamentActiveForMachineName();
 }
 
-TWGenericHud* CasinoHud() { return dynamic_cast<TWGenericHud*>(TWCasinoManager::GetInstance()->getHUD()); }
+using whitelabel::GenericHud;
 
 } // namespace
 
@@ -226,7 +227,7 @@ void HudWidget::ApplyTournamentInPlay() {
     UpdateNativeHudLabel("hud_tournament_in_play", viewId, "TOURNAMENT IN PLAY", 1);
     SetViewVisibility("hud_primary_currency", false);
     SetViewVisibility("hud_xp_dim_shade", true);
-    if (TWGenericHud* hud = CasinoHud()) hud->PlayCartAndDueloraAnimation(false, false);
+    if (TWGenericHud* hud = GenericHud()) hud->PlayCartAndDueloraAnimation(false, false);
     tournamentInPlayState = 2;
 }
 

@@ -1,3 +1,4 @@
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "casino/WLUtility.h"
 #include "core/TWGame.h"
@@ -35,7 +36,7 @@ constexpr int kNoButton = 3;
 
 TWNativeUIBridge& Bridge() { return *TWNativeUIBridge::getInstance(); }
 
-TWGenericHud* CasinoHud() { return dynamic_cast<TWGenericHud*>(TWCasinoManager::GetInstance()->getHUD()); }
+using whitelabel::GenericHud;
 
 whitelabel::WLUtility& Utility() { return *whitelabel::WLUtility::GetInstance(); }
 
@@ -92,7 +93,7 @@ void HudWidget::ShowPiggyWinAnimation() {
     } else {
         Utility().setLevelUpAnimationInProgress(false);
     }
-    if (TWGenericHud* hud = CasinoHud()) hud->RefreshHUD(true);
+    if (TWGenericHud* hud = GenericHud()) hud->RefreshHUD(true);
 }
 
 void HudWidget::ShowPiggyCoinAnimation() {

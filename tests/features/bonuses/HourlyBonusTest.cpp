@@ -42,6 +42,14 @@ public:
 
 class HourlyBonusTest : public test::UtilityTest {
 protected:
+    void SetUp() override {
+        UtilityTest::SetUp();
+        // The countdown shows whole seconds, and the loading may have left the clock anywhere in one: each test
+        // starts as a second begins, so that its few frames stay within it.
+        const std::int64_t second = ServerTime();
+        ASSERT_TRUE(RunUntil([&] { return ServerTime() > second; }));
+    }
+
     void Show(std::int64_t endTime, bool adAvailable = false) {
         whitelabel::PlayerService().setHBEndTime(endTime);
         Owned<HourlyBonusView> view = HourlyBonusView::Create(

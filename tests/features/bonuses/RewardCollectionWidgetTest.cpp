@@ -8,7 +8,6 @@
 #include "ui/popups/TWPopupManager.h"
 
 using namespace tarnwick;
-using testing::_;
 
 namespace {
 

@@ -13,6 +13,11 @@ namespace {
 
 class SCCCasinoInterfaceTest : public test::WebHostTest {
 protected:
+    // What loading reported (a slow reply, say) is not the test's to count.
+    void SetUp() override {
+        WebHostTest::SetUp();
+        errors.Take();
+    }
     void Fail(const std::string& members) { app.ProcessTWHTMLEvents(Tree("{" + members + "}")); }
     void RendererDies() { Fail(R"("event": "webview_terminated")"); }
     static int Popups() { return tarnwick::TWPopupManager::GetInstance()->GetPopupQueueSize(); }

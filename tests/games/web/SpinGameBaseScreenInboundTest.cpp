@@ -20,6 +20,8 @@ protected:
     void SetUp() override {
         Load();
         tarnwick::TWCasinoManager::GetInstance()->SetCasinoInterface(&casino);
+        // What loading reported (a slow reply, say) is not the test's to count.
+        errors.Take();
     }
     void TearDown() override { tarnwick::TWCasinoManager::GetInstance()->SetCasinoInterface(nullptr); }
 

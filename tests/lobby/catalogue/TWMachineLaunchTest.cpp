@@ -17,7 +17,6 @@
 namespace {
 
 using namespace tarnwick;
-using testing::_;
 
 constexpr char kDownloadable[] = "S_CoralQueen";
 constexpr char kReady[] = "S_LighthouseLuck";

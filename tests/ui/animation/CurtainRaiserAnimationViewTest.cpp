@@ -17,7 +17,7 @@ class CurtainRaiserTest : public test::GameCoreTest {
 protected:
     void SetUp() override {
         Load();
-        ASSERT_TRUE(RunUntil([] { return TWGame::GetInstance()->getCurrentScreen() != ""; }));
+        ASSERT_TRUE(RunUntil([] { return !TWGame::GetInstance()->getCurrentScreen().empty(); }));
         ASSERT_TRUE(RunUntilScreen(Game().getCurrentScreen()));
     }
 
