@@ -5,8 +5,8 @@
 #include "core/TWGameEvents.h"
 #include "display/screens/VLSScreenManager.h"
 #include "engine/graphics/MatrixStack.h"
+#include "features/loyalty/UnlockedLoyaltyMallScreen.h"
 #include "features/vip/VIPEntries.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "services/analytics/PlayerReports.h"
 
@@ -44,7 +44,7 @@ void VipUnlock::CloseExistingScreen() {
 void UnlockedBenifits::CloseExistingScreen() {
     VIPAnnouncement::CloseExistingScreen();
     // Until the mall's screens exist to end the reveal, it must end here, or no popup would ever show again.
-    if (GetShowLoyaltyMall()) NOT_BUILT_YET("UnlockedLoyaltyMallScreen");
+    if (GetShowLoyaltyMall()) UnlockedLoyaltyMallScreen::Show();
     velisto::Post(TWGameEvents::ExitSurfacing);
     ReportGUI("vip_welcome_popup", "close");
     TWGame::GetInstance()->setFeatureRevealInProgress(false);

@@ -8,8 +8,9 @@
 #include "display/sprites/VLSParticleEmitter.h"
 #include "display/tween/Tweener.h"
 #include "engine/audio/EngineAudio.h"
+#include "features/loyalty/UnlockedLoyaltyMallScreen.h"
 #include "features/vip/VipUnlock.h"
-#include "foundation/NotBuiltYet.h"
+#include "games/lounge/UnlockedGPScreen.h"
 #include "ui/popups/TransitionController.h"
 #include "ui/widgets/ScreenArea.h"
 
@@ -35,13 +36,13 @@ void EndReveal() {
 }
 
 void ShowLoyaltyMallUnlock() {
-    NOT_BUILT_YET("UnlockedLoyaltyMallScreen");
+    UnlockedLoyaltyMallScreen::Show();
     EndReveal();
     TransitionController::SetShowLoyaltyMall(false);
 }
 
 void ShowLoungeUnlock() {
-    NOT_BUILT_YET("UnlockedGPScreen");
+    UnlockedGPScreen::Show();
     EndReveal();
 }
 

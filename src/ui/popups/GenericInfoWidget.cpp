@@ -165,14 +165,14 @@ void GenericInfoWidget::TrackMaxBetPlayed() const {
     }
 }
 
-Owned<GenericInfoWidget> MakeGenericInfoWidget(GenericInfoWidgetSpec spec) {
+Owned<GenericInfoWidget> MakeGenericInfoWidget(GenericInfoNotice notice) {
     auto texts = std::make_unique<GenericInfoWidgetModel>(nullptr);
-    texts->fontConfigFile = std::move(spec.fontConfig);
-    texts->AddLayout(std::move(spec.layout), 1);
-    texts->title = std::move(spec.title);
-    texts->message = std::move(spec.message);
-    texts->betValue = std::move(spec.betValue);
-    return MakeWidget<GenericInfoWidget>(std::move(texts), std::move(spec.widgetType));
+    texts->fontConfigFile = std::move(notice.fontConfig);
+    texts->AddLayout(std::move(notice.layout), 1);
+    texts->title = std::move(notice.title);
+    texts->message = std::move(notice.message);
+    texts->betValue = std::move(notice.betValue);
+    return MakeWidget<GenericInfoWidget>(std::move(texts), std::move(notice.widgetType));
 }
 
 } // namespace tarnwick

@@ -65,7 +65,7 @@ private:
 };
 
 /// How the factories describe one notice.
-struct GenericInfoWidgetSpec {
+struct GenericInfoNotice {
     std::string widgetType = {};
     std::string layout = {};
     std::string fontConfig = {};
@@ -75,6 +75,6 @@ struct GenericInfoWidgetSpec {
 };
 
 /// The widget, loaded with a model of those texts.
-velisto::Owned<GenericInfoWidget> MakeGenericInfoWidget(GenericInfoWidgetSpec spec);
+velisto::Owned<GenericInfoWidget> MakeGenericInfoWidget(GenericInfoNotice notice);
 
 } // namespace tarnwick

@@ -23,7 +23,7 @@ protected:
     GenericInfoWidgetTest() {
         popup->widgetPrefix = "Test";
         game.widgets["TestGenericInfoWidget"] = [this] {
-            velisto::Owned<GenericInfoWidget> view = MakeGenericInfoWidget(spec);
+            velisto::Owned<GenericInfoWidget> view = MakeGenericInfoWidget(notice);
             if (!continueEvent.empty()) view->GetModel<GenericInfoWidgetModel>()->continueEvent = continueEvent;
             return view;
         };
@@ -33,12 +33,12 @@ protected:
     void ShowBetUnlock(const std::string& bet) {
         machine = TWBasicVO::Build<SlotMachineVO>(tree::MakeDictionary({{"machine_identifier", "S_Sunrise"}}));
         game.setActiveMachine(machine.Get());
-        spec = {GenericInfoWidget::kBetUnlock,
-                "BetUnlockInfoWidget_layout_widget",
-                "GenericInfoWidgetFontConfig.json",
-                "MAX BET",
-                "Bigger bets",
-                bet};
+        notice = {GenericInfoWidget::kBetUnlock,
+                  "BetUnlockInfoWidget_layout_widget",
+                  "GenericInfoWidgetFontConfig.json",
+                  "MAX BET",
+                  "Bigger bets",
+                  bet};
         Show(popup);
     }
 
@@ -54,7 +54,7 @@ protected:
         return found;
     }
 
-    GenericInfoWidgetSpec spec{"", "InfoButtons_layout_widget", "InfoButtonsFontConfig.json", "Heads up", "", "7"};
+    GenericInfoNotice notice{"", "InfoButtons_layout_widget", "InfoButtonsFontConfig.json", "Heads up", "", "7"};
     std::string continueEvent;
     Ref<SlotMachineVO> machine;
     int reloads = 0;
@@ -95,12 +95,12 @@ TEST_F(GenericInfoWidgetTest, PlayingTheMaxBetTellsTheGameAndReportsItOnceBefore
 }
 
 TEST_F(GenericInfoWidgetTest, WithoutAMachineABetUnlockStillPlaysButReportsNoGameAction) {
-    spec = {GenericInfoWidget::kBetUnlock,
-            "BetUnlockInfoWidget_layout_widget",
-            "GenericInfoWidgetFontConfig.json",
-            "MAX BET",
-            "",
-            "900"};
+    notice = {GenericInfoWidget::kBetUnlock,
+              "BetUnlockInfoWidget_layout_widget",
+              "GenericInfoWidgetFontConfig.json",
+              "MAX BET",
+              "",
+              "900"};
     Show(popup);
     Tap("PlayBtn");
     EXPECT_FALSE(PopupStaysOpen());
@@ -120,7 +120,7 @@ TEST_F(GenericInfoWidgetTest, ClosingABetUnlockByItsFrameReportsAndTellsTheGame)
 }
 
 TEST_F(GenericInfoWidgetTest, ReconnectReloadsAndLeavesAPopupThatCannotBeClosedOpen) {
-    spec = {"Reconnect", "ReconnectInfoWidget_layout_widget", "SingleSignOnWidgetFontConfig.json", "LOGIN ERROR"};
+    notice = {"Reconnect", "ReconnectInfoWidget_layout_widget", "SingleSignOnWidgetFontConfig.json", "LOGIN ERROR"};
     popup->closable = false;
     Show(popup);
     Shot("reconnect_info");
@@ -168,7 +168,7 @@ TEST_F(GenericInfoWidgetTest, BuildsOnlyTheEntriesThatItKnows) {
 
 TEST_F(GenericInfoWidgetTest, RaisesTheUnloadEventWhenItGoes) {
     game.widgets["TestGenericInfoWidget"] = [this] {
-        velisto::Owned<GenericInfoWidget> view = MakeGenericInfoWidget(spec);
+        velisto::Owned<GenericInfoWidget> view = MakeGenericInfoWidget(notice);
         view->GetModel<GenericInfoWidgetModel>()->unloadEvent = "INFO_GONE";
         return view;
     };
