@@ -20,7 +20,13 @@ constexpr auto kLongestWaitWhileHeld = 30ms;
 
 } // namespace
 
-HeadlessFrames::HeadlessFrames(Host& host) : host(host) { engine::Clock::SetFrozen(true); }
+HeadlessFrames::HeadlessFrames(Host& host) : host(host) {
+    // Frames start half-way through a second, so that a count of whole seconds turns over at the same frame on
+    // every run, wherever the system clock happened to be.
+    engine::Clock::SetFrozen(true);
+    engine::Clock::SetSeconds(engine::Clock::Seconds() + 1);
+    engine::Clock::Advance(500ms);
+}
 
 void HeadlessFrames::WaitForWorkers() {
     const auto start = std::chrono::steady_clock::now();
