@@ -4,12 +4,27 @@
 #include "casino/app/SCCGameDelegate.h"
 #include "data/player/MobileDefaultsVO.h"
 #include "display/EngineUtils.h"
+#include "features/accounts/BaseSignInWidgetView.h"
+#include "features/accounts/EmailLoginWidgetView.h"
+#include "features/accounts/EmailValidationWidgetView.h"
+#include "features/accounts/LogOutWidgetView.h"
+#include "features/accounts/LogoutConfirmationWidget.h"
+#include "features/accounts/OtherLoginWidgetView.h"
+#include "features/accounts/RestorePasswordWidgetView.h"
+#include "features/accounts/SwitchAccountsWidgetView.h"
+#include "features/accounts/TWEmailConnectWidget.h"
+#include "features/gifting/TWGiftTabWidget.h"
 #include "foundation/NotBuiltYet.h"
+#include "foundation/TreeReaders.h"
 #include "lobby/catalogue/TWWidgetDataManager.h"
 #include "lobby/icons/TWIconsContainerModel.h"
 #include "net/assets/TWAssetDownloadManager.h"
 #include "services/settings/CCPAWidget.h"
 #include "services/settings/IDFAWidget.h"
+#include "store/subscriptions/SubscriptionSaleCalendarWidget.h"
+#include "store/subscriptions/SubscriptionSaleFailureWidget.h"
+#include "store/subscriptions/SubscriptionSaleInfoWidget.h"
+#include "store/subscriptions/SubscriptionSaleSuccessWidget.h"
 #include "ui/popups/GenericInfoWidget.h"
 #include "ui/widgets/LoadingBGView.h"
 #include "ui/widgets/SpinLoaderWidgetView.h"
@@ -65,19 +80,21 @@ View MakeReconnectNotice(SCCGameDelegate&, const std::string&) {
         {"Reconnect", "ReconnectInfoWidget_layout_widget", "SingleSignOnWidgetFontConfig.json", "LOGIN ERROR"});
 }
 
-// Widgets of features that are not in the app yet.
-View MakeGiftTab(SCCGameDelegate&, const std::string&) {
-    NOT_BUILT_YET("TWGiftTabWidget");
-    return nullptr;
+/// A widget whose feature builds it whole, from nothing that the app holds.
+template <View (*Create)()>
+View MakeWhole(SCCGameDelegate&, const std::string&) {
+    return Create();
 }
-View MakeAccountWidget(SCCGameDelegate&, const std::string&) {
-    NOT_BUILT_YET("BaseSignInWidgetView");
-    return nullptr;
+
+/// With the reward that the sign-in popup was opened with.
+View MakeSignIn(SCCGameDelegate& delegate, const std::string&) {
+    return tarnwick::BaseSignInWidgetView::Create(
+        tree::Text(tree::Dictionary(delegate.getPopupParams(), "SingleSignOnPopup"), "RewardValue"));
 }
-View MakeSubscriptionWidget(SCCGameDelegate&, const std::string&) {
-    NOT_BUILT_YET("SubscriptionSaleInfoWidget");
-    return nullptr;
-}
+
+View MakeEmailLogin(SCCGameDelegate&, const std::string&) { return tarnwick::EmailLoginWidgetView::Create(true); }
+
+View MakeEmailEdit(SCCGameDelegate&, const std::string&) { return tarnwick::EmailLoginWidgetView::Create(false); }
 
 enum class Match { Equal, Contains };
 
@@ -93,23 +110,23 @@ const WidgetRow kWidgetRows[] = {
     {"MostPlayedWidget", Match::Equal, &MakeLobbyStrip},
     {"TopFeaturedWidget", Match::Equal, &MakeLobbyStrip},
     {"LoadingBgWidget", Match::Equal, &MakeLoadingBackground},
-    {"TWGiftTabWidget", Match::Contains, &MakeGiftTab},
-    {"TWEmailConnectWidget", Match::Contains, &MakeAccountWidget},
+    {"TWGiftTabWidget", Match::Contains, &MakeWhole<&tarnwick::TWGiftTabWidget::Create>},
+    {"TWEmailConnectWidget", Match::Contains, &MakeWhole<&tarnwick::TWEmailConnectWidget::Create>},
     {"IDFAWidget", Match::Equal, &MakeTrackingPrompt},
-    {"BaseSignInWidget", Match::Equal, &MakeAccountWidget},
-    {"EmailLoginWidget", Match::Equal, &MakeAccountWidget},
-    {"OtherLoginWidget", Match::Equal, &MakeAccountWidget},
-    {"LogOutWidget", Match::Equal, &MakeAccountWidget},
-    {"SwitchAccountsWidget", Match::Equal, &MakeAccountWidget},
-    {"VerifyEmailWidget", Match::Equal, &MakeAccountWidget},
-    {"EditEmailWidget", Match::Equal, &MakeAccountWidget},
-    {"RestorePasswordWidget", Match::Equal, &MakeAccountWidget},
-    {"LogoutConfirmationWidget", Match::Equal, &MakeAccountWidget},
+    {"BaseSignInWidget", Match::Equal, &MakeSignIn},
+    {"EmailLoginWidget", Match::Equal, &MakeEmailLogin},
+    {"OtherLoginWidget", Match::Equal, &MakeWhole<&tarnwick::OtherLoginWidgetView::Create>},
+    {"LogOutWidget", Match::Equal, &MakeWhole<&tarnwick::LogOutWidgetView::Create>},
+    {"SwitchAccountsWidget", Match::Equal, &MakeWhole<&tarnwick::SwitchAccountsWidgetView::Create>},
+    {"VerifyEmailWidget", Match::Equal, &MakeWhole<&tarnwick::EmailValidationWidgetView::Create>},
+    {"EditEmailWidget", Match::Equal, &MakeEmailEdit},
+    {"RestorePasswordWidget", Match::Equal, &MakeWhole<&tarnwick::RestorePasswordWidgetView::Create>},
+    {"LogoutConfirmationWidget", Match::Equal, &MakeWhole<&tarnwick::LogoutConfirmationWidget::Create>},
     {"ReconnectGenericInfoWidget", Match::Equal, &MakeReconnectNotice},
-    {"SubscriptionSaleSuccessWidget", Match::Equal, &MakeSubscriptionWidget},
-    {"SubscriptionSaleCalendarWidget", Match::Equal, &MakeSubscriptionWidget},
-    {"SubscriptionSaleFailureWidget", Match::Equal, &MakeSubscriptionWidget},
-    {"SubscriptionSaleInfoWidget", Match::Equal, &MakeSubscriptionWidget},
+    {"SubscriptionSaleSuccessWidget", Match::Equal, &MakeWhole<&tarnwick::SubscriptionSaleSuccessWidget::Create>},
+    {"SubscriptionSaleCalendarWidget", Match::Equal, &MakeWhole<&tarnwick::SubscriptionSaleCalendarWidget::Create>},
+    {"SubscriptionSaleFailureWidget", Match::Equal, &MakeWhole<&tarnwick::SubscriptionSaleFailureWidget::Create>},
+    {"SubscriptionSaleInfoWidget", Match::Equal, &MakeWhole<&tarnwick::SubscriptionSaleInfoWidget::Create>},
     {"GDPRWidget", Match::Equal, &MakeDataConsent},
 };
 
