@@ -4,7 +4,6 @@
 #include "casino/app/SunnyCoveUtils.h"
 #include "core/TWPlatformSDKManager.h"
 #include "data/player/SunnyUserData.h"
-#include "foundation/NotBuiltYet.h"
 #include "games/web/SpinGameManager.h"
 #include "lobby/catalogue/SlotMachineVO.h"
 #include "services/ads/TWPlacementManager.h"
@@ -12,6 +11,8 @@
 #include "services/ads/TWPlatformEventManager.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/sales/TWSalesVO.h"
+#include "store/screens/PurchaseDisabledPopup.h"
+#include "ui/popups/TWPopupManager.h"
 
 using namespace tarnwick;
 using namespace velisto;
@@ -57,8 +58,8 @@ void SCCGameDelegate::HandleLOCState(bool outOfCoins) {
     }
 
     if (!GameData().isPurchaseEnabled()) {
-        // For the source "ooc" or "loc".
-        NOT_BUILT_YET("PurchaseDisabledPopup");
+        const Ref<TWPopupScreen> popup = PurchaseDisabledPopup::Create(outOfCoins ? "ooc" : "loc");
+        TWPopupManager::GetInstance()->AddPopup(popup.Get(), false);
     } else if (outOfCoins) {
         TWPlatformEventManager::GetInstance()->TriggerOOC(getActiveScreenName());
     } else {

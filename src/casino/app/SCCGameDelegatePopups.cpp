@@ -5,22 +5,33 @@
 #include "casino/app/popups/ScoreBoxRedirectionPopup.h"
 #include "core/popups/GameReloadPopup.h"
 #include "data/config/LosingStreakBonusVO.h"
+#include "data/player/IncentivesVO.h"
 #include "data/player/MobileDefaultsVO.h"
+#include "features/accounts/TWPlayerStatsPopupWidgetView.h"
 #include "features/bonuses/popups/LosingStreakGiftPopup.h"
 #include "features/bonuses/welcome/WelcomeBonus.h"
 #include "features/leaderboards/TWLeaderboardManager.h"
 #include "features/levels/TWCasinoLevelUpPopup.h"
+#include "features/social/FacebookSyncRewardPopup.h"
+#include "features/social/FbConnectPopup.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "features/vip/VIPPopups.h"
 #include "foundation/NotBuiltYet.h"
+#include "foundation/NumberConversion.h"
 #include "foundation/TreeReaders.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
 #include "services/ads/TWPlatformEventManager.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/settings/TWSettingsPopup.h"
+#include "store/purchases/DaubAlertWidget.h"
+#include "store/purchases/PowerupCartWidget.h"
 #include "store/sales/TWSalesManager.h"
+#include "store/screens/CoinsViewPopup.h"
+#include "store/screens/PurchaseDisabledPopup.h"
 #include "ui/popups/GenericTextDisplayPopup.h"
 #include "ui/popups/TWCustomPopup.h"
+#include "ui/popups/TWGenericPopup.h"
+#include "ui/popups/TWGenericPopupConfiguration.h"
 #include "ui/popups/TWPopupManager.h"
 
 // The app's popups by name, asked before the casino's.
@@ -33,6 +44,9 @@ namespace sunnyCove {
 namespace {
 
 using Popup = Ref<TWPopupScreen>;
+
+constexpr int kProfileFavouritesShown = 3;
+constexpr std::int64_t kStandardSocialLoginReward = 25000;
 
 /// A framed popup that hosts the widgets of one layout. The parameters, when given, wait for those widgets under the
 /// popup's name.
@@ -182,16 +196,13 @@ void ReportPurchaseCartOpened() {
 
 /// The cart that the sales manager chose last; a name of no known cart opens nothing.
 Popup MakePurchaseCart(SCCGameDelegate& delegate, const std::string& name, EngineDictionary*) {
-    if (!delegate.getActiveCartToLoad().salesVO) return nullptr;
-    if (name.find("coin") != std::string::npos) {
-        NOT_BUILT_YET("CoinsViewPopup");
-    } else if (name.find("powerup") != std::string::npos) {
-        NOT_BUILT_YET("PowerupCartWidget");
-    } else if (name.find("daubAlert") != std::string::npos) {
-        NOT_BUILT_YET("DaubAlertWidget");
-    } else {
-        ReportPurchaseCartOpened();
-    }
+    const whitelabel::ActiveSaleData& cart = delegate.getActiveCartToLoad();
+    TWSalesVO* sale = cart.salesVO.Get();
+    if (!sale) return nullptr;
+    if (name.find("coin") != std::string::npos) return CoinsViewPopup::Create(sale, cart.isPopup);
+    if (name.find("powerup") != std::string::npos) return PowerupCartWidget::Create(sale, cart.isPopup);
+    if (name.find("daubAlert") != std::string::npos) return DaubAlertWidget::Create(sale, cart.isPopup);
+    ReportPurchaseCartOpened();
     return nullptr;
 }
 
@@ -203,10 +214,7 @@ Popup MakeCoinCart(SCCGameDelegate& delegate, const std::string&, EngineDictiona
 
 /// The first running sale of the tags in this order, or the coin cart when none runs.
 Popup MakeSale(SCCGameDelegate& delegate, const std::string&, EngineDictionary*) {
-    if (!GameData().isPurchaseEnabled()) {
-        NOT_BUILT_YET("PurchaseDisabledPopup");
-        return nullptr;
-    }
+    if (!GameData().isPurchaseEnabled()) return PurchaseDisabledPopup::Create("sale");
     TWSalesManager* sales = TWSalesManager::GetInstance();
     for (const char* tag : {"nps", "sale", "subscription"}) {
         if (!sales->GetTaggedSaleActiveStatus(tag)) continue;
@@ -217,18 +225,38 @@ Popup MakeSale(SCCGameDelegate& delegate, const std::string&, EngineDictionary*)
     ReportPurchaseCartOpened();
     return nullptr;
 }
-Popup MakeProfileStats(SCCGameDelegate&, const std::string&, EngineDictionary*) {
-    NOT_BUILT_YET("TWPlayerStatsPopupWidgetView");
-    return nullptr;
+
+/// Opens on the slots tab.
+Popup MakeProfileStats(SCCGameDelegate& delegate, const std::string&, EngineDictionary*) {
+    auto view =
+        TWPlayerStatsPopupWidgetView::Create("PlayerStats", delegate.getActiveScreenName(), 0, kProfileFavouritesShown);
+    if (!view) return nullptr;
+    TWGenericPopupConfiguration configuration;
+    configuration.popupSize = PopupSize::Big;
+    configuration.contentLayoutName = "TWPlayerStatsPopup_layout_widget";
+    configuration.fontConfigFile = TWPlayerStatsPopupWidgetModel::_fontConfigFile;
+    configuration.closeNotificationName = "TWPlayerStatsPopup::ClosePopup";
+    configuration.customContentModel = std::make_unique<TWPlayerStatsPopupWidgetModel>();
+    configuration.customContentView = std::move(view);
+    return MakeRef<TWGenericPopup>(std::move(configuration));
 }
+
+/// The sign-in reward of the incentives sheet.
+std::int64_t SocialLoginReward() {
+    for (const auto& incentive : GameData().GetVOVector<IncentivesVO>(IncentivesVO::kSheet)) {
+        if (incentive->id == "login") return velisto::StringToNumber<std::int64_t>(incentive->amount);
+    }
+    return kStandardSocialLoginReward;
+}
+
 Popup MakeSocialReward(SCCGameDelegate&, const std::string&, EngineDictionary*) {
-    NOT_BUILT_YET("FacebookSyncRewardPopup");
-    return nullptr;
+    return FacebookSyncRewardPopup::Create(SocialLoginReward());
 }
+
 /// Only for a player who is not connected yet.
 Popup MakeSocialConnect(SCCGameDelegate&, const std::string&, EngineDictionary*) {
-    if (!TWFacebookAdapter::GetInstance()->IsLoggedIn()) NOT_BUILT_YET("FbConnectPopup");
-    return nullptr;
+    if (TWFacebookAdapter::GetInstance()->IsLoggedIn()) return nullptr;
+    return FbConnectPopup::Create();
 }
 
 using PopupMaker = Popup (*)(SCCGameDelegate&, const std::string&, EngineDictionary*);

@@ -9,7 +9,6 @@
 #include "data/player/UserSegmentation.h"
 #include "engine/base/Log.h"
 #include "features/vip/TWVIPManager.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/NumberConversion.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
@@ -23,6 +22,8 @@
 #include "services/support/HelpShiftManager.h"
 #include "store/purchases/TWInAppManager.h"
 #include "store/sales/TWSalesVO.h"
+#include "store/screens/PurchaseSuccessPopup.h"
+#include "store/subscriptions/SubscriptionSaleCollect.h"
 #include "store/subscriptions/SubscriptionSaleManager.h"
 #include "ui/popups/TWPopupManager.h"
 
@@ -58,8 +59,17 @@ struct PurchaseShown {
     bool subscriptionPack = false;
 };
 
-void ShowPurchaseSuccessPopup(const PurchaseShown& /*shown*/) { NOT_BUILT_YET("PurchaseSuccessPopup"); }
-void ShowSubscriptionCollect(TWSalesVO* /*subscription*/) { NOT_BUILT_YET("SubscriptionSaleCollect"); }
+void ShowPurchaseSuccessPopup(const PurchaseShown& shown) {
+    const Ref<TWPopupScreen> popup = PurchaseSuccessPopup::Create(
+        shown.baseCoins, shown.powerUps, shown.daubAlertTime, shown.vipBonus, shown.vipStatus, shown.analyticsName,
+        false, shown.coins, shown.loyaltyPoints, shown.growIn, shown.coinsCredited, shown.alreadyApplied,
+        shown.firstPurchase, shown.subscriptionPack);
+    TWPopupManager::GetInstance()->AddPopup(popup.Get(), true);
+}
+
+void ShowSubscriptionCollect(TWSalesVO* subscription) {
+    TWPopupManager::GetInstance()->AddPopup(SubscriptionSaleCollect::Create(subscription).Get(), false);
+}
 
 SunnyUserData* AppRecord() { return TWGame::GetCustomeUserData<SunnyUserData>(); }
 

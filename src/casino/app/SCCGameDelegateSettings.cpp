@@ -13,7 +13,6 @@
 #include "features/gifting/TWGiftingSystem.h"
 #include "features/levels/TWLevelManager.h"
 #include "features/social/TWFacebookAdapter.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSFileSaverAdapter.h"
@@ -29,6 +28,7 @@
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 #include "store/purchases/TWInAppManager.h"
+#include "store/screens/PurchaseDisabledPopup.h"
 #include "ui/popups/TWPopupManager.h"
 
 #include <array>
@@ -150,7 +150,9 @@ void SCCGameDelegate::LoadPopup(Text name) {
     WLGameDelegate::LoadPopup(name);
 }
 
-void SCCGameDelegate::LoadCartDisabledPopup(Text /*name*/) { NOT_BUILT_YET("PurchaseDisabledPopup"); }
+void SCCGameDelegate::LoadCartDisabledPopup(Text /*name*/) {
+    QueuePopup(PurchaseDisabledPopup::Create("purchase_cart"));
+}
 
 bool SCCGameDelegate::IsLobbyEnabled(Text buttonName) {
     for (std::size_t index = 0; index < kLobbyWords.size(); ++index) {

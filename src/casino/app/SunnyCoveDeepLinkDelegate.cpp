@@ -1,10 +1,12 @@
 #include "casino/app/SunnyCoveDeepLinkDelegate.h"
 
 #include "casino/CasinoAccess.h"
+#include "features/social/FbConnectPopup.h"
 #include "features/social/TWFacebookAdapter.h"
-#include "foundation/NotBuiltYet.h"
 #include "services/device/TWGenericUtils.h"
 #include "store/sales/TWSalesManager.h"
+#include "store/screens/PurchaseDisabledPopup.h"
+#include "ui/popups/TWPopupManager.h"
 
 using namespace tarnwick;
 using namespace whitelabel;
@@ -18,7 +20,9 @@ constexpr std::pair<std::string_view, const char*> kScreens[] = {
     {"KENO_LOBBY", "keno_lobby"},
 };
 
-void ShowPurchasesDisabled(const std::string& /*source*/) { NOT_BUILT_YET("PurchaseDisabledPopup"); }
+void ShowPurchasesDisabled(const std::string& source) {
+    TWPopupManager::GetInstance()->AddPopup(PurchaseDisabledPopup::Create(source).Get(), false);
+}
 
 } // namespace
 
@@ -31,7 +35,7 @@ void SunnyCoveDeepLinkDelegate::LoadPopup(const std::string& id) {
     } else if (id == kLTEM_SALE && !canPurchase) {
         ShowPurchasesDisabled("sale");
     } else if (id == kFB_CONNECT && !TWFacebookAdapter::GetInstance()->IsLoggedIn()) {
-        NOT_BUILT_YET("FbConnectPopup");
+        TWPopupManager::GetInstance()->AddPopup(FbConnectPopup::Create().Get(), false);
     }
 }
 

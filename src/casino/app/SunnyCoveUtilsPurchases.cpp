@@ -5,7 +5,6 @@
 #include "data/player/MobileDefaultsVO.h"
 #include "features/vip/TWVIPManager.h"
 #include "features/vip/VIPPopups.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSUserDefaults.h"
@@ -15,6 +14,7 @@
 #include "services/support/HelpShiftTagsVO.h"
 #include "store/purchases/TWInAppManager.h"
 #include "store/sales/TWSalesManager.h"
+#include "store/screens/PurchaseFailedPopup.h"
 #include "ui/popups/TWPopupManager.h"
 
 using namespace tarnwick;
@@ -148,8 +148,9 @@ void SunnyCoveUtils::ShowPurchaseFailPopup(EngineObject* purchase) {
         sales->setPurchaseCancelledFeedbackCount(timesAsked + 1);
         return;
     }
-    // An overlay, in its cancelled form (2) or its error form (0).
-    NOT_BUILT_YET("PurchaseFailedPopup");
+    const Ref<TWPopupScreen> popup = PurchaseFailedPopup::Create(
+        cancelled ? PurchaseFailedPopup::kPurchaseCancelled : PurchaseFailedPopup::kPurchaseError, true);
+    TWPopupManager::GetInstance()->AddPopup(popup.Get(), true);
 }
 
 void SunnyCoveUtils::PurchaseRestoringFailed() {

@@ -9,8 +9,9 @@
 #include "display/tween/EaseNames.h"
 #include "display/tween/Tweener.h"
 #include "engine/graphics/MatrixStack.h"
-#include "foundation/NotBuiltYet.h"
+#include "features/loyalty/GClubSupport.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "ui/popups/TWPopupManager.h"
 
 using namespace velisto;
 using namespace whitelabel;
@@ -170,8 +171,7 @@ void GClubConnect::TryAgainButtonPressed() {
 }
 
 void GClubConnect::ContactSupportBtnPressed() {
-    // An overlay, for the FAQ section `settings->ClubGHelpshiftKey`.
-    NOT_BUILT_YET("GClubSupport");
+    tarnwick::TWPopupManager::GetInstance()->AddPopup(GClubSupport::Create(settings->ClubGHelpshiftKey).Get(), true);
     TrackPlayerAction("property_number", "click", OpenedFromScreen());
     ClosePopup();
 }
