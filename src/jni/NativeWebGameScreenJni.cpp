@@ -1,5 +1,6 @@
 #include "jni/NativeWebGameScreenJni.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "display/EngineUtils.h"
 #include "engine/app/EngineDirector.h"
@@ -82,7 +83,7 @@ void nativeOrientationChanged(int /*orientation*/) {
 }
 
 void nativeHUDOrientationChanged() {
-    auto* hud = dynamic_cast<tarnwick::TWGenericHud*>(tarnwick::TWCasinoManager::GetInstance()->getHUD());
+    auto* hud = whitelabel::GenericHud();
     if (hud) hud->RefreshHUD(true);
 }
 

@@ -30,7 +30,7 @@ JSONRPCClient::Parameters RewardParameters(const std::string& last) {
 }
 
 void RefreshHud() {
-    if (auto* hud = dynamic_cast<TWGenericHud*>(Casino().getHUD())) hud->RefreshHUD(false);
+    if (auto* hud = GenericHud()) hud->RefreshHUD(false);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
@@ -134,7 +135,7 @@ void PageMessageHandler::HandleHigh5Message(EngineDictionary* message) {
         const auto win = RoundEndWin(message, m_round.m_currentWin);
         if (!win) return;
         m_round.m_roundState = kRoundEnded;
-        if (auto* hud = dynamic_cast<tarnwick::TWGenericHud*>(tarnwick::TWCasinoManager::GetInstance()->getHUD())) {
+        if (auto* hud = whitelabel::GenericHud()) {
             hud->RefreshHUD(false);
         }
         if (m_round.m_isOutOfCoinsPending) return PendingOutOfCoins();

@@ -1,5 +1,6 @@
 #include "lobby/hud/HudDueloraWidget.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
@@ -34,13 +35,11 @@ bool InTournamentMachine() { return Tournaments() && Tournaments()->getIsTournam
 std::int64_t Now() { return static_cast<std::int64_t>(engine::Clock::Seconds()); }
 
 void PlayCartAndDuelora(bool showTournament, bool announce) {
-    if (auto* hud = dynamic_cast<TWGenericHud*>(TWCasinoManager::GetInstance()->getHUD()))
-        hud->PlayCartAndDueloraAnimation(showTournament, announce);
+    if (auto* hud = whitelabel::GenericHud()) hud->PlayCartAndDueloraAnimation(showTournament, announce);
 }
 
 void HideSideMenuBubble() {
-    if (auto* hud = dynamic_cast<TWGenericHud*>(TWCasinoManager::GetInstance()->getHUD()))
-        hud->HideSideMenuMessageBox();
+    if (auto* hud = whitelabel::GenericHud()) hud->HideSideMenuMessageBox();
 }
 
 bool SideMenuOnScreen() {

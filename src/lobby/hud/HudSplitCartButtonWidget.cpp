@@ -1,5 +1,6 @@
 #include "lobby/hud/HudSplitCartButtonWidget.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
@@ -16,7 +17,7 @@ constexpr const char* kBuy = "sw_buy_button";
 constexpr const char* kBuyCoins = "sw_buy_coins_button";
 
 bool IsSaleOn() {
-    const auto* hud = dynamic_cast<TWGenericHud*>(TWCasinoManager::GetInstance()->getHUD());
+    const auto* hud = whitelabel::GenericHud();
     if (hud && hud->getIsSaleFromHUDPaused()) return false;
     TWSalesManager& sales = *TWSalesManager::GetInstance();
     return sales.GetActiveSale() || !sales.getSaleCartType().empty();

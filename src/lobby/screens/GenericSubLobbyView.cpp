@@ -1,5 +1,6 @@
 #include "lobby/screens/GenericSubLobbyView.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "casino/WLGameDelegate.h"
 #include "casino/WLUtility.h"
@@ -63,7 +64,7 @@ bool SurfacingTriggered(bool recordFlag, const char* key) {
 void GenericSubLobbyView::OnViewLoad() {
     velisto::Observe(kRankUpCompleted, this, &GenericSubLobbyView::HandleSurfacings);
 
-    tarnwick::TWGenericHud* hud = LobbyScreen::GenericHud();
+    tarnwick::TWGenericHud* hud = GenericHud();
     const bool fromMachine = hud && hud->getIsExitingMachine();
     if (fromMachine) hud->setIsExitingMachine(false);
     ReportEntry(fromMachine);

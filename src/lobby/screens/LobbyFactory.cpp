@@ -1,5 +1,6 @@
 #include "lobby/screens/LobbyFactory.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "casino/WLGameDelegate.h"
 #include "casino/WLUtility.h"
@@ -155,7 +156,7 @@ void RecordLobbyEntry(const std::string& screen, const std::string& left, bool w
         "lobby_entry", "", screen, left.empty() ? "" : "open_from_" + left, Decimal(casino->GetPrimaryCurrency()),
         Decimal(casino->GetXP()), withSecondaryCurrency ? Decimal(casino->GetSecondaryCurrency()) : "",
         tarnwick::TrackingTarget::All, "");
-    tarnwick::TWGenericHud* hud = whitelabel::LobbyScreen::GenericHud();
+    tarnwick::TWGenericHud* hud = whitelabel::GenericHud();
     if (tarnwick::TWCartButtonController* cart = hud ? hud->getCartButtonController() : nullptr)
         cart->setInitiatingScreen(screen);
 }

@@ -1,5 +1,6 @@
 #include "lobby/screens/LobbyScreen.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoHUD.h"
 #include "casino/TWCasinoManager.h"
 #include "features/levels/TWLevelManager.h"
@@ -13,8 +14,6 @@ namespace {
 tarnwick::TWCasinoHUD* Hud() { return tarnwick::TWCasinoManager::GetInstance()->getHUD(); }
 
 } // namespace
-
-tarnwick::TWGenericHud* LobbyScreen::GenericHud() { return dynamic_cast<tarnwick::TWGenericHud*>(Hud()); }
 
 void LobbyScreen::ShowLevelOnHud() {
     tarnwick::TWGenericHud* hud = GenericHud();

@@ -4,10 +4,6 @@
 #include "ui/widgets/TWWidgetController.h"
 #include "ui/widgets/TWWidgetView.h"
 
-namespace tarnwick {
-class TWGenericHud;
-}
-
 namespace whitelabel {
 
 /// What every lobby screen is: one widget view under the casino HUD, and that view's controller. A touch that the HUD
@@ -24,9 +20,6 @@ public:
     bool HandleTouchAtX(int x, int y) override;
     bool HandleTouchMoveAtX(int x, int y) override;
     bool HandleTouchEndAtX(int x, int y) override;
-
-    /// The HUD as the lobbies know it; null without one.
-    static tarnwick::TWGenericHud* GenericHud();
 
 protected:
     /// Has the view drawn and touched.

@@ -1,5 +1,6 @@
 #include "lobby/screens/MainLobby.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "casino/WLUtility.h"
 #include "core/TWGame.h"
@@ -30,7 +31,7 @@ bool IsSessionRevealDone() {
 }
 
 void SetHudBackButtonEnabled(bool enabled) {
-    tarnwick::TWGenericHud* hud = LobbyScreen::GenericHud();
+    tarnwick::TWGenericHud* hud = GenericHud();
     auto* button = hud ? hud->GetLayoutObjectByName<tarnwick::TWButton>("BackButton") : nullptr;
     if (!button) return;
     if (enabled)

@@ -1,5 +1,6 @@
 #include "lobby/screens/MainLobbyView.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "casino/WLGameDelegate.h"
 #include "casino/WLUtility.h"
@@ -102,7 +103,7 @@ void MainLobbyView::OnViewLoad() {
         animationSequencer->SetAnimationEndCallback({this, &MainLobbyView::LobbySetupComplete});
         animationSequencer->PlayAnimationAndInit("readyToReveal", 0);
     }
-    if (tarnwick::TWGenericHud* hud = LobbyScreen::GenericHud()) {
+    if (tarnwick::TWGenericHud* hud = GenericHud()) {
         const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
         if (auto* cart = hud->getCartButtonController(); cart && delegate)
             cart->setInitiatingScreen(delegate->getActiveScreenName());

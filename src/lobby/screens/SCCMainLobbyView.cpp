@@ -1,5 +1,6 @@
 #include "lobby/screens/SCCMainLobbyView.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "casino/WLUtility.h"
 #include "casino/app/SCCGameDelegate.h"
@@ -155,7 +156,7 @@ void SCCMainLobbyView::InstallGeneralHud() {
         casino->setHUD(general);
         general->setIsHudVisible(true);
     }
-    if (auto* hud = dynamic_cast<tarnwick::TWGenericHud*>(general)) hud->setIsExitingMachine(false);
+    if (auto* hud = whitelabel::GenericHud()) hud->setIsExitingMachine(false);
 }
 
 void SCCMainLobbyView::NoteVisitToMachine() {

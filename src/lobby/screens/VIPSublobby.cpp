@@ -1,5 +1,6 @@
 #include "lobby/screens/VIPSublobby.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "core/TWGame.h"
@@ -61,7 +62,7 @@ void VIPSublobbyView::OnViewLoad() {
     StartDecorations();
     animationSequencer->SetAnimationEndCallback({this, &VIPSublobbyView::LoopAnimationComplete});
     animationSequencer->PlayAnimationAndInit(kLoopAnimation, 0);
-    if (tarnwick::TWGenericHud* hud = whitelabel::LobbyScreen::GenericHud()) {
+    if (tarnwick::TWGenericHud* hud = whitelabel::GenericHud()) {
         if (auto* back = hud->GetLayoutObjectByName<tarnwick::TWButton>("BackButton")) back->EnableButton();
     }
 }
@@ -99,7 +100,7 @@ void VIPSublobbyView::OnViewUnload() {
     auto* delegate = TWGame::GetCustomeGameDelegate<SCCGameDelegate>();
     tarnwick::TWCasinoHUD* general = delegate ? delegate->getGeneralGameHUD() : nullptr;
     if (general) tarnwick::TWCasinoManager::GetInstance()->setHUD(general);
-    PrepareHud(whitelabel::LobbyScreen::GenericHud(), "");
+    PrepareHud(whitelabel::GenericHud(), "");
 }
 
 velisto::VLSDrawable* VIPSublobbyView::CreateEntry(const velisto::LayoutEntry& entry) {

@@ -1,5 +1,6 @@
 #include "lobby/side_menu/TWSideMenuManager.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
@@ -45,7 +46,7 @@ bool HasChallengeToday() {
 }
 
 void HideHudMessageBox() {
-    if (auto* hud = dynamic_cast<TWGenericHud*>(TWCasinoManager::GetInstance()->getHUD())) hud->HideHudMessageBox();
+    if (auto* hud = whitelabel::GenericHud()) hud->HideHudMessageBox();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/popups/AppInboxPopup.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "core/TWPlatformSDKManager.h"
@@ -215,7 +216,7 @@ void AppInboxPopup::UnloadContent() {
 }
 
 void AppInboxPopup::NotifyAppInboxClose() {
-    if (auto* hud = dynamic_cast<TWGenericHud*>(TWCasinoManager::GetInstance()->getHUD())) hud->RefreshHUD(false);
+    if (auto* hud = whitelabel::GenericHud()) hud->RefreshHUD(false);
     applyTween = false;
     ClosePopUp();
 }

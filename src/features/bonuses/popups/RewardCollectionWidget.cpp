@@ -37,7 +37,7 @@ void RewardCollectionWidget::OnViewLoad() { Model().Track("trigger"); }
 
 void RewardCollectionWidget::OnViewUnload() {
     Model().Track("close");
-    if (auto* hud = dynamic_cast<TWGenericHud*>(whitelabel::Casino().getHUD())) hud->ClearCollectCoinsFromDelegate();
+    if (auto* hud = whitelabel::GenericHud()) hud->ClearCollectCoinsFromDelegate();
     auto* casino = TWGame::GetCustomeGameDelegate<whitelabel::WLGameDelegate>();
     if (!casino || !casino->getExitMachineAfterRewardCollection()) return;
     casino->setExitMachineAfterRewardCollection(false);
@@ -116,7 +116,7 @@ void RewardCollectionWidget::OnCollectNowButtonClicked() {
 }
 
 bool RewardCollectionWidget::FlyCoins() {
-    auto* hud = dynamic_cast<TWGenericHud*>(whitelabel::Casino().getHUD());
+    auto* hud = whitelabel::GenericHud();
     if (!hud) return false;
     hud->CollectCoinsFrom({static_cast<float>(GetWorldCoordinateX(static_cast<int>(coinIconCenter.x))),
                            static_cast<float>(GetWorldCoordinateY(static_cast<int>(coinIconCenter.y)))},
