@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -38,6 +39,12 @@ void WaitForWorkers() {
 }
 
 constexpr const char* kOwnProcessMark = "SUNNYCOVE_BENCH_ALONE";
+
+double ThreadCpuSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 /// The figures of the single benchmark in the file.
 void CopyFigures(benchmark::State& state, const std::filesystem::path& file) {
@@ -96,11 +103,13 @@ public:
             return;
         }
         const auto start = std::chrono::steady_clock::now();
+        const double startCpu = ThreadCpuSeconds();
         host.RunFrame(drawn);
         drawn ? glFinish() : glFlush();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double cpuSeconds = ThreadCpuSeconds() - startCpu;
         const std::vector<std::string> screens = host::probe::ScreenNames();
-        times.push_back({seconds, screens.empty() ? "none" : screens.front()});
+        times.push_back({seconds, cpuSeconds, screens.empty() ? "none" : screens.front()});
     }
 
     host::Host& host;
@@ -151,7 +160,7 @@ std::size_t ResidentBytes() {
 std::string FirstSpinJourney() {
     std::ifstream journey(test::SourceDirectory() / "tests/journeys/first_spin.journey");
     std::string script;
-    for (std::string line; std::getline(journey, line);) {
+    for (std::string line; std::getline(journey, line) && line != "restart";) {
         if (!line.starts_with("shot ")) script += line + '\n';
     }
     return script;

@@ -34,6 +34,8 @@ public:
     void TimeFrames(bool timed, bool drawn = true);
     struct FrameTime {
         double seconds = 0;
+        /// What the frame's own thread spent on it, which another process's load on the machine does not stretch.
+        double cpuSeconds = 0;
         /// The screen that was on top, or "none" between screens.
         std::string screen;
     };
@@ -62,7 +64,8 @@ std::size_t HeapInUse();
 /// Bytes of memory that the process holds.
 std::size_t ResidentBytes();
 
-/// The journey of a new player's first spin, as the tests play it, without its screenshots.
+/// The journey of a new player's first spin, as the tests play it, without its screenshots and up to its restart: one
+/// casino is one process.
 std::string FirstSpinJourney();
 
 } // namespace bench

@@ -79,18 +79,24 @@ void TimeTheRoad(benchmark::State& state, bool drawn) {
             return state.SkipWithError(error.what());
         }
         std::vector<double> times;
+        std::vector<double> cpuTimes;
         std::map<std::string, int> slowByScreen;
-        for (const auto& [seconds, screen] : casino.FrameTimes()) {
+        for (const auto& [seconds, cpuSeconds, screen] : casino.FrameTimes()) {
             times.push_back(seconds);
+            cpuTimes.push_back(cpuSeconds);
             if (seconds >= kFrameBudget) ++slowByScreen[screen];
         }
         std::sort(times.begin(), times.end());
+        std::sort(cpuTimes.begin(), cpuTimes.end());
         const auto slow = std::count_if(times.begin(), times.end(), [](double time) { return time >= kFrameBudget; });
         state.counters["frames"] = static_cast<double>(times.size());
         state.counters["slow_frames"] = static_cast<double>(slow);
         state.counters["p99_ms"] = times.empty() ? 0 : times[times.size() * 99 / 100] * 1e3;
         state.counters["median_ms"] = times.empty() ? 0 : times[times.size() / 2] * 1e3;
         state.counters["max_ms"] = times.empty() ? 0 : times.back() * 1e3;
+        state.counters["cpu_p99_ms"] = cpuTimes.empty() ? 0 : cpuTimes[cpuTimes.size() * 99 / 100] * 1e3;
+        state.counters["cpu_slow_frames"] = static_cast<double>(
+            std::count_if(cpuTimes.begin(), cpuTimes.end(), [](double time) { return time >= kFrameBudget; }));
         std::string label = slow * 100 <= static_cast<long>(times.size()) ? "within the limit" : "above the limit";
         for (const auto& [screen, count] : slowByScreen) label += "; " + screen + " " + std::to_string(count);
         state.SetLabel(label);
