@@ -1,6 +1,7 @@
 #include "net/assets/TWAssetDownloadManager.h"
 
 #include "data/config/TWGameDataManager.h"
+#include "foundation/Thread.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSFileSaverAdapter.h"
@@ -20,6 +21,43 @@ namespace {
 
 constexpr const char* kRecordsFile = "ASSETS_LOCAL_DATA.json";
 constexpr const char* kFoldersFile = "TW_ADM_LOCAL_ASSETS.json";
+/// Carries an `InstallOutcome` under "outcome" and the asset's id.
+constexpr const char* kInstallChecked = "TWAssetDownloadManager::InstallChecked";
+
+enum class InstallOutcome { kInstalled, kDamaged, kFailed };
+
+/// What a worker needs to check and install one download, copied so that it touches nothing of the main thread's.
+struct InstallJob {
+    std::string id;
+    std::string file;
+    std::string checksum;
+    std::string folder;
+    std::string fileName;
+
+    static InstallJob For(const AssetsVO& record) {
+        return {record.id, record.GetDownloadPath(), record.checksum, InDocuments(record.fileDestination),
+                asset_paths::FileNameOf(record.assetURL)};
+    }
+
+    /// Puts the file, or what the archive holds, in the asset's folder.
+    bool Unpack() const {
+        TWAssetDownloadManager::CheckAndCreateFolder(folder);
+        if (!asset_paths::IsZip(file))
+            return VLSFileSaverAdapter::MoveFileInDocumentFrom(file, folder + "/" + fileName);
+        if (!VLSFileSaverAdapter::ExtractFilesIn(file, folder)) return false;
+        VLSFileSaverAdapter::RemoveFileInDocuments(file);
+        return true;
+    }
+
+    InstallOutcome Run() const {
+        if (velisto::VLSUtils::digestFile(file) != checksum) return InstallOutcome::kDamaged;
+        return Unpack() ? InstallOutcome::kInstalled : InstallOutcome::kFailed;
+    }
+
+    void Report(InstallOutcome outcome) const {
+        velisto::Post(kInstallChecked, tree::MakeDictionary({{"id", id}, {"outcome", static_cast<int>(outcome)}}));
+    }
+};
 
 Ref<TWAssetDownloadManager>& Instance() {
     static auto* instance = new Ref<TWAssetDownloadManager>;
@@ -50,6 +88,7 @@ TWAssetDownloadManager::TWAssetDownloadManager()
       localAssets(Load(kFoldersFile)) {
     velisto::Observe(TWAssetDownloadEvents::SaveAssetLocalData, this,
                      &TWAssetDownloadManager::SaveToLocalFromNotification);
+    velisto::Observe(kInstallChecked, this, &TWAssetDownloadManager::FinishInstall);
     CheckAndCreateFolder(InDocuments(_downloadFolder));
 }
 
@@ -151,31 +190,39 @@ void TWAssetDownloadManager::Extract(const std::string& queueName, const EngineA
     }
 }
 
-bool TWAssetDownloadManager::UpdateAssetStatus(const std::string& id, int status) {
-    AssetsVO* record = GetRecord(id);
-    if (!record) return false;
-    const bool downloaded = status == AssetStatus::kDownloaded;
-    if (downloaded && velisto::VLSUtils::digestFile(record->GetDownloadPath()) != record->checksum) return false;
+void TWAssetDownloadManager::InstallDownload(const std::string& id) {
+    const AssetsVO* record = GetRecord(id);
+    if (!record) return InstallJob{id, "", "", "", ""}.Report(InstallOutcome::kFailed);
+    // Two queues may hold transfers of the same asset: one install serves them both.
+    if (!installing.insert(id).second) return;
+    const InstallJob job = InstallJob::For(*record);
+    if (!system_util::RunDetached([job] { job.Report(job.Run()); })) job.Report(InstallOutcome::kFailed);
+}
 
-    const bool installed = downloaded && Install(*record);
-    velisto::PostReplacing(TWAssetDownloadEvents::SaveAssetLocalData);
-    return installed;
+void TWAssetDownloadManager::FinishInstall(EngineDictionary* outcome) {
+    const std::string id = tree::Text(outcome, "id");
+    const auto result = static_cast<InstallOutcome>(tree::Int(outcome, "outcome"));
+    installing.erase(id);
+    AssetsVO* record = GetRecord(id);
+    const bool installed = record && result == InstallOutcome::kInstalled;
+    if (installed) MarkInstalled(*record);
+    if (result != InstallOutcome::kDamaged) velisto::PostReplacing(TWAssetDownloadEvents::SaveAssetLocalData);
+
+    // A queue may end, or start the next download, while it hears this.
+    std::vector<Ref<TWDownloadQueue>> queues = replacedQueues;
+    for (const auto& [name, queue] : downloadQueues) queues.push_back(queue);
+    for (TWDownloadQueue* queue : queues) queue->InstallFinished(id, installed);
 }
 
 bool TWAssetDownloadManager::Install(AssetsVO& record) {
-    const std::string file = record.GetDownloadPath();
-    const std::string folder = InDocuments(record.fileDestination);
-    CheckAndCreateFolder(folder);
-    if (asset_paths::IsZip(file)) {
-        if (!VLSFileSaverAdapter::ExtractFilesIn(file, folder)) return false;
-        VLSFileSaverAdapter::RemoveFileInDocuments(file);
-    } else if (!VLSFileSaverAdapter::MoveFileInDocumentFrom(file,
-                                                            folder + "/" + asset_paths::FileNameOf(record.assetURL))) {
-        return false;
-    }
+    if (!InstallJob::For(record).Unpack()) return false;
+    MarkInstalled(record);
+    return true;
+}
+
+void TWAssetDownloadManager::MarkInstalled(AssetsVO& record) {
     record.assetStatus = AssetStatus::kInstalled;
     record.ExtractionCompleted();
-    return true;
 }
 
 void TWAssetDownloadManager::NotifyStatus(const std::string& queueName, const EngineArray* ids,

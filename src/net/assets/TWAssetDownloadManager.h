@@ -5,6 +5,7 @@
 #include "net/assets/AssetsVO.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,8 +64,9 @@ public:
     void Download(const std::string& queueName, const EngineArray* records);
     /// Downloads or installs whatever these assets still need. Unknown ids are skipped.
     void Extract(const std::string& queueName, const EngineArray* ids);
-    /// Checks and installs a finished download; false when it has to be fetched again.
-    bool UpdateAssetStatus(const std::string& id, int status);
+    /// Checks and installs a finished download on a worker thread, so that unpacking and writing its files holds up
+    /// no frame. Every queue then hears `InstallFinished` on the main thread; false means it has to be fetched again.
+    void InstallDownload(const std::string& id);
     /// Reports on the queue or, without one, on the assets. A finished queue is forgotten once it has been reported.
     void NotifyStatus(const std::string& queueName, const EngineArray* ids,
                       TWAssetDownloadNotificationDelegate* delegate);
@@ -117,12 +119,17 @@ private:
     std::vector<AssetsVO*> FindRecords(const EngineArray* ids) const;
     TWDownloadQueue* FindQueue(const std::string& name) const;
     void StoreQueue(TWDownloadQueue* queue);
+    /// At once, on this thread.
     bool Install(AssetsVO& record);
+    void FinishInstall(EngineDictionary* outcome);
+    static void MarkInstalled(AssetsVO& record);
 
     std::map<std::string, Ref<TWDownloadQueue>> downloadQueues;
     /// Queues that have lost their name to a newer one, kept while their transfers run.
     std::vector<Ref<TWDownloadQueue>> replacedQueues;
     std::vector<Ref<AssetsVO>> autoQueueRecords;
+    /// Ids whose download is being checked and installed on a worker.
+    std::set<std::string> installing;
     /// Records by id.
     Ref<EngineDictionary> casinoAssetData;
     /// What has been saved about each record, by id.

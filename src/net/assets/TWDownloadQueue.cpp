@@ -57,13 +57,21 @@ int TWDownloadQueue::AddAssetToQueue(AssetsVO* record) {
 
 void TWDownloadQueue::SingleFileDownloadCompleted(EngineString* assetID) {
     const std::string id = tree::Text(assetID);
-    for (auto download = downloadObjects.begin(); download != downloadObjects.end(); ++download) {
+    for (TWDownloadObject& download : downloadObjects) {
         // One that is installed already, or has given up, has no part in another queue's transfer of the same asset.
-        if (download->assetID != id || !download->transferring) continue;
+        if (download.assetID != id || !download.transferring || download.installing) continue;
+        download.installing = true;
+        return TWAssetDownloadManager::GetInstance()->InstallDownload(id);
+    }
+}
+
+void TWDownloadQueue::InstallFinished(const std::string& assetID, bool installed) {
+    for (auto download = downloadObjects.begin(); download != downloadObjects.end(); ++download) {
+        if (download->assetID != assetID || !download->installing) continue;
+        download->installing = false;
         download->transferring = false;
-        if (TWAssetDownloadManager::GetInstance()->UpdateAssetStatus(id, AssetStatus::kDownloaded))
-            return OnInstalled(download);
-        download->RestartDownload(false);
+        if (installed) return OnInstalled(download);
+        return download->RestartDownload(false);
     }
 }
 

@@ -43,6 +43,8 @@ private:
     AssetTransfer transfer;
     /// From the start of a transfer until it has failed or the queue has dealt with its file.
     bool transferring = false;
+    /// While its file is being checked and installed.
+    bool installing = false;
 };
 
 /// A named group of asset downloads that run side by side. It has the manager install each finished file, and fetches
@@ -55,6 +57,8 @@ public:
 
     /// Starts the record unless the queue is full, and returns its status.
     int AddAssetToQueue(AssetsVO* record);
+    /// Told by the manager once a finished download has been checked and, unless it was damaged, installed.
+    void InstallFinished(const std::string& assetID, bool installed);
     /// From 0 to 100.
     float GetProgression() const;
     int GetStatus() const;
