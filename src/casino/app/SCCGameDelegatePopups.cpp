@@ -16,7 +16,6 @@
 #include "features/social/FbConnectPopup.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "features/vip/VIPPopups.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/NumberConversion.h"
 #include "foundation/TreeReaders.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
@@ -54,6 +53,9 @@ struct CustomPopupRow {
     const char* name;
     PopupSize size;
     const char* layout;
+    /// The widget that fills the popup, where the game may be unable to make it: the popup then opens nothing rather
+    /// than an empty frame, some of which could not even be closed.
+    const char* content = nullptr;
     const char* widgetPrefix = "";
     bool closable = true;
     bool keepsParameters = false;
@@ -61,53 +63,36 @@ struct CustomPopupRow {
 };
 
 const CustomPopupRow kCustomPopups[] = {
-    {"GiftCenter", PopupSize::Big, "TWGiftingCenterPopup"},
-    {"TWEmailConnectPopup", PopupSize::Big, "TWEmailConnectPopup", "", true, true},
-    {"IDFAPopup", PopupSize::Medium, "IDFAPopup", "", false},
-    {"SingleSignOnPopup", PopupSize::Big, "SingleSignOnPopup", "", true, true},
-    {"SwitchAccountsPopup", PopupSize::Big, "SwitchAccountsPopup", "", false, true},
-    {"VerifyEmailPopup", PopupSize::Big, "VerifyEmailPopup"},
-    {"EditEmailPopup", PopupSize::Big, "EditEmailPopup"},
-    {"RestorePasswordPopup", PopupSize::Big, "RestorePasswordPopup"},
-    {"ReconnectInfoPopup", PopupSize::Medium, "GenericInfoPopup", "Reconnect", false},
-    {"LogoutConfirmationPopup", PopupSize::Small, "LogoutConfirmationPopup", "", false, true},
-    {"SubscriptionSaleSuccessPopup", PopupSize::Big, "SubscriptionSaleSuccessPopup"},
-    {"SubscriptionSaleCalendarPopup", PopupSize::Big, "SubscriptionSaleCalendarPopup"},
-    {"SubscriptionSaleFailurePopup", PopupSize::Big, "SubscriptionSaleFailurePopup", "", true, true},
-    {"SubscriptionSaleInfoPopup", PopupSize::Big, "SubscriptionSaleInfoPopup"},
-    {"DeleteMyAccountPopup", PopupSize::Medium, "DeleteMyAccountPopup"},
-    {"ForceUpdateRewardPopup", PopupSize::Medium, "RewardCollectionPopup", "ForceUpdate"},
-    {"GDPRPopup", PopupSize::Big, "GDPRPopup", "", true, false, false},
+    {"GiftCenter", PopupSize::Big, "TWGiftingCenterPopup", "TWGiftTabWidget"},
+    {"TWEmailConnectPopup", PopupSize::Big, "TWEmailConnectPopup", "TWEmailConnectWidget", "", true, true},
+    {"IDFAPopup", PopupSize::Medium, "IDFAPopup", nullptr, "", false},
+    {"SingleSignOnPopup", PopupSize::Big, "SingleSignOnPopup", "BaseSignInWidget", "", true, true},
+    {"SwitchAccountsPopup", PopupSize::Big, "SwitchAccountsPopup", "SwitchAccountsWidget", "", false, true},
+    {"VerifyEmailPopup", PopupSize::Big, "VerifyEmailPopup", "VerifyEmailWidget"},
+    {"EditEmailPopup", PopupSize::Big, "EditEmailPopup", "EditEmailWidget"},
+    {"RestorePasswordPopup", PopupSize::Big, "RestorePasswordPopup", "RestorePasswordWidget"},
+    {"ReconnectInfoPopup", PopupSize::Medium, "GenericInfoPopup", nullptr, "Reconnect", false},
+    {"LogoutConfirmationPopup", PopupSize::Small, "LogoutConfirmationPopup", "LogoutConfirmationWidget", "", false,
+     true},
+    {"SubscriptionSaleSuccessPopup", PopupSize::Big, "SubscriptionSaleSuccessPopup", "SubscriptionSaleSuccessWidget"},
+    {"SubscriptionSaleCalendarPopup", PopupSize::Big, "SubscriptionSaleCalendarPopup",
+     "SubscriptionSaleCalendarWidget"},
+    {"SubscriptionSaleFailurePopup", PopupSize::Big, "SubscriptionSaleFailurePopup", "SubscriptionSaleFailureWidget",
+     "", true, true},
+    {"SubscriptionSaleInfoPopup", PopupSize::Big, "SubscriptionSaleInfoPopup", "SubscriptionSaleInfoWidget"},
+    {"DeleteMyAccountPopup", PopupSize::Medium, "DeleteMyAccountPopup", "DeleteMyAccountWidget"},
+    {"ForceUpdateRewardPopup", PopupSize::Medium, "RewardCollectionPopup", nullptr, "ForceUpdate"},
+    {"GDPRPopup", PopupSize::Big, "GDPRPopup", nullptr, "", true, false, false},
 };
 
-/// Framed popups whose widgets belong to features that are not in the app yet, with the widget each waits for. Opened
-/// now they would be empty frames, some that cannot be closed, so they open nothing.
-const std::pair<const char*, const char*> kPopupsOfLaterFeatures[] = {
-    {"GiftCenter", "TWGiftTabWidget"},
-    {"TWEmailConnectPopup", "TWEmailConnectWidget"},
-    {"SingleSignOnPopup", "BaseSignInWidgetView"},
-    {"SwitchAccountsPopup", "SwitchAccountsWidgetView"},
-    {"VerifyEmailPopup", "EmailValidationWidgetView"},
-    {"EditEmailPopup", "EmailLoginWidgetView"},
-    {"RestorePasswordPopup", "RestorePasswordWidgetView"},
-    {"LogoutConfirmationPopup", "LogoutConfirmationWidget"},
-    {"SubscriptionSaleSuccessPopup", "SubscriptionSaleSuccessWidget"},
-    {"SubscriptionSaleCalendarPopup", "SubscriptionSaleCalendarWidget"},
-    {"SubscriptionSaleFailurePopup", "SubscriptionSaleFailureWidget"},
-    {"SubscriptionSaleInfoPopup", "SubscriptionSaleInfoWidget"},
-    {"DeleteMyAccountPopup", "DeleteMyAccountWidget"},
-};
-
-bool IsPopupOfLaterFeature(const std::string& name) {
-    for (const auto& [popup, widget] : kPopupsOfLaterFeatures) {
-        if (name != popup) continue;
-        NOT_BUILT_YET(widget);
-        return true;
-    }
-    return false;
+/// Asks the game's widget factories, which the popup will ask again as it loads. A widget view holds nothing until it
+/// is laid out, so the one made here is simply dropped.
+bool CanMakeWidget(SCCGameDelegate& delegate, const char* widget) {
+    return delegate.CreateWidgetView(widget) != nullptr;
 }
 
 Popup MakeCustomPopup(SCCGameDelegate& delegate, const CustomPopupRow& row, EngineDictionary* params) {
+    if (row.content && !CanMakeWidget(delegate, row.content)) return nullptr;
     if (row.keepsParameters && params) delegate.getPopupParams()->Set(row.name, params);
     const Ref<TWCustomPopup> popup = MakeRef<TWCustomPopup>(row.layout, row.size, true);
     popup->widgetPrefix = row.widgetPrefix;
@@ -292,7 +277,6 @@ const PopupRow kPopups[] = {
 } // namespace
 
 Ref<TWPopupScreen> SCCGameDelegate::CreateWLPopupObject(Text name, EngineDictionary* params) {
-    if (IsPopupOfLaterFeature(name)) return nullptr;
     for (const CustomPopupRow& row : kCustomPopups)
         if (name == row.name) return MakeCustomPopup(*this, row, params);
     for (const PopupRow& row : kPopups) {
