@@ -63,6 +63,30 @@ void Route(httplib::Server& https, const Listener::Handler& handler) {
 
 } // namespace
 
+std::thread AcceptOnThread(httplib::Server& server, const std::string& name) {
+    // Shared, as the loop outlives this call.
+    const auto ended = std::make_shared<std::atomic<bool>>(false);
+    std::thread acceptor([&server, name, ended] {
+        // The library gives up, and returns false, when accepting a connection fails.
+        if (!server.listen_after_bind()) std::fprintf(stderr, "%s stopped accepting\n", name.c_str());
+        *ended = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + kLongestStart;
+    while (!server.is_running() && !*ended) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::fprintf(stderr, "%s did not start within %lld s\n", name.c_str(),
+                         static_cast<long long>(kLongestStart.count()));
+            std::abort();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    if (*ended) {
+        acceptor.join();
+        throw std::runtime_error(name + " stopped as it started");
+    }
+    return acceptor;
+}
+
 Listener::Listener(const std::filesystem::path& certificates, int wantedPort, const Handler& handler)
     : https(std::make_unique<httplib::SSLServer>((certificates / "server.pem").c_str(),
                                                  (certificates / "server.key").c_str())) {
@@ -81,25 +105,7 @@ Listener::Listener(const std::filesystem::path& certificates, int wantedPort, co
     if (port < 0 || (wantedPort != 0 && !https->bind_to_port(kLoopback, port))) {
         throw std::runtime_error("cannot listen on port " + std::to_string(wantedPort));
     }
-    acceptor = std::thread([this] {
-        // The library gives up, and returns false, when accepting a connection fails.
-        if (!https->listen_after_bind()) std::fprintf(stderr, "the server on port %d stopped accepting\n", port);
-        stopped = true;
-    });
-    // A stop that came before the server runs would be missed, so this waits for it to run, or to have given up.
-    const auto deadline = std::chrono::steady_clock::now() + kLongestStart;
-    while (!https->is_running() && !stopped) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            std::fprintf(stderr, "the server on port %d did not start within %lld s\n", port,
-                         static_cast<long long>(kLongestStart.count()));
-            std::abort();
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    if (stopped) {
-        acceptor.join();
-        throw std::runtime_error("the server on port " + std::to_string(port) + " stopped as it started");
-    }
+    acceptor = AcceptOnThread(*https, "the server on port " + std::to_string(port));
 }
 
 Listener::~Listener() {

@@ -2,18 +2,24 @@
 
 #include "server/Request.h"
 
-#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace httplib {
+class Server;
 class SSLServer;
-}
+} // namespace httplib
 
 namespace server {
+
+/// Runs a bound server's accepting loop on a thread of its own, and returns once the loop runs: a stop that came sooner
+/// would be missed, and the thread would wait for a connection for ever. Throws `std::runtime_error`, the thread ended,
+/// when the loop gives up at once. `name` goes into the messages.
+std::thread AcceptOnThread(httplib::Server& server, const std::string& name);
 
 /// HTTPS on a loopback port, with byte ranges and compression. The handler runs on several threads at once.
 class Listener {
@@ -31,8 +37,6 @@ private:
     std::unique_ptr<httplib::SSLServer> https;
     int port = 0;
     std::thread acceptor;
-    /// Set once the server no longer accepts connections.
-    std::atomic<bool> stopped = false;
 };
 
 } // namespace server

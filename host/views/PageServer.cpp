@@ -1,5 +1,7 @@
 #include "host/views/PageServer.h"
 
+#include "server/Listener.h"
+
 #include <httplib.h>
 
 #include <stdexcept>
@@ -31,8 +33,7 @@ PageServer::PageServer(std::filesystem::path root) : server(std::make_unique<htt
     });
     port = server->bind_to_port(kLoopback, kPort) ? kPort : server->bind_to_any_port(kLoopback);
     if (port <= 0) throw std::runtime_error("cannot serve the web pages on the loopback address");
-    // A bound socket queues connections already, so nobody need wait for the thread.
-    listener = std::thread([this] { server->listen_after_bind(); });
+    listener = server::AcceptOnThread(*server, "the page server on port " + std::to_string(port));
 }
 
 PageServer::~PageServer() {

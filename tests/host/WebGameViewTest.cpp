@@ -45,6 +45,14 @@ TEST(PageServerTest, ServesItsFolderOnlyAndMovesAddressesToThePortItHas) {
     EXPECT_EQ(moved.ServedAddress(""), "");
 }
 
+// A host that goes before its page server's thread has got going must not wait for that thread for ever.
+TEST(PageServerTest, OneThatGoesAtOnceEndsItsThread) {
+    const test::TemporaryDirectory folder;
+    for (int round = 0; round < 20; ++round) {
+        const host::PageServer server(folder.Path() / "root");
+    }
+}
+
 struct Heard : public virtual CallbackTarget {
     void Loaded() { ++loads; }
     void Message(EngineDictionary* message) { texts.push_back(tree::Text(message, "msg")); }
