@@ -5,16 +5,12 @@
 #include "display/text/VLSBMFontLabel.h"
 #include "foundation/NumberConversion.h"
 #include "foundation/TreeReaders.h"
-#include "foundation/VLSDate.h"
+#include "foundation/VLSUtils.h"
 #include "ui/scrollers/ScrollerWidget.h"
-
-#include <cmath>
-#include <sstream>
 
 namespace velisto {
 namespace {
 
-constexpr long long kSecondsPerDay = 86400;
 constexpr int kDrawsPerCountdown = 60;
 
 std::vector<std::string> EventMachines(const EngineDictionary* event) {
@@ -167,15 +163,7 @@ void PreviewWidgetView::EndPreview() {
     ConfigureFeaturedMachinesScroller(clipRect, TileLayout());
 }
 
-std::string PreviewWidgetView::FormatTimeForDisplay(long long seconds) {
-    if (seconds < 1) return "";
-    if (seconds < kSecondsPerDay) return VLSDate::StringWithFormat(static_cast<long>(seconds), "%T");
-    const float days = static_cast<float>(seconds) / kSecondsPerDay;
-    if (days <= 1) return "24:00:00";
-    std::ostringstream text;
-    text << std::ceil(static_cast<double>(days)) << " Days";
-    return text.str();
-}
+std::string PreviewWidgetView::FormatTimeForDisplay(long long seconds) { return VLSUtils::FormatTimeToHMS(seconds); }
 
 void PreviewWidgetView::OnViewUnload() {
     if (featuredScroller) RemoveWidget(featuredScroller);

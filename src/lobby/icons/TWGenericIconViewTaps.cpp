@@ -1,7 +1,7 @@
 #include "casino/CasinoAccess.h"
 #include "display/tween/Tweener.h"
 #include "features/vip/TWVIPManager.h"
-#include "foundation/VLSDate.h"
+#include "foundation/VLSUtils.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
 #include "games/lounge/TWGenericIconJackpotOverlay.h"
 #include "lobby/catalogue/TWMachineManager.h"
@@ -14,9 +14,6 @@
 #include "services/device/TWGenericUtils.h"
 #include "store/purchases/TWInAppManager.h"
 #include "ui/popups/TWPopupManager.h"
-
-#include <cmath>
-#include <sstream>
 
 namespace tarnwick {
 namespace {
@@ -48,13 +45,7 @@ bool IsPlayable(TWMachineState state) { return state == kMachineStateDownloaded 
 } // namespace
 
 std::string TWGenericIconView::FormatTimeToHMS(std::int64_t seconds) {
-    if (seconds < 1 || seconds > kLongestCountdown) return "";
-    if (seconds < kSecondsPerDay) return velisto::VLSDate::StringWithFormat(static_cast<long>(seconds), "%T");
-    const float days = static_cast<float>(seconds) / kSecondsPerDay;
-    if (days <= 1) return "24:00:00";
-    std::ostringstream text;
-    text << std::ceil(static_cast<double>(days)) << " Days";
-    return text.str();
+    return seconds > kLongestCountdown ? std::string() : velisto::VLSUtils::FormatTimeToHMS(seconds);
 }
 
 void TWGenericIconView::IconTouched() {

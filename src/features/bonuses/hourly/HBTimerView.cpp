@@ -2,19 +2,12 @@
 
 #include "casino/CasinoAccess.h"
 #include "display/text/VLSBMFontLabel.h"
-
-#include <cstdio>
+#include "foundation/TWTimeUtils.h"
 
 namespace velisto {
 namespace {
 
 constexpr char kFontConfig[] = "HourlyBonusFontConfig.json";
-
-std::string TwoDigits(std::int64_t value) {
-    char text[24];
-    std::snprintf(text, sizeof text, value > 9 ? "%lld" : "0%lld", static_cast<long long>(value));
-    return text;
-}
 
 void ShowIf(VLSDrawable* object, bool visible) {
     if (object) object->SetVisible(visible);
@@ -28,13 +21,7 @@ HBTimerView::HBTimerView(std::string name, HBTimerViewDelegate* delegate)
 }
 
 std::string HBTimerView::FormatTimeForDisplay(std::int64_t seconds) {
-    if (seconds <= 0) return "00:00:00";
-    const std::int64_t minutes = seconds / 60;
-    const std::int64_t hours = minutes / 60;
-    const std::int64_t days = hours / 24;
-    if (days == 1) return "1 DAY";
-    if (days > 1) return std::to_string(days) + " DAYS";
-    return TwoDigits(hours % 24) + ":" + TwoDigits(minutes % 60) + ":" + TwoDigits(seconds % 60);
+    return tarnwick::TWTimeUtils::FormatTimeToDaysOrHMS(seconds);
 }
 
 VLSDrawable* HBTimerView::CreateEntry(const LayoutEntry& entry) {
