@@ -49,18 +49,13 @@ std::string BlackjackMachineLoader::LoadMachine(const std::string& machineId, bo
         tarnwick::TWMachineManager::GetInstance()->GetMachineData(machineId, TWMachineCategory::Blackjack));
     if (!machine) return {};
     OpenMachineRecord(machine, static_cast<int>(TWMachineCategory::Blackjack));
-    WLUtility& utility = *WLUtility::GetInstance();
-    WLGameDelegate* casino = CasinoDelegate();
+    const WLGameDelegate* casino = CasinoDelegate();
     const std::string& sheet = machine->betSheetName;
 
-    dorodavir::SGMachineParams record;
-    record.machineId = machine->identifier;
-    record.machineType = machine->type;
-    record.defaultBet = utility.GetBlackjackDefaultBet(sheet);
-    record.casinoName = casino ? casino->getCasinoNameShort() : std::string();
-    record.packageType = static_cast<dorodavir::GamePackageType>(machine->jsGameType);
-    record.useNativeAndroidWebView = machine->useNativeAndroidWebView;
-    record.betList = tree::MakeArray(utility.GetBlackjackBetstructure(sheet));
+    dorodavir::SGMachineParams record = LaunchRecord(*machine);
+    const TableBets bets = ReadTableBets(sheet);
+    record.defaultBet = bets.defaultBet;
+    record.betList = tree::MakeArray(WLUtility::GetInstance()->GetBlackjackBetstructure(sheet));
     EngineArray* betTexts = BetTexts(record.betList);
     const std::string device = DeviceName(machine->useWideScreenLayout);
     record.machineName = machine->name;
@@ -78,19 +73,14 @@ std::string BlackjackMachineLoader::LoadMachine(const std::string& machineId, bo
     const std::string base = InHouseBaseUrl(machine->jsGameType);
     EngineDictionary* sideBets = SideBetPayTables(machine->sideBets);
 
-    const std::int64_t maxBet = utility.GetMaxBetValueForBlackjack(sheet);
-    if (casino) casino->setPreviousMaxBet(maxBet);
     const std::string casinoName = casino ? casino->getCasinoName() : std::string();
     record.isPortrait = machine->isPortraitGame;
-    const std::int64_t maxChip = utility.GetMaxChipValueForBlackjack(sheet);
-    if (casino) casino->setPreviousChipBet(maxChip);
-    EngineArray* chips = utility.GetChipsValueForBlackjack(sheet);
     const std::int64_t coins = PlayerRecord().GetPrimaryCurrency();
 
-    if (maxChip == 0) {
+    if (bets.maxChip == 0) {
         record.launchUrl = SpinGameManager::GenerateTWBlackjackHTMLURL(
             machine->name, coins, PlayerKey(), 0, device, MusicOn(), EffectsOn(), machine->loadingScreenFolder,
-            machine->loadingBgUrl, machine->assetFolder, machine->identifier, betTexts, record.defaultBet, maxBet,
+            machine->loadingBgUrl, machine->assetFolder, machine->identifier, betTexts, record.defaultBet, bets.maxBet,
             machine->deckCount, machine->numPlayers, machine->splitMode, machine->autoStandOn21,
             machine->conditionlessDoubleDown, machine->drawOneCardAfterAcesSplit, machine->deckShufflePercent, sideBets,
             machine->tutorialReward, false, base, machine->loadMachineDataWithUrl, casinoName, machine->isPortraitGame,
@@ -98,11 +88,11 @@ std::string BlackjackMachineLoader::LoadMachine(const std::string& machineId, bo
     } else {
         record.launchUrl = SpinGameManager::GenerateTWBlackjackV2HTMLURL(
             machine->name, coins, PlayerKey(), 0, device, MusicOn(), EffectsOn(), machine->loadingScreenFolder,
-            machine->loadingBgUrl, machine->assetFolder, machine->identifier, betTexts, record.defaultBet, maxBet,
+            machine->loadingBgUrl, machine->assetFolder, machine->identifier, betTexts, record.defaultBet, bets.maxBet,
             machine->deckCount, machine->numPlayers, machine->splitMode, machine->autoStandOn21,
             machine->conditionlessDoubleDown, machine->drawOneCardAfterAcesSplit, machine->deckShufflePercent, sideBets,
-            tutorialOn, false, base, machine->loadMachineDataWithUrl, casinoName, maxChip, machine->enableChipScroll,
-            chips, machine->isPortraitGame, false);
+            tutorialOn, false, base, machine->loadMachineDataWithUrl, casinoName, bets.maxChip,
+            machine->enableChipScroll, bets.chips, machine->isPortraitGame, false);
     }
     ApplyPortrait(record.isPortrait);
     FillCasinoFlags(record, machine->useWideScreenLayout);

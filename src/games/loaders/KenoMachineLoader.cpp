@@ -43,16 +43,11 @@ std::string KenoMachineLoader::LoadMachine(const std::string& machineId, bool de
     if (casino) casino->setPreviousMaxBet(maxBet);
     defaultBet = std::min(defaultBet, maxBet);
 
-    dorodavir::SGMachineParams record;
+    dorodavir::SGMachineParams record = LaunchRecord(*machine);
     record.betList = tree::MakeArray(ladder);
-    record.casinoName = casino ? casino->getCasinoNameShort() : std::string();
     record.defaultBet = defaultBet;
-    record.machineId = machine->identifier;
-    record.machineType = machine->type;
     record.soundOn = EffectsOn();
-    record.packageType = static_cast<GamePackageType>(machine->jsGameType);
     record.useWideScreenLayout = machine->useWideScreenLayout;
-    record.useNativeAndroidWebView = machine->useNativeAndroidWebView;
     record.isPortrait = machine->isPortraitGame;
     record.viewMode = 1;
     record.dualOrientation = machine->enableDualOrientation;

@@ -3,9 +3,11 @@
 #include "casino/CasinoAccess.h"
 #include "casino/WLGameDelegate.h"
 #include "casino/WLUtility.h"
+#include "core/TWGame.h"
 #include "display/EngineUtils.h"
 #include "display/screens/VLSGameScreen.h"
 #include "engine/base/Clock.h"
+#include "features/leaderboards/TournamentManager.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSUserDefaults.h"
@@ -108,6 +110,31 @@ void SetCreateSideMenuOnMachineLoad(bool create) {
     }
 }
 
+TableBets ReadTableBets(const std::string& sheet) {
+    WLUtility& utility = *WLUtility::GetInstance();
+    TableBets bets;
+    bets.defaultBet = utility.GetBlackjackDefaultBet(sheet);
+    bets.maxBet = utility.GetMaxBetValueForBlackjack(sheet);
+    bets.maxChip = utility.GetMaxChipValueForBlackjack(sheet);
+    bets.chips = utility.GetChipsValueForBlackjack(sheet);
+    if (WLGameDelegate* casino = CasinoDelegate()) {
+        casino->setPreviousMaxBet(bets.maxBet);
+        casino->setPreviousChipBet(bets.maxChip);
+    }
+    return bets;
+}
+
+dorodavir::SGMachineParams LaunchRecord(const tarnwick::TWMachineVO& machine) {
+    const WLGameDelegate* casino = CasinoDelegate();
+    dorodavir::SGMachineParams record;
+    record.machineId = machine.identifier;
+    record.machineType = machine.type;
+    record.casinoName = casino ? casino->getCasinoNameShort() : std::string();
+    record.packageType = static_cast<dorodavir::GamePackageType>(machine.jsGameType);
+    record.useNativeAndroidWebView = machine.useNativeAndroidWebView;
+    return record;
+}
+
 void FillCasinoFlags(dorodavir::SGMachineParams& record, bool wideScreen) {
     const WLGameDelegate* casino = CasinoDelegate();
     record.needsNativeHUD = casino && casino->getNeedsNativeHUDInAndroid();
@@ -137,6 +164,11 @@ void SetLastPlayed(const std::string& kind, const std::string& machineId) {
     EngineDictionary* lastPlayed = PlayerRecord().lastPlayedMachineDetails;
     tree::Set(lastPlayed, kind, machineId);
     tree::Set(lastPlayed, "lastPlayed", machineId);
+}
+
+bool TournamentActiveOnMachine() {
+    const tarnwick::TournamentManager* tournament = tarnwick::TWGame::GetTournamentManager();
+    return tournament && tournament->getIsTournamentActiveForMachineName();
 }
 
 std::int64_t DeviceSeconds() { return static_cast<std::int64_t>(engine::Clock::Seconds()); }

@@ -66,6 +66,18 @@ void OpenMachineRecord(tarnwick::TWMachineVO* machine, int category, bool stopMu
 /// The game-enter event, from the screen the player comes from.
 void TrackGameEnter(const std::string& machineId, const std::string& source);
 void SetCreateSideMenuOnMachineLoad(bool create);
+/// What a table's bet sheet offers.
+struct TableBets {
+    std::int64_t defaultBet = 0;
+    std::int64_t maxBet = 0;
+    std::int64_t maxChip = 0;
+    EngineArray* chips = nullptr;
+};
+/// Reads the sheet's bets, and keeps its highest bet and chip as the casino's previous ones.
+TableBets ReadTableBets(const std::string& sheet);
+/// A launch record with what every category takes from its machine alike: the id, the type, the package and the
+/// web view, and the casino's short name.
+dorodavir::SGMachineParams LaunchRecord(const tarnwick::TWMachineVO& machine);
 /// The casino delegate's wishes for every launch record.
 void FillCasinoFlags(dorodavir::SGMachineParams& record, bool wideScreen);
 
@@ -78,6 +90,9 @@ void CountRound(EngineDictionary* stats, const std::string& countsKey, const std
 void RaiseHighestWin(EngineDictionary* stats, std::int64_t win);
 /// The game kind's and the overall last-played machine.
 void SetLastPlayed(const std::string& kind, const std::string& machineId);
+
+/// Whether the open machine is played as a tournament.
+bool TournamentActiveOnMachine();
 
 /// The device's time in seconds.
 std::int64_t DeviceSeconds();

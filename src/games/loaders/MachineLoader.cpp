@@ -6,7 +6,6 @@
 #include "core/TWPlatformSDKManager.h"
 #include "display/screens/VLSGameScreen.h"
 #include "display/tween/Tweener.h"
-#include "features/leaderboards/TournamentManager.h"
 #include "games/loaders/BingoMachineLoader.h"
 #include "games/loaders/BlackjackMachineLoader.h"
 #include "games/loaders/KenoMachineLoader.h"
@@ -43,11 +42,6 @@ const char* GameTypeName(TWMachineCategory category) {
     case TWMachineCategory::Scratchers: return "Scratcher";
     default: return nullptr;
     }
-}
-
-bool TournamentActiveOnMachine() {
-    const tarnwick::TournamentManager* tournament = tarnwick::TWGame::GetTournamentManager();
-    return tournament && tournament->getIsTournamentActiveForMachineName();
 }
 
 } // namespace

@@ -76,16 +76,10 @@ std::string PokerMachineLoader::LoadMachine(const std::string& machineId, bool d
     const CurrentHTMLGameType variant = VariantOf(machine->category);
     const Ref<EngineArray> bets = Poker().GetBetStructure(machine->betStructure, variant);
 
-    dorodavir::SGMachineParams record;
+    dorodavir::SGMachineParams record = LaunchRecord(*machine);
     const std::int64_t maxBet = Poker().GetMaxBet();
     record.defaultBet = std::min(Poker().GetDefaultBet(), maxBet);
-    const WLGameDelegate* casino = CasinoDelegate();
-    record.machineId = machine->identifier;
-    record.machineType = machine->type;
-    record.casinoName = casino ? casino->getCasinoNameShort() : std::string();
-    record.packageType = static_cast<GamePackageType>(machine->jsGameType);
     record.useWideScreenLayout = machine->useWideScreenLayout;
-    record.useNativeAndroidWebView = machine->useNativeAndroidWebView;
     record.betList = bets;
     record.isPortrait = machine->isPortraitGame;
     record.dualOrientation = machine->enableDualOrientation;

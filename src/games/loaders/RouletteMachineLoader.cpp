@@ -44,29 +44,15 @@ std::string RouletteMachineLoader::LoadMachine(const std::string& machineId, boo
     if (!machine) return {};
     OpenMachineRecord(machine, Category());
     if (!SideMenuWanted()) SetCreateSideMenuOnMachineLoad(false);
-    WLUtility& utility = *WLUtility::GetInstance();
-    WLGameDelegate* casino = CasinoDelegate();
     const std::string sheet = BetSheetOf(*machine);
 
-    dorodavir::SGMachineParams record;
-    record.machineId = machine->identifier;
-    record.machineType = machine->type;
-    record.defaultBet = utility.GetBlackjackDefaultBet(sheet);
-    record.casinoName = casino ? casino->getCasinoNameShort() : std::string();
-    record.packageType = static_cast<dorodavir::GamePackageType>(machine->jsGameType);
-    record.useNativeAndroidWebView = machine->useNativeAndroidWebView;
-    record.betList = tree::MakeArray(utility.GetBlackjackBetstructure(sheet));
+    dorodavir::SGMachineParams record = LaunchRecord(*machine);
+    const TableBets bets = ReadTableBets(sheet);
+    record.defaultBet = bets.defaultBet;
+    record.betList = tree::MakeArray(WLUtility::GetInstance()->GetBlackjackBetstructure(sheet));
     record.machineName = machine->name;
     record.soundOn = EffectsOn() && MusicOn();
-
-    TableBets bets;
-    bets.defaultBet = record.defaultBet;
-    bets.maxBet = utility.GetMaxBetValueForBlackjack(sheet);
-    if (casino) casino->setPreviousMaxBet(bets.maxBet);
     record.isPortrait = machine->isPortraitGame;
-    bets.maxChip = utility.GetMaxChipValueForBlackjack(sheet);
-    if (casino) casino->setPreviousChipBet(bets.maxChip);
-    bets.chips = utility.GetChipsValueForBlackjack(sheet);
     record.launchUrl = BuildUrl(*machine, record, bets);
 
     ApplyPortrait(record.isPortrait);

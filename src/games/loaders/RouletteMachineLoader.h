@@ -2,10 +2,6 @@
 
 #include "games/loaders/MachineEventDelegate.h"
 
-#include <cstdint>
-
-class EngineArray;
-
 namespace dorodavir {
 struct SGMachineParams;
 }
@@ -15,6 +11,8 @@ class TWMachineVO;
 }
 
 namespace whitelabel {
+
+struct TableBets;
 
 /// Opens the in-house roulette tables with their bets and chip tray, keeps the player's roulette statistics and
 /// forwards the page's game actions. The scratchers loader opens its cards the same way.
@@ -27,14 +25,6 @@ public:
     void UnloadMachine() override;
 
 protected:
-    /// What the table bets and chips of one machine come to.
-    struct TableBets {
-        std::int64_t defaultBet = 0;
-        std::int64_t maxBet = 0;
-        std::int64_t maxChip = 0;
-        EngineArray* chips = nullptr;
-    };
-
     virtual int Category() const;
     /// Whether the side menu is built over the game.
     virtual bool SideMenuWanted() const;

@@ -7,7 +7,6 @@
 #include "casino/WLUtility.h"
 #include "data/config/PlatformDataVO.h"
 #include "display/EngineUtils.h"
-#include "features/leaderboards/TournamentManager.h"
 #include "features/levels/TWLevelManager.h"
 #include "foundation/MD5.h"
 #include "foundation/TreeBuilders.h"
@@ -35,14 +34,9 @@ using tarnwick::TWMachineCategory;
 constexpr const char* kLoadingFolder = "WLLoadingScreen";
 constexpr const char* kCommonFolder = "WLSlotsBottomHUD";
 
-bool TournamentActiveOnMachine() {
-    const tarnwick::TournamentManager* tournament = tarnwick::TWGame::GetTournamentManager();
-    return tournament && tournament->getIsTournamentActiveForMachineName();
-}
-
 int NativeHudHeight() {
-    const tarnwick::TWGenericHud* hud = GenericHud();
-    int height = hud ? static_cast<int>(const_cast<tarnwick::TWGenericHud*>(hud)->GetNativeHUDHeight()) : 0;
+    tarnwick::TWGenericHud* hud = GenericHud();
+    int height = hud ? static_cast<int>(hud->GetNativeHUDHeight()) : 0;
     const velisto::EngineUtils& engine = *velisto::EngineUtils::GetInstance();
     if (!engine.getIsCurrentAutoRotateLayoutPortrait() && engine.getscreenHeightOffset() >= 1) {
         height += engine.getscreenHeightOffset() / 2;
@@ -108,16 +102,11 @@ std::string SlotMachineLoader::LoadMachine(const std::string& machineId, bool de
     WLGameDelegate* casino = CasinoDelegate();
     if (casino && !ladder.empty()) casino->setPreviousMaxBet(ladder.back());
 
-    dorodavir::SGMachineParams record;
+    dorodavir::SGMachineParams record = LaunchRecord(*machine);
     record.betList = tree::MakeArray(ladder);
     record.defaultBet = defaultBet;
-    record.casinoName = casino ? casino->getCasinoNameShort() : std::string();
-    record.machineId = machine->identifier;
-    record.machineType = machine->type;
     record.soundOn = EffectsOn();
-    record.packageType = static_cast<GamePackageType>(machine->jsGameType);
     record.isPortrait = machine->isPortraitGame;
-    record.useNativeAndroidWebView = machine->useNativeAndroidWebView;
     FillCasinoFlags(record, machine->useWideScreenLayout);
     record.dualOrientation = machine->enableDualOrientation;
     record.viewMode = 1;
