@@ -12,6 +12,8 @@
 #include "games/web/SGMachineParams.h"
 #include "games/web/SpinGameManager.h"
 #include "games/web/SpinRoundState.h"
+#include "games/web/WebGameReports.h"
+#include "games/web/WebviewBaseScreen.h"
 
 #include <json/writer.h>
 
@@ -50,10 +52,6 @@ bool IsEcho(const std::string& eventName) {
         if (VLSString::containsString(eventName, name)) return true;
     }
     return false;
-}
-
-void ReportWebGameError(const std::string& title, const std::string& message) {
-    velisto::ReportError(title, message, velisto::GetSettings().webGameErrorOwner);
 }
 
 void ReportVerificationError(const std::string& title, const std::string& message) {

@@ -6,6 +6,7 @@
 #include "games/web/SGMachineParams.h"
 #include "games/web/SpinRoundState.h"
 #include "lobby/catalogue/TWMachineManager.h"
+#include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 
 #include <string>
@@ -21,9 +22,9 @@ constexpr char kBetSink[] = "bet";
 using whitelabel::Casino;
 
 void TrackTutorial(const std::string& action, const std::string& label) {
-    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackGUI(
-        action, label, "", std::to_string(Casino().GetPrimaryCurrency()), std::to_string(Casino().GetXP()),
-        std::to_string(Casino().GetSecondaryCurrency()), tarnwick::TrackingTarget::All, "", "");
+    const auto [coins, xp, other] = tarnwick::PlayerBalances::Current();
+    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackGUI(action, label, "", coins, xp, other,
+                                                                tarnwick::TrackingTarget::All, "", "");
 }
 
 /// What the player is short of: the bet, or, without one, the bet that the page aimed at.

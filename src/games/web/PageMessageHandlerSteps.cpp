@@ -2,21 +2,17 @@
 #include "casino/TWCasinoHUD.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
-#include "core/TWGameDelegate.h"
-#include "data/player/TWUserDataManager.h"
 #include "display/EngineUtils.h"
 #include "features/challenges/TWDailyChallengeManager.h"
-#include "foundation/ErrorReport.h"
-#include "foundation/Settings.h"
 #include "foundation/TreeReaders.h"
 #include "games/web/PageMessageHandler.h"
 #include "games/web/RoundEventNames.h"
 #include "games/web/SGMachineParams.h"
 #include "games/web/SpinGameManager.h"
 #include "games/web/SpinRoundState.h"
+#include "games/web/WebGameReports.h"
 #include "games/web/WebviewBaseScreen.h"
 #include "lobby/catalogue/TWMachineManager.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 
 #include <string>
 
@@ -27,8 +23,6 @@ namespace {
 constexpr std::int64_t kLargestAmount = std::int64_t{1} << 53;
 
 using whitelabel::Casino;
-
-std::string Decimal(std::int64_t value) { return std::to_string(value); }
 
 } // namespace
 
@@ -54,7 +48,7 @@ void PageMessageHandler::HandleProviderMessage(EngineDictionary* message, const 
 /// In-house pages without a signature and the providers without a dialect of their own.
 void PageMessageHandler::HandleFallbackMessage(EngineDictionary* message, const std::string& rawText) {
     if (!tree::Has(message, "event")) {
-        velisto::ReportError("Spin Event Error Response", rawText, velisto::GetSettings().webGameErrorOwner);
+        ReportWebGameError("Spin Event Error Response", rawText);
         return;
     }
     const std::string name = tree::Text(message, "event");
@@ -99,14 +93,7 @@ void PageMessageHandler::ReportLoadTime(RotationCheck rotation) {
     tarnwick::TWMachineManager* machines = tarnwick::TWMachineManager::GetInstance();
     if (!machines->getMachineLoadStarted()) return;
     if (rotation == RotationCheck::InsideLoadReport) RotationStep();
-    const std::int64_t seconds =
-        tarnwick::TWGame::GetUserDataManager()->GetCurrentServerTime() - machines->getMachineLoadStartTime();
-    const tarnwick::TWGameDelegate* delegate = tarnwick::TWGame::GetTWGameDelegate();
-    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackInhousePlayerAction(
-        "machine_entry", "load_time", m_record.machineId, Decimal(seconds), Decimal(Casino().GetPrimaryCurrency()),
-        Decimal(Casino().GetXP()), "", tarnwick::TrackingTarget::All,
-        delegate ? delegate->getActiveLobbyNameForAnalytics() : "");
-    machines->setMachineLoadStarted(false);
+    ReportMachineLoadTime(m_record.machineId);
 }
 
 void PageMessageHandler::ReportSpinButton(std::int64_t bet) {

@@ -2,14 +2,13 @@
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
-#include "foundation/ErrorReport.h"
-#include "foundation/Settings.h"
+#include "foundation/Base64.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
-#include "foundation/VLSUtils.h"
 #include "games/web/PageMessageHandler.h"
 #include "games/web/SGMachineParams.h"
 #include "games/web/SpinRoundState.h"
+#include "games/web/WebGameReports.h"
 #include "games/web/WebviewBaseScreen.h"
 #include "lobby/hud/TWGenericHud.h"
 
@@ -170,10 +169,7 @@ void PageMessageHandler::HandleHigh5Error(EngineDictionary* message) {
         return;
     }
     const std::string json = velisto::VLSJSONParser::GetJsonString(message);
-    velisto::ReportError("High5_Error",
-                         velisto::VLSUtils::base64_encode(reinterpret_cast<const unsigned char*>(json.data()),
-                                                          static_cast<unsigned>(json.size())),
-                         velisto::GetSettings().webGameErrorOwner);
+    ReportWebGameError("High5_Error", velisto::base64_encode(json));
     if (Screen* screen = m_screen) screen->HandleErrorEventFromWebview();
 }
 

@@ -6,15 +6,16 @@
 #include "data/player/MobileDefaultsVO.h"
 #include "display/screens/VLSGameScreen.h"
 #include "features/vip/TWVIPManager.h"
-#include "foundation/ErrorReport.h"
 #include "foundation/NumberBox.h"
-#include "foundation/Settings.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSString.h"
 #include "foundation/VLSUserDefaults.h"
+#include "games/web/WebGameReports.h"
+#include "games/web/WebviewBaseScreen.h"
 #include "lobby/catalogue/TWMachineManager.h"
+#include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "ui/popups/TWPopupManager.h"
 
@@ -22,7 +23,6 @@ namespace sunnyCove {
 namespace {
 
 using velisto::VLSString;
-using whitelabel::Casino;
 using whitelabel::GameDelegate;
 
 constexpr int kPlatinumTier = 5;
@@ -75,8 +75,7 @@ void SCCCasinoInterface::HandleWebviewFailure(EngineDictionary* message) {
         if (m_reloadPopupShown || !PassReloadGuard()) return;
         ShowReloadPopup();
         TrackFailure("outofmemory");
-        velisto::ReportError("Out Of Memory", "Webview has run out of memory and is reloaded",
-                             velisto::GetSettings().webGameErrorOwner);
+        dorodavir::ReportWebGameError("Out Of Memory", "Webview has run out of memory and is reloaded");
         m_reloadPopupShown = true;
     } else if (Contains(event, "log_error") && Contains(tree::Text(message, "type"), "UncaughtError")) {
         if (m_reloadPopupShown || !PassReloadGuard()) return;
@@ -104,11 +103,10 @@ void SCCCasinoInterface::ShowReloadPopup() {
 }
 
 void SCCCasinoInterface::TrackFailure(const std::string& action) {
-    tarnwick::TWCasinoManager& casino = Casino();
+    const auto [coins, xp, other] = tarnwick::PlayerBalances::Current();
     tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackAnalyticsEvent(
-        "sysops", "webview", action, GameDelegate().getActiveScreenName(), "", "",
-        std::to_string(casino.GetPrimaryCurrency()), std::to_string(casino.GetXP()),
-        std::to_string(casino.GetSecondaryCurrency()), tarnwick::TrackingTarget::All);
+        "sysops", "webview", action, GameDelegate().getActiveScreenName(), "", "", coins, xp, other,
+        tarnwick::TrackingTarget::All);
 }
 
 void SCCCasinoInterface::GameReloaded() { m_reloadPopupShown = false; }

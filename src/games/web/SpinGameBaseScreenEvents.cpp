@@ -2,22 +2,19 @@
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
-#include "data/player/TWUserDataManager.h"
 #include "display/EngineUtils.h"
 #include "features/challenges/TWDailyChallengeManager.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "foundation/Base64.h"
-#include "foundation/ErrorReport.h"
-#include "foundation/Settings.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSString.h"
 #include "games/loaders/MachineLoader.h"
 #include "games/web/SpinGameBaseScreen.h"
 #include "games/web/SpinGameManager.h"
+#include "games/web/WebGameReports.h"
 #include "games/web/WebviewBaseScreen.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 
 #include <limits>
@@ -49,10 +46,6 @@ std::int64_t Bookable(std::int64_t amount) {
     return amount < 0 || amount == std::numeric_limits<std::int64_t>::max() ? 0 : amount;
 }
 
-void ReportWebGameError(const std::string& title, const std::string& message) {
-    velisto::ReportError(title, message, velisto::GetSettings().webGameErrorOwner);
-}
-
 } // namespace
 
 void SpinGameBaseScreen::CountLoadAndAllowRotation() {
@@ -62,18 +55,7 @@ void SpinGameBaseScreen::CountLoadAndAllowRotation() {
     }
 }
 
-void SpinGameBaseScreen::ReportLoadTime() {
-    tarnwick::TWMachineManager* machines = tarnwick::TWMachineManager::GetInstance();
-    if (!machines->getMachineLoadStarted()) return;
-    const std::int64_t seconds =
-        TWGame::GetUserDataManager()->GetCurrentServerTime() - machines->getMachineLoadStartTime();
-    const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
-    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackInhousePlayerAction(
-        "machine_entry", "load_time", m_launchRecord.machineId, std::to_string(seconds),
-        std::to_string(Casino().GetPrimaryCurrency()), std::to_string(Casino().GetXP()), "",
-        tarnwick::TrackingTarget::All, delegate ? delegate->getActiveLobbyNameForAnalytics() : "");
-    machines->setMachineLoadStarted(false);
-}
+void SpinGameBaseScreen::ReportLoadTime() { ReportMachineLoadTime(m_launchRecord.machineId); }
 
 void SpinGameBaseScreen::ProcessTWHTMLEvents(const std::string& eventName, EngineDictionary* message) {
     const std::string& name = eventName;

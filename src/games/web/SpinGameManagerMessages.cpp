@@ -4,10 +4,10 @@
 #include "data/player/TWUserDataManager.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "features/social/TWFacebookAdapter.h"
+#include "foundation/Base64.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSString.h"
-#include "foundation/VLSUtils.h"
 #include "games/web/SpinGameManager.h"
 #include "games/web/SpinGameMessage.h"
 #include "games/web/WebviewBaseScreen.h"
@@ -181,8 +181,7 @@ std::string SpinGameManager::EncodeMachineData(const std::string& text) {
     const std::unique_ptr<char, void (*)(void*)> escaped(
         curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
     const std::string percent = escaped ? escaped.get() : "";
-    return velisto::VLSUtils::base64_encode(reinterpret_cast<const unsigned char*>(percent.data()),
-                                            static_cast<unsigned>(percent.size()));
+    return velisto::base64_encode(percent);
 }
 
 } // namespace dorodavir

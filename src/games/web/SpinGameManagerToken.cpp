@@ -16,6 +16,14 @@ namespace {
 
 std::int64_t Now() { return engine::Clock::Seconds(); }
 
+/// Whether the token was asked for or checked too recently to be asked about again.
+bool UpdatedRecently(std::int64_t lastUpdated) {
+    const std::int64_t elapsed = Now() - lastUpdated;
+    if (elapsed >= SpinGameManager::kTokenQuietSeconds) return false;
+    engine::Log("Player Session Recently Updated... %ld", static_cast<long>(elapsed));
+    return true;
+}
+
 std::string RequestBody() {
     return "appId=" + velisto::TWGenericUtils::GetFacebookAppID() +
            "&userID=" + tarnwick::TWGame::GetUserDataManager()->GetUserIdWithPrefix() +
@@ -54,11 +62,7 @@ void SpinGameManager::requestToken() {
         engine::Log("Please configure the token URL");
         return;
     }
-    const std::int64_t elapsed = Now() - getLastUpdatedTime();
-    if (elapsed < kTokenQuietSeconds) {
-        engine::Log("Player Session Recently Updated... %ld", static_cast<long>(elapsed));
-        return;
-    }
+    if (UpdatedRecently(getLastUpdatedTime())) return;
     if (!getplayerToken().empty()) {
         checkValid();
         return;
@@ -71,11 +75,7 @@ void SpinGameManager::checkValid() {
         engine::Log("Please configure the token validation URL");
         return;
     }
-    const std::int64_t elapsed = Now() - getLastUpdatedTime();
-    if (elapsed < kTokenQuietSeconds) {
-        engine::Log("Player Session Recently Updated... %ld", static_cast<long>(elapsed));
-        return;
-    }
+    if (UpdatedRecently(getLastUpdatedTime())) return;
     if (getplayerToken().empty()) {
         requestToken();
         return;

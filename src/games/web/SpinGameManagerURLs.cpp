@@ -3,6 +3,7 @@
 #include "data/player/TWUserDataManager.h"
 #include "engine/base/Log.h"
 #include "features/social/TWFacebookAdapter.h"
+#include "foundation/Base64.h"
 #include "foundation/NumberConversion.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
@@ -35,11 +36,6 @@ struct Player {
 
 std::string Decimal(std::int64_t value) { return std::to_string(value); }
 
-std::string Base64(const std::string& text) {
-    return velisto::VLSUtils::base64_encode(reinterpret_cast<const unsigned char*>(text.data()),
-                                            static_cast<unsigned>(text.size()));
-}
-
 LaunchBase BaseOf(const Player& player, bool voice, std::string loadingFolder, std::string base, std::string casino,
                   std::string machineType, bool portrait, bool dualOrientation) {
     return {player.machineName, player.coins,           player.userId, player.hudHeight,         player.layout,
@@ -52,7 +48,7 @@ std::string VolumeBlock(bool music, bool effects, bool voice) {
         VLSJSONParser::GetJsonString(tree::MakeDictionary({{"music", VLSString::createWithInt(music ? 1 : 0)},
                                                            {"effect", VLSString::createWithInt(effects ? 1 : 0)},
                                                            {"vo", VLSString::createWithInt(voice ? 1 : 0)}}));
-    return Base64(json);
+    return velisto::base64_encode(json);
 }
 
 /// The stamp that the base builder drew, as the URL carries it.
@@ -74,7 +70,7 @@ std::string FinishWithMachineData(const std::string& url, EngineDictionary* data
     }
     const std::string hash = SpinGameManager::GetTWHashValue(
         machineName + "|" + StampOf(url) + "|" + json, tarnwick::TWGame::GetUserDataManager()->GetUserIdWithPrefix());
-    return url + beforeData + "&machineData=" + Base64(json) + "&machineHashValue=" + hash;
+    return url + beforeData + "&machineData=" + velisto::base64_encode(json) + "&machineHashValue=" + hash;
 }
 
 /// An empty pay table is sent as an empty text rather than an empty object.
