@@ -13,7 +13,6 @@
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
 #include "lobby/catalogue/TWWidgetDataManager.h"
-#include "lobby/hud/TWGenericHud.h"
 #include "lobby/icons/TWIconContainerData.h"
 #include "lobby/screens/GenericSubLobby.h"
 #include "lobby/screens/GenericSubLobbyView.h"
@@ -27,8 +26,8 @@
 #include "lobby/screens/VIPBubblePopups.h"
 #include "lobby/screens/VIPSublobby.h"
 #include "net/assets/TWAssetDownloadManager.h"
+#include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
-#include "store/screens/TWCartButtonController.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/TWGenericWidgetModel.h"
 #include "ui/widgets/TWWidgetsManager.h"
@@ -50,8 +49,6 @@ std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
-
-std::string Decimal(std::int64_t value) { return std::to_string(value); }
 
 /// The delegate's factories, so that the app's hooks are asked first.
 whitelabel::WLGameDelegate* Delegate() { return TWGame::GetCustomeGameDelegate<whitelabel::WLGameDelegate>(); }
@@ -151,14 +148,11 @@ void RecordLobbyEntry(const std::string& screen, const std::string& left, bool w
         users->SaveOffsetUserData();
         users->SaveModifiedUserData();
     }
-    auto* casino = tarnwick::TWCasinoManager::GetInstance();
+    const auto balances = tarnwick::PlayerBalances::Current();
     tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackInhousePlayerAction(
-        "lobby_entry", "", screen, left.empty() ? "" : "open_from_" + left, Decimal(casino->GetPrimaryCurrency()),
-        Decimal(casino->GetXP()), withSecondaryCurrency ? Decimal(casino->GetSecondaryCurrency()) : "",
-        tarnwick::TrackingTarget::All, "");
-    tarnwick::TWGenericHud* hud = whitelabel::GenericHud();
-    if (tarnwick::TWCartButtonController* cart = hud ? hud->getCartButtonController() : nullptr)
-        cart->setInitiatingScreen(screen);
+        "lobby_entry", "", screen, left.empty() ? "" : "open_from_" + left, balances.coins, balances.xp,
+        withSecondaryCurrency ? balances.other : "", tarnwick::TrackingTarget::All, "");
+    whitelabel::SetCartInitiatingScreen(screen);
 }
 
 // The tabbed widgets

@@ -1,6 +1,6 @@
 #include "lobby/screens/MainLobbyHUD.h"
 
-#include "casino/TWCasinoManager.h"
+#include "casino/CasinoAccess.h"
 #include "casino/WLUtility.h"
 #include "casino/app/popups/GClubConnect.h"
 #include "casino/app/popups/GClubRedirection.h"
@@ -32,7 +32,6 @@
 #include "foundation/VLSUtils.h"
 #include "services/ads/TWPlatformEventManager.h"
 #include "services/ads/VLSAdsManager.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/screens/SaleCartButtonWidget.h"
 #include "store/screens/TWCartButtonController.h"
@@ -61,8 +60,6 @@ constexpr float kBubbleOffsetY = 35;
 
 whitelabel::WLUserData* Record() { return TWGame::GetCustomeUserData<whitelabel::WLUserData>(); }
 
-std::string Decimal(std::int64_t value) { return std::to_string(value); }
-
 /// Sheets hold "\n" as two characters.
 std::string WithLineBreaks(std::string text) {
     for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
@@ -72,13 +69,6 @@ std::string WithLineBreaks(std::string text) {
 
 Ref<tarnwick::PlatformDataVO> PlatformData() {
     return TWGame::GetGameDataManager()->GetFirstVO<tarnwick::PlatformDataVO>(tarnwick::PlatformDataVO::kSheet);
-}
-
-void ReportPlayerAction(const std::string& action, const std::string& source) {
-    auto* casino = tarnwick::TWCasinoManager::GetInstance();
-    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackAnalyticsEvent(
-        "player_action", action, "click", source, "", "", Decimal(casino->GetPrimaryCurrency()),
-        Decimal(casino->GetXP()), "", tarnwick::TrackingTarget::All);
 }
 
 int CurrentVipTier() {
@@ -316,7 +306,7 @@ void MainLobbyHUD::CheckAndShowGiftNotification() {
     }
     if (giftCountLabel) {
         giftCountLabel->SetVisible(any);
-        if (any) giftCountLabel->SetText(Decimal(count));
+        if (any) giftCountLabel->SetText(std::to_string(count));
     }
     if (giftBadge) giftBadge->SetVisible(any);
 }
@@ -391,7 +381,7 @@ void MainLobbyHUD::SetToolTipEligibility() {
 // Buttons and notifications
 
 void MainLobbyHUD::GiftCenterBtnAction() {
-    ReportPlayerAction("giftcenter", "");
+    whitelabel::TrackPlayerAction("giftcenter", "click");
     TWGame::GetInstance()->LoadPopup("GiftCenter", false, false, nullptr);
 }
 
@@ -404,7 +394,7 @@ void MainLobbyHUD::RewardButtonAction() {
     const std::string source = delegate && delegate->getIsLoyaltymallActive()
                                    ? "open_from_loyalty_mall"
                                    : "open_from_" + (delegate ? delegate->getActiveScreenName() : std::string());
-    ReportPlayerAction("club_g_reward", source);
+    whitelabel::TrackPlayerAction("club_g_reward", "click", source);
     const whitelabel::WLUserData* record = Record();
     Ref<tarnwick::TWPopupScreen> popup;
     if (record && record->clubGUpdateStatus)

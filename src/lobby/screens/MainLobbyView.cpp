@@ -20,15 +20,14 @@
 #include "foundation/VLSUserDefaults.h"
 #include "lobby/catalogue/TWIconContainerVO.h"
 #include "lobby/catalogue/TWMachineManager.h"
-#include "lobby/hud/TWGenericHud.h"
 #include "lobby/icons/TWIconContainerData.h"
 #include "lobby/screens/GenericSubLobbyModel.h"
 #include "lobby/screens/MainLobby.h"
 #include "lobby/screens/MainLobbyModel.h"
 #include "services/ads/TWPlatformEventManager.h"
+#include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/PlatformSoundManager.h"
-#include "store/screens/TWCartButtonController.h"
 #include "ui/animation/TWAnimationSequenceV2.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/scrollers/TWTileScroller.h"
@@ -72,8 +71,6 @@ std::string ModelIdForButton(std::string name) {
     return name;
 }
 
-std::string Decimal(std::int64_t value) { return std::to_string(value); }
-
 bool SweepstakesSurfacingDue(bool requireTimeLeft) {
     const auto* record = TWGame::GetUserData();
     const tarnwick::TWUserDataManager* users = TWGame::GetUserDataManager();
@@ -103,11 +100,8 @@ void MainLobbyView::OnViewLoad() {
         animationSequencer->SetAnimationEndCallback({this, &MainLobbyView::LobbySetupComplete});
         animationSequencer->PlayAnimationAndInit("readyToReveal", 0);
     }
-    if (tarnwick::TWGenericHud* hud = GenericHud()) {
-        const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
-        if (auto* cart = hud->getCartButtonController(); cart && delegate)
-            cart->setInitiatingScreen(delegate->getActiveScreenName());
-    }
+    if (const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate())
+        SetCartInitiatingScreen(delegate->getActiveScreenName());
     if (const WLGameDelegate* delegate = Delegate()) previousScreenName = delegate->getPreviousScreenName();
     tarnwick::TWCasinoManager::GetInstance()->EnableAllHUDButtons();
 }
@@ -259,10 +253,9 @@ void MainLobbyView::ShowRankUpIfDue() {
 }
 
 void MainLobbyView::ReportSweepstakesSurfacing() {
-    auto* casino = tarnwick::TWCasinoManager::GetInstance();
-    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackGUI(
-        "sweepstakes", "sweepstakes_popup", "trigger", Decimal(casino->GetPrimaryCurrency()), Decimal(casino->GetXP()),
-        Decimal(casino->GetSecondaryCurrency()), tarnwick::TrackingTarget::All, "", "");
+    const auto [coins, xp, other] = tarnwick::PlayerBalances::Current();
+    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackGUI("sweepstakes", "sweepstakes_popup", "trigger", coins,
+                                                                xp, other, tarnwick::TrackingTarget::All, "", "");
 }
 
 bool MainLobbyView::IsSweepstakesSurfacingDue() { return SweepstakesSurfacingDue(false); }

@@ -38,6 +38,7 @@
 #include "lobby/screens/MainLobbyHUD.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "net/assets/TWAssetDownloadManager.h"
+#include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "store/purchases/TWInAppManager.h"
 #include "store/sales/LTEMEventVO.h"
@@ -417,11 +418,11 @@ void SCCMainLobbyView::HandleFBConnectPopup() {
     if (Popups()->GetPopupQueueSize() > 0 || Utils()->getSaleAlreadyShownForSession()) return;
     Utils()->setFBConnectAlreadyShownForSession(true);
     TWGame::GetInstance()->LoadPopup("SingleSignOnPopup", false, false, nullptr);
-    auto* casino = tarnwick::TWCasinoManager::GetInstance();
+    const auto balances = tarnwick::PlayerBalances::Current();
     const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
     tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackGUI(
-        "manage_account", "trigger", "", std::to_string(casino->GetPrimaryCurrency()), std::to_string(casino->GetXP()),
-        "", tarnwick::TrackingTarget::All, "open_from_" + (delegate ? delegate->getActiveScreenName() : ""), "");
+        "manage_account", "trigger", "", balances.coins, balances.xp, "", tarnwick::TrackingTarget::All,
+        "open_from_" + (delegate ? delegate->getActiveScreenName() : ""), "");
 }
 
 void SCCMainLobbyView::CheckandAddTierUpdateToPlatinumPopup() {

@@ -6,6 +6,7 @@
 #include "features/leaderboards/TournamentManager.h"
 #include "lobby/hud/NativeLayout.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
+#include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 
 namespace tarnwick {
@@ -76,10 +77,9 @@ SMQuestButtonWidget::SMQuestButtonWidget() : SMButtonWidget("SMQuestButtonWidget
 }
 
 void SMQuestButtonWidget::TriggerButtonClick(std::string) {
-    TWCasinoManager& casino = *TWCasinoManager::GetInstance();
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI(
-        "slider", "daily_challenge", "click", std::to_string(casino.GetPrimaryCurrency()),
-        std::to_string(casino.GetXP()), "", TrackingTarget::InHouse, "", "");
+    const auto balances = PlayerBalances::Current();
+    TarnwickAnalyticsManager::GetInstance()->TrackGUI("slider", "daily_challenge", "click", balances.coins, balances.xp,
+                                                      "", TrackingTarget::InHouse, "", "");
     if (TWDailyChallengeManager* challenges = TWGame::GetDailyChallengeManager())
         challenges->ShowDailyChallengeListPopup();
 }

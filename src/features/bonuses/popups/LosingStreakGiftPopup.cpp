@@ -13,6 +13,7 @@
 #include "games/lounge/GoldParlorManager.h"
 #include "games/web/SpinGameManager.h"
 #include "lobby/catalogue/PokerMachineVO.h"
+#include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 
 using dorodavir::SpinGameManager;
@@ -38,11 +39,12 @@ const std::string& Chosen(const std::string& normal, const std::string& lowOnCoi
 }
 
 void Track(const char* action) {
-    const std::string coins = std::to_string(Casino().GetPrimaryCurrency());
-    const std::string xp = std::to_string(Casino().GetXP());
+    const auto balances = tarnwick::PlayerBalances::Current();
     auto* analytics = tarnwick::TarnwickAnalyticsManager::GetInstance();
-    analytics->TrackGUI("losing_streak", action, "", coins, xp, "", tarnwick::TrackingTarget::InHouse);
-    analytics->TrackGUI("losing_streak", "", action, coins, xp, "", tarnwick::TrackingTarget::External);
+    analytics->TrackGUI("losing_streak", action, "", balances.coins, balances.xp, "",
+                        tarnwick::TrackingTarget::InHouse);
+    analytics->TrackGUI("losing_streak", "", action, balances.coins, balances.xp, "",
+                        tarnwick::TrackingTarget::External);
 }
 
 } // namespace
