@@ -3,6 +3,7 @@
 #include "display/screens/VLSTouchable.h"
 #include "display/screens/VLSUpdatable.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "tests/support/NotificationCounter.h"
 #include "tests/support/Stage.h"
 
 #include <gmock/gmock.h>
@@ -83,15 +84,6 @@ struct ProbeScreen : velisto::VLSGameScreen {
     Journal& journal;
     std::string name;
     std::map<std::string, std::function<void()>> reactions;
-};
-
-/// Counts the deliveries of one notification.
-struct NotificationCounter : virtual CallbackTarget {
-    explicit NotificationCounter(const std::string& name) {
-        velisto::Observe(name, this, [this] { ++count; });
-    }
-
-    int count = 0;
 };
 
 } // namespace test

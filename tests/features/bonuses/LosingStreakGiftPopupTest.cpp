@@ -1,7 +1,7 @@
 #include "features/bonuses/popups/LosingStreakGiftPopup.h"
 
 #include "display/text/BitmapFontLabel.h"
-#include "foundation/VLSNotificationCenter.h"
+#include "tests/support/NotificationCounter.h"
 #include "tests/support/UtilityTest.h"
 #include "ui/popups/TWPopupManager.h"
 
@@ -9,15 +9,6 @@ using namespace sunnyCove;
 using testing::_;
 
 namespace {
-
-class Counter : public virtual CallbackTarget {
-public:
-    explicit Counter(const std::string& name) {
-        velisto::Observe(name, this, [this] { ++count; });
-    }
-
-    int count = 0;
-};
 
 class LosingStreakTest : public test::UtilityTest {
 protected:
@@ -40,7 +31,7 @@ protected:
 };
 
 TEST_F(LosingStreakTest, AnyPickedBoxPaysTheAmountOnceAndThePopupClosesByItself) {
-    Counter collected(LosingStreakGiftPopup::kCollected);
+    test::NotificationCounter collected(LosingStreakGiftPopup::kCollected);
     EXPECT_CALL(casino, AddPrimaryCurrency(10000)).Times(1);
     Open();
     EXPECT_EQ(Text("Title"), "The tide will turn!");

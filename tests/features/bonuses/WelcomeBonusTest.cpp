@@ -1,8 +1,8 @@
 #include "features/bonuses/welcome/WelcomeBonus.h"
 
 #include "features/bonuses/welcome/WelcomeBonusEffects.h"
-#include "foundation/VLSNotificationCenter.h"
 #include "server/DevServer.h"
+#include "tests/support/NotificationCounter.h"
 #include "tests/support/UtilityTest.h"
 #include "ui/popups/TWPopupManager.h"
 
@@ -14,16 +14,6 @@ namespace {
 
 constexpr char kCollectMethod[] = "User.collectWelcomeBonusV1";
 constexpr std::int64_t kBonus = 100000;
-
-/// Counts the notifications of one name while it lives.
-class Counter : public virtual CallbackTarget {
-public:
-    explicit Counter(const std::string& name) {
-        velisto::Observe(name, this, [this] { ++count; });
-    }
-
-    int count = 0;
-};
 
 class WelcomeBonusTest : public test::UtilityTest {
 protected:
@@ -41,7 +31,7 @@ protected:
 TEST_F(WelcomeBonusTest, ANewPlayerIsPaidOnceByTheServerAndThePopupCloses) {
     EXPECT_CALL(casino, AddPrimaryCurrency(_)).Times(0);
     const std::int64_t coins = Server().GetCoins();
-    Counter reveals(WelcomeBonus::kStartRevealAnimation);
+    test::NotificationCounter reveals(WelcomeBonus::kStartRevealAnimation);
 
     ASSERT_TRUE(PlayToTheEnd());
     EXPECT_EQ(Server().CountRequests(kCollectMethod), 1);
@@ -75,7 +65,7 @@ TEST_F(WelcomeBonusTest, ASecondFailureThenASuccessIsPaidByTheServer) {
 class TrailTest : public test::UtilityTest {
 protected:
     int RunTrail(WelcomeBonus::TrailTracer& trail, int frames) {
-        Counter finished(WelcomeBonus::TrailTracer::kFinished);
+        test::NotificationCounter finished(WelcomeBonus::TrailTracer::kFinished);
         trail.PlayAnimation();
         for (int frame = 0; frame < frames && trail.IsPlaying(); ++frame) {
             trail.Update();
