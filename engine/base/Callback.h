@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/EngineObject.h"
+#include "engine/base/SmallFunction.h"
 
 #include <cstddef>
 #include <functional>
@@ -8,7 +9,8 @@
 #include <utility>
 
 /// Something to call later on a target, with one optional `EngineObject` argument. It does not keep the target alive
-/// and does nothing once the target has died.
+/// and does nothing once the target has died. One made from a member function, or from a lambda that captures a few
+/// pointers, allocates nothing; neither do its copies.
 ///
 ///     Callback(this, &Shop::Close)                    // void Close();
 ///     Callback(this, &Shop::OnReply)                  // void OnReply(EngineDictionary*); null for another kind
@@ -55,7 +57,7 @@ public:
     bool HasTarget(const CallbackTarget* candidate) const { return candidate && GetTarget() == candidate; }
 
 private:
-    using Invoker = std::function<void(EngineObject*)>;
+    using Invoker = SmallFunction<void(EngineObject*)>;
 
     struct Cast {
         EngineObject* argument;
@@ -67,9 +69,15 @@ private:
     };
 
     static const CallbackTarget& Immortal();
-    void Bind(const CallbackTarget* newTarget, Invoker newInvoker);
+    template <class Function>
+    void Bind(const CallbackTarget* newTarget, Function function) {
+        if (!newTarget) return;
+        target = newTarget;
+        token = newTarget->GetLifetimeToken();
+        invoker = Invoker(std::move(function));
+    }
 
     const CallbackTarget* target = nullptr;
     CallbackTarget::Token token;
-    std::shared_ptr<const Invoker> invoker;
+    Invoker invoker;
 };

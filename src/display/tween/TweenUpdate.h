@@ -1,13 +1,15 @@
 #pragma once
 
 #include "engine/base/Callback.h"
+#include "engine/base/SmallFunction.h"
 #include "engine/base/Weak.h"
 
-#include <functional>
+#include <type_traits>
 
 namespace velisto {
 
-/// Receives a tween's value. Like a `Callback`, it does nothing once its target has died.
+/// Receives a tween's value. Like a `Callback`, it does nothing once its target has died, and one made from a member
+/// function or a lambda that captures a few pointers allocates nothing.
 ///
 ///     {this, &Meter::SetFill}                            // void SetFill(float); any number type will do
 ///     {this, [this](double value) { Scroll(value); }}
@@ -24,7 +26,8 @@ public:
               (owner->*method)(static_cast<Number>(value));
           }) {}
 
-    TweenUpdate(const CallbackTarget* receiver, std::function<void(double)> valueFunction)
+    template <class Function, class = std::enable_if_t<std::is_invocable_v<const Function&, double>>>
+    TweenUpdate(const CallbackTarget* receiver, Function valueFunction)
         : target(receiver), function(std::move(valueFunction)) {}
 
     void operator()(double value) const {
@@ -36,7 +39,7 @@ public:
 
 private:
     Weak<const CallbackTarget> target;
-    std::function<void(double)> function;
+    SmallFunction<void(double)> function;
 };
 
 } // namespace velisto

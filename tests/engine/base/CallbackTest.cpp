@@ -67,14 +67,25 @@ TEST(Callback, RegisteredThroughOneBaseIsRemovedFromAnotherBasesDestructor) {
 }
 
 TEST(Callback, MayBeReplacedWhileItRuns) {
+    // The first is small enough to be kept in place, the second is not.
     Listener listener;
     Callback callback;
-    callback = Callback(&listener, [&, text = std::string(100, 'x')] {
+    const std::string text(100, 'x');
+    const Callback small(&listener, [&callback, &listener, &text] {
         callback = nullptr;
         listener.heard = text;
     });
-    callback();
-    EXPECT_EQ(listener.heard.size(), 100U);
+    const Callback large(&listener, [&callback, &listener, text] {
+        callback = nullptr;
+        listener.heard = text;
+    });
+    for (const Callback& replaced : {small, large}) {
+        listener.heard.clear();
+        callback = replaced;
+        callback();
+        EXPECT_EQ(listener.heard, text);
+        EXPECT_FALSE(callback);
+    }
 }
 
 } // namespace
