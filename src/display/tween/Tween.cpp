@@ -8,63 +8,79 @@ namespace velisto {
 namespace {
 
 template <class EaseClass>
-Ref<TweenObject> Make() {
-    return MakeRef<EaseClass>();
+TweenObject* Shared() {
+    static auto* const ease = new EaseClass;
+    return ease;
 }
 
 struct EaseRow {
     const char* name;
-    Ref<TweenObject> (*make)();
+    TweenObject* (*make)();
 };
 
 // A row's index is the number by which animation files name the ease.
 constexpr EaseRow kEases[] = {
-    {kTweenEaseNone, &Make<EaseNone>},
-    {kTweenEaseInCubic, &Make<EaseInCubic>},
-    {kTweenEaseOutCubic, &Make<EaseOutCubic>},
-    {kTweenEaseInOutCubic, &Make<EaseInOutCubic>},
-    {kTweenEaseInQuad, &Make<EaseInQuad>},
-    {kTweenEaseOutQuad, &Make<EaseOutQuad>},
-    {kTweenEaseInOutQuad, &Make<EaseInOutQuad>},
-    {kTweenEaseInQuint, &Make<EaseInQuint>},
-    {kTweenEaseOutQuint, &Make<EaseOutQuint>},
-    {kTweenEaseInOutQuint, &Make<EaseInOutQuint>},
-    {kTweenEaseInBounce, &Make<EaseInBounce>},
-    {kTweenEaseOutBounce, &Make<EaseOutBounce>},
-    {kTweenEaseInOutBounce, &Make<EaseInOutBounce>},
-    {kTweenEaseInBack, &Make<EaseInBack>},
-    {kTweenEaseOutBack, &Make<EaseOutBack>},
-    {kTweenEaseInOutBack, &Make<EaseInOutBack>},
-    {kTweenEaseInExpo, &Make<EaseInExpo>},
-    {kTweenEaseOutExpo, &Make<EaseOutExpo>},
-    {kTweenEaseInOutExpo, &Make<EaseInOutExpo>},
-    {kTweenEaseInSine, &Make<EaseInSine>},
-    {kTweenEaseOutSine, &Make<EaseOutSine>},
-    {kTweenEaseInOutSine, &Make<EaseInOutSine>},
-    {kTweenEaseInCirc, &Make<EaseInCirc>},
-    {kTweenEaseOutCirc, &Make<EaseOutCirc>},
-    {kTweenEaseInOutCirc, &Make<EaseInOutCirc>},
-    {kTweenEaseInQuart, &Make<EaseInQuart>},
-    {kTweenEaseOutQuart, &Make<EaseOutQuart>},
-    {kTweenEaseInOutQuart, &Make<EaseInOutQuart>},
-    {kTweenEaseInElastic, &Make<EaseInElastic>},
-    {kTweenEaseOutElastic, &Make<EaseOutElastic>},
-    {kTweenEaseInOutElastic, &Make<EaseInOutElastic>},
+    {kTweenEaseNone, &Shared<EaseNone>},
+    {kTweenEaseInCubic, &Shared<EaseInCubic>},
+    {kTweenEaseOutCubic, &Shared<EaseOutCubic>},
+    {kTweenEaseInOutCubic, &Shared<EaseInOutCubic>},
+    {kTweenEaseInQuad, &Shared<EaseInQuad>},
+    {kTweenEaseOutQuad, &Shared<EaseOutQuad>},
+    {kTweenEaseInOutQuad, &Shared<EaseInOutQuad>},
+    {kTweenEaseInQuint, &Shared<EaseInQuint>},
+    {kTweenEaseOutQuint, &Shared<EaseOutQuint>},
+    {kTweenEaseInOutQuint, &Shared<EaseInOutQuint>},
+    {kTweenEaseInBounce, &Shared<EaseInBounce>},
+    {kTweenEaseOutBounce, &Shared<EaseOutBounce>},
+    {kTweenEaseInOutBounce, &Shared<EaseInOutBounce>},
+    {kTweenEaseInBack, &Shared<EaseInBack>},
+    {kTweenEaseOutBack, &Shared<EaseOutBack>},
+    {kTweenEaseInOutBack, &Shared<EaseInOutBack>},
+    {kTweenEaseInExpo, &Shared<EaseInExpo>},
+    {kTweenEaseOutExpo, &Shared<EaseOutExpo>},
+    {kTweenEaseInOutExpo, &Shared<EaseInOutExpo>},
+    {kTweenEaseInSine, &Shared<EaseInSine>},
+    {kTweenEaseOutSine, &Shared<EaseOutSine>},
+    {kTweenEaseInOutSine, &Shared<EaseInOutSine>},
+    {kTweenEaseInCirc, &Shared<EaseInCirc>},
+    {kTweenEaseOutCirc, &Shared<EaseOutCirc>},
+    {kTweenEaseInOutCirc, &Shared<EaseInOutCirc>},
+    {kTweenEaseInQuart, &Shared<EaseInQuart>},
+    {kTweenEaseOutQuart, &Shared<EaseOutQuart>},
+    {kTweenEaseInOutQuart, &Shared<EaseInOutQuart>},
+    {kTweenEaseInElastic, &Shared<EaseInElastic>},
+    {kTweenEaseOutElastic, &Shared<EaseOutElastic>},
+    {kTweenEaseInOutElastic, &Shared<EaseInOutElastic>},
 };
 
 } // namespace
 
-Tween::Tween(std::string_view easeName, float from, float to, int frames, Callback onComplete, TweenUpdate onUpdate,
-             float parameter)
-    : ease(makeObjectOfClass(easeName)), start(from), change(to - from), easeParameter(parameter),
-      frameCount(std::max(frames, 0)), completion(std::move(onComplete)), update(std::move(onUpdate)),
-      hadTarget(HasTarget()) {}
+void Tween::Start(std::string_view easeName, float from, float to, int frames, Callback onComplete,
+                  TweenUpdate onUpdate, float parameter) {
+    ease = makeObjectOfClass(easeName);
+    start = from;
+    change = to - from;
+    easeParameter = parameter;
+    frameCount = std::max(frames, 0);
+    completion = std::move(onComplete);
+    update = std::move(onUpdate);
+    hadTarget = HasTarget();
+    currentFrame = 0;
+    step = 1;
+    paused = false;
+    skipRequested = false;
+}
+
+void Tween::Clear() {
+    completion = nullptr;
+    update = nullptr;
+}
 
 Ref<TweenObject> Tween::makeObjectOfClass(std::string_view easeName) {
     for (const EaseRow& row : kEases) {
         if (easeName == row.name) return row.make();
     }
-    return Make<EaseNone>();
+    return Shared<EaseNone>();
 }
 
 const char* Tween::EaseNameOfType(int type) {

@@ -8,13 +8,17 @@
 
 namespace velisto {
 
-/// One running tween of the `Tweener` pool.
+/// One running tween of the `Tweener` pool. The pool keeps ended records and starts them again, so that a steady
+/// frame allocates nothing.
 class Tween : public EngineObject {
 public:
-    Tween(std::string_view easeName, float from, float to, int frames, Callback onComplete, TweenUpdate onUpdate,
-          float parameter);
+    /// Everything of a tween before it, if any, is forgotten.
+    void Start(std::string_view easeName, float from, float to, int frames, Callback onComplete, TweenUpdate onUpdate,
+               float parameter);
+    /// Lets go of the callbacks, and of whatever they hold.
+    void Clear();
 
-    /// Linear for an unknown name.
+    /// Linear for an unknown name. Eases hold nothing, so each name has one, shared by every tween.
     static Ref<TweenObject> makeObjectOfClass(std::string_view easeName);
     /// Linear for an unknown number.
     static const char* EaseNameOfType(int type);

@@ -8,21 +8,39 @@
 namespace velisto {
 namespace {
 
-/// The running tweens in the order of their adding. Callbacks add and remove tweens in the middle of a pass, so the
-/// place that the pass has reached is kept here, where a removal can correct it.
+/// The running tweens in the order of their adding, and the records of ended ones, kept to be started again. Callbacks
+/// add and remove tweens in the middle of a pass, so the place that the pass has reached is kept here, where a removal
+/// can correct it.
 class TweenList {
 public:
-    TweenList() { tweens.reserve(Tweener::kMaxTweens); }
+    TweenList() {
+        tweens.reserve(Tweener::kMaxTweens);
+        ending.reserve(Tweener::kMaxTweens);
+        spare.reserve(Tweener::kMaxTweens);
+    }
 
     int Count() const { return static_cast<int>(tweens.size()); }
+
+    /// A spare record, or a new one.
+    Ref<Tween> NewTween() {
+        if (spare.empty()) return MakeRef<Tween>();
+        Ref<Tween> tween = std::move(spare.back());
+        spare.pop_back();
+        return tween;
+    }
+
     void Add(Ref<Tween> tween) { tweens.push_back(std::move(tween)); }
 
     template <class Predicate>
     void RemoveIf(Predicate matches) {
         // Released last: whatever a tween's callbacks hold may remove more tweens as it dies.
-        std::vector<Ref<Tween>> removed;
         for (std::size_t index = tweens.size(); index-- > 0;) {
-            if (matches(*tweens[index])) removed.push_back(TakeAt(index));
+            if (matches(*tweens[index])) ending.push_back(TakeAt(index));
+        }
+        while (!ending.empty()) {
+            Ref<Tween> tween = std::move(ending.back());
+            ending.pop_back();
+            Recycle(std::move(tween));
         }
     }
 
@@ -35,11 +53,23 @@ public:
 
     void RunPass() {
         for (next = 0; next < tweens.size();) {
-            const Ref<Tween> tween = tweens[next++];
-            if (!tween->HasOutlivedItsTarget() && !tween->Run()) continue;
-            TakeAt(next - 1);
-            tween->finishAndCleanUp();
+            Ref<Tween> tween = tweens[next++];
+            if (tween->HasOutlivedItsTarget() || tween->Run()) {
+                TakeAt(next - 1);
+                tween->finishAndCleanUp();
+            }
+            // Also one that removed itself while delivering its value.
+            Recycle(std::move(tween));
         }
+    }
+
+    /// Keeps the record of an ended tween once nothing else holds it: one still in the list, or still delivering a
+    /// value further up the stack, is left alone.
+    void Recycle(Ref<Tween> tween) {
+        if (tween->GetReferenceCount() != 1) return;
+        // Only once it is clear may the record be handed out: releasing the callbacks may add tweens.
+        tween->Clear();
+        if (spare.size() < Tweener::kMaxTweens) spare.push_back(std::move(tween));
     }
 
 private:
@@ -51,6 +81,9 @@ private:
     }
 
     std::vector<Ref<Tween>> tweens;
+    /// Removed, but not yet released.
+    std::vector<Ref<Tween>> ending;
+    std::vector<Ref<Tween>> spare;
     std::size_t next = 0;
 };
 
@@ -63,12 +96,14 @@ TweenList& Running() {
 
 void Tweener::AddTween(std::string_view ease, float from, float to, int frames, Callback onComplete,
                        TweenUpdate onUpdate, float parameter) {
-    auto tween = MakeRef<Tween>(ease, from, to, frames, std::move(onComplete), std::move(onUpdate), parameter);
+    Ref<Tween> tween = Running().NewTween();
+    tween->Start(ease, from, to, frames, std::move(onComplete), std::move(onUpdate), parameter);
     if (!IsFull()) {
         Running().Add(std::move(tween));
         return;
     }
     tween->StartAndCompleteTween();
+    Running().Recycle(std::move(tween));
     ReportError("Handled Error", "Tween Count exceeds limit. Additional tween dropped");
 }
 

@@ -5,6 +5,9 @@
 #include "foundation/NumberBox.h"
 #include "tests/display/Probes.h"
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 using namespace velisto;
@@ -65,6 +68,55 @@ TEST_F(Tweens, ACallbackMayRemoveAndAddTweensWithoutAnotherBeingSkipped) {
     other.Start(-10, 10);
     EXPECT_EQ(Passes(1), "1, -1, 7");
     EXPECT_EQ(Passes(1), "-2, done");
+}
+
+TEST_F(Tweens, AStartedAgainRecordForgetsThePauseSpeedAndSkipOfTheOneBefore) {
+    target.Start(10, 10);
+    Tweener::PauseTweensInAScreen(&target);
+    Tweener::SpeedUpTweensInAScreen(&target, 3);
+    Tweener::SkipTweensInAScreen(&target);
+    Tweener::RemoveTweensInAScreen(&target);
+    other.Start(100, 4);
+    EXPECT_EQ(Passes(5), "25, 50, 75, 100, done");
+}
+
+TEST_F(Tweens, ACompletionMayStartTheNextTweenOfItsTarget) {
+    int rounds = 0;
+    const std::function<void()> again = [&] {
+        journal.Add("round");
+        if (++rounds < 3)
+            Tweener::AddTween(kTweenEaseNone, 0, 2, 2, Callback(&target, again), {&target, &Target::OnValue});
+    };
+    again();
+    EXPECT_EQ(Passes(6), "round, 1, 2, round, 1, 2, round");
+    EXPECT_FALSE(Tweener::IsTweenerActive());
+}
+
+/// Removes the tweens of one target and starts one for another when it dies.
+struct Sweeper {
+    Sweeper(Target& swept, Target& started) : swept(swept), started(started) {}
+    ~Sweeper() {
+        Tweener::RemoveTweensInAScreen(&swept);
+        started.Start(3, 3);
+    }
+
+    Target& swept;
+    Target& started;
+};
+
+TEST_F(Tweens, WhatAnEndedTweenLetsGoOfMayRemoveAndStartTweens) {
+    Target third{journal};
+    std::weak_ptr<Sweeper> watched;
+    {
+        const auto sweeper = std::make_shared<Sweeper>(other, third);
+        watched = sweeper;
+        Tweener::AddDelay(1, Callback(&target, [sweeper] {}));
+    }
+    other.Start(50, 5);
+    EXPECT_EQ(Passes(2), "10, 1");
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(Passes(3), "2, 3, done");
+    EXPECT_FALSE(Tweener::IsTweenerActive());
 }
 
 TEST_F(Tweens, EndWithTheirTarget) {
