@@ -38,8 +38,6 @@ public:
     /// 1 horizontal, 2 vertical, 3 both, 0 neither. Only initial states flip.
     int flip = 0;
     std::string easeName;
-    /// In frames. It comes from the group that plays the action.
-    int duration = 0;
 };
 
 } // namespace tarnwick

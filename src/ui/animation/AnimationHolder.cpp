@@ -103,9 +103,20 @@ void TWAnimationSequenceV2::AnimationHolder::ApplyAtOnce(VLSDrawable& object, co
     ApplyFlip(object, action.flip);
 }
 
-void TWAnimationSequenceV2::AnimationHolder::SetAnimationParams(VLSDrawable* animatedObject, ActionVO* action) {
+void TWAnimationSequenceV2::AnimationHolder::Restart(bool isSkipping, int factor) {
+    skipping = isSkipping;
+    speedFactor = factor;
+    runningTweens = 0;
+    duration = 0;
+    activeAction = nullptr;
+    object = nullptr;
+}
+
+void TWAnimationSequenceV2::AnimationHolder::SetAnimationParams(VLSDrawable* animatedObject, const ActionVO* action,
+                                                                int frames) {
     object = animatedObject;
     activeAction = action;
+    duration = frames;
     if (object->GetMaxFrames() >= 2 && action->frame != ActionVO::kKeep) object->SetFrame(action->frame);
     ApplyVisibility(*object, *action);
     if (PlaysFrames(*action)) StartFrames(*object, *action, speedFactor);
@@ -115,22 +126,21 @@ void TWAnimationSequenceV2::AnimationHolder::SetAnimationParams(VLSDrawable* ani
 void TWAnimationSequenceV2::AnimationHolder::Play() {
     const ActionVO& action = *activeAction;
     const Callback onComplete(this, &AnimationHolder::TweenCompleteHandle);
-    object->SetDuration(static_cast<float>(action.duration));
+    object->SetDuration(static_cast<float>(duration));
 
     // A full tween pool completes a tween as it is added, so the start itself counts as one until all are in.
     runningTweens = 1;
     for (const Property& property : kProperties) {
         if (action.*property.change == 0) continue;
         ++runningTweens;
-        Tweener::AddTween(action.easeName, property.read(*object), property.ChangedValue(*object, action),
-                          action.duration, onComplete, {this, [this, &property](double value) {
-                                                            if (object)
-                                                                property.write(*object, static_cast<float>(value));
-                                                        }});
+        Tweener::AddTween(action.easeName, property.read(*object), property.ChangedValue(*object, action), duration,
+                          onComplete, {this, [this, &property](double value) {
+                                           if (object) property.write(*object, static_cast<float>(value));
+                                       }});
     }
     if (action.direction != 0) {
         ++runningTweens;
-        Tweener::AddDelay(action.duration, onComplete);
+        Tweener::AddDelay(duration, onComplete);
     }
     if (skipping) Skip();
     if (speedFactor != 1) SpeedUp(speedFactor);
@@ -140,7 +150,7 @@ void TWAnimationSequenceV2::AnimationHolder::Play() {
 void TWAnimationSequenceV2::AnimationHolder::TweenCompleteHandle() {
     if (--runningTweens > 0 || !owner) return;
     const Ref<AnimationHolder> keepAlive = this;
-    std::erase(owner->holders, this);
+    owner->HolderEnded(this);
 }
 
 void TWAnimationSequenceV2::AnimationHolder::Pause() { Tweener::PauseTweensInAScreen(this); }
@@ -157,7 +167,7 @@ void TWAnimationSequenceV2::AnimationHolder::SpeedUp(int factor) {
     speedFactor = factor;
     Tweener::SpeedUpTweensInAScreen(this, factor);
     if (!object) return;
-    const int wholeFrames = activeAction->duration / factor;
+    const int wholeFrames = duration / factor;
     object->SetDuration(static_cast<float>(wholeFrames));
     if (PlaysFrames(*activeAction)) ApplyFrameSpeed(*object, *activeAction, factor);
 }

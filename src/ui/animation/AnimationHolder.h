@@ -13,8 +13,10 @@ public:
     /// Applies an action at once, as an initial state.
     static void ApplyAtOnce(velisto::VLSDrawable& object, const ActionVO& action, int speedFactor);
 
-    /// Starts the action. The holder leaves its owner's list with its last tween.
-    void SetAnimationParams(velisto::VLSDrawable* animatedObject, ActionVO* action);
+    /// Makes an idle holder new, for another action.
+    void Restart(bool isSkipping, int factor);
+    /// Starts the action, for that many frames. The holder leaves its owner's list with its last tween.
+    void SetAnimationParams(velisto::VLSDrawable* animatedObject, const ActionVO* action, int frames);
     void Pause();
     void Resume();
     void Skip();
@@ -27,8 +29,9 @@ private:
     bool skipping;
     int speedFactor;
     int runningTweens = 0;
+    int duration = 0;
     Weak<TWAnimationSequenceV2> owner;
-    Ref<ActionVO> activeAction;
+    Ref<const ActionVO> activeAction;
     Weak<velisto::VLSDrawable> object;
 };
 

@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kNextUpdate = "TWAnimationSequenceV2::NextUpdate";
 constexpr int kLongestAction = 1'000'000;
+constexpr std::string_view kCompleteAction = "CompleteAction";
 
 } // namespace
 
@@ -33,6 +34,7 @@ void TWAnimationSequenceV2::Stop() {
     if (!deferredSteps.empty()) velisto::StopObserving(kNextUpdate, this);
     deferredSteps.clear();
     holders.clear();
+    idleHolders.clear();
     groups = nullptr;
     groupsRemaining = 0;
 }
@@ -43,6 +45,7 @@ bool TWAnimationSequenceV2::PreLoadAnimations(const std::string& path) {
 
 bool TWAnimationSequenceV2::LoadAnimationsFromText(const std::string& json) {
     Stop();
+    actions.clear();
     root = tree::Dictionary(velisto::VLSJSONParser::ParseData(json));
     return root != nullptr;
 }
@@ -51,17 +54,19 @@ bool TWAnimationSequenceV2::HasAnimation(const std::string& name) const {
     return tree::Count(tree::Array(root, name)) > 0;
 }
 
-void TWAnimationSequenceV2::PlayAnimationAndInit(const std::string& name, int delay) {
+void TWAnimationSequenceV2::PlayAnimationAndInit(std::string_view name, int delay) {
     Request(name, delay, &TWAnimationSequenceV2::PlayAnimation);
 }
 
-void TWAnimationSequenceV2::PlayAnimationWithoutInit(const std::string& name, int delay) {
+void TWAnimationSequenceV2::PlayAnimationWithoutInit(std::string_view name, int delay) {
     Request(name, delay, &TWAnimationSequenceV2::PlayAnimationNoInit);
 }
 
-void TWAnimationSequenceV2::Request(const std::string& name, int delay, Step start) {
+void TWAnimationSequenceV2::Request(std::string_view name, int delay, Step start) {
     if (!root) return;
-    currentName = name;
+    // Assigned, not made anew, so that a looping animation reuses the texts' memory.
+    currentName.assign(name);
+    completeActionKey.assign(name).append(kCompleteAction);
     if (delay != 0) {
         StartTimer(delay, start);
     } else {
@@ -93,8 +98,7 @@ void TWAnimationSequenceV2::InitObjectStates() {
 }
 
 void TWAnimationSequenceV2::PlayActionOnObject(velisto::VLSDrawable* object, const std::string& actionName) const {
-    if (const Ref<ActionVO> action = FindAction(actionName))
-        AnimationHolder::ApplyAtOnce(*object, *action, speedFactor);
+    if (const ActionVO* action = FindAction(actionName)) AnimationHolder::ApplyAtOnce(*object, *action, speedFactor);
 }
 
 void TWAnimationSequenceV2::StartAnimationsForSequenceGroup(const EngineObject* group) {
@@ -110,14 +114,29 @@ int TWAnimationSequenceV2::StartGroupEntry(const std::string& objectName, const 
     velisto::VLSDrawable* object = FindObject(objectName);
     const EngineDictionary& durations = tree::Entries(entry);
     if (!object || durations.IsEmpty()) return 0;
-    const Ref<ActionVO> action = FindAction(durations.begin()->key);
+    const ActionVO* action = FindAction(durations.begin()->key);
     if (!action) return 0;
 
-    action->duration = std::clamp(tree::Int(durations.begin()->value), 0, kLongestAction);
-    const auto holder = MakeRef<AnimationHolder>(skipping, speedFactor, this);
+    const int duration = std::clamp(tree::Int(durations.begin()->value), 0, kLongestAction);
+    const Ref<AnimationHolder> holder = NewHolder();
     holders.push_back(holder);
-    holder->SetAnimationParams(object, action);
-    return action->duration;
+    holder->SetAnimationParams(object, action, duration);
+    return duration;
+}
+
+Ref<TWAnimationSequenceV2::AnimationHolder> TWAnimationSequenceV2::NewHolder() {
+    if (idleHolders.empty()) return MakeRef<AnimationHolder>(skipping, speedFactor, this);
+    Ref<AnimationHolder> holder = std::move(idleHolders.back());
+    idleHolders.pop_back();
+    holder->Restart(skipping, speedFactor);
+    return holder;
+}
+
+void TWAnimationSequenceV2::HolderEnded(AnimationHolder* holder) {
+    const auto found = std::find(holders.begin(), holders.end(), holder);
+    if (found == holders.end()) return;
+    idleHolders.push_back(std::move(*found));
+    holders.erase(found);
 }
 
 void TWAnimationSequenceV2::TriggerNextSequeceGroup() {
@@ -128,19 +147,26 @@ void TWAnimationSequenceV2::TriggerNextSequeceGroup() {
         return;
     }
     if (!endCallback) return;
-    if (const auto* next = tree::Object<EngineString>(root, currentName + "CompleteAction")) {
+    if (const auto* next = tree::Object<EngineString>(root, completeActionKey)) {
         PlayAnimationAndInit(next->GetText());
     } else {
         NotifyEnd();
     }
 }
 
-void TWAnimationSequenceV2::NotifyEnd() { endCallback(velisto::VLSString::createWithString(currentName)); }
+void TWAnimationSequenceV2::NotifyEnd() {
+    if (!endedName || endedName->GetText() != currentName)
+        endedName = velisto::VLSString::createWithString(currentName);
+    // Held here: the callback may drop this sequencer, and the name with it.
+    const Ref<velisto::VLSString> name = endedName;
+    endCallback(name);
+}
 
-Ref<ActionVO> TWAnimationSequenceV2::FindAction(const std::string& name) const {
+const ActionVO* TWAnimationSequenceV2::FindAction(const std::string& name) const {
+    if (const auto found = actions.find(name); found != actions.end()) return found->second;
     EngineDictionary* definition = tree::Dictionary(tree::Child(root, "action"), name);
     if (!definition) return nullptr;
-    return TWBasicVO::Build<ActionVO>(definition);
+    return actions.emplace(name, TWBasicVO::Build<ActionVO>(definition)).first->second;
 }
 
 velisto::VLSDrawable* TWAnimationSequenceV2::FindObject(const std::string& name) const {

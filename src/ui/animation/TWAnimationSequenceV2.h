@@ -4,7 +4,9 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Weak.h"
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class EngineArray;
@@ -13,6 +15,7 @@ class EngineDictionary;
 namespace velisto {
 class VLSDrawable;
 class VLSLayouter;
+class VLSString;
 } // namespace velisto
 
 namespace tarnwick {
@@ -40,8 +43,8 @@ public:
     void SetAnimationEndCallback(Callback callback) { endCallback = std::move(callback); }
 
     /// The delay is in frames.
-    void PlayAnimationAndInit(const std::string& name, int delay = 0);
-    void PlayAnimationWithoutInit(const std::string& name, int delay = 0);
+    void PlayAnimationAndInit(std::string_view name, int delay = 0);
+    void PlayAnimationWithoutInit(std::string_view name, int delay = 0);
     /// Applies the initial states. They are relative, so applying them twice moves the objects twice.
     void InitObjectStates();
 
@@ -55,17 +58,20 @@ public:
 private:
     using Step = void (TWAnimationSequenceV2::*)();
 
-    void Request(const std::string& name, int delay, Step start);
+    void Request(std::string_view name, int delay, Step start);
     void PlayAnimation();
     void PlayAnimationNoInit();
     void StartAnimationsForSequenceGroup(const EngineObject* group);
     /// Returns the action's duration.
     int StartGroupEntry(const std::string& objectName, const EngineObject* entry);
+    Ref<AnimationHolder> NewHolder();
+    void HolderEnded(AnimationHolder* holder);
     void TriggerNextSequeceGroup();
     void NotifyEnd();
     void PlayActionOnObject(velisto::VLSDrawable* object, const std::string& actionName) const;
 
-    Ref<ActionVO> FindAction(const std::string& name) const;
+    /// Read once from the file, and shared by every play.
+    const ActionVO* FindAction(const std::string& name) const;
     velisto::VLSDrawable* FindObject(const std::string& name) const;
     void StartTimer(int frames, Step onElapsed);
     void Defer(Step step);
@@ -77,7 +83,14 @@ private:
     Ref<EngineArray> groups;
     int groupsRemaining = 0;
     std::string currentName;
+    /// The key of the animation that follows the current one.
+    std::string completeActionKey;
+    /// The current name as the end callback receives it, kept for the next loop.
+    Ref<velisto::VLSString> endedName;
+    mutable std::map<std::string, Ref<ActionVO>, std::less<>> actions;
     std::vector<Ref<AnimationHolder>> holders;
+    /// Holders whose action has ended, to play the next ones.
+    std::vector<Ref<AnimationHolder>> idleHolders;
     Callback endCallback;
     bool paused = false;
     bool skipping = false;

@@ -15,13 +15,14 @@ using velisto::Tweener;
 
 constexpr const char* kAnimations = R"({
   "action": {"lift": {"y": "5", "s": 0.5, "hs": 0.2, "v": -1}, "slide": {"x": 40, "a": -0.5, "t": 14, "v": 1},
-             "turn": {"rt": 90, "v": -1}, "spin": {"an": -1, "aniSpeed": 0.25, "v": -1}, "blank": {}},
+             "turn": {"rt": 90, "v": -1}, "glide": {"x": 40}, "spin": {"an": -1, "aniSpeed": 0.25, "v": -1}, "blank": {}},
   "init": {"Star": ["lift", "undefined"], "Nobody": ["lift"], "Coin": 7},
   "first": [{"Star": {"slide": 10, "turn": 3}, "SoundEffect": "PopTweenIn.mp3"}, {"Nobody": {"slide": 99}}],
   "firstCompleteAction": "second",
   "second": [{"Star": {"turn": 5}, "Coin": {"blank": 0}}],
   "broken": [7, {"Star": {"undefined": 50}, "Coin": []}, {"Coin": {"spin": 2}}],
   "loop": [{"Star": {"slide": 2}}],
+  "pair": [{"Star": {"glide": 4}, "Coin": {"glide": 8}}],
   "loopCompleteAction": "loop"
 })";
 
@@ -107,6 +108,33 @@ TEST_F(AnimationTest, AReloadStopsThePlayAndOverlappingPlaysEndOnce) {
     sequencer->PlayAnimationAndInit("second");
     Frames(20);
     EXPECT_THAT(ended, ElementsAre("second"));
+}
+
+TEST_F(AnimationTest, ObjectsSharingAnActionPlayItForTheirOwnLengthsEveryTime) {
+    const float starX = star->GetCenterX();
+    const float coinX = coin->GetCenterX();
+    for (int play = 0; play < 3; ++play) {
+        SCOPED_TRACE(play);
+        ended.clear();
+        sequencer->PlayAnimationWithoutInit("pair");
+        Frames(2);
+        EXPECT_NEAR(star->GetCenterX(), starX + 40 * play + 20, 1e-3);
+        EXPECT_NEAR(coin->GetCenterX(), coinX + 40 * play + 10, 1e-3);
+        EXPECT_EQ(FramesUntilEnd(), 8 + 1 + 1 - 2);
+        EXPECT_NEAR(star->GetCenterX(), starX + 40 * (play + 1), 1e-3);
+        EXPECT_NEAR(coin->GetCenterX(), coinX + 40 * (play + 1), 1e-3);
+    }
+}
+
+TEST_F(AnimationTest, AReloadReadsTheActionsAfresh) {
+    sequencer->PlayAnimationWithoutInit("loop");
+    Frames(1);
+    sequencer->LoadAnimationsFromText(R"({"action": {"slide": {"x": -20}}, "back": [{"Star": {"slide": 2}}]})");
+    const float x = star->GetCenterX();
+    sequencer->PlayAnimationWithoutInit("back");
+    Frames(10);
+    EXPECT_THAT(ended, ElementsAre("back"));
+    EXPECT_NEAR(star->GetCenterX(), x - 20, 1e-3);
 }
 
 TEST_F(AnimationTest, TheEndCallbackMayDropTheSequencer) {
