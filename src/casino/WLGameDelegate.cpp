@@ -224,8 +224,8 @@ void WLGameDelegate::ExitGameFromDoDMachine() {
     WLUtility::GetInstance()->setNotifyResultAfterDoD(true);
     HandleHudButtons("BackButton");
 }
-void WLGameDelegate::LoadGoldParlorPopup(Text machineId, bool locked) {
-    WLUtility::GetInstance()->LoadGoldParlorPopup(machineId, locked);
+void WLGameDelegate::LoadGoldParlorPopup(Text machineId, bool machineUnlocked) {
+    WLUtility::GetInstance()->LoadGoldParlorPopup(machineId, machineUnlocked);
 }
 void WLGameDelegate::SendBingoDataToMachine() {
     MachineLoader::getInstance()->HandleMachineEvent(tree::MakeDictionary({{"event", "send_bingo_data_to_content"}}));

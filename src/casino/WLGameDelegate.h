@@ -97,7 +97,7 @@ public:
 
     void LaunchMachine(Text machineId);
     void ExitGameFromDoDMachine();
-    void LoadGoldParlorPopup(Text machineId, bool locked) override;
+    void LoadGoldParlorPopup(Text machineId, bool machineUnlocked) override;
     void SendBingoDataToMachine();
     int GetCurrentLevelFromGame() override;
     std::string GetStoreUrl() override;

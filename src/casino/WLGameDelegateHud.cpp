@@ -5,11 +5,13 @@
 #include "display/EngineUtils.h"
 #include "features/bonuses/TWRewardingSystem.h"
 #include "features/leaderboards/DueloraDataVO.h"
+#include "features/leaderboards/DummyLeaderboardScreen.h"
+#include "features/leaderboards/LBAnimations.h"
+#include "features/leaderboards/TRAnnouncementPopup.h"
 #include "features/leaderboards/TWLeaderboardManager.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "features/levels/TWLevelManager.h"
 #include "features/social/TWFacebookAdapter.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/NumberBox.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
@@ -30,6 +32,8 @@
 #include "services/device/TWGenericUtils.h"
 #include "store/screens/ITWCartButtonView.h"
 #include "store/screens/TWCartButtonController.h"
+#include "ui/popups/TWPopupManager.h"
+#include "ui/popups/TWPopupScreen.h"
 
 // The HUD's buttons, and above all the way out of every machine.
 
@@ -91,9 +95,21 @@ void LeavePortraitLayout() {
     velisto::TWGenericUtils::ResetDeviceAfterPotraitGame();
 }
 
-void ShowTournamentAnnouncement() { NOT_BUILT_YET("TRAnnouncementPopup"); }
-void ShowRankUpAnimation() { NOT_BUILT_YET("LBAnimations::PlayAnimation"); }
-void ShowLeaderboardScreen() { NOT_BUILT_YET("DummyLeaderboardScreen"); }
+void QueuePopup(const Ref<TWPopupScreen>& popup) {
+    if (popup) TWPopupManager::GetInstance()->AddPopup(popup.Get(), false);
+}
+
+void ShowTournamentAnnouncement() {
+    QueuePopup(TRAnnouncementPopup::Create("DueloraIntroPopupFontConfig.json", false, "slider"));
+}
+
+void ShowRankUpAnimation() {
+    LBAnimations& animations = *LBAnimations::GetInstance();
+    const Ref<TWPopupScreen> popup = animations.PlayAnimation(LBAnimationType::RankUp);
+    if (!popup) return;
+    QueuePopup(popup);
+    animations.setRankUpShownInSession(true);
+}
 
 } // namespace
 
@@ -288,14 +304,14 @@ void WLGameDelegate::ReportMachineExit(Text place) {
 void WLGameDelegate::OpenTournament() {
     if (TWGame::GetRewardingSystem()->TriggerRewardFor("TournmentTrigger")) return;
     TournamentManager& tournaments = Tournaments();
-    if (tournaments.CheckDueloraSurfacingCanBeShown(DueloraSurfacing::CurtainRaiser)) {
+    if (tournaments.CheckDueloraSurfacingCanBeShown(SurfacingType::CurtainRaiser)) {
         tournaments.TriggerCurtainRaiser();
         tournaments.SetBlobVariableForDueloraSurfacing();
         return;
     }
     const DueloraDataVO* config = tournaments.getDueloraDataVO();
     if (config && config->enableAnnouncementPopup &&
-        tournaments.CheckDueloraSurfacingCanBeShown(DueloraSurfacing::Announcement))
+        tournaments.CheckDueloraSurfacingCanBeShown(SurfacingType::Announcement))
         return ShowTournamentAnnouncement();
     switch (tournaments.getCurrentTournamentStatus()) {
     case 4:
@@ -321,7 +337,7 @@ void WLGameDelegate::OpenLeaderboard() {
         ShowRankUpAnimation();
         leaderboard.setShowRankUpAnimation(false);
     } else {
-        ShowLeaderboardScreen();
+        DummyLeaderboardScreen::Show();
         leaderboard.setTriggeredWithClick(true);
         leaderboard.ShowLeaderboard(false);
     }

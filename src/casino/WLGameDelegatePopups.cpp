@@ -6,7 +6,8 @@
 #include "data/player/TWUserDataManager.h"
 #include "display/tween/EaseNames.h"
 #include "display/tween/Tweener.h"
-#include "foundation/NotBuiltYet.h"
+#include "features/leaderboards/LBAnimations.h"
+#include "features/leaderboards/TRAnnouncementPopup.h"
 #include "foundation/Settings.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
@@ -16,11 +17,14 @@
 #include "services/settings/TWSettingsPopup.h"
 #include "store/purchases/TWInAppManager.h"
 #include "store/purchases/TWSaleVO.h"
+#include "store/sales/TWSalesVO.h"
+#include "store/screens/PurchaseCancelledFeedbackWidgetView.h"
 #include "ui/popups/GenericRewardWidget.h"
 #include "ui/popups/TWCustomPopup.h"
 #include "ui/popups/TWGenericPopup.h"
 #include "ui/popups/TWGenericPopupConfiguration.h"
 #include "ui/popups/TWPopupTextsManager.h"
+#include "ui/widgets/PlaySoundEffect.h"
 
 using namespace tarnwick;
 
@@ -31,6 +35,12 @@ using Popup = Ref<TWPopupScreen>;
 using PopupMaker = Popup (*)(WLGameDelegate&, EngineDictionary*);
 
 constexpr int kFeedbackThanksFrames = 100;
+/// The prizes of these ranks are celebrated.
+constexpr std::int64_t kPodiumRanks = 3;
+/// What a tournament prize pays when its amount is missing.
+constexpr std::int64_t kTournamentPrizeCoins = 100000;
+constexpr const char* kPrizeSound = "Winner.mp3";
+constexpr const char* kTournamentIntroFont = "DueloraIntroPopupFontConfig.json";
 /// The weekly prize pays itself and closes when it is left alone this long.
 constexpr int kWeeklyRewardFrames = 200;
 
@@ -66,9 +76,11 @@ const CustomPopupRow kPlayerCardPopups[] = {
     {"PlayerCardRewardPopup", true, PopupSize::Big, "PlayerCardRewardPopup", "", false},
 };
 
-/// Framed popups whose widgets belong to features that are not in the casino yet, with the widget each waits for.
-/// Opened now they would be empty frames, so they open nothing.
+/// Framed popups, each with the widget that fills it. Until the widget can be made the popup would be an empty frame,
+/// so it opens nothing; the popup's row goes once its widget is there.
 const std::pair<const char*, const char*> kPopupsOfLaterFeatures[] = {
+    {"SalePopup", "SaleWidget"},
+    {"CartPopup", "SaleWidget"},
     {"SweepStakesConnectPopup", "SweepStakesConnectWidget"},
     {"SweepStakesConnectSuccessPopup", "SweepStakesConnectSuccessWidget"},
     {"SweepStakesWinPopup", "SweepStakesWinWidget"},
@@ -84,12 +96,9 @@ const std::pair<const char*, const char*> kPopupsOfLaterFeatures[] = {
     {"PlayerCardRewardPopup", "PlayerCardRewardPopup"},
 };
 
-bool IsPopupOfLaterFeature(const std::string& name) {
-    for (const auto& [popup, widget] : kPopupsOfLaterFeatures) {
-        if (name != popup) continue;
-        NOT_BUILT_YET(widget);
-        return true;
-    }
+bool IsPopupOfLaterFeature(WLGameDelegate& delegate, const std::string& name) {
+    for (const auto& [popup, widget] : kPopupsOfLaterFeatures)
+        if (name == popup) return !delegate.CreateWidgetView(widget);
     return false;
 }
 
@@ -166,13 +175,30 @@ Popup MakeFeedbackThanks(WLGameDelegate& delegate, EngineDictionary*) {
     return popup;
 }
 
-Popup MakeFeedbackReasons(WLGameDelegate&, EngineDictionary*) {
-    NOT_BUILT_YET("PurchaseCancelledFeedbackWidgetView");
-    return nullptr;
+Popup MakeFeedbackReasons(WLGameDelegate&, EngineDictionary* params) {
+    return PurchaseCancelledFeedbackWidgetView::CreatePopup(params);
 }
-Popup MakeTournamentReward(WLGameDelegate&, EngineDictionary*) {
-    NOT_BUILT_YET("LBAnimations::PlayAnimation");
-    return nullptr;
+
+/// The celebration of a prize on the podium. The prize is shown, and reported, only with its celebration.
+Popup CelebratePrize(LBAnimationType type, std::int64_t coins, std::int64_t rank) {
+    LBAnimations& animations = *LBAnimations::GetInstance();
+    animations.SetRewardAmount(coins);
+    animations.SetRank(rank);
+    Popup popup = animations.PlayAnimation(type);
+    if (popup) Casino().AddPrimaryCurrencyForDisplay(coins);
+    return popup;
+}
+
+Popup MakeTournamentReward(WLGameDelegate&, EngineDictionary* params) {
+    const std::int64_t coins = tree::Has(params, "coins") ? tree::Int64(params, "coins") : kTournamentPrizeCoins;
+    const std::int64_t rank = tree::Has(params, "rank") ? tree::Int64(params, "rank") : 1;
+    if (rank > kPodiumRanks) return nullptr;
+    Popup popup = CelebratePrize(LBAnimationType::TournamentWinner, coins, rank);
+    if (!popup) return nullptr;
+    Casino().TriggerMachineEventCoinSource(SourceType::Free, "duelora_win_rank" + std::to_string(rank), coins,
+                                           tree::Text(params, "machineId"), tree::Text(params, "tournamentid"));
+    velisto::PlaySoundEffect(kPrizeSound);
+    return popup;
 }
 Popup MakeWeeklyReward(WLGameDelegate& delegate, EngineDictionary* params) {
     const std::int64_t coins = tree::Int64(params, "coins");
@@ -189,9 +215,17 @@ Popup MakeWeeklyReward(WLGameDelegate& delegate, EngineDictionary* params) {
         days = (TWUserDataManager::GetInstance()->GetCurrentServerTime() - tree::Int64(params, "startTime")) / 86400;
     const std::string day = "day" + std::to_string(days + 1);
     const std::int64_t rank = tree::Int64(params, "rank");
-    if (rank <= 3) {
-        NOT_BUILT_YET("LBAnimations::PlayAnimation");
-        return nullptr;
+    TWCasinoManager& casino = Casino();
+    if (rank <= kPodiumRanks) {
+        Popup popup = CelebratePrize(LBAnimationType::WeeklyWinner, coins, rank);
+        if (!popup) return nullptr;
+        TarnwickAnalyticsManager::GetInstance()->TrackGUI(
+            "leaderboard", "win", "collect", std::to_string(casino.GetPrimaryCurrency()),
+            std::to_string(casino.GetXP()), std::to_string(casino.GetSecondaryCurrency()), TrackingTarget::InHouse,
+            std::to_string(rank), day);
+        casino.TriggerMachineEventCoinSource(SourceType::Free, "leaderboard_win", coins, std::to_string(rank), day);
+        velisto::PlaySoundEffect(kPrizeSound);
+        return popup;
     }
     if (!tree::Has(params, "rank") || !tree::Has(params, "coins")) return nullptr;
 
@@ -210,7 +244,6 @@ Popup MakeWeeklyReward(WLGameDelegate& delegate, EngineDictionary* params) {
     const Callback close(&delegate, &WLGameDelegate::CloseLeaderboardWeeklyReward);
     for (const char* button : {"CollectBtn", "CloseBtn"}) configuration.buttonsData[button] = {close, nullptr, true};
 
-    TWCasinoManager& casino = Casino();
     TarnwickAnalyticsManager::GetInstance()->TrackGUI(
         "leaderboard", "win", "collect", std::to_string(casino.GetPrimaryCurrency()), std::to_string(casino.GetXP()),
         std::to_string(casino.GetSecondaryCurrency()), TrackingTarget::InHouse, std::to_string(rank), day);
@@ -220,13 +253,29 @@ Popup MakeWeeklyReward(WLGameDelegate& delegate, EngineDictionary* params) {
     return popup;
 }
 Popup MakeGenericReward(WLGameDelegate&, EngineDictionary* reward) { return MakeGenericRewardPopup(reward); }
-Popup MakeSalePopup(WLGameDelegate&, EngineDictionary*) {
-    NOT_BUILT_YET("TWSalesVO::GetResourcePathForFileGroup");
-    return nullptr;
+
+/// The sale's layout brings its own frame, and its widgets find the sale under the popup's name in the popup
+/// parameters. Without a sale there is nothing to show.
+Popup MakeSaleOrCart(WLGameDelegate& delegate, const char* name, EngineDictionary* params, const char* layoutGroup,
+                     const char* fallbackLayout) {
+    const auto* sale = tree::Object<TWSalesVO>(params, "salevo");
+    if (!sale) return nullptr;
+    delegate.getPopupParams()->Set(name, params);
+    std::string layout = sale->GetResourcePathForFileGroup(layoutGroup);
+    if (layout.empty()) layout = fallbackLayout;
+    const Ref<TWCustomPopup> popup = MakeRef<TWCustomPopup>(std::move(layout), PopupSize::Medium, true);
+    popup->loadGenericLayout = false;
+    return popup;
 }
+Popup MakeSalePopup(WLGameDelegate& delegate, EngineDictionary* params) {
+    return MakeSaleOrCart(delegate, "SalePopup", params, "TWSalePopup", "");
+}
+Popup MakeCartPopup(WLGameDelegate& delegate, EngineDictionary* params) {
+    return MakeSaleOrCart(delegate, "CartPopup", params, "TWCartPopup", "TWCartPopup");
+}
+
 Popup MakeTournamentAnnouncement(WLGameDelegate&, EngineDictionary*) {
-    NOT_BUILT_YET("TRAnnouncementPopup");
-    return nullptr;
+    return TRAnnouncementPopup::Create(kTournamentIntroFont, true, "");
 }
 
 const std::pair<const char*, PopupMaker> kPopupMakers[] = {
@@ -240,14 +289,14 @@ const std::pair<const char*, PopupMaker> kPopupMakers[] = {
     {"LeaderboardWeeklyReward", &MakeWeeklyReward},
     {"GenericReward", &MakeGenericReward},
     {"SalePopup", &MakeSalePopup},
-    {"CartPopup", &MakeSalePopup},
+    {"CartPopup", &MakeCartPopup},
     {"TRAnnouncementPopup", &MakeTournamentAnnouncement},
 };
 
 } // namespace
 
 Ref<TWPopupScreen> MakeCasinoPopup(WLGameDelegate& delegate, const std::string& name, EngineDictionary* params) {
-    if (IsPopupOfLaterFeature(name)) return nullptr;
+    if (IsPopupOfLaterFeature(delegate, name)) return nullptr;
     for (const CustomPopupRow& row : kCustomPopups)
         if (name == row.name) return MakeCustomPopup(row);
     for (const CustomPopupRow& row : kPlayerCardPopups) {

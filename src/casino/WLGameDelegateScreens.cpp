@@ -3,14 +3,25 @@
 #include "casino/TWCasinoManager.h"
 #include "casino/WLGameDelegate.h"
 #include "core/TWGame.h"
+#include "data/player/TWMobileDefaultsVO.h"
 #include "display/screens/VLSGameScreen.h"
 #include "engine/base/Log.h"
+#include "features/accounts/DeleteConfirmationWidget.h"
+#include "features/accounts/DeleteMyAccountWidget.h"
+#include "features/accounts/GenericDeleteInfoWidget.h"
 #include "features/bonuses/hourly/HourlyBonusModel.h"
 #include "features/bonuses/hourly/HourlyBonusView.h"
 #include "features/bonuses/popups/RewardCollectionWidget.h"
+#include "features/leaderboards/DueloraInfoWidget.h"
+#include "features/leaderboards/DueloraWidget.h"
+#include "features/sweepstakes/SweepStakesBLNTWidget.h"
+#include "features/sweepstakes/SweepStakesConnectSuccessWidget.h"
+#include "features/sweepstakes/SweepStakesConnectWidget.h"
+#include "features/sweepstakes/SweepStakesCooldownWidget.h"
+#include "features/sweepstakes/SweepStakesLeaderboardWidgetView.h"
+#include "features/sweepstakes/SweepStakesWinWidget.h"
 #include "features/vip/VIPBottomWidget.h"
 #include "features/vip/VIPStatusTierWidget.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/TreeReaders.h"
 #include "games/loaders/MachineLoader.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
@@ -23,6 +34,11 @@
 #include "lobby/screens/LobbyFactory.h"
 #include "services/device/TWGenericUtils.h"
 #include "services/settings/CCPAWidget.h"
+#include "store/screens/PlayerCardCartWidget.h"
+#include "store/screens/SaleCartButtonWidget.h"
+#include "store/screens/SaleWidgetView.h"
+#include "store/screens/SplitCartButtonView.h"
+#include "store/screens/TitleWidget.h"
 #include "ui/popups/GenericInfoWidget.h"
 #include "ui/popups/TWPopupTextsManager.h"
 #include "ui/widgets/TWWidgetModel.h"
@@ -118,42 +134,28 @@ View MakeForceUpdateReward(WLGameDelegate&, const std::string& id) {
     return tarnwick::RewardCollectionWidget::CreateForForceUpdate(id);
 }
 
-// Widgets of features that are not in the casino yet.
-View MakeSplitCart(WLGameDelegate&, const std::string&) {
-    NOT_BUILT_YET("SplitCartButtonView");
-    return nullptr;
+View MakeSplitCart(WLGameDelegate& delegate, const std::string& id) {
+    return tarnwick::SplitCartButtonView::Create(id, delegate.CreateModelForID(id));
 }
-View MakeDuelora(WLGameDelegate&, const std::string&) {
-    NOT_BUILT_YET("DueloraWidgetModel");
-    return nullptr;
+View MakeDuelora(WLGameDelegate&, const std::string&) { return tarnwick::DueloraWidget::Create(); }
+View MakeCartButton(WLGameDelegate& delegate, const std::string& id) {
+    return velisto::SaleCartButtonWidget::Create(delegate.CreateModelForID(id));
 }
-View MakeCartButton(WLGameDelegate&, const std::string&) {
-    NOT_BUILT_YET("SaleCartButtonWidgetModel");
-    return nullptr;
+
+template <velisto::Owned<velisto::TWWidgetView> (*create)()>
+View MakeFeatureWidget(WLGameDelegate&, const std::string&) {
+    return create();
 }
-View MakeSweepstakes(WLGameDelegate&, const std::string&) {
-    NOT_BUILT_YET("SweepStakesConnectWidget");
-    return nullptr;
+
+/// The sale widgets take what the sale or cart popup left for them in the popup parameters.
+template <velisto::Owned<velisto::TWWidgetView> (*create)(EngineDictionary*)>
+View MakeSaleWidget(WLGameDelegate& delegate, const std::string&) {
+    return create(delegate.getPopupParams());
 }
-View MakeSale(WLGameDelegate&, const std::string&) {
-    NOT_BUILT_YET("SaleWidgetView");
-    return nullptr;
-}
-View MakeTitle(WLGameDelegate&, const std::string&) {
-    NOT_BUILT_YET("TitleWidget");
-    return nullptr;
-}
-View MakePlayerCardCart(WLGameDelegate&, const std::string&) {
-    NOT_BUILT_YET("PlayerCardCartWidget");
-    return nullptr;
-}
-View MakeTournamentInfo(WLGameDelegate&, const std::string&) {
-    NOT_BUILT_YET("DueloraInfoWidget");
-    return nullptr;
-}
+
 View MakeAccountDeletion(WLGameDelegate&, const std::string&) {
-    NOT_BUILT_YET("DeleteMyAccountWidget");
-    return nullptr;
+    const tarnwick::TWMobileDefaultsVO* defaults = tarnwick::TWGame::GetMobileDefaults();
+    return tarnwick::DeleteMyAccountWidget::Create(defaults && defaults->isUnsubscribeLinkEnabled);
 }
 
 enum class Match { Equal, Contains };
@@ -174,22 +176,24 @@ const WidgetRow kWidgetRows[] = {
     {"CartButtonWidget", Match::Contains, &MakeCartButton},
     {"VipBottomWidget", Match::Equal, &MakeVIPBottom},
     {"CCPAWidget", Match::Equal, &MakeConsent},
-    {"SweepStakesConnectWidget", Match::Equal, &MakeSweepstakes},
-    {"SweepStakesConnectSuccessWidget", Match::Equal, &MakeSweepstakes},
-    {"SweepStakesWinWidget", Match::Equal, &MakeSweepstakes},
-    {"SweepStakesBLNTWidget", Match::Equal, &MakeSweepstakes},
-    {"SweepStakesCooldownWidget", Match::Equal, &MakeSweepstakes},
-    {"SweepStakesLeaderBoardWidget", Match::Equal, &MakeSweepstakes},
+    {"SweepStakesConnectWidget", Match::Equal, &MakeFeatureWidget<&tarnwick::SweepStakesConnectWidget::Create>},
+    {"SweepStakesConnectSuccessWidget", Match::Equal,
+     &MakeFeatureWidget<&tarnwick::SweepStakesConnectSuccessWidget::Create>},
+    {"SweepStakesWinWidget", Match::Equal, &MakeFeatureWidget<&tarnwick::SweepStakesWinWidget::Create>},
+    {"SweepStakesBLNTWidget", Match::Equal, &MakeFeatureWidget<&tarnwick::SweepStakesBLNTWidget::Create>},
+    {"SweepStakesCooldownWidget", Match::Equal, &MakeFeatureWidget<&tarnwick::SweepStakesCooldownWidget::Create>},
+    {"SweepStakesLeaderBoardWidget", Match::Equal,
+     &MakeFeatureWidget<&tarnwick::SweepStakesLeaderboardWidgetView::Create>},
     {"BetUnlockGenericInfoWidget", Match::Equal, &MakeBetUnlockNotice},
-    {"SaleWidget", Match::Equal, &MakeSale},
-    {"TitleWidget", Match::Equal, &MakeTitle},
+    {"SaleWidget", Match::Equal, &MakeSaleWidget<&velisto::SaleWidgetView::Create>},
+    {"TitleWidget", Match::Equal, &MakeSaleWidget<&velisto::TitleWidget::Create>},
     {"VIPStatusTier", Match::Equal, &MakeTierBadge},
     {"VIPStatusTier2", Match::Equal, &MakeTierBadge2},
-    {"PlayerCardCartWidget", Match::Equal, &MakePlayerCardCart},
-    {"DueloraInfoWidget", Match::Equal, &MakeTournamentInfo},
+    {"PlayerCardCartWidget", Match::Equal, &MakeSaleWidget<&tarnwick::PlayerCardCartWidget::Create>},
+    {"DueloraInfoWidget", Match::Equal, &MakeFeatureWidget<&tarnwick::DueloraInfoWidget::Create>},
     {"ErrorReloadGenericInfoWidget", Match::Equal, &MakeErrorReloadNotice},
-    {"DeleteConfirmationInfoWidget", Match::Equal, &MakeAccountDeletion},
-    {"GenericDeleteInfoWidget", Match::Equal, &MakeAccountDeletion},
+    {"DeleteConfirmationInfoWidget", Match::Equal, &MakeFeatureWidget<&tarnwick::DeleteConfirmationWidget::Create>},
+    {"GenericDeleteInfoWidget", Match::Equal, &MakeFeatureWidget<&tarnwick::GenericDeleteInfoWidget::Create>},
     {"DeleteMyAccountWidget", Match::Equal, &MakeAccountDeletion},
     {"ForceUpdateRewardCollectionWidget", Match::Equal, &MakeForceUpdateReward},
 };
@@ -239,10 +243,8 @@ Model MakeVIPBottomModel() {
     return velisto::MakeModel<tarnwick::VIPBottomWidgetModel>("VipBottomWidget_layout_widget");
 }
 
-Model MakeCartButtonModel() {
-    NOT_BUILT_YET("SaleCartButtonWidgetModel");
-    return nullptr;
-}
+Model MakeSplitCartModel() { return velisto::SaleCartButtonWidgetModel::Create("SplitCartButtonWidget_layout_widget"); }
+Model MakeCartButtonModel() { return velisto::SaleCartButtonWidgetModel::Create("CartSaleWidget"); }
 
 struct ModelRow {
     const char* id;
@@ -254,6 +256,7 @@ const ModelRow kModelRows[] = {
     {"MostPlayedWidget", Match::Equal, &MakeMostPlayedModel},
     {"TopFeaturedWidget", Match::Equal, &MakeTopFeaturedModel},
     {"HourlyBonusWidget", Match::Equal, &MakeHourlyBonusModel},
+    {"SplitCartButtonWidget", Match::Contains, &MakeSplitCartModel},
     {"CartButtonWidget", Match::Contains, &MakeCartButtonModel},
     {"VipBottomWidget", Match::Contains, &MakeVIPBottomModel},
 };

@@ -123,7 +123,7 @@ public:
 
     void LoadGoldParlorFromCasino(Text machineName, Text machineId, Text loungeName, bool isSpinGame,
                                   std::int64_t jackpotDefaultBet, Text triggeredFrom) override;
-    void LoadGoldParlorPopup(Text machineId, bool locked);
+    void LoadGoldParlorPopup(Text machineId, bool machineUnlocked);
     // Each prepares a machine and hands it to the lounge's page. An unknown machine starts nothing.
     void LoadSlotMachineForGoldParlor(Text machineId, std::int64_t jackpotDefaultBet);
     void LoadKenoMachineForGoldParlor(Text machineId, std::int64_t jackpotDefaultBet);

@@ -3,13 +3,15 @@
 #include "casino/MachineIds.h"
 #include "casino/WLUtility.h"
 #include "engine/audio/EngineAudio.h"
-#include "foundation/NotBuiltYet.h"
+#include "games/lounge/ChooseGamePopup.h"
 #include "games/lounge/GoldParlorManager.h"
 #include "lobby/catalogue/KenoMachineVO.h"
 #include "lobby/catalogue/ScratcherMachineVO.h"
 #include "lobby/catalogue/SlotMachineVO.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "services/ads/TWPlacementManager.h"
+#include "ui/popups/TWPopupManager.h"
+#include "ui/popups/TWPopupScreen.h"
 
 using namespace tarnwick;
 
@@ -43,7 +45,11 @@ void WLUtility::LoadGoldParlorFromCasino(Text machineName, Text machineId, Text 
     velisto::TWPlacementManager::GetInstance()->EnterFeature("GoldParlor");
 }
 
-void WLUtility::LoadGoldParlorPopup(Text /*machineId*/, bool /*locked*/) { NOT_BUILT_YET("ChooseGamePopup"); }
+void WLUtility::LoadGoldParlorPopup(Text machineId, bool machineUnlocked) {
+    const Ref<TWPopupScreen> popup =
+        goldparlor::ChooseGamePopup::Create(machineId, "GoldParlorFontConfig.json", machineUnlocked);
+    if (popup) TWPopupManager::GetInstance()->AddPopup(popup.Get(), false);
+}
 
 void WLUtility::LoadSlotMachineForGoldParlor(Text machineId, std::int64_t jackpotDefaultBet) {
     LaunchInLounge<SlotMachineVO>(machineId, TWMachineCategory::Slots, jackpotDefaultBet);

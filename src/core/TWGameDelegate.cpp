@@ -14,7 +14,7 @@
 #include "display/tween/Tweener.h"
 #include "engine/app/EngineDirector.h"
 #include "engine/audio/EngineAudio.h"
-#include "foundation/NotBuiltYet.h"
+#include "features/accounts/FacebookLoginFlowWidgetView.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSTimer.h"
 #include "lobby/catalogue/TWMachineVO.h"
@@ -33,10 +33,8 @@ std::unique_ptr<TWGameLoader> TWGameDelegate::CreateLoadingFlow() {
 Owned<TWWidgetView> TWGameDelegate::CreateLoadingWidget() { return MakeOwned<LoadingProgressionWidgetView>(true); }
 
 Owned<TWWidgetView> TWGameDelegate::CreateFbLoginWidget() {
-    // On the layout "FbLoadingFlow", with the progress texts "SYNCING...", "SETTING UP YOUR PROFILE...",
-    // "ALMOST THERE..." and "COMPLETE!".
-    NOT_BUILT_YET("FacebookLoginFlowWidgetView");
-    return nullptr;
+    return FacebookLoginFlowWidgetView::Create(
+        {"SYNCING...", "SETTING UP YOUR PROFILE...", "ALMOST THERE...", "COMPLETE!"}, "FbLoadingFlow");
 }
 
 void TWGameDelegate::CustomAssetFetchCompleted() {

@@ -7,11 +7,12 @@
 #include "data/player/TWUserDataManager.h"
 #include "data/player/WLUserData.h"
 #include "display/screens/VLSScreenManager.h"
+#include "engine/base/Log.h"
 #include "features/challenges/TWDailyChallengeManager.h"
 #include "features/gifting/TWGiftingSystem.h"
+#include "features/leaderboards/DueloraSurfacing.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "foundation/Base64.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
 #include "services/ads/TWGeneralAdDummyPopup.h"
@@ -49,10 +50,7 @@ Ref<VLSGameScreen> CreateRevealScreen(const std::string& event) {
     for (const StarReveal& reveal : kStarReveals) {
         if (Mentions(event, reveal.name)) return MakeRef<StarEmitter>(reveal.type, reveal.particles);
     }
-    if (Mentions(event, "Duelora")) {
-        NOT_BUILT_YET("DueloraSurfacing");
-        return nullptr;
-    }
+    if (Mentions(event, "Duelora")) return DueloraSurfacing::Create();
     return Mentions(event, kWelcomeScreen) ? TWGame::GetTWGameDelegate()->CreateScreenObject(kWelcomeScreen) : nullptr;
 }
 

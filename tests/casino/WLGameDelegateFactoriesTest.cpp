@@ -5,12 +5,15 @@
 #include "features/bonuses/popups/RewardCollectionWidget.h"
 #include "features/vip/VIPBottomWidget.h"
 #include "features/vip/VIPStatusTierWidget.h"
+#include "foundation/TreeBuilders.h"
+#include "foundation/TreeReaders.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
 #include "lobby/icons/TWIconsContainerView.h"
 #include "lobby/screens/TWSubLobbyTabbedWidget.h"
 #include "services/settings/CCPAWidget.h"
 #include "services/settings/IDFAWidget.h"
+#include "store/sales/TWSalesVO.h"
 #include "tests/support/AppGameTest.h"
 #include "tests/support/QueuedEvents.h"
 #include "ui/widgets/SpinLoaderWidgetView.h"
@@ -103,6 +106,15 @@ TEST_F(WLGameDelegateFactoriesTest, APopupWhoseWidgetsAreNotInTheGameYetOpensNot
                              "LTEM_SALE", "PURCHASE_CART", "PurchaseCartcoin", "PurchaseCartOther"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(App().CreatePopupObject(name, nullptr), nullptr);
+    }
+    // A sale's popups too, even with the sale they show; and nothing is left behind for their widgets.
+    const Ref<TWSalesVO> sale = TWBasicVO::Build<TWSalesVO>(tree::MakeDictionary({{"type", "coin"}}));
+    for (const char* name : {"SalePopup", "CartPopup"}) {
+        SCOPED_TRACE(name);
+        EngineDictionary* params = tree::MakeDictionary({{"initiatedFrom", "lobby"}});
+        params->Set("salevo", sale.Get());
+        EXPECT_EQ(App().CreatePopupObject(name, params), nullptr);
+        EXPECT_FALSE(tree::Has(App().getPopupParams(), name));
     }
     for (const char* name : {"IDFAPopup", "GDPRPopup", "ForceUpdateRewardPopup", "CCPAPopup"}) {
         SCOPED_TRACE(name);

@@ -53,4 +53,17 @@ TEST_F(WLGameDelegateWeeklyRewardTest, APrizeBelowThePodiumCreditsOnceHoweverItC
     }
 }
 
+TEST_F(WLGameDelegateWeeklyRewardTest, APodiumPrizeWithoutItsCelebrationShowsAndCreditsNothing) {
+    // The podium is celebrated by an animation that the game cannot play yet; the prize waits for it.
+    const std::int64_t start = Coins();
+    for (const char* name : {"LeaderboardWeeklyReward", "DueloraReward"}) {
+        SCOPED_TRACE(name);
+        Game().LoadPopup(name, false, false, Tree(R"({"rank": 2, "coins": 2500})"));
+        Game().LoadPopup(name, false, false, Tree("{}"));
+        Frames(kCloseFrame);
+        EXPECT_TRUE(TWPopupManager::GetInstance()->PollIdleStatus());
+        EXPECT_EQ(Coins(), start);
+    }
+}
+
 } // namespace

@@ -55,7 +55,7 @@ bool TournamentAnnouncementDue(const std::string& previousScreen, bool startedWi
     const DueloraDataVO* config = tournaments.getDueloraDataVO();
     return tournaments.getIsDueloraEnabled() && config && config->enableAnnouncementPopup &&
            !tournaments.getAnnouncementPopupShownForSession() && previousScreen.empty() && !startedWithWelcomeBonus &&
-           tournaments.CheckDueloraSurfacingCanBeShown(DueloraSurfacing::Announcement);
+           tournaments.CheckDueloraSurfacingCanBeShown(SurfacingType::Announcement);
 }
 
 void TellSupportAboutThePlayer() {

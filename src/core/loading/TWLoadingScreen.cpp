@@ -3,7 +3,7 @@
 #include "core/TWGame.h"
 #include "core/loading/TWSequenceController.h"
 #include "features/social/TWFacebookAdapter.h"
-#include "foundation/NotBuiltYet.h"
+#include "features/social/UserFBReconnectWidgetView.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "ui/widgets/SupportLinkWidgetView.h"
 #include "ui/widgets/TWWidgetsManager.h"
@@ -76,8 +76,7 @@ void TWLoadingScreen::ShowSupportLink() {
 
 void TWLoadingScreen::ShowFBReconnectWidget() {
     OpenPanel(reconnectPanel, "FBReconnectPanel", "FBReconnectBgWidget");
-    // With the id "FBReconnectWidget", on the layout "FBReconnectScreen".
-    NOT_BUILT_YET("UserFBReconnectWidgetView");
+    reconnectPanel->AddTouchableWidget(UserFBReconnectWidgetView::Create("FBReconnectWidget", this));
     TarnwickAnalyticsManager::GetInstance()->TrackFBReconnectScreenLoading();
 }
 

@@ -7,9 +7,9 @@
 #include "data/config/TWGameDataManager.h"
 #include "data/player/TWUserData.h"
 #include "data/player/TWUserDataManager.h"
+#include "features/accounts/FacebookLoginFlowPopup.h"
 #include "features/challenges/TWDailyChallengeManager.h"
 #include "features/gifting/TWGiftingSystem.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSUserDefaults.h"
 #include "net/assets/TWAssetDownloadManager.h"
@@ -18,6 +18,8 @@
 #include "services/settings/CCPAWidget.h"
 #include "store/purchases/TWInAppManager.h"
 #include "store/sales/TWSalesManager.h"
+#include "ui/popups/TWPopupManager.h"
+#include "ui/popups/TWPopupScreen.h"
 
 namespace tarnwick {
 
@@ -138,8 +140,11 @@ void TWPlayerLoginLoadingFlow::OnStartFBLoadingWithoutReloadFlow() {
     TWGame::GetInstance()->setGameLoadingCompleted(false);
     StartTrackingGroupOnce();
 
-    // Made with its flag false, it becomes the loader screen and joins the popup queue.
-    NOT_BUILT_YET("FacebookLoginFlowPopup");
+    // The popup stands in for the loading screen, which stays away.
+    const Ref<TWPopupScreen> popup = FacebookLoginFlowPopup::Create(false);
+    if (!popup) return;
+    loaderScreen = dynamic_cast<TWGameLoaderScreen*>(popup.Get());
+    TWPopupManager::GetInstance()->AddPopup(popup.Get(), false);
 }
 
 void TWPlayerLoginLoadingFlow::StartConsentGroup() {

@@ -25,7 +25,7 @@ DueloraDataVO* TournamentManager::getDueloraDataVO() const {
     return nullptr;
 }
 
-bool TournamentManager::CheckDueloraSurfacingCanBeShown(DueloraSurfacing) {
+bool TournamentManager::CheckDueloraSurfacingCanBeShown(SurfacingType) {
     NOT_BUILT_YET("TournamentManager::CheckDueloraSurfacingCanBeShown");
     return false;
 }

@@ -14,7 +14,7 @@ enum MsgBubbleType : int { NoMessageBubble = -1, HudMsgBubble = 0, SideMenuMsgBu
 /// The phase of the tournaments, 0 until there is one (see `getCurrentTournamentStatus`).
 using DueloraStatus = int;
 
-enum class DueloraSurfacing { Announcement = 0, CurtainRaiser = 1 };
+enum class SurfacingType { Announcement = 0, CurtainRaiser = 1 };
 
 /// The timed slot tournaments. The game singleton makes a new one for each loading.
 class TournamentManager : public EngineObject {
@@ -26,7 +26,7 @@ public:
     int getCurrentTournamentStatus() const;
     /// Null until the tournaments are initialised.
     DueloraDataVO* getDueloraDataVO() const;
-    bool CheckDueloraSurfacingCanBeShown(DueloraSurfacing kind);
+    bool CheckDueloraSurfacingCanBeShown(SurfacingType kind);
     void TriggerCurtainRaiser();
     void SetBlobVariableForDueloraSurfacing();
     void LoadTournamentMachine();

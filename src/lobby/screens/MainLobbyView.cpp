@@ -222,7 +222,7 @@ void MainLobbyView::ShowReturnSurfacings() {
     }
 
     if (tournamentsOn && !utility->getMoveSurfacingToNextSession() &&
-        tournaments->CheckDueloraSurfacingCanBeShown(tarnwick::DueloraSurfacing::CurtainRaiser)) {
+        tournaments->CheckDueloraSurfacingCanBeShown(tarnwick::SurfacingType::CurtainRaiser)) {
         tournaments->TriggerCurtainRaiser();
         tournaments->SetBlobVariableForDueloraSurfacing();
     }

@@ -244,7 +244,7 @@ bool SCCMainLobbyView::StartFeatureReveal(SunnyUserData& record, long level) {
     }
     tarnwick::TournamentManager* tournaments = TWGame::GetTournamentManager();
     if (tournaments && tournaments->getIsDueloraEnabled() && !utility->getMoveSurfacingToNextSession() &&
-        tournaments->CheckDueloraSurfacingCanBeShown(tarnwick::DueloraSurfacing::CurtainRaiser)) {
+        tournaments->CheckDueloraSurfacingCanBeShown(tarnwick::SurfacingType::CurtainRaiser)) {
         // The view's flags and the session's stay as they are, so the next lobby still plays its reveal.
         tournaments->TriggerCurtainRaiser();
         tournaments->SetBlobVariableForDueloraSurfacing();
@@ -459,7 +459,7 @@ void SCCMainLobbyView::RunLobbyChecks() {
         return;
     const tarnwick::DueloraDataVO* tournament = tournaments->getDueloraDataVO();
     if (tournament && tournament->enableAnnouncementPopup && !tournaments->getAnnouncementPopupShownForSession() &&
-        tournaments->CheckDueloraSurfacingCanBeShown(tarnwick::DueloraSurfacing::Announcement))
+        tournaments->CheckDueloraSurfacingCanBeShown(tarnwick::SurfacingType::Announcement))
         TWGame::GetInstance()->LoadPopup("TRAnnouncementPopup", false, false, nullptr);
 }
 
