@@ -14,13 +14,13 @@
 #include "features/accounts/SwitchAccountsWidgetView.h"
 #include "features/accounts/TWEmailConnectWidget.h"
 #include "features/gifting/TWGiftTabWidget.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/TreeReaders.h"
 #include "lobby/catalogue/TWWidgetDataManager.h"
 #include "lobby/icons/TWIconsContainerModel.h"
 #include "net/assets/TWAssetDownloadManager.h"
 #include "services/settings/CCPAWidget.h"
 #include "services/settings/IDFAWidget.h"
+#include "store/screens/SaleCartButtonWidget.h"
 #include "store/subscriptions/SubscriptionSaleCalendarWidget.h"
 #include "store/subscriptions/SubscriptionSaleFailureWidget.h"
 #include "store/subscriptions/SubscriptionSaleInfoWidget.h"
@@ -164,10 +164,7 @@ Model MakeTopFeaturedModel() {
     return model;
 }
 
-Model MakeCartButtonModel() {
-    NOT_BUILT_YET("SaleCartButtonWidgetModel");
-    return nullptr;
-}
+Model MakeCartButtonModel() { return velisto::SaleCartButtonWidgetModel::Create("CartSaleWidget", "DEAL"); }
 
 struct ModelRow {
     const char* id;

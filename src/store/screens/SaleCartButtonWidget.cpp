@@ -4,7 +4,7 @@
 
 namespace velisto {
 
-std::unique_ptr<TWWidgetModel> SaleCartButtonWidgetModel::Create(const std::string&) {
+std::unique_ptr<TWWidgetModel> SaleCartButtonWidgetModel::Create(const std::string&, const std::string&) {
     NOT_BUILT_YET("SaleCartButtonWidgetModel::Create");
     return nullptr;
 }

@@ -9,7 +9,9 @@ namespace velisto {
 /// What the HUD's cart buttons show: whether a sale is on, and its time left.
 class SaleCartButtonWidgetModel {
 public:
-    static std::unique_ptr<TWWidgetModel> Create(const std::string& layoutName);
+    /// An empty label keeps the one that the layout gives the button.
+    static std::unique_ptr<TWWidgetModel> Create(const std::string& layoutName,
+                                                 const std::string& saleButtonLabel = {});
 };
 
 /// Opens the active sale, or else the purchase cart.
