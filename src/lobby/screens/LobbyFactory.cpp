@@ -9,6 +9,7 @@
 #include "core/TWPlatformSDKManager.h"
 #include "data/player/TWUserDataManager.h"
 #include "features/leaderboards/TournamentManager.h"
+#include "foundation/VLSString.h"
 #include "foundation/VLSUserDefaults.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
@@ -32,8 +33,6 @@
 #include "ui/widgets/TWGenericWidgetModel.h"
 #include "ui/widgets/TWWidgetsManager.h"
 
-#include <algorithm>
-#include <cctype>
 #include <functional>
 #include <map>
 #include <string_view>
@@ -44,11 +43,6 @@ namespace {
 using tarnwick::TWGame;
 using tarnwick::TWIconType;
 using tarnwick::TWMachineCategory;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 /// The delegate's factories, so that the app's hooks are asked first.
 whitelabel::WLGameDelegate* Delegate() { return TWGame::GetCustomeGameDelegate<whitelabel::WLGameDelegate>(); }
@@ -117,9 +111,7 @@ const std::map<std::string, std::pair<const char*, const char*>> kUnlistedRooms 
 /// Lower case or capitals; roulette's capitals are spelt "ROULEETTE_LOBBY".
 const SubLobbyKind* FindSubLobby(const std::string& name) {
     for (const SubLobbyKind& kind : kSubLobbies) {
-        std::string capitals = kind.screen;
-        std::transform(capitals.begin(), capitals.end(), capitals.begin(),
-                       [](unsigned char c) { return std::toupper(c); });
+        std::string capitals = velisto::VLSString::toUpper(kind.screen);
         if (capitals == "ROULETTE_LOBBY") capitals = "ROULEETTE_LOBBY";
         if (name == kind.screen || name == capitals) return &kind;
     }
@@ -166,7 +158,7 @@ Ref<tarnwick::TWIconContainerData> Tab(const std::string& prefix, const std::str
     tab->machineSheet = machines ? "" : sheet;
     tab->machineDictionary = machines;
     tab->iconFontConfig = "MainLobbyIconWidgetFontConfig.json";
-    tab->analyticsName = Lower(prefix);
+    tab->analyticsName = velisto::VLSString::toLower(prefix);
     return tab;
 }
 

@@ -17,6 +17,7 @@
 #include "features/leaderboards/TWLeaderboardManager.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSString.h"
 #include "foundation/VLSUserDefaults.h"
 #include "lobby/catalogue/TWIconContainerVO.h"
 #include "lobby/catalogue/TWMachineManager.h"
@@ -33,7 +34,6 @@
 #include "ui/scrollers/TWTileScroller.h"
 #include "ui/widgets/TWWidgetsManager.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace whitelabel {
@@ -67,8 +67,7 @@ TWMachineCategory GuessCategory(const std::string& machineId) {
 std::string ModelIdForButton(std::string name) {
     for (std::size_t at = name.find("Button"); at != std::string::npos; at = name.find("Button"))
         name.erase(at, std::char_traits<char>::length("Button"));
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
-    return name;
+    return velisto::VLSString::toUpper(name);
 }
 
 bool SweepstakesSurfacingDue(bool requireTimeLeft) {
