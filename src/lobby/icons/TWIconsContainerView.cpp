@@ -200,9 +200,10 @@ void TWIconsContainerView::PlaceScroller(const LayoutEntry& entry) {
 
 void TWIconsContainerView::ClipScroller(const LayoutEntry& entry) {
     if (!scroller) return;
+    // The layout places the clip in the container; the scroller's origin is the touch area's.
     EngineRect clip = entry.Box();
-    if (clip.MinX() - touchArea.MinX() > 0) clip.origin.x -= touchArea.MinX();
-    if (clip.MinY() - touchArea.MinY() > 0) clip.origin.y -= touchArea.MinY();
+    clip.origin.x -= touchArea.MinX();
+    clip.origin.y -= touchArea.MinY();
     scroller->UpdateDefaultClipRect(clip);
 }
 

@@ -3,6 +3,7 @@
 #include "lobby/icons/TWGenericIconVIPOverlay.h"
 #include "lobby/icons/TWGenericIconView.h"
 #include "tests/lobby/icons/IconTest.h"
+#include "ui/scrollers/TWTileScroller.h"
 
 namespace {
 
@@ -35,6 +36,34 @@ TEST_F(IconContainerTest, ShowsEveryMachineInTheStateThatItIsIn) {
         EXPECT_EQ(icon->GetIconModel()->getMachineState(), row.state);
         EXPECT_TRUE(Shows(*icon, row.shown));
         EXPECT_FALSE(Shows(*icon, row.hidden));
+    }
+}
+
+// The test screen puts the container's origin at the screen's, so a layout's boxes are screen points here.
+TEST_F(IconContainerTest, TheScrollerClipsWhereTheLayoutPutsTheClipAndStartsAtItsTouchArea) {
+    struct Row {
+        const char* layout;
+        EngineRect clip; // the layout's "ClipRect"
+        int touchAreaX;
+    };
+    const Row kRows[] = {
+        // The rooms' layouts: the clip is the touch area, away from the container's left edge, and must not cut
+        // into the first tile.
+        {"VIPIconsWidget_layout_widget", {{28, 0}, {512, 216}}, 28},
+        {"IconContainer_layout_widget", {{4, 50}, {564, 212}}, 0},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.layout);
+        Ref<TWIconContainerData> description = Describe({"S_TidalTreasures:0:0", "S_CoralQueen:0:1"});
+        description->layoutName = row.layout;
+        TWIconsContainerView& view = ShowContainer(description);
+        const auto* scroller = view.GetWidget<velisto::TWTileScroller>(view.GetWidgetId() + "Scroller");
+        ASSERT_NE(scroller, nullptr);
+        EXPECT_EQ(scroller->GetClipRectOnScreen(), row.clip);
+
+        TWGenericIconView* first = Icon("S_TidalTreasures");
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->GetWorldCoordinateX(0), row.touchAreaX);
     }
 }
 
