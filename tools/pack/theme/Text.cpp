@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <memory>
+#include <vector>
 
 namespace theme {
 namespace {
@@ -24,6 +25,8 @@ public:
         layout.reset(pango_layout_new(context));
         g_object_unref(context);
         pango_layout_set_text(layout.get(), text.c_str(), -1);
+        for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1))
+            spaces.push_back(static_cast<unsigned>(at));
         Resize(pixels);
     }
 
@@ -68,6 +71,20 @@ private:
         pango_font_description_set_absolute_size(font, pixels * PANGO_SCALE);
         pango_layout_set_font_description(layout.get(), font);
         pango_font_description_free(font);
+        SpaceWords();
+    }
+
+    void SpaceWords() {
+        if (style.wordSpacing <= 0 || spaces.empty()) return;
+        PangoAttrList* attributes = pango_attr_list_new();
+        for (const unsigned at : spaces) {
+            PangoAttribute* spacing = pango_attr_letter_spacing_new(pango_units_from_double(style.wordSpacing * size));
+            spacing->start_index = at;
+            spacing->end_index = at + 1;
+            pango_attr_list_insert(attributes, spacing);
+        }
+        pango_layout_set_attributes(layout.get(), attributes);
+        pango_attr_list_unref(attributes);
     }
 
     Canvas& Trace(Canvas& canvas, double x, double y) const {
@@ -77,6 +94,7 @@ private:
     }
 
     const TextStyle& style;
+    std::vector<unsigned> spaces; // byte offsets
     double size = 0;
     std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout{nullptr, g_object_unref};
 };
@@ -90,7 +108,8 @@ std::optional<TextStyle> TextStyle::Named(std::string_view name) {
         {"mono", {"DejaVu Sans Mono Bold", kNavy, kNavy, {}, 0}},
         {"heading", {"Lato Heavy", kWhite, kCream, kNavy.Darker(0.2), 0.075}},
         {"gold", {"Lato Heavy", Color::Hex(0xfffbb8), Color::Hex(0xffae1a), kBrown.Darker(0.25), 0.08}},
-        {"script", {"Lobster Two Bold Italic", kWhite, Color::Hex(0xffe08a), kBrown.Darker(0.25), 0.07}},
+        // The slant and the outline close the gaps between words.
+        {"script", {"Lobster Two Bold Italic", kWhite, Color::Hex(0xffe08a), kBrown.Darker(0.25), 0.07, 0.12}},
     };
     for (const auto& [known, style] : kStyles) {
         if (known == name) return style;
