@@ -1,3 +1,4 @@
+#include "bench/Steady.h"
 #include "foundation/Settings.h"
 #include "foundation/Thread.h"
 #include "foundation/VLSNotificationCenter.h"
@@ -28,32 +29,57 @@ void StartService() { static const Service service; }
 
 std::size_t Discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
 
-void PostWithBareCurl(benchmark::State& state) {
-    StartService();
-    const std::string body = MakeRequestBody(kMethod, {"7"});
-    const std::string authority = server::Options().certificates / "cacert.pem";
-    for (auto _ : state) {
-        const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
-        curl_easy_setopt(curl.get(), CURLOPT_URL, GetSettings().playerServiceUrl.c_str());
-        curl_easy_setopt(curl.get(), CURLOPT_CAINFO, authority.c_str());
-        curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, body.c_str());
-        curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Discard);
-        if (curl_easy_perform(curl.get()) != CURLE_OK) return state.SkipWithError("the transfer failed");
-    }
+/// One POST of the same body on a new connection, as the player service's worker makes it.
+bool PostWithBareCurlOnce(const std::string& body) {
+    static const std::string authority = server::Options().certificates / "cacert.pem";
+    const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+    curl_easy_setopt(curl.get(), CURLOPT_URL, GetSettings().playerServiceUrl.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_CAINFO, authority.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, body.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Discard);
+    return curl_easy_perform(curl.get()) == CURLE_OK;
 }
 
-// Should take at most 1.3 times as long as the bare post.
-void CallPlayerService(benchmark::State& state) {
+/// One call through the client, until its answer has reached the main loop.
+bool CallPlayerServiceOnce() {
+    bool succeeded = false;
+    JSONRPCClient::CallServerMethodWithParams(Callback::Unowned([&] { succeeded = true; }), nullptr, kMethod, {"7"});
+    system_util::WaitForWorkers(std::chrono::seconds(60));
+    VLSNotificationCenter::sharedNotificationCenter()->ProcessFiredNotifications();
+    return succeeded;
+}
+
+void StartClient() {
     StartService();
     JSONRPCClient::SetURL(GetSettings().playerServiceUrl);
     JSONRPCClient::SetPackageName(server::Options().packageName);
+}
+
+void PostWithBareCurl(benchmark::State& state) {
+    StartService();
+    const std::string body = MakeRequestBody(kMethod, {"7"});
     for (auto _ : state) {
-        bool succeeded = false;
-        JSONRPCClient::CallServerMethodWithParams(Callback::Unowned([&] { succeeded = true; }), nullptr, kMethod,
-                                                  {"7"});
-        system_util::WaitForWorkers(std::chrono::seconds(60));
-        VLSNotificationCenter::sharedNotificationCenter()->ProcessFiredNotifications();
-        if (!succeeded) return state.SkipWithError("the call failed");
+        if (!PostWithBareCurlOnce(body)) return state.SkipWithError("the transfer failed");
+    }
+}
+
+void CallPlayerService(benchmark::State& state) {
+    StartClient();
+    for (auto _ : state) {
+        if (!CallPlayerServiceOnce()) return state.SkipWithError("the call failed");
+    }
+}
+
+/// Should take at most 1.3 times as long as the bare post.
+void CallPlayerServiceAgainstBareCurl(benchmark::State& state) {
+    StartClient();
+    const std::string body = MakeRequestBody(kMethod, {"7"});
+    bool failed = false;
+    for (auto _ : state) {
+        const bench::Comparison comparison =
+            bench::Compare([&] { failed |= !PostWithBareCurlOnce(body); }, [&] { failed |= !CallPlayerServiceOnce(); });
+        if (failed) return state.SkipWithError("a transfer failed");
+        bench::Report(state, comparison, 1.3);
     }
 }
 
@@ -61,3 +87,4 @@ void CallPlayerService(benchmark::State& state) {
 
 BENCHMARK(PostWithBareCurl)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(CallPlayerService)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CallPlayerServiceAgainstBareCurl)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -1,3 +1,4 @@
+#include "bench/Steady.h"
 #include "tests/support/SampleTiles.h"
 #include "tests/support/UiTest.h"
 
@@ -47,6 +48,24 @@ void TileScrollerFrame(benchmark::State& state) {
     for (auto _ : state) list.DragOneFrame();
 }
 
+double MedianFrameTime(int tileCount, bool loadEveryTile) {
+    ScrollingList list(tileCount, loadEveryTile);
+    return bench::MedianTime([&] { list.DragOneFrame(); });
+}
+
+/// A frame of a thousand tiles should cost at most 1.5 times one of fifty. The lists cannot live side by side, so
+/// each is timed on its own, with the drawing kept on this thread so that the machine's load weighs less.
+void TileScrollerScaling(benchmark::State& state) {
+    const bench::DrawingOnOneThread oneThread;
+    const bool loadEveryTile = state.range(0) != 0;
+    for (auto _ : state) {
+        const double few = MedianFrameTime(50, loadEveryTile);
+        const double many = MedianFrameTime(1000, loadEveryTile);
+        bench::Report(state, {few, many}, 1.5);
+    }
+}
+
 BENCHMARK(TileScrollerFrame)->ArgsProduct({{50, 1000}, {0, 1}})->ArgNames({"tiles", "allLoaded"})->UseRealTime();
 
 } // namespace
+BENCHMARK(TileScrollerScaling)->Arg(0)->Arg(1)->ArgName("allLoaded")->Iterations(1)->UseRealTime();
