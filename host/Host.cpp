@@ -100,6 +100,8 @@ void Host::LoseContext() {
 
 void Host::RunFrame(bool shown) {
     const engine::AutoreleasePool pool;
+    // The web view's own drawing shares this thread, and leaves its context current, or none.
+    surface->MakeCurrent();
     RunPostedTasks();
     for (const auto& component : components) component->Tick();
     engine::renderer::RenderFrame(shown ? EngineRasterisation::kDraw : EngineRasterisation::kDiscard);
@@ -112,6 +114,7 @@ void Host::Paint(cairo_t* canvas) const {
 
 void Host::PaintEngineFrame(cairo_t* canvas) const {
     const CairoSurface frame = MakeOpaqueImage(frameSize.width, frameSize.height);
+    surface->MakeCurrent();
     surface->ReadFrameBgra(cairo_image_surface_get_data(frame.get()));
     cairo_surface_mark_dirty(frame.get());
 

@@ -21,20 +21,39 @@ constexpr EGLint kConfigAttributes[] = {
 // clang-format on
 constexpr EGLint kContextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
 
+/// Initialises the display and finds its configuration; false when it has none.
+bool Initialise(EGLDisplay display, EGLConfig* config) {
+    EGLint configCount = 0;
+    return display && eglInitialize(display, nullptr, nullptr) &&
+           eglChooseConfig(display, kConfigAttributes, config, 1, &configCount) && configCount > 0;
+}
+
+/// A display that needs no window system, initialised, or null. A device's display comes first: the surfaceless one
+/// is shared by the whole process, and the web view's start-up terminates it, taking any context of ours with it.
+EGLDisplay OpenDisplay(EGLConfig* config) {
+    const auto queryDevices = reinterpret_cast<PFNEGLQUERYDEVICESEXTPROC>(eglGetProcAddress("eglQueryDevicesEXT"));
+    constexpr EGLint kMostDevices = 8;
+    EGLDeviceEXT devices[kMostDevices];
+    EGLint deviceCount = 0;
+    if (queryDevices && queryDevices(kMostDevices, devices, &deviceCount)) {
+        for (EGLint index = 0; index < deviceCount; ++index) {
+            EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_DEVICE_EXT, devices[index], nullptr);
+            if (Initialise(display, config)) return display;
+        }
+    }
+    EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    return Initialise(display, config) ? display : nullptr;
+}
+
 } // namespace
 
 std::unique_ptr<OffscreenContext> OffscreenContext::Create(int width, int height) {
     std::unique_ptr<OffscreenContext> made(new OffscreenContext);
     made->width = width;
     made->height = height;
-    // The display is never terminated: it is shared by the process, and unloading the driver gains nothing.
-    made->display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-    EGLint configCount = 0;
-    if (eglInitialize(made->display, nullptr, nullptr) &&
-        eglChooseConfig(made->display, kConfigAttributes, &made->config, 1, &configCount) && configCount > 0 &&
-        made->Recreate()) {
-        return made;
-    }
+    // The display is never terminated: unloading the driver gains nothing.
+    made->display = OpenDisplay(&made->config);
+    if (made->display && made->Recreate()) return made;
     Log("Cannot create an OpenGL ES 2 context of %d x %d", width, height);
     return nullptr;
 }
@@ -73,6 +92,11 @@ bool OffscreenContext::Resize(int newWidth, int newHeight) {
     width = newWidth;
     height = newHeight;
     return true;
+}
+
+void OffscreenContext::MakeCurrent() const {
+    if (eglGetCurrentContext() == context && eglGetCurrentSurface(EGL_DRAW) == surface) return;
+    if (!eglMakeCurrent(display, surface, surface, context)) Log("Cannot make the OpenGL ES 2 context current again");
 }
 
 EngineImage OffscreenContext::ReadFrame() const { return EngineImage::ReadFramebuffer(width, height); }

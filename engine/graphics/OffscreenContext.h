@@ -21,6 +21,8 @@ public:
 
     /// Replaces the surface; textures and programs stay.
     bool Resize(int newWidth, int newHeight);
+    /// Makes the context current on this thread again, when other GL code there has taken its place.
+    void MakeCurrent() const;
     /// Throws away the context with everything in it and makes a new one, as a phone may at any pause.
     bool Recreate();
 

@@ -48,6 +48,15 @@ class Shot:
         at = (y * self.width + x) * 3
         return tuple(self.pixels[at:at + 3])
 
+    def colour_count(self, step=16):
+        """The colours of a grid of its pixels: an empty frame has one or a few, a drawn screen hundreds."""
+        height = len(self.pixels) // (3 * self.width)
+        return len({self.pixel(x, y) for x in range(0, self.width, step) for y in range(0, height, step)})
+
+
+# Fewer colours than this in a shot is an empty frame.
+FEWEST_DRAWN_COLOURS = 24
+
 
 def matches(window, shot, places, tolerance=8):
     """Prints the window against the shot at each named place; true when all are close."""
