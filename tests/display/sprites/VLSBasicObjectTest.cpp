@@ -5,6 +5,8 @@
 #include "display/sprites/VLSTextureCache.h"
 #include "tests/display/Probes.h"
 
+#include <GLES2/gl2.h>
+
 namespace {
 
 using namespace velisto;
@@ -189,6 +191,9 @@ TEST_F(BasicObject, AMaskCutsItsOwnObjectAndNoOtherOnTheSameTexture) {
     masked->LoadMask(folder.Path() / "Mask", nullptr);
     VLSTextureCache::ResetShader();
     EXPECT_THAT(Quarters(), ElementsAre(kRed, kBlack, kBlue, kBlack));
+    GLint maskCoordinatesOn = GL_TRUE;
+    glGetVertexAttribiv(3, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &maskCoordinatesOn);
+    EXPECT_EQ(maskCoordinatesOn, GL_FALSE) << "left on, the mask's coordinates point into a finished call's stack";
     ShowQuarters(*object);
     EXPECT_THAT(Quarters(), ElementsAre(kRed, kGreen, kBlue, kWhite));
 

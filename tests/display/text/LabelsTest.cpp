@@ -101,4 +101,19 @@ TEST_F(Labels, TheGlyphManagerAlignsAndBreaksLines) {
     GetHooks().hudPostDraw = nullptr;
 }
 
+TEST(GlyphManager, KeepsOnlyTheFirstTwoHundredLettersOfAFont) {
+    std::string letters;
+    for (int code = 1; code <= 201; ++code) {
+        const int advance = code == 200 ? 12 : code == 201 ? 40 : 8;
+        letters += R"(<char id=")" + std::to_string(code) + R"(" xadvance=")" + std::to_string(advance) + R"("/>)";
+    }
+    const Stage stage{{{"Many-hd.fnt", "<font>" + letters + "</font>"}, {"Block-hd.png", SolidPng(32, 32)}}};
+    VLSFontManager font;
+    font.InitializeWithFontTexture(VLSTextureCache::LoadTexture("Block"), 0, 0, "Many", 0, VLSFontManager::kHorizontal,
+                                   false);
+    // Advances are halved for the HD files. A letter beyond the table falls back to the last one kept, the 200th.
+    EXPECT_EQ(font.getWidthOfString("\x01"), 4);
+    EXPECT_EQ(font.getWidthOfString("\xc9"), 6);
+}
+
 } // namespace
