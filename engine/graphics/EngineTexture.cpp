@@ -1,5 +1,6 @@
 #include "engine/graphics/EngineTexture.h"
 
+#include "engine/base/Log.h"
 #include "engine/graphics/EngineShaderCache.h"
 #include "engine/graphics/GLState.h"
 
@@ -7,6 +8,11 @@
 
 EngineTexture::EngineTexture(EngineImage picture, std::string file)
     : image(std::move(picture)), sourceFile(std::move(file)), width(image.width), height(image.height) {
+    SetShaderProgram(nullptr);
+}
+
+EngineTexture::EngineTexture(std::future<std::optional<EngineImage>> decoding, int width, int height, std::string file)
+    : decoding(std::move(decoding)), sourceFile(std::move(file)), width(width), height(height) {
     SetShaderProgram(nullptr);
 }
 
@@ -21,7 +27,18 @@ unsigned EngineTexture::GetName() {
     return name;
 }
 
+void EngineTexture::TakeDecodedImage() {
+    std::optional<EngineImage> decoded = decoding.get();
+    if (decoded && decoded->width == width && decoded->height == height) {
+        image = std::move(*decoded);
+        return;
+    }
+    engine::Log("Damaged picture: %s", sourceFile.c_str());
+    image = EngineImage::Transparent(width, height);
+}
+
 void EngineTexture::Upload() {
+    if (decoding.valid()) TakeDecodedImage();
     if (image.pixels.empty() && !sourceFile.empty()) {
         image = EngineImage::Load(sourceFile).value_or(EngineImage::Transparent(1, 1));
     }

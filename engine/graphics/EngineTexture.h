@@ -5,6 +5,8 @@
 #include "engine/base/Ref.h"
 #include "engine/graphics/EngineImage.h"
 
+#include <future>
+#include <optional>
 #include <string>
 
 class EngineShaderProgram;
@@ -15,6 +17,9 @@ class EngineTexture : public EngineObject {
 public:
     /// With a `file` to read it from again, the image is let go once it is uploaded.
     explicit EngineTexture(EngineImage picture, std::string file = "");
+    /// A picture that is still being decoded, of the size that its header gives. The first `GetName` waits for it;
+    /// should it turn out damaged after all, it is transparent.
+    EngineTexture(std::future<std::optional<EngineImage>> decoding, int width, int height, std::string file);
     ~EngineTexture() override;
 
     unsigned GetPixelsWide() const { return static_cast<unsigned>(width); }
@@ -31,7 +36,9 @@ public:
 
 private:
     void Upload();
+    void TakeDecodedImage();
 
+    std::future<std::optional<EngineImage>> decoding;
     EngineImage image;
     std::string sourceFile;
     int width = 0;

@@ -2,6 +2,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
+#include "engine/graphics/ImageCodecs.h"
+
+#include <memory>
+#include <system_error>
+#include <thread>
 
 EngineTextureCache& EngineTextureCache::Shared() {
     static auto* cache = new EngineTextureCache;
@@ -15,10 +20,41 @@ EngineTexture* EngineTextureCache::Find(const std::string& path) const {
 
 EngineTexture* EngineTextureCache::Load(const std::string& path) {
     if (EngineTexture* texture = Find(path)) return texture;
-    auto image = EngineImage::Load(path);
-    if (!image) return nullptr;
     const std::string fullPath = engine::files::FullPath(path);
-    return textures[fullPath] = MakeRef<EngineTexture>(std::move(*image), fullPath);
+    std::optional<std::string> bytes = engine::files::Read(fullPath);
+    if (!bytes) {
+        engine::Log("Missing picture: %s", path.c_str());
+        return nullptr;
+    }
+    Ref<EngineTexture> texture = DecodeLater(*bytes, fullPath);
+    if (!texture) {
+        std::optional<EngineImage> image = EngineImage::Decode(*bytes);
+        if (!image) {
+            engine::Log("Damaged picture: %s", path.c_str());
+            return nullptr;
+        }
+        texture = MakeRef<EngineTexture>(std::move(*image), fullPath);
+    }
+    return textures[fullPath] = std::move(texture);
+}
+
+// Decoding a sheet takes longer than a frame, and a screen loads several at once, some of which it does not draw
+// at first. A package entry is checked against its checksum as it is read, so a PNG whose chunks are all there was
+// packed whole: its pixels are decoded on a thread of their own while the frame goes on. Anything else is decoded at
+// once, so that a damaged download or a file cut short is still refused here.
+Ref<EngineTexture> EngineTextureCache::DecodeLater(std::string& bytes, const std::string& fullPath) {
+    const bool packaged = !fullPath.starts_with('/');
+    const auto size = packaged ? engine::codecs::WholePngSize(bytes) : std::nullopt;
+    if (!size) return nullptr;
+    auto decode = std::make_shared<std::packaged_task<std::optional<EngineImage>()>>(
+        [bytes = std::move(bytes)] { return EngineImage::Decode(bytes); });
+    std::future<std::optional<EngineImage>> decoded = decode->get_future();
+    try {
+        std::thread([decode] { (*decode)(); }).detach();
+    } catch (const std::system_error&) {
+        (*decode)();
+    }
+    return MakeRef<EngineTexture>(std::move(decoded), size->first, size->second, fullPath);
 }
 
 void EngineTextureCache::Remove(const EngineTexture* texture) {

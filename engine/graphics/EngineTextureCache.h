@@ -12,7 +12,8 @@ public:
 
     /// Null when the file has not been loaded.
     EngineTexture* Find(const std::string& path) const;
-    /// A PNG or JPEG from the package or an absolute path, read once. Null when missing or damaged.
+    /// A PNG or JPEG from the package or an absolute path, read once. Null when missing or damaged. A packaged PNG
+    /// is decoded on another thread, and its texture waits for it when first drawn.
     EngineTexture* Load(const std::string& path);
     void Remove(const EngineTexture* texture);
 
@@ -21,5 +22,8 @@ public:
     void LogContents() const;
 
 private:
+    /// Takes the bytes when it starts a decoding; null, leaving them, when the picture is to be decoded at once.
+    static Ref<EngineTexture> DecodeLater(std::string& bytes, const std::string& fullPath);
+
     std::map<std::string, Ref<EngineTexture>> textures;
 };

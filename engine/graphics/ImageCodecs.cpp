@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 // Needs the declarations of <cstdio>.
 #include <jpeglib.h>
@@ -38,6 +39,25 @@ std::vector<std::uint8_t> WithStraightAlpha(std::vector<std::uint8_t> pixels) {
         }
     }
     return pixels;
+}
+
+/// Whether the chunks that follow the signature, each a length, a type, its data and a checksum, lead by their lengths
+/// to an end chunk that closes the bytes. A file cut short fails this without a byte of it being inflated.
+bool ChunksRunToTheEnd(std::string_view bytes) {
+    constexpr std::size_t kSignatureBytes = 8;
+    constexpr std::size_t kFramingBytes = 12;
+    const auto byteAt = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]));
+    };
+    std::size_t at = kSignatureBytes;
+    while (at + kFramingBytes <= bytes.size()) {
+        const std::size_t length = byteAt(at) << 24 | byteAt(at + 1) << 16 | byteAt(at + 2) << 8 | byteAt(at + 3);
+        if (length > bytes.size() - at - kFramingBytes) return false;
+        const bool last = bytes.substr(at + 4, 4) == "IEND";
+        at += kFramingBytes + length;
+        if (last) return at == bytes.size();
+    }
+    return false;
 }
 
 /// libjpeg reports a fault by jumping out, so the functions that set `escape` hold nothing with a destructor.
@@ -108,6 +128,17 @@ std::optional<EngineImage> DecodePng(std::string_view bytes) {
     if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return std::nullopt;
     Premultiply(image);
     return image;
+}
+
+std::optional<std::pair<int, int>> WholePngSize(std::string_view bytes) {
+    if (!ChunksRunToTheEnd(bytes)) return std::nullopt;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+    const bool sane = IsSaneSize(png.width, png.height);
+    png_image_free(&png);
+    if (!sane) return std::nullopt;
+    return std::pair{static_cast<int>(png.width), static_cast<int>(png.height)};
 }
 
 std::optional<EngineImage> DecodeJpeg(std::string_view bytes) {

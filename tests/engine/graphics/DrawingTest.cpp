@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/EngineRenderTarget.h"
 #include "engine/graphics/EngineShaderCache.h"
@@ -143,6 +144,29 @@ TEST_F(Drawing, TheCacheHoldsExactlyOneReference) {
     cache.Remove(texture);
     EXPECT_EQ(texture->GetReferenceCount(), 1U);
     EXPECT_FALSE(cache.Find("red.png"));
+}
+
+TEST_F(Drawing, APackagedPictureThatTurnsOutDamagedIsDrawnTransparentAtItsSize) {
+    std::string garbled = test::SolidPng(10, 10, 0x00FF00);
+    const std::size_t pixels = garbled.find("IDAT") + 4;
+    for (std::size_t at = pixels; at < pixels + 6; ++at) garbled[at] = static_cast<char>(~garbled[at]);
+    const test::ScratchPackage withGarbled{{{"red.png", test::SolidPng(10, 10, 0xFF0000)}, {"garbled.png", garbled}}};
+
+    std::vector<std::string> lines;
+    const engine::LogSink usual = engine::SetLogSink([&](const std::string& line) { lines.push_back(line); });
+    const auto damaged = EngineSprite::Create("garbled.png");
+    const auto whole = EngineSprite::Create("red.png");
+    ASSERT_TRUE(damaged && whole);
+    EXPECT_EQ(damaged->GetContentSize(), (EngineSize{10, 10}));
+    whole->SetPosition({20, 5});
+    Paint([&] {
+        damaged->Visit();
+        whole->Visit();
+    });
+    engine::SetLogSink(usual);
+    EXPECT_EQ(InkBounds(), (std::array{15, 0, 25, 10})) << "only the whole picture shows";
+    EXPECT_EQ(ColorAt(20, 5), 0xFF0000U);
+    EXPECT_THAT(lines, ElementsAre(testing::HasSubstr("garbled.png")));
 }
 
 TEST_F(Drawing, AFaultyShaderDoesNotLink) {
