@@ -1,6 +1,9 @@
 #include "features/vip/VIPCasinoHUD.h"
 
 #include "core/TWGame.h"
+#include "core/TWPlatformSDKManager.h"
+#include "display/sprites/VLSBasicObject.h"
+#include "ui/widgets/TWIncrementerLabel.h"
 #include "ui/widgets/TWMeterObject.h"
 
 namespace sunnyCove {
@@ -24,5 +27,22 @@ VIPCasinoHUD* VIPCasinoHUD::GetInstance() {
 }
 
 void VIPCasinoHUD::PurgeVipHUDInstance() { Instance() = nullptr; }
+
+void VIPCasinoHUD::RefreshHUD(bool rolling) {
+    TWGenericHud::RefreshHUD(rolling);
+    SetVipTier();
+    // The room runs no XP boost, whose empty badge would read "0".
+    ShowItem("XPBlastBadge", false);
+    ShowItem("XPBlastMeter", false);
+    ShowItem("XPBlast", false);
+    const bool unread = tarnwick::TWPlatformSDKManager::GetInstance()->GetInboxUnreadMessageCount() != 0;
+    ShowItem("BadgeBg", unread);
+    ShowItem("InboxCount", unread);
+}
+
+void VIPCasinoHUD::ShowItem(const std::string& name, bool visible) {
+    if (velisto::VLSBasicObject* object = GetLayoutObjectByName(name)) object->SetVisible(visible);
+    if (tarnwick::TWNumberIncrementerLabel* label = GetHudLabel(name)) label->SetVisible(visible);
+}
 
 } // namespace sunnyCove
