@@ -32,7 +32,8 @@ TEST_P(LobbyLooksTest, EveryRoomShowsItsLayout) {
     for (const char* room : {"slots_lobby", "poker_lobby", "kenobingo_lobby", "tablegames_lobby", "scratcher_lobby",
                              "keno_lobby", "bingo_lobby", "blackjack_lobby", "roulette_lobby", "vip_lobby"}) {
         SCOPED_TRACE(room);
-        Play(std::string("open screen ") + room + "\nwait screen " + room + "\nwait frames 60");
+        // Long enough for a tabbed room's opening glide back to its first tiles to come to rest.
+        Play(std::string("open screen ") + room + "\nwait screen " + room + "\nwait frames 150");
         Shot(ShotName(room));
     }
 }
