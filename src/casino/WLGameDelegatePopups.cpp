@@ -1,5 +1,6 @@
 #include "casino/CasinoAccess.h"
 #include "casino/CasinoFactories.h"
+#include "casino/NamedRows.h"
 #include "casino/WLGameDelegate.h"
 #include "data/config/TWBasicVO.h"
 #include "data/config/TWCoinPackageVO.h"
@@ -78,7 +79,12 @@ const CustomPopupRow kPlayerCardPopups[] = {
 
 /// Framed popups, each with the widget that fills it. Until the widget can be made the popup would be an empty frame,
 /// so it opens nothing; the popup's row goes once its widget is there.
-const std::pair<const char*, const char*> kPopupsOfLaterFeatures[] = {
+struct LaterFeatureRow {
+    const char* name;
+    const char* widget;
+};
+
+const LaterFeatureRow kPopupsOfLaterFeatures[] = {
     {"SalePopup", "SaleWidget"},
     {"CartPopup", "SaleWidget"},
     {"SweepStakesConnectPopup", "SweepStakesConnectWidget"},
@@ -97,9 +103,8 @@ const std::pair<const char*, const char*> kPopupsOfLaterFeatures[] = {
 };
 
 bool IsPopupOfLaterFeature(WLGameDelegate& delegate, const std::string& name) {
-    for (const auto& [popup, widget] : kPopupsOfLaterFeatures)
-        if (name == popup) return !delegate.CreateWidgetView(widget);
-    return false;
+    const LaterFeatureRow* row = FindNamedRow(kPopupsOfLaterFeatures, name);
+    return row && !delegate.CreateWidgetView(row->widget);
 }
 
 Ref<TWCustomPopup> MakeCustomPopup(const CustomPopupRow& row) {
@@ -278,7 +283,12 @@ Popup MakeTournamentAnnouncement(WLGameDelegate&, EngineDictionary*) {
     return TRAnnouncementPopup::Create(kTournamentIntroFont, true, "");
 }
 
-const std::pair<const char*, PopupMaker> kPopupMakers[] = {
+struct PopupMakerRow {
+    const char* name;
+    PopupMaker make;
+};
+
+const PopupMakerRow kPopupMakers[] = {
     {"Settings", &MakeSettings},
     {"CCPAPopup", &MakeCCPAPopup},
     {"LevelUp", &MakeNoPopup},
@@ -297,16 +307,13 @@ const std::pair<const char*, PopupMaker> kPopupMakers[] = {
 
 Ref<TWPopupScreen> MakeCasinoPopup(WLGameDelegate& delegate, const std::string& name, EngineDictionary* params) {
     if (IsPopupOfLaterFeature(delegate, name)) return nullptr;
-    for (const CustomPopupRow& row : kCustomPopups)
-        if (name == row.name) return MakeCustomPopup(row);
-    for (const CustomPopupRow& row : kPlayerCardPopups) {
-        if (name != row.name) continue;
-        if (params) delegate.getPopupParams()->Set(row.name, params);
-        return MakeCustomPopup(row);
+    if (const CustomPopupRow* row = FindNamedRow(kCustomPopups, name)) return MakeCustomPopup(*row);
+    if (const CustomPopupRow* row = FindNamedRow(kPlayerCardPopups, name)) {
+        if (params) delegate.getPopupParams()->Set(row->name, params);
+        return MakeCustomPopup(*row);
     }
-    for (const auto& [popupName, make] : kPopupMakers)
-        if (name == popupName) return make(delegate, params);
-    return nullptr;
+    const PopupMakerRow* row = FindNamedRow(kPopupMakers, name);
+    return row ? row->make(delegate, params) : nullptr;
 }
 
 } // namespace whitelabel

@@ -1,5 +1,6 @@
 #include "casino/CasinoAccess.h"
 #include "casino/CasinoFactories.h"
+#include "casino/NamedRows.h"
 #include "casino/TWCasinoManager.h"
 #include "casino/WLGameDelegate.h"
 #include "core/TWGame.h"
@@ -158,49 +159,39 @@ View MakeAccountDeletion(WLGameDelegate&, const std::string&) {
     return tarnwick::DeleteMyAccountWidget::Create(defaults && defaults->isUnsubscribeLinkEnabled);
 }
 
-enum class Match { Equal, Contains };
-
-struct WidgetRow {
-    const char* id;
-    Match match;
-    View (*make)(WLGameDelegate&, const std::string&);
-};
+using WidgetRow = NamedRow<View (*)(WLGameDelegate&, const std::string&)>;
 
 // First match wins; the lobbies and the bubbles are the lobby's own rows, asked before these.
 const WidgetRow kWidgetRows[] = {
-    {"MostPlayedWidget", Match::Equal, &MakeCasinoStrip},
-    {"TopFeaturedWidget", Match::Equal, &MakeCasinoStrip},
-    {"HourlyBonusWidget", Match::Equal, &MakeHourlyBonus},
-    {"SplitCartButtonWidget", Match::Equal, &MakeSplitCart},
-    {"DueloraWidget", Match::Equal, &MakeDuelora},
-    {"CartButtonWidget", Match::Contains, &MakeCartButton},
-    {"VipBottomWidget", Match::Equal, &MakeVIPBottom},
-    {"CCPAWidget", Match::Equal, &MakeConsent},
-    {"SweepStakesConnectWidget", Match::Equal, &MakeFeatureWidget<&tarnwick::SweepStakesConnectWidget::Create>},
-    {"SweepStakesConnectSuccessWidget", Match::Equal,
+    {"MostPlayedWidget", NameMatch::Equal, &MakeCasinoStrip},
+    {"TopFeaturedWidget", NameMatch::Equal, &MakeCasinoStrip},
+    {"HourlyBonusWidget", NameMatch::Equal, &MakeHourlyBonus},
+    {"SplitCartButtonWidget", NameMatch::Equal, &MakeSplitCart},
+    {"DueloraWidget", NameMatch::Equal, &MakeDuelora},
+    {"CartButtonWidget", NameMatch::Contains, &MakeCartButton},
+    {"VipBottomWidget", NameMatch::Equal, &MakeVIPBottom},
+    {"CCPAWidget", NameMatch::Equal, &MakeConsent},
+    {"SweepStakesConnectWidget", NameMatch::Equal, &MakeFeatureWidget<&tarnwick::SweepStakesConnectWidget::Create>},
+    {"SweepStakesConnectSuccessWidget", NameMatch::Equal,
      &MakeFeatureWidget<&tarnwick::SweepStakesConnectSuccessWidget::Create>},
-    {"SweepStakesWinWidget", Match::Equal, &MakeFeatureWidget<&tarnwick::SweepStakesWinWidget::Create>},
-    {"SweepStakesBLNTWidget", Match::Equal, &MakeFeatureWidget<&tarnwick::SweepStakesBLNTWidget::Create>},
-    {"SweepStakesCooldownWidget", Match::Equal, &MakeFeatureWidget<&tarnwick::SweepStakesCooldownWidget::Create>},
-    {"SweepStakesLeaderBoardWidget", Match::Equal,
+    {"SweepStakesWinWidget", NameMatch::Equal, &MakeFeatureWidget<&tarnwick::SweepStakesWinWidget::Create>},
+    {"SweepStakesBLNTWidget", NameMatch::Equal, &MakeFeatureWidget<&tarnwick::SweepStakesBLNTWidget::Create>},
+    {"SweepStakesCooldownWidget", NameMatch::Equal, &MakeFeatureWidget<&tarnwick::SweepStakesCooldownWidget::Create>},
+    {"SweepStakesLeaderBoardWidget", NameMatch::Equal,
      &MakeFeatureWidget<&tarnwick::SweepStakesLeaderboardWidgetView::Create>},
-    {"BetUnlockGenericInfoWidget", Match::Equal, &MakeBetUnlockNotice},
-    {"SaleWidget", Match::Equal, &MakeSaleWidget<&velisto::SaleWidgetView::Create>},
-    {"TitleWidget", Match::Equal, &MakeSaleWidget<&velisto::TitleWidget::Create>},
-    {"VIPStatusTier", Match::Equal, &MakeTierBadge},
-    {"VIPStatusTier2", Match::Equal, &MakeTierBadge2},
-    {"PlayerCardCartWidget", Match::Equal, &MakeSaleWidget<&tarnwick::PlayerCardCartWidget::Create>},
-    {"DueloraInfoWidget", Match::Equal, &MakeFeatureWidget<&tarnwick::DueloraInfoWidget::Create>},
-    {"ErrorReloadGenericInfoWidget", Match::Equal, &MakeErrorReloadNotice},
-    {"DeleteConfirmationInfoWidget", Match::Equal, &MakeFeatureWidget<&tarnwick::DeleteConfirmationWidget::Create>},
-    {"GenericDeleteInfoWidget", Match::Equal, &MakeFeatureWidget<&tarnwick::GenericDeleteInfoWidget::Create>},
-    {"DeleteMyAccountWidget", Match::Equal, &MakeAccountDeletion},
-    {"ForceUpdateRewardCollectionWidget", Match::Equal, &MakeForceUpdateReward},
+    {"BetUnlockGenericInfoWidget", NameMatch::Equal, &MakeBetUnlockNotice},
+    {"SaleWidget", NameMatch::Equal, &MakeSaleWidget<&velisto::SaleWidgetView::Create>},
+    {"TitleWidget", NameMatch::Equal, &MakeSaleWidget<&velisto::TitleWidget::Create>},
+    {"VIPStatusTier", NameMatch::Equal, &MakeTierBadge},
+    {"VIPStatusTier2", NameMatch::Equal, &MakeTierBadge2},
+    {"PlayerCardCartWidget", NameMatch::Equal, &MakeSaleWidget<&tarnwick::PlayerCardCartWidget::Create>},
+    {"DueloraInfoWidget", NameMatch::Equal, &MakeFeatureWidget<&tarnwick::DueloraInfoWidget::Create>},
+    {"ErrorReloadGenericInfoWidget", NameMatch::Equal, &MakeErrorReloadNotice},
+    {"DeleteConfirmationInfoWidget", NameMatch::Equal, &MakeFeatureWidget<&tarnwick::DeleteConfirmationWidget::Create>},
+    {"GenericDeleteInfoWidget", NameMatch::Equal, &MakeFeatureWidget<&tarnwick::GenericDeleteInfoWidget::Create>},
+    {"DeleteMyAccountWidget", NameMatch::Equal, &MakeAccountDeletion},
+    {"ForceUpdateRewardCollectionWidget", NameMatch::Equal, &MakeForceUpdateReward},
 };
-
-bool Matches(const std::string& id, const char* text, Match match) {
-    return match == Match::Equal ? id == text : id.find(text) != std::string::npos;
-}
 
 // Models
 
@@ -246,19 +237,15 @@ Model MakeVIPBottomModel() {
 Model MakeSplitCartModel() { return velisto::SaleCartButtonWidgetModel::Create("SplitCartButtonWidget_layout_widget"); }
 Model MakeCartButtonModel() { return velisto::SaleCartButtonWidgetModel::Create("CartSaleWidget"); }
 
-struct ModelRow {
-    const char* id;
-    Match match;
-    Model (*make)();
-};
+using ModelRow = NamedRow<Model (*)()>;
 
 const ModelRow kModelRows[] = {
-    {"MostPlayedWidget", Match::Equal, &MakeMostPlayedModel},
-    {"TopFeaturedWidget", Match::Equal, &MakeTopFeaturedModel},
-    {"HourlyBonusWidget", Match::Equal, &MakeHourlyBonusModel},
-    {"SplitCartButtonWidget", Match::Contains, &MakeSplitCartModel},
-    {"CartButtonWidget", Match::Contains, &MakeCartButtonModel},
-    {"VipBottomWidget", Match::Contains, &MakeVIPBottomModel},
+    {"MostPlayedWidget", NameMatch::Equal, &MakeMostPlayedModel},
+    {"TopFeaturedWidget", NameMatch::Equal, &MakeTopFeaturedModel},
+    {"HourlyBonusWidget", NameMatch::Equal, &MakeHourlyBonusModel},
+    {"SplitCartButtonWidget", NameMatch::Contains, &MakeSplitCartModel},
+    {"CartButtonWidget", NameMatch::Contains, &MakeCartButtonModel},
+    {"VipBottomWidget", NameMatch::Contains, &MakeVIPBottomModel},
 };
 
 } // namespace
@@ -281,16 +268,14 @@ velisto::Owned<velisto::TWWidgetView> MakeIconStrip(WLGameDelegate& delegate, co
 
 velisto::Owned<velisto::TWWidgetView> MakeCasinoWidgetView(WLGameDelegate& delegate, const std::string& id) {
     if (IsLobbyWidgetName(id)) return CreateLobbyWidgetView(id);
-    for (const WidgetRow& row : kWidgetRows)
-        if (Matches(id, row.id, row.match)) return row.make(delegate, id);
-    return nullptr;
+    const WidgetRow* row = FindNamedRow(kWidgetRows, id);
+    return row ? row->make(delegate, id) : nullptr;
 }
 
 std::unique_ptr<velisto::TWWidgetModel> MakeCasinoWidgetModel(WLGameDelegate& /*delegate*/, const std::string& id) {
     if (IsLobbyModelId(id)) return CreateLobbyModel(id);
-    for (const ModelRow& row : kModelRows)
-        if (Matches(id, row.id, row.match)) return row.make();
-    return nullptr;
+    const ModelRow* row = FindNamedRow(kModelRows, id);
+    return row ? row->make() : nullptr;
 }
 
 } // namespace whitelabel

@@ -1,6 +1,7 @@
 #include "casino/app/AppWidgetFactory.h"
 
 #include "casino/CasinoFactories.h"
+#include "casino/NamedRows.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "data/player/MobileDefaultsVO.h"
 #include "display/EngineUtils.h"
@@ -36,6 +37,9 @@ using View = velisto::Owned<velisto::TWWidgetView>;
 using Model = std::unique_ptr<velisto::TWWidgetModel>;
 using tarnwick::TWIconType;
 using Machines = tarnwick::TWWidgetDataManager;
+using whitelabel::FindNamedRow;
+using whitelabel::NamedRow;
+using whitelabel::NameMatch;
 
 constexpr const char* kSplashSpinner = "SplashLoadingSpinner";
 
@@ -96,43 +100,33 @@ View MakeEmailLogin(SCCGameDelegate&, const std::string&) { return tarnwick::Ema
 
 View MakeEmailEdit(SCCGameDelegate&, const std::string&) { return tarnwick::EmailLoginWidgetView::Create(false); }
 
-enum class Match { Equal, Contains };
-
-struct WidgetRow {
-    const char* id;
-    Match match;
-    View (*make)(SCCGameDelegate&, const std::string&);
-};
+using WidgetRow = NamedRow<View (*)(SCCGameDelegate&, const std::string&)>;
 
 // First match wins.
 const WidgetRow kWidgetRows[] = {
-    {"LoadingSpinner", Match::Contains, &MakeSpinner},
-    {"MostPlayedWidget", Match::Equal, &MakeLobbyStrip},
-    {"TopFeaturedWidget", Match::Equal, &MakeLobbyStrip},
-    {"LoadingBgWidget", Match::Equal, &MakeLoadingBackground},
-    {"TWGiftTabWidget", Match::Contains, &MakeWhole<&tarnwick::TWGiftTabWidget::Create>},
-    {"TWEmailConnectWidget", Match::Contains, &MakeWhole<&tarnwick::TWEmailConnectWidget::Create>},
-    {"IDFAWidget", Match::Equal, &MakeTrackingPrompt},
-    {"BaseSignInWidget", Match::Equal, &MakeSignIn},
-    {"EmailLoginWidget", Match::Equal, &MakeEmailLogin},
-    {"OtherLoginWidget", Match::Equal, &MakeWhole<&tarnwick::OtherLoginWidgetView::Create>},
-    {"LogOutWidget", Match::Equal, &MakeWhole<&tarnwick::LogOutWidgetView::Create>},
-    {"SwitchAccountsWidget", Match::Equal, &MakeWhole<&tarnwick::SwitchAccountsWidgetView::Create>},
-    {"VerifyEmailWidget", Match::Equal, &MakeWhole<&tarnwick::EmailValidationWidgetView::Create>},
-    {"EditEmailWidget", Match::Equal, &MakeEmailEdit},
-    {"RestorePasswordWidget", Match::Equal, &MakeWhole<&tarnwick::RestorePasswordWidgetView::Create>},
-    {"LogoutConfirmationWidget", Match::Equal, &MakeWhole<&tarnwick::LogoutConfirmationWidget::Create>},
-    {"ReconnectGenericInfoWidget", Match::Equal, &MakeReconnectNotice},
-    {"SubscriptionSaleSuccessWidget", Match::Equal, &MakeWhole<&tarnwick::SubscriptionSaleSuccessWidget::Create>},
-    {"SubscriptionSaleCalendarWidget", Match::Equal, &MakeWhole<&tarnwick::SubscriptionSaleCalendarWidget::Create>},
-    {"SubscriptionSaleFailureWidget", Match::Equal, &MakeWhole<&tarnwick::SubscriptionSaleFailureWidget::Create>},
-    {"SubscriptionSaleInfoWidget", Match::Equal, &MakeWhole<&tarnwick::SubscriptionSaleInfoWidget::Create>},
-    {"GDPRWidget", Match::Equal, &MakeDataConsent},
+    {"LoadingSpinner", NameMatch::Contains, &MakeSpinner},
+    {"MostPlayedWidget", NameMatch::Equal, &MakeLobbyStrip},
+    {"TopFeaturedWidget", NameMatch::Equal, &MakeLobbyStrip},
+    {"LoadingBgWidget", NameMatch::Equal, &MakeLoadingBackground},
+    {"TWGiftTabWidget", NameMatch::Contains, &MakeWhole<&tarnwick::TWGiftTabWidget::Create>},
+    {"TWEmailConnectWidget", NameMatch::Contains, &MakeWhole<&tarnwick::TWEmailConnectWidget::Create>},
+    {"IDFAWidget", NameMatch::Equal, &MakeTrackingPrompt},
+    {"BaseSignInWidget", NameMatch::Equal, &MakeSignIn},
+    {"EmailLoginWidget", NameMatch::Equal, &MakeEmailLogin},
+    {"OtherLoginWidget", NameMatch::Equal, &MakeWhole<&tarnwick::OtherLoginWidgetView::Create>},
+    {"LogOutWidget", NameMatch::Equal, &MakeWhole<&tarnwick::LogOutWidgetView::Create>},
+    {"SwitchAccountsWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SwitchAccountsWidgetView::Create>},
+    {"VerifyEmailWidget", NameMatch::Equal, &MakeWhole<&tarnwick::EmailValidationWidgetView::Create>},
+    {"EditEmailWidget", NameMatch::Equal, &MakeEmailEdit},
+    {"RestorePasswordWidget", NameMatch::Equal, &MakeWhole<&tarnwick::RestorePasswordWidgetView::Create>},
+    {"LogoutConfirmationWidget", NameMatch::Equal, &MakeWhole<&tarnwick::LogoutConfirmationWidget::Create>},
+    {"ReconnectGenericInfoWidget", NameMatch::Equal, &MakeReconnectNotice},
+    {"SubscriptionSaleSuccessWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SubscriptionSaleSuccessWidget::Create>},
+    {"SubscriptionSaleCalendarWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SubscriptionSaleCalendarWidget::Create>},
+    {"SubscriptionSaleFailureWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SubscriptionSaleFailureWidget::Create>},
+    {"SubscriptionSaleInfoWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SubscriptionSaleInfoWidget::Create>},
+    {"GDPRWidget", NameMatch::Equal, &MakeDataConsent},
 };
-
-bool Matches(const std::string& id, const char* text, Match match) {
-    return match == Match::Equal ? id == text : id.find(text) != std::string::npos;
-}
 
 // Models
 
@@ -166,30 +160,24 @@ Model MakeTopFeaturedModel() {
 
 Model MakeCartButtonModel() { return velisto::SaleCartButtonWidgetModel::Create("CartSaleWidget", "DEAL"); }
 
-struct ModelRow {
-    const char* id;
-    Match match;
-    Model (*make)();
-};
+using ModelRow = NamedRow<Model (*)()>;
 
 const ModelRow kModelRows[] = {
-    {"MostPlayedWidget", Match::Equal, &MakeMostPlayedModel},
-    {"TopFeaturedWidget", Match::Equal, &MakeTopFeaturedModel},
-    {"PurchaseCartButtonWidget", Match::Contains, &MakeCartButtonModel},
+    {"MostPlayedWidget", NameMatch::Equal, &MakeMostPlayedModel},
+    {"TopFeaturedWidget", NameMatch::Equal, &MakeTopFeaturedModel},
+    {"PurchaseCartButtonWidget", NameMatch::Contains, &MakeCartButtonModel},
 };
 
 } // namespace
 
 velisto::Owned<velisto::TWWidgetView> CreateAppWidgetView(SCCGameDelegate& delegate, const std::string& id) {
-    for (const WidgetRow& row : kWidgetRows)
-        if (Matches(id, row.id, row.match)) return row.make(delegate, id);
-    return nullptr;
+    const WidgetRow* row = FindNamedRow(kWidgetRows, id);
+    return row ? row->make(delegate, id) : nullptr;
 }
 
 std::unique_ptr<velisto::TWWidgetModel> CreateAppWidgetModel(const std::string& id) {
-    for (const ModelRow& row : kModelRows)
-        if (Matches(id, row.id, row.match)) return row.make();
-    return nullptr;
+    const ModelRow* row = FindNamedRow(kModelRows, id);
+    return row ? row->make() : nullptr;
 }
 
 } // namespace sunnyCove

@@ -1,4 +1,5 @@
 #include "casino/CasinoAccess.h"
+#include "casino/NamedRows.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "casino/app/SunnyCoveUtils.h"
 #include "casino/app/popups/GClubConnect.h"
@@ -246,43 +247,37 @@ Popup MakeSocialConnect(SCCGameDelegate&, const std::string&, EngineDictionary*)
 
 using PopupMaker = Popup (*)(SCCGameDelegate&, const std::string&, EngineDictionary*);
 
-struct PopupRow {
-    const char* name;
-    bool byPart;
-    PopupMaker make;
-};
+using PopupRow = whitelabel::NamedRow<PopupMaker>;
+using whitelabel::NameMatch;
 
-// First match wins; a part of the name is enough where `byPart` is set.
+// First match wins.
 const PopupRow kPopups[] = {
-    {"PlatformBlockedPopup", false, &MakeUnsupportedGame},
-    {"GClubConnectPopupFromGiftCenter", false, &MakeClubConnectFromGiftCenter},
-    {"ConnectionLostPopup", true, &MakeConnectionLost},
-    {"PurchaseCart", true, &MakePurchaseCart},
-    {"PURCHASE_CART", true, &MakeCoinCart},
-    {"LTEM_SALE", false, &MakeSale},
-    {"VIPWelcomePopup", false, &MakeVIPWelcome},
-    {"ProfileStats", false, &MakeProfileStats},
-    {"Leaderboard", false, &MakeLeaderboard},
-    {"WelcomePopup", false, &MakeWelcome},
-    {"FacebookLoginRewardPopup", false, &MakeSocialReward},
-    {"LoosingStreak", false, &MakeLosingStreakGift},
-    {"Settings", false, &MakeSettings},
-    {"SettingsPopUp", false, &MakeSettings},
-    {"FB_CONNECT", false, &MakeSocialConnect},
-    {"LevelUp", false, &MakeLevelUp},
-    {"VIPBenefitsPopup", false, &MakeVIPBenefits},
-    {"SCOREBOX", false, &MakeScoreBox},
+    {"PlatformBlockedPopup", NameMatch::Equal, &MakeUnsupportedGame},
+    {"GClubConnectPopupFromGiftCenter", NameMatch::Equal, &MakeClubConnectFromGiftCenter},
+    {"ConnectionLostPopup", NameMatch::Contains, &MakeConnectionLost},
+    {"PurchaseCart", NameMatch::Contains, &MakePurchaseCart},
+    {"PURCHASE_CART", NameMatch::Contains, &MakeCoinCart},
+    {"LTEM_SALE", NameMatch::Equal, &MakeSale},
+    {"VIPWelcomePopup", NameMatch::Equal, &MakeVIPWelcome},
+    {"ProfileStats", NameMatch::Equal, &MakeProfileStats},
+    {"Leaderboard", NameMatch::Equal, &MakeLeaderboard},
+    {"WelcomePopup", NameMatch::Equal, &MakeWelcome},
+    {"FacebookLoginRewardPopup", NameMatch::Equal, &MakeSocialReward},
+    {"LoosingStreak", NameMatch::Equal, &MakeLosingStreakGift},
+    {"Settings", NameMatch::Equal, &MakeSettings},
+    {"SettingsPopUp", NameMatch::Equal, &MakeSettings},
+    {"FB_CONNECT", NameMatch::Equal, &MakeSocialConnect},
+    {"LevelUp", NameMatch::Equal, &MakeLevelUp},
+    {"VIPBenefitsPopup", NameMatch::Equal, &MakeVIPBenefits},
+    {"SCOREBOX", NameMatch::Equal, &MakeScoreBox},
 };
 
 } // namespace
 
 Ref<TWPopupScreen> SCCGameDelegate::CreateWLPopupObject(Text name, EngineDictionary* params) {
-    for (const CustomPopupRow& row : kCustomPopups)
-        if (name == row.name) return MakeCustomPopup(*this, row, params);
-    for (const PopupRow& row : kPopups) {
-        const bool matches = row.byPart ? name.find(row.name) != std::string::npos : name == row.name;
-        if (matches) return row.make(*this, name, params);
-    }
+    if (const CustomPopupRow* row = whitelabel::FindNamedRow(kCustomPopups, name))
+        return MakeCustomPopup(*this, *row, params);
+    if (const PopupRow* row = whitelabel::FindNamedRow(kPopups, name)) return row->make(*this, name, params);
     // "GenericReward" is the casino's own popup.
     return nullptr;
 }
