@@ -4,6 +4,7 @@
 #include "display/EngineUtils.h"
 #include "display/tween/Tweener.h"
 #include "engine/audio/EngineAudio.h"
+#include "engine/base/Clock.h"
 #include "engine/base/EngineArray.h"
 #include "engine/base/EngineString.h"
 #include "foundation/VLSJSONParser.h"
@@ -16,7 +17,6 @@
 #include "ui/widgets/TWButton.h"
 
 #include <cstdlib>
-#include <ctime>
 
 namespace tarnwick {
 namespace {
@@ -30,7 +30,7 @@ constexpr float kAnimationSpeeds[] = {0.5f, 0.65f, 0.4f, 0.7f, 0.45f, 0.55f, 0.6
 
 TWMachineUnlockPopup::TWMachineUnlockPopup(std::int64_t levelFrom, std::int64_t levelTo, std::string fontConfigFile)
     : TWPopupScreen(true), levelFrom(levelFrom), levelTo(levelTo), fontConfigFile(std::move(fontConfigFile)) {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(static_cast<unsigned>(engine::Clock::Seconds()));
 }
 
 void TWMachineUnlockPopup::LoadContent() {
