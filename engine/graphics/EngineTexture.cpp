@@ -3,15 +3,18 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/EngineShaderCache.h"
 #include "engine/graphics/GLState.h"
+#include "engine/graphics/PictureDecoding.h"
 
 #include <GLES2/gl2.h>
+
+#include <utility>
 
 EngineTexture::EngineTexture(EngineImage picture, std::string file)
     : image(std::move(picture)), sourceFile(std::move(file)), width(image.width), height(image.height) {
     SetShaderProgram(nullptr);
 }
 
-EngineTexture::EngineTexture(std::future<std::optional<EngineImage>> decoding, int width, int height, std::string file)
+EngineTexture::EngineTexture(std::shared_ptr<PictureDecoding> decoding, int width, int height, std::string file)
     : decoding(std::move(decoding)), sourceFile(std::move(file)), width(width), height(height) {
     SetShaderProgram(nullptr);
 }
@@ -28,7 +31,7 @@ unsigned EngineTexture::GetName() {
 }
 
 void EngineTexture::TakeDecodedImage() {
-    std::optional<EngineImage> decoded = decoding.get();
+    std::optional<EngineImage> decoded = std::exchange(decoding, nullptr)->Take();
     if (decoded && decoded->width == width && decoded->height == height) {
         image = std::move(*decoded);
         return;
@@ -38,7 +41,7 @@ void EngineTexture::TakeDecodedImage() {
 }
 
 void EngineTexture::Upload() {
-    if (decoding.valid()) TakeDecodedImage();
+    if (decoding) TakeDecodedImage();
     if (image.pixels.empty() && !sourceFile.empty()) {
         image = EngineImage::Load(sourceFile).value_or(EngineImage::Transparent(1, 1));
     }

@@ -5,11 +5,11 @@
 #include "engine/base/Ref.h"
 #include "engine/graphics/EngineImage.h"
 
-#include <future>
-#include <optional>
+#include <memory>
 #include <string>
 
 class EngineShaderProgram;
+class PictureDecoding;
 
 /// A picture on the GPU, exactly as large as its image. It is uploaded when its GL name is first asked for, and
 /// again after the context was lost.
@@ -19,7 +19,7 @@ public:
     explicit EngineTexture(EngineImage picture, std::string file = "");
     /// A picture that is still being decoded, of the size that its header gives. The first `GetName` waits for it;
     /// should it turn out damaged after all, it is transparent.
-    EngineTexture(std::future<std::optional<EngineImage>> decoding, int width, int height, std::string file);
+    EngineTexture(std::shared_ptr<PictureDecoding> decoding, int width, int height, std::string file);
     ~EngineTexture() override;
 
     unsigned GetPixelsWide() const { return static_cast<unsigned>(width); }
@@ -38,7 +38,7 @@ private:
     void Upload();
     void TakeDecodedImage();
 
-    std::future<std::optional<EngineImage>> decoding;
+    std::shared_ptr<PictureDecoding> decoding;
     EngineImage image;
     std::string sourceFile;
     int width = 0;

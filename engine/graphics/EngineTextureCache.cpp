@@ -3,10 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/ImageCodecs.h"
-
-#include <memory>
-#include <system_error>
-#include <thread>
+#include "engine/graphics/PictureDecoding.h"
 
 EngineTextureCache& EngineTextureCache::Shared() {
     static auto* cache = new EngineTextureCache;
@@ -40,21 +37,13 @@ EngineTexture* EngineTextureCache::Load(const std::string& path) {
 
 // Decoding a sheet takes longer than a frame, and a screen loads several at once, some of which it does not draw
 // at first. A package entry is checked against its checksum as it is read, so a PNG whose chunks are all there was
-// packed whole: its pixels are decoded on a thread of their own while the frame goes on. Anything else is decoded at
+// packed whole: its pixels are decoded in the background while the frame goes on. Anything else is decoded at
 // once, so that a damaged download or a file cut short is still refused here.
 Ref<EngineTexture> EngineTextureCache::DecodeLater(std::string& bytes, const std::string& fullPath) {
     const bool packaged = !fullPath.starts_with('/');
     const auto size = packaged ? engine::codecs::WholePngSize(bytes) : std::nullopt;
     if (!size) return nullptr;
-    auto decode = std::make_shared<std::packaged_task<std::optional<EngineImage>()>>(
-        [bytes = std::move(bytes)] { return EngineImage::Decode(bytes); });
-    std::future<std::optional<EngineImage>> decoded = decode->get_future();
-    try {
-        std::thread([decode] { (*decode)(); }).detach();
-    } catch (const std::system_error&) {
-        (*decode)();
-    }
-    return MakeRef<EngineTexture>(std::move(decoded), size->first, size->second, fullPath);
+    return MakeRef<EngineTexture>(PictureDecoding::Start(std::move(bytes)), size->first, size->second, fullPath);
 }
 
 void EngineTextureCache::Remove(const EngineTexture* texture) {
