@@ -39,6 +39,10 @@ enum class RewardCollectionState {
 /// bonuses and purchases. It also remembers where the player is.
 class TWGameDelegate : public virtual CallbackTarget {
 public:
+    /// The HUD's back button, by which the player leaves a machine or a room; tapping it is also the way out for
+    /// anything that ends a game on the player's behalf.
+    static constexpr const char* kBackButton = "BackButton";
+
     // Factories. Those that take a name give null for one that they do not know.
 
     virtual std::string UserIDPrefix() = 0;

@@ -1,6 +1,7 @@
 #include "core/VLSGameApplication.h"
 
 #include "core/TWGame.h"
+#include "core/TWGameDelegate.h"
 #include "core/TWGameEvents.h"
 #include "data/config/TWGameDataManager.h"
 #include "data/player/TWUserDataManager.h"
@@ -113,7 +114,7 @@ void VLSGameApplication::onRotateCompleted(float width, float height) {
     EngineDirector::Shared().Resume();
 
     if (display.getHandleBackButtonInPortraitMode()) {
-        delegate->HandleHudButtons("BackButton");
+        delegate->HandleHudButtons(TWGameDelegate::kBackButton);
     } else if (dorodavir::WebviewBaseScreen::GetGameLoaded()) {
         dorodavir::WebviewBaseScreen::DidRotateView(portrait);
     } else {

@@ -4,6 +4,7 @@
 #include "casino/CasinoTypes.h"
 #include "casino/TWCasinoHUD.h"
 #include "casino/WLGameDelegate.h"
+#include "core/TWGameDelegate.h"
 #include "features/challenges/TWBingoAction.h"
 #include "features/challenges/TWQuestManager.h"
 #include "features/levels/TWLevelManager.h"
@@ -78,7 +79,7 @@ void BingoMachineLoader::HandleMachineEvent(EngineDictionary* event) {
         if (tarnwick::TWCasinoHUD* hud = Casino().getHUD()) hud->EnableAllButtons();
     } else if (eventName == "exit_machine") {
         GameDelegate().setActiveScreenName("BingoMachine");
-        GameDelegate().HandleHudButtons("BackButton");
+        GameDelegate().HandleHudButtons(tarnwick::TWGameDelegate::kBackButton);
     } else if (Contains(eventName, "machine_result")) {
         EngineDictionary* first = tree::Dictionary(tree::At(tree::Array(event, "param"), 0));
         handOn = !(tree::Text(first, "category") == "show_hud" && tree::Text(first, "subCategory") == "1");

@@ -126,7 +126,7 @@ std::string BingoMachineLoader::LoadMachine(const std::string& roomId, bool, boo
     if (!room) return {};
     const dorodavir::SGMachineParams record = GenerateRoomData(roomId, false);
     SetMachineScreen(MakeRef<dorodavir::SpinGameBaseScreen>("DORODAVIR", dorodavir::SpinEnvironment::Development,
-                                                            record, dorodavir::GameType::Cards, 0, "Logo.jpg"));
+                                                            record, dorodavir::GameType::Cards, 0, kLoadingLogo));
     const std::string roomName = room->GetMachineAnalyticsName();
     std::string previous;
     if (const WLGameDelegate* casino = CasinoDelegate()) previous = casino->getPreviousScreenName();

@@ -97,7 +97,7 @@ std::string BlackjackMachineLoader::LoadMachine(const std::string& machineId, bo
     ApplyPortrait(record.isPortrait);
     FillCasinoFlags(record, machine->useWideScreenLayout);
     SetMachineScreen(MakeRef<dorodavir::SpinGameBaseScreen>(machineId, dorodavir::SpinEnvironment::Live, record,
-                                                            dorodavir::GameType::Slots, 0, "Logo.jpg"));
+                                                            dorodavir::GameType::Slots, 0, kLoadingLogo));
     TrackGameEnter(machine->identifier, source);
     if (!deferShow) ShowWebView();
     return machine->identifier;

@@ -85,7 +85,7 @@ std::string KenoMachineLoader::LoadMachine(const std::string& machineId, bool de
     FillCasinoFlags(record, machine->useWideScreenLayout);
     TrackGameEnter(machine->identifier, source);
     SetMachineScreen(MakeRef<dorodavir::SpinGameBaseScreen>(machine->name, dorodavir::SpinEnvironment::Live, record,
-                                                            dorodavir::GameType::Keno, hudHeight, "Logo.jpg"));
+                                                            dorodavir::GameType::Keno, hudHeight, kLoadingLogo));
     if (!deferShow) ShowWebView();
     return machine->identifier;
 }

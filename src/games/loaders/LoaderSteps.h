@@ -25,6 +25,9 @@ class WLGameDelegate;
 // What the machine loaders share: the ways to the casino, the player's values as the analytics and the pages want
 // them, and the steps of opening and closing a machine that every category takes alike.
 
+/// The picture that a machine's web view shows while its page loads.
+constexpr const char* kLoadingLogo = "Logo.jpg";
+
 /// Null while no such delegate is installed.
 WLGameDelegate* CasinoDelegate();
 

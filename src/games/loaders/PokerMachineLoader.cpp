@@ -96,7 +96,7 @@ std::string PokerMachineLoader::LoadMachine(const std::string& machineId, bool d
     FillCasinoFlags(record, machine->useWideScreenLayout);
     TrackGameEnter(machine->identifier, source);
     SetMachineScreen(MakeRef<dorodavir::SpinGameBaseScreen>("DORODAVIR", dorodavir::SpinEnvironment::Live, record,
-                                                            dorodavir::GameType::Cards, 0, "Logo.jpg"));
+                                                            dorodavir::GameType::Cards, 0, kLoadingLogo));
     if (!deferShow) ShowWebView();
     return machine->identifier;
 }

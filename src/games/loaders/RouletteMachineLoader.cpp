@@ -58,7 +58,7 @@ std::string RouletteMachineLoader::LoadMachine(const std::string& machineId, boo
     ApplyPortrait(record.isPortrait);
     FillCasinoFlags(record, machine->useWideScreenLayout);
     SetMachineScreen(MakeRef<dorodavir::SpinGameBaseScreen>(machineId, dorodavir::SpinEnvironment::Live, record,
-                                                            dorodavir::GameType::Slots, 0, "Logo.jpg"));
+                                                            dorodavir::GameType::Slots, 0, kLoadingLogo));
     TrackGameEnter(machine->identifier, source);
     if (!deferShow) ShowWebView();
     return machine->identifier;

@@ -127,7 +127,7 @@ std::string SlotMachineLoader::LoadMachine(const std::string& machineId, bool de
     FillCasinoFlags(record, machine->useWideScreenLayout);
 
     SetMachineScreen(MakeRef<dorodavir::SpinGameBaseScreen>(machine->name, dorodavir::SpinEnvironment::Live, record,
-                                                            dorodavir::GameType::Slots, hudHeight, "Logo.jpg"));
+                                                            dorodavir::GameType::Slots, hudHeight, kLoadingLogo));
     if (!deferShow) ShowWebView();
     if (record.packageType == GamePackageType::InHouseRemote) {
         tarnwick::TWLevelManager::GetInstance()->setAutoFireLevelUpEvent(false);

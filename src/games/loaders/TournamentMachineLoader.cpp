@@ -2,6 +2,7 @@
 
 #include "casino/CasinoAccess.h"
 #include "casino/TWCasinoHUD.h"
+#include "core/TWGameDelegate.h"
 #include "features/leaderboards/DueloraDataVO.h"
 #include "features/leaderboards/TWLeaderboardManager.h"
 #include "features/leaderboards/TournamentManager.h"
@@ -47,7 +48,7 @@ void TournamentMachineLoader::HandleMachineEvent(EngineDictionary* event) {
         if (tarnwick::TournamentManager* tournament = tarnwick::TWGame::GetTournamentManager()) {
             tournament->setDueloraMachineLoaded(false);
         }
-        GameDelegate().HandleHudButtons("BackButton");
+        GameDelegate().HandleHudButtons(tarnwick::TWGameDelegate::kBackButton);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "casino/CasinoAccess.h"
 #include "casino/WLGameDelegate.h"
+#include "core/TWGameDelegate.h"
 #include "engine/base/Log.h"
 #include "foundation/Settings.h"
 #include "foundation/TreeBuilders.h"
@@ -47,7 +48,7 @@ std::string TriviaMachineLoader::LoadMachine(const std::string&, bool deferShow,
     record.defaultBet = 0;
     record.betList = tree::MakeArray();
     SetMachineScreen(MakeRef<dorodavir::SpinGameBaseScreen>(kMachineName, dorodavir::SpinEnvironment::Live, record,
-                                                            dorodavir::GameType::Slots, 0, "Logo.jpg"));
+                                                            dorodavir::GameType::Slots, 0, kLoadingLogo));
     if (!deferShow) ShowWebView();
     return kScreenName;
 }
@@ -70,7 +71,7 @@ void TriviaMachineLoader::HandleMachineEvent(EngineDictionary* event) {
         RewardQuestion(event);
     } else if (tree::Text(event, "event") == "machine_event" && Contains(tree::Text(event, "param2"), "exit")) {
         GameDelegate().setActiveScreenName(tree::Text(event, "param1"));
-        GameDelegate().HandleHudButtons("BackButton");
+        GameDelegate().HandleHudButtons(tarnwick::TWGameDelegate::kBackButton);
     }
 }
 

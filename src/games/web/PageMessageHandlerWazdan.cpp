@@ -23,7 +23,7 @@ constexpr int kRoundEnded = 2;
 /// As if the player had pressed the HUD's back button: the machine is left.
 void LeaveMachine() {
     if (auto* delegate = tarnwick::TWGame::GetCustomeGameDelegate<tarnwick::TWGameDelegate>()) {
-        delegate->HandleHudButtons("BackButton");
+        delegate->HandleHudButtons(tarnwick::TWGameDelegate::kBackButton);
     }
 }
 

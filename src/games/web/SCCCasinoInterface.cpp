@@ -3,6 +3,7 @@
 #include "casino/CasinoAccess.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "casino/app/SunnyCoveUtils.h"
+#include "core/TWGameDelegate.h"
 #include "data/player/MobileDefaultsVO.h"
 #include "display/screens/VLSGameScreen.h"
 #include "features/vip/TWVIPManager.h"
@@ -91,7 +92,7 @@ bool SCCCasinoInterface::PassReloadGuard() {
     machines->setReloadGamePopupCounter(machines->getReloadGamePopupCounter() + 1);
     if (machines->getReloadGamePopupCounter() <= kReloadPopupLimit) return true;
     machines->setReloadGamePopupCounter(0);
-    GameDelegate().HandleHudButtons("BackButton");
+    GameDelegate().HandleHudButtons(tarnwick::TWGameDelegate::kBackButton);
     return false;
 }
 

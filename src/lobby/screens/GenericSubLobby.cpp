@@ -1,6 +1,7 @@
 #include "lobby/screens/GenericSubLobby.h"
 
 #include "core/TWGame.h"
+#include "core/TWGameDelegate.h"
 #include "lobby/screens/GenericSubLobbyView.h"
 
 namespace whitelabel {
@@ -25,7 +26,7 @@ void GenericSubLobby::Draw() {
 
 void GenericSubLobby::HandleBackButton() {
     if (tarnwick::TWGameDelegate* delegate = tarnwick::TWGame::GetTWGameDelegate())
-        delegate->HandleHudButtons("BackButton");
+        delegate->HandleHudButtons(tarnwick::TWGameDelegate::kBackButton);
 }
 
 } // namespace whitelabel

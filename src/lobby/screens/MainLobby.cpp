@@ -4,6 +4,7 @@
 #include "casino/TWCasinoManager.h"
 #include "casino/WLUtility.h"
 #include "core/TWGame.h"
+#include "core/TWGameDelegate.h"
 #include "core/TWPlatformMediator.h"
 #include "core/TWPlatformSDKManager.h"
 #include "data/player/TWUserDataManager.h"
@@ -32,7 +33,8 @@ bool IsSessionRevealDone() {
 
 void SetHudBackButtonEnabled(bool enabled) {
     tarnwick::TWGenericHud* hud = GenericHud();
-    auto* button = hud ? hud->GetLayoutObjectByName<tarnwick::TWButton>("BackButton") : nullptr;
+    auto* button =
+        hud ? hud->GetLayoutObjectByName<tarnwick::TWButton>(tarnwick::TWGameDelegate::kBackButton) : nullptr;
     if (!button) return;
     if (enabled)
         button->EnableButton();

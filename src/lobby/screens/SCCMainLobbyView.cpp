@@ -8,6 +8,7 @@
 #include "casino/app/popups/ForceReloadPopup.h"
 #include "casino/app/popups/RestoreBackupPopup.h"
 #include "core/TWGame.h"
+#include "core/TWGameDelegate.h"
 #include "core/TWPlatformSDKManager.h"
 #include "data/config/PlatformDataVO.h"
 #include "data/config/TWGameDataManager.h"
@@ -525,7 +526,8 @@ void SCCMainLobbyView::Draw() {
     tarnwick::TWCasinoHUD* hud = tarnwick::TWCasinoManager::GetInstance()->getHUD();
     if (!hudVisibilityRestored && hud && !hud->getIsHudVisible()) {
         hud->setIsHudVisible(true);
-        if (auto* back = hud->GetLayoutObjectByName<tarnwick::TWButton>("BackButton")) back->DisableButton();
+        if (auto* back = hud->GetLayoutObjectByName<tarnwick::TWButton>(tarnwick::TWGameDelegate::kBackButton))
+            back->DisableButton();
         hudVisibilityRestored = true;
     }
     MainLobbyView::Draw();

@@ -4,6 +4,7 @@
 #include "casino/TWCasinoManager.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "core/TWGame.h"
+#include "core/TWGameDelegate.h"
 #include "display/screens/VLSGameScreen.h"
 #include "features/vip/VIPCasinoHUD.h"
 #include "foundation/VLSUserDefaults.h"
@@ -63,7 +64,8 @@ void VIPSublobbyView::OnViewLoad() {
     animationSequencer->SetAnimationEndCallback({this, &VIPSublobbyView::LoopAnimationComplete});
     animationSequencer->PlayAnimationAndInit(kLoopAnimation, 0);
     if (tarnwick::TWGenericHud* hud = whitelabel::GenericHud()) {
-        if (auto* back = hud->GetLayoutObjectByName<tarnwick::TWButton>("BackButton")) back->EnableButton();
+        if (auto* back = hud->GetLayoutObjectByName<tarnwick::TWButton>(tarnwick::TWGameDelegate::kBackButton))
+            back->EnableButton();
     }
 }
 

@@ -418,7 +418,7 @@ void DailyBonusScreen::DailyBonusClose() {
 void DailyBonusScreen::UnloadContent() {
     if (TWCasinoHUD* hud = TWCasinoManager::GetInstance()->getHUD()) {
         hud->setIsHudVisible(true);
-        if (TWButton* back = hud->GetLayoutObjectByName<TWButton>("BackButton")) back->DisableButton();
+        if (TWButton* back = hud->GetLayoutObjectByName<TWButton>(TWGameDelegate::kBackButton)) back->DisableButton();
     }
     sequencer = nullptr;
     serverResponse = nullptr;

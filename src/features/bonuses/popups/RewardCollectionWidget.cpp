@@ -2,6 +2,7 @@
 
 #include "casino/CasinoAccess.h"
 #include "casino/WLGameDelegate.h"
+#include "core/TWGameDelegate.h"
 #include "engine/base/Log.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSFileSaverAdapter.h"
@@ -41,7 +42,7 @@ void RewardCollectionWidget::OnViewUnload() {
     auto* casino = TWGame::GetCustomeGameDelegate<whitelabel::WLGameDelegate>();
     if (!casino || !casino->getExitMachineAfterRewardCollection()) return;
     casino->setExitMachineAfterRewardCollection(false);
-    casino->HandleHudButtons("BackButton");
+    casino->HandleHudButtons(TWGameDelegate::kBackButton);
 }
 
 // One reward kind fills the middle place, two the outer ones: coins on the left, reward points on the right.
