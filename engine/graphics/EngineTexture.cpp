@@ -38,6 +38,12 @@ void EngineTexture::TakeDecodedImage() {
     }
     engine::Log("Damaged picture: %s", sourceFile.c_str());
     image = EngineImage::Transparent(width, height);
+    damaged = true;
+}
+
+bool EngineTexture::IsDamaged() {
+    if (decoding) TakeDecodedImage();
+    return damaged;
 }
 
 void EngineTexture::Upload() {

@@ -18,7 +18,7 @@ public:
     /// With a `file` to read it from again, the image is let go once it is uploaded.
     explicit EngineTexture(EngineImage picture, std::string file = "");
     /// A picture that is still being decoded, of the size that its header gives. The first `GetName` waits for it;
-    /// should it turn out damaged after all, it is transparent.
+    /// should it turn out damaged after all, it is transparent and `IsDamaged`.
     EngineTexture(std::shared_ptr<PictureDecoding> decoding, int width, int height, std::string file);
     ~EngineTexture() override;
 
@@ -29,6 +29,9 @@ public:
     float GetMaxS() const { return 1; }
     float GetMaxT() const { return 1; }
     unsigned GetName();
+    /// Whether the pixels decoded in the background turned out damaged, in which case nothing should be drawn with
+    /// it. Waits for a decoding still under way. Main thread.
+    bool IsDamaged();
 
     /// The textured program unless another was set.
     EngineShaderProgram* GetShaderProgram() const;
@@ -45,5 +48,6 @@ private:
     int height = 0;
     unsigned name = 0;
     unsigned generation = 0;
+    bool damaged = false;
     Ref<EngineShaderProgram> program;
 };

@@ -40,7 +40,7 @@ void QuadBatch::DrawWhole(EngineTexture& texture, EngineColor4F tint) {
 }
 
 void QuadBatch::Submit(EngineTexture& texture, unsigned attributeFlags) const {
-    if (vertices.empty()) return;
+    if (vertices.empty() || texture.IsDamaged()) return;
     static EngineShaderProgram* const program =
         EngineShaderCache::Shared().GetProgram(EngineShaderCache::kPositionTextureColor);
     program->Use();

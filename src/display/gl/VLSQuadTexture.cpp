@@ -108,6 +108,7 @@ void VLSQuadTexture::SetShaderProgram(EngineTexture& texture) {
 }
 
 void VLSQuadTexture::drawStretchedTextureAtPosition(EngineTexture& texture, const TexturedQuad& quad) {
+    if (texture.IsDamaged()) return;
     // The program's sampler is never moved from unit 0.
     engine::gl::BindTexture(texture.GetName());
     EngineShaderProgram& program = *texture.GetShaderProgram();
@@ -118,6 +119,7 @@ void VLSQuadTexture::drawStretchedTextureAtPosition(EngineTexture& texture, cons
 
 void VLSQuadTexture::drawStretchedTextureAtPositionWithMask(EngineTexture& texture, const TexturedQuad& quad,
                                                             EngineTexture& mask) {
+    if (texture.IsDamaged() || mask.IsDamaged()) return;
     // Asking for a name may upload the texture, which disturbs the bindings.
     const unsigned maskName = mask.GetName();
     engine::gl::BindTexture(texture.GetName());

@@ -78,6 +78,7 @@ void VLSBasicObject::Draw() {
     engine::matrix::Translate(screenPosition.x, screenPosition.y, 1);
     if (rotation != 0) engine::matrix::Rotate(rotation, 0, 0, 1);
     PreDraw();
+    if (visible && alpha > 0 && texture && texture->IsDamaged()) visible = false;
     const bool showsPicture = visible && alpha > 0;
     if (showsPicture) {
         DrawQuad({source, drawOffset, scaleX * zoom, scaleY * zoom, flipHorizontal, flipVertical, enableSkew,

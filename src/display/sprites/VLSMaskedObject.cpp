@@ -23,7 +23,8 @@ void VLSMaskedObject::AutoScale(const layoutData& entry) {
 }
 
 void VLSMaskedObject::DrawQuad(const TexturedQuad& quad) {
-    if (!texture || !texture->engineTexture || !maskTexture || !maskTexture->engineTexture) return;
+    if (!texture || !texture->engineTexture || !maskTexture || maskTexture->IsDamaged() || !maskTexture->engineTexture)
+        return;
     VLSQuadTexture::drawStretchedTextureAtPositionWithMask(*texture->engineTexture, quad, *maskTexture->engineTexture);
 }
 

@@ -13,6 +13,7 @@ namespace velisto {
 VLSTexture2D* VLSTexture2D::LoadTexture(const std::string& path, const std::string& extension,
                                         bool isCompleteFileName) {
     EngineTextureCache& cache = EngineTextureCache::Shared();
+    damaged = false;
     engineTexture = cache.Find(path);
     if (engineTexture) return this;
 
@@ -30,6 +31,16 @@ VLSTexture2D* VLSTexture2D::LoadTexture(const std::string& path, const std::stri
         ReportError("Texture_Loading_Error", file + " is corrupted");
     }
     return this;
+}
+
+bool VLSTexture2D::IsDamaged() {
+    if (!damaged && engineTexture && engineTexture->IsDamaged()) {
+        damaged = true;
+        ReportError("Texture_Loading_Error", fileName + " is corrupted");
+        EngineTextureCache::Shared().Remove(engineTexture);
+        engineTexture = nullptr;
+    }
+    return damaged;
 }
 
 void VLSTexture2D::Unload() {

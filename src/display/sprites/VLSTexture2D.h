@@ -16,6 +16,9 @@ public:
     /// Lets go of the GPU texture, which is freed unless something else still draws with it.
     void Unload();
     void UnloadMaskTexture() const;
+    /// A packaged picture is decoded in the background and may only turn out damaged when it is first drawn. It is
+    /// then reported as one that cannot be loaded, once, and left without a GPU texture. Main thread.
+    bool IsDamaged();
 
     void LoadTextureFromPath(const std::string& /*path*/) {}
     void ShowWarning() const {}
@@ -25,6 +28,9 @@ public:
     std::string fileName;
     /// Null when nothing is loaded.
     Ref<EngineTexture> engineTexture;
+
+private:
+    bool damaged = false;
 };
 
 } // namespace velisto

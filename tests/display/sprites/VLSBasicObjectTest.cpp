@@ -201,4 +201,29 @@ TEST_F(BasicObject, AMaskCutsItsOwnObjectAndNoOtherOnTheSameTexture) {
     EXPECT_EQ(VLSTextureCache::GetUseCount("Mask"), 0);
 }
 
+TEST(DamagedPicture, FoundWhenFirstDrawnIsReportedOnceAndHidesItsObjects) {
+    std::string garbled = SolidPng(32, 32, kRed);
+    const std::size_t pixels = garbled.find("IDAT") + 4;
+    for (std::size_t at = pixels; at < pixels + 6; ++at) garbled[at] = static_cast<char>(~garbled[at]);
+    Stage stage{{{"Garbled-hd.png", garbled}}, 1136, 640};
+    VLSGameScreen* screen = stage.Show();
+    VLSTexture2D* texture = VLSTextureCache::LoadTexture("Garbled");
+    ASSERT_TRUE(texture->engineTexture) << "the pixels are decoded in the background";
+    VLSBasicObject* first = screen->AddChild<VLSBasicObject>();
+    VLSBasicObject* second = screen->AddChild<VLSBasicObject>();
+    for (VLSBasicObject* object : {first, second}) {
+        object->InitializeSimple(0, 0, 32, 32, texture);
+        object->SetPosition(100, 100);
+    }
+    EXPECT_TRUE(stage.reports.empty());
+
+    stage.Shoot();
+    stage.Shoot();
+    EXPECT_EQ(stage.ColorAt(116, 116), kBlack);
+    EXPECT_THAT(stage.reports, ElementsAre("Texture_Loading_Error: Garbled-hd.png is corrupted"));
+    EXPECT_FALSE(first->IsVisible());
+    EXPECT_FALSE(second->IsVisible());
+    EXPECT_FALSE(texture->engineTexture);
+}
+
 } // namespace

@@ -146,7 +146,7 @@ TEST_F(Drawing, TheCacheHoldsExactlyOneReference) {
     EXPECT_FALSE(cache.Find("red.png"));
 }
 
-TEST_F(Drawing, APackagedPictureThatTurnsOutDamagedIsDrawnTransparentAtItsSize) {
+TEST_F(Drawing, APackagedPictureThatTurnsOutDamagedIsNotDrawn) {
     std::string garbled = test::SolidPng(10, 10, 0x00FF00);
     const std::size_t pixels = garbled.find("IDAT") + 4;
     for (std::size_t at = pixels; at < pixels + 6; ++at) garbled[at] = static_cast<char>(~garbled[at]);
@@ -159,14 +159,18 @@ TEST_F(Drawing, APackagedPictureThatTurnsOutDamagedIsDrawnTransparentAtItsSize) 
     ASSERT_TRUE(damaged && whole);
     EXPECT_EQ(damaged->GetContentSize(), (EngineSize{10, 10}));
     whole->SetPosition({20, 5});
-    Paint([&] {
-        damaged->Visit();
-        whole->Visit();
-    });
+    for (int frame = 0; frame < 2; ++frame) {
+        Paint([&] {
+            damaged->Visit();
+            whole->Visit();
+        });
+    }
     engine::SetLogSink(usual);
     EXPECT_EQ(InkBounds(), (std::array{15, 0, 25, 10})) << "only the whole picture shows";
     EXPECT_EQ(ColorAt(20, 5), 0xFF0000U);
-    EXPECT_THAT(lines, ElementsAre(testing::HasSubstr("garbled.png")));
+    EXPECT_THAT(lines, ElementsAre(testing::HasSubstr("garbled.png"))) << "logged once";
+    EXPECT_TRUE(EngineTextureCache::Shared().Load("garbled.png")->IsDamaged());
+    EXPECT_FALSE(EngineTextureCache::Shared().Load("red.png")->IsDamaged());
 }
 
 TEST_F(Drawing, AFaultyShaderDoesNotLink) {
