@@ -16,7 +16,8 @@ class VLSGameScreen;
 
 namespace tarnwick {
 class TWPopupScreen;
-}
+enum class PopupSize;
+} // namespace tarnwick
 
 // The casino layer's own screens, popups and widgets by name, which the game delegate builds for the names that the
 // app's hooks leave to it. Each gives null for a name that it does not know.
@@ -29,6 +30,27 @@ Ref<tarnwick::TWPopupScreen> MakeCasinoPopup(WLGameDelegate& delegate, const std
                                              EngineDictionary* params);
 velisto::Owned<velisto::TWWidgetView> MakeCasinoWidgetView(WLGameDelegate& delegate, const std::string& id);
 std::unique_ptr<velisto::TWWidgetModel> MakeCasinoWidgetModel(WLGameDelegate& delegate, const std::string& id);
+
+/// A framed popup that hosts the widgets of one layout.
+struct HostedPopupRow {
+    const char* name;
+    tarnwick::PopupSize size;
+    const char* layout;
+    /// The widget that fills the popup, where the game may be unable to make it: the popup then opens nothing rather
+    /// than an empty frame, some of which could not even be closed.
+    const char* content = nullptr;
+    const char* widgetPrefix = "";
+    bool closable = true;
+    /// The parameters, when given, wait for the popup's widgets under the popup's name.
+    bool keepsParameters = false;
+    bool genericFrame = true;
+    /// Opens with the growing tween.
+    bool grows = true;
+};
+
+/// The popup of the row; null when its content cannot be made.
+Ref<tarnwick::TWPopupScreen> MakeHostedPopup(WLGameDelegate& delegate, const HostedPopupRow& row,
+                                             EngineDictionary* params);
 
 /// How a strip of machine icons in a lobby draws its icons.
 struct IconStripLook {

@@ -45,74 +45,31 @@ constexpr const char* kTournamentIntroFont = "DueloraIntroPopupFontConfig.json";
 /// The weekly prize pays itself and closes when it is left alone this long.
 constexpr int kWeeklyRewardFrames = 200;
 
-/// A popup that hosts one layout of widgets.
-struct CustomPopupRow {
-    const char* name;
-    bool grows;
-    PopupSize size;
-    const char* layout;
-    const char* widgetPrefix;
-    bool closable;
+const HostedPopupRow kHostedPopups[] = {
+    {"SweepStakesConnectPopup", PopupSize::Big, "SweepStakesConnectPopup", "SweepStakesConnectWidget"},
+    {"SweepStakesConnectSuccessPopup", PopupSize::Big, "SweepStakesConnectSuccessPopup",
+     "SweepStakesConnectSuccessWidget"},
+    {"BetUnlockPopup", PopupSize::Medium, "GenericInfoPopup", nullptr, "BetUnlock"},
+    {"SweepStakesWinPopup", PopupSize::Big, "SweepStakesWinPopup", "SweepStakesWinWidget"},
+    {"SweepStakesBLNTPopup", PopupSize::Big, "SweepStakesBLNTPopup", "SweepStakesBLNTWidget"},
+    {"SweepStakesCooldownPopup", PopupSize::Big, "SweepStakesCooldownPopup", "SweepStakesCooldownWidget"},
+    {.name = "SweepStakesLeaderBoardPopup",
+     .size = PopupSize::Big,
+     .layout = "SweepStakesLeaderBoardPopup",
+     .content = "SweepStakesLeaderBoardWidget",
+     .grows = false},
+    {"DueloraInfoPopup", PopupSize::Big, "DueloraInfoPopup", "DueloraInfoWidget"},
+    {"ServerErrorReloadGame", PopupSize::Medium, "GenericInfoPopup", nullptr, "ErrorReload", false},
+    {"GenericDeleteAccountPopup", PopupSize::Big, "GenericDeleteAccountPopup", "GenericDeleteInfoWidget",
+     "GenericDelete"},
+    {"DeleteConfirmationPopup", PopupSize::Big, "GenericDeleteAccountPopup", "DeleteConfirmationInfoWidget",
+     "DeleteConfirmation"},
+    {"DeleteMyAccountPopup", PopupSize::Small, "DeleteMyAccountPopup", "DeleteMyAccountWidget"},
+    // The player-card popups keep what they were opened with for their widgets.
+    {"PlayerCardLoungePopup", PopupSize::Big, "PlayerCardLoungePopup", "PlayerCardLoungePopup", "", true, true},
+    {"PlayerCardConnectPopup", PopupSize::Big, "PlayerCardConnectPopup", "PlayerCardConnectPopup", "", true, true},
+    {"PlayerCardRewardPopup", PopupSize::Big, "PlayerCardRewardPopup", "PlayerCardRewardPopup", "", false, true},
 };
-
-const CustomPopupRow kCustomPopups[] = {
-    {"SweepStakesConnectPopup", true, PopupSize::Big, "SweepStakesConnectPopup", "", true},
-    {"SweepStakesConnectSuccessPopup", true, PopupSize::Big, "SweepStakesConnectSuccessPopup", "", true},
-    {"BetUnlockPopup", true, PopupSize::Medium, "GenericInfoPopup", "BetUnlock", true},
-    {"SweepStakesWinPopup", true, PopupSize::Big, "SweepStakesWinPopup", "", true},
-    {"SweepStakesBLNTPopup", true, PopupSize::Big, "SweepStakesBLNTPopup", "", true},
-    {"SweepStakesCooldownPopup", true, PopupSize::Big, "SweepStakesCooldownPopup", "", true},
-    {"SweepStakesLeaderBoardPopup", false, PopupSize::Big, "SweepStakesLeaderBoardPopup", "", true},
-    {"DueloraInfoPopup", true, PopupSize::Big, "DueloraInfoPopup", "", true},
-    {"ServerErrorReloadGame", true, PopupSize::Medium, "GenericInfoPopup", "ErrorReload", false},
-    {"GenericDeleteAccountPopup", true, PopupSize::Big, "GenericDeleteAccountPopup", "GenericDelete", true},
-    {"DeleteConfirmationPopup", true, PopupSize::Big, "GenericDeleteAccountPopup", "DeleteConfirmation", true},
-    {"DeleteMyAccountPopup", true, PopupSize::Small, "DeleteMyAccountPopup", "", true},
-};
-
-/// The player-card popups keep what they were opened with for their widgets.
-const CustomPopupRow kPlayerCardPopups[] = {
-    {"PlayerCardLoungePopup", true, PopupSize::Big, "PlayerCardLoungePopup", "", true},
-    {"PlayerCardConnectPopup", true, PopupSize::Big, "PlayerCardConnectPopup", "", true},
-    {"PlayerCardRewardPopup", true, PopupSize::Big, "PlayerCardRewardPopup", "", false},
-};
-
-/// Framed popups, each with the widget that fills it. Until the widget can be made the popup would be an empty frame,
-/// so it opens nothing; the popup's row goes once its widget is there.
-struct LaterFeatureRow {
-    const char* name;
-    const char* widget;
-};
-
-const LaterFeatureRow kPopupsOfLaterFeatures[] = {
-    {"SalePopup", "SaleWidget"},
-    {"CartPopup", "SaleWidget"},
-    {"SweepStakesConnectPopup", "SweepStakesConnectWidget"},
-    {"SweepStakesConnectSuccessPopup", "SweepStakesConnectSuccessWidget"},
-    {"SweepStakesWinPopup", "SweepStakesWinWidget"},
-    {"SweepStakesBLNTPopup", "SweepStakesBLNTWidget"},
-    {"SweepStakesCooldownPopup", "SweepStakesCooldownWidget"},
-    {"SweepStakesLeaderBoardPopup", "SweepStakesLeaderboardWidgetView"},
-    {"DueloraInfoPopup", "DueloraInfoWidget"},
-    {"GenericDeleteAccountPopup", "GenericDeleteInfoWidget"},
-    {"DeleteConfirmationPopup", "DeleteConfirmationWidget"},
-    {"DeleteMyAccountPopup", "DeleteMyAccountWidget"},
-    {"PlayerCardLoungePopup", "PlayerCardLoungePopup"},
-    {"PlayerCardConnectPopup", "PlayerCardConnectPopup"},
-    {"PlayerCardRewardPopup", "PlayerCardRewardPopup"},
-};
-
-bool IsPopupOfLaterFeature(WLGameDelegate& delegate, const std::string& name) {
-    const LaterFeatureRow* row = FindNamedRow(kPopupsOfLaterFeatures, name);
-    return row && !delegate.CreateWidgetView(row->widget);
-}
-
-Ref<TWCustomPopup> MakeCustomPopup(const CustomPopupRow& row) {
-    const Ref<TWCustomPopup> popup = MakeRef<TWCustomPopup>(row.layout, row.size, row.grows);
-    popup->widgetPrefix = row.widgetPrefix;
-    popup->closable = row.closable;
-    return popup;
-}
 
 Popup MakeSettings(WLGameDelegate& delegate, EngineDictionary*) {
     const EngineDictionary* config = GameData().getGameConfig();
@@ -263,6 +220,8 @@ Popup MakeGenericReward(WLGameDelegate&, EngineDictionary* reward) { return Make
 /// parameters. Without a sale there is nothing to show.
 Popup MakeSaleOrCart(WLGameDelegate& delegate, const char* name, EngineDictionary* params, const char* layoutGroup,
                      const char* fallbackLayout) {
+    // Until the sale's widget can be made the popup would be an empty frame.
+    if (!delegate.CreateWidgetView("SaleWidget")) return nullptr;
     const auto* sale = tree::Object<TWSalesVO>(params, "salevo");
     if (!sale) return nullptr;
     delegate.getPopupParams()->Set(name, params);
@@ -305,13 +264,19 @@ const PopupMakerRow kPopupMakers[] = {
 
 } // namespace
 
+Ref<TWPopupScreen> MakeHostedPopup(WLGameDelegate& delegate, const HostedPopupRow& row, EngineDictionary* params) {
+    // A widget view holds nothing until it is laid out, so the one made here to ask is simply dropped.
+    if (row.content && !delegate.CreateWidgetView(row.content)) return nullptr;
+    if (row.keepsParameters && params) delegate.getPopupParams()->Set(row.name, params);
+    const Ref<TWCustomPopup> popup = MakeRef<TWCustomPopup>(row.layout, row.size, row.grows);
+    popup->widgetPrefix = row.widgetPrefix;
+    popup->closable = row.closable;
+    popup->loadGenericLayout = row.genericFrame;
+    return popup;
+}
+
 Ref<TWPopupScreen> MakeCasinoPopup(WLGameDelegate& delegate, const std::string& name, EngineDictionary* params) {
-    if (IsPopupOfLaterFeature(delegate, name)) return nullptr;
-    if (const CustomPopupRow* row = FindNamedRow(kCustomPopups, name)) return MakeCustomPopup(*row);
-    if (const CustomPopupRow* row = FindNamedRow(kPlayerCardPopups, name)) {
-        if (params) delegate.getPopupParams()->Set(row->name, params);
-        return MakeCustomPopup(*row);
-    }
+    if (const HostedPopupRow* row = FindNamedRow(kHostedPopups, name)) return MakeHostedPopup(delegate, *row, params);
     const PopupMakerRow* row = FindNamedRow(kPopupMakers, name);
     return row ? row->make(delegate, params) : nullptr;
 }

@@ -1,4 +1,5 @@
 #include "casino/CasinoAccess.h"
+#include "casino/CasinoFactories.h"
 #include "casino/NamedRows.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "casino/app/SunnyCoveUtils.h"
@@ -48,22 +49,9 @@ using Popup = Ref<TWPopupScreen>;
 constexpr int kProfileFavouritesShown = 3;
 constexpr std::int64_t kStandardSocialLoginReward = 25000;
 
-/// A framed popup that hosts the widgets of one layout. The parameters, when given, wait for those widgets under the
-/// popup's name.
-struct CustomPopupRow {
-    const char* name;
-    PopupSize size;
-    const char* layout;
-    /// The widget that fills the popup, where the game may be unable to make it: the popup then opens nothing rather
-    /// than an empty frame, some of which could not even be closed.
-    const char* content = nullptr;
-    const char* widgetPrefix = "";
-    bool closable = true;
-    bool keepsParameters = false;
-    bool genericFrame = true;
-};
+using whitelabel::HostedPopupRow;
 
-const CustomPopupRow kCustomPopups[] = {
+const HostedPopupRow kHostedPopups[] = {
     {"GiftCenter", PopupSize::Big, "TWGiftingCenterPopup", "TWGiftTabWidget"},
     {"TWEmailConnectPopup", PopupSize::Big, "TWEmailConnectPopup", "TWEmailConnectWidget", "", true, true},
     {"IDFAPopup", PopupSize::Medium, "IDFAPopup", nullptr, "", false},
@@ -85,22 +73,6 @@ const CustomPopupRow kCustomPopups[] = {
     {"ForceUpdateRewardPopup", PopupSize::Medium, "RewardCollectionPopup", nullptr, "ForceUpdate"},
     {"GDPRPopup", PopupSize::Big, "GDPRPopup", nullptr, "", true, false, false},
 };
-
-/// Asks the game's widget factories, which the popup will ask again as it loads. A widget view holds nothing until it
-/// is laid out, so the one made here is simply dropped.
-bool CanMakeWidget(SCCGameDelegate& delegate, const char* widget) {
-    return delegate.CreateWidgetView(widget) != nullptr;
-}
-
-Popup MakeCustomPopup(SCCGameDelegate& delegate, const CustomPopupRow& row, EngineDictionary* params) {
-    if (row.content && !CanMakeWidget(delegate, row.content)) return nullptr;
-    if (row.keepsParameters && params) delegate.getPopupParams()->Set(row.name, params);
-    const Ref<TWCustomPopup> popup = MakeRef<TWCustomPopup>(row.layout, row.size, true);
-    popup->widgetPrefix = row.widgetPrefix;
-    popup->closable = row.closable;
-    popup->loadGenericLayout = row.genericFrame;
-    return popup;
-}
 
 template <class Record>
 Ref<Record> FirstRecord(const char* sheet) {
@@ -275,8 +247,8 @@ const PopupRow kPopups[] = {
 } // namespace
 
 Ref<TWPopupScreen> SCCGameDelegate::CreateWLPopupObject(Text name, EngineDictionary* params) {
-    if (const CustomPopupRow* row = whitelabel::FindNamedRow(kCustomPopups, name))
-        return MakeCustomPopup(*this, *row, params);
+    if (const HostedPopupRow* row = whitelabel::FindNamedRow(kHostedPopups, name))
+        return whitelabel::MakeHostedPopup(*this, *row, params);
     if (const PopupRow* row = whitelabel::FindNamedRow(kPopups, name)) return row->make(*this, name, params);
     // "GenericReward" is the casino's own popup.
     return nullptr;
