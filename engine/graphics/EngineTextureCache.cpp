@@ -43,7 +43,8 @@ Ref<EngineTexture> EngineTextureCache::DecodeLater(std::string& bytes, const std
     const bool packaged = !fullPath.starts_with('/');
     const auto size = packaged ? engine::codecs::WholePngSize(bytes) : std::nullopt;
     if (!size) return nullptr;
-    return MakeRef<EngineTexture>(PictureDecoding::Start(std::move(bytes)), size->first, size->second, fullPath);
+    return MakeRef<EngineTexture>(PictureDecoding::Start(std::move(bytes), size->first, size->second), size->first,
+                                  size->second, fullPath);
 }
 
 void EngineTextureCache::Remove(const EngineTexture* texture) {

@@ -13,7 +13,7 @@ public:
     /// Null when the file has not been loaded.
     EngineTexture* Find(const std::string& path) const;
     /// A PNG or JPEG from the package or an absolute path, read once. Null when missing or damaged. A packaged PNG
-    /// is decoded on another thread, and its texture waits for it when first drawn.
+    /// is decoded on another thread (a very large one only when drawn), and its texture waits for it when first drawn.
     EngineTexture* Load(const std::string& path);
     void Remove(const EngineTexture* texture);
 

@@ -1,5 +1,7 @@
 #include "engine/graphics/PictureDecoding.h"
 
+#include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -58,9 +60,11 @@ private:
 
 } // namespace
 
-std::shared_ptr<PictureDecoding> PictureDecoding::Start(std::string bytes) {
+std::shared_ptr<PictureDecoding> PictureDecoding::Start(std::string bytes, int width, int height) {
     auto decoding = std::make_shared<PictureDecoding>(std::move(bytes));
-    Decoder::Shared().Add(decoding);
+    const std::size_t pixelBytes =
+        std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0)) * EngineImage::kBytesPerPixel;
+    if (pixelBytes <= kLargestAhead) Decoder::Shared().Add(decoding);
     return decoding;
 }
 
@@ -69,6 +73,10 @@ PictureDecoding::PictureDecoding(std::string bytes) : bytes(std::move(bytes)) {}
 std::optional<EngineImage> PictureDecoding::Take() {
     Run();
     return decoded.get();
+}
+
+bool PictureDecoding::IsDecoded() const {
+    return decoded.valid() && decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void PictureDecoding::Run() {

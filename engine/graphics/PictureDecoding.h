@@ -3,6 +3,7 @@
 #include "engine/graphics/EngineImage.h"
 
 #include <atomic>
+#include <cstddef>
 #include <future>
 #include <memory>
 #include <optional>
@@ -13,8 +14,13 @@
 /// begun itself, so that a picture drawn now never queues behind ones that are not.
 class PictureDecoding {
 public:
-    /// PNG or JPEG bytes, as `EngineImage::Decode` takes them.
-    static std::shared_ptr<PictureDecoding> Start(std::string bytes);
+    /// Decoded pixels wait in memory until they are taken, and a picture that is loaded may never be drawn. Ahead of
+    /// time only pictures up to this size are decoded (a full-screen sheet on a tablet); a larger one, such as a cover
+    /// that a screen keeps for its transitions, is decoded by whoever first draws it.
+    static constexpr std::size_t kLargestAhead = std::size_t{16} << 20;
+
+    /// PNG or JPEG bytes, as `EngineImage::Decode` takes them, of the size that their header gives.
+    static std::shared_ptr<PictureDecoding> Start(std::string bytes, int width, int height);
 
     explicit PictureDecoding(std::string bytes);
     PictureDecoding(const PictureDecoding&) = delete;
@@ -24,6 +30,8 @@ public:
     std::optional<EngineImage> Take();
     /// Decodes, unless someone has already begun.
     void Run();
+    /// True once the pixels (or the finding that the bytes are damaged) wait to be taken.
+    bool IsDecoded() const;
 
 private:
     std::atomic<bool> claimed = false;
