@@ -90,7 +90,7 @@ void PostAndDrainScaling(benchmark::State& state) {
 
 BENCHMARK(ParseSheetWithBareJsoncpp)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseSheetIntoTree)->Unit(benchmark::kMillisecond);
-BENCHMARK(WriteSheet)->Arg(100)->Arg(1000);
+BENCHMARK(WriteSheet)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000);
 BENCHMARK(PostAndDrainNotifications)->Arg(100)->Arg(1000);
 BENCHMARK(ParseSheetAgainstBareJsoncpp)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteSheetScaling)->Iterations(1)->Unit(benchmark::kMillisecond);

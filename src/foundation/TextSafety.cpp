@@ -1,29 +1,32 @@
 #include "foundation/TextSafety.h"
 
-#include "engine/base/Log.h"
-
 namespace velisto {
 namespace {
 
 constexpr std::string_view kShortEscapes = "\"\\\b\f\n\r\t";
 constexpr std::string_view kShortEscapeLetters = "\"\\bfnrt";
 constexpr std::string_view kSeparators = "/\\";
+constexpr char kHexDigits[] = "0123456789abcdef";
 
 } // namespace
 
 std::string EscapeJsonText(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());
+    AppendEscapedJsonText(escaped, text);
+    return escaped;
+}
+
+void AppendEscapedJsonText(std::string& output, std::string_view text) {
     for (const char byte : text) {
         if (static_cast<unsigned char>(byte) >= ' ' && byte != '"' && byte != '\\') {
-            escaped += byte;
+            output += byte;
         } else if (const std::size_t index = kShortEscapes.find(byte); index != std::string_view::npos) {
-            escaped += {'\\', kShortEscapeLetters[index]};
+            output += {'\\', kShortEscapeLetters[index]};
         } else {
-            escaped += engine::Format("\\u%04x", byte);
+            output.append("\\u00", 4).append({kHexDigits[byte >> 4], kHexDigits[byte & 0xf]});
         }
     }
-    return escaped;
 }
 
 std::string QuoteJsonText(std::string_view text) { return '"' + EscapeJsonText(text) + '"'; }

@@ -7,6 +7,8 @@ namespace velisto {
 
 /// The text as the body of a JSON string: quotes, backslashes and control bytes are escaped, UTF-8 passes unchanged.
 std::string EscapeJsonText(std::string_view text);
+/// The same, appended to `output`.
+void AppendEscapedJsonText(std::string& output, std::string_view text);
 /// `EscapeJsonText` between quotation marks.
 std::string QuoteJsonText(std::string_view text);
 

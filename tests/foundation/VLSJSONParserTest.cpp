@@ -3,6 +3,7 @@
 #include "foundation/NumberBox.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
+#include "foundation/VLSString.h"
 
 #include <gmock/gmock.h>
 
@@ -39,6 +40,38 @@ TEST(VLSJSONParser, WritesInInsertionOrderByType) {
         tree::MakeDictionary({{"z", true}, {"y", "1"}, {"none", nullptr}, {"x", tree::Bare("abc")}});
     tree::Set(root, "list", tree::MakeArray({5'000'000'000, 0.5, NumberBox<int>::numberWithValue(1)}));
     EXPECT_EQ(VLSJSONParser::GetJsonString(root), R"({"z":true,"y":"1","x":abc,"list":[5000000000,0.500000,null]})");
+}
+
+// Uneven rows: a tiny first member, then long ones, some holding long lists of their own.
+TEST(VLSJSONParser, WritesLongUnevenContainersWhole) {
+    std::string rows = "[\"a\"";
+    for (int row = 1; row < 40; ++row) {
+        rows += ",{\"k" + std::to_string(row) + "\":[";
+        for (int value = 0; value < row; ++value) rows += std::to_string(value * row) + (value + 1 < row ? "," : "");
+        rows += "]}";
+    }
+    rows += "]";
+    std::string keyed = "{";
+    for (char key = 'A'; key <= 'Z'; ++key) keyed += std::string("\"") + key + "\":" + (key == 'A' ? "1" : rows) + ",";
+    keyed.back() = '}';
+
+    for (const std::string& text : {rows, keyed}) {
+        const EngineObject* tree = VLSJSONParser::ParseData(text);
+        EXPECT_EQ(VLSJSONParser::GetJsonString(tree), text);
+        EXPECT_EQ(VLSJSONParser::GetEscapedJsonString(tree), text);
+    }
+}
+
+TEST(VLSJSONParser, WritesDerivedNodesAsTheirBase) {
+    struct Tagged : velisto::VLSString {
+        using VLSString::VLSString;
+    };
+    struct Listed : EngineArray {};
+    const auto list = MakeRef<Listed>();
+    list->Add(MakeRef<Tagged>("x")->setAsString());
+    list->Add(MakeRef<Tagged>("7"));
+    EngineDictionary* root = tree::MakeDictionary({{"l", list.Get()}});
+    EXPECT_EQ(VLSJSONParser::GetJsonString(root), R"({"l":["x",7]})");
 }
 
 TEST(VLSJSONParser, TextsSurviveWhenEscapedExactlyOnce) {
