@@ -12,6 +12,9 @@
 #include "net/assets/AssetPaths.h"
 #include "net/assets/TWDownloadQueue.h"
 
+#include <filesystem>
+#include <system_error>
+
 using asset_paths::InDocuments;
 using velisto::VLSFileSaverAdapter;
 using velisto::VLSJSONParser;
@@ -27,6 +30,10 @@ constexpr const char* kInstallChecked = "TWAssetDownloadManager::InstallChecked"
 enum class InstallOutcome { kInstalled, kDamaged, kFailed };
 
 /// What a worker needs to check and install one download, copied so that it touches nothing of the main thread's.
+///
+/// The new files are put together in a folder beside the asset's, which starts as a copy of what is installed, so
+/// that an update adds to the files as it always has. Screens may read the installed folder at any time, so it is
+/// only ever swapped whole, on the main thread: a failed unpack leaves it as it was.
 struct InstallJob {
     std::string id;
     std::string file;
@@ -35,23 +42,65 @@ struct InstallJob {
     std::string fileName;
 
     static InstallJob For(const AssetsVO& record) {
-        return {record.id, record.GetDownloadPath(), record.checksum, InDocuments(record.fileDestination),
-                asset_paths::FileNameOf(record.assetURL)};
+        std::string folder = InDocuments(record.fileDestination);
+        while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
+        return {record.id, record.GetDownloadPath(), record.checksum, folder, asset_paths::FileNameOf(record.assetURL)};
     }
 
-    /// Puts the file, or what the archive holds, in the asset's folder.
-    bool Unpack() const {
-        TWAssetDownloadManager::CheckAndCreateFolder(folder);
-        if (!asset_paths::IsZip(file))
-            return VLSFileSaverAdapter::MoveFileInDocumentFrom(file, folder + "/" + fileName);
-        if (!VLSFileSaverAdapter::ExtractFilesIn(file, folder)) return false;
+    std::string Staged() const { return folder + ".incoming"; }
+    std::string Outgoing() const { return folder + ".outgoing"; }
+
+    /// Puts the installed files and the new ones together beside the asset's folder. Any thread.
+    bool Stage() const {
+        std::error_code error;
+        std::filesystem::remove_all(Staged(), error);
+        TWAssetDownloadManager::CheckAndCreateFolder(velisto::VLSString::getStringByRemovingLastPathComponent(folder));
+        if (std::filesystem::is_directory(folder, error)) {
+            std::filesystem::copy(folder, Staged(), std::filesystem::copy_options::recursive, error);
+        } else {
+            std::filesystem::create_directory(Staged(), error);
+        }
+        if (!error && Unpack(Staged())) return true;
+        std::filesystem::remove_all(Staged(), error);
+        return false;
+    }
+
+    bool Unpack(const std::string& into) const {
+        if (!asset_paths::IsZip(file)) return VLSFileSaverAdapter::MoveFileInDocumentFrom(file, into + "/" + fileName);
+        if (!VLSFileSaverAdapter::ExtractFilesIn(file, into)) return false;
         VLSFileSaverAdapter::RemoveFileInDocuments(file);
         return true;
     }
 
+    /// Puts the staged folder in the place of the installed one with two renames. False, with the installed folder
+    /// as it was, when that cannot be done. Main thread.
+    bool SwapIn() const {
+        std::error_code error;
+        if (!std::filesystem::is_directory(Staged(), error)) return false;
+        std::filesystem::remove_all(Outgoing(), error);
+        const bool hadFolder = std::filesystem::exists(folder, error);
+        if (hadFolder) {
+            std::filesystem::rename(folder, Outgoing(), error);
+            if (error) return Discard();
+        }
+        std::filesystem::rename(Staged(), folder, error);
+        if (error) {
+            if (hadFolder) std::filesystem::rename(Outgoing(), folder, error);
+            return Discard();
+        }
+        std::filesystem::remove_all(Outgoing(), error);
+        return true;
+    }
+
+    bool Discard() const {
+        std::error_code error;
+        std::filesystem::remove_all(Staged(), error);
+        return false;
+    }
+
     InstallOutcome Run() const {
         if (velisto::VLSUtils::digestFile(file) != checksum) return InstallOutcome::kDamaged;
-        return Unpack() ? InstallOutcome::kInstalled : InstallOutcome::kFailed;
+        return Stage() ? InstallOutcome::kInstalled : InstallOutcome::kFailed;
     }
 
     void Report(InstallOutcome outcome) const {
@@ -194,16 +243,36 @@ void TWAssetDownloadManager::InstallDownload(const std::string& id) {
     const AssetsVO* record = GetRecord(id);
     if (!record) return InstallJob{id, "", "", "", ""}.Report(InstallOutcome::kFailed);
     // Two queues may hold transfers of the same asset: one install serves them both.
-    if (!installing.insert(id).second) return;
+    if (installing.contains(id)) return;
     const InstallJob job = InstallJob::For(*record);
+    // Two assets that share a folder are installed one after the other, so that neither swap loses the other's files.
+    if (IsInstallingInto(job.folder)) {
+        if (std::find(waitingInstalls.begin(), waitingInstalls.end(), id) == waitingInstalls.end())
+            waitingInstalls.push_back(id);
+        return;
+    }
+    installing[id] = job.folder;
     if (!system_util::RunDetached([job] { job.Report(job.Run()); })) job.Report(InstallOutcome::kFailed);
+}
+
+bool TWAssetDownloadManager::IsInstallingInto(const std::string& folder) const {
+    return std::any_of(installing.begin(), installing.end(), [&](const auto& entry) { return entry.second == folder; });
 }
 
 void TWAssetDownloadManager::FinishInstall(EngineDictionary* outcome) {
     const std::string id = tree::Text(outcome, "id");
-    const auto result = static_cast<InstallOutcome>(tree::Int(outcome, "outcome"));
-    installing.erase(id);
+    auto result = static_cast<InstallOutcome>(tree::Int(outcome, "outcome"));
     AssetsVO* record = GetRecord(id);
+    const auto job = installing.find(id);
+    if (result == InstallOutcome::kInstalled) {
+        // The record may have been replaced meanwhile by one that installs elsewhere, or the manager started afresh.
+        const bool sameFolder = record && (job == installing.end() || InstallJob::For(*record).folder == job->second);
+        if (!sameFolder || !InstallJob::For(*record).SwapIn()) result = InstallOutcome::kFailed;
+    }
+    if (job != installing.end()) {
+        if (result != InstallOutcome::kInstalled) InstallJob{id, "", "", job->second, ""}.Discard();
+        installing.erase(job);
+    }
     const bool installed = record && result == InstallOutcome::kInstalled;
     if (installed) MarkInstalled(*record);
     if (result != InstallOutcome::kDamaged) velisto::PostReplacing(TWAssetDownloadEvents::SaveAssetLocalData);
@@ -212,10 +281,14 @@ void TWAssetDownloadManager::FinishInstall(EngineDictionary* outcome) {
     std::vector<Ref<TWDownloadQueue>> queues = replacedQueues;
     for (const auto& [name, queue] : downloadQueues) queues.push_back(queue);
     for (TWDownloadQueue* queue : queues) queue->InstallFinished(id, installed);
+
+    const std::vector<std::string> waiting = std::exchange(waitingInstalls, {});
+    for (const std::string& next : waiting) InstallDownload(next);
 }
 
 bool TWAssetDownloadManager::Install(AssetsVO& record) {
-    if (!InstallJob::For(record).Unpack()) return false;
+    const InstallJob job = InstallJob::For(record);
+    if (IsInstallingInto(job.folder) || !job.Stage() || !job.SwapIn()) return false;
     MarkInstalled(record);
     return true;
 }

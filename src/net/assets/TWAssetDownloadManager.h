@@ -5,7 +5,6 @@
 #include "net/assets/AssetsVO.h"
 
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,7 +64,9 @@ public:
     /// Downloads or installs whatever these assets still need. Unknown ids are skipped.
     void Extract(const std::string& queueName, const EngineArray* ids);
     /// Checks and installs a finished download on a worker thread, so that unpacking and writing its files holds up
-    /// no frame. Every queue then hears `InstallFinished` on the main thread; false means it has to be fetched again.
+    /// no frame; the finished folder takes the place of the installed one on the main thread, so that nothing reads
+    /// a half-written one. Every queue then hears `InstallFinished` on the main thread; false means it has to be
+    /// fetched again.
     void InstallDownload(const std::string& id);
     /// Reports on the queue or, without one, on the assets. A finished queue is forgotten once it has been reported.
     void NotifyStatus(const std::string& queueName, const EngineArray* ids,
@@ -128,8 +129,12 @@ private:
     /// Queues that have lost their name to a newer one, kept while their transfers run.
     std::vector<Ref<TWDownloadQueue>> replacedQueues;
     std::vector<Ref<AssetsVO>> autoQueueRecords;
-    /// Ids whose download is being checked and installed on a worker.
-    std::set<std::string> installing;
+    bool IsInstallingInto(const std::string& folder) const;
+
+    /// Ids whose download is being checked and installed on a worker, with the full path of their folder.
+    std::map<std::string, std::string> installing;
+    /// Ids whose download waits for another install into the same folder.
+    std::vector<std::string> waitingInstalls;
     /// Records by id.
     Ref<EngineDictionary> casinoAssetData;
     /// What has been saved about each record, by id.

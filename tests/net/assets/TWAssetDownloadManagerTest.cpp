@@ -5,6 +5,10 @@
 #include "server/World.h"
 #include "tests/net/assets/DownloadTest.h"
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 using namespace tarnwick;
 using testing::ElementsAre;
 
@@ -108,6 +112,40 @@ TEST_F(AssetDownloadTest, InstallsAnEventOnceAndFollowsItsChangesAndExpiry) {
     EXPECT_EQ(Server().CountRequests("/e7.zip"), 4);
 }
 
+TEST_F(AssetDownloadTest, AnUpdateReplacesTheInstalledFolderWholeOrNotAtAll) {
+    const auto read = [&](const std::string& name) { return test::ReadFile(Documents() / "Assets/e7" / name); };
+    List("e7", "/e7.zip", Serve("/e7.zip", Zip({"a.txt", "b.txt", "old.txt"}, "first")));
+    StartAndFetch("e7");
+    ASSERT_TRUE(Installed("e7"));
+
+    // The second entry fails its check only after the first has been unpacked.
+    std::string damaged = Zip({"a.txt", "b.txt"}, "second");
+    damaged[damaged.find("second", damaged.find("second") + 1)] = 'S';
+    List("e7", "/e7.zip", Serve("/e7.zip", damaged));
+    StartAndFetch("e7");
+    ASSERT_TRUE(RunUntil([] { return !Manager().IsTransferring("e7"); }));
+    EXPECT_EQ(Server().CountRequests("/e7.zip"), 5) << "each failed unpack counts as a failed attempt";
+    EXPECT_EQ(std::tuple(read("a.txt"), read("b.txt"), read("old.txt")), std::tuple("first", "first", "first"));
+    EXPECT_EQ(Manager().GetRecord("e7")->md5Local, server::Md5(Zip({"a.txt", "b.txt", "old.txt"}, "first")));
+
+    // Until the main thread swaps the new folder in, the old one is whole, however long that takes.
+    const int& downloaded = Count(TWAssetDownloadEvents::SingleAssetDownloadCompleted);
+    List("e7", "/e7.zip", Serve("/e7.zip", Zip({"a.txt", "b.txt"}, "third")));
+    StartAndFetch("e7");
+    ASSERT_TRUE(RunUntil([&] { return downloaded == 1; }));
+    const std::filesystem::path archive = Manager().GetRecord("e7")->GetDownloadPath();
+    for (int wait = 0; wait < 1000 && std::filesystem::exists(archive); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(std::filesystem::exists(archive)) << "unpacked";
+    EXPECT_EQ(std::tuple(read("a.txt"), read("b.txt")), std::tuple("first", "first"));
+    ASSERT_TRUE(Installed("e7"));
+    EXPECT_EQ(std::tuple(read("a.txt"), read("b.txt"), read("old.txt")), std::tuple("third", "third", "first"));
+    std::vector<std::string> folders;
+    for (const auto& entry : std::filesystem::directory_iterator(Documents() / "Assets"))
+        folders.push_back(entry.path().filename());
+    EXPECT_THAT(folders, ElementsAre("e7")) << "nothing is left beside the asset's folder";
+}
+
 TEST_F(AssetDownloadTest, GivesUpOnAWrongChecksumAfterFourTransfers) {
     Serve("/e7.zip", Zip({"music.mp3"}, "text"));
     List("e7", "/e7.zip", "0123");
@@ -157,6 +195,22 @@ TEST_F(AssetDownloadTest, TheAutomaticQueueIsBoundedAndWaitsOutAPause) {
         EXPECT_EQ(Server().CountRequests("/" + id + "/pack.bin"), 1);
     }
     EXPECT_EQ(StatusOf("d"), AssetStatus::kNotDownloaded);
+}
+
+TEST_F(AssetDownloadTest, PacksThatShareAFolderAreInstalledOneAfterTheOther) {
+    const auto pack = [&](const std::string& id) {
+        const std::string url = "/" + id + ".bin";
+        return server::WriteJson(server::MakeObject(
+            {{"id", id}, {"assetURL", url}, {"checksum", Serve(url, id)}, {"fileDestination", "Assets/shared/"}}));
+    };
+    ListMachinePacks(pack("a") + "," + pack("b") + "," + pack("c"));
+    const int& batches = Count(TWAssetDownloadEvents::BatchAssetDownloadCompleted);
+    Manager().Extract("slot", tree::MakeArray({"a", "b", "c"}));
+    ASSERT_TRUE(RunUntil([&] { return batches == 1; }));
+    for (const std::string id : {"a", "b", "c"}) {
+        EXPECT_EQ(StatusOf(id), AssetStatus::kInstalled);
+        EXPECT_EQ(test::ReadFile(Documents() / "Assets/shared" / (id + ".bin")), id);
+    }
 }
 
 TEST_F(AssetDownloadTest, AMachineFetchesItsPacksOnDemandAndHearsTheEndOnce) {
