@@ -93,26 +93,26 @@ std::string CancelledPackLabel(EngineDictionary* params) {
     return "open_from_" + pack->purchaseInitiatedFrom + "|" + (sale ? sale->analyticsName : pack->analyticsName);
 }
 
-Popup MakeFeedbackQuestion(WLGameDelegate& delegate, EngineDictionary* params) {
+/// The small popups without a close button that ask for, and thank for, the player's feedback on a cancelled purchase.
+TWGenericPopupConfiguration FeedbackConfiguration(const char* layout, const char* closeNotification,
+                                                  const char* titleKey) {
     TWGenericPopupConfiguration configuration;
     configuration.showCloseButton = false;
     configuration.popupSize = PopupSize::Small;
-    configuration.contentLayoutName = "HavingFunPopup_layout_widget";
+    configuration.contentLayoutName = layout;
     configuration.fontConfigFile = "PurchaseCancelledFontConfig.json";
-    configuration.closeNotificationName = "FeedbackQuestionPopup::ClosePopup";
-    configuration.labelsText["Title"] = PopupText("purchaseCancelledSmilyPopupTitle");
+    configuration.closeNotificationName = closeNotification;
+    configuration.labelsText["Title"] = PopupText(titleKey);
+    return configuration;
+}
+
+Popup MakeFeedbackQuestion(WLGameDelegate& delegate, EngineDictionary* params) {
+    TWGenericPopupConfiguration configuration = FeedbackConfiguration(
+        "HavingFunPopup_layout_widget", "FeedbackQuestionPopup::ClosePopup", "purchaseCancelledSmilyPopupTitle");
     const Ref<EngineObject> value(params);
-    configuration.buttonsData["SmileyBtn"] = {Callback(&delegate,
-                                                       [&delegate](EngineObject* p) {
-                                                           delegate.PurchaseCancelledFeedbackHappyBtnPressed(
-                                                               dynamic_cast<EngineDictionary*>(p));
-                                                       }),
-                                              value};
-    configuration.buttonsData["SadBtn"] = {Callback(&delegate,
-                                                    [&delegate](EngineObject* p) {
-                                                        delegate.PurchaseCancelledFeedbackSadBtnPressed(
-                                                            dynamic_cast<EngineDictionary*>(p));
-                                                    }),
+    configuration.buttonsData["SmileyBtn"] = {
+        Callback(&delegate, &WLGameDelegate::PurchaseCancelledFeedbackHappyBtnPressed), value};
+    configuration.buttonsData["SadBtn"] = {Callback(&delegate, &WLGameDelegate::PurchaseCancelledFeedbackSadBtnPressed),
                                            value};
     const Ref<TWGenericPopup> popup = MakeRef<TWGenericPopup>(std::move(configuration));
     TWCasinoManager& casino = Casino();
@@ -123,14 +123,9 @@ Popup MakeFeedbackQuestion(WLGameDelegate& delegate, EngineDictionary* params) {
 }
 
 Popup MakeFeedbackThanks(WLGameDelegate& delegate, EngineDictionary*) {
-    TWGenericPopupConfiguration configuration;
-    configuration.showCloseButton = false;
+    TWGenericPopupConfiguration configuration = FeedbackConfiguration(
+        "FeedBackThanksPopup_layout_widget", "FeedbackThanksPopup::ClosePopup", "feedbackThanksPopupTitle");
     configuration.showPatch = true;
-    configuration.popupSize = PopupSize::Small;
-    configuration.contentLayoutName = "FeedBackThanksPopup_layout_widget";
-    configuration.fontConfigFile = "PurchaseCancelledFontConfig.json";
-    configuration.closeNotificationName = "FeedbackThanksPopup::ClosePopup";
-    configuration.labelsText["Title"] = PopupText("feedbackThanksPopupTitle");
     const Ref<TWGenericPopup> popup = MakeRef<TWGenericPopup>(std::move(configuration));
     velisto::Tweener::AddTween(velisto::kTweenEaseNone, 0, 1, kFeedbackThanksFrames,
                                Callback(&delegate, &WLGameDelegate::CloseFeedbackThanksPopup));
