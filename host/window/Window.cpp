@@ -176,3 +176,6 @@ bool Window::HandleKey(const GdkEventKey* event) {
 }
 
 } // namespace host
+
+/// What the program looks up when it opens the window.
+extern "C" host::FrameSource* SunnyCoveOpenWindow(host::Host& host) { return new host::Window(host); }

@@ -5,13 +5,14 @@
 #include "host/script/HeadlessFrames.h"
 #include "host/script/Player.h"
 #include "host/script/Script.h"
-#include "host/window/Window.h"
 
 #include <CLI/CLI.hpp>
+#include <dlfcn.h>
 
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 namespace {
 
@@ -62,9 +63,20 @@ void DeclareOptions(CLI::App& app, CommandLine& line) {
         [](const CLI::App*, const CLI::Error& error) { return "sunnycove: " + std::string(error.what()) + '\n'; });
 }
 
+/// The window lives in a module of its own, next to the program, and is never unloaded: the toolkit cannot be.
+std::unique_ptr<host::FrameSource> OpenWindow(host::Host& host) {
+    const fs::path module = fs::read_symlink("/proc/self/exe").parent_path() / SUNNYCOVE_WINDOW_MODULE;
+    void* library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) throw std::runtime_error(std::string("cannot load the window: ") + dlerror());
+    using Opener = host::FrameSource* (*)(host::Host&);
+    const auto open = reinterpret_cast<Opener>(dlsym(library, "SunnyCoveOpenWindow"));
+    if (!open) throw std::runtime_error(std::string("cannot load the window: ") + dlerror());
+    return std::unique_ptr<host::FrameSource>(open(host));
+}
+
 std::unique_ptr<host::FrameSource> OpenFrameSource(const CommandLine& line, host::Host& host) {
     if (line.headless) return std::make_unique<host::HeadlessFrames>(host);
-    auto window = std::make_unique<host::Window>(host);
+    auto window = OpenWindow(host);
     EngineAudio::Shared().OpenDevice();
     return window;
 }
