@@ -27,10 +27,10 @@ std::string_view FirstType(std::string_view parameters) {
 
 void SetBridge(Bridge* bridge) { installedBridge = bridge; }
 
-bool MatchesSignature(const std::string& signature, const std::vector<Value>& arguments) {
+bool MatchesSignature(std::string_view signature, const std::vector<Value>& arguments) {
     const std::size_t close = signature.find(')');
-    if (!signature.starts_with('(') || close == std::string::npos) return false;
-    std::string_view parameters = std::string_view(signature).substr(1, close - 1);
+    if (!signature.starts_with('(') || close == std::string_view::npos) return false;
+    std::string_view parameters = signature.substr(1, close - 1);
     for (const Value& argument : arguments) {
         const std::string_view type = FirstType(parameters);
         if (!IsOfType(argument, type)) return false;
@@ -39,12 +39,12 @@ bool MatchesSignature(const std::string& signature, const std::vector<Value>& ar
     return parameters.empty();
 }
 
-bool JavaClass::HasMethod(const std::string& name, const std::string& signature) const {
+bool JavaClass::HasMethod(std::string_view name, std::string_view signature) const {
     Bridge* bridge = installedBridge;
     return bridge && bridge->HasMethod({className, name, signature});
 }
 
-std::optional<Value> JavaClass::TryCall(const std::string& name, const std::string& signature,
+std::optional<Value> JavaClass::TryCall(std::string_view name, std::string_view signature,
                                         const std::vector<Value>& arguments) const {
     Bridge* bridge = installedBridge;
     if (!bridge) return std::nullopt;

@@ -139,7 +139,7 @@ public:
             values.push_back(std::visit(ArgumentConverter{env}, argument));
             if (TakeException(env)) return Fail(method, "could not be given its arguments");
         }
-        const auto resultType = std::string_view(method.signature).substr(method.signature.find(')') + 1);
+        const std::string_view resultType = method.signature.substr(method.signature.find(')') + 1);
         std::optional<Value> result = Invoke(env, target, resultType, values.data());
         if (TakeException(env)) return Fail(method, "threw an exception");
         return result;
@@ -147,7 +147,9 @@ public:
 
 private:
     static std::nullopt_t Fail(const Method& method, const char* reason) {
-        Log("Java method %s.%s%s %s", method.className.c_str(), method.name.c_str(), method.signature.c_str(), reason);
+        Log("Java method %.*s.%.*s%.*s %s", static_cast<int>(method.className.size()), method.className.data(),
+            static_cast<int>(method.name.size()), method.name.data(), static_cast<int>(method.signature.size()),
+            method.signature.data(), reason);
         return std::nullopt;
     }
 
@@ -185,11 +187,20 @@ private:
         return kept;
     }
 
+    // An id stays valid while its class is loaded, and the classes found are kept for good. A missing method is
+    // looked for again each time.
     StaticMethod FindMethod(JNIEnv* env, const Method& method) {
-        jclass owner = FindClass(env, method.className);
+        {
+            const std::lock_guard lock(mutex);
+            if (const auto found = methods.find(method); found != methods.end()) return found->second;
+        }
+        java::MethodKey key(method);
+        jclass owner = FindClass(env, key.className);
         if (!owner) return {};
-        jmethodID id = env->GetStaticMethodID(owner, method.name.c_str(), method.signature.c_str());
-        return TakeException(env) ? StaticMethod{} : StaticMethod{owner, id};
+        jmethodID id = env->GetStaticMethodID(owner, key.name.c_str(), key.signature.c_str());
+        if (TakeException(env) || !id) return {};
+        const std::lock_guard lock(mutex);
+        return methods.try_emplace(std::move(key), StaticMethod{owner, id}).first->second;
     }
 
     JavaVM* vm;
@@ -197,6 +208,7 @@ private:
     jmethodID loadClass = nullptr;
     std::mutex mutex;
     std::map<std::string, jclass> classes;
+    std::map<java::MethodKey, StaticMethod, java::MethodOrder> methods;
 };
 
 } // namespace

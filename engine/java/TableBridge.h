@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 
 namespace engine::java {
@@ -79,10 +80,11 @@ public:
     std::optional<Value> CallStatic(const Method& method, const std::vector<Value>& arguments) override;
 
 private:
-    std::optional<Handler> Find(const Method& method);
+    // Shared, so that a handler runs outside the lock and outlives a row that replaces it while it runs.
+    std::shared_ptr<const Handler> Find(const Method& method);
 
     std::mutex mutex;
-    std::map<std::string, Handler> handlers;
+    std::map<MethodKey, std::shared_ptr<const Handler>, MethodOrder> handlers;
 };
 
 } // namespace engine::java

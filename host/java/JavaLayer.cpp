@@ -42,8 +42,9 @@ void JavaLayer::Answer(const std::string& methodName, Handler handler) {
 std::vector<Arguments> JavaLayer::CallsTo(const std::string& methodName) const {
     const std::lock_guard lock(recordMutex);
     std::vector<Arguments> found;
-    for (const Call& call : calls) {
-        if (call.methodName == methodName) found.push_back(call.arguments);
+    for (std::size_t index = 0; index < calls.size(); ++index) {
+        const Call& call = calls[(oldestCall + index) % calls.size()];
+        if (*call.methodName == methodName) found.push_back(call.arguments);
     }
     return found;
 }
@@ -51,6 +52,7 @@ std::vector<Arguments> JavaLayer::CallsTo(const std::string& methodName) const {
 void JavaLayer::ForgetCalls() {
     const std::lock_guard lock(recordMutex);
     calls.clear();
+    oldestCall = 0;
 }
 
 std::vector<std::string> JavaLayer::GetRefusedCalls() const {
@@ -58,16 +60,25 @@ std::vector<std::string> JavaLayer::GetRefusedCalls() const {
     return refusedCalls;
 }
 
-std::optional<Handler> JavaLayer::Record(const std::string& methodName, const Arguments& arguments) {
+std::optional<Handler> JavaLayer::Record(std::string_view methodName, const Arguments& arguments) {
     const std::lock_guard lock(recordMutex);
-    if (calls.size() == kRememberedCalls) calls.pop_front();
-    calls.push_back({methodName, Shortened(arguments)});
+    auto name = methodNames.find(methodName);
+    if (name == methodNames.end()) name = methodNames.emplace(methodName).first;
+    Call call{&*name, Shortened(arguments)};
+    if (calls.size() < kRememberedCalls) {
+        calls.reserve(kRememberedCalls);
+        calls.push_back(std::move(call));
+    } else {
+        calls[oldestCall] = std::move(call);
+        oldestCall = (oldestCall + 1) % kRememberedCalls;
+    }
     const auto answer = answers.find(methodName);
     return answer == answers.end() ? std::nullopt : std::optional(answer->second);
 }
 
 void JavaLayer::Refuse(const Method& method) {
-    const std::string description = method.className + '.' + method.name + method.signature;
+    const std::string description =
+        std::string(method.className).append(".").append(method.name).append(method.signature);
     const std::lock_guard lock(recordMutex);
     if (std::count(refusedCalls.begin(), refusedCalls.end(), description) == 0) refusedCalls.push_back(description);
 }

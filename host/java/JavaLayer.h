@@ -2,7 +2,8 @@
 
 #include "engine/java/TableBridge.h"
 
-#include <deque>
+#include <set>
+#include <string_view>
 
 namespace host {
 
@@ -27,16 +28,20 @@ public:
 
 private:
     struct Call {
-        std::string methodName;
+        const std::string* methodName = nullptr;
         Arguments arguments;
     };
 
-    std::optional<engine::java::Handler> Record(const std::string& methodName, const Arguments& arguments);
+    std::optional<engine::java::Handler> Record(std::string_view methodName, const Arguments& arguments);
     void Refuse(const engine::java::Method& method);
 
     mutable std::mutex recordMutex;
-    std::deque<Call> calls;
-    std::map<std::string, engine::java::Handler> answers;
+    // A ring of the latest calls, oldest at `oldestCall` once full, so that recording a call made every frame needs
+    // no memory of its own: each name is kept once.
+    std::vector<Call> calls;
+    std::size_t oldestCall = 0;
+    std::set<std::string, std::less<>> methodNames;
+    std::map<std::string, engine::java::Handler, std::less<>> answers;
     std::vector<std::string> refusedCalls;
 };
 
