@@ -30,7 +30,7 @@ void Collect(const DisplayContainer& container, Surroundings outer, std::vector<
     const std::vector<VLSDrawable*> children = container.getChildren();
     if (const auto* layouter = dynamic_cast<const VLSLayouter*>(&container)) {
         for (const layoutData& entry : layouter->GetLayoutEntries()) {
-            const auto isItsObject = [&](const VLSDrawable* child) { return child->getName() == entry.name; };
+            const auto isItsObject = [&](const VLSDrawable* child) { return child->HasName(entry.name); };
             if (std::any_of(children.begin(), children.end(), isItsObject)) continue;
             objects.push_back(
                 {entry.name, nullptr, inner.origin + EnginePoint{entry.x, entry.y}, inner.shown, inner.depth});

@@ -159,7 +159,7 @@ VLSDrawable* VLSLayouter::CreateCustomObject(const std::string&, const layoutDat
 
 VLSDrawable* VLSLayouter::FindLayoutObject(const std::string& name) const {
     for (VLSDrawable* object : layoutObjects) {
-        if (object && object->getName() == name) return object;
+        if (object && object->HasName(name)) return object;
     }
     return nullptr;
 }

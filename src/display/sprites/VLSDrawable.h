@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace velisto {
@@ -19,6 +20,8 @@ namespace velisto {
 class VLSDrawable : public virtual CallbackTarget {
 public:
     virtual std::string getName() const { return name; }
+    /// Compares without the copy that `getName` makes, for lookups that run every frame.
+    bool HasName(std::string_view candidate) const { return name == candidate; }
     virtual void setName(const std::string& newName) { name = newName; }
     virtual std::string getType() const { return type; }
     virtual void setType(const std::string& newType) { type = newType; }
