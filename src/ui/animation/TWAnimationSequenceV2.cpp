@@ -47,7 +47,15 @@ bool TWAnimationSequenceV2::LoadAnimationsFromText(const std::string& json) {
     Stop();
     actions.clear();
     root = tree::Dictionary(velisto::VLSJSONParser::ParseData(json));
+    MakeEndNames();
     return root != nullptr;
+}
+
+void TWAnimationSequenceV2::MakeEndNames() {
+    endNames.clear();
+    for (const auto& [name, value] : tree::Entries(root)) {
+        if (tree::Array(value)) endNames[name] = velisto::VLSString::createWithString(name);
+    }
 }
 
 bool TWAnimationSequenceV2::HasAnimation(const std::string& name) const {
@@ -155,10 +163,14 @@ void TWAnimationSequenceV2::TriggerNextSequeceGroup() {
 }
 
 void TWAnimationSequenceV2::NotifyEnd() {
-    if (!endedName || endedName->GetText() != currentName)
-        endedName = velisto::VLSString::createWithString(currentName);
-    // Held here: the callback may drop this sequencer, and the name with it.
-    const Ref<velisto::VLSString> name = endedName;
+    // Held here: the callback may drop this sequencer, and the names with it.
+    Ref<velisto::VLSString> name;
+    if (const auto found = endNames.find(currentName); found != endNames.end()) {
+        name = found->second;
+    } else {
+        // An animation that the file does not have.
+        name = velisto::VLSString::createWithString(currentName);
+    }
     endCallback(name);
 }
 

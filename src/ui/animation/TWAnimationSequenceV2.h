@@ -68,6 +68,7 @@ private:
     void HolderEnded(AnimationHolder* holder);
     void TriggerNextSequeceGroup();
     void NotifyEnd();
+    void MakeEndNames();
     void PlayActionOnObject(velisto::VLSDrawable* object, const std::string& actionName) const;
 
     /// Read once from the file, and shared by every play.
@@ -85,8 +86,9 @@ private:
     std::string currentName;
     /// The key of the animation that follows the current one.
     std::string completeActionKey;
-    /// The current name as the end callback receives it, kept for the next loop.
-    Ref<velisto::VLSString> endedName;
+    /// Each animation's name as the end callback receives it, made when the file is loaded so that an animation ends
+    /// without allocating.
+    std::map<std::string, Ref<velisto::VLSString>, std::less<>> endNames;
     mutable std::map<std::string, Ref<ActionVO>, std::less<>> actions;
     std::vector<Ref<AnimationHolder>> holders;
     /// Holders whose action has ended, to play the next ones.
