@@ -7,6 +7,8 @@
 namespace test {
 
 UiTest::UiTest() {
+    // The sounds of an earlier test in the same process are not this test's.
+    EngineAudio::Shared().ClearHistory();
     StartMainLoop();
     Screens().AddScreen(stage);
 }
