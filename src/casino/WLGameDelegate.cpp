@@ -61,10 +61,11 @@ namespace {
 
 /// The HUD comes back as a lobby needs it, with its way back open, whatever screen replaces the one on show.
 void PrepareHudForNewScreen(bool refresh) {
-    auto* hud = dynamic_cast<tarnwick::TWGenericHud*>(Casino().getHUD());
+    auto* hud = GenericHud();
     if (!hud) return;
     if (refresh) hud->ReSetProfilePicture();
-    if (auto* back = hud->GetLayoutObjectByName<tarnwick::TWButton>("BackButton")) back->EnableButton();
+    if (auto* back = hud->GetLayoutObjectByName<tarnwick::TWButton>(tarnwick::TWGameDelegate::kBackButton))
+        back->EnableButton();
     if (refresh) hud->RefreshHUD(false);
 }
 
@@ -222,7 +223,7 @@ void WLGameDelegate::LaunchMachine(Text machineId) {
 void WLGameDelegate::ExitGameFromDoDMachine() {
     setExitGameFromConfirmationPopup(true);
     WLUtility::GetInstance()->setNotifyResultAfterDoD(true);
-    HandleHudButtons("BackButton");
+    HandleHudButtons(kBackButton);
 }
 void WLGameDelegate::LoadGoldParlorPopup(Text machineId, bool machineUnlocked) {
     WLUtility::GetInstance()->LoadGoldParlorPopup(machineId, machineUnlocked);
@@ -347,7 +348,7 @@ void WLGameDelegate::CollectRewardNotifyAll(Text rewardType, Text source, std::i
         PlayerService().SaveOffsetUserData();
         break;
     case tarnwick::RewardCollectionState::AlreadyCredited:
-        if (auto* hud = dynamic_cast<tarnwick::TWGenericHud*>(casino.getHUD())) hud->RefreshHUD(true);
+        if (auto* hud = GenericHud()) hud->RefreshHUD(true);
         break;
     }
     if (source != kForceUpdateRewardSource) return;
@@ -360,7 +361,7 @@ void WLGameDelegate::CollectRewardNotifyAll(Text rewardType, Text source, std::i
     velisto::UserDefaults().synchronize();
 }
 std::vector<EnginePoint> WLGameDelegate::GetHudPositions() {
-    const auto* hud = dynamic_cast<tarnwick::TWGenericHud*>(tarnwick::TWCasinoManager::GetInstance()->getHUD());
+    const auto* hud = GenericHud();
     if (!hud) return {};
     const std::map<std::string, EnginePoint> places = hud->GetHUDCurrencyPos();
     std::vector<EnginePoint> positions;
@@ -375,8 +376,7 @@ void WLGameDelegate::CloseLeaderboardWeeklyReward(EngineObject* sender) {
     if (auto* button = dynamic_cast<tarnwick::TWButton*>(sender)) button->DisableButton();
     if (canLeaderBoardRewardCollect) {
         canLeaderBoardRewardCollect = false;
-        if (auto* hud = dynamic_cast<tarnwick::TWGenericHud*>(tarnwick::TWCasinoManager::GetInstance()->getHUD()))
-            hud->RefreshHUD(true);
+        if (auto* hud = GenericHud()) hud->RefreshHUD(true);
         tarnwick::TWCasinoManager::GetInstance()->AddPrimaryCurrencyForDisplay(pendingWeeklyReward);
     }
     velisto::VLSNotificationCenter::sharedNotificationCenter()->postNotification(

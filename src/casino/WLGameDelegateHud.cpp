@@ -117,7 +117,7 @@ void WLGameDelegate::HandleHudButtons(Text name) {
     if (name == "VipTierButton") return OpenPopup("VIPBenefitsPopup");
     if (name == "SettingsButton") return OpenPopup("Settings");
     if (name == "MainLobbyButton") return GoToMainLobby();
-    if (name == "BackButton" || name == "BackBtn") return GoBack();
+    if (name == kBackButton || name == "BackBtn") return GoBack();
     if (name == "FacebookLogin") return LogInToSocialNetwork();
     if (name == "FacebookInvite") return TWFacebookAdapter::GetInstance()->InviteFriends(getInviteTitleText());
     if (name == "AppInbox") return TWPlatformSDKManager::GetInstance()->ShowAppInbox();

@@ -102,7 +102,7 @@ void WLGameDelegate::UpdateUserBlobWithAristocratData(EngineObject* reply) {
 
 void WLGameDelegate::QuickStopUserDataCallback(EngineObject* reply) {
     UpdateUserBlobWithAristocratData(reply);
-    if (auto* hud = dynamic_cast<TWGenericHud*>(Casino().getHUD())) hud->RefreshHUD(false);
+    if (auto* hud = GenericHud()) hud->RefreshHUD(false);
 }
 
 void WLGameDelegate::ResetLastUserBetForceFully() {
@@ -128,7 +128,7 @@ void WLGameDelegate::AristocratServerUpdateCallbackSuccess(EngineObject* reply) 
     // The back button waited for this poll: the way out can go on now.
     providerExitPending = false;
     HideLoadSpinner(kProviderExitSpinner);
-    HandleHudButtons("BackButton");
+    HandleHudButtons(kBackButton);
     velisto::Tweener::AddTween(velisto::kTweenEaseNone, 0, 1, kResultDelayFrames,
                                Callback(this, &WLGameDelegate::DelayedNotifyResultToCasino));
     PlayerService().UserDataRefreshServer("", nullptr);

@@ -128,7 +128,7 @@ void PressBuyUnlessCovered(Event) {
     if (TWPopupManager::GetInstance()->getVisiblePopUpCount() < 1) GameDelegate().HandleHudButtons("BuyBtn");
 }
 
-void PressBack(Event) { GameDelegate().HandleHudButtons("BackButton"); }
+void PressBack(Event) { GameDelegate().HandleHudButtons(TWGameDelegate::kBackButton); }
 
 constexpr Rule kLoungeButtons[] = {
     {"SettingsButton", [](Event) { GameDelegate().HandleHudButtons("SettingsButton"); }},

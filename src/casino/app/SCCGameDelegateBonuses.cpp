@@ -188,7 +188,7 @@ void SCCGameDelegate::OnLevelUpBonusCollect(std::int64_t reward, long level, Eng
     SunnyCoveUtils::GetInstance()->setLevelUpShown(false);
     AppRecord().rewardedLevel = TWLevelManager::GetInstance()->GetCurrentLevel();
     WLGameDelegate::OnLevelUpBonusCollect(reward, level, from, piggyBankPayout);
-    if (auto* hud = dynamic_cast<TWGenericHud*>(Casino().getHUD())) hud->UpdatePendingXPProgress();
+    if (auto* hud = whitelabel::GenericHud()) hud->UpdatePendingXPProgress();
 }
 
 void SCCGameDelegate::XPBarUpdatedToNewLevel() {}

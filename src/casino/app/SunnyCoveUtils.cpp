@@ -202,17 +202,6 @@ void SunnyCoveUtils::MachineUnlockEventReceived() {
     TWMachineManager::GetInstance()->setLTEMMachines(GetLimtedTimeUnlockMachines());
 }
 
-std::string SunnyCoveUtils::FormatTimeForDisplay(long seconds) {
-    const long days = seconds / kDay;
-    if (days > 0) return std::to_string(days) + (days == 1 ? " DAY" : " DAYS");
-
-    const int left = static_cast<int>(std::max(seconds, 0L));
-    return AppendTimeWithZero(left / 3600) + ":" + AppendTimeWithZero(left / 60 % 60) + ":" +
-           AppendTimeWithZero(left % 60);
-}
-
-std::string SunnyCoveUtils::AppendTimeWithZero(int number) { return (number > 9 ? "" : "0") + std::to_string(number); }
-
 long SunnyCoveUtils::GetNumberOfDays() {
     return std::max<long>(0, (PlayerRecord().lastLogin - PlayerRecord().joiningDate) / kDay);
 }

@@ -159,9 +159,6 @@ public:
 
     // Small services
 
-    /// "01:02:05" under a day, then "1 DAY", "2 DAYS".
-    static std::string FormatTimeForDisplay(long seconds);
-    static std::string AppendTimeWithZero(int number);
     /// Towards zero, to a whole hundred.
     static std::int64_t RoundDownValue(std::int64_t amount) { return amount - amount % 100; }
     /// Whole days from joining to the last login.

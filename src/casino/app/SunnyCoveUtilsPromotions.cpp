@@ -6,6 +6,7 @@
 #include "features/bonuses/PromoRewardVO.h"
 #include "features/bonuses/popups/AdjustRewardPopup.h"
 #include "features/bonuses/popups/DoubleXpGiftingPopup.h"
+#include "foundation/TWTimeUtils.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
@@ -148,7 +149,7 @@ SunnyCoveUtils::XPMultiplierStatus SunnyCoveUtils::CheckStatusOfXPMultiplierEven
     const bool active = remaining > 0;
     Casino().SetXPMultiplierFactor(active ? load.xpMultiplier : 1);
     if (!active) StopWatchingXpBlast();
-    return {active, FormatTimeForDisplay(remaining), "x" + std::to_string(load.xpMultiplier)};
+    return {active, TWTimeUtils::FormatTimeToDaysOrHMS(remaining), "x" + std::to_string(load.xpMultiplier)};
 }
 
 void SunnyCoveUtils::WatchXpBlast() {

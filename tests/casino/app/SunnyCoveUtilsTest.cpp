@@ -3,6 +3,7 @@
 #include "data/player/UDUnlockedGiftsManager.h"
 #include "engine/audio/EngineAudio.h"
 #include "engine/base/Clock.h"
+#include "foundation/TWTimeUtils.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSUserDefaults.h"
 #include "lobby/catalogue/TWMachineManager.h"
@@ -38,7 +39,7 @@ protected:
 TEST(SunnyCoveTextsTest, CountdownsAndRounding) {
     const std::pair<long, const char*> kCases[] = {
         {-90000, "00:00:00"}, {3725, "01:02:05"}, {86399, "23:59:59"}, {86400, "1 DAY"}, {172800, "2 DAYS"}};
-    for (const auto& [left, text] : kCases) EXPECT_EQ(SunnyCoveUtils::FormatTimeForDisplay(left), text);
+    for (const auto& [left, text] : kCases) EXPECT_EQ(TWTimeUtils::FormatTimeToDaysOrHMS(left), text);
     EXPECT_EQ(SunnyCoveUtils::RoundDownValue(12345), 12300);
     EXPECT_EQ(SunnyCoveUtils::RoundDownValue(-150), -100);
 }
