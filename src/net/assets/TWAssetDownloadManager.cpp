@@ -13,6 +13,8 @@
 #include "net/assets/TWDownloadQueue.h"
 
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 using asset_paths::InDocuments;
@@ -29,6 +31,35 @@ constexpr const char* kInstallChecked = "TWAssetDownloadManager::InstallChecked"
 
 enum class InstallOutcome { kInstalled, kDamaged, kFailed };
 
+/// The asset folders whose new files workers of this process are putting together. A manager made after a purge can
+/// meet the jobs of the one before, and must not take their staging folders for what a killed run left behind.
+class StagingFolders {
+public:
+    static StagingFolders& Get() {
+        static auto* folders = new StagingFolders;
+        return *folders;
+    }
+
+    void Claim(const std::string& folder) {
+        const std::lock_guard lock(mutex);
+        folders.insert(folder);
+    }
+
+    void Release(const std::string& folder) {
+        const std::lock_guard lock(mutex);
+        if (const auto claim = folders.find(folder); claim != folders.end()) folders.erase(claim);
+    }
+
+    bool Holds(const std::string& folder) {
+        const std::lock_guard lock(mutex);
+        return folders.contains(folder);
+    }
+
+private:
+    std::mutex mutex;
+    std::multiset<std::string> folders;
+};
+
 /// What a worker needs to check and install one download, copied so that it touches nothing of the main thread's.
 ///
 /// The new files are put together in a folder beside the asset's, which starts as a copy of what is installed, so
@@ -42,9 +73,15 @@ struct InstallJob {
     std::string fileName;
 
     static InstallJob For(const AssetsVO& record) {
-        std::string folder = InDocuments(record.fileDestination);
+        return {record.id, record.GetDownloadPath(), record.checksum, FolderOf(record.fileDestination),
+                asset_paths::FileNameOf(record.assetURL)};
+    }
+
+    /// The full path of an install folder, without a trailing "/".
+    static std::string FolderOf(const std::string& destination) {
+        std::string folder = InDocuments(destination);
         while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
-        return {record.id, record.GetDownloadPath(), record.checksum, folder, asset_paths::FileNameOf(record.assetURL)};
+        return folder;
     }
 
     std::string Staged() const { return folder + ".incoming"; }
@@ -98,9 +135,36 @@ struct InstallJob {
         return false;
     }
 
+    /// Puts right what an app killed during an install left beside the asset's folder. The record is marked
+    /// installed only after the swap, so until then the saved files describe the folder as it was before: a folder
+    /// that was moved aside goes back, and the files staged for it go. Main thread.
+    void PutRight() const {
+        std::error_code error;
+        const bool movedAside = std::filesystem::exists(Outgoing(), error);
+        if (!movedAside && !std::filesystem::exists(Staged(), error)) return;
+        if (StagingFolders::Get().Holds(folder)) return;
+        if (movedAside && !std::filesystem::exists(folder, error)) std::filesystem::rename(Outgoing(), folder, error);
+        std::filesystem::remove_all(Staged(), error);
+        // While it could not go back, the folder moved aside is the only copy of the installed files.
+        if (std::filesystem::exists(folder, error)) std::filesystem::remove_all(Outgoing(), error);
+    }
+
     InstallOutcome Run() const {
         if (velisto::VLSUtils::digestFile(file) != checksum) return InstallOutcome::kDamaged;
         return Stage() ? InstallOutcome::kInstalled : InstallOutcome::kFailed;
+    }
+
+    /// Checks and stages on a worker, which then reports to the main thread.
+    void Start() const {
+        StagingFolders::Get().Claim(folder);
+        const auto run = [job = *this] {
+            const InstallOutcome outcome = job.Run();
+            StagingFolders::Get().Release(job.folder);
+            job.Report(outcome);
+        };
+        if (system_util::RunDetached(run)) return;
+        StagingFolders::Get().Release(folder);
+        Report(InstallOutcome::kFailed);
     }
 
     void Report(InstallOutcome outcome) const {
@@ -123,6 +187,18 @@ void Save(const char* file, const EngineDictionary* contents) {
     VLSFileSaverAdapter::SaveFileContentToDocuments(file, VLSJSONParser::GetEscapedJsonString(contents));
 }
 
+/// Looks at every folder that the saved records install into or that screens were told of. Either file alone may
+/// lack a folder: the records are written a little after an install, and the folders are forgotten at each start.
+void PutRightInterruptedInstalls(const EngineDictionary* records, const EngineDictionary* folders) {
+    std::set<std::string> destinations;
+    for (const EngineDictionary* record : tree::Each<EngineDictionary>(records))
+        destinations.insert(tree::Text(record, "fileDestination"));
+    for (const EngineObject* folder : tree::Children(folders)) destinations.insert(tree::Text(folder));
+    for (const std::string& destination : destinations) {
+        if (asset_paths::IsSafe(destination)) InstallJob{"", "", "", InstallJob::FolderOf(destination), ""}.PutRight();
+    }
+}
+
 } // namespace
 
 TWAssetDownloadManager* TWAssetDownloadManager::GetInstance() {
@@ -139,6 +215,8 @@ TWAssetDownloadManager::TWAssetDownloadManager()
                      &TWAssetDownloadManager::SaveToLocalFromNotification);
     velisto::Observe(kInstallChecked, this, &TWAssetDownloadManager::FinishInstall);
     CheckAndCreateFolder(InDocuments(_downloadFolder));
+    // Before any record is made, so that none reads a folder that a kill left half swapped.
+    PutRightInterruptedInstalls(assetLocalData, localAssets);
 }
 
 TWAssetDownloadManager::~TWAssetDownloadManager() = default;
@@ -252,7 +330,7 @@ void TWAssetDownloadManager::InstallDownload(const std::string& id) {
         return;
     }
     installing[id] = job.folder;
-    if (!system_util::RunDetached([job] { job.Report(job.Run()); })) job.Report(InstallOutcome::kFailed);
+    job.Start();
 }
 
 bool TWAssetDownloadManager::IsInstallingInto(const std::string& folder) const {

@@ -11,6 +11,7 @@
 
 using namespace tarnwick;
 using testing::ElementsAre;
+using testing::Pair;
 
 namespace {
 
@@ -69,6 +70,14 @@ protected:
                                                      {"checksum", Serve(url, id)},
                                                      {"assetStatus", status},
                                                      {"fileDestination", "Assets/" + id}}));
+    }
+
+    /// Each folder beside the assets' with the text of its "a.txt".
+    std::map<std::string, std::string> AssetFolders() const {
+        std::map<std::string, std::string> folders;
+        for (const auto& entry : std::filesystem::directory_iterator(Documents() / "Assets"))
+            folders[entry.path().filename()] = test::ReadFile(entry.path() / "a.txt");
+        return folders;
     }
 
     std::map<std::string, Json::Value> events;
@@ -144,6 +153,52 @@ TEST_F(AssetDownloadTest, AnUpdateReplacesTheInstalledFolderWholeOrNotAtAll) {
     for (const auto& entry : std::filesystem::directory_iterator(Documents() / "Assets"))
         folders.push_back(entry.path().filename());
     EXPECT_THAT(folders, ElementsAre("e7")) << "nothing is left beside the asset's folder";
+}
+
+TEST_F(AssetDownloadTest, AnUpdateCutShortBetweenItsRenamesKeepsTheInstalledFiles) {
+    const auto read = [&](const std::string& name) { return test::ReadFile(Documents() / "Assets/e7" / name); };
+    List("e7", "/e7.zip", Serve("/e7.zip", Zip({"a.txt", "old.txt"}, "first")));
+    StartAndFetch("e7");
+    ASSERT_TRUE(Installed("e7"));
+
+    // The app is killed during the update: the installed folder has been moved aside, the new one is not yet in place.
+    List("e7", "/e7.zip", Serve("/e7.zip", Zip({"a.txt"}, "second")));
+    Frames(2);
+    std::filesystem::rename(Documents() / "Assets/e7", Documents() / "Assets/e7.outgoing");
+    test::WriteFile(Documents() / "Assets/e7.incoming/a.txt", "second");
+    StartAndFetch("e7");
+    ASSERT_TRUE(Installed("e7"));
+    EXPECT_EQ(std::tuple(read("a.txt"), read("old.txt")), std::tuple("second", "first"));
+    EXPECT_THAT(AssetFolders(), ElementsAre(Pair("e7", "second")));
+}
+
+TEST_F(AssetDownloadTest, AStartPutsRightWhatAKilledInstallLeftBesideTheFolders) {
+    const auto lay = [&](const std::string& folder, const std::string& text) {
+        test::WriteFile(Documents() / "Assets" / folder / "a.txt", text);
+    };
+    // Killed between the two renames of an update, while staging one, while removing the old files after one, and
+    // while staging a first install.
+    lay("swapped.outgoing", "old");
+    lay("swapped.incoming", "new");
+    lay("staging", "old");
+    lay("staging.incoming", "half");
+    lay("cleaning", "new");
+    lay("cleaning.outgoing", "old");
+    lay("fresh.incoming", "half");
+    // A saved name that leaves its folder is not followed, even back into it.
+    lay("stray.incoming", "kept");
+    Frames(2);
+    test::WriteFile(Documents() / "ASSETS_LOCAL_DATA.json", R"({
+        "swapped": {"id": "swapped", "fileDestination": "Assets/swapped", "md5Local": "1", "assetStatusLocal": 4},
+        "staging": {"id": "staging", "fileDestination": "Assets/staging", "md5Local": "1", "assetStatusLocal": 4},
+        "fresh": {"id": "fresh", "fileDestination": "Assets/fresh/"},
+        "stray": {"id": "stray", "fileDestination": "Assets/../Assets/stray"}})");
+    // Only the folders know the last install: its records had not been written yet.
+    test::WriteFile(Documents() / "TW_ADM_LOCAL_ASSETS.json", R"({"MainLobby": "Assets/cleaning"})");
+    TWAssetDownloadManager::Purge();
+    TWAssetDownloadManager::GetInstance();
+    EXPECT_THAT(AssetFolders(), ElementsAre(Pair("cleaning", "new"), Pair("staging", "old"),
+                                            Pair("stray.incoming", "kept"), Pair("swapped", "old")));
 }
 
 TEST_F(AssetDownloadTest, GivesUpOnAWrongChecksumAfterFourTransfers) {
