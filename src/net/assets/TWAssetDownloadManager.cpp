@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char* kRecordsFile = "ASSETS_LOCAL_DATA.json";
 constexpr const char* kFoldersFile = "TW_ADM_LOCAL_ASSETS.json";
-/// Carries an `InstallOutcome` under "outcome" and the asset's id.
+/// Carries an `InstallOutcome` under "outcome", the asset's id and the checksum that its file was checked against.
 constexpr const char* kInstallChecked = "TWAssetDownloadManager::InstallChecked";
 
 enum class InstallOutcome { kInstalled, kDamaged, kFailed };
@@ -168,7 +168,9 @@ struct InstallJob {
     }
 
     void Report(InstallOutcome outcome) const {
-        velisto::Post(kInstallChecked, tree::MakeDictionary({{"id", id}, {"outcome", static_cast<int>(outcome)}}));
+        velisto::Post(
+            kInstallChecked,
+            tree::MakeDictionary({{"id", id}, {"outcome", static_cast<int>(outcome)}, {"checksum", checksum}}));
     }
 };
 
@@ -352,7 +354,8 @@ void TWAssetDownloadManager::FinishInstall(EngineDictionary* outcome) {
         installing.erase(job);
     }
     const bool installed = record && result == InstallOutcome::kInstalled;
-    if (installed) MarkInstalled(*record);
+    // A record that names a newer file by now still needs that one: what went in is the file it replaced.
+    if (installed && record->checksum == tree::Text(outcome, "checksum")) MarkInstalled(*record);
     if (result != InstallOutcome::kDamaged) velisto::PostReplacing(TWAssetDownloadEvents::SaveAssetLocalData);
 
     // A queue may end, or start the next download, while it hears this.

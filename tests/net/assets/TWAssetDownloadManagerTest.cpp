@@ -201,6 +201,36 @@ TEST_F(AssetDownloadTest, AStartPutsRightWhatAKilledInstallLeftBesideTheFolders)
                                             Pair("stray.incoming", "kept"), Pair("swapped", "old")));
 }
 
+TEST_F(AssetDownloadTest, ANewerFileListedDuringAnInstallIsFetchedAfterIt) {
+    List("e7", "/e7.zip", Serve("/e7.zip", Zip({"a.txt"}, "first")));
+    StartAndFetch("e7");
+    ASSERT_TRUE(Installed("e7"));
+
+    List("e7", "/e7.zip", Serve("/e7.zip", Zip({"a.txt"}, "second")));
+    const int& downloaded = Count(TWAssetDownloadEvents::SingleAssetDownloadCompleted);
+    StartAndFetch("e7");
+    ASSERT_TRUE(RunUntil([&] { return downloaded == 1; }));
+    ASSERT_TRUE(Manager().IsTransferring("e7")) << "being installed";
+
+    // The second list of the start names a newer file while the one before is being installed.
+    const std::string third = Serve("/e7.zip", Zip({"a.txt"}, "third"));
+    Json::Value reply = server::MakeObject({{"status", true}});
+    Server().WithWorld([&](server::World& world) {
+        Json::Value event = server::MakeObject({{"eventId", "e7"},
+                                                {"type", "MainLobby"},
+                                                {"status", true},
+                                                {"remainingTime", 1000},
+                                                {"currentServerTime", Json::Int64{world.Now()}}});
+        event["files"].append(server::MakeObject({{"assetLink", kHost + "/e7.zip"}, {"checksum", third}}));
+        reply["data"].append(event);
+    });
+    Manager().CheckAndAddAssetToQueue(Parse(server::WriteJson(reply)));
+    ASSERT_TRUE(RunUntil([&] { return downloaded == 2; }));
+    ASSERT_TRUE(Installed("e7"));
+    EXPECT_EQ(test::ReadFile(Documents() / "Assets/e7/a.txt"), "third");
+    EXPECT_EQ(Manager().GetRecord("e7")->md5Local, third);
+}
+
 TEST_F(AssetDownloadTest, GivesUpOnAWrongChecksumAfterFourTransfers) {
     Serve("/e7.zip", Zip({"music.mp3"}, "text"));
     List("e7", "/e7.zip", "0123");
