@@ -17,14 +17,21 @@ constexpr auto kFrameTime = 16'667us;
 // ahead of the network. A reply that the server holds back on purpose still lets the frames go on after a moment.
 constexpr auto kLongestWaitForReplies = 20s;
 constexpr auto kLongestWaitWhileHeld = 30ms;
+constexpr std::time_t kSecondsPerDay = 24 * 60 * 60;
+constexpr std::time_t kLastHourOfTheDay = kSecondsPerDay - 60 * 60;
 
 } // namespace
+
+std::time_t FirstHeadlessSecond(std::time_t now) {
+    const std::time_t next = now + 1;
+    return next % kSecondsPerDay < kLastHourOfTheDay ? next : (next / kSecondsPerDay + 1) * kSecondsPerDay;
+}
 
 HeadlessFrames::HeadlessFrames(Host& host) : host(host) {
     // Frames start half-way through a second, so that a count of whole seconds turns over at the same frame on
     // every run, wherever the system clock happened to be.
     engine::Clock::SetFrozen(true);
-    engine::Clock::SetSeconds(engine::Clock::Seconds() + 1);
+    engine::Clock::SetSeconds(FirstHeadlessSecond(engine::Clock::Seconds()));
     engine::Clock::Advance(500ms);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // The factories keep what they can make in tables of rows by name, asked in order: the first row whose name fits
@@ -16,6 +17,12 @@ struct NamedRow {
     NameMatch match;
     Maker make;
 };
+
+/// The maker of a row whose feature builds its object whole, from nothing that the asking delegate holds.
+template <auto create, class Made, class Delegate>
+Made MakeWhole(Delegate&, const std::string&) {
+    return create();
+}
 
 inline bool NameFits(std::string_view asked, std::string_view name, NameMatch match) {
     return match == NameMatch::Equal ? asked == name : asked.find(name) != std::string_view::npos;

@@ -143,11 +143,6 @@ View MakeCartButton(WLGameDelegate& delegate, const std::string& id) {
     return velisto::SaleCartButtonWidget::Create(delegate.CreateModelForID(id));
 }
 
-template <velisto::Owned<velisto::TWWidgetView> (*create)()>
-View MakeFeatureWidget(WLGameDelegate&, const std::string&) {
-    return create();
-}
-
 /// The sale widgets take what the sale or cart popup left for them in the popup parameters.
 template <velisto::Owned<velisto::TWWidgetView> (*create)(EngineDictionary*)>
 View MakeSaleWidget(WLGameDelegate& delegate, const std::string&) {
@@ -171,24 +166,23 @@ const WidgetRow kWidgetRows[] = {
     {"CartButtonWidget", NameMatch::Contains, &MakeCartButton},
     {"VipBottomWidget", NameMatch::Equal, &MakeVIPBottom},
     {"CCPAWidget", NameMatch::Equal, &MakeConsent},
-    {"SweepStakesConnectWidget", NameMatch::Equal, &MakeFeatureWidget<&tarnwick::SweepStakesConnectWidget::Create>},
+    {"SweepStakesConnectWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SweepStakesConnectWidget::Create>},
     {"SweepStakesConnectSuccessWidget", NameMatch::Equal,
-     &MakeFeatureWidget<&tarnwick::SweepStakesConnectSuccessWidget::Create>},
-    {"SweepStakesWinWidget", NameMatch::Equal, &MakeFeatureWidget<&tarnwick::SweepStakesWinWidget::Create>},
-    {"SweepStakesBLNTWidget", NameMatch::Equal, &MakeFeatureWidget<&tarnwick::SweepStakesBLNTWidget::Create>},
-    {"SweepStakesCooldownWidget", NameMatch::Equal, &MakeFeatureWidget<&tarnwick::SweepStakesCooldownWidget::Create>},
-    {"SweepStakesLeaderBoardWidget", NameMatch::Equal,
-     &MakeFeatureWidget<&tarnwick::SweepStakesLeaderboardWidgetView::Create>},
+     &MakeWhole<&tarnwick::SweepStakesConnectSuccessWidget::Create>},
+    {"SweepStakesWinWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SweepStakesWinWidget::Create>},
+    {"SweepStakesBLNTWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SweepStakesBLNTWidget::Create>},
+    {"SweepStakesCooldownWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SweepStakesCooldownWidget::Create>},
+    {"SweepStakesLeaderBoardWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SweepStakesLeaderboardWidgetView::Create>},
     {"BetUnlockGenericInfoWidget", NameMatch::Equal, &MakeBetUnlockNotice},
     {"SaleWidget", NameMatch::Equal, &MakeSaleWidget<&velisto::SaleWidgetView::Create>},
     {"TitleWidget", NameMatch::Equal, &MakeSaleWidget<&velisto::TitleWidget::Create>},
     {"VIPStatusTier", NameMatch::Equal, &MakeTierBadge},
     {"VIPStatusTier2", NameMatch::Equal, &MakeTierBadge2},
     {"PlayerCardCartWidget", NameMatch::Equal, &MakeSaleWidget<&tarnwick::PlayerCardCartWidget::Create>},
-    {"DueloraInfoWidget", NameMatch::Equal, &MakeFeatureWidget<&tarnwick::DueloraInfoWidget::Create>},
+    {"DueloraInfoWidget", NameMatch::Equal, &MakeWhole<&tarnwick::DueloraInfoWidget::Create>},
     {"ErrorReloadGenericInfoWidget", NameMatch::Equal, &MakeErrorReloadNotice},
-    {"DeleteConfirmationInfoWidget", NameMatch::Equal, &MakeFeatureWidget<&tarnwick::DeleteConfirmationWidget::Create>},
-    {"GenericDeleteInfoWidget", NameMatch::Equal, &MakeFeatureWidget<&tarnwick::GenericDeleteInfoWidget::Create>},
+    {"DeleteConfirmationInfoWidget", NameMatch::Equal, &MakeWhole<&tarnwick::DeleteConfirmationWidget::Create>},
+    {"GenericDeleteInfoWidget", NameMatch::Equal, &MakeWhole<&tarnwick::GenericDeleteInfoWidget::Create>},
     {"DeleteMyAccountWidget", NameMatch::Equal, &MakeAccountDeletion},
     {"ForceUpdateRewardCollectionWidget", NameMatch::Equal, &MakeForceUpdateReward},
 };

@@ -38,6 +38,7 @@ using Model = std::unique_ptr<velisto::TWWidgetModel>;
 using tarnwick::TWIconType;
 using Machines = tarnwick::TWWidgetDataManager;
 using whitelabel::FindNamedRow;
+using whitelabel::MakeWhole;
 using whitelabel::NamedRow;
 using whitelabel::NameMatch;
 
@@ -82,12 +83,6 @@ View MakeLoadingBackground(SCCGameDelegate&, const std::string&) {
 View MakeReconnectNotice(SCCGameDelegate&, const std::string&) {
     return tarnwick::MakeGenericInfoWidget(
         {"Reconnect", "ReconnectInfoWidget_layout_widget", "SingleSignOnWidgetFontConfig.json", "LOGIN ERROR"});
-}
-
-/// A widget whose feature builds it whole, from nothing that the app holds.
-template <View (*Create)()>
-View MakeWhole(SCCGameDelegate&, const std::string&) {
-    return Create();
 }
 
 /// With the reward that the sign-in popup was opened with.
