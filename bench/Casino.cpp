@@ -98,8 +98,9 @@ public:
         engine::Clock::Advance(kFrameTime);
         if (!timed) {
             host.RunFrame(false);
-            // As a swap would: the driver keeps a frame's work, and what it frees, until it is flushed.
-            glFlush();
+            // As a swap would, the next frame waits for this one: the software rasteriser keeps a frame's work, and
+            // what it frees, until the frame is done, and with frames only flushed it lets them pile up unevenly.
+            glFinish();
             return;
         }
         const auto start = std::chrono::steady_clock::now();

@@ -2,6 +2,8 @@
 // was after 20.
 
 #include "bench/Casino.h"
+#include "host/Host.h"
+#include "server/DevServer.h"
 #include "tests/support/Paths.h"
 
 #include <GLES2/gl2.h>
@@ -64,7 +66,9 @@ void Measure(benchmark::State& state) {
                          : trip > kTrips - kWindow                           ? &late
                                                                              : nullptr;
         if (!window) continue;
-        // The driver frees what the frames no longer use once their work is done.
+        // The development server keeps every request and tracked event for tests to read; a real server keeps
+        // them elsewhere. The driver frees what the frames no longer use once their work is done.
+        casino.Host().GetServer().ForgetRecords();
         glFinish();
         malloc_trim(0);
         window->heap.push_back(static_cast<double>(bench::HeapInUse()) / (1 << 20));

@@ -101,6 +101,13 @@ std::vector<std::string> DevServer::GetTracked(const std::string& tracker) const
     return parts->Locked([&](Dispatcher& dispatcher) { return dispatcher.world.tracked[tracker]; });
 }
 
+void DevServer::ForgetRecords() {
+    parts->Locked([](Dispatcher& dispatcher) {
+        dispatcher.requests.clear();
+        dispatcher.world.tracked.clear();
+    });
+}
+
 std::int64_t DevServer::GetCoins(const std::string& playerKey) {
     return parts->Locked([&](Dispatcher& dispatcher) {
         Store& store = dispatcher.world.store;

@@ -9,6 +9,7 @@
 using namespace server;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 namespace {
@@ -117,6 +118,12 @@ TEST_F(DevelopmentServer, TrackersRecordOnlyWhatTheyAccept) {
     EXPECT_EQ(Post("/v2/sale-tracker.php", "TarnwickAnalyticsTracker=[{},{},{}]"), "3");
     Post("/error_tracker.php", "error_tag=Oops&owner_id=client");
     EXPECT_THAT(running->GetTracked("errors"), ElementsAre(R"({"error_tag":"Oops","owner_id":"client"})"));
+
+    running->ForgetRecords();
+    EXPECT_THAT(running->GetTracked("errors"), IsEmpty());
+    EXPECT_THAT(running->GetRequests(), IsEmpty());
+    EXPECT_EQ(Post("/v2/sale-tracker.php", "TarnwickAnalyticsTracker=[{}]"), "1");
+    EXPECT_THAT(running->GetTracked("sales"), ElementsAre("{}"));
 }
 
 TEST_F(DevelopmentServer, TheRestServiceWantsItsCredentialThenItsToken) {
