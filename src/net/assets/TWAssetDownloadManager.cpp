@@ -31,33 +31,41 @@ constexpr const char* kInstallChecked = "TWAssetDownloadManager::InstallChecked"
 
 enum class InstallOutcome { kInstalled, kDamaged, kFailed };
 
-/// The asset folders whose new files workers of this process are putting together. A manager made after a purge can
-/// meet the jobs of the one before, and must not take their staging folders for what a killed run left behind.
-class StagingFolders {
+/// Paths that install workers of this process are using. A manager made after a purge can meet the jobs of the one
+/// before: it must not take their staging folders for what a killed run left behind, nor write a download file that
+/// one of them is still reading.
+class WorkerClaims {
 public:
-    static StagingFolders& Get() {
-        static auto* folders = new StagingFolders;
+    /// The asset folders whose new files are being put together.
+    static WorkerClaims& StagingFolders() {
+        static auto* folders = new WorkerClaims;
         return *folders;
     }
 
-    void Claim(const std::string& folder) {
-        const std::lock_guard lock(mutex);
-        folders.insert(folder);
+    /// The downloads being checked and unpacked.
+    static WorkerClaims& DownloadFiles() {
+        static auto* files = new WorkerClaims;
+        return *files;
     }
 
-    void Release(const std::string& folder) {
+    void Claim(const std::string& path) {
         const std::lock_guard lock(mutex);
-        if (const auto claim = folders.find(folder); claim != folders.end()) folders.erase(claim);
+        paths.insert(path);
     }
 
-    bool Holds(const std::string& folder) {
+    void Release(const std::string& path) {
         const std::lock_guard lock(mutex);
-        return folders.contains(folder);
+        if (const auto claim = paths.find(path); claim != paths.end()) paths.erase(claim);
+    }
+
+    bool Holds(const std::string& path) {
+        const std::lock_guard lock(mutex);
+        return paths.contains(path);
     }
 
 private:
     std::mutex mutex;
-    std::multiset<std::string> folders;
+    std::multiset<std::string> paths;
 };
 
 /// What a worker needs to check and install one download, copied so that it touches nothing of the main thread's.
@@ -142,7 +150,7 @@ struct InstallJob {
         std::error_code error;
         const bool movedAside = std::filesystem::exists(Outgoing(), error);
         if (!movedAside && !std::filesystem::exists(Staged(), error)) return;
-        if (StagingFolders::Get().Holds(folder)) return;
+        if (WorkerClaims::StagingFolders().Holds(folder)) return;
         if (movedAside && !std::filesystem::exists(folder, error)) std::filesystem::rename(Outgoing(), folder, error);
         std::filesystem::remove_all(Staged(), error);
         // While it could not go back, the folder moved aside is the only copy of the installed files.
@@ -156,15 +164,25 @@ struct InstallJob {
 
     /// Checks and stages on a worker, which then reports to the main thread.
     void Start() const {
-        StagingFolders::Get().Claim(folder);
+        Claim();
         const auto run = [job = *this] {
             const InstallOutcome outcome = job.Run();
-            StagingFolders::Get().Release(job.folder);
+            job.Release();
             job.Report(outcome);
         };
         if (system_util::RunDetached(run)) return;
-        StagingFolders::Get().Release(folder);
+        Release();
         Report(InstallOutcome::kFailed);
+    }
+
+    void Claim() const {
+        WorkerClaims::StagingFolders().Claim(folder);
+        WorkerClaims::DownloadFiles().Claim(file);
+    }
+
+    void Release() const {
+        WorkerClaims::DownloadFiles().Release(file);
+        WorkerClaims::StagingFolders().Release(folder);
     }
 
     void Report(InstallOutcome outcome) const {
@@ -266,11 +284,34 @@ void TWAssetDownloadManager::StoreQueue(TWDownloadQueue* queue) {
     std::erase_if(replacedQueues, [](const TWDownloadQueue* replaced) { return !replaced->HasTransfers(); });
 }
 
+std::vector<Ref<TWDownloadQueue>> TWAssetDownloadManager::AllQueues() const {
+    std::vector<Ref<TWDownloadQueue>> queues = replacedQueues;
+    for (const auto& [name, queue] : downloadQueues) queues.push_back(queue);
+    return queues;
+}
+
 bool TWAssetDownloadManager::IsTransferring(const std::string& id) const {
     const auto has = [&](const TWDownloadQueue* queue) { return queue->IsTransferring(id); };
     return std::any_of(replacedQueues.begin(), replacedQueues.end(), has) ||
            std::any_of(downloadQueues.begin(), downloadQueues.end(),
                        [&](const auto& entry) { return has(entry.second); });
+}
+
+bool TWAssetDownloadManager::IsDownloadFileInUse(const std::string& path, const TWDownloadObject* except) const {
+    const std::vector<Ref<TWDownloadQueue>> queues = AllQueues();
+    return WorkerClaims::DownloadFiles().Holds(path) ||
+           std::any_of(queues.begin(), queues.end(),
+                       [&](const TWDownloadQueue* queue) { return queue->UsesFile(path, except); });
+}
+
+bool TWAssetDownloadManager::IsDownloadFileAwaited(const std::string& path) const {
+    const std::vector<Ref<TWDownloadQueue>> queues = AllQueues();
+    return std::any_of(queues.begin(), queues.end(),
+                       [&](const TWDownloadQueue* queue) { return queue->AwaitsFile(path); });
+}
+
+void TWAssetDownloadManager::StartWaitingDownloads() {
+    for (TWDownloadQueue* queue : AllQueues()) queue->StartWaitingDownloads();
 }
 
 void TWAssetDownloadManager::AddToAutoDownloadQueue(AssetsVO* record) { autoQueueRecords.emplace_back(record); }
@@ -359,12 +400,11 @@ void TWAssetDownloadManager::FinishInstall(EngineDictionary* outcome) {
     if (result != InstallOutcome::kDamaged) velisto::PostReplacing(TWAssetDownloadEvents::SaveAssetLocalData);
 
     // A queue may end, or start the next download, while it hears this.
-    std::vector<Ref<TWDownloadQueue>> queues = replacedQueues;
-    for (const auto& [name, queue] : downloadQueues) queues.push_back(queue);
-    for (TWDownloadQueue* queue : queues) queue->InstallFinished(id, installed);
+    for (TWDownloadQueue* queue : AllQueues()) queue->InstallFinished(id, installed);
 
     const std::vector<std::string> waiting = std::exchange(waitingInstalls, {});
     for (const std::string& next : waiting) InstallDownload(next);
+    StartWaitingDownloads();
 }
 
 bool TWAssetDownloadManager::Install(AssetsVO& record) {

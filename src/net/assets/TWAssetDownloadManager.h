@@ -11,6 +11,7 @@
 
 namespace tarnwick {
 
+class TWDownloadObject;
 class TWDownloadQueue;
 
 struct TWAssetDownloadEvents {
@@ -72,6 +73,12 @@ public:
     void NotifyStatus(const std::string& queueName, const EngineArray* ids,
                       TWAssetDownloadNotificationDelegate* delegate);
     bool IsTransferring(const std::string& id) const;
+    /// Whether a download other than `except` writes that file, or an install reads it, so that a transfer into it
+    /// has to wait. `path` is a full path.
+    bool IsDownloadFileInUse(const std::string& path, const TWDownloadObject* except) const;
+    bool IsDownloadFileAwaited(const std::string& path) const;
+    /// Starts the transfers that wait for a file that may have come free.
+    void StartWaitingDownloads();
 
     /// Holds back new transfers; running ones go on.
     void PauseDownload() { pauseDownload = true; }
@@ -119,6 +126,8 @@ private:
     void AddRecord(EngineDictionary* row);
     std::vector<AssetsVO*> FindRecords(const EngineArray* ids) const;
     TWDownloadQueue* FindQueue(const std::string& name) const;
+    /// The stored queues and those that were replaced while they still had transfers.
+    std::vector<Ref<TWDownloadQueue>> AllQueues() const;
     void StoreQueue(TWDownloadQueue* queue);
     /// At once, on this thread.
     bool Install(AssetsVO& record);

@@ -28,11 +28,18 @@ void TWDownloadObject::RestartDownload(bool force) {
 
 void TWDownloadObject::Transfer() {
     transferring = true;
-    transfer.Start(this, downloadURL, destinationPath);
+    // A transfer empties its file first: it must wait while another one writes that file or a worker reads it.
+    waitingForFile = installing || TWAssetDownloadManager::GetInstance()->IsDownloadFileInUse(destinationPath, this);
+    if (!waitingForFile) transfer.Start(this, downloadURL, destinationPath);
 }
 
 void TWDownloadObject::DownloadCompleted(const std::string& /*path*/) {
     velisto::Post(TWAssetDownloadEvents::SingleAssetDownloadCompleted, velisto::VLSString::createWithString(assetID));
+}
+
+void TWDownloadObject::DownloadFailed(const std::string& /*path*/) {
+    transferring = false;
+    TWAssetDownloadManager::GetInstance()->StartWaitingDownloads();
 }
 
 TWDownloadQueue::TWDownloadQueue(std::string name, int maxLength)
@@ -59,7 +66,8 @@ void TWDownloadQueue::SingleFileDownloadCompleted(EngineString* assetID) {
     const std::string id = tree::Text(assetID);
     for (TWDownloadObject& download : downloadObjects) {
         // One that is installed already, or has given up, has no part in another queue's transfer of the same asset.
-        if (download.assetID != id || !download.transferring || download.installing) continue;
+        if (download.assetID != id || !download.transferring || download.installing || download.waitingForFile)
+            continue;
         download.installing = true;
         return TWAssetDownloadManager::GetInstance()->InstallDownload(id);
     }
@@ -68,9 +76,13 @@ void TWDownloadQueue::SingleFileDownloadCompleted(EngineString* assetID) {
 void TWDownloadQueue::InstallFinished(const std::string& assetID, bool installed) {
     for (auto download = downloadObjects.begin(); download != downloadObjects.end(); ++download) {
         if (download->assetID != assetID || !download->installing) continue;
-        download->installing = false;
+        // A restart asked for during the install is the one below, or is not needed.
+        download->installing = download->waitingForFile = false;
         download->transferring = false;
         if (installed) return OnInstalled(download);
+        // The download that waits for this file fetches it anyway. Most often it is the newer file of the asset,
+        // which this older one has just been checked against.
+        if (TWAssetDownloadManager::GetInstance()->IsDownloadFileAwaited(download->destinationPath)) return;
         return download->RestartDownload(false);
     }
 }
@@ -105,6 +117,25 @@ bool TWDownloadQueue::IsTransferring(const std::string& assetID) const {
     return std::any_of(downloadObjects.begin(), downloadObjects.end(), [&](const TWDownloadObject& download) {
         return download.transferring && download.assetID == assetID;
     });
+}
+
+bool TWDownloadQueue::UsesFile(const std::string& path, const TWDownloadObject* except) const {
+    return std::any_of(downloadObjects.begin(), downloadObjects.end(), [&](const TWDownloadObject& download) {
+        const bool usesFile = download.installing || (download.transferring && !download.waitingForFile);
+        return &download != except && usesFile && download.destinationPath == path;
+    });
+}
+
+bool TWDownloadQueue::AwaitsFile(const std::string& path) const {
+    return std::any_of(downloadObjects.begin(), downloadObjects.end(), [&](const TWDownloadObject& download) {
+        return download.waitingForFile && !download.installing && download.destinationPath == path;
+    });
+}
+
+void TWDownloadQueue::StartWaitingDownloads() {
+    for (TWDownloadObject& download : downloadObjects) {
+        if (download.waitingForFile) download.Transfer();
+    }
 }
 
 void TWDownloadQueue::PauseDownload() {

@@ -24,7 +24,7 @@ public:
 
     void DownloadCompleted(const std::string& path) override;
     /// A failed transfer is not tried again in this run.
-    void DownloadFailed(const std::string& /*path*/) override { transferring = false; }
+    void DownloadFailed(const std::string& path) override;
 
     const std::string& getAssetID() const { return assetID; }
     void setAssetID(const std::string& id) { assetID = id; }
@@ -45,6 +45,9 @@ private:
     bool transferring = false;
     /// While its file is being checked and installed.
     bool installing = false;
+    /// A transfer has been asked for, and is counted as running, but waits until no other download or install uses
+    /// its file.
+    bool waitingForFile = false;
 };
 
 /// A named group of asset downloads that run side by side. It has the manager install each finished file, and fetches
@@ -64,6 +67,11 @@ public:
     int GetStatus() const;
     bool HasTransfers() const;
     bool IsTransferring(const std::string& assetID) const;
+    /// Whether a download other than `except` is writing that file, or has it checked and installed.
+    bool UsesFile(const std::string& path, const TWDownloadObject* except) const;
+    bool AwaitsFile(const std::string& path) const;
+    /// Starts the downloads that wait for their file, unless it is still in use.
+    void StartWaitingDownloads();
 
     void PauseDownload();
     void ResumeDownload();

@@ -46,6 +46,21 @@ protected:
         });
     }
 
+    /// A reply of the asset list that names one file, as the server would send it.
+    EngineDictionary* ListReply(const std::string& id, const std::string& path, const std::string& checksum) {
+        Json::Value reply = server::MakeObject({{"status", true}});
+        Server().WithWorld([&](server::World& world) {
+            Json::Value event = server::MakeObject({{"eventId", id},
+                                                    {"type", "MainLobby"},
+                                                    {"status", true},
+                                                    {"remainingTime", 1000},
+                                                    {"currentServerTime", Json::Int64{world.Now()}}});
+            event["files"].append(server::MakeObject({{"assetLink", kHost + path}, {"checksum", checksum}}));
+            reply["data"].append(event);
+        });
+        return Parse(server::WriteJson(reply));
+    }
+
     /// As after a restart of the app. `id` is an asset that the list names.
     void StartAndFetch(const std::string& id) {
         Frames(2);
@@ -214,21 +229,56 @@ TEST_F(AssetDownloadTest, ANewerFileListedDuringAnInstallIsFetchedAfterIt) {
 
     // The second list of the start names a newer file while the one before is being installed.
     const std::string third = Serve("/e7.zip", Zip({"a.txt"}, "third"));
-    Json::Value reply = server::MakeObject({{"status", true}});
-    Server().WithWorld([&](server::World& world) {
-        Json::Value event = server::MakeObject({{"eventId", "e7"},
-                                                {"type", "MainLobby"},
-                                                {"status", true},
-                                                {"remainingTime", 1000},
-                                                {"currentServerTime", Json::Int64{world.Now()}}});
-        event["files"].append(server::MakeObject({{"assetLink", kHost + "/e7.zip"}, {"checksum", third}}));
-        reply["data"].append(event);
-    });
-    Manager().CheckAndAddAssetToQueue(Parse(server::WriteJson(reply)));
+    Manager().CheckAndAddAssetToQueue(ListReply("e7", "/e7.zip", third));
     ASSERT_TRUE(RunUntil([&] { return downloaded == 2; }));
     ASSERT_TRUE(Installed("e7"));
     EXPECT_EQ(test::ReadFile(Documents() / "Assets/e7/a.txt"), "third");
     EXPECT_EQ(Manager().GetRecord("e7")->md5Local, third);
+}
+
+TEST_F(AssetDownloadTest, ANewerFileListedDuringAnInstallLeavesTheOlderFileAloneUntilItIsUnpacked) {
+    List("e7", "/v1/e7.zip", Serve("/v1/e7.zip", Zip({"a.txt"}, "first")));
+    StartAndFetch("e7");
+    ASSERT_TRUE(Installed("e7"));
+
+    // Large enough that checking and unpacking it take far longer than opening a file.
+    const std::string older = Zip({"a.txt", "b.txt"}, std::string(std::size_t{1} << 20, 's'));
+    List("e7", "/v2/e7.zip", Serve("/v2/e7.zip", older));
+    const int& downloaded = Count(TWAssetDownloadEvents::SingleAssetDownloadCompleted);
+    StartAndFetch("e7");
+    ASSERT_TRUE(RunUntil([&] { return downloaded == 1; }));
+
+    // The second list of the start names a newer file at an address that ends in the same name.
+    const std::string third = Serve("/v3/e7.zip", Zip({"a.txt"}, "third"));
+    Manager().CheckAndAddAssetToQueue(ListReply("e7", "/v3/e7.zip", third));
+    Manager().StartAutoDownload();
+    ASSERT_TRUE(RunUntil([&] { return downloaded == 2; }));
+    ASSERT_TRUE(Installed("e7"));
+    EXPECT_EQ(std::tuple(test::ReadFile(Documents() / "Assets/e7/a.txt"), Server().CountRequests("/v2/e7.zip"),
+                         Server().CountRequests("/v3/e7.zip")),
+              std::tuple("third", 1, 1))
+        << "the older file was unpacked whole, once, and the newer one fetched after it";
+    EXPECT_EQ(test::ReadFile(Documents() / "Assets/e7/b.txt").size(), std::size_t{1} << 20);
+}
+
+TEST_F(AssetDownloadTest, ANewerFileListedDuringTheOlderDownloadIsFetchedAloneAfterIt) {
+    List("e7", "/v2/e7.zip", Serve("/v2/e7.zip", Zip({"a.txt"}, "second")));
+    Server().AddFault(server::Fault::Hold, "/v2/e7.zip");
+    StartAndFetch("e7");
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests("/v2/e7.zip") == 1; }));
+
+    const std::string third = Serve("/v3/e7.zip", Zip({"a.txt"}, "third"));
+    Manager().CheckAndAddAssetToQueue(ListReply("e7", "/v3/e7.zip", third));
+    Manager().StartAutoDownload();
+    Frames(10);
+    EXPECT_EQ(Server().CountRequests("/v3/e7.zip"), 0) << "not while the older file is being written";
+    Server().ReleaseHeldReplies();
+    ASSERT_TRUE(Installed("e7"));
+    ASSERT_TRUE(RunUntil([] { return !Manager().IsTransferring("e7"); }));
+    EXPECT_EQ(std::tuple(test::ReadFile(Documents() / "Assets/e7/a.txt"), Server().CountRequests("/v2/e7.zip"),
+                         Server().CountRequests("/v3/e7.zip")),
+              std::tuple("third", 1, 1))
+        << "the older file, checked against the newer checksum, is not fetched again";
 }
 
 TEST_F(AssetDownloadTest, GivesUpOnAWrongChecksumAfterFourTransfers) {
