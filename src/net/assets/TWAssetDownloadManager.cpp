@@ -297,17 +297,18 @@ bool TWAssetDownloadManager::IsTransferring(const std::string& id) const {
                        [&](const auto& entry) { return has(entry.second); });
 }
 
-bool TWAssetDownloadManager::IsDownloadFileInUse(const std::string& path, const TWDownloadObject* except) const {
+bool TWAssetDownloadManager::IsDownloadBusy(const std::string& id, const std::string& path,
+                                            const TWDownloadObject* except) const {
     const std::vector<Ref<TWDownloadQueue>> queues = AllQueues();
     return WorkerClaims::DownloadFiles().Holds(path) ||
            std::any_of(queues.begin(), queues.end(),
-                       [&](const TWDownloadQueue* queue) { return queue->UsesFile(path, except); });
+                       [&](const TWDownloadQueue* queue) { return queue->IsRunning(id, except); });
 }
 
-bool TWAssetDownloadManager::IsDownloadFileAwaited(const std::string& path) const {
+bool TWAssetDownloadManager::IsDownloadAwaited(const std::string& id) const {
     const std::vector<Ref<TWDownloadQueue>> queues = AllQueues();
     return std::any_of(queues.begin(), queues.end(),
-                       [&](const TWDownloadQueue* queue) { return queue->AwaitsFile(path); });
+                       [&](const TWDownloadQueue* queue) { return queue->IsWaiting(id); });
 }
 
 void TWAssetDownloadManager::StartWaitingDownloads() {

@@ -73,11 +73,12 @@ public:
     void NotifyStatus(const std::string& queueName, const EngineArray* ids,
                       TWAssetDownloadNotificationDelegate* delegate);
     bool IsTransferring(const std::string& id) const;
-    /// Whether a download other than `except` writes that file, or an install reads it, so that a transfer into it
-    /// has to wait. `path` is a full path.
-    bool IsDownloadFileInUse(const std::string& path, const TWDownloadObject* except) const;
-    bool IsDownloadFileAwaited(const std::string& path) const;
-    /// Starts the transfers that wait for a file that may have come free.
+    /// Whether a transfer of the asset into that file has to wait: another download of the asset runs or is being
+    /// installed, or an install reads the file. `path` is a full path.
+    bool IsDownloadBusy(const std::string& id, const std::string& path, const TWDownloadObject* except) const;
+    /// Whether a download of the asset waits for its turn.
+    bool IsDownloadAwaited(const std::string& id) const;
+    /// Starts the transfers whose turn may have come.
     void StartWaitingDownloads();
 
     /// Holds back new transfers; running ones go on.

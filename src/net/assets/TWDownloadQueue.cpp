@@ -28,9 +28,10 @@ void TWDownloadObject::RestartDownload(bool force) {
 
 void TWDownloadObject::Transfer() {
     transferring = true;
-    // A transfer empties its file first: it must wait while another one writes that file or a worker reads it.
-    waitingForFile = installing || TWAssetDownloadManager::GetInstance()->IsDownloadFileInUse(destinationPath, this);
-    if (!waitingForFile) transfer.Start(this, downloadURL, destinationPath);
+    // A transfer empties its file first, and a finished one is known only by its asset: an asset has one download
+    // at a time, from its transfer to the end of its install.
+    waiting = installing || TWAssetDownloadManager::GetInstance()->IsDownloadBusy(assetID, destinationPath, this);
+    if (!waiting) transfer.Start(this, downloadURL, destinationPath);
 }
 
 void TWDownloadObject::DownloadCompleted(const std::string& /*path*/) {
@@ -66,8 +67,7 @@ void TWDownloadQueue::SingleFileDownloadCompleted(EngineString* assetID) {
     const std::string id = tree::Text(assetID);
     for (TWDownloadObject& download : downloadObjects) {
         // One that is installed already, or has given up, has no part in another queue's transfer of the same asset.
-        if (download.assetID != id || !download.transferring || download.installing || download.waitingForFile)
-            continue;
+        if (download.assetID != id || !download.transferring || download.installing || download.waiting) continue;
         download.installing = true;
         return TWAssetDownloadManager::GetInstance()->InstallDownload(id);
     }
@@ -77,12 +77,12 @@ void TWDownloadQueue::InstallFinished(const std::string& assetID, bool installed
     for (auto download = downloadObjects.begin(); download != downloadObjects.end(); ++download) {
         if (download->assetID != assetID || !download->installing) continue;
         // A restart asked for during the install is the one below, or is not needed.
-        download->installing = download->waitingForFile = false;
+        download->installing = download->waiting = false;
         download->transferring = false;
         if (installed) return OnInstalled(download);
-        // The download that waits for this file fetches it anyway. Most often it is the newer file of the asset,
+        // The download of the asset that waits for this one fetches it anyway. Most often it is the newer file,
         // which this older one has just been checked against.
-        if (TWAssetDownloadManager::GetInstance()->IsDownloadFileAwaited(download->destinationPath)) return;
+        if (TWAssetDownloadManager::GetInstance()->IsDownloadAwaited(assetID)) return;
         return download->RestartDownload(false);
     }
 }
@@ -119,22 +119,22 @@ bool TWDownloadQueue::IsTransferring(const std::string& assetID) const {
     });
 }
 
-bool TWDownloadQueue::UsesFile(const std::string& path, const TWDownloadObject* except) const {
+bool TWDownloadQueue::IsRunning(const std::string& assetID, const TWDownloadObject* except) const {
     return std::any_of(downloadObjects.begin(), downloadObjects.end(), [&](const TWDownloadObject& download) {
-        const bool usesFile = download.installing || (download.transferring && !download.waitingForFile);
-        return &download != except && usesFile && download.destinationPath == path;
+        const bool running = download.installing || (download.transferring && !download.waiting);
+        return &download != except && running && download.assetID == assetID;
     });
 }
 
-bool TWDownloadQueue::AwaitsFile(const std::string& path) const {
+bool TWDownloadQueue::IsWaiting(const std::string& assetID) const {
     return std::any_of(downloadObjects.begin(), downloadObjects.end(), [&](const TWDownloadObject& download) {
-        return download.waitingForFile && !download.installing && download.destinationPath == path;
+        return download.waiting && !download.installing && download.assetID == assetID;
     });
 }
 
 void TWDownloadQueue::StartWaitingDownloads() {
     for (TWDownloadObject& download : downloadObjects) {
-        if (download.waitingForFile) download.Transfer();
+        if (download.waiting) download.Transfer();
     }
 }
 

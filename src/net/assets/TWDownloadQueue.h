@@ -45,9 +45,9 @@ private:
     bool transferring = false;
     /// While its file is being checked and installed.
     bool installing = false;
-    /// A transfer has been asked for, and is counted as running, but waits until no other download or install uses
-    /// its file.
-    bool waitingForFile = false;
+    /// A transfer has been asked for, and counts as one, but waits until no other download of the asset runs or is
+    /// being installed, and no worker reads its file.
+    bool waiting = false;
 };
 
 /// A named group of asset downloads that run side by side. It has the manager install each finished file, and fetches
@@ -67,10 +67,11 @@ public:
     int GetStatus() const;
     bool HasTransfers() const;
     bool IsTransferring(const std::string& assetID) const;
-    /// Whether a download other than `except` is writing that file, or has it checked and installed.
-    bool UsesFile(const std::string& path, const TWDownloadObject* except) const;
-    bool AwaitsFile(const std::string& path) const;
-    /// Starts the downloads that wait for their file, unless it is still in use.
+    /// Whether a download of the asset other than `except` is transferring, or being checked and installed.
+    bool IsRunning(const std::string& assetID, const TWDownloadObject* except) const;
+    /// Whether a download of the asset waits for its turn.
+    bool IsWaiting(const std::string& assetID) const;
+    /// Starts the downloads that wait for their turn, unless it has not come yet.
     void StartWaitingDownloads();
 
     void PauseDownload();

@@ -262,23 +262,29 @@ TEST_F(AssetDownloadTest, ANewerFileListedDuringAnInstallLeavesTheOlderFileAlone
 }
 
 TEST_F(AssetDownloadTest, ANewerFileListedDuringTheOlderDownloadIsFetchedAloneAfterIt) {
-    List("e7", "/v2/e7.zip", Serve("/v2/e7.zip", Zip({"a.txt"}, "second")));
-    Server().AddFault(server::Fault::Hold, "/v2/e7.zip");
-    StartAndFetch("e7");
-    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests("/v2/e7.zip") == 1; }));
+    struct Row {
+        std::string id, older, newer;
+    };
+    // The newer file goes to the same download file, or to another one that the older download is taken for.
+    for (const Row& row : {Row{"e7", "/v2/e7.zip", "/v3/e7.zip"}, Row{"e8", "/v2/e8.zip", "/v3/e8-new.zip"}}) {
+        SCOPED_TRACE(row.newer);
+        List(row.id, row.older, Serve(row.older, Zip({"a.txt"}, "second")));
+        Server().AddFault(server::Fault::Hold, row.older);
+        StartAndFetch(row.id);
+        ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(row.older) == 1; }));
 
-    const std::string third = Serve("/v3/e7.zip", Zip({"a.txt"}, "third"));
-    Manager().CheckAndAddAssetToQueue(ListReply("e7", "/v3/e7.zip", third));
-    Manager().StartAutoDownload();
-    Frames(10);
-    EXPECT_EQ(Server().CountRequests("/v3/e7.zip"), 0) << "not while the older file is being written";
-    Server().ReleaseHeldReplies();
-    ASSERT_TRUE(Installed("e7"));
-    ASSERT_TRUE(RunUntil([] { return !Manager().IsTransferring("e7"); }));
-    EXPECT_EQ(std::tuple(test::ReadFile(Documents() / "Assets/e7/a.txt"), Server().CountRequests("/v2/e7.zip"),
-                         Server().CountRequests("/v3/e7.zip")),
-              std::tuple("third", 1, 1))
-        << "the older file, checked against the newer checksum, is not fetched again";
+        Manager().CheckAndAddAssetToQueue(ListReply(row.id, row.newer, Serve(row.newer, Zip({"a.txt"}, "third"))));
+        Manager().StartAutoDownload();
+        Frames(10);
+        EXPECT_EQ(Server().CountRequests(row.newer), 0) << "not while the older file is on its way";
+        Server().ReleaseHeldReplies();
+        ASSERT_TRUE(Installed(row.id));
+        ASSERT_TRUE(RunUntil([&] { return !Manager().IsTransferring(row.id); }));
+        EXPECT_EQ(std::tuple(test::ReadFile(Documents() / "Assets" / row.id / "a.txt"),
+                             Server().CountRequests(row.older), Server().CountRequests(row.newer)),
+                  std::tuple("third", 1, 1))
+            << "the older file, checked against the newer checksum, is not fetched again";
+    }
 }
 
 TEST_F(AssetDownloadTest, GivesUpOnAWrongChecksumAfterFourTransfers) {
