@@ -22,7 +22,7 @@ Ref<TWPopupScreen> PopupTest::Game::CreatePopupObject(const std::string& name, E
     return nullptr;
 }
 
-PopupTest::PopupTest() {
+PopupTest::PopupTest(host::FrameSize size) : UiTest(size) {
     TWGame::SetDelegate(&game);
     velisto::VLSFileSaverAdapter::SetCACertPath();
     TWGame::GetGameDataManager()->LoadBundledGameData();

@@ -22,7 +22,7 @@ protected:
         std::vector<std::string> requestedPopups;
     };
 
-    PopupTest();
+    explicit PopupTest(host::FrameSize size = {});
     ~PopupTest() override;
 
     /// Returns once the popup has grown in.

@@ -6,7 +6,7 @@
 
 namespace test {
 
-UiTest::UiTest() {
+UiTest::UiTest(host::FrameSize size) : HostTest(size) {
     // The sounds of an earlier test in the same process are not this test's.
     EngineAudio::Shared().ClearHistory();
     StartMainLoop();

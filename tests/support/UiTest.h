@@ -9,7 +9,7 @@ namespace test {
 /// A running main loop with one empty screen, `stage`, for tests of widgets, popups and effects.
 class UiTest : public HostTest {
 protected:
-    UiTest();
+    explicit UiTest(host::FrameSize size = {});
     ~UiTest() override;
 
     static velisto::VLSScreenManager& Screens() { return *velisto::VLSScreenManager::GetInstance(); }

@@ -14,6 +14,8 @@
 #include "tests/support/QueuedEvents.h"
 #include "ui/widgets/TWWidgetsManager.h"
 
+#include <cmath>
+
 namespace tarnwick {
 namespace {
 
@@ -38,6 +40,8 @@ struct App : TWSettingsPopupDelegate {
 
 class Settings : public test::PopupTest {
 protected:
+    explicit Settings(host::FrameSize size = {}) : PopupTest(size) {}
+
     void Open(bool consumablePacks = true) {
         Show(MakeRef<TWSettingsPopup>(&app, "https://terms", "https://privacy", consumablePacks));
     }
@@ -53,7 +57,6 @@ protected:
 
     App app;
 
-private:
     static velisto::TWWidgetView& RowOf(const std::string& feature) {
         return *velisto::TWWidgetsManager::GetController("SettingsScrollerController_" + feature)->GetView();
     }
@@ -125,6 +128,27 @@ TEST_F(Settings, OffersRestoreOnceAndSubscriptionsOnlyWithALink) {
     EXPECT_THAT(app.heard, ElementsAre("restore", "support"));
     EXPECT_EQ(Java().CallsTo("OpenURL").at(0).Text(0), "https://terms");
     EXPECT_EQ(Java().CallsTo("OpenURL").at(1).Text(0), "https://manage");
+}
+
+// On a wide phone the popup moves to the middle of the screen; the rows inside its list must move with it once only.
+class WidePhoneSettings : public Settings {
+protected:
+    WidePhoneSettings() : Settings({1624, 750}) {}
+};
+
+TEST_F(WidePhoneSettings, KeepsEverySwitchAndItsNameInsideTheWell) {
+    Open();
+    const auto well = velisto::DisplayInspector::Find("SwitchesWell");
+    ASSERT_TRUE(well);
+    // The well is 204 points wide.
+    constexpr float kHalfWell = 102;
+    for (const char* feature : {"AudioMusic", "AudioEffects", "StatusVoiceCallout", "StatusDaub"}) {
+        for (const char* part : {"BtnOnOff", "ItemText"}) {
+            const velisto::VLSBasicObject& object = *RowOf(feature).GetLayoutObjectByName(part);
+            const EnginePoint centre = RowOf(feature).ToWorld(EnginePoint{object.GetCenterX(), object.GetCenterY()});
+            EXPECT_LT(std::abs(centre.x - well->center.x), kHalfWell) << feature << " " << part;
+        }
+    }
 }
 
 TEST_F(Settings, DisablesRatingForAVersionThatWasRated) {
