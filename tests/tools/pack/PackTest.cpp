@@ -158,4 +158,56 @@ TEST_F(PackTest, AMistakeFailsTheBuildAndNamesItsPlace) {
     }
 }
 
+/// The names of the files in a zip archive.
+std::vector<std::string> NamesIn(unzFile zip) {
+    std::vector<std::string> names;
+    for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
+        unz_file_info info{};
+        char name[512] = {};
+        unzGetCurrentFileInfo(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0);
+        names.emplace_back(name);
+    }
+    return names;
+}
+
+Json::Value CurrentJson(unzFile zip) {
+    unz_file_info info{};
+    unzGetCurrentFileInfo(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0);
+    std::string text(info.uncompressed_size, '\0');
+    unzOpenCurrentFile(zip);
+    unzReadCurrentFile(zip, text.data(), static_cast<unsigned>(text.size()));
+    unzCloseCurrentFile(zip);
+    Json::Value value;
+    std::istringstream(text) >> value;
+    return value;
+}
+
+// A tablet's screen is 512 points wide, narrower than the phones that the layouts are drawn for: a panel or a close
+// button that hangs over its edge is cut off there, and a close button may no longer be reached.
+TEST(ShippedLayouts, PanelsAndCloseButtonsStayOnTheTabletScreen) {
+    constexpr double kTabletWidth = 512;
+    // Backdrops are as wide as the widest phone, and meant to be cut.
+    constexpr double kPhoneWidth = 568;
+    unzFile zip = unzOpen((test::BuildDirectory() / "package.zip").c_str());
+    ASSERT_NE(zip, nullptr);
+    int checked = 0;
+    for (const std::string& name : NamesIn(zip)) {
+        if (!name.ends_with("_layout_iPad.json")) continue;
+        ASSERT_EQ(unzLocateFile(zip, name.c_str(), 1), UNZ_OK);
+        const Json::Value layout = CurrentJson(zip);
+        for (const Json::Value& entry : layout["objects"]) {
+            const std::string entryName = entry["name"].asString();
+            if (entryName != "BG" && !entryName.starts_with("CloseBtn")) continue;
+            // Sizes are in pixels, two to a point.
+            const double halfWidth = entry["w"].asDouble() / 4;
+            if (2 * halfWidth >= kPhoneWidth) continue;
+            EXPECT_GE(entry["x"].asDouble() - halfWidth, 0) << name << " " << entryName;
+            EXPECT_LE(entry["x"].asDouble() + halfWidth, kTabletWidth) << name << " " << entryName;
+            ++checked;
+        }
+    }
+    unzClose(zip);
+    EXPECT_GT(checked, 20);
+}
+
 } // namespace
