@@ -35,6 +35,7 @@
 #include "ui/widgets/TWWidgetsManager.h"
 
 #include <cctype>
+#include <utility>
 
 namespace whitelabel {
 
@@ -98,6 +99,7 @@ void MainLobbyView::OnViewLoad() {
     } else {
         animationSequencer->SetAnimationEndCallback({this, &MainLobbyView::LobbySetupComplete});
         animationSequencer->PlayAnimationAndInit("readyToReveal", 0);
+        revealPending = true;
     }
     if (const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate())
         SetCartInitiatingScreen(delegate->getActiveScreenName());
@@ -158,7 +160,9 @@ void MainLobbyView::PlayRevealAnimation() {
     PlayBgMusic();
     const float volume = EngineAudio::Shared().GetMusicVolume();
     if (volume > 0 && volume < 1) FadeBGM(1.0f, 50);
-    if (!animationSequencer) return;
+    // The entry moves the rooms up and fades them in by steps: played on rooms already in place, it would leave them
+    // too high and overbright. So it plays once, and only after the rooms were hidden for it.
+    if (!animationSequencer || !std::exchange(revealPending, false)) return;
     animationSequencer->SetAnimationEndCallback({this, &MainLobbyView::RevealAnimationComplete});
     animationSequencer->PlayAnimationWithoutInit("entryAnim", 0);
 }

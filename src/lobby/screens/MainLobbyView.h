@@ -81,6 +81,8 @@ private:
     bool launchSingleMachineDirectly;
     Ref<tarnwick::TWAnimationSequenceV2> animationSequencer;
     bool mainLobbyFlowCompleted = false;
+    /// The rooms are hidden and wait for the entry animation.
+    bool revealPending = false;
     bool lobbySetupDone = false;
     bool lobbyButtonsTouchDisabled = false;
     float fadeTargetVolume = 0;

@@ -1,6 +1,8 @@
 #include "casino/TWCasinoHUD.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
+#include "display/screens/DisplayInspector.h"
+#include "display/sprites/VLSBasicObject.h"
 #include "engine/audio/EngineAudio.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSUserDefaults.h"
@@ -41,6 +43,20 @@ TEST_F(LobbyFlowTest, ANewPlayersLobbyWaitsForTheWelcomeBonusAndTheNextVisitShow
     CloseWelcomeBonus();
     Play("open screen slots_lobby\nwait screen slots_lobby\nopen screen main_lobby\nwait screen main_lobby");
     Play("tap SlotsButton\nwait screen slots_lobby");
+}
+
+TEST_F(LobbyFlowTest, AWelcomeBonusClosedOverTheOpenLobbyLeavesItsRoomsWhereTheyAre) {
+    CloseWelcomeBonus();
+    Frames(60);
+    const auto before = velisto::DisplayInspector::Find("SlotsButton");
+    ASSERT_TRUE(before);
+    // What the welcome bonus's screen posts whenever it goes.
+    velisto::VLSNotificationCenter::sharedNotificationCenter()->postNotification("StartRevealAnimation", false);
+    Frames(120);
+    const auto after = velisto::DisplayInspector::Find("SlotsButton");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->center.y, before->center.y);
+    EXPECT_EQ(dynamic_cast<velisto::VLSBasicObject&>(*after->drawable).GetAlpha(), 1);
 }
 
 TEST_F(LobbyFlowTest, TheSlotsButtonOpensTheAllSlotsTab) {
