@@ -210,4 +210,29 @@ TEST(ShippedLayouts, PanelsAndCloseButtonsStayOnTheTabletScreen) {
     EXPECT_GT(checked, 20);
 }
 
+// The HUD's items close up on a tablet to keep both ends of the bar on its screen; they must not close up so far that
+// one covers the next.
+TEST(ShippedLayouts, TheTabletHudKeepsItsItemsApart) {
+    unzFile zip = unzOpen((test::BuildDirectory() / "package.zip").c_str());
+    ASSERT_NE(zip, nullptr);
+    ASSERT_EQ(unzLocateFile(zip, "assets/Hud_layout_iPad.json", 1), UNZ_OK);
+    const Json::Value layout = CurrentJson(zip);
+    unzClose(zip);
+
+    std::map<std::string, std::pair<double, double>> spans;
+    for (const Json::Value& entry : layout["objects"]) {
+        const double halfWidth = entry["w"].asDouble() / 4;
+        spans[entry["name"].asString()] = {entry["x"].asDouble() - halfWidth, entry["x"].asDouble() + halfWidth};
+    }
+    const std::vector<std::string> row = {"ProfileFrame",  "LevelStar",     "XPMeterBG", "CoinFrame",     "BuyButton",
+                                          "FacebookLogin", "VipTierButton", "AppInbox",  "SettingsButton"};
+    double end = 0;
+    for (const std::string& name : row) {
+        ASSERT_TRUE(spans.contains(name)) << name;
+        EXPECT_GE(spans[name].first, end) << name;
+        end = spans[name].second;
+    }
+    EXPECT_LE(end, 512);
+}
+
 } // namespace
