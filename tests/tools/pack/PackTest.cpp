@@ -5,6 +5,7 @@
 #include <json/json.h>
 #include <minizip/unzip.h>
 
+#include <cmath>
 #include <sstream>
 
 using testing::ElementsAre;
@@ -233,6 +234,34 @@ TEST(ShippedLayouts, TheTabletHudKeepsItsItemsApart) {
         end = spans[name].second;
     }
     EXPECT_LE(end, 512);
+}
+
+// A machine's picture sits inside the frame of its lobby tile; drawn over the frame's border it cuts the tile open.
+TEST(ShippedLayouts, MachinePicturesStayInsideTheirTileFrames) {
+    // The frame's border is 3 points wide.
+    constexpr double kBorder = 3;
+    unzFile zip = unzOpen((test::BuildDirectory() / "package.zip").c_str());
+    ASSERT_NE(zip, nullptr);
+    int checked = 0;
+    for (const std::string& name : NamesIn(zip)) {
+        if (!name.ends_with("_layout_widget.json")) continue;
+        ASSERT_EQ(unzLocateFile(zip, name.c_str(), 1), UNZ_OK);
+        const Json::Value layout = CurrentJson(zip);
+        std::map<std::string, Json::Value> entries;
+        for (const Json::Value& entry : layout["objects"]) entries[entry["name"].asString()] = entry;
+        if (!entries.contains("IconHolder") || !entries.contains("ImageHolder")) continue;
+        const Json::Value &frame = entries["IconHolder"], &picture = entries["ImageHolder"];
+        // Sizes are in pixels, two to a point.
+        for (const char* axis : {"x", "y"}) {
+            const char* size = std::string(axis) == "x" ? "w" : "h";
+            const double room = (frame[size].asDouble() - picture[size].asDouble()) / 4;
+            const double offset = std::abs(frame[axis].asDouble() - picture[axis].asDouble());
+            EXPECT_GE(room - offset, kBorder) << name << " " << axis;
+        }
+        ++checked;
+    }
+    unzClose(zip);
+    EXPECT_GT(checked, 5);
 }
 
 } // namespace
