@@ -211,29 +211,51 @@ TEST(ShippedLayouts, PanelsAndCloseButtonsStayOnTheTabletScreen) {
     EXPECT_GT(checked, 20);
 }
 
-// The HUD's items close up on a tablet to keep both ends of the bar on its screen; they must not close up so far that
-// one covers the next.
-TEST(ShippedLayouts, TheTabletHudKeepsItsItemsApart) {
+// Both HUDs close up on a tablet to keep both ends of their bar on its screen; they must not close up so far that one
+// item covers the next, and the bar stays on the top edge.
+TEST(ShippedLayouts, TheTabletHudsKeepTheirItemsApartAlongTheTop) {
+    constexpr double kTabletWidth = 512;
+    constexpr double kTabletHeight = 384;
+    const struct {
+        const char* file;
+        const char* bar;
+        std::vector<std::string> row;
+    } kHuds[] = {
+        {"assets/Hud_layout_iPad.json",
+         "HudBar",
+         {"ProfileFrame", "LevelStar", "XPMeterBG", "CoinFrame", "BuyButton", "FacebookLogin", "VipTierButton",
+          "AppInbox", "SettingsButton"}},
+        {"assets/HudWidget_layout_iPad.json",
+         "hud_bg",
+         {"hud_back_button", "hud_profile", "hud_level_star", "hud_xp_dim_shade", "hud_leaderboard",
+          "hud_primary_currency_frame", "hud_split_cart_button_widget", "hud_piggy", "vip_tier_button", "hud_app_inbox",
+          "hud_settings_button"}},
+    };
     unzFile zip = unzOpen((test::BuildDirectory() / "package.zip").c_str());
     ASSERT_NE(zip, nullptr);
-    ASSERT_EQ(unzLocateFile(zip, "assets/Hud_layout_iPad.json", 1), UNZ_OK);
-    const Json::Value layout = CurrentJson(zip);
+    for (const auto& [file, bar, row] : kHuds) {
+        ASSERT_EQ(unzLocateFile(zip, file, 1), UNZ_OK) << file;
+        const Json::Value layout = CurrentJson(zip);
+        std::map<std::string, Json::Value> entries;
+        for (const Json::Value& entry : layout["objects"]) entries[entry["name"].asString()] = entry;
+        // Sizes are in pixels, two to a point.
+        const auto left = [&](const std::string& name) {
+            return entries[name]["x"].asDouble() - entries[name]["w"].asDouble() / 4;
+        };
+        const auto right = [&](const std::string& name) {
+            return entries[name]["x"].asDouble() + entries[name]["w"].asDouble() / 4;
+        };
+        ASSERT_TRUE(entries.contains(bar)) << file;
+        EXPECT_EQ(entries[bar]["y"].asDouble() + entries[bar]["h"].asDouble() / 4, kTabletHeight) << file;
+        double end = 0;
+        for (const std::string& name : row) {
+            ASSERT_TRUE(entries.contains(name)) << file << " " << name;
+            EXPECT_GE(left(name), end) << file << " " << name;
+            end = right(name);
+        }
+        EXPECT_LE(end, kTabletWidth) << file;
+    }
     unzClose(zip);
-
-    std::map<std::string, std::pair<double, double>> spans;
-    for (const Json::Value& entry : layout["objects"]) {
-        const double halfWidth = entry["w"].asDouble() / 4;
-        spans[entry["name"].asString()] = {entry["x"].asDouble() - halfWidth, entry["x"].asDouble() + halfWidth};
-    }
-    const std::vector<std::string> row = {"ProfileFrame",  "LevelStar",     "XPMeterBG", "CoinFrame",     "BuyButton",
-                                          "FacebookLogin", "VipTierButton", "AppInbox",  "SettingsButton"};
-    double end = 0;
-    for (const std::string& name : row) {
-        ASSERT_TRUE(spans.contains(name)) << name;
-        EXPECT_GE(spans[name].first, end) << name;
-        end = spans[name].second;
-    }
-    EXPECT_LE(end, 512);
 }
 
 // A machine's picture sits inside the frame of its lobby tile; drawn over the frame's border it cuts the tile open.
