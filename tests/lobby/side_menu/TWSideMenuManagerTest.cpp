@@ -139,4 +139,37 @@ TEST_F(SideMenuTest, TheButtonsPlayTheirIdleAnimationsInTurnEverySixHundredUpdat
     EXPECT_EQ(played().size(), 2U);
 }
 
+/// The real app at one frame size, in its main lobby.
+class SideMenuSizesTest : public test::HostTest, public testing::WithParamInterface<host::FrameSize> {
+protected:
+    SideMenuSizesTest() : HostTest(GetParam()) {}
+};
+
+// Closed, the menu shows only its tab, which must lie on the screen; so it hangs on the right edge of every screen.
+TEST_P(SideMenuSizesTest, TheMenuHangsOnTheRightEdgeAndOpensFromItsTab) {
+    Host().Launch();
+    Play("wait screen main_lobby\ndismiss\nwait frames 60");
+    TWSideMenuManager& menu = *TWGame::GetSideMenuManager();
+    menu.InitialiseSideMenu({velisto::SideMenuDailyChallenge, velisto::SideMenuTournament});
+    menu.CreateSideMenu(false, true);
+    Frames(30);
+    const host::NativeViews::View* view = Host().Find<host::NativeViews>()->FindView("SMMenuWidget");
+    ASSERT_TRUE(view);
+    // The view's pixels are rounded from points.
+    EXPECT_NEAR(view->box.x + view->box.w, GetParam().width, 1);
+    const std::optional<EnginePoint> tab = Host().FindNativeItem("OpenBtn");
+    ASSERT_TRUE(tab);
+    EXPECT_LT(tab->x, GetParam().width);
+    Tap("OpenBtn");
+    ASSERT_TRUE(RunUntil([&] { return menu.GetSideMenuState() == SideMenuOpen; }));
+    Shot("side_menu_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SideMenuSizesTest,
+                         testing::Values(host::FrameSize{1136, 640}, host::FrameSize{1624, 750},
+                                         host::FrameSize{1024, 768}),
+                         [](const testing::TestParamInfo<host::FrameSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 } // namespace
