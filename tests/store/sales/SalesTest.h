@@ -77,7 +77,20 @@ protected:
 
     /// Until no sale downloads any more.
     void SettleDownloads() {
-        for (int round = 0; round < 10; ++round) Settle();
+        // A finished transfer is handed on over two deliveries before the next may start.
+        for (int round = 0, quiet = 0; round < 200 && quiet < 3; ++round) {
+            Settle();
+            quiet = AnyDownloading() ? 0 : quiet + 1;
+        }
+    }
+
+    static bool AnyDownloading() {
+        for (EngineDictionary* sales : {Sales().getTaggedSales(), Sales().getPurchaseCartSales()}) {
+            for (const tarnwick::TWSalesVO* sale : tree::Each<tarnwick::TWSalesVO>(sales)) {
+                if (sale->isDownloading) return true;
+            }
+        }
+        return false;
     }
 
     /// A sound archive of a layout and a picture named after the sale, served under the path.
