@@ -64,9 +64,6 @@ void RegisterConfiguration(Registry& registry) {
         return MakeObject({{"content", call.world.data.Sheets()}});
     });
     registry.AddMethod("machineConfig.getAllMachineConfig", GetMachineConfig);
-    registry.AddMethod("TimeEventData.getEvents", [](const RpcCall& call) {
-        return MakeObject({{"status", true}, {"events", call.world.data.File("timedEvents")}});
-    });
     registry.AddMethod("MarketingEvents.getAllEvents", [](const RpcCall& call) {
         return MakeObject({{"data", MakeObject({{"eventList", call.world.data.File("marketingEvents")}})}});
     });
