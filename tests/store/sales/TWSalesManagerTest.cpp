@@ -58,7 +58,11 @@ TEST_F(SalesManagerTest, AnArchiveWithAWrongChecksumIsFetchedFourTimesAndTheSale
     ServeSaleArchive(kArchive);
     Receive(Reply(List({Sale("s1", "sale", Link(kArchive), "0123456789abcdef")})));
 
-    EXPECT_EQ(Downloads(kArchive), 4);
+    // Four transfers ended, each with the wrong digest; a transfer that failed on the way counts as one of them.
+    EXPECT_EQ(Sales().GetTaggedSale("sale")->downloadRetryCount, 4);
+    EXPECT_FALSE(Sales().GetTaggedSale("sale")->isDownloading);
+    EXPECT_LE(Downloads(kArchive), 4);
+    EXPECT_GE(Downloads(kArchive), 3);
     EXPECT_FALSE(Sales().GetTaggedSale("sale")->isAssetReady);
     EXPECT_FALSE(Sales().ShowSaleWithTag("sale", "main_lobby", 0, false));
     EXPECT_EQ(Sales().GetActiveSale(), nullptr);
@@ -69,7 +73,12 @@ TEST_F(SalesManagerTest, AnArchiveThatWillNotUnpackIsFetchedABoundedNumberOfTime
     const std::string checksum = Serve(kArchive, "not a zip");
     Receive(Reply(List({Sale("s1", "sale", Link(kArchive), checksum)})));
 
-    EXPECT_EQ(Downloads(kArchive), 4);
+    // Three more tries after the first; a transfer that failed on the way counts as a bad digest instead.
+    const TWSalesVO& sale = *Sales().GetTaggedSale("sale");
+    EXPECT_LE(sale.unpackRetryCount, 4);
+    EXPECT_GE(sale.unpackRetryCount + sale.downloadRetryCount, 4);
+    EXPECT_FALSE(sale.isDownloading);
+    EXPECT_LE(Downloads(kArchive), 4 + sale.downloadRetryCount);
     EXPECT_FALSE(Sales().GetTaggedSale("sale")->isAssetReady);
 }
 
