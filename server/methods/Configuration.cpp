@@ -3,6 +3,8 @@
 #include "server/Json.h"
 #include "server/Registry.h"
 #include "server/World.h"
+#include "server/methods/DailyChallenges.h"
+#include "server/methods/Sales.h"
 
 #include <fstream>
 
@@ -64,6 +66,11 @@ void RegisterConfiguration(Registry& registry) {
         return MakeObject({{"content", call.world.data.Sheets()}});
     });
     registry.AddMethod("machineConfig.getAllMachineConfig", GetMachineConfig);
+    registry.AddMethod("TimeEventData.getEvents", [](const RpcCall& call) {
+        if (AsksForDailyChallenges(call)) return DailyChallengeEvents(call);
+        if (AsksForLimitedTimeEvents(call)) return LimitedTimeEvents(call);
+        return MakeObject({{"status", true}, {"events", call.world.data.File("timedEvents")}});
+    });
     registry.AddMethod("MarketingEvents.getAllEvents", [](const RpcCall& call) {
         return MakeObject({{"data", MakeObject({{"eventList", call.world.data.File("marketingEvents")}})}});
     });

@@ -1,3 +1,5 @@
+#include "server/methods/Sales.h"
+
 #include "server/Digests.h"
 #include "server/Json.h"
 #include "server/Registry.h"
@@ -12,7 +14,7 @@ namespace {
 /// Where the player's sale and event marks are kept.
 constexpr char kSaleMarks[] = "saleMarks";
 constexpr char kEventUses[] = "eventUses";
-/// The types of limited-time events; any other first parameter of "TimeEventData.getEvents" asks for game data events.
+/// The types of limited-time events that "TimeEventData.getEvents" may be asked for.
 constexpr const char* kEventTypes[] = {"infoPopup", "multiProductPopup"};
 
 /// The path of a link on the file host, from the first slash after its host.
@@ -50,13 +52,6 @@ Json::Value GetSales(const RpcCall& call) {
     return reply;
 }
 
-bool IsEventType(const std::string& type) {
-    for (const char* known : kEventTypes) {
-        if (type == known) return true;
-    }
-    return false;
-}
-
 /// The event as the player sees it now: its uses so far, and the seconds left until its "endTime".
 Json::Value EventNow(World& world, Json::Value event) {
     if (event.isMember("endTime")) {
@@ -76,16 +71,6 @@ Json::Value FindEvent(World& world, const std::string& eventId) {
         if (event["eventId"].asString() == eventId) return EventNow(world, event);
     }
     throw Refusal("no event " + eventId);
-}
-
-Json::Value GetEvents(const RpcCall& call) {
-    const std::string type = call.Text(0);
-    if (!IsEventType(type)) return MakeObject({{"status", true}, {"events", call.world.data.File("timedEvents")}});
-    Json::Value events(Json::arrayValue);
-    for (const Json::Value& event : call.world.data.File("sales")["events"]) {
-        if (event["type"].asString() == type) events.append(EventNow(call.world, event));
-    }
-    return MakeObject({{"status", true}, {"events", events}});
 }
 
 Json::Value EventStatus(const RpcCall& call) {
@@ -113,9 +98,25 @@ Json::Value MarkOneTimeSaleShown(const RpcCall& call) {
 
 } // namespace
 
+bool AsksForLimitedTimeEvents(const RpcCall& call) {
+    const std::string type = call.Text(0);
+    for (const char* known : kEventTypes) {
+        if (type == known) return true;
+    }
+    return false;
+}
+
+Json::Value LimitedTimeEvents(const RpcCall& call) {
+    const std::string type = call.Text(0);
+    Json::Value events(Json::arrayValue);
+    for (const Json::Value& event : call.world.data.File("sales")["events"]) {
+        if (event["type"].asString() == type) events.append(EventNow(call.world, event));
+    }
+    return MakeObject({{"status", true}, {"events", events}});
+}
+
 void RegisterSales(Registry& registry) {
     registry.AddMethod("TimeEventData.getSalesV1", GetSales);
-    registry.AddMethod("TimeEventData.getEvents", GetEvents);
     registry.AddMethod("TimeEventData.getEventStatus", EventStatus);
     registry.AddMethod("TimeEventData.updateEventStatus", UseEvent);
     registry.AddMethod("User.updateNpsotStatus", MarkOneTimeSaleShown);
