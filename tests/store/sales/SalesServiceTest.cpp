@@ -1,0 +1,46 @@
+#include "store/sales/LTEMEventVO.h"
+#include "store/sales/LTEventManager.h"
+#include "store/sales/SCCLTEMFactory.h"
+#include "store/sales/TWSalesManager.h"
+#include "store/sales/TWSalesVO.h"
+#include "tests/store/sales/SalesTest.h"
+
+using namespace tarnwick;
+
+namespace {
+
+/// The development server's own sales, events and packs, as the game fetches them.
+class SalesServiceTest : public test::SalesTest {
+protected:
+    SalesServiceTest() { Load(); }
+};
+
+TEST_F(SalesServiceTest, TheServedSaleArrivesWithTheChecksumOfItsPackAndIsReadyAfterLoading) {
+    ASSERT_TRUE(RunUntil([] {
+        const TWSalesVO* sale = Sales().GetTaggedSale("sale");
+        return sale && sale->isAssetReady;
+    }));
+    EXPECT_EQ(Sales().GetActiveSale(), Sales().GetTaggedSale("sale"));
+    EXPECT_NE(Sales().GetPurchaseCartSale("coin"), nullptr);
+    EXPECT_EQ(Server().CountRequests("/sales/SpringSale.zip"), 1);
+    EXPECT_THAT(Delegate().events, testing::Contains("SALE_ACTIVE"));
+    EXPECT_FALSE(Sales().GetTaggedSale("sale")->GetResourcePath().empty());
+}
+
+TEST_F(SalesServiceTest, TheServedInformationEventIsShownAndItsUsesAreCountedByTheServer) {
+    LTEventManager::GetInstance()->InitManager(MakeRef<sunnyCove::SCCLTEMFactory>().Get());
+    ASSERT_TRUE(RunUntil([] { return !LTEventManager::GetActiveEvents().empty(); }));
+    LTEMEventVO* event = LTEventManager::GetEventData("spring_info");
+    ASSERT_NE(event, nullptr);
+    EXPECT_TRUE(Exists("NewLtemResources/spring_info/SpringInfo_layout_iPhone5.json"));
+
+    event->UpdateUsedCount();
+    EXPECT_TRUE(RunUntil([event] { return event->usedCount == 1; }));
+    event->UpdateUsedCount();
+    EXPECT_TRUE(RunUntil([event] { return event->usedCount == 2; }));
+    event->UpdateStatus();
+    Frames(30);
+    EXPECT_EQ(event->usedCount, 2);
+}
+
+} // namespace
