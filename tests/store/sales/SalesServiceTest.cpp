@@ -1,9 +1,12 @@
+#include "foundation/VLSUserDefaults.h"
 #include "store/sales/LTEMEventVO.h"
+#include "store/sales/LTInfoPopup.h"
 #include "store/sales/LTEventManager.h"
 #include "store/sales/SCCLTEMFactory.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/sales/TWSalesVO.h"
 #include "tests/store/sales/SalesTest.h"
+#include "ui/popups/TWPopupManager.h"
 
 using namespace tarnwick;
 
@@ -41,6 +44,24 @@ TEST_F(SalesServiceTest, TheServedInformationEventIsShownAndItsUsesAreCountedByT
     event->UpdateStatus();
     Frames(30);
     EXPECT_EQ(event->usedCount, 2);
+}
+
+TEST_F(SalesServiceTest, TheInformationPopupMarksItsEventShownAtOnceAndItsDeepLinkLeadsToItsScreen) {
+    Delegate().screenNames.insert("slots_lobby");
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    LTEventManager::GetInstance()->InitManager(MakeRef<sunnyCove::SCCLTEMFactory>().Get());
+    ASSERT_TRUE(RunUntil([] { return !LTEventManager::GetActiveEvents().empty(); }));
+    velisto::VLSUserDefaults& defaults = *velisto::VLSUserDefaults::standardUserDefaults();
+    EXPECT_FALSE(defaults.getBool("INFOPOPUP_SHOWN_FOR_spring_info"));
+
+    TWPopupManager& popups = *TWPopupManager::GetInstance();
+    popups.AddPopup(MakeRef<sunnyCove::LTInfoPopup>(LTEventManager::GetEventData("spring_info")));
+    popups.AddPopup(MakeRef<TWPopupScreen>());
+    Frames(40);
+    EXPECT_TRUE(defaults.getBool("INFOPOPUP_SHOWN_FOR_spring_info"));
+    Tap("Play");
+    EXPECT_TRUE(RunUntilScreen("slots_lobby"));
+    EXPECT_EQ(popups.GetPopupQueueSize(), 0);
 }
 
 } // namespace
