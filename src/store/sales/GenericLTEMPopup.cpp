@@ -22,6 +22,7 @@
 #include "store/sales/LTEMEventVO.h"
 #include "store/sales/LTEMMultipleInAppOffer.h"
 #include "store/sales/LTEventManager.h"
+#include "store/sales/SaleFileNames.h"
 #include "ui/popups/TWPopupManager.h"
 
 namespace sunnyCove {
@@ -92,8 +93,7 @@ void GenericLTEMPopup::LoadContent() {
     SCCPopupScreen::LoadContent();
     tarnwick::LTEMMultipleInAppOffer* offer = Offer();
     if (currentLtemVO && offer && currentLtemVO->HasSafeNames() &&
-        offer->GetResourceName().find_first_of("/\\") == std::string::npos &&
-        offer->GetResourceName().find("..") == std::string::npos) {
+        tarnwick::IsSafeFilePrefix(offer->GetResourceName())) {
         LoadLayout(tarnwick::LTEventManager::ResourceFullPath(currentLtemVO->eventId, offer->GetResourceName()), 1);
     }
     if (!missingObjectName.empty()) return ReportMissingPictures();

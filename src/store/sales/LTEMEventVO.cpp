@@ -7,6 +7,7 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSFileSaverAdapter.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSString.h"
 #include "foundation/VLSTimer.h"
 #include "foundation/VLSUtils.h"
 #include "net/rpc/JSONRPCClient.h"
@@ -24,11 +25,6 @@ using velisto::VLSFileSaverAdapter;
 constexpr char kStatusMethod[] = "TimeEventData.getEventStatus";
 constexpr char kUseMethod[] = "TimeEventData.updateEventStatus";
 constexpr char kNoParent[] = "0";
-
-std::string LastPathComponent(const std::string& link) {
-    const std::size_t slash = link.find_last_of("/\\");
-    return slash == std::string::npos ? link : link.substr(slash + 1);
-}
 
 std::string Extension(const std::string& name) {
     const std::size_t dot = name.find_last_of('.');
@@ -135,13 +131,13 @@ void LTEMEventVO::DisableEvent() {
 
 bool LTEMEventVO::HasSafeNames() const {
     return velisto::IsSafePathComponent(eventId) &&
-           (assetUrl.empty() || velisto::IsSafePathComponent(LastPathComponent(assetUrl)));
+           (assetUrl.empty() || velisto::IsSafePathComponent(velisto::VLSString::getLastPathComponent(assetUrl)));
 }
 
 std::string LTEMEventVO::ResourceFolder() const { return std::string(kResourceFolder) + "/" + eventId + "/"; }
 
 std::string LTEMEventVO::DownloadName() const {
-    const std::string file = LastPathComponent(assetUrl);
+    const std::string file = velisto::VLSString::getLastPathComponent(assetUrl);
     const std::string extension = Extension(file);
     const std::string stem = extension.empty() ? file : file.substr(0, file.size() - extension.size() - 1);
     return std::string(kResourceFolder) + "/" + velisto::VLSUtils::AppendSuffix(stem, extension);

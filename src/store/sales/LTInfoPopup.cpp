@@ -6,6 +6,7 @@
 #include "store/sales/LTEMEventVO.h"
 #include "store/sales/LTEventManager.h"
 #include "store/sales/LTInfoVO.h"
+#include "store/sales/SaleFileNames.h"
 #include "ui/popups/TWPopupManager.h"
 
 namespace sunnyCove {
@@ -23,8 +24,7 @@ void LTInfoPopup::LoadContent() {
     const tarnwick::LTInfoVO* info = currentLtemVO->getLTInfoVO();
     // The popup shows a layout of the event's own: its name may not leave the event's folder.
     const std::string resource = info ? info->GetResourceName() : std::string();
-    if (currentLtemVO->HasSafeNames() && resource.find_first_of("/\\") == std::string::npos &&
-        resource.find("..") == std::string::npos) {
+    if (currentLtemVO->HasSafeNames() && tarnwick::IsSafeFilePrefix(resource)) {
         LoadLayout(tarnwick::LTEventManager::ResourceFullPath(currentLtemVO->eventId, resource), 1);
     }
     velisto::VLSUserDefaults& defaults = *velisto::VLSUserDefaults::standardUserDefaults();

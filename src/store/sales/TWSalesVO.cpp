@@ -11,6 +11,7 @@
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSString.h"
+#include "store/sales/SaleFileNames.h"
 #include "store/sales/TWSaleEvent.h"
 #include "store/sales/TWSalesManager.h"
 
@@ -22,18 +23,6 @@ using velisto::VLSFileSaverAdapter;
 constexpr char kAllCategories[] = "all";
 
 std::int64_t Now() { return engine::Clock::Seconds(); }
-
-/// The text after the last slash or backslash.
-std::string LastPathComponent(const std::string& link) {
-    const std::size_t slash = link.find_last_of("/\\");
-    return slash == std::string::npos ? link : link.substr(slash + 1);
-}
-
-/// A name that only prefixes files that are read: it may be empty, but may not leave the folder.
-bool IsSafeFilePrefix(const std::string& name) {
-    return name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos &&
-           name.find('\0') == std::string::npos;
-}
 
 std::string DeviceWord() {
     const velisto::EngineUtils* device = velisto::EngineUtils::GetInstance();
@@ -98,7 +87,7 @@ void TWSalesVO::SetUpPacks() {
     }
 }
 
-std::string TWSalesVO::GetArchiveName() const { return LastPathComponent(assetLink); }
+std::string TWSalesVO::GetArchiveName() const { return velisto::VLSString::getLastPathComponent(assetLink); }
 
 bool TWSalesVO::HasSafeNames() const {
     return velisto::IsSafePathComponent(saleId) && velisto::IsSafePathComponent(GetArchiveName()) &&
