@@ -1,11 +1,14 @@
+#include "data/player/TWUserDataManager.h"
+#include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSUserDefaults.h"
 #include "store/sales/LTEMEventVO.h"
-#include "store/sales/LTInfoPopup.h"
 #include "store/sales/LTEventManager.h"
+#include "store/sales/LTInfoPopup.h"
 #include "store/sales/SCCLTEMFactory.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/sales/TWSalesVO.h"
 #include "tests/store/sales/SalesTest.h"
+#include "tests/support/NotificationCounter.h"
 #include "ui/popups/TWPopupManager.h"
 
 using namespace tarnwick;
@@ -62,6 +65,40 @@ TEST_F(SalesServiceTest, TheInformationPopupMarksItsEventShownAtOnceAndItsDeepLi
     Tap("Play");
     EXPECT_TRUE(RunUntilScreen("slots_lobby"));
     EXPECT_EQ(popups.GetPopupQueueSize(), 0);
+}
+
+struct BuyingWidget : TWSalePurchaseDelegate {
+    void UpdateSalePurchaseStatus() override { ++updates; }
+    int updates = 0;
+};
+
+TEST_F(SalesServiceTest, AnAppliedSalePurchaseRefetchesTheSalesAndEndsOnceTheRecordIsFresh) {
+    ASSERT_TRUE(RunUntil([] { return Sales().GetTaggedSale("sale") != nullptr; }));
+    BuyingWidget widget;
+    Sales().Purchase(Sales().GetTaggedSale("sale"), 0, "main_lobby", &widget);
+    EXPECT_EQ(Sales().getEventTracker()->PendingCount() + Sales().getEventTracker()->SentCount(), 1U);
+    EXPECT_THAT(Delegate().events, testing::Contains("PURCHASE_INITIATED"));
+
+    test::NotificationCounter refreshed(TWSalesManager::TWSalesManagerRefreshSalePopup);
+    const int fetches = Server().CountRequests("TimeEventData.getSalesV1");
+    velisto::Post("TWInAppEvents::SalePurchaseSuccess", Parse(R"({"coins": "100000"})"));
+    const int spinnersBefore = Delegate().spinners;
+    Frames(1);
+    EXPECT_EQ(Delegate().spinners, spinnersBefore + 1);
+    EXPECT_EQ(Sales().getLastPurchased()->GetText("coins"), "100000");
+    EXPECT_TRUE(RunUntil([&] { return Server().CountRequests("TimeEventData.getSalesV1") == fetches + 1; }));
+    EXPECT_EQ(widget.updates, 0);
+
+    velisto::Post(TWUserDataManager::RefreshUserDataSucess);
+    Frames(2);
+    EXPECT_LE(Delegate().spinners, spinnersBefore);
+    EXPECT_EQ(widget.updates, 1);
+    EXPECT_EQ(refreshed.count, 1);
+    // Only the refresh that the purchase waits for ends it.
+    velisto::Post(TWUserDataManager::RefreshUserDataSucess);
+    Frames(2);
+    EXPECT_EQ(widget.updates, 1);
+    EXPECT_EQ(refreshed.count, 1);
 }
 
 } // namespace
