@@ -97,7 +97,7 @@ public:
     int CountRequests(const std::string& name) const;
     /// The JSON text of everything that a tracker ("analytics", "sales" or "errors") has accepted, item by item.
     std::vector<std::string> GetTracked(const std::string& tracker) const;
-    /// Drops the requests and tracked items kept so far, which only tests read.
+    /// Drops the requests, tracked items and log lines kept so far, which only tests read.
     void ForgetRecords();
 
     /// Of the player with that key or, without one, of the player saved last. 0 for an unknown player.
