@@ -1,4 +1,5 @@
 #include "server/Bookings.h"
+#include "server/Digests.h"
 #include "server/PlayerRecord.h"
 #include "tests/server/ServerTest.h"
 
@@ -170,6 +171,38 @@ TEST_F(CoinBooking, RepliesCarryAFixedErrorAndTheLogTheReason) {
     }
     EXPECT_THAT(Log(), AllOf(Contains(HasSubstr("disk /secret/x full")), Contains(HasSubstr("the secret reason"))));
     EXPECT_THAT(Post("/v2/tpc-tracker.php", "hashValue=x"), Not(HasSubstr("digest")));
+}
+
+TEST_F(CoinBooking, TheHourlyBonusPaysTheServersFigureForTheLevelAndTier) {
+    struct Row {
+        std::int64_t level;
+        int tier;
+        std::int64_t paid;
+    };
+    // The "biHourlyBonus" of the level's row, raised by the tier's percentage and up to a hundred.
+    const Row kRows[] = {
+        {1, 0, 5000}, {3, 1, 6300}, {2, 2, 6100}, {1, 5, 6300}, {0, 0, 5000}, {99, 0, 29500},
+    };
+    const auto collect = [&](const std::string& claim) {
+        return Result("User.getHourlyBonusStatus",
+                      Params({player, "android", "1.0", "true", claim, Md5(claim + "|" + Secret()), "0"}));
+    };
+    std::int64_t coins = 0;
+    for (const auto& [level, tier, paid] : kRows) {
+        running->WithWorld([&, level = level, tier = tier](World& world) {
+            PlayerRecord record(world, player);
+            record.SetNumber("level", level);
+            record.SetDocument("vipData", MakeObject({{"tier", tier}}));
+            record.Save();
+        });
+        const Json::Value reply = collect("5000000000");
+        EXPECT_EQ(reply["data"]["coinsAdded"], paid) << level << " " << tier;
+        EXPECT_EQ(Coins(player), coins += paid) << level << " " << tier;
+        EXPECT_EQ(collect(std::to_string(paid))["data"]["coinsAdded"], 0) << "a second collect within the interval";
+        running->AdvanceClock(std::chrono::hours(2));
+    }
+    EXPECT_THAT(Log(), Contains(HasSubstr("not the 5000000000 claimed")));
+    EXPECT_EQ(collect("abc"), Json::Value()) << "the claim's digest is right, but it is no number";
 }
 
 } // namespace

@@ -46,11 +46,15 @@ Json::Value ServerTest::Result(const std::string& method, const Json::Value& par
     return server::ParseJson(reply["result"].asString()).value_or(Json::Value());
 }
 
-std::string ServerTest::Sign(const Json::Value& payload, std::optional<std::int64_t> time) const {
+std::string ServerTest::Secret() const {
     std::string secret;
     running->WithWorld([&](server::World& world) { secret = world.Setting("socialAppSecret"); });
+    return secret;
+}
+
+std::string ServerTest::Sign(const Json::Value& payload, std::optional<std::int64_t> time) const {
     const std::string stamped = server::WriteJson(payload) + "|" + std::to_string(time.value_or(Now())) + "|";
-    return stamped + server::Md5(stamped + secret);
+    return stamped + server::Md5(stamped + Secret());
 }
 
 std::string ServerTest::NewPlayer() const {

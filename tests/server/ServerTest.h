@@ -32,6 +32,8 @@ protected:
     Json::Value Result(const std::string& method, const Json::Value& params) const;
     /// The parameter as the client signs it with the time, which is the server's own by default.
     std::string Sign(const Json::Value& payload, std::optional<std::int64_t> time = {}) const;
+    /// The app secret, which signs the client's parameters and digests.
+    std::string Secret() const;
     /// The key that a new player gets when the game first starts on a device.
     std::string NewPlayer() const;
     std::int64_t Coins(const std::string& playerKey) const { return running->GetCoins(playerKey); }
