@@ -129,7 +129,7 @@ int GetHighCard(int rank, const TWPokerAction::Cards& cards) {
     int high = 0;
     for (int suit = 0; suit <= 4; ++suit) {
         for (const int card : cards) {
-            if (rank + 13 * suit == card) high = card;
+            if (std::int64_t{rank} + 13 * suit == card) high = card;
         }
     }
     return high;
