@@ -21,7 +21,8 @@ protected:
 
     Json::Value Details() const {
         Json::Value details;
-        running->WithWorld([&](World& world) { details = PlayerRecord(world, player).Document("dailyChallengeDetails"); });
+        running->WithWorld(
+            [&](World& world) { details = PlayerRecord(world, player).Document("dailyChallengeDetails"); });
         return details;
     }
 
