@@ -258,4 +258,12 @@ void GParlorWidgetView::UpdateLockPosition(float value) {
     if (lockLabel) lockLabel->SetCenterX(lockLabelX + value * static_cast<float>(shakeDirection));
 }
 
+void GParlorWidgetController::OnControllerAdded() {
+    if (auto* view = GetView()) view->OnViewLoad();
+}
+
+void GParlorWidgetController::OnControllerRemoved() {
+    if (auto* view = GetView()) view->OnViewUnload();
+}
+
 } // namespace tarnwick

@@ -88,6 +88,9 @@ private:
 class GParlorWidgetController : public velisto::TWWidgetController {
 public:
     using TWWidgetController::TWWidgetController;
+
+    void OnControllerAdded() override;
+    void OnControllerRemoved() override;
 };
 
 } // namespace tarnwick
