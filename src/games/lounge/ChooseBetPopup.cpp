@@ -109,6 +109,11 @@ void ChooseBetPopup::Choose(const char* name, std::int64_t bet) {
 void ChooseBetPopup::DoCallback() {
     const std::string identifier = MachineText(&tarnwick::TWMachineVO::identifier);
     Report("opt_in", chosenBetName, identifier);
+    // An id that the catalogue does not know names no machine to open.
+    if (!machine) {
+        ClosePopUp();
+        return;
+    }
     if (callbackType == OpenLoungeWithMachine) {
         if (GoldParlorLoaderDelegate* loader = Lounge().GetJackpotLoaderDelegate()) {
             loader->LoadGoldParlorFromCasino(MachineText(&tarnwick::TWMachineVO::name), machineId,

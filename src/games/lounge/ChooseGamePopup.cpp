@@ -109,10 +109,10 @@ void ChooseGamePopup::JackpotBtnHit() {
         utility->SetBlobVariablesForGpSurfacing();
         return;
     }
+    // An id that the catalogue does not know names no machine to open.
     GoldParlorLoaderDelegate* loader = Lounge().GetJackpotLoaderDelegate();
-    if (!Lounge().ShowChooseBetPopup(machineId, OpenLoungeWithMachine) && loader) {
-        loader->LoadGoldParlorFromCasino(machine ? machine->name : "", machineId, machine ? machine->loungeName : "",
-                                         IsSpinGame(machine), 0, "");
+    if (machine && !Lounge().ShowChooseBetPopup(machineId, OpenLoungeWithMachine) && loader) {
+        loader->LoadGoldParlorFromCasino(machine->name, machineId, machine->loungeName, IsSpinGame(machine), 0, "");
     }
     Report("lounge_play");
 }
