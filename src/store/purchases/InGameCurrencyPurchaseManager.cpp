@@ -3,6 +3,7 @@
 #include "casino/CasinoAccess.h"
 #include "casino/WLGameDelegate.h"
 #include "data/config/InGameItemsVO.h"
+#include "data/player/TWUserData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "foundation/TreeBuilders.h"
@@ -49,7 +50,8 @@ void InGameCurrencyPurchaseManager::PurchaseItem(const std::string& itemId,
     delegate = buyer;
     itemInFlight = GetInGameItem(itemId);
     if (!itemInFlight) return Fail("no such item");
-    if (whitelabel::Casino().GetPrimaryCurrency() < itemInFlight->sink_value) return Fail(kOutOfCoins);
+    const tarnwick::TWUserData* record = tarnwick::TWGame::GetUserData();
+    if (!record || record->GetPrimaryCurrency() < itemInFlight->sink_value) return Fail(kOutOfCoins);
     inFlight = true;
     // The server takes the price from the balance that it knows: every coin won before must be there first.
     tarnwick::TWUserDataManager& player = whitelabel::PlayerService();

@@ -81,7 +81,7 @@ private:
     void StorePurchaseCancelled(const std::string& productId);
     void StorePurchaseFailed(const std::string& productId);
     void StorePurchasePending(const std::string& productId);
-    void Queue(const StorePurchase& purchase);
+    void Queue(const StorePurchase& purchase, bool boughtNow);
     void ReadPrices();
 
     // Having the server validate: TWInAppManagerValidation.cpp
@@ -137,6 +137,8 @@ private:
     /// Whether the purchase under way was started in this run, and so has a spinner and a screen that waits for it.
     bool purchaseUnderWay = false;
     std::string spinnerTag;
+    /// The store's token of the purchase under way, once the store has taken the payment.
+    std::string tokenBoughtNow;
     bool restoring = false;
     bool localDataLoaded = false;
 };

@@ -86,6 +86,7 @@ void TWInAppManager::StartStorePurchase(TWCoinPackageVO* pack, const std::string
     currentInAppVO = pack;
     purchaseUnderWay = true;
     spinnerTag = spinner;
+    tokenBoughtNow.clear();
     if (TWGameDelegate* game = TWGame::GetTWGameDelegate()) game->ShowLoadSpinner(spinner);
     // Whatever the player won before paying is booked before the server adds the pack.
     whitelabel::PlayerService().SaveOffsetUserData();
@@ -100,7 +101,7 @@ void TWInAppManager::OnStorePurchase(EngineDictionary* answer) {
     const auto state = static_cast<StorePurchaseState>(tree::Int(answer, "state"));
     const bool isCurrent = purchaseUnderWay && currentInAppVO && purchase.productId == GetPackage(currentInAppVO->id);
     if (state == StorePurchaseState::Purchased) {
-        Queue(purchase);
+        Queue(purchase, isCurrent);
         if (isCurrent) ValidatePendingTransaction();
         return;
     }
@@ -112,13 +113,16 @@ void TWInAppManager::OnStorePurchase(EngineDictionary* answer) {
     StorePurchaseFailed(packId);
 }
 
-void TWInAppManager::Queue(const StorePurchase& purchase) {
+void TWInAppManager::Queue(const StorePurchase& purchase, bool boughtNow) {
     if (purchase.token.empty() || refused.contains(purchase.token)) return;
     if (validating && inValidation.token == purchase.token) return;
     for (const StorePurchase& waiting : unvalidated) {
         if (waiting.token == purchase.token) return;
     }
-    unvalidated.push_back(purchase);
+    if (!boughtNow) return unvalidated.push_back(purchase);
+    // The player waits for this one: it goes first, and only its end is announced.
+    tokenBoughtNow = purchase.token;
+    unvalidated.push_front(purchase);
 }
 
 void TWInAppManager::OnQueryDone(EngineObject* count) {

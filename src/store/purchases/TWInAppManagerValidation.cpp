@@ -90,7 +90,7 @@ void TWInAppManager::Validate(const StorePurchase& purchase) {
     }
     validating = true;
     inValidation = purchase;
-    validationWaitedFor = purchaseUnderWay && currentInAppVO.Get() == pack;
+    validationWaitedFor = purchaseUnderWay && purchase.token == tokenBoughtNow;
     // The success and failure handlers of the app read the pack of the purchase that ended.
     currentInAppVO = pack;
     TWSaleVO* sale = tree::Object<TWSaleVO>(saleVOs, packId);
