@@ -46,6 +46,18 @@ std::string OrderIdOf(const TWInAppManager::StorePurchase& purchase) {
     return orderId.empty() ? purchase.token : orderId;
 }
 
+/// What every validation carries: the store's purchase as the store reported it.
+EngineDictionary* ValidationRequest(const TWInAppManager::StorePurchase& purchase, int platform) {
+    return tree::MakeDictionary(
+        {{"platform", PlatformName(platform)},
+         {"productId", purchase.productId},
+         {"orderId", OrderIdOf(purchase)},
+         {"token", purchase.token},
+         {"receipt", purchase.receipt},
+         {"signature", purchase.signature},
+         {"adjustS2SEnabled", TarnwickAnalyticsManager::GetInstance()->GetAdjustS2SEnabledStatus()}});
+}
+
 bool HasBundle(const TWCoinPackageVO& pack) { return pack.bundle && !pack.bundle->IsEmpty(); }
 
 std::string PackPrefixRemoved(const std::string& productId, const std::string& prefix) {
@@ -99,14 +111,7 @@ void TWInAppManager::Validate(const StorePurchase& purchase) {
 }
 
 void TWInAppManager::ValidatePurchase(const StorePurchase& purchase, TWCoinPackageVO* pack) {
-    EngineDictionary* request = tree::MakeDictionary(
-        {{"platform", PlatformName(platform)},
-         {"productId", purchase.productId},
-         {"orderId", OrderIdOf(purchase)},
-         {"token", purchase.token},
-         {"receipt", purchase.receipt},
-         {"signature", purchase.signature},
-         {"adjustS2SEnabled", TarnwickAnalyticsManager::GetInstance()->GetAdjustS2SEnabledStatus()}});
+    EngineDictionary* request = ValidationRequest(purchase, platform);
     if (HasBundle(*pack)) {
         tree::Set(request, "bundle", pack->bundle);
         tree::Set(request, "tier", "tier" + std::to_string(TarnwickRewardsClubManager::GetInstance()->GetTier()));
@@ -115,16 +120,9 @@ void TWInAppManager::ValidatePurchase(const StorePurchase& purchase, TWCoinPacka
 }
 
 void TWInAppManager::ValidateSalePurchase(const StorePurchase& purchase, TWCoinPackageVO* pack, TWSaleVO* sale) {
-    EngineDictionary* request = tree::MakeDictionary(
-        {{"platform", PlatformName(platform)},
-         {"productId", purchase.productId},
-         {"orderId", OrderIdOf(purchase)},
-         {"token", purchase.token},
-         {"receipt", purchase.receipt},
-         {"signature", purchase.signature},
-         {"adjustS2SEnabled", TarnwickAnalyticsManager::GetInstance()->GetAdjustS2SEnabledStatus()},
-         {"saleID", sale->saleID},
-         {"saleData", sale->saleData}});
+    EngineDictionary* request = ValidationRequest(purchase, platform);
+    tree::Set(request, "saleID", sale->saleID);
+    tree::Set(request, "saleData", sale->saleData);
     SendValidation(kValidateSale, purchase, *pack, request, sale->isOOC);
 }
 

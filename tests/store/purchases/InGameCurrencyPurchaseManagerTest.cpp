@@ -53,7 +53,7 @@ protected:
 
     /// On the server and in the app, as after a save.
     [[nodiscard]] bool GiveCoins(std::int64_t coins) {
-        Play("wait saved\ncoins " + std::to_string(coins));
+        Play("wait saved\ncoins " + std::to_string(coins) + "\nwait saved");
         return AppCoins() == coins && Server().GetCoins(kPlayerKey) == coins;
     }
 
@@ -68,10 +68,11 @@ protected:
         return RunUntil([&] { return cart.heard.size() == lines && !Manager().IsPurchaseInFlight(); });
     }
 
+    /// Until no save or fetch is under way and nothing is unsent.
     [[nodiscard]] bool RunUntilSaved() {
-        tarnwick::TWUserDataManager& player = *tarnwick::TWGame::GetUserDataManager();
-        player.SaveOffsetUserData();
-        return RunUntil([&] { return !player.getOffsetServerCallInProgress(); });
+        tarnwick::TWGame::GetUserDataManager()->SaveOffsetUserData();
+        Play("wait saved");
+        return !testing::Test::HasFatalFailure();
     }
 
     RecordingCart cart;
