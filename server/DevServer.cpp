@@ -108,6 +108,11 @@ void DevServer::ForgetRecords() {
     });
 }
 
+std::pair<long, long> DevServer::CountHandshakes() const {
+    const Listener::Handshakes handshakes = parts->listener.CountHandshakes();
+    return {handshakes.full, handshakes.resumed};
+}
+
 std::int64_t DevServer::GetCoins(const std::string& playerKey) {
     return parts->Locked([&](Dispatcher& dispatcher) {
         Store& store = dispatcher.world.store;

@@ -4,6 +4,7 @@
 #include "server/Registry.h"
 #include "server/World.h"
 #include "server/methods/DailyChallenges.h"
+#include "server/methods/Sales.h"
 
 #include <fstream>
 
@@ -67,6 +68,7 @@ void RegisterConfiguration(Registry& registry) {
     registry.AddMethod("machineConfig.getAllMachineConfig", GetMachineConfig);
     registry.AddMethod("TimeEventData.getEvents", [](const RpcCall& call) {
         if (AsksForDailyChallenges(call)) return DailyChallengeEvents(call);
+        if (AsksForLimitedTimeEvents(call)) return LimitedTimeEvents(call);
         return MakeObject({{"status", true}, {"events", call.world.data.File("timedEvents")}});
     });
     registry.AddMethod("MarketingEvents.getAllEvents", [](const RpcCall& call) {

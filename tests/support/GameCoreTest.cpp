@@ -12,7 +12,8 @@ namespace test {
 
 GameCoreTest::GameCoreTest() : GameCoreTest(std::make_unique<TestGameDelegate>()) {}
 
-GameCoreTest::GameCoreTest(std::unique_ptr<tarnwick::TWGameDelegate> appDelegate) {
+GameCoreTest::GameCoreTest(std::unique_ptr<tarnwick::TWGameDelegate> appDelegate, host::FrameSize frameSize)
+    : HostTest(frameSize) {
     const host::FrameSize size = Host().GetFrameSize();
     EngineView::Shared().SetFrameSize(size.width, size.height);
     delegate = dynamic_cast<TestGameDelegate*>(appDelegate.get());
