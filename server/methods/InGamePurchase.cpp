@@ -1,6 +1,7 @@
 // Items bought with coins inside a game. The server takes the price and gives the power-ups; a player who cannot pay
 // is told "outofcredits" and keeps everything.
 
+#include "server/Bookings.h"
 #include "server/PlayerRecord.h"
 
 namespace server {
@@ -15,11 +16,11 @@ const Json::Value& RowOf(World& world, const char* sheet, const std::string& id)
 
 /// The power-ups are shared out as the reward's distribution says, the rest going to the first kind.
 Json::Value AddPowerUps(Json::Value counts, const Json::Value& reward) {
-    std::int64_t left = ToInt64(reward["count"]);
+    std::int64_t left = ReadCount(reward["count"], "reward count");
     const Json::Value& shares = reward["powerupDistribution"];
     const std::vector<std::string> kinds = shares.isObject() ? shares.getMemberNames() : std::vector<std::string>();
     for (const std::string& kind : kinds) {
-        const std::int64_t share = std::min(std::max<std::int64_t>(ToInt64(shares[kind]), 0), left);
+        const std::int64_t share = std::min(ReadCount(shares[kind], "reward share"), left);
         counts[kind] = std::to_string(ToInt64(counts[kind]) + share);
         left -= share;
     }
@@ -35,13 +36,15 @@ Json::Value BuyItem(const RpcCall& call) {
     if (reward.isNull()) return MakeObject({{"error", "no such item"}});
 
     PlayerRecord player(call);
-    const std::int64_t price = std::max<std::int64_t>(ToInt64(item["sink_value"]), 0);
+    const std::int64_t price = ReadCount(item["sink_value"], "item price");
     if (player.Number("coins") < price) return MakeObject({{"error", "outofcredits"}});
     player.Add("coins", -price);
     const Json::Value counts = AddPowerUps(player.Document("powerUps"), reward);
     player.SetDocument("powerUps", counts);
     player.Save();
-    return MakeObject({{"id", itemId}, {"count", std::to_string(ToInt64(reward["count"]))}, {"powerUps_", counts}});
+    call.world.Log("sold " + itemId + " for " + std::to_string(price) + " coins");
+    return MakeObject(
+        {{"id", itemId}, {"count", std::to_string(ReadCount(reward["count"], "reward count"))}, {"powerUps_", counts}});
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The store's purchases: each receipt is checked against the store's signature, and each store token is booked once.
 // A repeat of a token that was booked (a retry after a lost reply, or the store reporting it again after a restart)
-// answers as before with "alreadyApplied" and books nothing.
+// answers as the first time did, with "alreadyApplied", and books nothing.
 
+#include "server/Bookings.h"
 #include "server/Digests.h"
 #include "server/PlayerRecord.h"
 
@@ -12,8 +13,6 @@
 namespace server {
 namespace {
 
-/// The booked tokens: {"playerKey", "data"}.
-constexpr char kTokens[] = "purchaseTokens";
 constexpr double kMonetizationPerDollar = 0.2;
 
 Json::Value Failed(const std::string& error) { return MakeObject({{"status", "failed"}, {"error", error}}); }
@@ -48,9 +47,9 @@ std::int64_t CoinsOf(World& world, const Json::Value& pack, const Json::Value* b
         const Json::Value* offer = FindObject(world.data.File("sales"), [&](const Json::Value& node) {
             return !offerId.empty() && node["offerId"].asString() == offerId && node.isMember("coin");
         });
-        if (offer) return ToInt64((*offer)["coin"]);
+        if (offer) return ReadCount((*offer)["coin"], "sale pack coins");
     }
-    return ToInt64(pack["value"]);
+    return ReadCount(pack["value"], "pack coins");
 }
 
 /// Whether the receipt is the store's, for this product and token.
@@ -68,47 +67,51 @@ std::string Text(double value) {
     return text.str();
 }
 
+/// Books the pack for the player: its coins, and the counts of the sale it came from.
+Json::Value Book(const RpcCall& call, const Json::Value& order, const Json::Value& pack, bool asSale) {
+    const std::string blobText = asSale ? order["saleData"].asString() : "";
+    const std::optional<Json::Value> blob = blobText.empty() ? std::nullopt : ParseJson(blobText);
+    const bool hasBlob = blob && blob->isObject();
+    const std::int64_t coins = CoinsOf(call.world, pack, hasBlob ? &*blob : nullptr);
+    const double price = pack["price"].asDouble();
+
+    PlayerRecord player(call);
+    const double factor =
+        std::atof(player.Text("monetization_factor").c_str()) + std::round(price) * kMonetizationPerDollar;
+    player.Add("coins", coins);
+    // The counts of each sale's purchases are the server's to keep.
+    if (hasBlob && (*blob)["saleData"].isObject()) player.SetDocument("saleData", (*blob)["saleData"]);
+    player.Save();
+    call.world.Log("booked " + std::to_string(coins) + " coins for store token " + order["token"].asString());
+
+    Json::Value data = MakeObject({{"coins", std::to_string(coins)},
+                                   {"powerup", "0"},
+                                   {"daubAlertTime", "0"},
+                                   {"LoyaltyPoint", "0"},
+                                   {"initialValue", std::to_string(ReadCount(pack["value"], "pack coins"))},
+                                   {"amount", Text(price)},
+                                   {"monetizationFactor", Text(factor)},
+                                   {"isSandbox", false},
+                                   {"isFreeTrial", false},
+                                   {"alreadyApplied", false}});
+    if (!blobText.empty()) data["saleData"] = blobText;
+    return Succeeded(data);
+}
+
 Json::Value Validate(const RpcCall& call, bool asSale) {
     const Json::Value& order = call.Param(1);
     if (!order.isObject() || !IsGenuine(order)) return Failed("the receipt is not the store's");
     const Json::Value& pack = PackOf(call.world, order["productId"].asString());
     if (pack.isNull()) return Failed("no such product");
 
-    PlayerRecord player(call);
-    const std::string token = order["token"].asString();
-    const Json::Value booked = call.world.store.Get(kTokens, token);
-    if (!booked.isNull()) {
-        if (booked["playerKey"].asString() != player.Key()) return Failed("bought by another player");
-        Json::Value data = booked["data"];
-        data["alreadyApplied"] = true;
-        return Succeeded(data);
-    }
-
-    const std::string blobText = asSale ? order["saleData"].asString() : "";
-    const std::optional<Json::Value> blob = blobText.empty() ? std::nullopt : ParseJson(blobText);
-    const bool hasBlob = blob && blob->isObject();
-    const std::int64_t coins = CoinsOf(call.world, pack, hasBlob ? &*blob : nullptr);
-    const double price = pack["price"].asDouble();
-    const double factor =
-        std::atof(player.Text("monetization_factor").c_str()) + std::round(price) * kMonetizationPerDollar;
-    player.Add("coins", coins);
-    // The counts of each sale's purchases are the server's to keep.
-    if (hasBlob && (*blob)["saleData"].isObject()) player.SetDocument("saleData", (*blob)["saleData"]);
-
-    Json::Value data = MakeObject({{"coins", std::to_string(coins)},
-                                   {"powerup", "0"},
-                                   {"daubAlertTime", "0"},
-                                   {"LoyaltyPoint", "0"},
-                                   {"initialValue", std::to_string(ToInt64(pack["value"]))},
-                                   {"amount", Text(price)},
-                                   {"monetizationFactor", Text(factor)},
-                                   {"isSandbox", false},
-                                   {"isFreeTrial", false}});
-    if (!blobText.empty()) data["saleData"] = blobText;
-    call.world.store.Put(kTokens, token, MakeObject({{"playerKey", player.Key()}, {"data", data}}));
-    player.Save();
-    data["alreadyApplied"] = false;
-    return Succeeded(data);
+    // A store token is one payment: the first validation books it, every later one is told that it was.
+    bool bookedNow = false;
+    Json::Value reply = BookOnce(call, "store token " + order["token"].asString(), [&] {
+        bookedNow = true;
+        return Book(call, order, pack, asSale);
+    });
+    if (!bookedNow) reply["data"]["alreadyApplied"] = true;
+    return reply;
 }
 
 } // namespace

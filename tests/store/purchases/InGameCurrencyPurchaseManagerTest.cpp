@@ -9,6 +9,7 @@
 #include "server/World.h"
 #include "store/purchases/InGameCurrencyCartControllerDelegate.h"
 #include "tests/support/GameCoreTest.h"
+#include "tests/support/NotificationCounter.h"
 
 #include <gmock/gmock.h>
 
@@ -33,7 +34,10 @@ struct RecordingCart : velisto::InGameCurrencyCartControllerDelegate {
 class InGameCurrencyPurchaseManagerTest : public test::GameCoreTest {
 protected:
     void SetUp() override {
+        const test::NotificationCounter fullSaves(tarnwick::TWUserDataManager::kFullSaveCompleted);
         ASSERT_NO_FATAL_FAILURE(Load());
+        // A new player's first full save carries the whole record, coins too: its reply must not land on the test's.
+        ASSERT_TRUE(RunUntil([&] { return fullSaves.count > 0; }));
         Manager().Init();
         ASSERT_TRUE(GiveCoins(10000));
     }

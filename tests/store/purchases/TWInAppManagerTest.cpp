@@ -86,7 +86,8 @@ TEST_F(TWInAppManagerTest, APackIsBookedOnceByTheServerThenFinishedInTheStoreAnd
     EXPECT_THAT(LocalData(), HasSubstr(R"("coin_pack_2":{"playerKey":"player1"})"));
     ASSERT_TRUE(RunUntilTraced("PurchaseValidatingCompleted+ NormalPurchaseSuccess-"));
     EXPECT_EQ(ServerGain(), kPackCoins);
-    EXPECT_EQ(Delegate().spinners, 0);
+    // The sales' own spinner stays until the record has come back.
+    EXPECT_TRUE(RunUntil([&] { return Delegate().spinners == 0; }));
     EXPECT_EQ(Store().CountUnfinished(), 0);
     ASSERT_EQ(Java().CallsTo("Finish").size(), 1u);
     EXPECT_TRUE(Java().CallsTo("Finish").front().Bool(1)) << "a coin pack is consumed";
