@@ -71,6 +71,7 @@ Names ValuesOf(Player& player, const std::string& key) {
     server::DevServer& server = player.GetHost().GetServer();
     if (key == "screen") return probe::ScreenNames();
     if (key == "popup") return probe::PopupNames();
+    if (key == "frames") return {std::to_string(player.GetFrameCount())};
     if (key == "coins") return {std::to_string(probe::Coins())};
     if (key == "xp") return {std::to_string(probe::Xp())};
     if (key == "level") return {std::to_string(probe::Level())};

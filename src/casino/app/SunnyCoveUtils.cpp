@@ -190,9 +190,9 @@ EngineDictionary* SunnyCoveUtils::GetLimtedTimeUnlockMachines() {
     for (const LTEMEventVO* event : tree::Each<LTEMEventVO>(load.infoEvents)) {
         const LTInfoVO* info = event->getLTInfoVO();
         if (!info || info->GetInfoType() != LTInfoVO::kMachineUnlock) continue;
-        if (event->currentEndTime <= PlayerService().GetCurrentServerTime()) continue;
+        if (event->infoEndTime <= PlayerService().GetCurrentServerTime()) continue;
         for (const EngineObject* index : tree::Children(info->machinesToUnlock)) {
-            tree::Set(endTimes, std::to_string(tree::Int(index)), event->currentEndTime);
+            tree::Set(endTimes, std::to_string(tree::Int(index)), event->infoEndTime);
         }
     }
     return endTimes;

@@ -45,6 +45,7 @@
 #include "store/sales/LTEMEventVO.h"
 #include "store/sales/LTEventManager.h"
 #include "store/sales/LTInfoPopup.h"
+#include "store/sales/LTInfoVO.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/TWButton.h"
 #include "ui/widgets/TWWidgetsManager.h"
