@@ -51,6 +51,8 @@ public:
     void Post(const std::string& text);
     void RunScript(const std::string& script);
     void SetMode(Mode mode) { nextMode = mode; }
+    /// Whose callbacks the view on show reports to.
+    Mode GetMode() const { return mode; }
 
     // From the page, on any thread
     void FromPage(const std::string& text);
