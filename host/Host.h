@@ -34,7 +34,7 @@ struct HostOptions {
     std::filesystem::path buildDirectory;
     std::string packageName = "package.zip";
     FrameSize size;
-    /// The device's identifiers are drawn from it.
+    /// The device's identifiers are drawn from it, and with one the server's first new player has a fixed key.
     unsigned seed = 0;
 };
 

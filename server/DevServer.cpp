@@ -105,6 +105,7 @@ void DevServer::ForgetRecords() {
     parts->Locked([](Dispatcher& dispatcher) {
         dispatcher.requests.clear();
         dispatcher.world.tracked.clear();
+        dispatcher.world.log.clear();
     });
 }
 

@@ -98,8 +98,8 @@ public:
     int CountRequests(const std::string& name) const;
     /// The JSON text of everything that a tracker ("analytics", "sales" or "errors") has accepted, item by item.
     std::vector<std::string> GetTracked(const std::string& tracker) const;
-    /// Drops the requests and tracked items kept so far, which only tests read. The latest ten thousand of each kind
-    /// are kept at most.
+    /// Drops the requests, tracked items and log lines kept so far, which only tests read. The latest ten thousand of
+    /// each kind are kept at most.
     void ForgetRecords();
     /// The TLS handshakes that the server has completed: in full, and those that resumed an earlier session.
     std::pair<long, long> CountHandshakes() const;

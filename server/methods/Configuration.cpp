@@ -19,7 +19,7 @@ std::string StampOf(const Json::Value& data) { return "v" + std::to_string(std::
 Json::Value Identify(const RpcCall& call) {
     Store& store = call.world.store;
     const std::string device = call.Param(3).isObject() ? call.Param(3)["vendorId"].asString() : "";
-    const std::string platformId = IdentifyPlayer(store, call.Param(2).asString(), device);
+    const std::string platformId = IdentifyPlayer(call.world, call.Param(2).asString(), device);
     Json::Value ids = store.Get(kIdentities, platformId);
     ids["tw_id"] = platformId;
     return ids;

@@ -21,6 +21,7 @@ GameCoreTest::GameCoreTest(std::unique_ptr<tarnwick::TWGameDelegate> appDelegate
     // Launching makes the error reporter on the main thread before any transfer can report; so must a test that
     // sends without launching, or the first failing worker makes it, and its observers, under the main loop's feet.
     tarnwick::TWInhouseErrorTracker::GetInstance();
+    Server().WithWorld([](server::World& world) { world.presetPlayerKeys = {kPlayerKey}; });
 }
 
 GameCoreTest::~GameCoreTest() = default;
