@@ -3,6 +3,7 @@
 #include "data/config/TWCoinPackageVO.h"
 #include "data/config/TWLocalCurrencyVO.h"
 #include "data/player/TWUserData.h"
+#include "engine/base/Clock.h"
 #include "engine/base/EngineDictionary.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
@@ -74,6 +75,12 @@ protected:
 
     std::int64_t ServerGain() { return Server().GetCoins(kPlayerKey) - coinsBefore; }
 
+    int MarketingCancels() {
+        int count = 0;
+        for (const auto& call : Java().CallsTo("LogCustomEvent")) count += call.Text(0) == "purchase_cancelled";
+        return count;
+    }
+
     std::string LocalData() const { return test::ReadFile(Documents() / TWInAppManager::kLocalDataFile); }
 
     PurchaseTrace notifications;
@@ -103,7 +110,7 @@ TEST_F(TWInAppManagerTest, APackIsBookedOnceByTheServerThenFinishedInTheStoreAnd
     EXPECT_THAT(request.body, HasSubstr(R"("adjustS2SEnabled")"));
 }
 
-TEST_F(TWInAppManagerTest, ASourceIsCutToThirtyTwoCharactersAndAnEmptyOneIsNotSet) {
+TEST_F(TWInAppManagerTest, ASourceIsCutToThirtyTwoCharactersAndCancelsReachMarketingOnceADay) {
     const std::pair<std::string, std::string> kSources[] = {
         {"", "not_set"},
         {"DailyBonusScreen", "DailyBonusScreen"},
@@ -115,6 +122,12 @@ TEST_F(TWInAppManagerTest, ASourceIsCutToThirtyTwoCharactersAndAnEmptyOneIsNotSe
         EXPECT_EQ(Pack()->purchaseInitiatedFrom, reported);
         ASSERT_TRUE(RunUntilTraced("PurchaseCancelled+"));
     }
+    EXPECT_EQ(MarketingCancels(), 1);
+    engine::Clock::Advance(std::chrono::hours(24));
+    notifications.trace.clear();
+    Buy(BillingStore::Outcome::Cancel);
+    ASSERT_TRUE(RunUntilTraced("PurchaseCancelled+"));
+    EXPECT_EQ(MarketingCancels(), 2);
 }
 
 TEST_F(TWInAppManagerTest, AValidationWhoseReplyIsLostIsSentAgainAndAnsweredAsAlreadyApplied) {
