@@ -238,6 +238,19 @@ TEST_F(TWInAppManagerTest, ASalePackIsValidatedAsASaleAndItsRecordClosedOnFile) 
     });
 }
 
+TEST_F(TWInAppManagerTest, ASaleLeftOpenByAKillDoesNotMakeTheNextPurchaseOfItsPackASale) {
+    Store().SetNextOutcome(BillingStore::Outcome::Cancel);
+    Manager().BuyProductWithSale(kPackId, "offer_7", "sale.big499", "SalePopup", "60000", "{}", false);
+    ASSERT_EQ(tree::Object<TWSaleVO>(Manager().getSaleVOs(), kPackId)->state, TWSaleVO::kStateOpen);
+    ASSERT_TRUE(RunUntilTraced("PurchaseCancelled+"));
+    // As a kill between the store's sheet and its answer leaves it.
+    tree::Object<TWSaleVO>(Manager().getSaleVOs(), kPackId)->SetStatus(TWSaleVO::kStateOpen);
+    notifications.trace.clear();
+    Buy();
+    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingCompleted+ NormalPurchaseSuccess-"));
+    EXPECT_EQ(Server().CountRequests("InappPurchaseV2.validateSale"), 0);
+}
+
 /// A purchase that another player of the device left unfinished waits for that player.
 class TWInAppManagerOtherPlayerTest : public TWInAppManagerTest {
 protected:
