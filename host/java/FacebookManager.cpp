@@ -1,21 +1,145 @@
 #include "host/Host.h"
 #include "host/java/JavaClasses.h"
+#include "host/views/AlertView.h"
+#include "jni/TWFacebookManagerJni.h"
+
+#include <memory>
 
 namespace host {
+namespace {
+
+// What the social network's SDK keeps for the player of this host.
+struct SocialAccount {
+    std::mutex mutex;
+    bool loggedIn = false;
+    bool friendsGranted = false;
+};
+
+constexpr const char* kUserId = "100001";
+constexpr const char* kFirstName = "Sunny";
+constexpr const char* kLastName = "Tester";
+
+} // namespace
 
 void DefineFacebookManager(Host& host) {
+    const auto account = std::make_shared<SocialAccount>();
+    const auto isLoggedIn = [account] {
+        const std::lock_guard lock(account->mutex);
+        return account->loggedIn;
+    };
+    const auto whenLoggedIn = [isLoggedIn](std::string text) {
+        return [isLoggedIn, text] { return isLoggedIn() ? text : std::string(); };
+    };
+    const auto setLoggedIn = [account](bool loggedIn) {
+        const std::lock_guard lock(account->mutex);
+        account->loggedIn = loggedIn;
+        if (!loggedIn) account->friendsGranted = false;
+    };
+    // The network's own login dialog, drawn by the host as the phone would draw it.
+    const auto login = [&host, setLoggedIn] {
+        const auto accept = [setLoggedIn] {
+            setLoggedIn(true);
+            tarnwick::nativeLogInSuccessCallBack();
+        };
+        host.Post([&host, accept] {
+            host.Find<AlertView>()->Show({"Log in with the social network",
+                                          "Sunny Cove would like your public profile and friends list.",
+                                          {{"Cancel", &tarnwick::nativeLogInFailCallBack}, {"Continue", accept}}});
+        });
+    };
+    const auto logout = [&host, setLoggedIn] {
+        setLoggedIn(false);
+        host.Post(&tarnwick::nativeLogOutSuccessCallBack);
+    };
+    const auto populateUser = [&host, isLoggedIn] {
+        host.Post(isLoggedIn() ? &tarnwick::nativeUserDetailsCallBack
+                               : &tarnwick::nativeUserDetailsFetchFailedCallBack);
+    };
+    const auto populateFriends = [&host, account](const engine::java::Arguments& arguments) {
+        {
+            const std::lock_guard lock(account->mutex);
+            if (arguments.Bool(0) && account->loggedIn) account->friendsGranted = true;
+        }
+        host.Post(&tarnwick::nativeFriendsReceivedCallBack);
+    };
+    const auto friendsGranted = [account] {
+        const std::lock_guard lock(account->mutex);
+        return account->loggedIn && account->friendsGranted;
+    };
+    const auto invite = [&host] { host.Post(&tarnwick::nativeInviteCancelledCallBack); };
+    const auto sendGift = [&host] { host.Post(&tarnwick::nativeSendGiftFailedCallBack); };
+    const auto requestGift = [&host] { host.Post(&tarnwick::nativeRequestGiftFailedCallBack); };
+    const auto loadRequests = [&host] { host.Post(&tarnwick::nativeAppRequestCallBack); };
+    const auto deleteRequest = [&host] { host.Post(&tarnwick::nativeDeleteAppRequestFailedCallBack); };
+    const auto publish = [&host] { host.Post(&tarnwick::nativePublishedFailedCallBack); };
+    const auto graphCall = [&host] { host.Post(&tarnwick::nativeCustomGraphAPICallFailedCallBack); };
+    const auto appInvite = [&host] { host.Post(&tarnwick::nativeAppInviteFailedCallBack); };
+
+    constexpr const char* kGift =
+        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)V";
     const std::vector<JavaLayer::Row> methods = {
-        {"IsLoggedIn", "()Z", false},
-        {"GetUserID", "()Ljava/lang/String;", ""},
-        {"GetFirstName", "()Ljava/lang/String;", ""},
-        {"GetLastName", "()Ljava/lang/String;", ""},
-        {"GetUserName", "()Ljava/lang/String;", ""},
+        {"IsLoggedIn", "()Z", isLoggedIn},
+        {"OpenSessionWithAllowLoginUI", "(Z)Z", isLoggedIn},
+        {"DoFBLoginWithPermissions", "()V", login},
+        {"DoFBLogOut", "()V", logout},
+        {"CloseSession", "()V", [setLoggedIn] { setLoggedIn(false); }},
+        {"SetReadPermissions", "([Ljava/lang/String;)V"},
+        {"GetUserPermission", "(Ljava/lang/String;Z)V",
+         [&host] { host.Post(&tarnwick::nativeGetUserPermisionSuccessCallBack); }},
+        {"HasGranted", "(Ljava/lang/String;)Z", false},
+        {"HasDeclined", "(Ljava/lang/String;)Z", false},
+        {"HadFriendsPermissionGranted", "()Z", friendsGranted},
+        {"RequestFBForReadPermission", "([Ljava/lang/String;)V"},
+        {"RequestFBForPublishPermission", "([Ljava/lang/String;)V"},
+        {"ForceFBRequestForReadPermission", "([Ljava/lang/String;)V"},
+        {"ForceFBRequestForPublishPermission", "([Ljava/lang/String;)V"},
+        {"PopulateUserDetails", "()V", populateUser},
+        {"GetUserID", "()Ljava/lang/String;", whenLoggedIn(kUserId)},
+        {"GetSessionUserId", "()Ljava/lang/String;", whenLoggedIn(kUserId)},
+        {"GetFirstName", "()Ljava/lang/String;", whenLoggedIn(kFirstName)},
+        {"GetLastName", "()Ljava/lang/String;", whenLoggedIn(kLastName)},
+        {"GetUserName", "()Ljava/lang/String;", whenLoggedIn(std::string(kFirstName) + " " + kLastName)},
         {"GetGender", "()Ljava/lang/String;", ""},
-        {"GetEmail", "()Ljava/lang/String;", ""},
+        {"GetEmail", "()Ljava/lang/String;", whenLoggedIn("sunny.tester@example.com")},
+        {"PopulateFriendsDetails", "(Z)V", populateFriends},
+        {"GetFriendsData", "()[Ljava/lang/String;", engine::java::StringArray{}},
+        {"GetFriendsName", "()[Ljava/lang/String;", engine::java::StringArray{}},
         {"GetFriendsCount", "()I", 0},
+        {"GetPlayingFriendsList", "()Ljava/lang/String;", "[]"},
+        {"GetNonPlayingFriendsCount", "()I", 0},
+        {"GetNonPlayingFriendsName", "(I)Ljava/lang/String;", ""},
+        {"GetNonPlayingFriendsID", "(I)Ljava/lang/String;", ""},
+        {"GetInvitableFriends", "()Ljava/lang/String;", "[]"},
+        {"TWSetFriendListLimits", "(IIII)V"},
+        {"GetFBAccessToken", "()Ljava/lang/String;", whenLoggedIn("host-social-token")},
+        {"GetAttributionId", "()Ljava/lang/String;", ""},
         {"SetUserId", "(Ljava/lang/String;)V"},
+        {"SendOrRequestGift", kGift,
+         [sendGift, requestGift](const engine::java::Arguments& arguments) {
+             arguments.Text(0) == "request" ? requestGift() : sendGift();
+         }},
+        {"SendGift", kGift, sendGift},
+        {"RequestGift", kGift, requestGift},
+        {"GetAppRequests", "()V", loadRequests},
+        {"GetAppRequestArraySize", "()I", 0},
+        {"GetAppRequestsData", "(ILjava/lang/String;)Ljava/lang/String;", ""},
+        {"DeleteAppRequest", "(Ljava/lang/String;)V", deleteRequest},
+        {"InviteFriends", "(Ljava/lang/String;)V", invite},
+        {"InviteFriends", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)V", invite},
+        {"SendAppInviteNativeUIWithAppLinkURL", "(Ljava/lang/String;Ljava/lang/String;)V", appInvite},
+        {"PublishToFeed", "([Ljava/lang/String;[Ljava/lang/String;)V", publish},
+        {"PublishToFeedInBackground", "([Ljava/lang/String;[Ljava/lang/String;Z)V", publish},
+        {"TWPublishOpenGraphStory", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", publish},
+        {"TWPublishOpenGraphStoryExplicit",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Z)V", publish},
+        {"TWCustomGraphAPICall", "(Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;[Ljava/lang/String;)V",
+         graphCall},
         {"FbLogEvent", "([Ljava/lang/String;[Ljava/lang/String;Ljava/lang/String;D)V"},
         {"FbLogPurchase", "(DLjava/lang/String;Ljava/lang/String;)V"},
+        {"ShowFBLikeButton", "(Ljava/lang/String;III)V"},
+        {"HideFBLikeButton", "()V"},
+        {"ShowShareButtonWithURL", "(Ljava/lang/String;III)V"},
+        {"HideShareButtonWithURL", "()V"},
     };
     host.GetJava().Define("com/velisto/vlsjavalib/TWFacebookManager", methods);
 }

@@ -48,6 +48,7 @@ constexpr std::pair<const char*, std::string Settings::*> kTextFields[] = {
     {"verificationErrorOwner", &Settings::verificationErrorOwner},
     {"mallMessageErrorOwner", &Settings::mallMessageErrorOwner},
     {"mallPageErrorOwner", &Settings::mallPageErrorOwner},
+    {"socialErrorOwner", &Settings::socialErrorOwner},
 };
 
 } // namespace

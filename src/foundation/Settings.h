@@ -60,6 +60,8 @@ struct Settings {
     /// Of the loyalty mall's messages that fail their checks, and of what its page reports.
     std::string mallMessageErrorOwner;
     std::string mallPageErrorOwner;
+    /// Of what the social network's Java layer reports.
+    std::string socialErrorOwner;
 
     /// What the text lacks stays empty.
     static Settings Parse(const std::string& json);
