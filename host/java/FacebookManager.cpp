@@ -15,6 +15,7 @@ struct SocialAccount {
     bool friendsGranted = false;
 };
 
+constexpr const char* kClass = "com/velisto/vlsjavalib/TWFacebookManager";
 constexpr const char* kUserId = "100001";
 constexpr const char* kFirstName = "Sunny";
 constexpr const char* kLastName = "Tester";
@@ -27,8 +28,13 @@ void DefineFacebookManager(Host& host) {
         const std::lock_guard lock(account->mutex);
         return account->loggedIn;
     };
-    const auto whenLoggedIn = [isLoggedIn](std::string text) {
-        return [isLoggedIn, text] { return isLoggedIn() ? text : std::string(); };
+    // Asked through the layer, so that a script's `social login` or `social logout` holds for the profile too.
+    const auto sessionOpen = [&host] {
+        const auto answer = host.GetJava().CallStatic({kClass, "IsLoggedIn", "()Z"}, {});
+        return answer && std::get_if<bool>(&*answer) && std::get<bool>(*answer);
+    };
+    const auto whenLoggedIn = [sessionOpen](std::string text) {
+        return [sessionOpen, text] { return sessionOpen() ? text : std::string(); };
     };
     const auto setLoggedIn = [account](bool loggedIn) {
         const std::lock_guard lock(account->mutex);
@@ -51,20 +57,21 @@ void DefineFacebookManager(Host& host) {
         setLoggedIn(false);
         host.Post(&tarnwick::nativeLogOutSuccessCallBack);
     };
-    const auto populateUser = [&host, isLoggedIn] {
-        host.Post(isLoggedIn() ? &tarnwick::nativeUserDetailsCallBack
-                               : &tarnwick::nativeUserDetailsFetchFailedCallBack);
+    const auto populateUser = [&host, sessionOpen] {
+        host.Post(sessionOpen() ? &tarnwick::nativeUserDetailsCallBack
+                                : &tarnwick::nativeUserDetailsFetchFailedCallBack);
     };
-    const auto populateFriends = [&host, account](const engine::java::Arguments& arguments) {
-        {
+    const auto populateFriends = [&host, account, sessionOpen](const engine::java::Arguments& arguments) {
+        if (arguments.Bool(0) && sessionOpen()) {
             const std::lock_guard lock(account->mutex);
-            if (arguments.Bool(0) && account->loggedIn) account->friendsGranted = true;
+            account->friendsGranted = true;
         }
         host.Post(&tarnwick::nativeFriendsReceivedCallBack);
     };
-    const auto friendsGranted = [account] {
+    const auto friendsGranted = [account, sessionOpen] {
+        if (!sessionOpen()) return false;
         const std::lock_guard lock(account->mutex);
-        return account->loggedIn && account->friendsGranted;
+        return account->friendsGranted;
     };
     const auto invite = [&host] { host.Post(&tarnwick::nativeInviteCancelledCallBack); };
     const auto sendGift = [&host] { host.Post(&tarnwick::nativeSendGiftFailedCallBack); };
@@ -79,7 +86,7 @@ void DefineFacebookManager(Host& host) {
         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)V";
     const std::vector<JavaLayer::Row> methods = {
         {"IsLoggedIn", "()Z", isLoggedIn},
-        {"OpenSessionWithAllowLoginUI", "(Z)Z", isLoggedIn},
+        {"OpenSessionWithAllowLoginUI", "(Z)Z", sessionOpen},
         {"DoFBLoginWithPermissions", "()V", login},
         {"DoFBLogOut", "()V", logout},
         {"CloseSession", "()V", [setLoggedIn] { setLoggedIn(false); }},
@@ -141,7 +148,7 @@ void DefineFacebookManager(Host& host) {
         {"ShowShareButtonWithURL", "(Ljava/lang/String;III)V"},
         {"HideShareButtonWithURL", "()V"},
     };
-    host.GetJava().Define("com/velisto/vlsjavalib/TWFacebookManager", methods);
+    host.GetJava().Define(kClass, methods);
 }
 
 } // namespace host

@@ -219,6 +219,12 @@ TEST_F(SocialAdapter, TheHostsLoginDialogOpensAndClosesTheSession) {
                                                "FBSessionLogoutSuccess:true"}));
     EXPECT_FALSE(Adapter().IsLoggedIn());
     EXPECT_EQ(Adapter().GetUserID(), "");
+
+    // A script's account holds for the profile as well.
+    Play("social login");
+    EXPECT_EQ(Adapter().GetFirstName(), "Sunny");
+    Play("social logout");
+    EXPECT_EQ(Adapter().GetFirstName(), "");
 }
 
 } // namespace
