@@ -2,6 +2,7 @@
 // the record, and leave it when the client claims or deletes them. This server hands out none by itself: tests and
 // players' records bring them.
 
+#include "server/Bookings.h"
 #include "server/PlayerRecord.h"
 
 namespace server {
@@ -21,9 +22,12 @@ bool TakeReward(const RpcCall& call) {
     return true;
 }
 
+/// A repeated claim, such as the retry after a lost reply, is answered as the first was.
 Json::Value ClaimReward(const RpcCall& call) {
-    if (!TakeReward(call)) throw Refusal("no such reward");
-    return Accepted();
+    return BookOnce(call, "reward " + call.Text(0) + " " + call.Text(3), [&] {
+        if (!TakeReward(call)) throw Refusal("no such reward");
+        return Accepted();
+    });
 }
 
 Json::Value DeleteReward(const RpcCall& call) {
