@@ -29,11 +29,16 @@ void StartService() { static const Service service; }
 
 std::size_t Discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
 
-/// One POST of the same body through one handle kept for the process, which keeps its connection open.
+/// One POST of the same request (body, headers, compressed reply) through one handle kept for the process, which keeps
+/// its connection open.
 bool PostWithBareCurlOnce(const std::string& body) {
     static const std::string authority = server::Options().certificates / "cacert.pem";
     static CURL* const curl = curl_easy_init();
+    static curl_slist* const headers = curl_slist_append(
+        curl_slist_append(nullptr, "Content-Type: application/json-rpc"), "Accept: application/json-rpc");
     curl_easy_setopt(curl, CURLOPT_URL, GetSettings().playerServiceUrl.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "gzip");
     curl_easy_setopt(curl, CURLOPT_CAINFO, authority.c_str());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);

@@ -1,8 +1,12 @@
 // Memory over a long play: a seeded monkey plays a new player's game for 200,000 frames, and the memory after 20,000
-// frames is compared with that after 60,000 and 200,000. The app's own memory (its heap with the development
-// server's records for tests dropped, and what the process holds) should grow by at most 10%.
+// frames is compared with that after 60,000 and 200,000. The app's own memory should grow by at most 10%: its heap
+// with the development server's records for tests dropped, and less the pictures of the screen that the monkey left
+// open, which a phone keeps on its GPU and which differ from one screen to the next. What the process holds is
+// given beside it.
 
 #include "bench/Casino.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/EngineTextureCache.h"
 #include "host/Host.h"
 #include "server/DevServer.h"
 #include "tests/support/Paths.h"
@@ -11,7 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -26,11 +30,24 @@ struct Memory {
     double heap = 0;
     double resident = 0;
     double records = 0;
+    double textures = 0;
 };
+
+/// The pixels of the loaded pictures, in megabytes, as the texture cache reports them.
+double TextureMegabytes() {
+    double kibibytes = 0;
+    const engine::LogSink previous = engine::SetLogSink([&](const std::string& line) {
+        std::sscanf(line.c_str(), "Texture cache: %*d textures, %lf KiB", &kibibytes);
+    });
+    EngineTextureCache::Shared().LogContents();
+    engine::SetLogSink(previous);
+    return kibibytes / 1024;
+}
 
 double Megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
 
-/// Once the frames' work is done and the free memory given back, as the long-running trips measure it.
+/// Wherever the monkey left the game, once the frames' work is done and the free memory given back, as the machine
+/// trips measure it.
 Memory Measure(bench::Casino& casino) {
     server::DevServer& server = casino.Host().GetServer();
     glFinish();
@@ -42,6 +59,7 @@ Memory Measure(bench::Casino& casino) {
     malloc_trim(0);
     memory.heap = Megabytes(bench::HeapInUse());
     memory.resident = Megabytes(bench::ResidentBytes());
+    memory.textures = TextureMegabytes();
     return memory;
 }
 
@@ -64,12 +82,15 @@ void Play(benchmark::State& state) {
         state.counters["heap_with_records_MB" + after] = memories[index].heapWithRecords;
         state.counters["resident_MB" + after] = memories[index].resident;
         state.counters["records" + after] = memories[index].records;
+        state.counters["textures_MB" + after] = memories[index].textures;
     }
-    const double heapGrowth = memories.back().heap / memories.front().heap - 1;
-    const double residentGrowth = memories.back().resident / memories.front().resident - 1;
-    state.counters["heap_growth_%"] = heapGrowth * 100;
-    state.counters["resident_growth_%"] = residentGrowth * 100;
-    state.SetLabel(std::max(heapGrowth, residentGrowth) <= kMostGrowth ? "within the limit" : "above the limit");
+    const auto own = [](const Memory& memory) { return memory.heap - memory.textures; };
+    const double ownGrowth = own(memories.back()) / own(memories.front()) - 1;
+    state.counters["own_MB_after_20k"] = own(memories.front());
+    state.counters["own_MB_after_200k"] = own(memories.back());
+    state.counters["own_growth_%"] = ownGrowth * 100;
+    state.counters["resident_growth_%"] = (memories.back().resident / memories.front().resident - 1) * 100;
+    state.SetLabel(ownGrowth <= kMostGrowth ? "within the limit" : "above the limit");
 }
 
 /// Takes several minutes.

@@ -70,6 +70,14 @@ public:
         return nullptr;
     }
 
+    /// Whether any component has work under way on another thread.
+    bool IsAnyComponentBusy() const {
+        for (const auto& component : components) {
+            if (component->IsBusy()) return true;
+        }
+        return false;
+    }
+
     /// Runs a task on the main thread before the next frame; callable from any thread. Java answers arrive this way.
     void Post(std::function<void()> task);
 

@@ -443,6 +443,8 @@ void SCCMainLobbyView::OnViewUpdate() {
     if (!Utils()->getLoadingTransissionComplete()) Utils()->setLoadingTransissionComplete(true);
     MainLobbyView::OnViewUpdate();
     if (mainLobbyHud) mainLobbyHud->OnViewUpdate();
+    // The lounge's button ticks its pot every frame.
+    if (loungeButtonController) loungeButtonController->RefreshUI();
     if (getMainLobbyFlowCompleted() && !lobbyChecksHeld) RunLobbyChecks();
     UpdateClubPrompt();
     RunFirstEntryTasks();

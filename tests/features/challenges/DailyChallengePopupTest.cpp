@@ -1,5 +1,8 @@
 #include "features/challenges/DailyChallengePopup.h"
 
+#include "display/screens/VLSOverlayScreen.h"
+#include "display/screens/VLSScreenManager.h"
+#include "features/challenges/DCIntroUnlockWidgetView.h"
 #include "features/challenges/TWDailyChallengeRecords.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "tests/features/challenges/ChallengeTest.h"
@@ -77,6 +80,30 @@ TEST_P(DailyChallengePopupTest, TheAllCompletedNoticeCountsDownAndFetchesTheNext
               std::string::npos);
     ASSERT_TRUE(
         RunUntil([&] { return Challenges().IsQuestDataLoaded() && Challenges().getCurrentMegaChallengeData(); }));
+}
+
+TEST_P(DailyChallengePopupTest, TheRevealOpensTheChallengesAndOnlyThenDoSpinsCount) {
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    Record().DCInfoPopupShown = false;
+    Spin(100);
+    EXPECT_EQ(Progress("spins", "ct"), "");
+
+    Record().DCInfoPopupShown = true;
+    Challenges().CreateDailyChallengeIntroPopup();
+    auto* overlay = velisto::VLSScreenManager::GetInstance()->GetOverlay();
+    auto* unlock = dynamic_cast<tarnwick::DCIntroUnlockWidgetView*>(overlay->GetUpdatable("DCIntroUnlockView"));
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_EQ(unlock->GetEmitterCount(), 4u) << "the coin burst and three confetti";
+    ASSERT_TRUE(RunUntil([&] { return unlock->GetStep() >= 5; })) << "the curtain raiser hands over";
+    Frames(20);
+    Shot("challenges-" + Size() + "-unlock");
+    ASSERT_TRUE(RunUntil([&] { return !overlay->GetUpdatable("DCIntroUnlockView"); }));
+    Frames(400);
+    Shot("challenges-" + Size() + "-intro");
+    Tap("LetsGo");
+    ASSERT_TRUE(RunUntilShown(DCPopupType::kList));
+    Spin(100);
+    EXPECT_EQ(Progress("spins", "ct"), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DailyChallengePopupTest,

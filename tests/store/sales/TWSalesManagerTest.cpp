@@ -184,3 +184,55 @@ TEST_F(SalesManagerTest, PurchaseCountsKeepOnlyCurrentSalesAndCountTheBoughtPack
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SalesManagerTest, ASalesPacksArePushedIntoItsCartAndBuyingOneThereCountsForTheSale) {
+    Json::Value sale = Sale("spring", "sale", "", "", {"s1", "s2"});
+    sale["pushToCart"] = "coin";
+    Json::Value cart = Sale("cart", "", "", "", {"c1", "c2", "c3"});
+    cart["type"] = "coin";
+    std::string reply = Reply(List({sale}), List({cart}));
+    reply.insert(reply.size() - 1, R"(,"salesCartIndex":{"tier1":["2","0",9]})");
+    Receive(reply);
+
+    Sales().PushSaleToCart();
+    TWSalesVO* coinCart = Sales().GetPurchaseCartSale("coin");
+    EXPECT_EQ(tree::Text(coinCart->GetPackData(2), "offerId"), "s1");
+    EXPECT_EQ(tree::Text(coinCart->GetPackData(0), "offerId"), "s2");
+    EXPECT_EQ(tree::Text(coinCart->GetPackData(1), "offerId"), "c2");
+    EXPECT_TRUE(tree::Bool(coinCart->GetPackData(2), "salePushed"));
+
+    Tracker().TrackQueue();
+    Settle();
+    const std::size_t before = Server().GetTracked("sales").size();
+    Sales().Purchase(coinCart, 2, "purchase_cart", nullptr);
+    Sales().Purchase(coinCart, 1, "purchase_cart", nullptr);
+    Tracker().TrackQueue();
+    Settle();
+    const std::vector<std::string> tracked = Server().GetTracked("sales");
+    ASSERT_EQ(tracked.size(), before + 2);
+    EXPECT_THAT(tracked[before], testing::HasSubstr(R"("saleId":"spring")"));
+    EXPECT_THAT(tracked[before + 1], testing::HasSubstr(R"("saleId":"cart")"));
+
+    // With the sale gone, a pushed pack buys nothing.
+    Receive(Reply(List({}), List({cart})));
+    EngineDictionary* pushed = Sales().GetPurchaseCartSale("coin")->GetPackData(0);
+    pushed->Set("salePushed", velisto::VLSString::createWithBool(true));
+    Sales().Purchase(Sales().GetPurchaseCartSale("coin"), 0, "purchase_cart", nullptr);
+    EXPECT_EQ(Tracker().PendingCount(), 0U);
+}
+
+TEST_F(SalesManagerTest, ClosingTheNewPlayerSaleOffersTheOneTimeSaleAndReportsItShown) {
+    const std::string checksum = ServeSaleArchive(kArchive);
+    Receive(
+        Reply(List({Sale("new", "nps", Link(kArchive), checksum), Sale("once", "nps_ot", Link(kArchive), checksum)})));
+    TWSalesVO* oneTime = Sales().GetTaggedSale("nps_ot");
+    ASSERT_TRUE(oneTime->isAssetReady);
+    EXPECT_EQ(oneTime->openedAt, 0);
+    Sales().ExitSaleCart(Sales().GetTaggedSale("nps"), "main_lobby", kSaleTriggeredByTap, false);
+    EXPECT_NE(oneTime->openedAt, 0);
+    EXPECT_TRUE(RunUntil([&] { return Server().CountRequests("User.updateNpsotStatus") == 1; }));
+}
+
+} // namespace
