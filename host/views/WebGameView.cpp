@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "host/Host.h"
 #include "host/views/PageServer.h"
+#include "jni/LoyaltyMallWebViewActivityJni.h"
 #include "jni/NativeWebGameScreenJni.h"
 
 #include <httplib.h>
@@ -48,11 +49,11 @@ void WebGameView::FetchHeadless() {
         const httplib::Result result = client.Get(target);
         const bool found = result && result->status == 200;
         if (!found) engine::Log("the page %s did not load", target.c_str());
-        if (found && !current.expired()) {
-            host.Post([this, current] {
-                if (!current.expired()) PageLoaded();
-            });
-        }
+        if (current.expired()) return;
+        host.Post([this, current, found] {
+            if (current.expired()) return;
+            found ? PageLoaded() : PageFailed();
+        });
     }).detach();
 }
 
@@ -103,15 +104,23 @@ void WebGameView::FromPage(const std::string& text) {
     }
     switch (mode) {
     case Mode::Game: return dorodavir::nativeJSCallBack(text);
-    // The lounge and the mall have no callbacks yet.
-    case Mode::Lounge:
-    case Mode::LoyaltyMall: engine::Log("no callback takes this page's messages"); return;
+    case Mode::Lounge: return goldparlor::nativeLoungeJSCallBack(text);
+    case Mode::LoyaltyMall: return tarnwick::nativeLoyaltyMallJSCallBack(text);
     }
 }
 
 void WebGameView::PageLoaded() {
     ++loads;
-    if (mode == Mode::Game) host.Post(&dorodavir::nativeGameLoaded);
+    switch (mode) {
+    case Mode::Game: return host.Post(&dorodavir::nativeGameLoaded);
+    case Mode::Lounge: return host.Post(&goldparlor::nativeLoungeLoaded);
+    case Mode::LoyaltyMall: return host.Post(&tarnwick::nativeWebviewLoaded);
+    }
+}
+
+void WebGameView::PageFailed() {
+    // Only the mall's Java class reports a page that did not load.
+    if (mode == Mode::LoyaltyMall) host.Post(&tarnwick::nativeWebviewLoadError);
 }
 
 void WebGameView::RendererGone() { host.Post(&dorodavir::nativeHandleRenderProcessGone); }

@@ -54,6 +54,7 @@ public:
     // From the page, on any thread
     void FromPage(const std::string& text);
     void PageLoaded();
+    void PageFailed();
     void RendererGone();
 
     bool Exists() const { return exists; }

@@ -17,8 +17,18 @@ void OnMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, WebGam
     g_free(text);
 }
 
-void OnLoadChanged(WebKitWebView*, WebKitLoadEvent event, WebGameView* view) {
-    if (event == WEBKIT_LOAD_FINISHED) view->PageLoaded();
+constexpr const char* kLoadFailed = "sunnycove-load-failed";
+
+// A failed load is finished too: it is reported once, as a failure.
+void OnLoadChanged(WebKitWebView* webView, WebKitLoadEvent event, WebGameView* view) {
+    if (event == WEBKIT_LOAD_STARTED) g_object_set_data(G_OBJECT(webView), kLoadFailed, nullptr);
+    if (event == WEBKIT_LOAD_FINISHED && !g_object_get_data(G_OBJECT(webView), kLoadFailed)) view->PageLoaded();
+}
+
+gboolean OnLoadFailed(WebKitWebView* webView, WebKitLoadEvent, gchar*, GError*, WebGameView* view) {
+    g_object_set_data(G_OBJECT(webView), kLoadFailed, GINT_TO_POINTER(1));
+    view->PageFailed();
+    return FALSE;
 }
 
 void OnRendererGone(WebKitWebView*, WebKitWebProcessTerminationReason, WebGameView* view) { view->RendererGone(); }
@@ -56,6 +66,7 @@ void WebKitPage::MakeWebView() {
     webView = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content, nullptr));
     g_object_unref(content);
     g_signal_connect(webView, "load-changed", G_CALLBACK(OnLoadChanged), &view);
+    g_signal_connect(webView, "load-failed", G_CALLBACK(OnLoadFailed), &view);
     g_signal_connect(webView, "web-process-terminated", G_CALLBACK(OnRendererGone), &view);
     g_signal_connect(webView, "destroy", G_CALLBACK(OnDestroyed), &webView);
     // The view sits at the bottom of the frame, below the native HUD's height.

@@ -7,28 +7,44 @@
 #include "engine/base/EngineDictionary.h"
 #include "engine/java/JavaBridge.h"
 #include "engine/java/JniStrings.h"
+#include "features/loyalty/LoyaltyMallBaseWebViewScreen.h"
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSString.h"
+#include "games/lounge/LoungeWebViewBaseScreen.h"
 #include "games/web/WebviewBaseScreen.h"
 #include "lobby/hud/TWGenericHud.h"
 
-namespace dorodavir {
 namespace {
 
-constexpr engine::java::JavaClass kJava(WebviewBaseScreen::m_java_class);
+constexpr engine::java::JavaClass kJava(dorodavir::WebviewBaseScreen::m_java_class);
 constexpr const char* kTextArgument = "(Ljava/lang/String;)V";
+constexpr const char* kCreateView = "(Ljava/lang/String;Ljava/lang/String;IIZIZZIZ)V";
 
 std::int32_t Switch(bool on) { return on ? 1 : 0; }
 
+std::int32_t HeightOffset() { return velisto::EngineUtils::GetInstance()->getscreenHeightOffset(); }
+
+/// Java's threads have no autorelease pool: everything made here is owned until it is posted. A text that does not
+/// parse goes without "data" when the listener wants to hear of it.
+void PostPageMessage(const char* notification, const std::string& message, bool unparsedToo) {
+    const Ref<EngineObject> tree = velisto::VLSJSONParser::ParseDataWithoutAutorelease(message);
+    if (!tree && !unparsedToo) return;
+    const Ref<EngineDictionary> payload = MakeRef<EngineDictionary>();
+    if (tree) payload->Set("data", tree);
+    payload->Set("msg", MakeRef<velisto::VLSString>(message));
+    velisto::Post(notification, payload);
+}
+
 } // namespace
+
+namespace dorodavir {
 
 void LoadGameJni(const std::string& address, int width, int height, bool nativeHUD, bool providerPlayerId,
                  bool wideScreen, bool /*nativeAndroidWebView*/, int viewMode, bool dualOrientation) {
-    const std::int32_t heightOffset = velisto::EngineUtils::GetInstance()->getscreenHeightOffset();
-    kJava.Call("CreateView", "(Ljava/lang/String;Ljava/lang/String;IIZIZZIZ)V",
-               std::string(WebviewBaseScreen::kViewClass), address, std::int32_t{width}, std::int32_t{height},
-               nativeHUD, heightOffset, wideScreen, providerPlayerId, std::int32_t{viewMode}, dualOrientation);
+    kJava.Call("CreateView", kCreateView, std::string(WebviewBaseScreen::kViewClass), address, std::int32_t{width},
+               std::int32_t{height}, nativeHUD, HeightOffset(), wideScreen, providerPlayerId, std::int32_t{viewMode},
+               dualOrientation);
 }
 
 void ShowGameJni() { kJava.Call("ShowView", "()V"); }
@@ -65,15 +81,7 @@ void UpdateWebviewSizeJNI(int width, int height) {
     kJava.Call("UpdateWebviewSize", "(II)V", std::int32_t{width}, std::int32_t{height});
 }
 
-void nativeJSCallBack(const std::string& message) {
-    // Java's threads have no autorelease pool: everything made here is owned until it is posted.
-    const Ref<EngineObject> tree = velisto::VLSJSONParser::ParseDataWithoutAutorelease(message);
-    if (!tree) return;
-    const Ref<EngineDictionary> payload = MakeRef<EngineDictionary>();
-    payload->Set("data", tree);
-    payload->Set("msg", MakeRef<velisto::VLSString>(message));
-    velisto::Post(WebviewBaseScreen::kPageMessage, payload);
-}
+void nativeJSCallBack(const std::string& message) { PostPageMessage(WebviewBaseScreen::kPageMessage, message, false); }
 
 void nativeGameLoaded() { WebviewBaseScreen::RemoveLoadingView(); }
 
@@ -90,6 +98,75 @@ void nativeHUDOrientationChanged() {
 void nativeHandleRenderProcessGone() { velisto::Post(WebviewBaseScreen::kRendererGone); }
 
 } // namespace dorodavir
+
+namespace goldparlor {
+
+void LoadLoungeJni(const std::string& address, int width, int height) {
+    kJava.Call("CreateView", kCreateView, std::string(dorodavir::WebviewBaseScreen::kViewClass), address,
+               std::int32_t{width}, std::int32_t{height}, false, HeightOffset(), false, false, std::int32_t{0}, false);
+}
+
+void SetGoldParlorViewJni(bool lounge) { kJava.Call("SetGoldParlorView", "(Z)V", lounge); }
+
+void ShowLoungeJni() { kJava.Call("ShowView", "()V"); }
+
+void HideLoungeJni() { kJava.Call("HideView", "()V"); }
+
+void RemoveLoungeJni() { kJava.Call("DestroyView", "()V"); }
+
+void ReloadLoungeJni(const std::string& value) { kJava.Call("Reload", kTextArgument, value); }
+
+void PostMessagesToLoungeJni(const std::string& text) { kJava.Call("PostMessagesToTWMachine", kTextArgument, text); }
+
+void ClearGCJni() { kJava.Call("ClearGC", "()V"); }
+
+void ShowHUDWithTransitionJni() { kJava.Call("ShowHUDWithTransition", "()V"); }
+
+void ViewInitializedJni() { kJava.Call("ViewInitialized", "()V"); }
+
+void nativeLoungeJSCallBack(const std::string& message) {
+    PostPageMessage(LoungeWebViewBaseScreen::kPageMessage, message, true);
+}
+
+void nativeLoungeLoaded() {
+    LoungeWebViewBaseScreen::WebViewLoaded();
+    if (auto* hud = whitelabel::GenericHud()) hud->RefreshHUD(true);
+}
+
+} // namespace goldparlor
+
+namespace tarnwick {
+
+void LoadLoyaltyMallJni(const std::string& address, int width, int height, bool a, bool b, bool c, bool /*d*/, int e) {
+    kJava.Call("CreateView", kCreateView, std::string(dorodavir::WebviewBaseScreen::kViewClass), address,
+               std::int32_t{width}, std::int32_t{height}, a, HeightOffset(), c, b, std::int32_t{e}, false);
+}
+
+void SetLoyaltyMallJni(bool mall) { kJava.Call("SetLoyaltyMallView", "(Z)V", mall); }
+
+void ShowLoyaltyMallJni() { kJava.Call("ShowView", "()V"); }
+
+void HideLoyaltyMallJni() { kJava.Call("HideView", "()V"); }
+
+void RemoveLoyaltyMallJni() { kJava.Call("DestroyView", "()V"); }
+
+void PostMessagesToLoyaltyMallJni(const std::string& text) {
+    kJava.Call("PostMessagesToTWMachine", kTextArgument, text);
+}
+
+void SetActiveViewControllerLoyaltyMallJni() {}
+
+void ReSetActiveViewControllerLoyaltyMallJni() {}
+
+void SetScreenSizeLoyaltyMallJni() {}
+
+void EvaluateScriptLoyaltyMallJni() {}
+
+void nativeLoyaltyMallJSCallBack(const std::string& message) {
+    PostPageMessage(LoyaltyMallBaseWebViewScreen::kPageMessage, message, true);
+}
+
+} // namespace tarnwick
 
 extern "C" {
 
@@ -113,6 +190,20 @@ JNIEXPORT void JNICALL Java_com_velisto_vlsjavalib_NativeWebGameScreen_nativeHUD
 
 JNIEXPORT void JNICALL Java_com_velisto_vlsjavalib_NativeWebGameScreen_nativeHandleRenderProcessGone(JNIEnv*, jclass) {
     dorodavir::nativeHandleRenderProcessGone();
+}
+
+JNIEXPORT void JNICALL Java_com_velisto_vlsjavalib_NativeWebGameScreen_nativeLoungeJSCallBack(JNIEnv* env, jclass,
+                                                                                              jstring message) {
+    goldparlor::nativeLoungeJSCallBack(engine::jni::ToString(env, message));
+}
+
+JNIEXPORT void JNICALL Java_com_velisto_vlsjavalib_NativeWebGameScreen_nativeLoungeLoaded(JNIEnv*, jclass) {
+    goldparlor::nativeLoungeLoaded();
+}
+
+JNIEXPORT void JNICALL Java_com_velisto_vlsjavalib_NativeWebGameScreen_nativeLoyaltyMallJSCallBack(JNIEnv* env, jclass,
+                                                                                                   jstring message) {
+    tarnwick::nativeLoyaltyMallJSCallBack(engine::jni::ToString(env, message));
 }
 
 } // extern "C"

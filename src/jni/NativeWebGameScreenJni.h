@@ -34,3 +34,45 @@ void nativeHUDOrientationChanged();
 void nativeHandleRenderProcessGone();
 
 } // namespace dorodavir
+
+/// The lounge's calls on the same class, and its callbacks.
+namespace goldparlor {
+
+/// The settings' screen-height offset is added here.
+void LoadLoungeJni(const std::string& address, int width, int height);
+void SetGoldParlorViewJni(bool lounge);
+void ShowLoungeJni();
+void HideLoungeJni();
+void RemoveLoungeJni();
+void ReloadLoungeJni(const std::string& value);
+void PostMessagesToLoungeJni(const std::string& text);
+void ClearGCJni();
+void ShowHUDWithTransitionJni();
+void ViewInitializedJni();
+
+/// Posts the page's message for the next frame, with its tree when it parses. Any thread.
+void nativeLoungeJSCallBack(const std::string& message);
+void nativeLoungeLoaded();
+
+} // namespace goldparlor
+
+/// The loyalty mall's calls on the same class, and its message callback.
+namespace tarnwick {
+
+/// `d` is taken and not passed on; the settings' screen-height offset is added here.
+void LoadLoyaltyMallJni(const std::string& address, int width, int height, bool a, bool b, bool c, bool d, int e);
+void SetLoyaltyMallJni(bool mall);
+void ShowLoyaltyMallJni();
+void HideLoyaltyMallJni();
+void RemoveLoyaltyMallJni();
+void PostMessagesToLoyaltyMallJni(const std::string& text);
+// Nothing to do on this platform.
+void SetActiveViewControllerLoyaltyMallJni();
+void ReSetActiveViewControllerLoyaltyMallJni();
+void SetScreenSizeLoyaltyMallJni();
+void EvaluateScriptLoyaltyMallJni();
+
+/// Posts the page's message for the next frame, with its tree when it parses. Any thread.
+void nativeLoyaltyMallJSCallBack(const std::string& message);
+
+} // namespace tarnwick

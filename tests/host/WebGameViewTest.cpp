@@ -1,11 +1,14 @@
 #include "host/views/WebGameView.h"
 
 #include "engine/base/CallbackTarget.h"
+#include "features/loyalty/LoyaltyMallBaseWebViewScreen.h"
 #include "foundation/Settings.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "games/lounge/LoungeWebViewBaseScreen.h"
 #include "games/web/WebviewBaseScreen.h"
 #include "host/views/PageServer.h"
+#include "jni/NativeWebGameScreenJni.h"
 #include "server/Digests.h"
 #include "tests/support/HostTest.h"
 
@@ -114,5 +117,89 @@ TEST_F(HeadlessPageTest, AJourneySignsForThePagesMachineAndPlayerAndCanReplayOrF
     WebviewBaseScreen::PostMessagesToTWMachine(R"({"event":"update_primary_currency","value":5700})");
     Play("expect page.got update_primary_currency");
 }
+
+} // namespace
+
+namespace {
+
+/// Each page's callbacks, by the notifications that they post.
+struct Channel {
+    void (*open)(const std::string& address);
+    const char* message;
+    const char* loaded;
+    const char* failed;
+};
+
+void OpenLounge(const std::string& address) {
+    goldparlor::LoungeWebViewBaseScreen::LoadWebView(address, "Logo.jpg", true, false);
+}
+
+void OpenMall(const std::string& address) {
+    tarnwick::LoyaltyMallBaseWebViewScreen::LoadWebView(address, "Logo.jpg", true);
+}
+
+const Channel kLounge{&OpenLounge, goldparlor::LoungeWebViewBaseScreen::kPageMessage,
+                      dorodavir::WebviewBaseScreen::kNativeHudLoaded, nullptr};
+const Channel kMall{&OpenMall, tarnwick::LoyaltyMallBaseWebViewScreen::kPageMessage,
+                    tarnwick::LoyaltyMallBaseWebViewScreen::kPageLoaded,
+                    tarnwick::LoyaltyMallBaseWebViewScreen::kPageFailed};
+
+struct ChannelHeard : public virtual CallbackTarget {
+    void Loaded() { ++loads; }
+    void Failed() { ++failures; }
+    void Message(EngineDictionary* message) {
+        texts.push_back(tree::Text(message, "msg") + (message && message->Get("data") ? " parsed" : " unparsed"));
+    }
+    int loads = 0;
+    int failures = 0;
+    std::vector<std::string> texts;
+};
+
+class PageChannelTest : public test::HostTest, public testing::WithParamInterface<const Channel*> {
+protected:
+    PageChannelTest() {
+        StartMainLoop();
+        const Channel& channel = *GetParam();
+        velisto::Observe(channel.message, &heard, &ChannelHeard::Message);
+        velisto::Observe(channel.loaded, &heard, &ChannelHeard::Loaded);
+        if (channel.failed) velisto::Observe(channel.failed, &heard, &ChannelHeard::Failed);
+        velisto::Observe(WebviewBaseScreen::kPageMessage, &game, &ChannelHeard::Message);
+    }
+    ~PageChannelTest() override {
+        for (const char* name : {GetParam()->message, GetParam()->loaded, GetParam()->failed}) {
+            if (name) velisto::StopObserving(name, &heard);
+        }
+        velisto::StopObserving(WebviewBaseScreen::kPageMessage, &game);
+    }
+
+    void Open(const std::string& page) { GetParam()->open("http://127.0.0.1:8080/" + page); }
+
+    ChannelHeard heard;
+    ChannelHeard game;
+};
+
+TEST_P(PageChannelTest, AViewMadeAfterItsModeCallReportsToItsOwnCallbacksAndTheNextViewIsAGameAgain) {
+    test::WriteFile(Documents() / "DORODAVIR/page.html", "<p>page</p>");
+    Open("page.html");
+    ASSERT_TRUE(RunUntil([this] { return heard.loads == 1; }));
+    Play("page raw {\"event\":\"exit\"}\npage raw not json");
+    EXPECT_THAT(heard.texts, testing::ElementsAre("{\"event\":\"exit\"} parsed", "not json unparsed"));
+    EXPECT_TRUE(game.texts.empty());
+
+    Open("missing.html");
+    if (GetParam()->failed) {
+        EXPECT_TRUE(RunUntil([this] { return heard.failures == 1; }));
+    } else {
+        Frames(30);
+    }
+    EXPECT_EQ(heard.loads, 1);
+
+    dorodavir::LoadGameJni("http://127.0.0.1:8080/page.html", 1136, 640, false, false, false, false, 0, false);
+    Play("page raw {\"event\":\"spin\"}");
+    EXPECT_THAT(game.texts, testing::ElementsAre("{\"event\":\"spin\"} parsed"));
+    EXPECT_EQ(heard.texts.size(), 2U);
+}
+
+INSTANTIATE_TEST_SUITE_P(LoungeAndMall, PageChannelTest, testing::Values(&kLounge, &kMall));
 
 } // namespace
