@@ -11,6 +11,7 @@
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
 
+#include <iostream>
 #include <random>
 
 namespace host {
@@ -215,9 +216,13 @@ Rows RecordedOnly() {
 } // namespace
 
 void DefineGenericUtils(Host& host) {
-    const Browser& browser = host.Add<Browser>();
+    Browser& browser = host.Add<Browser>();
     LoaderView& loader = host.Add<LoaderView>(host);
     AlertView& alert = host.Add<AlertView>(host);
+    browser.SetComplaint([&alert](const std::string& url, const std::string& reason) {
+        std::cerr << "sunnycove: cannot open " << url << ": " << reason << '\n';
+        alert.Show({"Cannot open the link", url + ": " + reason, {{"OK"}}});
+    });
     for (const Rows& rows :
          {AppFacts(), DeviceFacts(host), DeviceStore(host.GetOptions()), Loaders(loader), Alerts(host, alert, browser),
           Links(host, browser), Rotation(host.Add<AutoRotation>(host)), RecordedOnly()}) {

@@ -162,7 +162,13 @@ bool AreWorkersBusy() { return !system_util::WaitForWorkers({}); }
 
 bool OpenScreen(const std::string& name) { return TWGame::GetInstance()->LoadScreen(name, true); }
 
-void OpenPopup(const std::string& name) { TWGame::GetInstance()->LoadPopup(name); }
+bool OpenPopup(const std::string& name) {
+    TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
+    const Ref<TWPopupScreen> popup = delegate ? delegate->CreatePopupObject(name, nullptr) : nullptr;
+    if (!popup) return false;
+    TWGame::GetInstance()->LoadPopup(popup, false, false);
+    return true;
+}
 
 void SeedRandomNumbers(unsigned seed) {
     std::srand(seed);

@@ -45,7 +45,8 @@ bool AreWorkersBusy();
 
 /// False when no factory knows the name.
 bool OpenScreen(const std::string& name);
-void OpenPopup(const std::string& name);
+/// False when the factories make no popup of that name, as they do for an unknown one.
+bool OpenPopup(const std::string& name);
 void SeedRandomNumbers(unsigned seed);
 /// Starts the game over, as it does when it finds itself stale.
 void Reload();

@@ -151,6 +151,10 @@ void OpenScreen(Player&, Words& words) {
     if (!probe::OpenScreen(words.Word())) throw ScriptError("no such screen");
 }
 
+void OpenPopup(Player&, Words& words) {
+    if (!probe::OpenPopup(words.Word())) throw ScriptError("the factories make no such popup");
+}
+
 void Shot(Player& player, Words& words) {
     if (!player.GetHost().SaveScreenshot(words.Rest())) throw ScriptError("cannot write the file");
 }
@@ -233,7 +237,7 @@ const Command kCommands[] = {
     {"type", [](Player& player, Words& words) { player.GetHost().TypeText(words.Rest()); }},
     {"back", [](Player& player, Words&) { player.PressBack(); }},
     {"open screen", &OpenScreen},
-    {"open popup", [](Player&, Words& words) { probe::OpenPopup(words.Word()); }},
+    {"open popup", &OpenPopup},
     {"dismiss", [](Player& player, Words&) { player.DismissPopups(); }},
     {"background", [](Player& player, Words& words) { player.SpendInBackground(words.Number()); }},
     {"offline", [](Player& player, Words&) { player.GetHost().SetOnline(false); }},

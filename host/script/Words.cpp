@@ -36,7 +36,10 @@ int Words::Number() {
     return number;
 }
 
-std::string Words::Rest() { return std::exchange(rest, {}); }
+std::string Words::Rest() {
+    if (rest.empty()) throw ScriptError("an argument is missing");
+    return std::exchange(rest, {});
+}
 
 void Words::Drop(std::size_t count) { rest.erase(0, rest.find_first_not_of(kBlanks, count)); }
 

@@ -17,7 +17,7 @@ public:
 
     std::string Word();
     int Number();
-    /// Everything that is left, spaces included.
+    /// Everything that is left, spaces included; never nothing.
     std::string Rest();
 
 private:

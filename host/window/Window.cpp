@@ -46,8 +46,14 @@ Window::Window(Host& host) : host(host), nextFrameTime(SteadyClock::now()) {
     // The core writes numbers with printf, and a decimal comma would corrupt them.
     gtk_disable_setlocale();
     if (!gtk_init_check(nullptr, nullptr)) throw std::runtime_error("cannot open a display; try --headless");
-    host.Find<Browser>()->SetLauncher(
-        [](const std::string& url) { gtk_show_uri_on_window(nullptr, url.c_str(), GDK_CURRENT_TIME, nullptr); });
+    host.Find<Browser>()->SetLauncher([](const std::string& url) -> std::string {
+        GError* error = nullptr;
+        if (gtk_show_uri_on_window(nullptr, url.c_str(), GDK_CURRENT_TIME, &error)) return {};
+        std::string reason =
+            std::string("no program here would open it") + (error ? std::string(" (") + error->message + ")" : "");
+        g_clear_error(&error);
+        return reason;
+    });
 
     window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(window), "Sunny Cove");

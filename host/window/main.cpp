@@ -8,8 +8,11 @@
 
 #include <CLI/CLI.hpp>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -33,15 +36,21 @@ fs::path DefaultDataDirectory() {
     return (dataHome && *dataHome ? dataHome : fs::path(home ? home : ".") / ".local/share") / "sunnycove";
 }
 
+constexpr int kShortestSide = 320;
+constexpr int kLongestSide = 4096;
+
+/// A landscape frame, at least kShortestSide high and at most kLongestSide wide.
 host::FrameSize ParseSize(const std::string& text) {
-    constexpr int kShortestSide = 320;
-    constexpr int kLongestSide = 4096;
     host::FrameSize size;
     char excess = 0;
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &excess) != 2 ||
-        size.height < kShortestSide || size.width < size.height || size.width > kLongestSide) {
-        throw CLI::ValidationError("--size", "expected a landscape size such as 1136x640");
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &excess) != 2) {
+        throw CLI::ValidationError("--size", text + " is not WIDTHxHEIGHT, such as 1136x640");
     }
+    const std::string limits = " (a landscape size from " + std::to_string(kShortestSide) + " pixels high to " +
+                               std::to_string(kLongestSide) + " wide, such as 1136x640)";
+    if (size.width < size.height) throw CLI::ValidationError("--size", text + " is not landscape" + limits);
+    if (size.height < kShortestSide) throw CLI::ValidationError("--size", text + " is too low" + limits);
+    if (size.width > kLongestSide) throw CLI::ValidationError("--size", text + " is too wide" + limits);
     return size;
 }
 
@@ -53,11 +62,16 @@ void DeclareOptions(CLI::App& app, CommandLine& line) {
            "Where the documents folder and the server's database live")
         ->type_name("DIR");
     app.add_option_function<std::string>(
-           "--size", [&](const std::string& text) { line.host.size = ParseSize(text); }, "The frame size (1136x640)")
+           "--size", [&](const std::string& text) { line.host.size = ParseSize(text); },
+           "The frame size: landscape, " + std::to_string(kShortestSide) + " to " + std::to_string(kLongestSide) +
+               " pixels (1136x640)")
         ->type_name("WxH");
     app.add_flag("--headless", line.headless, "Run without a window or web view, frames unpaced");
-    app.add_option("--script", line.script, "Play a journey, then exit")->check(CLI::ExistingFile);
-    app.add_option("--seed", line.host.seed, "Make the random numbers repeatable");
+    // The help names the argument FILE once, rather than adding the check's own name to it.
+    app.add_option("--script", line.script, "Play a journey, then exit")
+        ->check(CLI::Validator(CLI::ExistingFile).description(""))
+        ->type_name("FILE");
+    app.add_option("--seed", line.host.seed, "Make the random numbers repeatable")->type_name("N");
     app.add_flag("--verbose", line.verbose, "Print the core's log");
     app.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return "sunnycove: " + std::string(error.what()) + '\n'; });
@@ -74,10 +88,28 @@ std::unique_ptr<host::FrameSource> OpenWindow(host::Host& host) {
     return std::unique_ptr<host::FrameSource>(open(host));
 }
 
+/// The sound library tells stderr, past the core's log, why it found no sound card: only --verbose shows that.
+void OpenSoundDevice(bool verbose) {
+    if (verbose) {
+        EngineAudio::Shared().OpenDevice();
+        return;
+    }
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (kept >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    EngineAudio::Shared().OpenDevice();
+    std::fflush(stderr);
+    if (kept >= 0) dup2(kept, STDERR_FILENO);
+    for (int descriptor : {kept, nowhere}) {
+        if (descriptor >= 0) close(descriptor);
+    }
+}
+
 std::unique_ptr<host::FrameSource> OpenFrameSource(const CommandLine& line, host::Host& host) {
     if (line.headless) return std::make_unique<host::HeadlessFrames>(host);
     auto window = OpenWindow(host);
-    EngineAudio::Shared().OpenDevice();
+    OpenSoundDevice(line.verbose);
     return window;
 }
 

@@ -3,6 +3,7 @@
 #include "server/Json.h"
 #include "server/Registry.h"
 #include "server/World.h"
+#include "server/methods/DailyChallenges.h"
 
 #include <fstream>
 
@@ -65,6 +66,7 @@ void RegisterConfiguration(Registry& registry) {
     });
     registry.AddMethod("machineConfig.getAllMachineConfig", GetMachineConfig);
     registry.AddMethod("TimeEventData.getEvents", [](const RpcCall& call) {
+        if (AsksForDailyChallenges(call)) return DailyChallengeEvents(call);
         return MakeObject({{"status", true}, {"events", call.world.data.File("timedEvents")}});
     });
     registry.AddMethod("MarketingEvents.getAllEvents", [](const RpcCall& call) {

@@ -3,8 +3,11 @@
 #include <glib.h>
 
 #include <atomic>
+#include <charconv>
+#include <cstdlib>
 #include <mutex>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 namespace pack {
@@ -45,6 +48,18 @@ Files RunCached(const Job& job) {
     return files;
 }
 
+/// As many workers as the build may run jobs: JOBS, or else CMAKE_BUILD_PARALLEL_LEVEL, or else every core.
+unsigned WorkerCount() {
+    for (const char* name : {"JOBS", "CMAKE_BUILD_PARALLEL_LEVEL"}) {
+        const char* text = std::getenv(name);
+        const std::string_view value = text ? text : "";
+        unsigned count = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), count);
+        if (error == std::errc() && end == value.data() + value.size() && count > 0) return count;
+    }
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
 } // namespace
 
 Files RunJobs(const std::vector<Job>& jobs) {
@@ -66,7 +81,7 @@ Files RunJobs(const std::vector<Job>& jobs) {
             }
         }
     };
-    std::vector<std::thread> workers(std::max(std::thread::hardware_concurrency(), 1u));
+    std::vector<std::thread> workers(WorkerCount());
     for (std::thread& worker : workers) worker = std::thread(work);
     for (std::thread& worker : workers) worker.join();
 

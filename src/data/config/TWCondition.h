@@ -6,6 +6,8 @@
 
 namespace tarnwick {
 
+class TWQuestAction;
+
 /// One question that a quest asks of a game result, a row of the sheet "Conditions": an operator code, the key of the
 /// result that it tests and the values it compares with.
 class TWCondition : public TWReadOnlyVO {
@@ -20,6 +22,11 @@ public:
     static constexpr const char* kGenreType = "GENRE";
 
     void SetVOVariables() override;
+
+    /// Whether the action passes the operator over every value.
+    bool CheckAction(TWQuestAction* action) const;
+    /// For a prerequisite: whether the quests it names are complete. A quest that does not exist does not block.
+    bool GetActiveStatus() const;
 
     const std::string& GetId() const { return id; }
     const std::string& GetCondition() const { return condition; }

@@ -2,12 +2,26 @@
 
 #include "data/config/TWBasicVO.h"
 
+#include <vector>
+
 namespace tarnwick {
 
+class TWObjectiveList;
+class TWQuestAction;
+
 /// A row of the sheet "Quests": the texts and button of a quest, its reward, and the ids of the objective lists of
-/// which one completes it.
+/// which one completes it. A complete quest's button collects its reward.
 class TWQuest : public TWReadOnlyVO {
 public:
+    /// The button's action type that collects the reward.
+    static constexpr int kCollectAction = 0;
+
+    void SetVOVariables() override;
+
+    /// Whether the quest is complete after the action. An inactive quest only looks at its prerequisites again.
+    bool TriggerAction(TWQuestAction* action);
+    void UpdateActiveStatus();
+
     const std::string& GetQuestId() const { return id; }
     const std::string& GetTitle() const { return title; }
     const std::string& GetDescription() const { return description; }
@@ -16,6 +30,9 @@ public:
     const std::string& GetQuestAction() const { return questAction; }
     const std::string& GetButtonText() const { return buttonText; }
     EngineArray* GetObjectiveListIds() const { return objectiveLists; }
+    std::vector<TWObjectiveList*> GetObjectiveLists() const { return lists; }
+    bool GetStatus() const { return status; }
+    bool IsInactive() const { return inactive; }
     bool IsSkippabble() const { return skippable; }
 
 protected:
@@ -32,6 +49,8 @@ protected:
     }
 
 private:
+    void Complete();
+
     std::string id;
     std::string title;
     std::string description;
@@ -41,6 +60,9 @@ private:
     std::string buttonText;
     Ref<EngineArray> objectiveLists;
     bool skippable = false;
+    std::vector<TWObjectiveList*> lists;
+    bool status = false;
+    bool inactive = false;
 };
 
 } // namespace tarnwick

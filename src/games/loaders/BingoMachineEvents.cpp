@@ -6,7 +6,6 @@
 #include "casino/WLGameDelegate.h"
 #include "core/TWGameDelegate.h"
 #include "features/challenges/TWBingoAction.h"
-#include "features/challenges/TWQuestManager.h"
 #include "features/levels/TWLevelManager.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
@@ -267,8 +266,9 @@ void BingoMachineLoader::GameAction(EngineDictionary* first, const std::string& 
         pendingQuestAction = nullptr;
     } else if (action == "game_play_end") {
         if (tarnwick::TWGenericHud* hud = GenericHud()) hud->setDisableUpdate(false);
+        // The challenges count the game from the same result themselves, once the record has been saved, so it is
+        // not offered to the quests here as well.
         if (!pendingQuestAction) return;
-        tarnwick::TWQuestManager::GetInstance()->TriggerAction(pendingQuestAction);
         tarnwick::TWGame::GetInstance()->HandleEvent("BINGO_GAMEPLAY_END");
     }
 }

@@ -102,7 +102,7 @@ void BingoMachineLoader::QuestData(EngineDictionary* first) {
     // The action keeps its own references to the two lists of the message.
     pendingQuestAction = MakeRef<tarnwick::TWBingoAction>(
         tree::Text(first, "machine_identifier"), cardCost, cards, tree::Count(ranks), ranks, daubs, powerupsUsed,
-        nullptr, wonCoins, tree::Int64(win, "secondaryCurrency"), tree::Int64(win, "xp"), tree::Child(win, "powerup"));
+        nullptr, wonCoins, tree::Int64(win, "secondaryCurrency"), tree::Int64(win, "xp"), tree::Int64(win, "powerup"));
 }
 
 void BingoMachineLoader::RoundComplete(EngineDictionary* first, const std::string& roomName) {
