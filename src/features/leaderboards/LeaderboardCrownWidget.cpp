@@ -23,17 +23,6 @@ namespace {
 
 TWLeaderboardManager& Board() { return *TWGame::GetLeaderboardManager(); }
 
-std::string LowerRest(const std::string& name, const std::string& prefix) {
-    std::string rest = name;
-    if (const auto at = rest.find(prefix); at != std::string::npos) rest.erase(at, prefix.size());
-    for (char& c : rest) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return rest;
-}
-
-int Place(const std::string& name, const std::string& prefix) {
-    return static_cast<int>(std::strtol(LowerRest(name, prefix).c_str(), nullptr, 10));
-}
-
 } // namespace
 
 LeaderboardCrownWidget::LeaderboardCrownWidget(std::string name) : TWWidgetView(std::move(name)) {
@@ -72,7 +61,7 @@ VLSDrawable* LeaderboardCrownWidget::CreateEntry(const LayoutEntry& entry) {
 VLSDrawable* LeaderboardCrownWidget::AddCrownLabel(const LayoutEntry& entry) {
     if (entry.NameContains("PlayerName")) {
         const std::vector<LBDataInterface*> rows = Rows();
-        const int place = Place(entry.name, "PlayerName");
+        const int place = rows::NumberAfter(entry.name, "PlayerName");
         if (place < 1 || place > static_cast<int>(rows.size())) return LayoutBuilder::AddLabel(entry);
         return LayoutBuilder::AddLabel(entry, rows::DisplayName(*rows[place - 1]));
     }
@@ -80,7 +69,7 @@ VLSDrawable* LeaderboardCrownWidget::AddCrownLabel(const LayoutEntry& entry) {
         const EngineDictionary* prizes = Board().getPrizeList();
         if (!prizes) return LayoutBuilder::AddLabel(entry);
         // Prizes may pass two thousand million: they are read in 64 bits.
-        const std::int64_t prize = tree::Int64(prizes, "prize" + LowerRest(entry.name, "RankReward"));
+        const std::int64_t prize = tree::Int64(prizes, "prize" + rows::LowerWithout(entry.name, "RankReward"));
         return LayoutBuilder::AddLabel(entry, velisto::VLSUtils::FormatNumberWithComma(prize));
     }
     if (entry.NameContains("TournamentEndedAt")) {
@@ -93,7 +82,7 @@ VLSDrawable* LeaderboardCrownWidget::AddCrownLabel(const LayoutEntry& entry) {
 VLSDrawable* LeaderboardCrownWidget::AddPicture(const LayoutEntry& entry) {
     auto* loader = AddObject<TWProfilePicLoader>(entry);
     const std::vector<LBDataInterface*> rows = Rows();
-    const int place = Place(entry.name, "ProfilePic");
+    const int place = rows::NumberAfter(entry.name, "ProfilePic");
     if (place >= 1 && place <= static_cast<int>(rows.size())) {
         rows::StartPicture(*loader, *rows[place - 1], rows::PictureCache::Crown, "LeaderboardProfileMask");
     }

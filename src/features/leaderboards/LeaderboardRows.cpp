@@ -12,6 +12,7 @@
 #include "net/assets/TWProfilePicLoader.h"
 
 #include <cctype>
+#include <cstdlib>
 
 using velisto::VLSFileSaverAdapter;
 using velisto::VLSUtils;
@@ -48,7 +49,7 @@ const char* CachePrefix(PictureCache cache) {
 
 std::string WeekFolder() {
     const TWLeaderboardManager* board = TWGame::GetLeaderboardManager();
-    return "LeaderboardPics/" + (board ? board->getPicFolderName() : std::string()) + "/";
+    return "Assets/LeaderboardPics/" + (board ? board->getPicFolderName() : std::string()) + "/";
 }
 
 std::string GraphId(const std::string& source) {
@@ -130,6 +131,17 @@ std::string BotPictureFrame(const LBDataInterface& row) {
     if (!row.GetIsDirectURL() || source.empty() || !GraphId(source).empty()) return {};
     if (!velisto::IsSafePathComponent(source)) return {};
     return std::string(kBotSheet) + "/" + source;
+}
+
+std::string LowerWithout(const std::string& name, const std::string& part) {
+    std::string rest = name;
+    if (const auto at = rest.find(part); at != std::string::npos) rest.erase(at, part.size());
+    for (char& c : rest) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return rest;
+}
+
+int NumberAfter(const std::string& name, const std::string& part) {
+    return static_cast<int>(std::strtol(LowerWithout(name, part).c_str(), nullptr, 10));
 }
 
 std::string TimeLeftText(long long seconds) {

@@ -30,6 +30,11 @@ void StartPicture(TWProfilePicLoader& loader, const LBDataInterface& row, Pictur
 /// The frame of the packaged bot sheet for a tournament row whose picture is a bot's; empty for any other row.
 std::string BotPictureFrame(const LBDataInterface& row);
 
+/// A layout entry's name without the first `part`, in lower case: "WeeklyHolder" without "Holder" names "weekly".
+std::string LowerWithout(const std::string& name, const std::string& part);
+/// The number that follows `part` in the name, "PlayerName3" giving 3; 0 without one.
+int NumberAfter(const std::string& name, const std::string& part);
+
 /// "00:00:00" for no time left, else hours, minutes and seconds, or days.
 std::string TimeLeftText(long long seconds);
 

@@ -4,6 +4,7 @@
 #include "data/config/TWLeaderboardDataVO.h"
 #include "display/screens/VLSScreenManager.h"
 #include "features/leaderboards/DummyLeaderboardScreen.h"
+#include "features/leaderboards/LeaderboardRows.h"
 #include "features/leaderboards/TWLeaderboardManager.h"
 #include "features/leaderboards/TWLeaderboardPayTable.h"
 #include "features/leaderboards/TWLeaderboardWidget.h"
@@ -29,14 +30,6 @@ constexpr char kCloseBoard[] = "CLOSE_LEADERBOARD_POPUP";
 constexpr char kRankUpCompleted[] = "LEADERBOARD_RANK_UP_COMPLETED";
 
 TWLeaderboardManager& Board() { return *TWGame::GetLeaderboardManager(); }
-
-/// "WeeklyHolder" names the board "weekly" of the reply.
-std::string BoardKey(const std::string& holderName) {
-    std::string key = holderName;
-    if (const auto at = key.find("Holder"); at != std::string::npos) key.erase(at, 6);
-    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return key;
-}
 
 } // namespace
 
@@ -105,7 +98,7 @@ std::vector<LBDataInterface*> LeaderboardScreen::KeepRows(std::vector<Ref<Engine
 
 // The player's own row follows the ranked rows when the player has no place among them.
 VLSDrawable* LeaderboardScreen::AddHolder(const LayoutEntry& entry) {
-    const std::string key = BoardKey(entry.name);
+    const std::string key = leaderboard_rows::LowerWithout(entry.name, "Holder");
     const EngineDictionary* board = tree::Dictionary(leaderboardData, key);
     std::vector<Ref<EngineObject>> rows;
     for (const Ref<TWLeaderboardDataVO>& row :

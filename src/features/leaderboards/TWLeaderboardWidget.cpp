@@ -36,7 +36,8 @@ namespace rows = tarnwick::leaderboard_rows;
 namespace tarnwick {
 namespace {
 
-constexpr char kPictureRoot[] = "LeaderboardPics/";
+// Downloads are written only below "Assets/" of the documents folder.
+constexpr char kPictureRoot[] = "Assets/LeaderboardPics/";
 constexpr char kOldPictureFolder[] = "Assets/Leaderboard";
 constexpr char kPictureFolderKey[] = "LEADERBOARD_PIC_FOLDER";
 constexpr char kBadgeSheet[] = "LeaderboardBadgeAnim_00";
@@ -51,18 +52,6 @@ constexpr int kPodiumPlaces = 3;
 
 TWLeaderboardManager& Board() { return *TWGame::GetLeaderboardManager(); }
 
-/// The text after a prefix in a name, in lower case.
-std::string Suffix(const std::string& name, const std::string& prefix) {
-    std::string rest = name;
-    if (const auto at = rest.find(prefix); at != std::string::npos) rest.erase(at, prefix.size());
-    for (char& c : rest) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return rest;
-}
-
-int NumberAfter(const std::string& name, const std::string& prefix) {
-    return static_cast<int>(std::strtol(Suffix(name, prefix).c_str(), nullptr, 10));
-}
-
 std::int64_t PrizeOf(const TWLeaderboardRewardVO& row, int bucket) {
     if (bucket == 1) return row.levelBucket1;
     if (bucket == 2) return row.levelBucket2;
@@ -74,11 +63,6 @@ int Bucket(const std::string& key) {
     const EngineDictionary* buckets = record ? record->leaderboardLevelBucket.Get() : nullptr;
     if (!buckets || buckets->IsEmpty()) return 1;
     return tree::Int(buckets, key);
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 std::string TileId(int position) {
@@ -95,7 +79,8 @@ TWLeaderboardWidgetModel::TWLeaderboardWidgetModel(std::string leaderboardKey, s
 }
 
 void TWLeaderboardWidgetModel::AssignPrizes() {
-    const auto prizes = GameData().GetVOVector<TWLeaderboardRewardVO>(Lower(leaderboardKey) + "LeaderboardRewards");
+    const auto prizes =
+        GameData().GetVOVector<TWLeaderboardRewardVO>(rows::LowerWithout(leaderboardKey, "") + "LeaderboardRewards");
     const int bucket = Bucket(leaderboardKey);
     std::size_t row = 0;
     for (; row < kOwnPrizeRows && row < rows.size() && row < prizes.size(); ++row) {
@@ -174,7 +159,7 @@ VLSDrawable* TWLeaderboardWidgetView::CreateEntry(const LayoutEntry& entry) {
 VLSDrawable* TWLeaderboardWidgetView::AddPodiumPicture(const LayoutEntry& entry) {
     auto* loader = AddObject<TWProfilePicLoader>(entry);
     const std::vector<LBDataInterface*> rows = Rows();
-    const int place = NumberAfter(entry.name, "ProfilePic");
+    const int place = rows::NumberAfter(entry.name, "ProfilePic");
     if (place >= 1 && place <= static_cast<int>(rows.size())) {
         rows::StartPicture(*loader, *rows[place - 1], rows::PictureCache::Podium, kPodiumMask);
     }
@@ -186,7 +171,7 @@ VLSDrawable* TWLeaderboardWidgetView::AddPodiumLabel(const LayoutEntry& entry) {
     std::string text;
     bool hasText = true;
     if (entry.NameContains("Player")) {
-        const int place = NumberAfter(entry.name, "Player");
+        const int place = rows::NumberAfter(entry.name, "Player");
         hasText = place >= 1 && place <= static_cast<int>(rows.size());
         if (hasText) text = rows::DisplayName(*rows[place - 1]);
     } else if (entry.NameContains("RewardAmount")) {
@@ -207,13 +192,13 @@ VLSDrawable* TWLeaderboardWidgetView::AddPodiumLabel(const LayoutEntry& entry) {
 
 // Empty keeps the layout's text.
 std::string TWLeaderboardWidgetView::PodiumRewardText(const LayoutEntry& entry) const {
-    const std::string key = Suffix(Suffix(entry.name, "RewardAmount"), "rankreward");
+    const std::string key = rows::LowerWithout(rows::LowerWithout(entry.name, "RewardAmount"), "rankreward");
     if (Board().getIsTournamentLeaderboard()) {
         const EngineDictionary* prizes = Board().getPrizeList();
         return prizes ? VLSUtils::FormatNumberWithComma(tree::Int64(prizes, "prize" + key)) : std::string();
     }
     const std::vector<LBDataInterface*> rows = Rows();
-    const int place = NumberAfter(entry.name, "RewardAmount");
+    const int place = rows::NumberAfter(entry.name, "RewardAmount");
     if (place < 1 || place > static_cast<int>(rows.size())) return {};
     return VLSUtils::FormatNumberWithComma(rows[place - 1]->GetWin());
 }
@@ -230,7 +215,7 @@ void TWLeaderboardWidgetView::AddScroller(const LayoutEntry& entry) {
 VLSDrawable* TWLeaderboardWidgetView::AddRankBadge(const LayoutEntry& entry) {
     LayoutEntry badge = entry;
     badge.frameName = std::string(kBadgeSheet) + "/BadgeAnimLeft";
-    badge.isAnimation = false;
+    badge.isAnimation = true;
     VLSBasicObject* object = AddSprite(badge);
     object->PlayAnimationWithName(badge.frameName, 0.5f, 0);
     object->SetAnimated(false);

@@ -5,6 +5,7 @@
 #include "data/config/TWTournamentLBDataVO.h"
 #include "features/leaderboards/DueloraTimingWidget.h"
 #include "features/leaderboards/LeaderboardCrownWidget.h"
+#include "features/leaderboards/LeaderboardRows.h"
 #include "features/leaderboards/TWLeaderboardManager.h"
 #include "features/leaderboards/TWLeaderboardWidget.h"
 #include "features/leaderboards/TournamentManager.h"
@@ -113,9 +114,7 @@ VLSDrawable* TournamentLeaderboardScreen::AddList(const LayoutEntry& entry) {
     const std::vector<LBDataInterface*> standings = Rows();
     TWWidgetView* added = nullptr;
     if (!standings.empty()) {
-        std::string key = entry.name;
-        if (const auto at = key.find("Holder"); at != std::string::npos) key.erase(at, 6);
-        for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::string key = leaderboard_rows::LowerWithout(entry.name, "Holder");
         const EngineDictionary* data = tree::Dictionary(leaderboardData, "data");
         auto model =
             velisto::MakeModel<TWLeaderboardWidgetModel>("DueloraLeaderboardWidget_layout_widget", key, standings);
