@@ -152,6 +152,7 @@ std::vector<unsigned char> CopyVertices(const AttributePointer& layout, GLint fi
 
 DrawRecording::DrawRecording() = default;
 DrawRecording::DrawRecording(DrawRecording&&) noexcept = default;
+DrawRecording& DrawRecording::operator=(DrawRecording&&) noexcept = default;
 DrawRecording::~DrawRecording() = default;
 
 void DrawRecording::Start() {
@@ -193,8 +194,10 @@ void DrawRecording::Keep(unsigned mode, int first, int count) {
     recorded->calls.push_back(std::move(call));
 }
 
-void DrawRecording::Replay() const {
-    glClear(GL_COLOR_BUFFER_BIT);
+void DrawRecording::Replay(bool withPixels) const {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    withPixels ? glClear(GL_COLOR_BUFFER_BIT) : glViewport(0, 0, 0, 0);
     for (const auto& call : calls) {
         glUseProgram(call->program);
         for (const Uniform& uniform : call->uniforms) LoadUniform(uniform);
@@ -216,6 +219,7 @@ void DrawRecording::Replay() const {
         }
         RealDrawArrays()(call->mode, 0, call->count);
     }
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     glFinish();
 }
 

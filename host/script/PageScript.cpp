@@ -49,9 +49,27 @@ std::string QueryValue(const std::string& address, const std::string& key) {
     return {};
 }
 
-std::string Sign(const std::string& address, const std::string& text) {
-    return server::Md5(QueryValue(address, "machineName") + "|" + text + "|" + QueryValue(address, "userID") +
-                       velisto::GetSettings().webMessageSalt);
+std::optional<Json::Value> ParseObject(const std::string& text);
+
+/// The lounge signs with its own key until it loads one of its own machines, whose name signs from then on.
+std::string LoungeKey(const WebGameView& view) {
+    const std::vector<std::string> delivered = view.GetDelivered();
+    for (auto text = delivered.rbegin(); text != delivered.rend(); ++text) {
+        const std::optional<Json::Value> message = ParseObject(*text);
+        if (!message || (*message)["event"] != "post_message") continue;
+        const Json::Value& call = (*message)["message"];
+        if (call.isObject() && call["type"] == "machineLoad" && call["machineParams"]["machineName"].isString()) {
+            return call["machineParams"]["machineName"].asString();
+        }
+    }
+    return "GOLD_PARLOR";
+}
+
+std::string Sign(const WebGameView& view, const std::string& text) {
+    const std::string& address = view.GetAddress();
+    const std::string key =
+        view.GetMode() == WebGameView::Mode::Lounge ? LoungeKey(view) : QueryValue(address, "machineName");
+    return server::Md5(key + "|" + text + "|" + QueryValue(address, "userID") + velisto::GetSettings().webMessageSalt);
 }
 
 std::string WithMember(const std::string& json, const std::string& member) {
@@ -72,9 +90,8 @@ void Post(Player& player, const std::string& text) {
 }
 
 void SendSigned(Player& player, const std::string& json) {
-    const std::string address = View(player).GetAddress();
     last.unsignedText = Stamped(json);
-    last.signedText = WithMember(last.unsignedText, "\"hashValue\":\"" + Sign(address, last.unsignedText) + "\"");
+    last.signedText = WithMember(last.unsignedText, "\"hashValue\":\"" + Sign(View(player), last.unsignedText) + "\"");
     Post(player, last.signedText);
 }
 

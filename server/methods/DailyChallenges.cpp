@@ -90,7 +90,7 @@ bool AsksForDailyChallenges(const RpcCall& call) {
 
 // The player is named by the second parameter.
 Json::Value DailyChallengeEvents(const RpcCall& call) {
-    PlayerRecord player(call.world, call.Text(1));
+    PlayerRecord player(call, call.Text(1));
     const Json::Value& plan = call.world.data.File(kPlan);
     if (!plan.isObject()) return MakeObject({{"status", false}, {"events", Json::arrayValue}});
     const std::int64_t now = call.world.Now();

@@ -27,7 +27,7 @@ Json::Value SweepstakesStatus(const RpcCall& call) {
 }
 
 Json::Value DeleteSweepstakesEntry(const RpcCall& call) {
-    PlayerRecord player(call.world, call.Signed(0)["userId"].asString());
+    PlayerRecord player(call, call.Signed(0)["userId"].asString());
     player.SetDocument(kEntry, MakeObject());
     player.Save();
     return Accepted();

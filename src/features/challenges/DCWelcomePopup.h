@@ -8,10 +8,16 @@ namespace tarnwick {
 class DCWelcomePopup : public TWPopupScreen {
 public:
     /// `welcome` when shown as the feature's welcome, not for information.
-    explicit DCWelcomePopup(bool welcome) : welcome(welcome) {}
+    explicit DCWelcomePopup(bool welcome) : TWPopupScreen(true), welcome(welcome) {}
 
     bool IsWelcome() const { return welcome; }
     void LoadContent() override;
+    void UnloadContent() override;
+    void TryBtnAction();
+    void ClosePopup();
+
+protected:
+    velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
 
 private:
     bool welcome;

@@ -185,7 +185,7 @@ private:
     bool popupActive = false;
     Ref<TWQuestConfig> questConfig;
     Weak<DailyChallengePopup> challengePopup;
-    Ref<DCIntroUnlockWidgetView> introView;
+    Weak<DCIntroUnlockWidgetView> introView;
 
     std::unique_ptr<TWSlotActionTrigger> openSlotTrigger;
     std::unique_ptr<TWSlotActionTrigger> lastSlotResult;

@@ -5,6 +5,7 @@
 #include "data/player/SunnyUserData.h"
 #include "features/challenges/TWDailyChallengeListWidgetData.h"
 #include "features/challenges/TWDailyChallengeManager.h"
+#include "features/challenges/TWQuestManager.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSUserDefaults.h"
@@ -31,16 +32,16 @@ constexpr const char* kSlotQuest = R"({
     "QuestRewards": [{"id":"r","coins":1000,"points":40}],
     "questConfig": [{"questEnabled":true,"unlockAt":1,"questUnavailableText":"None left","toasterText":"Hi"}]})";
 
+constexpr const char* kTwoSets = R"({"questSets":["s","s2"],"quests":["q","q2"],"megaPoints":40,"megaReward":"Coins"})";
+
 /// The game loaded with challenges on, one day of the sets above, and the player past the reveal.
 class ChallengeTest : public AppGameTest {
 protected:
     using Row = tarnwick::TWDailyChallengeListWidgetData;
 
     /// Sheets by name, and the day's plan of the server.
-    explicit ChallengeTest(const char* sheets = kSlotQuest,
-                           const char* plan = R"({"questSets":["s","s2"],"quests":["q","q2"],"megaPoints":40,
-                                                  "megaReward":"Coins"})")
-        : sheets(sheets), plan(plan) {}
+    explicit ChallengeTest(const char* sheets = kSlotQuest, const char* plan = kTwoSets, host::FrameSize size = {})
+        : AppGameTest(size), sheets(sheets), plan(plan) {}
 
     void SetUp() override {
         for (const auto& [sheet, rows] : tree::Entries(Tree(sheets)))
@@ -58,6 +59,7 @@ protected:
     }
 
     static void Spin(std::int64_t bet, std::int64_t win = 0) {
+        Game().setCurrentMachineType(tarnwick::TWMachineCategory::Slots);
         Send("spin_started");
         Send("machine_result", R"({"param":{"_machineAnalyticsID":"S_A","_totalBetAmount":")" + std::to_string(bet) +
                                    R"(","_totalWinAmount":")" + std::to_string(win) +

@@ -102,13 +102,18 @@ TEST_F(ChallengeTest, ACompletedRowCollectsOnceAndBothSavesReachTheServer) {
 TEST_F(ChallengeTest, ARefetchThatKeepsFailingIsReportedOnceAndGivesUp) {
     test::ReportedErrors errors;
     Server().AddFault(server::Fault::Fail, "TimeEventData.getEvents", server::DevServer::kAlways);
-    const int before = Server().CountRequests("TimeEventData.getEvents");
+    const auto refetches = [&] {
+        int count = 0;
+        for (const auto& request : Server().GetRequests("TimeEventData.getEvents"))
+            count += request.body.find("dailyChallengeRefresh") != std::string::npos ? 1 : 0;
+        return count;
+    };
     Challenges().RefreshQuestData(nullptr);
     EXPECT_EQ(Challenges().getCurrentMegaChallengeData(), nullptr);
     EXPECT_EQ(Record().dailyChallengeDetails->Count(), 0);
-    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests("TimeEventData.getEvents") == before + 4; }));
+    ASSERT_TRUE(RunUntil([&] { return refetches() == 4; }));
     Frames(120);
-    EXPECT_EQ(Server().CountRequests("TimeEventData.getEvents"), before + 4);
+    EXPECT_EQ(refetches(), 4) << "three retries after the first failure";
     std::vector<std::string> ours;
     for (const auto& report : errors.Take())
         if (report.title.starts_with("Daily Challenge")) ours.push_back(report.title);
