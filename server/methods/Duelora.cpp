@@ -97,6 +97,10 @@ void Settle(World& world, std::int64_t start) {
     }
 }
 
+/// Whether the game should reveal the tournaments to its players: the operators' choice, in the data file
+/// "tournaments", and off without it.
+bool RevealIsDue(World& world) { return world.data.File("tournaments")["surfacingPopupFlag"].asBool(); }
+
 Json::Value GetTournamentData(const RpcCall& call) {
     World& world = call.world;
     Settle(world, LastStart(world.Now()) - kPeriod);
@@ -109,7 +113,7 @@ Json::Value GetTournamentData(const RpcCall& call) {
                                                 {"machineId", kMachine},
                                                 {"tournamentType", "internal"},
                                                 {"isTodaysFirst", start % kSecondsPerDay < kPeriod}})},
-                       {"surfacingPopupFlag", true},
+                       {"surfacingPopupFlag", RevealIsDue(world)},
                        {"customMessage", MakeObject({{"customMessageAvailable", true},
                                                      {"tournamentOverText", "The tournament is over!"}})},
                        {"tournamentTitle", WriteJson(title)}});

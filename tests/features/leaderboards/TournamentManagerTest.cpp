@@ -25,6 +25,7 @@ protected:
         const std::int64_t now = static_cast<std::int64_t>(engine::Clock::Seconds());
         start = (now / kHour + 2) * kHour;
         engine::Clock::SetSeconds(start - 905);
+        EditServerFile("tournaments", [](Json::Value& file) { file["surfacingPopupFlag"] = true; });
         AppGameTest::SetUp();
         ASSERT_TRUE(RunUntilScreen("main_lobby"));
         ASSERT_TRUE(RunUntil([&] { return Tournaments().getCurrentTournamentStatus() != DUELORA_STATUS_NONE; }));
