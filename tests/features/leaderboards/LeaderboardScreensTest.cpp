@@ -1,6 +1,7 @@
 #include "data/config/TWLeaderboardDataVO.h"
 #include "data/config/TWTournamentLBDataVO.h"
 #include "engine/audio/EngineAudio.h"
+#include "engine/base/Clock.h"
 #include "engine/base/EngineString.h"
 #include "features/leaderboards/LeaderboardRows.h"
 #include "features/leaderboards/TWLeaderboardManager.h"
@@ -108,6 +109,19 @@ TEST_F(LeaderboardScreensTest, AFailedBoardClosesThePlaceholderAndShowsTheFailur
     Board().ShowLeaderboard(false);
     EXPECT_FALSE(Board().getLeaderboardResponseFailed());
     Play("wait popup LeaderboardScreen\ntap CloseBtn\nwait popup none");
+}
+
+TEST_F(LeaderboardScreensTest, AWeekEndWithoutAPrizeClosesTheOpenBoardAndOpensTheNewWeek) {
+    AnswerBoard(0);
+    whitelabel::GameDelegate().HandleHudButtons("Leaderboard");
+    Play("wait popup LeaderboardScreen\nwait frames 30");
+    const std::int64_t left = Board().getLeaderboardEndTime() - static_cast<std::int64_t>(engine::Clock::Seconds());
+    engine::Clock::Advance(std::chrono::seconds(left + 1));
+    Play("wait popup TWLeaderboardNotifyPopup\nwait frames 60");
+    EXPECT_FALSE(Board().getIsLeaderboardOpen());
+    Play("tap OkBtn\nwait popup LeaderboardScreen");
+    EXPECT_EQ(Server().CountRequests(kBoard), 2);
+    Play("tap CloseBtn\nwait popup none");
 }
 
 TEST_F(LeaderboardScreensTest, RowsAreNamedForTheListAndThePodium) {
