@@ -104,7 +104,8 @@ std::optional<Json::Value> ParseObject(const std::string& text) {
 
 bool IsBackTap(const std::string& text) {
     const std::optional<Json::Value> message = ParseObject(text);
-    return message && (*message)["event"] == "post_message" && (*message)["name"] == "TW_BACK_BUTTON_TAP";
+    if (!message || (*message)["event"] != "post_message") return false;
+    return (*message)["name"] == "TW_BACK_BUTTON_TAP" || (*message)["name"] == "BACK_BUTTON_TAP";
 }
 
 /// The messages of the page on show that have been answered.
@@ -181,9 +182,11 @@ void AnswerBackTaps(Player& player) {
         std::any_of(delivered.begin() + static_cast<std::ptrdiff_t>(answeredCount), delivered.end(), &IsBackTap);
     answeredCount = delivered.size();
     if (!tapped) return;
-    const bool trivia = QueryValue(answeredAddress, "machineType") == "TRIVIA";
-    SendSigned(player, trivia ? R"({"event":"machine_event","param1":"Trivia","param2":"exit_game"})"
-                              : R"({"event":"exit_machine"})");
+    // Each page leaves its own way, as ours do.
+    const std::string type = QueryValue(answeredAddress, "machineType");
+    if (type == "LoyaltyMall") return SendSigned(player, R"({"event":"machine_event","name":"exit_loyaltymall"})");
+    SendSigned(player, type == "TRIVIA" ? R"({"event":"machine_event","param1":"Trivia","param2":"exit_game"})"
+                                        : R"({"event":"exit_machine"})");
 }
 
 } // namespace host::page_script

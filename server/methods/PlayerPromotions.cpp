@@ -49,8 +49,6 @@ void RegisterPlayerPromotions(Registry& registry) {
     registry.AddMethod("Kestoria.checkOnboardingStatus", Always(Accepted(MakeObject({{"isOnBoardingUser", 0}}))));
     registry.AddMethod("Kestoria.checkHollowmereEmailVerificationStatus",
                        Always(Accepted(MakeObject({{"isVerified", false}, {"loyaltyPoints", 0}}))));
-    registry.AddMethod("Loyaltymall.createOrder",
-                       Always(MakeObject({{"status", 404}, {"message", "the mall has no products"}})));
 }
 
 } // namespace server

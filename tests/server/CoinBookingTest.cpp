@@ -33,8 +33,9 @@ protected:
 };
 
 TEST_F(CoinBooking, ARepeatedSignedDeltaBooksOnceAndIsAnsweredAsTheFirstWas) {
-    const std::int64_t signedAt = Now();
-    const std::string signedDelta = Sign(CoinDelta("1000"), signedAt);
+    // The second save is signed a second before the first, whatever time the restart takes.
+    const std::int64_t time = Now();
+    const std::string signedDelta = Sign(CoinDelta("1000"), time);
     const Json::Value first = Call(kDeltaSave, Params({player, signedDelta}));
     ASSERT_THAT(first["result"].asString(), HasSubstr(R"("status":"success")"));
     EXPECT_EQ(Call(kDeltaSave, Params({player, signedDelta})), first);
@@ -43,7 +44,7 @@ TEST_F(CoinBooking, ARepeatedSignedDeltaBooksOnceAndIsAnsweredAsTheFirstWas) {
     EXPECT_EQ(Coins(player), 1000);
 
     // Another time is another save, though its coins are the same.
-    EXPECT_THAT(SaveDelta("1000", signedAt - 1)["result"].asString(), HasSubstr("success"));
+    EXPECT_THAT(SaveDelta("1000", time - 1)["result"].asString(), HasSubstr("success"));
     EXPECT_EQ(Coins(player), 2000);
 }
 

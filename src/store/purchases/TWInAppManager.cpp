@@ -107,6 +107,8 @@ void TWInAppManager::BuyProduct(TWCoinPackageVO* pack, const std::string& source
     if (!pack) return engine::Log("[InApp] no pack to buy");
     pack->purchaseInitiatedFrom = SourceOf(source);
     ReportInitiated(*pack);
+    // A sale of the pack that a kill left open must not make this purchase a sale's.
+    if (!purchaseUnderWay) CloseSale(pack->id);
     StartStorePurchase(pack, kBuySpinner);
 }
 

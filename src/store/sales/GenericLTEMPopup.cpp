@@ -17,6 +17,7 @@
 #include "foundation/VLSString.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
+#include "store/purchases/TWInAppEvents.h"
 #include "store/purchases/TWInAppManager.h"
 #include "store/sales/InAppOfferVO.h"
 #include "store/sales/LTEMEventVO.h"
@@ -32,7 +33,7 @@ using tarnwick::InAppOfferVO;
 using tarnwick::LTAbstractEventVO;
 using tarnwick::TarnwickAnalyticsManager;
 
-constexpr char kSalePurchaseSuccess[] = "TWInAppEvents::SalePurchaseSuccess";
+constexpr const char* kSalePurchaseSuccess = tarnwick::TWInAppEvents::SalePurchaseSuccess;
 constexpr char kBuyPrefix[] = "BuyOfferItem";
 constexpr char kTimerPrefix[] = "OfferTimer";
 constexpr char kCountPrefix[] = "OfferItemCount";

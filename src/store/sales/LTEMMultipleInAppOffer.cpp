@@ -2,8 +2,8 @@
 
 #include "data/config/TWCoinPackageVO.h"
 #include "data/config/TWGameDataManager.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/TreeReaders.h"
+#include "store/purchases/TWInAppManager.h"
 
 namespace tarnwick {
 
@@ -29,7 +29,8 @@ void LTEMMultipleInAppOffer::ReplaceCoinPacks() {
     sheets->Set("inAppPurchase", packs);
     // The game's sheet stays replaced after the offer ends.
     TWGameDataManager::GetInstance()->ModifyGameDataWithEventData(sheets);
-    NOT_BUILT_YET("TWInAppManager::LoadToInAppVOs");
+    TWInAppManager::GetInstance()->LoadToInAppVOs(
+        TWGameDataManager::GetInstance()->GetVOArray<TWCoinPackageVO>("inAppPurchase"));
 }
 
 void LTEMMultipleInAppOffer::EventEnabled() {

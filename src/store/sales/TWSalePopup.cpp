@@ -3,6 +3,7 @@
 #include "casino/CasinoAccess.h"
 #include "core/TWPlatformSDKManager.h"
 #include "data/config/TWCoinPackageVO.h"
+#include "data/config/TWLocalCurrencyVO.h"
 #include "display/text/VLSBMFontLabel.h"
 #include "display/text/VLSFontManager.h"
 #include "features/vip/VIPStatusTierWidget.h"
@@ -192,14 +193,16 @@ void TWSalePopup::AddPriceLabel(const std::string& placeholderName, const std::s
         TWSalesManager::saleFontName, placeholder->GetWidth(), velisto::VLSFontManager::kAlignMiddle));
     // Just above its place in the draw order.
     setIndex(getIndexOfDisplayChild(placeholder) + 1, label);
-    label->SetCenter(placeholder->GetCenterX(), placeholder->GetCenterY());
     label->SetText(text);
     label->SetScaleFromCenter(TWSalesManager::priceLabelScale);
     const TWSalesManager::Colour& colour = TWSalesManager::priceLabelColor;
     label->SetColor(colour.red / 255.f, colour.green / 255.f, colour.blue / 255.f, colour.alpha / 255.f);
     if (fontAssetManager) fontAssetManager->ConfigureLabelWithCustomization(label, text, placeholderName);
-    // The store's currency may ask for a smaller price ("saleFontScaleMultipier").
-    if (isPrice) NOT_BUILT_YET("TWInAppManager::getLocalVO");
+    // The store's currency may ask for a smaller price.
+    const TWLocalCurrencyVO* local = isPrice ? TWInAppManager::GetInstance()->getLocalVO() : nullptr;
+    if (local) label->SetScaleFromCenter(label->GetScaleFromCenter() * local->saleFontScaleMultipier);
+    // Last, as setting the text and font places the label anew.
+    label->SetCenter(placeholder->GetCenterX(), placeholder->GetCenterY());
 }
 
 velisto::VLSDrawable* TWSalePopup::CreateEntry(const velisto::LayoutEntry& entry) {

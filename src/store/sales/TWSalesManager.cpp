@@ -13,6 +13,7 @@
 #include "foundation/VLSString.h"
 #include "net/rpc/JSONRPCClient.h"
 #include "services/device/TWGenericUtils.h"
+#include "store/purchases/TWInAppEvents.h"
 #include "store/sales/TWSaleEvent.h"
 #include "store/sales/TWSalesVO.h"
 
@@ -23,8 +24,8 @@ using velisto::VLSFileSaverAdapter;
 
 constexpr char kLocalDataFile[] = "LocalData.json";
 constexpr char kPackageDefaults[] = "TW_BUNDLE_PURCHASE_CART_DATA";
-constexpr char kSalePurchaseSuccess[] = "TWInAppEvents::SalePurchaseSuccess";
-constexpr char kNormalPurchaseSuccess[] = "TWInAppEvents::NormalPurchaseSuccess";
+constexpr const char* kSalePurchaseSuccess = TWInAppEvents::SalePurchaseSuccess;
+constexpr const char* kNormalPurchaseSuccess = TWInAppEvents::NormalPurchaseSuccess;
 /// Downloads of a sound archive that would not unpack, after the first.
 constexpr int kUnpackRetries = 3;
 /// Downloads of an archive whose digest was wrong, after the first: the count is checked before it is raised.

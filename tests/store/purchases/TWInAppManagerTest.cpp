@@ -3,6 +3,7 @@
 #include "data/config/TWCoinPackageVO.h"
 #include "data/config/TWLocalCurrencyVO.h"
 #include "data/player/TWUserData.h"
+#include "engine/base/Clock.h"
 #include "engine/base/EngineDictionary.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
@@ -74,6 +75,12 @@ protected:
 
     std::int64_t ServerGain() { return Server().GetCoins(kPlayerKey) - coinsBefore; }
 
+    int MarketingCancels() {
+        int count = 0;
+        for (const auto& call : Java().CallsTo("LogCustomEvent")) count += call.Text(0) == "purchase_cancelled";
+        return count;
+    }
+
     std::string LocalData() const { return test::ReadFile(Documents() / TWInAppManager::kLocalDataFile); }
 
     PurchaseTrace notifications;
@@ -103,7 +110,7 @@ TEST_F(TWInAppManagerTest, APackIsBookedOnceByTheServerThenFinishedInTheStoreAnd
     EXPECT_THAT(request.body, HasSubstr(R"("adjustS2SEnabled")"));
 }
 
-TEST_F(TWInAppManagerTest, ASourceIsCutToThirtyTwoCharactersAndAnEmptyOneIsNotSet) {
+TEST_F(TWInAppManagerTest, ASourceIsCutToThirtyTwoCharactersAndCancelsReachMarketingOnceADay) {
     const std::pair<std::string, std::string> kSources[] = {
         {"", "not_set"},
         {"DailyBonusScreen", "DailyBonusScreen"},
@@ -115,6 +122,12 @@ TEST_F(TWInAppManagerTest, ASourceIsCutToThirtyTwoCharactersAndAnEmptyOneIsNotSe
         EXPECT_EQ(Pack()->purchaseInitiatedFrom, reported);
         ASSERT_TRUE(RunUntilTraced("PurchaseCancelled+"));
     }
+    EXPECT_EQ(MarketingCancels(), 1);
+    engine::Clock::Advance(std::chrono::hours(24));
+    notifications.trace.clear();
+    Buy(BillingStore::Outcome::Cancel);
+    ASSERT_TRUE(RunUntilTraced("PurchaseCancelled+"));
+    EXPECT_EQ(MarketingCancels(), 2);
 }
 
 TEST_F(TWInAppManagerTest, AValidationWhoseReplyIsLostIsSentAgainAndAnsweredAsAlreadyApplied) {
@@ -223,6 +236,19 @@ TEST_F(TWInAppManagerTest, ASalePackIsValidatedAsASaleAndItsRecordClosedOnFile) 
     Server().WithWorld([](server::World& world) {
         EXPECT_EQ(server::PlayerRecord(world, kPlayerKey).Document("saleData")["s1_e1"]["count"].asInt(), 1);
     });
+}
+
+TEST_F(TWInAppManagerTest, ASaleLeftOpenByAKillDoesNotMakeTheNextPurchaseOfItsPackASale) {
+    Store().SetNextOutcome(BillingStore::Outcome::Cancel);
+    Manager().BuyProductWithSale(kPackId, "offer_7", "sale.big499", "SalePopup", "60000", "{}", false);
+    ASSERT_EQ(tree::Object<TWSaleVO>(Manager().getSaleVOs(), kPackId)->state, TWSaleVO::kStateOpen);
+    ASSERT_TRUE(RunUntilTraced("PurchaseCancelled+"));
+    // As a kill between the store's sheet and its answer leaves it.
+    tree::Object<TWSaleVO>(Manager().getSaleVOs(), kPackId)->SetStatus(TWSaleVO::kStateOpen);
+    notifications.trace.clear();
+    Buy();
+    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingCompleted+ NormalPurchaseSuccess-"));
+    EXPECT_EQ(Server().CountRequests("InappPurchaseV2.validateSale"), 0);
 }
 
 /// A purchase that another player of the device left unfinished waits for that player.

@@ -1,5 +1,3 @@
-#include "data/player/TWUserDataManager.h"
-#include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSUserDefaults.h"
 #include "store/sales/LTEMEventVO.h"
 #include "store/sales/LTEventManager.h"
@@ -72,33 +70,30 @@ struct BuyingWidget : TWSalePurchaseDelegate {
     int updates = 0;
 };
 
-TEST_F(SalesServiceTest, AnAppliedSalePurchaseRefetchesTheSalesAndEndsOnceTheRecordIsFresh) {
-    ASSERT_TRUE(RunUntil([] { return Sales().GetTaggedSale("sale") != nullptr; }));
+TEST_F(SalesServiceTest, ABoughtPackIsAppliedOnceThenTheSalesAreFetchedAgainAndTheSaleIsUsedUp) {
+    ASSERT_TRUE(RunUntil([] {
+        const TWSalesVO* sale = Sales().GetTaggedSale("sale");
+        return sale && sale->isAssetReady;
+    }));
     BuyingWidget widget;
-    Sales().Purchase(Sales().GetTaggedSale("sale"), 0, "main_lobby", &widget);
-    EXPECT_EQ(Sales().getEventTracker()->PendingCount() + Sales().getEventTracker()->SentCount(), 1U);
-    EXPECT_THAT(Delegate().events, testing::Contains("PURCHASE_INITIATED"));
-
     test::NotificationCounter refreshed(TWSalesManager::TWSalesManagerRefreshSalePopup);
     const int fetches = Server().CountRequests("TimeEventData.getSalesV1");
-    velisto::Post("TWInAppEvents::SalePurchaseSuccess", Parse(R"({"coins": "100000"})"));
-    const int spinnersBefore = Delegate().spinners;
-    Frames(1);
-    EXPECT_EQ(Delegate().spinners, spinnersBefore + 1);
-    EXPECT_EQ(Sales().getLastPurchased()->GetText("coins"), "100000");
-    EXPECT_TRUE(RunUntil([&] { return Server().CountRequests("TimeEventData.getSalesV1") == fetches + 1; }));
-    EXPECT_EQ(widget.updates, 0);
+    Sales().Purchase(Sales().GetTaggedSale("sale"), 0, "main_lobby", &widget);
+    EXPECT_THAT(Delegate().events, testing::Contains("PURCHASE_INITIATED"));
 
-    velisto::Post(TWUserDataManager::RefreshUserDataSucess);
-    Frames(2);
-    EXPECT_LE(Delegate().spinners, spinnersBefore);
+    // The store and the server answer; the sale waits for the fresh record before it tells the widget.
+    ASSERT_TRUE(RunUntil([&] { return widget.updates == 1; }));
+    Frames(30);
     EXPECT_EQ(widget.updates, 1);
     EXPECT_EQ(refreshed.count, 1);
-    // Only the refresh that the purchase waits for ends it.
-    velisto::Post(TWUserDataManager::RefreshUserDataSucess);
-    Frames(2);
-    EXPECT_EQ(widget.updates, 1);
-    EXPECT_EQ(refreshed.count, 1);
+    EXPECT_EQ(Server().CountRequests("InappPurchaseV2.validateSale"), 1);
+    EXPECT_EQ(Server().CountRequests("TimeEventData.getSalesV1"), fetches + 1);
+    ASSERT_NE(Sales().getLastPurchased(), nullptr);
+    // One purchase of the sale event is its whole allowance.
+    TWSalesVO* sale = Sales().GetTaggedSale("sale");
+    EXPECT_TRUE(sale->PurchaseStatus(0, "tier1"));
+    EXPECT_TRUE(sale->PurchaseStatus(2, "tier1"));
+    EXPECT_FALSE(sale->CheckForAvailablity());
 }
 
 } // namespace
