@@ -1,7 +1,8 @@
 // The rewards that the server holds for a player, under the record's "rewardList" by key id. They reach the client with
-// the record, and leave it when the client claims or deletes them. This server hands out none by itself: tests and
-// players' records bring them.
+// the record, and leave it when the client claims or deletes them. Tests and players' records bring them, but for the
+// prizes of the leaderboards and tournaments (`Contests.h`), which this server pays once when they are claimed.
 
+#include "server/Contests.h"
 #include "server/PlayerRecord.h"
 
 namespace server {
@@ -22,6 +23,7 @@ bool TakeReward(const RpcCall& call) {
 }
 
 Json::Value ClaimReward(const RpcCall& call) {
+    if (ClaimPrize(call.world, call.Text(0), call.Text(3))) return Accepted();
     if (!TakeReward(call)) throw Refusal("no such reward");
     return Accepted();
 }
