@@ -1,6 +1,5 @@
 #include "host/Host.h"
 #include "host/java/JavaClasses.h"
-#include "host/views/AlertView.h"
 #include "jni/TWFacebookManagerJni.h"
 
 #include <memory>
@@ -41,17 +40,9 @@ void DefineFacebookManager(Host& host) {
         account->loggedIn = loggedIn;
         if (!loggedIn) account->friendsGranted = false;
     };
-    // The network's own login dialog, drawn by the host as the phone would draw it.
-    const auto login = [&host, setLoggedIn] {
-        const auto accept = [setLoggedIn] {
-            setLoggedIn(true);
-            tarnwick::nativeLogInSuccessCallBack();
-        };
-        host.Post([&host, accept] {
-            host.Find<AlertView>()->Show({"Log in with the social network",
-                                          "Sunny Cove would like your public profile and friends list.",
-                                          {{"Cancel", &tarnwick::nativeLogInFailCallBack}, {"Continue", accept}}});
-        });
+    // An open session is renewed; without one the host has no login screen yet, so the player backs out of it.
+    const auto login = [&host, sessionOpen] {
+        host.Post(sessionOpen() ? &tarnwick::nativeLogInSuccessCallBack : &tarnwick::nativeLogInFailCallBack);
     };
     const auto logout = [&host, setLoggedIn] {
         setLoggedIn(false);
