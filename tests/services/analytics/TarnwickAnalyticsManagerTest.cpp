@@ -233,6 +233,7 @@ TEST_F(Analytics, GivesMarketingTheSocialProfileAfterLoading) {
     Java().Answer("IsLoggedIn", true);
     Java().Answer("GetFirstName", "Ada");
     Java().Answer("GetUserID", "42");
+    Java().Answer("GetEmail", "");
     facade->TrackStartGameLoading();
     facade->TrackFinishGameLoading("", "", "");
 
