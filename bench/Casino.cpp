@@ -112,6 +112,18 @@ bool RanInItsOwnProcess(benchmark::State& state, const std::string& name, Raster
     return true;
 }
 
+void MeasureAlone(benchmark::State& state, const std::string& name,
+                  const std::function<void(benchmark::State&)>& measure, Rasteriser rasteriser) {
+    if (RanInItsOwnProcess(state, name, rasteriser)) return;
+    for ([[maybe_unused]] auto iteration : state) {
+        try {
+            measure(state);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+        }
+    }
+}
+
 class Casino::Frames : public host::FrameSource {
 public:
     explicit Frames(host::Host& host) : host(host) { engine::Clock::SetFrozen(true); }

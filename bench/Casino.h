@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,11 @@ private:
 /// is opened, hence at the start of a process.
 enum class Rasteriser { kThreads, kOneThread };
 bool RanInItsOwnProcess(benchmark::State& state, const std::string& name, Rasteriser rasteriser = Rasteriser::kThreads);
+
+/// The whole benchmark for one that makes a casino: `measure` runs once, in a process of its own, and what it throws
+/// becomes the benchmark's error.
+void MeasureAlone(benchmark::State& state, const std::string& name,
+                  const std::function<void(benchmark::State&)>& measure, Rasteriser rasteriser = Rasteriser::kThreads);
 
 /// What this process has spent on all its threads, and on the calling one.
 double ProcessCpuSeconds();

@@ -42,14 +42,7 @@ void Measure(benchmark::State& state) {
 
 /// At most six handshakes, resumed ones included, for each host.
 void NewPlayerConnections(benchmark::State& state) {
-    if (bench::RanInItsOwnProcess(state, "NewPlayerConnections", bench::Rasteriser::kOneThread)) return;
-    for ([[maybe_unused]] auto iteration : state) {
-        try {
-            Measure(state);
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-        }
-    }
+    bench::MeasureAlone(state, "NewPlayerConnections", &Measure, bench::Rasteriser::kOneThread);
 }
 
 BENCHMARK(NewPlayerConnections)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

@@ -122,6 +122,7 @@ namespace {
 
 std::mutex mutex;
 std::atomic<bool> recording = false;
+std::atomic<bool> drawing = true;
 std::array<AttributePointer, kAttributeCount> pointers;
 DrawRecording* recorded = nullptr;
 
@@ -194,6 +195,10 @@ void DrawRecording::Keep(unsigned mode, int first, int count) {
     recorded->calls.push_back(std::move(call));
 }
 
+DrawRecording::WithoutDraws::WithoutDraws() { drawing = false; }
+
+DrawRecording::WithoutDraws::~WithoutDraws() { drawing = true; }
+
 void DrawRecording::Replay(bool withPixels) const {
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -245,5 +250,5 @@ extern "C" void glVertexAttribPointer(GLuint index, GLint size, GLenum type, GLb
 
 extern "C" void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
     if (bench::recording.load(std::memory_order_relaxed)) DrawRecording::Keep(mode, first, count);
-    bench::RealDrawArrays()(mode, first, count);
+    if (bench::drawing.load(std::memory_order_relaxed)) bench::RealDrawArrays()(mode, first, count);
 }

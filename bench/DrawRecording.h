@@ -23,6 +23,16 @@ public:
     /// What the stand-in for the driver's `glDrawArrays` does before it draws.
     static void Keep(unsigned mode, int first, int count);
 
+    /// While one lives, no draw call reaches the driver: a frame then costs the library's own work and its setting of
+    /// GL state, without the driver's drawing.
+    class WithoutDraws {
+    public:
+        WithoutDraws();
+        WithoutDraws(const WithoutDraws&) = delete;
+        WithoutDraws& operator=(const WithoutDraws&) = delete;
+        ~WithoutDraws();
+    };
+
     /// Clears the frame, makes the calls straight through GL, and waits for the pixels. Without pixels, the calls go
     /// to an empty viewport and nothing is cleared, as the library draws a frame that it discards.
     void Replay(bool withPixels = true) const;

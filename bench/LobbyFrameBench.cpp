@@ -24,9 +24,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr double kFrameBudget = 1.0 / 60;
-/// The CPU time of a steady lobby frame without its pixels on this kind of machine (one core of 2.4 GHz), in
-/// microseconds: 1.5 times what it took when this was written, so that the frame's work growing by half fails.
-constexpr double kMostFrameMicroseconds = 1.5 * 110;
+/// Our own CPU time for a steady lobby frame on this kind of machine (one core of 2.4 GHz), in microseconds: 1.5 times
+/// what it took when this was written, so that our code growing by half fails.
+constexpr double kMostOwnMicroseconds = 1.5 * 22;
 
 /// As the host runs it: the clock moves on a sixtieth of a second.
 void DrawLobbyFrame(EngineRasterisation rasterisation = EngineRasterisation::kDraw) {
@@ -78,24 +78,26 @@ private:
     bool ready = false;
 };
 
-/// The headline: the CPU time of the frame without pixels, on one rasteriser thread, which is what our code costs a
-/// phone with the driver's handling of its calls. The bare loop makes the same calls, so that the difference shows how
-/// little of it lies outside the driver. Should stay within its limit and allocate nothing once steady.
+/// The headline: our own CPU time for a steady frame, which is what the frame costs with none of its draw calls
+/// reaching the driver, against the frame without pixels (the driver drawing into an empty viewport). Should stay
+/// within its limit and allocate nothing once steady.
 void MainLobbyFrameOwnCpu(benchmark::State& state) {
     if (bench::RanInItsOwnProcess(state, "MainLobbyFrameOwnCpu", bench::Rasteriser::kOneThread)) return;
     const SteadyLobby lobby(state);
     if (!lobby.IsReady()) return;
+    const auto withoutDraws = [] {
+        const bench::DrawRecording::WithoutDraws ownWorkOnly;
+        DrawLobbyFrame(EngineRasterisation::kDiscard);
+    };
     for ([[maybe_unused]] auto iteration : state) {
-        const bench::Comparison cpu =
-            bench::Compare([&] { lobby.Quads().Replay(false); }, [] { DrawLobbyFrame(EngineRasterisation::kDiscard); },
-                           21, bench::Timing::kThreadCpu);
-        const double frameMicroseconds = cpu.measured * 1e6;
-        state.counters["frame_cpu_us"] = frameMicroseconds;
-        state.counters["limit_us"] = kMostFrameMicroseconds;
+        const bench::Comparison cpu = bench::Compare([] { DrawLobbyFrame(EngineRasterisation::kDiscard); },
+                                                     withoutDraws, 21, bench::Timing::kThreadCpu);
+        const double ownMicroseconds = cpu.measured * 1e6;
+        state.counters["own_cpu_us"] = ownMicroseconds;
+        state.counters["limit_us"] = kMostOwnMicroseconds;
         state.counters["share_of_a_frame_%"] = cpu.measured / kFrameBudget * 100;
-        state.counters["bare_gl_cpu_us"] = cpu.baseline * 1e6;
-        state.counters["beyond_bare_gl_us"] = (cpu.measured - cpu.baseline) * 1e6;
-        std::string label = frameMicroseconds > kMostFrameMicroseconds ? "above the limit" : "within the limit";
+        state.counters["frame_without_pixels_cpu_us"] = cpu.baseline * 1e6;
+        std::string label = ownMicroseconds > kMostOwnMicroseconds ? "above the limit" : "within the limit";
         if (bench::CountedAllocations::AreCounted()) {
             state.counters["allocations/frame"] = SteadyLobby::AllocationsPerFrame();
             if (state.counters["allocations/frame"] > 0) label += ", and allocates";

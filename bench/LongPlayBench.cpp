@@ -94,16 +94,7 @@ void Play(benchmark::State& state) {
 }
 
 /// Takes several minutes.
-void LongPlayMemory(benchmark::State& state) {
-    if (bench::RanInItsOwnProcess(state, "LongPlayMemory")) return;
-    for ([[maybe_unused]] auto iteration : state) {
-        try {
-            Play(state);
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-        }
-    }
-}
+void LongPlayMemory(benchmark::State& state) { bench::MeasureAlone(state, "LongPlayMemory", &Play); }
 
 BENCHMARK(LongPlayMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

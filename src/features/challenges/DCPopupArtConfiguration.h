@@ -9,8 +9,8 @@ struct DCPopupArtConfiguration {
     static constexpr const char* DailyChallengesListWidgetLayout = "DailyChallengeListWidget_layout_widget";
     static constexpr const char* DailyChallengeListElementWidgetLayout = "DailyChallengeWidget_layout_widget";
     static constexpr const char* DailyChallengePrizeWidgetLayout = "DailyChallengePrizeWidget_layout_widget";
-    static constexpr const char* AllDCCompletedWidgetLayout = "AllDCCompletedWidget_layout_widget";
-    static constexpr const char* DailyChallengeTimesUpWidgetLayout = "DailyChallengeTimesUpWidget_layout_widget";
+    static constexpr const char* AllDailyChallengeCompletedWidgetLayout = "DailyChallengeCompleteWidget_layout_widget";
+    static constexpr const char* DailyChallengeTimeUpWidgetLayout = "DailyChallengeTimesUpWidget_layout_widget";
     static constexpr const char* MegaChallengeCompletedWidgetLayout = "MegaChallengeCompletedWidget_layout_widget";
 };
 

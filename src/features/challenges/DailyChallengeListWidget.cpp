@@ -5,6 +5,7 @@
 #include "display/text/TWBMFontLabel.h"
 #include "display/tween/Tweener.h"
 #include "features/challenges/DCPopupArtConfiguration.h"
+#include "features/challenges/DCTexts.h"
 #include "features/challenges/TWDailyChallengeListWidgetData.h"
 #include "features/challenges/TWDailyChallengeManager.h"
 #include "foundation/TreeReaders.h"
@@ -28,14 +29,6 @@ constexpr const char* kVertical = "Vertical";
 constexpr const char* kScrollBarLayout = "ListScrollbarWidget_layout_widget";
 constexpr int kAnimationFrames = 60;
 const EngineColor4F kGrey = {0.5f, 0.5f, 0.5f, 1};
-
-std::string WithCommas(std::int64_t amount) { return velisto::VLSUtils::FormatWithCommas(std::to_string(amount)); }
-
-/// The objective's text as the list shows it: the page's trade-mark codes become the sign.
-std::string DisplayText(std::string text) {
-    text = velisto::VLSString::replaceString(text, "\u0099", "\u2122");
-    return velisto::VLSString::replaceString(text, "\\u2122", "\u2122");
-}
 
 } // namespace
 
@@ -125,12 +118,13 @@ int DCListElementWidgetView::GetHeight() const { return static_cast<int>(holder.
 
 velisto::VLSDrawable* DCListElementWidgetView::CreateEntry(const LayoutEntry& entry) {
     const TWObjective* objective = Record().callbackData->objective;
-    if (entry.Is("Label", "ChallengeText")) return challengeLabel = AddLabel(entry, DisplayText(Record().description));
+    if (entry.Is("Label", "ChallengeText"))
+        return challengeLabel = AddLabel(entry, dc::DisplayText(Record().description));
     if (entry.Is("Label", "ProgressText")) {
         const std::int64_t target = objective ? objective->GetCount() : 0;
         const std::int64_t count = objective ? objective->GetCurrentCount() : 0;
         const std::int64_t shown = target < count ? target : count;
-        return progressLabel = AddLabel(entry, WithCommas(shown) + "/" + WithCommas(target));
+        return progressLabel = AddLabel(entry, dc::WithCommas(shown) + "/" + dc::WithCommas(target));
     }
     if (entry.Is("Button", "ChallengeAction")) {
         actionButton = AddObject<TWGenericButton>(entry, Record().buttonAction, Record().callbackData.Get());

@@ -37,7 +37,7 @@ void Play(PlatformSoundManager* sounds, const char* sound) {
 DailyChallengePrizeWidgetModel::DailyChallengePrizeWidgetModel(std::int64_t coins, std::int64_t points,
                                                                std::string objectiveId)
     : coins(coins), points(points), objectiveId(std::move(objectiveId)) {
-    AddLayout(DCPopupArtConfiguration::DailyChallengePrizeWidgetLayout, 1);
+    AddLayout(DCPopupArtConfiguration::DailyChallengePrizeWidgetLayout, 2);
 }
 
 std::string DailyChallengePrizeWidgetModel::GetWinPointsForView() const {
@@ -106,8 +106,8 @@ void DailyChallengePrizeWidgetView::GiftAnimationCompleted() {
 }
 
 AllDCCompletedWidgetModel::AllDCCompletedWidgetModel(int popupType) : popupType(popupType) {
-    AddLayout(popupType == 4 ? DCPopupArtConfiguration::DailyChallengeTimesUpWidgetLayout
-                             : DCPopupArtConfiguration::AllDCCompletedWidgetLayout,
+    AddLayout(popupType == 4 ? DCPopupArtConfiguration::DailyChallengeTimeUpWidgetLayout
+                             : DCPopupArtConfiguration::AllDailyChallengeCompletedWidgetLayout,
               1);
 }
 

@@ -46,7 +46,7 @@ public:
     static constexpr const char* kSoundConfig = "DailyChallengeSoundConfig.json";
     /// Failed fetches retried before one is reported.
     static constexpr int kFetchRetries = 3;
-    /// The numeric reward target of a quarter of progress cannot exceed this, whatever the ratio.
+    /// Progress is reported in quarters of the target; a count far beyond it counts as this many.
     static constexpr int kQuarterBound = 1000;
 
     TWDailyChallengeManager();

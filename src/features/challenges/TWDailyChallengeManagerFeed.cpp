@@ -2,6 +2,7 @@
 
 #include "core/TWGame.h"
 #include "core/TWMachineCategory.h"
+#include "data/config/PokerGameResultVO.h"
 #include "data/player/Saturating.h"
 #include "data/player/TWUserDataManager.h"
 #include "data/player/WLUserData.h"

@@ -8,6 +8,7 @@
 #include "display/tween/Tweener.h"
 #include "features/challenges/DCAnalytics.h"
 #include "features/challenges/DCIntroUnlockWidgetView.h"
+#include "features/challenges/DCTexts.h"
 #include "features/challenges/DCWelcomePopup.h"
 #include "features/challenges/DailyChallengePopup.h"
 #include "features/challenges/TWDailyChallengeManager.h"
@@ -46,14 +47,6 @@ EngineDictionary* Child(EngineDictionary* parent, const std::string& key) {
     EngineDictionary* child = tree::Dictionary(parent, key);
     return child ? child : EngineDictionary::Create();
 }
-
-/// The objective's text as the bubble shows it: the page's trade-mark codes become the sign.
-std::string DisplayText(std::string text) {
-    text = velisto::VLSString::replaceString(text, "\u0099", "\u2122");
-    return velisto::VLSString::replaceString(text, "\\u2122", "\u2122");
-}
-
-std::string WithCommas(std::int64_t amount) { return velisto::VLSUtils::FormatWithCommas(std::to_string(amount)); }
 
 bool IntroShown() {
     const auto* record = TWGame::GetCustomeUserData<whitelabel::WLUserData>();
@@ -105,8 +98,8 @@ void TWDailyChallengeManager::ObjectiveCountUpdated(EngineObject* object) {
     }
     if (count > 0 && count < target && quarter != last) {
         if (TWSideMenuManager* sideMenu = TWGame::GetSideMenuManager())
-            sideMenu->ShowSideMenuProgress(DisplayText(objective->GetDescription()), true, WithCommas(target),
-                                           WithCommas(count), ratio);
+            sideMenu->ShowSideMenuProgress(dc::DisplayText(objective->GetDescription()), true, dc::WithCommas(target),
+                                           dc::WithCommas(count), ratio);
         entry->Set(kBubbleQuarter, EngineString::Create(std::to_string(quarter)));
         SaveProgressStore(store, setId, setEntry, objective->GetID(), entry);
     }

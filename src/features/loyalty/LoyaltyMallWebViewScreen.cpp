@@ -16,13 +16,12 @@
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSString.h"
+#include "games/web/PageMessageChecks.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 #include "services/device/TWGenericUtilsEvents.h"
-
-#include <json/writer.h>
 
 #include <cstdlib>
 
@@ -33,49 +32,13 @@ using velisto::VLSJSONParser;
 using velisto::VLSString;
 using whitelabel::Casino;
 
-// The game's own outgoing messages. A page that echoes one back must not have it taken for its own.
-constexpr const char* kEchoedEvents[] = {
-    "update_max_bet",
-    "set_volume",
-    "set_bingo_data",
-    "add_primary_currency",
-    "update_primary_currency",
-    "set_primary_currency",
-    "add_secondary_currency",
-    "set_secondary_currency",
-    "show_info_toaster",
-    "post_message",
-    "stop_auto_spin",
-    "set_machine_data",
-    "resume_machine",
-    "pause_machine",
-    "_PENDING_FS",
-    "volume",
-};
-
 constexpr char kHashKey[] = "hashValue";
 constexpr const char* kSupportTag = "loyalty_mall";
 
 bool Contains(const std::string& text, const char* part) { return VLSString::containsString(text, part); }
 
-bool IsEcho(const std::string& eventName) {
-    for (const char* name : kEchoedEvents) {
-        if (Contains(eventName, name)) return true;
-    }
-    return false;
-}
-
-/// The page signs its text without the hash member, which it writes last as `,"hashValue":"H"`.
-std::string WithoutHashMember(std::string rawText, const std::string& receivedHash) {
-    const std::string member = std::string(",\"") + kHashKey + "\":\"" + receivedHash + "\"";
-    if (const std::size_t at = rawText.find(member); at != std::string::npos) rawText.erase(at, member.size());
-    return rawText;
-}
-
-std::string EscapedForReport(const std::string& text) {
-    const std::string quoted = Json::valueToQuotedString(text.c_str());
-    return quoted.substr(1, quoted.size() - 2);
-}
+// Any name that holds "volume" is an echo here.
+bool IsEcho(const std::string& eventName) { return dorodavir::IsEchoedEvent(eventName, "volume"); }
 
 void ReportCheck(const std::string& title, const std::string& message) {
     velisto::ReportError(title, message, velisto::GetSettings().mallMessageErrorOwner);
@@ -206,11 +169,12 @@ void LoyaltyMallWebViewScreen::HandleGameEvents(EngineDictionary* payload) {
                                                                      messageJson.c_str(), lastTrackedEvent.c_str()));
     }
     const std::string received = tree::Text(data, kHashKey);
-    const std::string expected = LoyaltyMallManager::GetTWHashValue(
-        LoyaltyMallManager::GetEventHashKey() + "|" + WithoutHashMember(raw, received), whitelabel::PlayerKey());
+    const std::string expected = LoyaltyMallManager::GetTWHashValue(LoyaltyMallManager::GetEventHashKey() + "|" +
+                                                                        dorodavir::WithoutHashMember(raw, received),
+                                                                    whitelabel::PlayerKey());
     if (received != expected) {
         return ReportCheck("Hash Mismatch TWHTML5", engine::Format("Hash: %s | Skipped event: %s", expected.c_str(),
-                                                                   EscapedForReport(messageJson).c_str()));
+                                                                   dorodavir::EscapedForReport(messageJson).c_str()));
     }
     LoyaltyMallManager::SetEventLastTimeStamp(stamp);
     lastTrackedEvent = messageJson;

@@ -13,12 +13,11 @@
 #include "foundation/VLSString.h"
 #include "games/lounge/GoldParlorManager.h"
 #include "games/lounge/LoungeWebViewBaseScreen.h"
+#include "games/web/PageMessageChecks.h"
 #include "games/web/WebGameReports.h"
 #include "lobby/hud/TWGenericHud.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "services/device/TWGenericUtils.h"
-
-#include <json/writer.h>
 
 #include <cstdlib>
 
@@ -30,53 +29,15 @@ using velisto::VLSString;
 using whitelabel::Casino;
 using whitelabel::GenericHud;
 
-// The app's own outgoing messages. A page that echoes one back must not have it taken for its own; any name that
-// holds "volume" is one of them.
-constexpr const char* kEchoedEvents[] = {
-    "update_max_bet",
-    "set_volume",
-    "set_bingo_data",
-    "add_primary_currency",
-    "update_primary_currency",
-    "set_primary_currency",
-    "add_secondary_currency",
-    "set_secondary_currency",
-    "show_info_toaster",
-    "post_message",
-    "stop_auto_spin",
-    "set_machine_data",
-    "resume_machine",
-    "pause_machine",
-    "_PENDING_FS",
-    "volume",
-};
-
 constexpr char kHashKey[] = "hashValue";
 
 GoldParlorManager& Lounge() { return *GoldParlorManager::sharedManager(); }
 
-bool IsEcho(const std::string& eventName) {
-    for (const char* name : kEchoedEvents) {
-        if (VLSString::containsString(eventName, name)) return true;
-    }
-    return false;
-}
+// Any name that holds "volume" is an echo here.
+bool IsEcho(const std::string& eventName) { return dorodavir::IsEchoedEvent(eventName, "volume"); }
 
 void ReportVerificationError(const std::string& title, const std::string& message) {
     velisto::ReportError(title, message, velisto::GetSettings().verificationErrorOwner);
-}
-
-/// The page signs its text without the hash member, which it writes last as `,"hashValue":"H"`.
-std::string WithoutHashMember(std::string rawText, const std::string& receivedHash) {
-    const std::string member = std::string(",\"") + kHashKey + "\":\"" + receivedHash + "\"";
-    if (const std::size_t at = rawText.find(member); at != std::string::npos) rawText.erase(at, member.size());
-    return rawText;
-}
-
-/// Quotes, backslashes and control characters stay escaped, so the report stays one line of plain text.
-std::string EscapedForReport(const std::string& text) {
-    const std::string quoted = Json::valueToQuotedString(text.c_str());
-    return quoted.substr(1, quoted.size() - 2);
 }
 
 void SetCasinoHudVisible(bool visible) {
@@ -202,11 +163,12 @@ void LoungeWebViewScreen::HandleSignedMessage(EngineDictionary* data, const std:
     }
     const std::string receivedHash = tree::Text(data, kHashKey);
     const std::string expected = GoldParlorManager::GetTWHashValue(
-        Lounge().GetEventHashKey() + "|" + WithoutHashMember(rawText, receivedHash), whitelabel::PlayerKey());
+        Lounge().GetEventHashKey() + "|" + dorodavir::WithoutHashMember(rawText, receivedHash),
+        whitelabel::PlayerKey());
     if (receivedHash != expected) {
-        return ReportVerificationError(
-            "Hash Mismatch TWHTML5",
-            engine::Format("Hash: %s | Skipped event: %s", expected.c_str(), EscapedForReport(messageJson).c_str()));
+        return ReportVerificationError("Hash Mismatch TWHTML5",
+                                       engine::Format("Hash: %s | Skipped event: %s", expected.c_str(),
+                                                      dorodavir::EscapedForReport(messageJson).c_str()));
     }
     Lounge().SetEventLastTimeStamp(stamp);
     m_lastTrackedEvent = messageJson;

@@ -106,6 +106,25 @@ TEST_P(DailyChallengePopupTest, TheRevealOpensTheChallengesAndOnlyThenDoSpinsCou
     EXPECT_EQ(Progress("spins", "ct"), "1");
 }
 
+// Once the challenges are revealed the menu carries their button, with a badge for each challenge to collect.
+TEST_P(DailyChallengePopupTest, TheSideMenuOpensFromItsTabOnTheChallengesAndTheirBadge) {
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    Play("dismiss\nwait frames 30");
+    tarnwick::TWSideMenuManager& menu = *Game().GetSideMenuManager();
+    menu.ClearSideMenu();
+    menu.CheckAndAddSidemenuButtons();
+    EXPECT_TRUE(menu.HaveButtonOnSideMenu(velisto::SideMenuDailyChallenge));
+    menu.CreateSideMenu(false, true);
+    Challenges().GetDailyChallengeListData();
+    for (int spin = 0; spin < 4; ++spin) Spin(100);
+    Frames(30);
+    EXPECT_EQ(menu.GetMenuButtonBadgeCount(velisto::SideMenuDailyChallenge), 1) << "the completed quest";
+    Tap("OpenBtn");
+    ASSERT_TRUE(RunUntil([&] { return menu.GetSideMenuState() == tarnwick::SideMenuOpen; }));
+    Frames(20);
+    Shot("challenges-" + Size() + "-side-menu");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, DailyChallengePopupTest,
                          testing::Values(host::FrameSize{1136, 640}, host::FrameSize{1624, 750},
                                          host::FrameSize{1024, 768}),

@@ -18,6 +18,9 @@
 #include "tests/support/NotificationCounter.h"
 #include "tests/support/ReportedErrors.h"
 
+#include <chrono>
+#include <iostream>
+
 namespace {
 
 using namespace tarnwick;
@@ -144,6 +147,23 @@ TEST_F(ChallengeTest, TheDayEndsAtItsLatestQuestAndTheWeeksDayCountsUp) {
     }
     Challenges().UpdateDailyChallengeFromServerSuccess(Tree(R"({"activeQuests":[]})"));
     EXPECT_LT(Challenges().GetDailyChallengeRemainingTime(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// With the week's target reached the gate rebuilds the list on every message, and every counted spin saves the
+// record: a spin must still fit well inside a frame.
+TEST_F(ChallengeTest, ASpinWithTheWeeklyTargetReachedStaysWithinAFrame) {
+    tree::Dictionary(Record().getParameters(), "megaChallenge")->Set("status", EngineString::Create("1"));
+    ASSERT_TRUE(Challenges().CanQuestBeTriggered());
+    constexpr int kSpins = 20;
+    const auto start = std::chrono::steady_clock::now();
+    for (int spin = 0; spin < kSpins; ++spin) Spin(100);
+    const auto perSpin = (std::chrono::steady_clock::now() - start) / kSpins;
+    std::cerr << "one spin: " << std::chrono::duration_cast<std::chrono::microseconds>(perSpin).count() << " us\n";
+    EXPECT_LT(perSpin, std::chrono::milliseconds(16));
 }
 
 } // namespace
