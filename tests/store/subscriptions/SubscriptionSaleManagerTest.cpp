@@ -97,6 +97,17 @@ TEST_F(SubscriptionSaleManagerTest, TheSearchFindsTheFirstClaimableRecordAndStop
     }
 }
 
+TEST_F(SubscriptionSaleManagerTest, APlayerWithoutSubscriptionsIsToldSoByThePlayerService) {
+    const int& fetched = Count(SubscriptionSaleManager::kGetActiveSuccess);
+    const int& failed = Count(SubscriptionSaleManager::kGetActiveFailed);
+    Manager().InitManager();
+    Settle();
+    EXPECT_EQ(fetched, 1);
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(Manager().getActiveSubscriptionPacks().empty());
+    EXPECT_EQ(Manager().getUserID(), whitelabel::PlayerService().GetUserIdWithPrefix());
+}
+
 TEST_F(SubscriptionSaleManagerTest, AMergeUpdatesTheStoredRecordAndWorksOutCompletionAfresh) {
     Json::Value record = Record("gold");
     record.removeMember("nextCoins");
