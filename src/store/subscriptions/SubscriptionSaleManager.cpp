@@ -39,7 +39,7 @@ std::string Documents() { return VLSFileSaverAdapter::GetFilePathInDocuments("")
 
 std::string AssetRoot() { return Documents() + "/Assets"; }
 
-std::string ResourceFolder() { return AssetRoot() + "/" + SubscriptionSaleManager::kResourceFolder; }
+std::string ResourceFolder() { return AssetRoot() + "/" + SubscriptionSaleManager::SSM_RES_FOLDER; }
 
 void CreateFolder(const std::string& path) {
     if (!VLSFileSaverAdapter::FileExistAtPath(path)) VLSFileSaverAdapter::CreateFolderInPath(path);
@@ -66,7 +66,7 @@ std::string PlatformName() {
 
 SubscriptionSaleManager::SubscriptionSaleManager() {
     CreateRequiredFolders(nullptr);
-    const std::string versionPath = VLSFileSaverAdapter::GetFilePathInDocuments(kVersionFile);
+    const std::string versionPath = VLSFileSaverAdapter::GetFilePathInDocuments(SSM_ASSET_VERSION_DATA);
     if (VLSFileSaverAdapter::FileExistAtPath(versionPath)) {
         const Ref<EngineObject> parsed =
             velisto::VLSJSONParser::ParseDataWithoutAutorelease(VLSFileSaverAdapter::GetFileFileContent(versionPath));
@@ -196,13 +196,13 @@ void SubscriptionSaleManager::CollectSuccess(EngineObject* reply) {
 }
 
 std::string SubscriptionSaleManager::PackFolder(const std::string& packName) {
-    return VLSFileSaverAdapter::GetFilePathInDocuments("Assets") + "/" + kResourceFolder + "/" + packName;
+    return VLSFileSaverAdapter::GetFilePathInDocuments("Assets") + "/" + SSM_RES_FOLDER + "/" + packName;
 }
 
 void SubscriptionSaleManager::CreateRequiredFolders(const SubscriptionSaleVO* record) {
     CreateFolder(AssetRoot());
     CreateFolder(ResourceFolder());
-    CreateFolder(ResourceFolder() + "/" + kSpareFolder);
+    CreateFolder(ResourceFolder() + "/" + SSM_RES_FOLDER_LTEM);
     if (record) CreateFolder(ResourceFolder() + "/" + record->packName);
 }
 
@@ -305,7 +305,7 @@ void SubscriptionSaleManager::HandleDownloadFailure(const std::string& path) {
     if (found == downloadList.end()) return;
     const Ref<SubscriptionSaleVO> record = found->second;
     downloadList.erase(found);
-    if (downloadRetryCount < kDownloadRetries) {
+    if (downloadRetryCount < SSM_DOWNLOAD_RETRY) {
         DownloadResource(record.Get());
         ++downloadRetryCount;
     }
@@ -317,7 +317,7 @@ void SubscriptionSaleManager::SaveVersionData() const {
         if (json.size() > 1) json += ",";
         json += velisto::QuoteJsonText(name) + ":" + std::to_string(installed);
     }
-    VLSFileSaverAdapter::SaveFileContentToDocuments(kVersionFile, json + "}");
+    VLSFileSaverAdapter::SaveFileContentToDocuments(SSM_ASSET_VERSION_DATA, json + "}");
 }
 
 } // namespace tarnwick

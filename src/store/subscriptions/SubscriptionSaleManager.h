@@ -19,10 +19,10 @@ public:
     static constexpr const char* kCollectFailed = "SSM_COLLECT_SUB_FAILED";
     static constexpr const char* kDownloadCompleted = "SSM_DOWNLOAD_COMPLETED";
     static constexpr const char* kSubscriptionActivated = "SSM_SUBSCRIPTION_ACTIVATED";
-    static constexpr const char* kResourceFolder = "SSM_RES_FOLDER";
-    static constexpr const char* kSpareFolder = "LTEM";
-    static constexpr const char* kVersionFile = "Assets/SSM_ASSET_VERSION.json";
-    static constexpr int kDownloadRetries = 5;
+    static constexpr const char* SSM_RES_FOLDER = "SSM_RES_FOLDER";
+    static constexpr const char* SSM_RES_FOLDER_LTEM = "LTEM";
+    static constexpr const char* SSM_ASSET_VERSION_DATA = "Assets/SSM_ASSET_VERSION.json";
+    static constexpr int SSM_DOWNLOAD_RETRY = 5;
 
     SubscriptionSaleManager();
     ~SubscriptionSaleManager() override;
