@@ -43,6 +43,8 @@ void RegisterPlayerPromotions(Registry& registry) {
     registry.AddMethod("User.getSweeptakesStatus", SweepstakesStatus);
     registry.AddMethod("User.deleteSweeptakesInfo", DeleteSweepstakesEntry);
     registry.AddMethod("User.getRewardHistory", Always(Accepted(Json::arrayValue)));
+    // Nothing is sold as a subscription here, so no player has an active one.
+    registry.AddMethod("User.getActiveSubscriptionSale", Always(MakeObject({{"status", true}})));
     registry.AddMethod("Subscription.getCollectedDates", Always(MakeObject({{"status", false}})));
     registry.AddMethod("Subscription.unsetAutoRenewalFlag", Always(Accepted()));
     registry.AddMethod("Subscription.unsetMessageFlag", Always(Accepted()));

@@ -1,16 +1,164 @@
 #include "store/screens/PurchaseSuccessPopup.h"
 
+#include "casino/CasinoAccess.h"
+#include "casino/TWCasinoHUD.h"
+#include "data/config/VIPGameDataVO.h"
+#include "display/EngineUtils.h"
+#include "display/text/BitmapFontLabel.h"
+#include "features/vip/TWVIPManager.h"
 #include "foundation/NotBuiltYet.h"
-#include "ui/popups/TWPopupScreen.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSUtils.h"
+#include "lobby/hud/TWGenericHud.h"
+
+using velisto::VLSUtils;
 
 namespace sunnyCove {
+namespace {
 
-Ref<tarnwick::TWPopupScreen> PurchaseSuccessPopup::Create(std::int64_t, std::int64_t, std::int64_t,
-                                                          const tarnwick::VIPBonusData&, const tarnwick::VIPStatus&,
-                                                          const std::string&, bool, std::int64_t, std::int64_t, bool,
-                                                          bool, bool, bool, bool) {
-    NOT_BUILT_YET("PurchaseSuccessPopup::Create");
-    return nullptr;
+constexpr const char* kValueFont = "SourceSansBoldPurple_100";
+
+int DisplayTypeOf(std::int64_t coins, std::int64_t powerUps, std::int64_t daubAlertTime) {
+    if (coins > 0) return powerUps > 0 ? 2 : 0;
+    if (powerUps > 0) return 1;
+    return daubAlertTime != 0 ? 4 : 3;
+}
+
+} // namespace
+
+Ref<tarnwick::TWPopupScreen> PurchaseSuccessPopup::Create(std::int64_t initialCoins, std::int64_t powerUps,
+                                                          std::int64_t daubAlertTime, const tarnwick::VIPBonusData&,
+                                                          const tarnwick::VIPStatus& status, const std::string&, bool,
+                                                          std::int64_t totalCoins, std::int64_t loyaltyPoints,
+                                                          bool applyTween, bool hasCoins, bool alreadyApplied,
+                                                          bool firstPurchase, bool subscriptionPurchase) {
+    return MakeRef<PurchaseSuccessPopup>(initialCoins, powerUps, daubAlertTime, status, totalCoins, loyaltyPoints,
+                                         applyTween, hasCoins, alreadyApplied, firstPurchase, subscriptionPurchase);
+}
+
+PurchaseSuccessPopup::PurchaseSuccessPopup(std::int64_t initialCoins, std::int64_t powerUps, std::int64_t daubAlertTime,
+                                           const tarnwick::VIPStatus& status, std::int64_t totalCoins,
+                                           std::int64_t loyaltyPoints, bool applyTween, bool hasCoins,
+                                           bool alreadyApplied, bool firstPurchase, bool subscriptionPurchase)
+    : SCCPopupScreen(applyTween), initialCoins(initialCoins), powerUps(powerUps), totalCoins(totalCoins),
+      loyaltyPoints(loyaltyPoints), displayType(DisplayTypeOf(initialCoins, powerUps, daubAlertTime)),
+      vipStatus(status), countUpBonus(hasCoins && !alreadyApplied), firstPurchase(firstPurchase),
+      subscriptionPurchase(subscriptionPurchase) {}
+
+void PurchaseSuccessPopup::LoadContent() {
+    SCCPopupScreen::LoadContent();
+    LoadLayout("CoinPurchaseSuccessPopup", 1);
+    ArrangeLayoutObjects();
+}
+
+void PurchaseSuccessPopup::ArrangeLayoutObjects() {
+    WriteLabel("RewardsValue", VLSUtils::FormatNumberWithComma(loyaltyPoints), kTitleFont, 0.6f, engine::kAlignLeft);
+    const tarnwick::VIPGameDataVO* tier =
+        vipStatus.tier >= 1 ? tarnwick::TWVIPManager::GetInstance()->GetTier(vipStatus.tier) : nullptr;
+    // A tier without its record shows no extra.
+    if (tier) {
+        WriteLabel("ExtraCoin", std::to_string(static_cast<int>(tier->additionalCoinsOnPurchase * 100.0f)) + "%",
+                   kTitleFont, 0.28f);
+    }
+    SetObjectVisible("VIPBg", vipStatus.tier > 0);
+    SetObjectVisible("YourStatus", vipStatus.tier > 0);
+    SetObjectVisible("NoVIP", vipStatus.tier == 0);
+    if (tarnwick::TWButton* close =
+            BindSmallButton("CloseBtnMediumBg", {this, &PurchaseSuccessPopup::ContinueAction})) {
+        closeButton = close;
+    }
+    BindButton("Continue", {this, &PurchaseSuccessPopup::ContinueAction});
+    DisplayTypeConfig();
+}
+
+void PurchaseSuccessPopup::DisplayTypeConfig() {
+    SetObjectVisible("DaubAlert", false);
+    std::string value;
+    switch (displayType) {
+    case 0:
+    case 2:
+        SetObjectVisible("PowerupsIcon", false);
+        value = VLSUtils::FormatNumberWithComma(initialCoins);
+        break;
+    case 1:
+        SetObjectVisible("CoinsAdded", false);
+        WriteLabel("PowerupValue", VLSUtils::FormatNumberWithComma(powerUps), kValueFont, 0.66f, engine::kAlignLeft);
+        break;
+    case 3: value = "NA"; break;
+    default: NOT_BUILT_YET("PurchaseSuccessPopup daub-alert display"); break;
+    }
+    WriteLabel("Value", value, kValueFont, 0.6f, engine::kAlignLeft);
+    if (vipStatus.tier >= 1 && countUpBonus && displayType == 0) {
+        SetButtonsEnabled(false);
+        countUpFrame = 0;
+    }
+}
+
+void PurchaseSuccessPopup::SetButtonsEnabled(bool enabled) {
+    for (const char* name : {"CloseBtnMediumBg", "Continue"}) {
+        if (tarnwick::TWButton* button = GetButtonByName(name))
+            enabled ? button->EnableButton() : button->DisableButton();
+    }
+}
+
+void PurchaseSuccessPopup::ContinueAction() {
+    // The popup closes exactly once: the back key, which no disabled button stops, is ignored during the count-up
+    // and after the first Continue.
+    if (continued || countUpFrame >= 0) return;
+    continued = true;
+    if (tarnwick::TWGenericHud* hud = whitelabel::GenericHud()) hud->RefreshHUD(true);
+    whitelabel::PlayerService().GetVIPRewardPoints(false, nullptr);
+    const bool coins = displayType == 0 || displayType == 2;
+    if (coins) {
+        velisto::Post("PURCHASE_SUCCESS");
+        tarnwick::TWCasinoHUD* hud = whitelabel::Casino().getHUD();
+        auto* button = GetButtonByName("Continue");
+        if (hud && button) hud->CollectCoinsFrom(EnginePoint{button->GetCenterX(), button->GetCenterY()});
+    } else {
+        ClosePopUp();
+    }
+    velisto::Post("MONETIZATION_CHANGED");
+    if (coins) {
+        closing = true;
+        closeCountdown = velisto::EngineUtils::GetInstance()->IsPortrait() ? 0 : kCloseDelay;
+    }
+    DisableAllButtons();
+}
+
+void PurchaseSuccessPopup::Update(std::int64_t now) {
+    SCCPopupScreen::Update(now);
+    if (countUpFrame >= 0) {
+        ++countUpFrame;
+        const int step = countUpFrame - kCountUpDelay;
+        if (step >= kCountUpLength) {
+            countUpFrame = -1;
+            if (auto* value = GetLayoutObjectByName<velisto::BitmapFontLabel>("Value")) {
+                value->SetText(VLSUtils::FormatNumberWithComma(totalCoins));
+            }
+            SetButtonsEnabled(true);
+        } else if (step > 0) {
+            const double shown = static_cast<double>(initialCoins) +
+                                 static_cast<double>(totalCoins - initialCoins) * step / kCountUpLength;
+            if (auto* value = GetLayoutObjectByName<velisto::BitmapFontLabel>("Value")) {
+                value->SetText(VLSUtils::FormatNumberWithComma(static_cast<long long>(shown)));
+            }
+        }
+    }
+    if (!closing) return;
+    if (closeCountdown > 0) {
+        --closeCountdown;
+    } else {
+        closing = false;
+        ClosePopUp();
+    }
+}
+
+void PurchaseSuccessPopup::UnloadContent() {
+    if (firstPurchase && !subscriptionPurchase)
+        velisto::Post("TRIGGER_SURFACING_AFTER_PURCHASE");
+    else
+        NOT_BUILT_YET("PurchaseSuccessPopup subscription surfacing after a purchase");
+    SCCPopupScreen::UnloadContent();
 }
 
 } // namespace sunnyCove

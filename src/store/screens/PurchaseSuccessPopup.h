@@ -1,21 +1,17 @@
 #pragma once
 
+#include "casino/app/popups/SCCPopupScreen.h"
 #include "engine/base/Ref.h"
+#include "features/vip/VIPStatus.h"
 
 #include <cstdint>
 #include <string>
-
-namespace tarnwick {
-class TWPopupScreen;
-struct VIPBonusData;
-struct VIPStatus;
-} // namespace tarnwick
 
 namespace sunnyCove {
 
 /// Confirms a completed store purchase: what it added, the loyalty points and the player's VIP tier, counting the
 /// coins up from the pack's base value for a VIP player.
-class PurchaseSuccessPopup {
+class PurchaseSuccessPopup : public SCCPopupScreen {
 public:
     /// The flag after the analytics name is not read; the store purchase passes false.
     static Ref<tarnwick::TWPopupScreen> Create(std::int64_t initialCoins, std::int64_t powerUps,
@@ -24,6 +20,48 @@ public:
                                                bool flag, std::int64_t totalCoins, std::int64_t loyaltyPoints,
                                                bool applyTween, bool hasCoins, bool alreadyApplied, bool firstPurchase,
                                                bool subscriptionPurchase);
+
+    /// Updates between the popup's opening and the count-up, of the count-up itself, and of the close after Continue.
+    static constexpr int kCountUpDelay = 40;
+    static constexpr int kCountUpLength = 60;
+    static constexpr int kCloseDelay = 96;
+
+    PurchaseSuccessPopup(std::int64_t initialCoins, std::int64_t powerUps, std::int64_t daubAlertTime,
+                         const tarnwick::VIPStatus& status, std::int64_t totalCoins, std::int64_t loyaltyPoints,
+                         bool applyTween, bool hasCoins, bool alreadyApplied, bool firstPurchase,
+                         bool subscriptionPurchase);
+
+    void LoadContent() override;
+    void UnloadContent() override;
+    void Update(std::int64_t now) override;
+    /// The same as Continue.
+    void HandleBackButton() override { ContinueAction(); }
+
+    int getDisplayType() const { return displayType; }
+
+protected:
+    velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override { return CreatePlainEntry(entry); }
+
+private:
+    void ArrangeLayoutObjects();
+    void DisplayTypeConfig();
+    void ContinueAction();
+    void SetButtonsEnabled(bool enabled);
+
+    std::int64_t initialCoins;
+    std::int64_t powerUps;
+    std::int64_t totalCoins;
+    std::int64_t loyaltyPoints;
+    int displayType;
+    tarnwick::VIPStatus vipStatus;
+    bool countUpBonus;
+    bool firstPurchase;
+    bool subscriptionPurchase;
+    /// Updates since the count-up was armed; negative while it is not running.
+    int countUpFrame = -1;
+    bool continued = false;
+    bool closing = false;
+    int closeCountdown = 0;
 };
 
 } // namespace sunnyCove
