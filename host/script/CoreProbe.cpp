@@ -14,6 +14,7 @@
 #include "foundation/CRandomMersenne.h"
 #include "foundation/Thread.h"
 #include "foundation/TreeReaders.h"
+#include "lobby/catalogue/TWMachineManager.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/widgets/TWButton.h"
@@ -128,6 +129,32 @@ std::vector<Button> Buttons() {
     return buttons;
 }
 
+static void AddShown(const DisplayContainer& container, std::vector<std::string>& shown) {
+    for (const InspectedObject& object : DisplayInspector::List(container)) {
+        if (!object.shown || object.name.empty()) continue;
+        // A switch shows its state by its frame.
+        const auto* button = dynamic_cast<const TWButton*>(object.drawable);
+        shown.push_back(button ? object.name + " = frame " + std::to_string(button->GetFrame()) : object.name);
+    }
+}
+
+std::vector<std::string> DescribeShown() {
+    std::vector<std::string> shown;
+    for (const std::string& name : ScreenNames()) shown.push_back("screen " + name);
+    for (const std::string& name : PopupNames()) shown.push_back("popup " + name);
+    shown.push_back("screens = " + std::to_string(VLSScreenManager::GetInstance()->GetScreens().size()));
+    if (HasPopups()) shown.push_back("popups waiting or shown");
+    shown.push_back("coins = " + std::to_string(Coins()));
+    if (const VLSGameScreen* popup = Topmost(true)) {
+        AddShown(*popup, shown);
+        return shown;
+    }
+    if (const VLSGameScreen* screen = Topmost(false)) AddShown(*screen, shown);
+    const TWCasinoHUD* hud = TWCasinoManager::GetInstance()->getHUD();
+    if (hud && hud->getIsHudVisible()) AddShown(*hud, shown);
+    return shown;
+}
+
 bool IsEnabled(const std::string& name) {
     const std::optional<InspectedObject> object = DisplayInspector::Find(name);
     const auto* button = object && object->shown ? dynamic_cast<const TWButton*>(object->drawable) : nullptr;
@@ -168,6 +195,10 @@ bool OpenPopup(const std::string& name) {
     if (!popup) return false;
     TWGame::GetInstance()->LoadPopup(popup, false, false);
     return true;
+}
+
+void OpenSlotMachine(const std::string& machineId) {
+    TWMachineManager::GetInstance()->LoadMachineViaDummyScreen(machineId, TWMachineCategory::Slots, true, false, "");
 }
 
 void SeedRandomNumbers(unsigned seed) {
