@@ -116,16 +116,20 @@ static void AddButtons(const DisplayContainer& container, std::vector<Button>& b
     }
 }
 
+/// What a tap may reach: the topmost popup, or else the topmost screen and the casino's HUD, which is drawn over the
+/// screen, apart from the screens.
+static std::vector<const DisplayContainer*> TappableLayers() {
+    if (const VLSGameScreen* popup = Topmost(true)) return {popup};
+    std::vector<const DisplayContainer*> layers;
+    if (const VLSGameScreen* screen = Topmost(false)) layers.push_back(screen);
+    const TWCasinoHUD* hud = TWCasinoManager::GetInstance()->getHUD();
+    if (hud && hud->getIsHudVisible()) layers.push_back(hud);
+    return layers;
+}
+
 std::vector<Button> Buttons() {
     std::vector<Button> buttons;
-    if (const VLSGameScreen* popup = Topmost(true)) {
-        AddButtons(*popup, buttons);
-        return buttons;
-    }
-    if (const VLSGameScreen* screen = Topmost(false)) AddButtons(*screen, buttons);
-    // The casino's HUD is drawn over the screen, apart from the screens.
-    const TWCasinoHUD* hud = TWCasinoManager::GetInstance()->getHUD();
-    if (hud && hud->getIsHudVisible()) AddButtons(*hud, buttons);
+    for (const DisplayContainer* layer : TappableLayers()) AddButtons(*layer, buttons);
     return buttons;
 }
 
@@ -145,13 +149,7 @@ std::vector<std::string> DescribeShown() {
     shown.push_back("screens = " + std::to_string(VLSScreenManager::GetInstance()->GetScreens().size()));
     if (HasPopups()) shown.push_back("popups waiting or shown");
     shown.push_back("coins = " + std::to_string(Coins()));
-    if (const VLSGameScreen* popup = Topmost(true)) {
-        AddShown(*popup, shown);
-        return shown;
-    }
-    if (const VLSGameScreen* screen = Topmost(false)) AddShown(*screen, shown);
-    const TWCasinoHUD* hud = TWCasinoManager::GetInstance()->getHUD();
-    if (hud && hud->getIsHudVisible()) AddShown(*hud, shown);
+    for (const DisplayContainer* layer : TappableLayers()) AddShown(*layer, shown);
     return shown;
 }
 
