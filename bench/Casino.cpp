@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -39,11 +40,28 @@ void WaitForWorkers() {
 }
 
 constexpr const char* kOwnProcessMark = "SUNNYCOVE_BENCH_ALONE";
+constexpr const char* kRasteriserThreads = "LP_NUM_THREADS";
 
-double ThreadCpuSeconds() {
+double CpuSeconds(clockid_t clock) {
     timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+std::vector<int> ThreadsOfThisProcess() {
+    std::vector<int> threads;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        threads.push_back(std::stoi(entry.path().filename()));
+    }
+    return threads;
+}
+
+/// The first figure of the thread's scheduler statistics is its time on a CPU, in nanoseconds; 0 once it has ended.
+double CpuSecondsOfThread(int thread) {
+    std::ifstream statistics("/proc/self/task/" + std::to_string(thread) + "/schedstat");
+    double nanoseconds = 0;
+    statistics >> nanoseconds;
+    return nanoseconds * 1e-9;
 }
 
 /// The figures of the single benchmark in the file.
@@ -65,7 +83,11 @@ void CopyFigures(benchmark::State& state, const std::filesystem::path& file) {
 
 } // namespace
 
-bool RanInItsOwnProcess(benchmark::State& state, const std::string& name) {
+double ProcessCpuSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
+
+double ThreadCpuSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+
+bool RanInItsOwnProcess(benchmark::State& state, const std::string& name, Rasteriser rasteriser) {
     if (std::getenv(kOwnProcessMark)) return false;
     const test::TemporaryDirectory folder;
     const std::filesystem::path figures = folder.Path() / "figures.json";
@@ -76,6 +98,7 @@ bool RanInItsOwnProcess(benchmark::State& state, const std::string& name) {
         const pid_t child = fork();
         if (child == 0) {
             setenv(kOwnProcessMark, "1", 1);
+            if (rasteriser == Rasteriser::kOneThread) setenv(kRasteriserThreads, "0", 1);
             // Its figures come back through the file; the table is printed here.
             freopen("/dev/null", "w", stdout);
             execl(program.c_str(), program.c_str(), filter.c_str(), output.c_str(), "--benchmark_out_format=json",
@@ -87,6 +110,18 @@ bool RanInItsOwnProcess(benchmark::State& state, const std::string& name) {
     }
     CopyFigures(state, figures);
     return true;
+}
+
+void MeasureAlone(benchmark::State& state, const std::string& name,
+                  const std::function<void(benchmark::State&)>& measure, Rasteriser rasteriser) {
+    if (RanInItsOwnProcess(state, name, rasteriser)) return;
+    for ([[maybe_unused]] auto iteration : state) {
+        try {
+            measure(state);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+        }
+    }
 }
 
 class Casino::Frames : public host::FrameSource {
@@ -121,7 +156,12 @@ public:
 
 Casino::Casino(const std::filesystem::path& dataDirectory) {
     engine::SetLogSink(nullptr);
+    const std::vector<int> before = ThreadsOfThisProcess();
     host = std::make_unique<host::Host>(host::HostOptions{dataDirectory, test::BuildDirectory(), "package.zip", {}, 1});
+    // Of the threads that the host starts and keeps, all but the software rasteriser's are the server's.
+    for (int thread : ThreadsOfThisProcess()) {
+        if (std::find(before.begin(), before.end(), thread) == before.end()) serverThreads.push_back(thread);
+    }
     frames = std::make_unique<Frames>(*host);
     player = std::make_unique<host::Player>(*host, *frames);
     host->Launch();
@@ -147,6 +187,12 @@ void Casino::TimeFrames(bool timed, bool drawn) {
 }
 
 const std::vector<Casino::FrameTime>& Casino::FrameTimes() const { return frames->times; }
+
+double Casino::ServerCpuSeconds() const {
+    double seconds = 0;
+    for (int thread : serverThreads) seconds += CpuSecondsOfThread(thread);
+    return seconds;
+}
 
 std::size_t HeapInUse() { return mallinfo2().uordblks; }
 

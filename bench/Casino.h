@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,9 +43,14 @@ public:
     const std::vector<FrameTime>& FrameTimes() const;
 
     host::Host& Host() { return *host; }
+    /// What the threads of the development server, which shares the process, have spent so far. Only where the
+    /// rasteriser draws on one thread: its own threads would count as the server's.
+    double ServerCpuSeconds() const;
 
 private:
     class Frames;
+
+    std::vector<int> serverThreads;
 
     std::unique_ptr<host::Host> host;
     std::unique_ptr<Frames> frames;
@@ -57,7 +63,21 @@ private:
 ///
 /// which, unless this process is the one started for it, runs that benchmark alone in a new process of this program
 /// and reports its counters and label as its own.
-bool RanInItsOwnProcess(benchmark::State& state, const std::string& name);
+///
+/// With `Rasteriser::kOneThread` the software rasteriser of that process draws on the thread that calls GL alone,
+/// which costs the same every time whatever else the machine is doing; it takes effect only before the first display
+/// is opened, hence at the start of a process.
+enum class Rasteriser { kThreads, kOneThread };
+bool RanInItsOwnProcess(benchmark::State& state, const std::string& name, Rasteriser rasteriser = Rasteriser::kThreads);
+
+/// The whole benchmark for one that makes a casino: `measure` runs once, in a process of its own, and what it throws
+/// becomes the benchmark's error.
+void MeasureAlone(benchmark::State& state, const std::string& name,
+                  const std::function<void(benchmark::State&)>& measure, Rasteriser rasteriser = Rasteriser::kThreads);
+
+/// What this process has spent on all its threads, and on the calling one.
+double ProcessCpuSeconds();
+double ThreadCpuSeconds();
 
 /// Bytes of the heap that are in use.
 std::size_t HeapInUse();

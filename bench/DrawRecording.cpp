@@ -122,6 +122,7 @@ namespace {
 
 std::mutex mutex;
 std::atomic<bool> recording = false;
+std::atomic<bool> drawing = true;
 std::array<AttributePointer, kAttributeCount> pointers;
 DrawRecording* recorded = nullptr;
 
@@ -152,6 +153,7 @@ std::vector<unsigned char> CopyVertices(const AttributePointer& layout, GLint fi
 
 DrawRecording::DrawRecording() = default;
 DrawRecording::DrawRecording(DrawRecording&&) noexcept = default;
+DrawRecording& DrawRecording::operator=(DrawRecording&&) noexcept = default;
 DrawRecording::~DrawRecording() = default;
 
 void DrawRecording::Start() {
@@ -193,8 +195,14 @@ void DrawRecording::Keep(unsigned mode, int first, int count) {
     recorded->calls.push_back(std::move(call));
 }
 
-void DrawRecording::Replay() const {
-    glClear(GL_COLOR_BUFFER_BIT);
+DrawRecording::WithoutDraws::WithoutDraws() { drawing = false; }
+
+DrawRecording::WithoutDraws::~WithoutDraws() { drawing = true; }
+
+void DrawRecording::Replay(bool withPixels) const {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    withPixels ? glClear(GL_COLOR_BUFFER_BIT) : glViewport(0, 0, 0, 0);
     for (const auto& call : calls) {
         glUseProgram(call->program);
         for (const Uniform& uniform : call->uniforms) LoadUniform(uniform);
@@ -216,6 +224,7 @@ void DrawRecording::Replay() const {
         }
         RealDrawArrays()(call->mode, 0, call->count);
     }
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     glFinish();
 }
 
@@ -241,5 +250,5 @@ extern "C" void glVertexAttribPointer(GLuint index, GLint size, GLenum type, GLb
 
 extern "C" void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
     if (bench::recording.load(std::memory_order_relaxed)) DrawRecording::Keep(mode, first, count);
-    bench::RealDrawArrays()(mode, first, count);
+    if (bench::drawing.load(std::memory_order_relaxed)) bench::RealDrawArrays()(mode, first, count);
 }

@@ -14,6 +14,7 @@ public:
 
     DrawRecording();
     DrawRecording(DrawRecording&&) noexcept;
+    DrawRecording& operator=(DrawRecording&&) noexcept;
     ~DrawRecording();
 
     /// Keeps every draw call made on any thread until `Stop`.
@@ -22,8 +23,19 @@ public:
     /// What the stand-in for the driver's `glDrawArrays` does before it draws.
     static void Keep(unsigned mode, int first, int count);
 
-    /// Clears the frame, makes the calls straight through GL, and waits for the pixels.
-    void Replay() const;
+    /// While one lives, no draw call reaches the driver: a frame then costs the library's own work and its setting of
+    /// GL state, without the driver's drawing.
+    class WithoutDraws {
+    public:
+        WithoutDraws();
+        WithoutDraws(const WithoutDraws&) = delete;
+        WithoutDraws& operator=(const WithoutDraws&) = delete;
+        ~WithoutDraws();
+    };
+
+    /// Clears the frame, makes the calls straight through GL, and waits for the pixels. Without pixels, the calls go
+    /// to an empty viewport and nothing is cleared, as the library draws a frame that it discards.
+    void Replay(bool withPixels = true) const;
 
     std::size_t CallCount() const;
     std::size_t VertexCount() const;

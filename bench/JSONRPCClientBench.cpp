@@ -29,15 +29,20 @@ void StartService() { static const Service service; }
 
 std::size_t Discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
 
-/// One POST of the same body on a new connection, as the player service's worker makes it.
+/// One POST of the same request (body, headers, compressed reply) through one handle kept for the process, which keeps
+/// its connection open.
 bool PostWithBareCurlOnce(const std::string& body) {
     static const std::string authority = server::Options().certificates / "cacert.pem";
-    const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
-    curl_easy_setopt(curl.get(), CURLOPT_URL, GetSettings().playerServiceUrl.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_CAINFO, authority.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Discard);
-    return curl_easy_perform(curl.get()) == CURLE_OK;
+    static CURL* const curl = curl_easy_init();
+    static curl_slist* const headers = curl_slist_append(
+        curl_slist_append(nullptr, "Content-Type: application/json-rpc"), "Accept: application/json-rpc");
+    curl_easy_setopt(curl, CURLOPT_URL, GetSettings().playerServiceUrl.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "gzip");
+    curl_easy_setopt(curl, CURLOPT_CAINFO, authority.c_str());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
+    return curl_easy_perform(curl) == CURLE_OK;
 }
 
 /// One call through the client, until its answer has reached the main loop.
@@ -70,7 +75,8 @@ void CallPlayerService(benchmark::State& state) {
     }
 }
 
-/// Should take at most 1.3 times as long as the bare post.
+/// Should take at most 1.2 times as long as the bare post: the call reuses a connection as the bare handle does, and
+/// adds only its worker, its signing and checking, and the hand-over to the main loop.
 void CallPlayerServiceAgainstBareCurl(benchmark::State& state) {
     StartClient();
     const std::string body = MakeRequestBody(kMethod, {"7"});
@@ -79,7 +85,7 @@ void CallPlayerServiceAgainstBareCurl(benchmark::State& state) {
         const bench::Comparison comparison =
             bench::Compare([&] { failed |= !PostWithBareCurlOnce(body); }, [&] { failed |= !CallPlayerServiceOnce(); });
         if (failed) return state.SkipWithError("a transfer failed");
-        bench::Report(state, comparison, 1.3);
+        bench::Report(state, comparison, 1.2);
     }
 }
 

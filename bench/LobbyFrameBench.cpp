@@ -1,10 +1,12 @@
-// The main lobby's steady frame against a bare GL loop that draws the very same quads, and the frame times of a new
-// player's road from loading to a first spin and back, with every frame drawn in full.
+// The main lobby's steady frame: our own CPU time for it, without the pixels that a phone's GPU fills beside it, and
+// against a bare GL loop that draws the very same quads; then the frame times of a new player's road from loading to
+// a first spin and back, with every frame drawn in full.
 
 #include "bench/Allocations.h"
 #include "bench/Casino.h"
 #include "bench/DrawRecording.h"
 #include "bench/Steady.h"
+#include "engine/app/EngineDirector.h"
 #include "engine/app/Renderer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
@@ -15,56 +17,105 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
 using namespace std::chrono_literals;
 
 constexpr double kFrameBudget = 1.0 / 60;
+/// Our own CPU time for a steady lobby frame on this kind of machine (one core of 2.4 GHz), in microseconds: 1.5 times
+/// what it took when this was written, so that our code growing by half fails.
+constexpr double kMostOwnMicroseconds = 1.5 * 22;
 
 /// As the host runs it: the clock moves on a sixtieth of a second.
-void DrawLobbyFrame() {
+void DrawLobbyFrame(EngineRasterisation rasterisation = EngineRasterisation::kDraw) {
     const engine::AutoreleasePool pool;
     engine::Clock::Advance(16'667us);
-    engine::renderer::RenderFrame();
+    engine::renderer::RenderFrame(rasterisation);
     glFinish();
 }
 
-/// Should stay within 1.5 times the bare loop, and allocate nothing once steady.
-void MainLobbyFrameAgainstBareGL(benchmark::State& state) {
-    if (bench::RanInItsOwnProcess(state, "MainLobbyFrameAgainstBareGL")) return;
-    const bench::DrawingOnOneThread oneThread;
-    const test::TemporaryDirectory data;
-    bench::Casino casino(data.Path());
-    try {
-        casino.Play("wait screen main_lobby\ndismiss\nwait frames 120\n");
-    } catch (const std::exception& error) {
-        return state.SkipWithError(error.what());
+/// A new player's main lobby, steady, and the quads of one of its frames.
+class SteadyLobby {
+public:
+    explicit SteadyLobby(benchmark::State& state) {
+        try {
+            casino.emplace(data.Path());
+            casino->Play("wait screen main_lobby\ndismiss\nwait frames 120\n");
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            return;
+        }
+        for (int frame = 0; frame < 60; ++frame) DrawLobbyFrame();
+        bench::DrawRecording::Start();
+        DrawLobbyFrame();
+        quads = bench::DrawRecording::Stop();
+        ready = true;
     }
-    for (int frame = 0; frame < 60; ++frame) DrawLobbyFrame();
-    bench::DrawRecording::Start();
-    DrawLobbyFrame();
-    const bench::DrawRecording quads = bench::DrawRecording::Stop();
 
+    bool IsReady() const { return ready; }
+    const bench::DrawRecording& Quads() const { return quads; }
+
+    /// Calls of `operator new` in a frame, on average.
+    static double AllocationsPerFrame() {
+        constexpr int kCountedFrames = 120;
+        long allocations = 0;
+        for (int frame = 0; frame < kCountedFrames; ++frame) {
+            const engine::AutoreleasePool pool;
+            engine::Clock::Advance(16'667us);
+            const bench::CountedAllocations counted;
+            engine::renderer::RenderFrame(EngineRasterisation::kDiscard);
+            allocations += counted.Count();
+        }
+        return static_cast<double>(allocations) / kCountedFrames;
+    }
+
+private:
+    const test::TemporaryDirectory data;
+    std::optional<bench::Casino> casino;
+    bench::DrawRecording quads;
+    bool ready = false;
+};
+
+/// The headline: our own CPU time for a steady frame, which is what the frame costs with none of its draw calls
+/// reaching the driver, against the frame without pixels (the driver drawing into an empty viewport). Should stay
+/// within its limit and allocate nothing once steady.
+void MainLobbyFrameOwnCpu(benchmark::State& state) {
+    if (bench::RanInItsOwnProcess(state, "MainLobbyFrameOwnCpu", bench::Rasteriser::kOneThread)) return;
+    const SteadyLobby lobby(state);
+    if (!lobby.IsReady()) return;
+    const auto withoutDraws = [] {
+        const bench::DrawRecording::WithoutDraws ownWorkOnly;
+        DrawLobbyFrame(EngineRasterisation::kDiscard);
+    };
     for ([[maybe_unused]] auto iteration : state) {
-        bench::Report(state, bench::Compare([&] { quads.Replay(); }, &DrawLobbyFrame), 1.5);
+        const bench::Comparison cpu = bench::Compare([] { DrawLobbyFrame(EngineRasterisation::kDiscard); },
+                                                     withoutDraws, 21, bench::Timing::kThreadCpu);
+        const double ownMicroseconds = cpu.measured * 1e6;
+        state.counters["own_cpu_us"] = ownMicroseconds;
+        state.counters["limit_us"] = kMostOwnMicroseconds;
+        state.counters["share_of_a_frame_%"] = cpu.measured / kFrameBudget * 100;
+        state.counters["frame_without_pixels_cpu_us"] = cpu.baseline * 1e6;
+        std::string label = ownMicroseconds > kMostOwnMicroseconds ? "above the limit" : "within the limit";
+        if (bench::CountedAllocations::AreCounted()) {
+            state.counters["allocations/frame"] = SteadyLobby::AllocationsPerFrame();
+            if (state.counters["allocations/frame"] > 0) label += ", and allocates";
+        }
+        state.SetLabel(label);
     }
-    long allocations = 0;
-    constexpr int kCountedFrames = 120;
-    for (int frame = 0; frame < kCountedFrames; ++frame) {
-        const engine::AutoreleasePool pool;
-        engine::Clock::Advance(16'667us);
-        const bench::CountedAllocations counted;
-        engine::renderer::RenderFrame();
-        allocations += counted.Count();
+}
+
+/// With its pixels, on one rasteriser thread: should stay within 1.5 times the bare loop.
+void MainLobbyFrameAgainstBareGL(benchmark::State& state) {
+    if (bench::RanInItsOwnProcess(state, "MainLobbyFrameAgainstBareGL", bench::Rasteriser::kOneThread)) return;
+    const SteadyLobby lobby(state);
+    if (!lobby.IsReady()) return;
+    for ([[maybe_unused]] auto iteration : state) {
+        bench::Report(state, bench::Compare([&] { lobby.Quads().Replay(); }, [] { DrawLobbyFrame(); }), 1.5);
     }
-    state.counters["draw_calls"] = static_cast<double>(quads.CallCount());
-    state.counters["vertices"] = static_cast<double>(quads.VertexCount());
-    if (bench::CountedAllocations::AreCounted()) {
-        state.counters["allocations/frame"] = static_cast<double>(allocations) / kCountedFrames;
-        if (allocations > 0)
-            state.SetLabel(state.counters["ratio"] > 1.5 ? "above the limit, and allocates" : "allocates");
-    }
+    state.counters["draw_calls"] = static_cast<double>(lobby.Quads().CallCount());
+    state.counters["vertices"] = static_cast<double>(lobby.Quads().VertexCount());
 }
 
 /// 99 frames in 100 should take less than a sixtieth of a second.
@@ -113,6 +164,7 @@ void FirstSpinRoadFramesWithoutPixels(benchmark::State& state) {
     if (!bench::RanInItsOwnProcess(state, "FirstSpinRoadFramesWithoutPixels")) TimeTheRoad(state, false);
 }
 
+BENCHMARK(MainLobbyFrameOwnCpu)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(MainLobbyFrameAgainstBareGL)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstSpinRoadFrames)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(FirstSpinRoadFramesWithoutPixels)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

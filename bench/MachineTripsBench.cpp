@@ -85,16 +85,7 @@ void Measure(benchmark::State& state) {
     state.SetLabel(std::max(heapGrowth, residentGrowth) <= kMostGrowth ? "within the limit" : "above the limit");
 }
 
-void MachineTrips(benchmark::State& state) {
-    if (bench::RanInItsOwnProcess(state, "MachineTrips")) return;
-    for ([[maybe_unused]] auto iteration : state) {
-        try {
-            Measure(state);
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-        }
-    }
-}
+void MachineTrips(benchmark::State& state) { bench::MeasureAlone(state, "MachineTrips", &Measure); }
 
 BENCHMARK(MachineTrips)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

@@ -2,6 +2,7 @@
 // should allocate nothing through `new` (the GL driver's own allocations are not counted).
 
 #include "bench/Allocations.h"
+#include "bench/Casino.h"
 #include "bench/Steady.h"
 #include "display/sprites/VLSBasicObject.h"
 #include "display/sprites/VLSTextureCache.h"
@@ -75,7 +76,6 @@ public:
     }
 
 private:
-    const bench::DrawingOnOneThread oneThread;
     test::Stage stage;
 };
 
@@ -97,8 +97,9 @@ void SpriteFrameInBareGL(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) SpriteStage::DrawBareFrame();
 }
 
-/// Should stay within 1.3 times the bare loop.
+/// Should stay within 1.3 times the bare loop, both drawn on one thread.
 void SpriteFrameAgainstBareGL(benchmark::State& state) {
+    if (bench::RanInItsOwnProcess(state, "SpriteFrameAgainstBareGL", bench::Rasteriser::kOneThread)) return;
     const SpriteStage stage;
     for ([[maybe_unused]] auto iteration : state) {
         bench::Report(state, bench::Compare(&SpriteStage::DrawBareFrame, &SpriteStage::DrawFrame), 1.3);

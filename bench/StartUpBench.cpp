@@ -1,5 +1,7 @@
-// Headless, from the start of the process to the main lobby of a returning player, with the memory it holds at its
-// peak. The program itself is run, as a player would start it.
+// Headless, from the start of the process to the first screen that a player can use, for a new player, a returning
+// one, and a returning one whose first screen is the daily bonus. The program itself is run, as a player would start
+// it; its CPU time and its peak memory include those of its development server. Headless frames are unpaced, so the
+// frames it took are also given as the time they would take at 60 a second, which the splash alone sets on a phone.
 
 #include "tests/support/Paths.h"
 
@@ -12,14 +14,21 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kLongestStart = 2;
-constexpr double kMostMegabytes = 250;
-constexpr int kStarts = 7;
+constexpr double kLongestStart = 1;
+constexpr double kMostMegabytes = 200;
+constexpr int kStarts = 5;
+constexpr double kFramesPerSecond = 60;
+constexpr char kFramesLine[] = "frames=";
+
+const char* const kNewPlayer = "wait screen main_lobby\nprint frames\n";
+const char* const kReturningPlayer = "wait screen main_lobby\nprint frames\n";
+const char* const kDailyBonus = "wait screen DailyBonusScreen\nwait ready CollectBtn\nprint frames\n";
 const char* const kTakeTheDailyBonus = R"(wait screen DailyBonusScreen
 wait ready CollectBtn
 tap CollectBtn
@@ -28,8 +37,10 @@ wait saved
 )";
 
 struct Start {
-    double secondsToLobby = 0;
+    double seconds = 0;
+    double cpuSeconds = 0;
     double peakMegabytes = 0;
+    double frames = 0;
 };
 
 fs::path WriteJourney(const fs::path& folder, const std::string& name, const std::string& lines) {
@@ -38,8 +49,12 @@ fs::path WriteJourney(const fs::path& folder, const std::string& name, const std
     return file;
 }
 
-/// Runs the program on the journey. The time is taken when it prints the line `awaited`; empty takes no time.
-Start RunProgram(const fs::path& data, const fs::path& journey, const std::string& awaited) {
+double Seconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+}
+
+/// Runs the program on the journey. The time is taken when it prints how many frames it has run.
+Start RunProgram(const fs::path& data, const fs::path& journey) {
     int output[2];
     if (pipe(output) != 0) throw std::runtime_error("no pipe");
     const auto begin = std::chrono::steady_clock::now();
@@ -57,8 +72,9 @@ Start RunProgram(const fs::path& data, const fs::path& journey, const std::strin
     FILE* lines = fdopen(output[0], "r");
     char line[256];
     while (std::fgets(line, sizeof line, lines)) {
-        if (start.secondsToLobby == 0 && !awaited.empty() && awaited + '\n' == line) {
-            start.secondsToLobby = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        if (start.seconds == 0 && std::string_view(line).starts_with(kFramesLine)) {
+            start.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            start.frames = std::atof(line + std::size(kFramesLine) - 1);
         }
     }
     std::fclose(lines);
@@ -66,8 +82,8 @@ Start RunProgram(const fs::path& data, const fs::path& journey, const std::strin
     rusage usage{};
     wait4(child, &status, 0, &usage);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the journey failed");
-    if (!awaited.empty() && start.secondsToLobby == 0) throw std::runtime_error("the program never reached the lobby");
     start.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+    start.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
     return start;
 }
 
@@ -76,30 +92,69 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-/// Should take under two seconds and 250 MB.
-void ReturningPlayerStartsInTheLobby(benchmark::State& state) {
+/// `prepare` readies a data folder for one measured start; `journey` is the start itself.
+void MeasureStarts(benchmark::State& state, const std::function<void(const fs::path&)>& prepare,
+                   const std::string& journey) {
     const test::TemporaryDirectory folder;
-    const fs::path data = folder.Path() / "data";
-    // The first start makes the player; the second takes the bonus offered to a returning one.
-    RunProgram(data, WriteJourney(folder.Path(), "new.journey", "wait screen main_lobby\ndismiss\nwait saved\n"), "");
-    RunProgram(data, WriteJourney(folder.Path(), "again.journey", kTakeTheDailyBonus), "");
-    const fs::path journey = WriteJourney(folder.Path(), "lobby.journey", "wait screen main_lobby\nprint screen\n");
+    const fs::path measured = WriteJourney(folder.Path(), "measured.journey", journey);
     for ([[maybe_unused]] auto iteration : state) {
-        std::vector<double> seconds;
-        std::vector<double> megabytes;
-        for (int run = 0; run < kStarts; ++run) {
-            const Start start = RunProgram(data, journey, "screen=main_lobby");
-            seconds.push_back(start.secondsToLobby);
-            megabytes.push_back(start.peakMegabytes);
+        std::vector<Start> starts;
+        try {
+            for (int run = 0; run < kStarts; ++run) {
+                const fs::path data = folder.Path() / ("data" + std::to_string(run));
+                prepare(data);
+                starts.push_back(RunProgram(data, measured));
+            }
+        } catch (const std::exception& error) {
+            return state.SkipWithError(error.what());
         }
+        const auto figure = [&](double Start::*field) {
+            std::vector<double> values;
+            for (const Start& start : starts) values.push_back(start.*field);
+            return values;
+        };
+        const std::vector<double> seconds = figure(&Start::seconds);
         state.counters["seconds"] = Median(seconds);
         state.counters["slowest_seconds"] = *std::max_element(seconds.begin(), seconds.end());
+        state.counters["cpu_seconds"] = Median(figure(&Start::cpuSeconds));
+        const std::vector<double> megabytes = figure(&Start::peakMegabytes);
         state.counters["peak_MB"] = *std::max_element(megabytes.begin(), megabytes.end());
+        state.counters["frames"] = Median(figure(&Start::frames));
+        state.counters["seconds_at_60_fps"] = state.counters["frames"] / kFramesPerSecond;
         const bool within = Median(seconds) < kLongestStart && state.counters["peak_MB"] < kMostMegabytes;
         state.SetLabel(within ? "within the limit" : "above the limit");
     }
 }
 
+/// Plays a journey on the data folder, unmeasured.
+void Play(const fs::path& data, const std::string& name, const std::string& lines) {
+    RunProgram(data, WriteJourney(data.parent_path(), name, lines + "print frames\n"));
+}
+
+void MakePlayer(const fs::path& data) { Play(data, "new.journey", "wait screen main_lobby\ndismiss\nwait saved\n"); }
+
+// Each should take under a second and 200 MB.
+
+void NewPlayerStarts(benchmark::State& state) {
+    MeasureStarts(
+        state, [](const fs::path&) {}, kNewPlayer);
+}
+
+void ReturningPlayerStartsInTheLobby(benchmark::State& state) {
+    // The second start takes the bonus offered to a returning player; the day's is taken from then on.
+    MeasureStarts(
+        state,
+        [](const fs::path& data) {
+            MakePlayer(data);
+            Play(data, "again.journey", kTakeTheDailyBonus);
+        },
+        kReturningPlayer);
+}
+
+void ReturningPlayerStartsOnTheDailyBonus(benchmark::State& state) { MeasureStarts(state, &MakePlayer, kDailyBonus); }
+
+BENCHMARK(NewPlayerStarts)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(ReturningPlayerStartsInTheLobby)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(ReturningPlayerStartsOnTheDailyBonus)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <optional>
+#include <ctime>
 #include <vector>
 
 namespace bench {
@@ -26,12 +25,17 @@ const bool keptFreedMemory = [] {
     return true;
 }();
 
-constexpr const char* kRasteriserThreads = "LP_NUM_THREADS";
+double Now(Timing timing) {
+    if (timing == Timing::kWall) return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
-double SecondsOf(const std::function<void()>& work, int calls) {
-    const Clock::time_point start = Clock::now();
+double SecondsOf(const std::function<void()>& work, int calls, Timing timing = Timing::kWall) {
+    const double start = Now(timing);
     for (int call = 0; call < calls; ++call) work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return Now(timing) - start;
 }
 
 /// Calls enough to fill a round, after a first call that also warms the caches.
@@ -47,7 +51,8 @@ double Median(std::vector<double> values) {
 
 } // namespace
 
-Comparison Compare(const std::function<void()>& baseline, const std::function<void()>& measured, int rounds) {
+Comparison Compare(const std::function<void()>& baseline, const std::function<void()>& measured, int rounds,
+                   Timing timing) {
     const int baselineCalls = CallsPerRound(baseline);
     const int measuredCalls = CallsPerRound(measured);
     SecondsOf(baseline, baselineCalls);
@@ -55,8 +60,8 @@ Comparison Compare(const std::function<void()>& baseline, const std::function<vo
     std::vector<double> baselineTimes;
     std::vector<double> measuredTimes;
     for (int round = 0; round < rounds; ++round) {
-        baselineTimes.push_back(SecondsOf(baseline, baselineCalls) / baselineCalls);
-        measuredTimes.push_back(SecondsOf(measured, measuredCalls) / measuredCalls);
+        baselineTimes.push_back(SecondsOf(baseline, baselineCalls, timing) / baselineCalls);
+        measuredTimes.push_back(SecondsOf(measured, measuredCalls, timing) / measuredCalls);
     }
     return {Median(baselineTimes), Median(measuredTimes)};
 }
@@ -67,15 +72,6 @@ double MedianTime(const std::function<void()>& work, int rounds) {
     std::vector<double> times;
     for (int round = 0; round < rounds; ++round) times.push_back(SecondsOf(work, calls) / calls);
     return Median(times);
-}
-
-DrawingOnOneThread::DrawingOnOneThread() {
-    if (const char* threads = std::getenv(kRasteriserThreads)) previous = threads;
-    setenv(kRasteriserThreads, "0", 1);
-}
-
-DrawingOnOneThread::~DrawingOnOneThread() {
-    previous ? setenv(kRasteriserThreads, previous->c_str(), 1) : unsetenv(kRasteriserThreads);
 }
 
 void Report(benchmark::State& state, const Comparison& comparison, double limit) {

@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace bench {
@@ -21,24 +20,16 @@ struct Comparison {
     double Ratio() const { return baseline > 0 ? measured / baseline : 0; }
 };
 
+/// What is timed: the time that passes, or the CPU time of the calling thread alone, which the load of other
+/// processes on the machine stretches far less.
+enum class Timing { kWall, kThreadCpu };
+
 /// Each round runs a fixed number of calls of each, chosen once so that a round of either lasts a few milliseconds.
-Comparison Compare(const std::function<void()>& baseline, const std::function<void()>& measured, int rounds = 21);
+Comparison Compare(const std::function<void()>& baseline, const std::function<void()>& measured, int rounds = 21,
+                   Timing timing = Timing::kWall);
 
 /// Times one call of `work`, repeated: the median of `rounds` rounds, in seconds.
 double MedianTime(const std::function<void()>& work, int rounds = 21);
-
-/// The software rasteriser draws on threads of its own, and then a frame's time depends on what else the machine is
-/// doing. While one of these lives, new GL contexts draw on the calling thread alone, which costs the same every time.
-class DrawingOnOneThread {
-public:
-    DrawingOnOneThread();
-    DrawingOnOneThread(const DrawingOnOneThread&) = delete;
-    DrawingOnOneThread& operator=(const DrawingOnOneThread&) = delete;
-    ~DrawingOnOneThread();
-
-private:
-    std::optional<std::string> previous;
-};
 
 /// Reports the comparison as counters of a benchmark that runs once, labelled by whether it keeps to the limit.
 void Report(benchmark::State& state, const Comparison& comparison, double limit);

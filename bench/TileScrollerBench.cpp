@@ -1,7 +1,9 @@
+#include "bench/Casino.h"
 #include "bench/Steady.h"
 #include "tests/support/SampleTiles.h"
 #include "tests/support/UiTest.h"
 
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -34,9 +36,11 @@ private:
     static constexpr int kRow = 100;
 
     void TestBody() override {}
+    /// Until its pixels are there, as a swap would wait for them.
     void RunFrame() {
         scroller->UpdateWidgets();
         Host().RunFrame(true);
+        glFinish();
     }
 
     velisto::TWTileScroller* scroller;
@@ -54,10 +58,11 @@ double MedianFrameTime(int tileCount, bool loadEveryTile) {
 }
 
 /// A frame of a thousand tiles should cost at most 1.5 times one of fifty. The lists cannot live side by side, so
-/// each is timed on its own, with the drawing kept on this thread so that the machine's load weighs less.
+/// each is timed on its own, with the drawing kept on one thread so that the machine's load weighs less.
 void TileScrollerScaling(benchmark::State& state) {
-    const bench::DrawingOnOneThread oneThread;
     const bool loadEveryTile = state.range(0) != 0;
+    const std::string name = "TileScrollerScaling/allLoaded:" + std::to_string(state.range(0));
+    if (bench::RanInItsOwnProcess(state, name, bench::Rasteriser::kOneThread)) return;
     for (auto _ : state) {
         const double few = MedianFrameTime(50, loadEveryTile);
         const double many = MedianFrameTime(1000, loadEveryTile);
@@ -66,6 +71,6 @@ void TileScrollerScaling(benchmark::State& state) {
 }
 
 BENCHMARK(TileScrollerFrame)->ArgsProduct({{50, 1000}, {0, 1}})->ArgNames({"tiles", "allLoaded"})->UseRealTime();
+BENCHMARK(TileScrollerScaling)->Arg(0)->Arg(1)->ArgName("allLoaded")->Iterations(1)->UseRealTime();
 
 } // namespace
-BENCHMARK(TileScrollerScaling)->Arg(0)->Arg(1)->ArgName("allLoaded")->Iterations(1)->UseRealTime();

@@ -30,17 +30,21 @@ void BuildSheetRecords(benchmark::State& state) {
     for (auto _ : state) BuildRecords(rows);
 }
 
-/// Ten times the rows should take at most twelve times as long.
+/// Ten times the rows should take at most twelve times the CPU time, from 1,000 rows and from 10,000. (The time that
+/// passes grows faster on a busy machine, where the larger index of the records is pushed out of the shared cache.)
 void BuildSheetRecordsScaling(benchmark::State& state) {
     const engine::AutoreleasePool pool;
-    const EngineArray* few = LevelRows(kFewRows);
-    const EngineArray* many = LevelRows(kManyRows);
+    const long rows = state.range();
+    const EngineArray* few = LevelRows(rows);
+    const EngineArray* many = LevelRows(rows * 10);
     for (auto _ : state) {
-        bench::Report(state, bench::Compare([few] { BuildRecords(few); }, [many] { BuildRecords(many); }), 12);
+        const bench::Comparison comparison =
+            bench::Compare([few] { BuildRecords(few); }, [many] { BuildRecords(many); }, 21, bench::Timing::kThreadCpu);
+        bench::Report(state, comparison, 12);
     }
 }
 
-BENCHMARK(BuildSheetRecords)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BuildSheetRecordsScaling)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildSheetRecords)->Arg(kFewRows)->Arg(kManyRows)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildSheetRecordsScaling)->Arg(kFewRows)->Arg(kManyRows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

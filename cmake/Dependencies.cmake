@@ -1,6 +1,12 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-find_package(JNI REQUIRED COMPONENTS JVM)
+if(CMAKE_CROSSCOMPILING)
+    # The JDK's headers are the same on every Linux; its virtual machine, which only the JVM test needs, is not.
+    find_path(JNI_INCLUDE_DIR jni.h PATHS /usr/lib/jvm/default-java/include REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+    set(JNI_INCLUDE_DIRS ${JNI_INCLUDE_DIR} ${JNI_INCLUDE_DIR}/linux)
+else()
+    find_package(JNI REQUIRED COMPONENTS JVM)
+endif()
 
 pkg_check_modules(Core REQUIRED IMPORTED_TARGET libcurl libcrypto jsoncpp minizip zlib)
 pkg_check_modules(Engine REQUIRED IMPORTED_TARGET egl glesv2 libpng libjpeg freetype2 expat SDL2_mixer)

@@ -32,6 +32,8 @@ public:
     virtual bool HandleBackKey() { return false; }
     /// The centre of a visible item, for scripts to tap.
     virtual std::optional<EnginePoint> FindItem(const std::string& /*name*/) const { return std::nullopt; }
+    /// Whether work of its own is under way on another thread; headless frames wait for it as for the core's workers.
+    virtual bool IsBusy() const { return false; }
 };
 
 } // namespace host

@@ -10,6 +10,7 @@
 #include "host/java/JavaClasses.h"
 #include "jni/EngineRendererJni.h"
 #include "server/DevServer.h"
+#include "server/World.h"
 
 #include <unistd.h>
 
@@ -20,6 +21,7 @@ namespace host {
 namespace {
 
 constexpr std::chrono::seconds kTimeForLastRequests(5);
+constexpr char kSeededPlayerKey[] = "player1";
 
 void SendToEngine(TouchPhase phase, EnginePoint point) {
     const std::vector<engine::renderer::Finger> fingers = {{0, point.x, point.y}};
@@ -66,6 +68,8 @@ void Host::StartServer() {
     serverOptions.database = options.dataDirectory / "server.sqlite";
     server = std::make_unique<server::DevServer>(serverOptions);
     server->SetClockSource(&engine::Clock::Seconds);
+    // What the server draws by the player's key, such as the daily wheel's wedge, then comes out the same on every run.
+    if (options.seed != 0) server->WithWorld([](server::World& world) { world.presetPlayerKeys = {kSeededPlayerKey}; });
 }
 
 void Host::Insert(std::unique_ptr<Component> component) {

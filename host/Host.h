@@ -34,7 +34,7 @@ struct HostOptions {
     std::filesystem::path buildDirectory;
     std::string packageName = "package.zip";
     FrameSize size;
-    /// The device's identifiers are drawn from it.
+    /// The device's identifiers are drawn from it, and with one the server's first new player has a fixed key.
     unsigned seed = 0;
 };
 
@@ -68,6 +68,14 @@ public:
             if (auto* found = dynamic_cast<T*>(component.get())) return found;
         }
         return nullptr;
+    }
+
+    /// Whether any component has work under way on another thread.
+    bool IsAnyComponentBusy() const {
+        for (const auto& component : components) {
+            if (component->IsBusy()) return true;
+        }
+        return false;
     }
 
     /// Runs a task on the main thread before the next frame; callable from any thread. Java answers arrive this way.

@@ -105,7 +105,13 @@ void DevServer::ForgetRecords() {
     parts->Locked([](Dispatcher& dispatcher) {
         dispatcher.requests.clear();
         dispatcher.world.tracked.clear();
+        dispatcher.world.log.clear();
     });
+}
+
+std::pair<long, long> DevServer::CountHandshakes() const {
+    const Listener::Handshakes handshakes = parts->listener.CountHandshakes();
+    return {handshakes.full, handshakes.resumed};
 }
 
 std::int64_t DevServer::GetCoins(const std::string& playerKey) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Json {
@@ -97,8 +98,11 @@ public:
     int CountRequests(const std::string& name) const;
     /// The JSON text of everything that a tracker ("analytics", "sales" or "errors") has accepted, item by item.
     std::vector<std::string> GetTracked(const std::string& tracker) const;
-    /// Drops the requests and tracked items kept so far, which only tests read.
+    /// Drops the requests, tracked items and log lines kept so far, which only tests read. The latest ten thousand of
+    /// each kind are kept at most.
     void ForgetRecords();
+    /// The TLS handshakes that the server has completed: in full, and those that resumed an earlier session.
+    std::pair<long, long> CountHandshakes() const;
 
     /// Of the player with that key or, without one, of the player saved last. 0 for an unknown player.
     std::int64_t GetCoins(const std::string& playerKey = {});

@@ -44,6 +44,12 @@ std::string ReplyDigest(const std::string& resultText, const std::string& packag
     return Md5(resultText + "|" + ReplyKey(packageName));
 }
 
+std::string StoreSignature(const std::string& receipt) {
+    // The store's key, which it shares with the game's own servers and never with the app.
+    static constexpr char kStoreKey[] = "kelp-forest-billing-2f81c0";
+    return Md5(receipt + "|" + kStoreKey);
+}
+
 std::string RandomToken() {
     Block bytes{};
     if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("no source of random numbers");

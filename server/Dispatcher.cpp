@@ -64,7 +64,7 @@ std::optional<Fault> Dispatcher::TakeFault(const std::string& name) {
 
 std::optional<Reply> Dispatcher::Respond(const Request& request, std::optional<Fault> fault) {
     if (fault == Fault::Fail) return Reply{"<h1>Internal server error</h1>", 500, "text/html"};
-    if (fault == Fault::Refuse) return Refuse(request, "refused on request");
+    if (fault == Fault::Refuse) return Refuse(request, ErrorCode::Refused);
     if (fault == Fault::WrongShape) return IsRpcPath(request.path) ? MakeResultReply(kJunk, world) : Reply{kJunk};
 
     Reply reply = CarryOut(request);
@@ -77,8 +77,12 @@ Reply Dispatcher::CarryOut(const Request& request) {
         Reply reply;
         world.store.InTransaction([&] { reply = Route(request); });
         return reply;
+    } catch (const Refusal& refusal) {
+        world.Log(request.name + " refused: " + refusal.what());
+        return Refuse(request, refusal.code);
     } catch (const std::exception& error) {
-        return Refuse(request, error.what());
+        world.Log(request.name + " failed: " + error.what());
+        return Refuse(request, ErrorCode::Internal);
     }
 }
 
@@ -86,16 +90,16 @@ Reply Dispatcher::Route(const Request& request) {
     if (answers.contains(request.name)) return answers.at(request.name)(request, world);
     if (IsRpcPath(request.path)) {
         const RpcCall call = OpenCall(request, world);
-        if (!registry.methods.contains(request.name)) throw Refusal("unknown method " + request.name);
+        if (!registry.methods.contains(request.name)) throw Refusal("no such method", ErrorCode::UnknownMethod);
         return MakeResultReply(WriteJson(registry.methods.at(request.name)(call)), world);
     }
     if (registry.routes.contains(request.path)) return registry.routes.at(request.path)(request, world);
     return ServeFile(downloads, request.path);
 }
 
-Reply Dispatcher::Refuse(const Request& request, const std::string& message) const {
-    if (IsRpcPath(request.path)) return MakeErrorReply(message, world);
-    return {WriteJson(MakeObject({{"error", message}})), 400};
+Reply Dispatcher::Refuse(const Request& request, ErrorCode code) const {
+    if (IsRpcPath(request.path)) return MakeErrorReply(code, world);
+    return {WriteJson(MakeObject({{"error", ErrorMessage(code)}})), code == ErrorCode::Internal ? 500 : 400};
 }
 
 } // namespace server

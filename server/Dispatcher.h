@@ -42,7 +42,7 @@ private:
     std::optional<Reply> Respond(const Request& request, std::optional<Fault> fault);
     Reply CarryOut(const Request& request);
     Reply Route(const Request& request);
-    Reply Refuse(const Request& request, const std::string& message) const;
+    Reply Refuse(const Request& request, ErrorCode code) const;
 
     Registry registry;
     std::filesystem::path downloads;

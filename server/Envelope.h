@@ -8,11 +8,13 @@ namespace server {
 bool IsRpcPath(const std::string& path);
 /// The "method" of a request body; empty when it has none.
 std::string ReadMethodName(const std::string& body);
-/// Throws `Refusal` for a malformed request or a bad signature.
+/// Throws `Refusal` for a malformed request, a bad signature or a signed time far from the server's clock.
 RpcCall OpenCall(const Request& request, World& world);
 
 /// The result travels as JSON text inside a string, next to its digest.
 Reply MakeResultReply(const std::string& resultText, const World& world);
-Reply MakeErrorReply(const std::string& message, const World& world);
+/// The fixed text that goes out with the code.
+const char* ErrorMessage(ErrorCode code);
+Reply MakeErrorReply(ErrorCode code, const World& world);
 
 } // namespace server

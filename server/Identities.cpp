@@ -1,7 +1,9 @@
 #include "server/Identities.h"
 
+#include "server/Digests.h"
 #include "server/Json.h"
-#include "server/Store.h"
+#include "server/PlayerRecord.h"
+#include "server/World.h"
 
 namespace server {
 namespace {
@@ -9,19 +11,27 @@ namespace {
 /// By vendor id: the platform id of the device's player.
 constexpr char kDevices[] = "devices";
 
-std::string CreateIdentity(Store& store) {
-    const std::string number = std::to_string(store.NextNumber(kIdentities));
-    store.Put(kIdentities, "cove" + number, MakeObject({{"blob_id", "player" + number}}));
-    return "cove" + number;
+/// Both ids are 128 random bits: whoever holds a player key may save that player's record.
+std::string CreateIdentity(World& world) {
+    const std::string platformId = "cove" + RandomToken();
+    std::string playerKey = RandomToken();
+    if (!world.presetPlayerKeys.empty()) {
+        playerKey = world.presetPlayerKeys.front();
+        world.presetPlayerKeys.pop_front();
+    }
+    world.store.Put(kIdentities, platformId, MakeObject({{"blob_id", playerKey}}));
+    CreatePlayer(world, playerKey);
+    return platformId;
 }
 
 } // namespace
 
-std::string IdentifyPlayer(Store& store, const std::string& platformId, const std::string& vendorId) {
+std::string IdentifyPlayer(World& world, const std::string& platformId, const std::string& vendorId) {
+    Store& store = world.store;
     const auto isKnown = [&](const std::string& id) { return !store.Get(kIdentities, id).isNull(); };
     std::string id = platformId;
     if (!isKnown(id)) id = store.Get(kDevices, vendorId)["tw_id"].asString();
-    if (!isKnown(id)) id = CreateIdentity(store);
+    if (!isKnown(id)) id = CreateIdentity(world);
     if (!vendorId.empty()) store.Put(kDevices, vendorId, MakeObject({{"tw_id", id}}));
     return id;
 }

@@ -4,12 +4,13 @@
 
 namespace server {
 
-class Store;
+struct World;
 
 /// By platform id: `{"blob_id": ...}`, the key of the record that the platform id leads to.
 inline constexpr char kIdentities[] = "identities";
 
-/// The platform id if it is known, else the one known on the device, else a new one. The device is tied to the result.
-std::string IdentifyPlayer(Store& store, const std::string& platformId, const std::string& vendorId);
+/// The platform id if it is known, else the one known on the device, else a new one with a new player. The device is
+/// tied to the result.
+std::string IdentifyPlayer(World& world, const std::string& platformId, const std::string& vendorId);
 
 } // namespace server

@@ -1,6 +1,7 @@
 #include "server/Listener.h"
 
 #include <httplib.h>
+#include <openssl/ssl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -16,6 +17,11 @@ constexpr std::size_t kLargestBody = 16 << 20;
 constexpr char kNoContentType[] = "none";
 /// Far longer than a starved thread takes to get going.
 constexpr std::chrono::seconds kLongestStart(60);
+/// How long an idle connection is kept open for its next request; clients reuse one for a shorter while.
+constexpr time_t kKeptIdleSeconds = 5;
+constexpr std::size_t kRequestsPerConnection = 1000;
+/// X25519 first: it is the quickest key exchange that clients offer.
+constexpr char kKeyExchanges[] = "X25519:P-256";
 
 Request Convert(const httplib::Request& incoming, std::string body) {
     Request request{incoming.path, incoming.path, incoming.target, {}, {}, std::move(body)};
@@ -92,7 +98,11 @@ Listener::Listener(const std::filesystem::path& certificates, int wantedPort, co
                                                  (certificates / "server.key").c_str())) {
     if (!https->is_valid()) throw std::runtime_error("no server certificate in " + certificates.string());
     https->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
-    https->set_keep_alive_max_count(1);
+    https->set_keep_alive_max_count(kRequestsPerConnection);
+    https->set_keep_alive_timeout(kKeptIdleSeconds);
+    if (SSL_CTX_set1_groups_list(https->ssl_context(), kKeyExchanges) != 1) {
+        throw std::runtime_error("no key exchange for the server");
+    }
     https->set_tcp_nodelay(true);
     // The default options would share a busy port instead of failing.
     https->set_socket_options([](int socket) {
@@ -106,6 +116,11 @@ Listener::Listener(const std::filesystem::path& certificates, int wantedPort, co
         throw std::runtime_error("cannot listen on port " + std::to_string(wantedPort));
     }
     acceptor = AcceptOnThread(*https, "the server on port " + std::to_string(port));
+}
+
+Listener::Handshakes Listener::CountHandshakes() const {
+    SSL_CTX* context = https->ssl_context();
+    return {SSL_CTX_sess_accept_good(context), SSL_CTX_sess_hits(context)};
 }
 
 Listener::~Listener() {

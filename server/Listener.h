@@ -33,6 +33,13 @@ public:
 
     int GetPort() const { return port; }
 
+    /// The TLS handshakes completed: in full, and those that resumed an earlier session.
+    struct Handshakes {
+        long full = 0;
+        long resumed = 0;
+    };
+    Handshakes CountHandshakes() const;
+
 private:
     std::unique_ptr<httplib::SSLServer> https;
     int port = 0;

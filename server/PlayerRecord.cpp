@@ -15,9 +15,15 @@ PlayerRecord::PlayerRecord(World& world, std::string playerKey) : world(world), 
     if (key.empty()) throw Refusal("no player named");
     attributes = world.store.Get(kPlayers, key);
     if (!attributes.empty()) return;
+    isNew = true;
     SetNumber("coins", kStartingCoins);
     SetNumber("level", kStartingLevel);
     SetNumber("joiningDate", world.Now());
+}
+
+PlayerRecord::PlayerRecord(const RpcCall& call, std::string playerKey)
+    : PlayerRecord(call.world, std::move(playerKey)) {
+    if (isNew) throw Refusal("no player has the key " + key);
 }
 
 std::string PlayerRecord::Text(const std::string& name) const {
@@ -51,10 +57,14 @@ void PlayerRecord::SetDocument(const std::string& name, const Json::Value& docum
 void PlayerRecord::Add(const std::string& name, std::int64_t amount) {
     std::int64_t sum = 0;
     if (__builtin_add_overflow(Number(name), amount, &sum)) throw Refusal(name + " is out of range");
+    if (amount < 0 && sum < 0)
+        throw Refusal("adding " + std::to_string(amount) + " " + name + " leaves less than none");
     SetNumber(name, sum);
 }
 
 void PlayerRecord::Save() { world.store.Put(kPlayers, key, attributes); }
+
+void CreatePlayer(World& world, const std::string& key) { PlayerRecord(world, key).Save(); }
 
 void CheckDigest(const RpcCall& call, std::size_t index, const std::vector<std::string>& texts) {
     std::string joined;

@@ -10,9 +10,12 @@ namespace server {
 class PlayerRecord {
 public:
     /// A player who has no record yet gets a new one, without "blobVersion", so that the client adds its defaults.
+    /// For the server's own use: a caller reaches only the records of keys that the server has issued.
     PlayerRecord(World& world, std::string key);
+    /// The player whom the call names. Refuses a key that the server never issued.
+    PlayerRecord(const RpcCall& call, std::string key);
     /// The player whom the call's first parameter names.
-    explicit PlayerRecord(const RpcCall& call) : PlayerRecord(call.world, call.Text(0)) {}
+    explicit PlayerRecord(const RpcCall& call) : PlayerRecord(call, call.Text(0)) {}
 
     const std::string& Key() const { return key; }
     /// `{"coins":{"N":"5"}}`, as a fetch returns it.
@@ -29,7 +32,7 @@ public:
     void SetText(const std::string& name, const std::string& text);
     void SetNumber(const std::string& name, std::int64_t number);
     void SetDocument(const std::string& name, const Json::Value& document);
-    /// Refuses a sum that does not fit.
+    /// Refuses a sum that does not fit, and a take that would leave less than nothing.
     void Add(const std::string& name, std::int64_t amount);
 
     void Save();
@@ -38,7 +41,11 @@ private:
     World& world;
     std::string key;
     Json::Value attributes;
+    bool isNew = false;
 };
+
+/// Gives a newly issued key its record, so that callers may name it.
+void CreatePlayer(World& world, const std::string& key);
 
 /// Refuses the call unless its parameter at `index` is the MD5 of the texts and the app secret, joined by bars.
 void CheckDigest(const RpcCall& call, std::size_t index, const std::vector<std::string>& texts);

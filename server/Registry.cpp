@@ -18,11 +18,16 @@ const Json::Value& RpcCall::Signed(std::size_t index) const {
     throw Refusal("parameter " + std::to_string(index) + " must be signed");
 }
 
+const std::string& RpcCall::Signature(std::size_t index) const {
+    Signed(index);
+    return signatures[index];
+}
+
 void Registry::AddRestMethod(const std::string& path, RestMethod handler) {
     AddRoute(path, [handler = std::move(handler)](const Request& request, World& world) -> Reply {
         if (request.Header("authorization") != "Bearer " + world.restToken) return {R"({"error":"bad token"})", 401};
         const std::optional<Json::Value> body = request.body.empty() ? MakeObject() : ParseJson(request.body);
-        if (!body) throw Refusal("the body is not JSON");
+        if (!body) throw Refusal("the body is not JSON", ErrorCode::InvalidRequest);
         return {WriteJson(handler(*body, world))};
     });
 }

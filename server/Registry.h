@@ -11,10 +11,23 @@
 
 namespace server {
 
+/// The codes of the server's JSON-RPC errors. Each goes out with a short fixed message; the reason only reaches the
+/// log.
+enum class ErrorCode {
+    Refused = -32000,
+    InvalidRequest = -32600,
+    UnknownMethod = -32601,
+    Internal = -32603,
+};
+
 /// Thrown by a handler to answer with an error. Whatever it wrote to the store is rolled back, as for any exception.
+/// The reason goes to the server's log and never to the caller, so it may name what the caller sent.
 class Refusal : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Refusal(const std::string& reason, ErrorCode code = ErrorCode::Refused)
+        : std::runtime_error(reason), code(code) {}
+
+    ErrorCode code;
 };
 
 /// One JSON-RPC call whose signatures have been checked.
@@ -24,6 +37,8 @@ struct RpcCall {
     /// Without the closing null. A signed parameter is the value that it carried.
     std::vector<Json::Value> params = {};
     std::vector<bool> isSigned = {};
+    /// The digest that each signed parameter carried; empty for the others.
+    std::vector<std::string> signatures = {};
 
     /// Null when absent.
     const Json::Value& Param(std::size_t index) const;
@@ -32,6 +47,8 @@ struct RpcCall {
     std::int64_t Int64(std::size_t index) const { return ToInt64(Param(index)); }
     /// Refuses the call unless the parameter came signed.
     const Json::Value& Signed(std::size_t index) const;
+    /// The digest of a signed parameter, which no other payload or time shares. Refuses the call unless it came signed.
+    const std::string& Signature(std::size_t index) const;
 };
 
 /// Every handler of the server. Handlers run one at a time, each in a transaction of its own.

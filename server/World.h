@@ -3,6 +3,7 @@
 #include "server/GameData.h"
 #include "server/Store.h"
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,6 +21,9 @@ struct World {
     std::int64_t Now() const { return clockSource() + clockOffset; }
     /// A text of "settings.json".
     std::string Setting(const char* key) const { return settings[key].asString(); }
+    /// Writes a line of the server's log, which holds what its replies leave out: why a request was refused, and what
+    /// the server paid where a client claimed another figure.
+    void Log(const std::string& line);
 
     Store store;
     GameData data;
@@ -36,6 +40,10 @@ struct World {
     std::string restToken;
     /// What each tracker has accepted.
     std::map<std::string, std::vector<std::string>> tracked;
+    /// The latest lines of the log, oldest first.
+    std::deque<std::string> log;
+    /// For tests: the keys that the next new players get, in this order, in place of random ones.
+    std::deque<std::string> presetPlayerKeys;
 
     std::function<std::int64_t()> clockSource;
     std::int64_t clockOffset = 0;

@@ -9,6 +9,8 @@ var connector = (function () {
     var STAMP_KEY = "connector.lastStamp";
     var listeners = {};
     var launch = readQuery(window.location.search);
+    // What both sides put in front of each signed text: the machine's name, unless the host says otherwise.
+    var key = launch.machineName;
 
     // Base64 uses "+", which a URL parser would turn into a space: the query is split by hand. The app writes its
     // values unescaped, but the browser escapes what may not stand in an address (the blank in "coral queen"), and
@@ -31,7 +33,7 @@ var connector = (function () {
     }
 
     function sign(text) {
-        return md5(launch.machineName + "|" + text + "|" + launch.userID + SALT);
+        return md5(key + "|" + text + "|" + launch.userID + SALT);
     }
 
     // Strictly upward over every game of the run, even within one millisecond.
@@ -91,6 +93,9 @@ var connector = (function () {
             listeners[event] = handler;
         },
         decodeMachineData: decodeMachineData,
+        setKey: function (newKey) {
+            key = newKey;
+        },
         coins: Number(launch.coins || 0),
         volume: (function () {
             try {

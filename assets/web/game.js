@@ -127,17 +127,70 @@
         return {reels: reels, win: win};
     }
 
+    // Five cards numbered suit * 13 + rank, the first three of the reels' faces.
+    function pokerHand(result) {
+        var dealt = result.reels.map(function (symbol) {
+            return SYMBOLS.indexOf(symbol) * 13 + 1;
+        });
+        dealt.push(20, 33);
+        var name = result.win > 0 ? "Pair" : "Nothing";
+        return {
+            _name: name,
+            _dealtCards: dealt,
+            _holdStatus: [true, true, false, false, false],
+            _hand: {_cards: dealt.slice(0, 2).concat([7, 22, 48]), _cardCount: 5},
+            _ident: dealt[0],
+            _handWin: result.win,
+            _freeRide: false,
+            _handAnalyticsName: name,
+            _dealtHandAnalyticsName: "Nothing",
+        };
+    }
+
+    // The result of a round as each game type reports it to the app.
+    function resultRecord(wager, result) {
+        var record = {_machineAnalyticsID: state.machineId, _totalBetAmount: wager, _totalWinAmount: result.win};
+        var lines = result.win > 0 ? [{_winSymbol: SYMBOLS.indexOf(result.reels[1]), _numSymbolRecurrence: 2,
+            _winLine: {_lineNum: 1}}] : [];
+        if (kind === "SLOTS") {
+            record._betStructure = state.bets.map(String);
+            record._gameResult = {
+                _spinGenerated: result.reels.map(function (symbol) {
+                    return String(SYMBOLS.indexOf(symbol));
+                }),
+                _lineWinDetails: lines,
+                _numFreeSpinsToGenerate: 0,
+            };
+        } else if (kind === "POKER") {
+            var id = state.machineId;
+            var hand = pokerHand(result);
+            if (id.indexOf("CP") >= 0) record._gameResult = hand;
+            else if (id.indexOf("MSPT") >= 0) record._gameResult = [[hand]];
+            else record._gameResult = [hand];
+        } else if (kind === "BLACKJACK" || kind === "BLACKJACK_V2") {
+            record._gameResult = [{_bet: wager, _mode: "Normal", _win: result.win, _blackjack: false}];
+        } else if (kind === "BINGO") {
+            return [{
+                category: "quest_data",
+                machine_identifier: state.machineId,
+                value: {QUEST_DATA: {
+                    CARD_BUYIN: {card_cost: wager, no_of_cards: 1},
+                    RANKS: {ranks: result.win > 0 ? ["1"] : []},
+                    DAUB_DETAILS: {card_1: {daub_count: 12}},
+                    USED_POWERUPS: {powerups_used: []},
+                    TOTAL_WIN: {primaryCurrency: result.win, secondaryCurrency: 0, xp: 0, powerup: 0},
+                }},
+            }];
+        } else {
+            record._gameResult = {};
+        }
+        return record;
+    }
+
     function settle(wager, result) {
         state.balance += result.win;
-        connector.send("machine_result", {
-            param: {
-                _machineAnalyticsID: state.machineId,
-                _totalBetAmount: wager,
-                _totalWinAmount: result.win,
-                _betStructure: state.betStructure,
-                _gameResult: {},
-            },
-        });
+        connector.send("machine_result", {param: resultRecord(wager, result)});
+        if (kind === "SLOTS" && result.win > 15 * wager) connector.send("machine_event", {name: "BIG_WIN"});
         if (result.win > 0) {
             connector.send("analytics_primary_source", {origin: round.source, param: state.machineId, value: result.win});
             say("You won " + result.win.toLocaleString("en-US") + "!");

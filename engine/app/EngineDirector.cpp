@@ -68,6 +68,9 @@ bool EngineDirector::RunFrame(EngineRasterisation rasterisation) {
         runningScene->Visit();
     }
 
+    // Nothing swaps a discarded frame, and a swap is what hands a frame's calls to the driver: it would otherwise keep
+    // the calls of frame after frame, with their vertices, until a limit of its own, tens of megabytes later.
+    if (discarding) glFlush();
     discarding = false;
     ApplyProjection();
     engine::AutoreleasePool::Drain();

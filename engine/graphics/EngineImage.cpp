@@ -8,6 +8,20 @@
 
 #include <cstring>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+
+namespace {
+
+// Pixels come and go megabytes at a time. Once the first such block is freed, the C library would take the later ones
+// from the heap, where each leaves a hole that the process keeps for good; mapped on their own, they go back to the
+// system as they are freed.
+constexpr int kLargestBlockInTheHeap = 1 << 20;
+[[maybe_unused]] const int picturesMappedApart = mallopt(M_MMAP_THRESHOLD, kLargestBlockInTheHeap);
+
+} // namespace
+#endif
+
 EngineImage EngineImage::Transparent(int width, int height) {
     return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * kBytesPerPixel)};
 }

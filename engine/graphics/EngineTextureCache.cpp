@@ -5,6 +5,9 @@
 #include "engine/graphics/ImageCodecs.h"
 #include "engine/graphics/PictureDecoding.h"
 
+#include <algorithm>
+#include <utility>
+
 EngineTextureCache& EngineTextureCache::Shared() {
     static auto* cache = new EngineTextureCache;
     return *cache;
@@ -49,6 +52,14 @@ Ref<EngineTexture> EngineTextureCache::DecodeLater(std::string& bytes, const std
 
 void EngineTextureCache::Remove(const EngineTexture* texture) {
     std::erase_if(textures, [texture](const auto& entry) { return entry.second.Get() == texture; });
+}
+
+void EngineTextureCache::LetGo(Ref<EngineTexture>& texture) {
+    // Once let go, an uncached texture may be gone: only its address is compared.
+    const EngineTexture* const held = std::exchange(texture, nullptr).Get();
+    const auto entry = std::find_if(textures.begin(), textures.end(),
+                                    [held](const auto& cached) { return cached.second.Get() == held; });
+    if (entry != textures.end() && entry->second->GetReferenceCount() == 1) textures.erase(entry);
 }
 
 void EngineTextureCache::ReloadAll() {

@@ -16,6 +16,9 @@ public:
     /// is decoded on another thread (a very large one only when drawn), and its texture waits for it when first drawn.
     EngineTexture* Load(const std::string& path);
     void Remove(const EngineTexture* texture);
+    /// Lets go of a texture, cached or not. When the cache then holds the only reference, it drops the texture too,
+    /// so that a picture that nothing draws any more leaves the GPU rather than stay for the rest of the run.
+    void LetGo(Ref<EngineTexture>& texture);
 
     /// Uploads every texture that the current context lacks.
     void ReloadAll();

@@ -141,10 +141,11 @@ EngineParticleSystem::EngineParticleSystem(engine::ParticleSettings description,
     Reset();
 }
 
-EngineParticleSystem::~EngineParticleSystem() = default;
+EngineParticleSystem::~EngineParticleSystem() { EngineTextureCache::Shared().LetGo(texture); }
 
 void EngineParticleSystem::SetTexture(Ref<EngineTexture> picture) {
     if (!picture) return;
+    EngineTextureCache::Shared().LetGo(texture);
     texture = std::move(picture);
     swarm->quadRects.assign(settings.maxParticles, {{}, texture->GetContentSize()});
 }

@@ -13,4 +13,6 @@ EngineSprite::EngineSprite(Ref<EngineTexture> picture) : texture(std::move(pictu
     SetContentSize(texture->GetContentSize());
 }
 
+EngineSprite::~EngineSprite() { EngineTextureCache::Shared().LetGo(texture); }
+
 void EngineSprite::Draw() { engine::QuadBatch::DrawWhole(*texture, GetPremultipliedColor()); }

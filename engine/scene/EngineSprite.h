@@ -12,6 +12,7 @@ public:
     static Ref<EngineSprite> Create(const std::string& file);
 
     explicit EngineSprite(Ref<EngineTexture> picture);
+    ~EngineSprite() override;
 
     void Draw() override;
 

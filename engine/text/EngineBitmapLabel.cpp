@@ -13,6 +13,10 @@ struct EngineBitmapLabel::Glyphs {
         engine::QuadBatch quads;
     };
 
+    ~Glyphs() {
+        for (Page& page : pages) EngineTextureCache::Shared().LetGo(page.texture);
+    }
+
     static std::unique_ptr<Glyphs> Load(const std::string& fontFile, EnginePoint imageOffset) {
         auto loaded = std::make_unique<Glyphs>();
         loaded->font = engine::BitmapFont::Load(fontFile);

@@ -9,6 +9,7 @@ void DefineJavaClasses(Host& host) {
              &DefineFacebookManager,
              &DefineGenericUtils,
              &DefineGooglePlayGamesAdapter,
+             &DefineInAppHelper,
              &DefineLeanplumManager,
              &DefineNativeTransitionAdapter,
              &DefineNativeUIController,

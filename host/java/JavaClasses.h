@@ -13,6 +13,7 @@ void DefineAdjustManager(Host& host);
 void DefineFacebookManager(Host& host);
 void DefineGenericUtils(Host& host);
 void DefineGooglePlayGamesAdapter(Host& host);
+void DefineInAppHelper(Host& host);
 void DefineLeanplumManager(Host& host);
 void DefineNativeTransitionAdapter(Host& host);
 void DefineNativeUIController(Host& host);

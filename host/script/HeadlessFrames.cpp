@@ -37,7 +37,7 @@ HeadlessFrames::HeadlessFrames(Host& host) : host(host) {
 
 void HeadlessFrames::WaitForWorkers() {
     const auto start = std::chrono::steady_clock::now();
-    while (probe::AreWorkersBusy()) {
+    while (probe::AreWorkersBusy() || host.IsAnyComponentBusy()) {
         const auto waited = std::chrono::steady_clock::now() - start;
         if (waited >= kLongestWaitWhileHeld && (stuckWorkers || host.GetServer().IsHoldingReplies())) return;
         if (waited >= kLongestWaitForReplies) {

@@ -49,9 +49,27 @@ std::string QueryValue(const std::string& address, const std::string& key) {
     return {};
 }
 
-std::string Sign(const std::string& address, const std::string& text) {
-    return server::Md5(QueryValue(address, "machineName") + "|" + text + "|" + QueryValue(address, "userID") +
-                       velisto::GetSettings().webMessageSalt);
+std::optional<Json::Value> ParseObject(const std::string& text);
+
+/// The lounge signs with its own key until it loads one of its own machines, whose name signs from then on.
+std::string LoungeKey(const WebGameView& view) {
+    const std::vector<std::string> delivered = view.GetDelivered();
+    for (auto text = delivered.rbegin(); text != delivered.rend(); ++text) {
+        const std::optional<Json::Value> message = ParseObject(*text);
+        if (!message || (*message)["event"] != "post_message") continue;
+        const Json::Value& call = (*message)["message"];
+        if (call.isObject() && call["type"] == "machineLoad" && call["machineParams"]["machineName"].isString()) {
+            return call["machineParams"]["machineName"].asString();
+        }
+    }
+    return "GOLD_PARLOR";
+}
+
+std::string Sign(const WebGameView& view, const std::string& text) {
+    const std::string& address = view.GetAddress();
+    const std::string key =
+        view.GetMode() == WebGameView::Mode::Lounge ? LoungeKey(view) : QueryValue(address, "machineName");
+    return server::Md5(key + "|" + text + "|" + QueryValue(address, "userID") + velisto::GetSettings().webMessageSalt);
 }
 
 std::string WithMember(const std::string& json, const std::string& member) {
@@ -72,9 +90,8 @@ void Post(Player& player, const std::string& text) {
 }
 
 void SendSigned(Player& player, const std::string& json) {
-    const std::string address = View(player).GetAddress();
     last.unsignedText = Stamped(json);
-    last.signedText = WithMember(last.unsignedText, "\"hashValue\":\"" + Sign(address, last.unsignedText) + "\"");
+    last.signedText = WithMember(last.unsignedText, "\"hashValue\":\"" + Sign(View(player), last.unsignedText) + "\"");
     Post(player, last.signedText);
 }
 
@@ -87,7 +104,8 @@ std::optional<Json::Value> ParseObject(const std::string& text) {
 
 bool IsBackTap(const std::string& text) {
     const std::optional<Json::Value> message = ParseObject(text);
-    return message && (*message)["event"] == "post_message" && (*message)["name"] == "TW_BACK_BUTTON_TAP";
+    if (!message || (*message)["event"] != "post_message") return false;
+    return (*message)["name"] == "TW_BACK_BUTTON_TAP" || (*message)["name"] == "BACK_BUTTON_TAP";
 }
 
 /// The messages of the page on show that have been answered.
@@ -164,9 +182,11 @@ void AnswerBackTaps(Player& player) {
         std::any_of(delivered.begin() + static_cast<std::ptrdiff_t>(answeredCount), delivered.end(), &IsBackTap);
     answeredCount = delivered.size();
     if (!tapped) return;
-    const bool trivia = QueryValue(answeredAddress, "machineType") == "TRIVIA";
-    SendSigned(player, trivia ? R"({"event":"machine_event","param1":"Trivia","param2":"exit_game"})"
-                              : R"({"event":"exit_machine"})");
+    // Each page leaves its own way, as ours do.
+    const std::string type = QueryValue(answeredAddress, "machineType");
+    if (type == "LoyaltyMall") return SendSigned(player, R"({"event":"machine_event","name":"exit_loyaltymall"})");
+    SendSigned(player, type == "TRIVIA" ? R"({"event":"machine_event","param1":"Trivia","param2":"exit_game"})"
+                                        : R"({"event":"exit_machine"})");
 }
 
 } // namespace host::page_script

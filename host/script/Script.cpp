@@ -1,6 +1,7 @@
 #include "host/script/Script.h"
 
 #include "host/Host.h"
+#include "host/java/InAppHelper.h"
 #include "host/script/ButtonTour.h"
 #include "host/script/CoreProbe.h"
 #include "host/script/Monkey.h"
@@ -78,6 +79,7 @@ Names ValuesOf(Player& player, const std::string& key) {
     server::DevServer& server = player.GetHost().GetServer();
     if (key == "screen") return probe::ScreenNames();
     if (key == "popup") return probe::PopupNames();
+    if (key == "frames") return {std::to_string(player.GetFrameCount())};
     if (key == "coins") return {std::to_string(probe::Coins())};
     if (key == "xp") return {std::to_string(probe::Xp())};
     if (key == "level") return {std::to_string(probe::Level())};
@@ -195,6 +197,22 @@ void SetShareOutcome(Player& player, Words& words) {
     };
     for (const char* method : {"ShowShareActionSheet", "ShowShareActionSheetWithImage"})
         host.GetJava().Answer(method, engine::java::Handler(finish));
+}
+
+/// `store succeed|cancel|fail|pending`: how the device's store ends the next purchase.
+void SetStoreOutcome(Player& player, Words& words) {
+    static const std::pair<const char*, BillingStore::Outcome> kOutcomes[] = {
+        {"succeed", BillingStore::Outcome::Succeed},
+        {"cancel", BillingStore::Outcome::Cancel},
+        {"fail", BillingStore::Outcome::Fail},
+        {"pending", BillingStore::Outcome::Pending},
+    };
+    const std::string outcome = words.Word();
+    BillingStore* store = player.GetHost().Find<BillingStore>();
+    for (const auto& [name, value] : kOutcomes) {
+        if (outcome == name && store) return store->SetNextOutcome(value);
+    }
+    throw ScriptError("store takes succeed, cancel, fail or pending");
 }
 
 /// Changes the coins of the player whom the server saved last; false when it knows nobody yet.
@@ -322,6 +340,7 @@ const Command kCommands[] = {
     {"try buttons", &TryButtons},
     {"social", &SetSocialAccount},
     {"share", &SetShareOutcome},
+    {"store", &SetStoreOutcome},
 };
 
 void RunLine(Player& player, const std::string& line) {

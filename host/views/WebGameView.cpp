@@ -44,16 +44,21 @@ void WebGameView::FetchHeadless() {
     const std::weak_ptr<int> current = generation;
     const std::string target = servedAddress.substr(servedAddress.find('/', std::string(kLoopbackOrigin).size()));
     const int port = pages.GetPort();
-    std::thread([this, current, target, port] {
+    // Counted until the load is posted, so that headless frames do not run past a fetch on a loaded machine.
+    const std::shared_ptr<std::atomic<int>> fetches = headlessFetches;
+    ++*fetches;
+    std::thread([this, current, target, port, fetches] {
+        const auto done = [&fetches] { --*fetches; };
         httplib::Client client("127.0.0.1", port);
         const httplib::Result result = client.Get(target);
         const bool found = result && result->status == 200;
         if (!found) engine::Log("the page %s did not load", target.c_str());
-        if (current.expired()) return;
+        if (current.expired()) return done();
         host.Post([this, current, found] {
             if (current.expired()) return;
             found ? PageLoaded() : PageFailed();
         });
+        done();
     }).detach();
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/Component.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -50,6 +51,8 @@ public:
     void Post(const std::string& text);
     void RunScript(const std::string& script);
     void SetMode(Mode mode) { nextMode = mode; }
+    /// Whose callbacks the view on show reports to.
+    Mode GetMode() const { return mode; }
 
     // From the page, on any thread
     void FromPage(const std::string& text);
@@ -67,6 +70,7 @@ public:
     /// The page's messages that reached the core, oldest first.
     std::vector<std::string> GetSent() const;
     int GetLoads() const { return loads; }
+    bool IsBusy() const override { return *headlessFetches > 0; }
 
 private:
     void FetchHeadless();
@@ -83,6 +87,8 @@ private:
     int loads = 0;
     /// Tells a headless fetch whose view has gone that it is too late.
     std::shared_ptr<int> generation = std::make_shared<int>(0);
+    /// Headless fetches still on their threads; shared with them, as they may outlive the view.
+    std::shared_ptr<std::atomic<int>> headlessFetches = std::make_shared<std::atomic<int>>(0);
 
     mutable std::mutex messagesMutex;
     std::vector<std::string> delivered;

@@ -3,6 +3,8 @@
 #include "server/Json.h"
 #include "server/Registry.h"
 #include "server/World.h"
+#include "server/methods/DailyChallenges.h"
+#include "server/methods/Sales.h"
 
 #include <fstream>
 
@@ -17,7 +19,7 @@ std::string StampOf(const Json::Value& data) { return "v" + std::to_string(std::
 Json::Value Identify(const RpcCall& call) {
     Store& store = call.world.store;
     const std::string device = call.Param(3).isObject() ? call.Param(3)["vendorId"].asString() : "";
-    const std::string platformId = IdentifyPlayer(store, call.Param(2).asString(), device);
+    const std::string platformId = IdentifyPlayer(call.world, call.Param(2).asString(), device);
     Json::Value ids = store.Get(kIdentities, platformId);
     ids["tw_id"] = platformId;
     return ids;
@@ -65,6 +67,8 @@ void RegisterConfiguration(Registry& registry) {
     });
     registry.AddMethod("machineConfig.getAllMachineConfig", GetMachineConfig);
     registry.AddMethod("TimeEventData.getEvents", [](const RpcCall& call) {
+        if (AsksForDailyChallenges(call)) return DailyChallengeEvents(call);
+        if (AsksForLimitedTimeEvents(call)) return LimitedTimeEvents(call);
         return MakeObject({{"status", true}, {"events", call.world.data.File("timedEvents")}});
     });
     registry.AddMethod("MarketingEvents.getAllEvents", [](const RpcCall& call) {

@@ -1,5 +1,6 @@
 // The player's record: fetches, both kinds of save, and the small requests that change one part of it.
 
+#include "server/Bookings.h"
 #include "server/PlayerRecord.h"
 
 #include <algorithm>
@@ -36,16 +37,19 @@ Json::Value SetData(const RpcCall& call) {
 }
 
 Json::Value ApplyDelta(const RpcCall& call) {
-    PlayerRecord player(call);
-    const Json::Value delta = SavedAttributes(call.Signed(1));
-    for (const std::string& name : delta.getMemberNames()) {
-        const Json::Value& typed = delta[name]["Value"];
-        kBalances.contains(name) ? player.Add(name, ToInt64(typed["N"])) : player.SetAttribute(name, typed);
-    }
-    player.Save();
-    Json::Value reply = delta;
-    reply["status"] = "success";
-    return reply;
+    return BookOncePerSignature(call, 1, [&] {
+        PlayerRecord player(call);
+        const Json::Value delta = SavedAttributes(call.Signed(1));
+        for (const std::string& name : delta.getMemberNames()) {
+            const Json::Value& typed = delta[name]["Value"];
+            kBalances.contains(name) ? player.Add(name, ReadAmount(typed["N"], name))
+                                     : player.SetAttribute(name, typed);
+        }
+        player.Save();
+        Json::Value reply = delta;
+        reply["status"] = "success";
+        return reply;
+    });
 }
 
 Json::Value PayReimbursement(const RpcCall& call) {
@@ -84,7 +88,7 @@ Json::Value AddRewardPoints(const RpcCall& call) {
 }
 
 Json::Value ResetRewardPoints(const RpcCall& call) {
-    PlayerRecord player(call.world, call.request.Query("blob_id"));
+    PlayerRecord player(call, call.request.Query("blob_id"));
     player.SetNumber(kRewardPoints, 0);
     player.Save();
     return PointsReply(0, 0);

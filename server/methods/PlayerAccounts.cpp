@@ -42,7 +42,7 @@ Json::Value UpdateSocialLogin(const RpcCall& call) {
     call.world.store.Put(kLogins, login, MakeObject({{"blob_id", owner}}));
 
     Json::Value data = MakeObject({{"status", owner == caller ? kLinked : kBelongsToAnother}, {"blobId", owner}});
-    if (owner != caller) data["blobData"] = Summary(PlayerRecord(call.world, owner));
+    if (owner != caller) data["blobData"] = Summary(PlayerRecord(call, owner));
     return Accepted(data);
 }
 
@@ -55,8 +55,8 @@ Json::Value SwitchPlayer(const RpcCall& call) {
     return Accepted(MakeObject({{"blobId", owner["blob_id"]}}));
 }
 
-Json::Value SaveProfile(World& world, const std::string& playerKey, const Json::Value& profile) {
-    PlayerRecord player(world, playerKey);
+Json::Value SaveProfile(const RpcCall& call, const std::string& playerKey, const Json::Value& profile) {
+    PlayerRecord player(call, playerKey);
     Json::Value saved;
     for (const char* name : {"fbId", "firstName", "lastName", "email"}) {
         player.SetText(name, profile[name].asString());
@@ -132,18 +132,17 @@ Json::Value CheckName(const RpcCall& call) {
 
 void RegisterPlayerAccounts(Registry& registry) {
     registry.AddMethod("User.getGameId", [](const RpcCall& call) {
-        return Accepted(MakeObject({{"id", IdentifyPlayer(call.world.store, "", call.Text(2))}}));
+        return Accepted(MakeObject({{"id", IdentifyPlayer(call.world, "", call.Text(2))}}));
     });
     registry.AddMethod("User.updateGameId", [](const RpcCall& call) {
-        return Accepted(MakeObject({{"id", IdentifyPlayer(call.world.store, call.Text(0), call.Text(2))}}));
+        return Accepted(MakeObject({{"id", IdentifyPlayer(call.world, call.Text(0), call.Text(2))}}));
     });
     registry.AddMethod("Game.updateSocialLogin", UpdateSocialLogin);
     registry.AddMethod("Game.syncBlobId", SwitchPlayer);
     registry.AddMethod("User.saveFacebookDetails",
-                       [](const RpcCall& call) { return SaveProfile(call.world, call.Text(0), call.Param(1)); });
+                       [](const RpcCall& call) { return SaveProfile(call, call.Text(0), call.Param(1)); });
     for (const char* method : {"Device.syncToFacebook", "Device.saveFacebookDetails"}) {
-        registry.AddMethod(method,
-                           [](const RpcCall& call) { return SaveProfile(call.world, call.Text(1), call.Param(2)); });
+        registry.AddMethod(method, [](const RpcCall& call) { return SaveProfile(call, call.Text(1), call.Param(2)); });
     }
     registry.AddMethod("Web.signup", SignUp);
     registry.AddMethod("Web.signin", SignIn);

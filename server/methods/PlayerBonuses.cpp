@@ -1,6 +1,7 @@
 // The bonuses that the server itself pays: daily, hourly and welcome, each once per period. A repeated collect, such as
 // the retry after a lost reply, succeeds without paying again.
 
+#include "server/Bookings.h"
 #include "server/PlayerRecord.h"
 
 #include <algorithm>
@@ -26,6 +27,19 @@ constexpr char kLastHourlyTime[] = "hourlyBonusCollectedTime";
 const Json::Value& RowOrLast(const Json::Value& sheet, std::int64_t position) {
     if (sheet.empty() || position < 1) return Json::Value::nullSingleton();
     return sheet[static_cast<int>(std::min<std::int64_t>(position, sheet.size()) - 1)];
+}
+
+/// The coins raised by a percentage in single precision, as the client works them out, and then up to a whole hundred.
+std::int64_t RaiseByPercent(std::int64_t coins, float percent) {
+    const auto base = static_cast<float>(coins);
+    const auto total = static_cast<std::int64_t>(base + base * (percent / 100));
+    if (percent <= 0) return total;
+    return std::max((total + kVipRounding - 1) / kVipRounding * kVipRounding, kVipRounding);
+}
+
+/// The row of the player's VIP tier, as the client finds it: the tiers are in order from 0.
+const Json::Value& VipTierRow(World& world, const PlayerRecord& player) {
+    return RowOrLast(world.data.Sheet("vipData"), ToInt64(player.Document("vipData")["tier"]) + 1);
 }
 
 /// What a player gets from the daily bonus today.
@@ -77,15 +91,10 @@ private:
 
     /// In single precision, to pay exactly what the screen has counted up.
     std::int64_t WithVipShare(std::int64_t coins) const {
-        const Json::Value& tier = RowOrLast(Sheet("vipData"), ToInt64(player.Document("vipData")["tier"]) + 1);
+        const Json::Value& tier = VipTierRow(call.world, player);
         const bool asPercent = call.Int64(5) != 0;
         if (!asPercent) return coins * std::max<std::int64_t>(ToInt64(tier["bonusMultiplier"]), 1);
-
-        const float percent = tier["dailyBonusPercent"].asFloat();
-        const auto base = static_cast<float>(coins);
-        const auto total = static_cast<std::int64_t>(base + base * (percent / 100));
-        if (percent <= 0) return total;
-        return std::max((total + kVipRounding - 1) / kVipRounding * kVipRounding, kVipRounding);
+        return RaiseByPercent(coins, tier["dailyBonusPercent"].asFloat());
     }
 
     std::int64_t RetentionCoins() const {
@@ -113,11 +122,30 @@ Json::Value AnswerDailyBonus(const RpcCall& call) {
     return Accepted(bonus.Status());
 }
 
+/// The "biHourlyBonus" of the player's level, as the client reads the levels: the row of the highest level at or below
+/// the player's, else the first. Raised by the VIP tier's share.
+std::int64_t HourlyBonusCoins(World& world, const PlayerRecord& player) {
+    const Json::Value& levels = world.data.Sheet("LevelData");
+    const Json::Value* row = levels.empty() ? &Json::Value::nullSingleton() : &levels[0];
+    std::int64_t best = INT64_MIN;
+    for (const Json::Value& level : levels) {
+        const std::int64_t id = ToInt64(level["id"]);
+        if (id <= player.Number("level") && id > best) std::tie(best, row) = std::pair(id, &level);
+    }
+    return RaiseByPercent(ToInt64((*row)["biHourlyBonus"]),
+                          VipTierRow(world, player)["biHourlyBonusPercent"].asFloat());
+}
+
+/// Pays the server's own figure; a claim of another is logged, as the client's level or tier may lag behind.
 Json::Value AnswerHourlyBonus(const RpcCall& call) {
     CheckDigest(call, 5, {call.Text(4)});
     PlayerRecord player(call);
     const bool pays = IsCollect(call) && player.Number(kLastHourlyTime) + kHourlyBonusInterval <= call.world.Now();
-    const std::int64_t coins = pays ? std::max<std::int64_t>(call.Int64(4), 0) : 0;
+    const std::int64_t coins = pays ? HourlyBonusCoins(call.world, player) : 0;
+    if (pays && ReadAmount(call.Param(4), "the claimed hourly bonus") != coins) {
+        call.world.Log("the hourly bonus of " + player.Key() + " is " + std::to_string(coins) + ", not the " +
+                       call.Text(4) + " claimed");
+    }
     if (pays) {
         player.Add("coins", coins);
         player.SetNumber(kLastHourlyTime, call.world.Now());
@@ -131,7 +159,8 @@ Json::Value AnswerHourlyBonus(const RpcCall& call) {
 }
 
 /// Refuses an amount that no row of the sheet offers under the key.
-Json::Value PayWelcomeBonus(const RpcCall& call, std::int64_t coins, const char* sheet, const char* amountKey) {
+Json::Value PayWelcomeBonus(const RpcCall& call, const Json::Value& claim, const char* sheet, const char* amountKey) {
+    const std::int64_t coins = ReadCount(claim, "the welcome bonus");
     const Json::Value& offers = call.world.data.Sheet(sheet);
     const auto offersAmount = [&](const Json::Value& row) { return ToInt64(row[amountKey]) == coins; };
     if (std::none_of(offers.begin(), offers.end(), offersAmount)) throw Refusal("not the welcome bonus");
@@ -151,10 +180,10 @@ void RegisterPlayerBonuses(Registry& registry) {
     registry.AddMethod("User.getDailyBonusStatusV2", AnswerDailyBonus);
     registry.AddMethod("User.getHourlyBonusStatus", AnswerHourlyBonus);
     registry.AddMethod("User.collectWelcomeBonusV1", [](const RpcCall& call) {
-        return PayWelcomeBonus(call, ToInt64(call.Param(1)["primary"]), "welcomeBonus", "primaryCurrency");
+        return PayWelcomeBonus(call, call.Param(1)["primary"], "welcomeBonus", "primaryCurrency");
     });
     registry.AddMethod("User.collectWelcomeBonus", [](const RpcCall& call) {
-        return PayWelcomeBonus(call, call.Int64(1), "incentives", "amount");
+        return PayWelcomeBonus(call, call.Param(1), "incentives", "amount");
     });
 }
 

@@ -27,7 +27,7 @@ Json::Value SweepstakesStatus(const RpcCall& call) {
 }
 
 Json::Value DeleteSweepstakesEntry(const RpcCall& call) {
-    PlayerRecord player(call.world, call.Signed(0)["userId"].asString());
+    PlayerRecord player(call, call.Signed(0)["userId"].asString());
     player.SetDocument(kEntry, MakeObject());
     player.Save();
     return Accepted();
@@ -49,8 +49,6 @@ void RegisterPlayerPromotions(Registry& registry) {
     registry.AddMethod("Kestoria.checkOnboardingStatus", Always(Accepted(MakeObject({{"isOnBoardingUser", 0}}))));
     registry.AddMethod("Kestoria.checkHollowmereEmailVerificationStatus",
                        Always(Accepted(MakeObject({{"isVerified", false}, {"loyaltyPoints", 0}}))));
-    registry.AddMethod("Loyaltymall.createOrder",
-                       Always(MakeObject({{"status", 404}, {"message", "the mall has no products"}})));
 }
 
 } // namespace server

@@ -1,11 +1,125 @@
+#include "server/methods/Sales.h"
+
+#include "server/Digests.h"
 #include "server/Json.h"
 #include "server/Registry.h"
 #include "server/World.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace server {
+namespace {
+
+/// Where the player's sale and event marks are kept.
+constexpr char kSaleMarks[] = "saleMarks";
+constexpr char kEventUses[] = "eventUses";
+/// The types of limited-time events that "TimeEventData.getEvents" may be asked for.
+constexpr const char* kEventTypes[] = {"infoPopup", "multiProductPopup"};
+
+/// The path of a link on the file host, from the first slash after its host.
+std::string HostedPath(const std::string& link) {
+    const std::size_t scheme = link.find("://");
+    const std::size_t path = link.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    return path == std::string::npos ? std::string() : link.substr(path);
+}
+
+/// The MD5 of a file that the host serves; empty when it serves none at that link.
+std::string ChecksumOfHosted(const World& world, const std::string& link) {
+    const std::string path = HostedPath(link);
+    if (path.empty() || path.find("..") != std::string::npos) return {};
+    std::ifstream bytes(world.downloads / path.substr(1), std::ios::binary);
+    return bytes ? Md5({std::istreambuf_iterator<char>(bytes), {}}) : std::string();
+}
+
+/// Packs are built with the game, so the data cannot know their checksums: they are filled in where it leaves them
+/// empty.
+void FillChecksums(const World& world, Json::Value& sales) {
+    for (Json::Value& sale : sales) {
+        for (Json::Value& asset : sale["assets"]) {
+            if (asset.isObject() && asset["checksum"].asString().empty()) {
+                asset["checksum"] = ChecksumOfHosted(world, asset["assetLink"].asString());
+            }
+        }
+    }
+}
+
+Json::Value GetSales(const RpcCall& call) {
+    Json::Value reply = call.world.data.File("sales");
+    reply.removeMember("events");
+    FillChecksums(call.world, reply["sales"]);
+    FillChecksums(call.world, reply["purchaseCarts"]);
+    return reply;
+}
+
+/// The event as the player sees it now: its uses so far, and the seconds left until its "endTime".
+Json::Value EventNow(World& world, Json::Value event) {
+    if (event.isMember("endTime")) {
+        event["remainingTime"] = Json::Int64{ToInt64(event["endTime"]) - world.Now()};
+        event.removeMember("endTime");
+    }
+    if (event.isObject() && event["checksum"].asString().empty() && !event["assetUrl"].asString().empty()) {
+        event["checksum"] = ChecksumOfHosted(world, event["assetUrl"].asString());
+    }
+    const Json::Value uses = world.store.Get(kEventUses, event["eventId"].asString());
+    event["usedCount"] = uses.isNull() ? Json::Value(0) : uses["usedCount"];
+    return event;
+}
+
+Json::Value FindEvent(World& world, const std::string& eventId) {
+    for (const Json::Value& event : world.data.File("sales")["events"]) {
+        if (event["eventId"].asString() == eventId) return EventNow(world, event);
+    }
+    throw Refusal("no event " + eventId);
+}
+
+Json::Value EventStatus(const RpcCall& call) {
+    return MakeObject({{"status", true}, {"data", FindEvent(call.world, call.Text(0))}});
+}
+
+/// One more use of the event, by all players together.
+Json::Value UseEvent(const RpcCall& call) {
+    const std::string eventId = call.Text(0);
+    FindEvent(call.world, eventId);
+    Json::Value uses = call.world.store.Get(kEventUses, eventId);
+    uses["usedCount"] = Json::Int64{ToInt64(uses["usedCount"]) + 1};
+    call.world.store.Put(kEventUses, eventId, uses);
+    return EventStatus(call);
+}
+
+/// The one-time new-player sale was shown to this player.
+Json::Value MarkOneTimeSaleShown(const RpcCall& call) {
+    const std::string player = call.Text(0);
+    Json::Value marks = call.world.store.Get(kSaleMarks, player);
+    marks["npsotShown"] = true;
+    call.world.store.Put(kSaleMarks, player, marks);
+    return MakeObject({{"status", true}});
+}
+
+} // namespace
+
+bool AsksForLimitedTimeEvents(const RpcCall& call) {
+    const std::string type = call.Text(0);
+    for (const char* known : kEventTypes) {
+        if (type == known) return true;
+    }
+    return false;
+}
+
+Json::Value LimitedTimeEvents(const RpcCall& call) {
+    const std::string type = call.Text(0);
+    Json::Value events(Json::arrayValue);
+    for (const Json::Value& event : call.world.data.File("sales")["events"]) {
+        if (event["type"].asString() == type) events.append(EventNow(call.world, event));
+    }
+    return MakeObject({{"status", true}, {"events", events}});
+}
 
 void RegisterSales(Registry& registry) {
-    registry.AddMethod("TimeEventData.getSalesV1", [](const RpcCall& call) { return call.world.data.File("sales"); });
+    registry.AddMethod("TimeEventData.getSalesV1", GetSales);
+    registry.AddMethod("TimeEventData.getEventStatus", EventStatus);
+    registry.AddMethod("TimeEventData.updateEventStatus", UseEvent);
+    registry.AddMethod("User.updateNpsotStatus", MarkOneTimeSaleShown);
 }
 
 } // namespace server

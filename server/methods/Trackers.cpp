@@ -10,6 +10,8 @@ namespace server {
 namespace {
 
 constexpr char kBatchField[] = "TarnwickAnalyticsTracker";
+/// Of each tracker, as many as the requests that the dispatcher keeps.
+constexpr std::ptrdiff_t kMostTracked = 10'000;
 
 std::string Decode(std::string value) {
     std::replace(value.begin(), value.end(), '+', ' ');
@@ -31,11 +33,17 @@ Json::Value ReadForm(const Request& request) {
     return form;
 }
 
+/// Only tests read what was tracked, and a long run must not fill the memory with it.
+void Keep(std::vector<std::string>& tracked, std::string item) {
+    tracked.push_back(std::move(item));
+    if (std::ssize(tracked) > kMostTracked) tracked.erase(tracked.begin(), tracked.end() - kMostTracked);
+}
+
 /// Returns how many events the batch held.
 int Accept(const Json::Value& form, std::vector<std::string>& tracked) {
     const Json::Value batch = ParseJson(form[kBatchField].asString()).value_or(Json::Value());
     if (!batch.isArray()) throw Refusal("the batch is not a JSON array");
-    for (const Json::Value& event : batch) tracked.push_back(WriteJson(event));
+    for (const Json::Value& event : batch) Keep(tracked, WriteJson(event));
     return static_cast<int>(batch.size());
 }
 
@@ -57,7 +65,7 @@ Reply TrackSales(const Request& request, World& world) {
 Reply TrackError(const Request& request, World& world) {
     const Json::Value form = ReadForm(request);
     if (!form.isMember("error_tag")) throw Refusal("the report has no tag");
-    world.tracked["errors"].push_back(WriteJson(form));
+    Keep(world.tracked["errors"], WriteJson(form));
     return Acknowledge(1);
 }
 

@@ -30,11 +30,7 @@ void MarkShown(bool& shown, bool& armed, const char* armedKey) {
 /// The sale's name and the digits of its first pack's price: "Monthly499".
 std::string PriceLabel(TWSalesVO* sale) {
     if (!sale) return {};
-    const std::string productId = tree::Text(sale->GetPackData(0), "inAppPack");
-    const TWCoinPackageVO* pack = TWInAppManager::GetInstance()->GetInAppVOWithOutPackName(productId);
-    std::string price = pack ? NumberToString(StringToNumber<float>(pack->analyticsPrice)) : "";
-    std::erase(price, '.');
-    return sale->analyticsName + price;
+    return sale->analyticsName + TWSalesManager::GetPriceDigits(tree::Text(sale->GetPackData(0), "inAppPack"));
 }
 
 void OfferSubscriptionOnce() {

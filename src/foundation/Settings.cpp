@@ -46,6 +46,8 @@ constexpr std::pair<const char*, std::string Settings::*> kTextFields[] = {
     {"rpcErrorOwner", &Settings::rpcErrorOwner},
     {"webGameErrorOwner", &Settings::webGameErrorOwner},
     {"verificationErrorOwner", &Settings::verificationErrorOwner},
+    {"mallMessageErrorOwner", &Settings::mallMessageErrorOwner},
+    {"mallPageErrorOwner", &Settings::mallPageErrorOwner},
 };
 
 } // namespace

@@ -57,6 +57,9 @@ struct Settings {
     std::string webGameErrorOwner;
     /// Of the signed web-game messages that fail their checks.
     std::string verificationErrorOwner;
+    /// Of the loyalty mall's messages that fail their checks, and of what its page reports.
+    std::string mallMessageErrorOwner;
+    std::string mallPageErrorOwner;
 
     /// What the text lacks stays empty.
     static Settings Parse(const std::string& json);

@@ -1,7 +1,11 @@
 #include "engine/base/AutoreleasePool.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "games/lounge/GoldParlorManager.h"
+#include "games/lounge/LoungeWebViewScreen.h"
 #include "games/web/SpinGameManager.h"
+#include "jni/NativeWebGameScreenJni.h"
 #include "tests/support/WebGameTest.h"
 
 #include <cstdlib>
@@ -24,7 +28,10 @@ void Require(bool condition) {
 class Pages : public test::WebGameTest {
 public:
     // It lives for the whole run.
-    Pages() { testing::Mock::AllowLeak(&casino); }
+    Pages() {
+        testing::Mock::AllowLeak(&casino);
+        lounge->LoadContent();
+    }
     void TestBody() override {}
 
     void Feed(const std::string& text) {
@@ -33,6 +40,10 @@ public:
             FeedOne(text);
         }
         FeedStaleAndForged(text);
+        FeedLounge(text);
+        const std::string payload = Escape(text);
+        FeedLounge(R"({"event":"analytics_primary_source","value":")" + payload + R"(","timeStamp":0,"hashValue":")" +
+                   PageHash("GOLD_PARLOR", payload) + "\"}");
     }
 
 private:
@@ -54,6 +65,21 @@ private:
         unsignedText.erase(unsignedText.find(R"(,"hashValue":")" + hash + "\""), hash.size() + 15);
         Require(hash == PageHash(kMachineName, unsignedText));
     }
+
+    /// The lounge reads the page's messages itself: signed ones go through its own checks, whose key no input knows.
+    void FeedLounge(const std::string& text) {
+        casino.Take();
+        goldparlor::nativeLoungeJSCallBack(text);
+        velisto::VLSNotificationCenter::sharedNotificationCenter()->ProcessFiredNotifications();
+        const bool signedText = tree::Has(velisto::VLSJSONParser::ParseData(text), "hashValue");
+        const bool moved = casino.MovedCoins();
+        for (const std::string& line : casino.Take()) {
+            Require(line.find(" -") == std::string::npos || line.rfind("shown -", 0) == 0);
+        }
+        Require(!(signedText && moved));
+    }
+
+    Ref<goldparlor::LoungeWebViewScreen> lounge = MakeRef<goldparlor::LoungeWebViewScreen>("", "Logo.jpg", true, false);
 
     /// The input as the payload of messages that are well formed but signed wrongly or too late.
     void FeedStaleAndForged(const std::string& text) {

@@ -2,7 +2,7 @@
 
 #include "server/Digests.h"
 #include "server/Registry.h"
-#include "tests/support/Paths.h"
+#include "tests/server/ServerTest.h"
 
 #include <gmock/gmock.h>
 
@@ -14,21 +14,18 @@ using testing::StartsWith;
 
 namespace {
 
-constexpr char kRpcPath[] = "/jsonrpc/v5/";
 constexpr char kPayCall[] = R"({"id":2,"jsonrpc":"2.0","method":"Test.pay","params":["p1",5,null]})";
 
-/// Talks to the server through the curl command, so that nothing of the game's own client is involved.
-class DevelopmentServer : public testing::Test {
+class DevelopmentServer : public test::ServerTest {
 protected:
-    DevelopmentServer() {
-        options.database = folder.Path() / "players.sqlite";
-        options.downloads = folder.Path() / "downloads";
-        Restart();
+    DevelopmentServer() { AnswerPay(); }
+
+    void Restart() override {
+        ServerTest::Restart();
+        AnswerPay();
     }
 
-    void Restart() {
-        running.reset();
-        running.emplace(options);
+    void AnswerPay() {
         running->Answer("Test.pay", [](const RpcCall& call) {
             const std::int64_t coins = ToInt64(call.world.store.Get(kPlayers, call.Text(0))["coins"]["N"]) + 5;
             call.world.store.Put(kPlayers, call.Text(0), MakeObject({{"coins", MakeObject({{"N", coins}})}}));
@@ -36,27 +33,6 @@ protected:
             return MakeObject({{"coins", coins}});
         });
     }
-
-    /// The body, or "curl failed".
-    std::string Run(const std::string& arguments) const {
-        const std::filesystem::path output = folder.Path() / "output";
-        const int status = std::system(("curl -q -s " + arguments + " > " + output.string()).c_str());
-        return status == 0 ? test::ReadFile(output) : "curl failed";
-    }
-
-    std::string Get(const std::string& path, const std::string& arguments = "") const {
-        return Run("--cacert " + (options.certificates / "cacert.pem").string() + " " + arguments +
-                   " https://any.sunnycove.test" + path);
-    }
-
-    std::string Post(const std::string& path, const std::string& body, const std::string& header = "X-None:") const {
-        test::WriteFile(folder.Path() / "body", body);
-        return Get(path, "-H '" + header + "' --data-binary @" + (folder.Path() / "body").string());
-    }
-
-    test::TemporaryDirectory folder;
-    Options options;
-    std::optional<DevServer> running;
 };
 
 } // namespace
@@ -112,7 +88,7 @@ TEST_F(DevelopmentServer, TrackersRecordOnlyWhatTheyAccept) {
     };
     const std::string longEvent = '"' + std::string(20'000, 'x') + '"';
     EXPECT_EQ(Post("/v2/tpc-tracker.php", signedForm("[" + longEvent + ",2]")), "1");
-    EXPECT_THAT(Post("/v2/tpc-tracker.php", signedForm(R"(["a+b"])")), HasSubstr("bad digest"));
+    EXPECT_THAT(Post("/v2/tpc-tracker.php", signedForm(R"(["a+b"])")), HasSubstr(R"({"error":"refused"})"));
     EXPECT_THAT(running->GetTracked("analytics"), ElementsAre(longEvent, "2"));
 
     EXPECT_EQ(Post("/v2/sale-tracker.php", "TarnwickAnalyticsTracker=[{},{},{}]"), "3");

@@ -15,6 +15,8 @@ AppGameTest::AppGameTest() : GameCoreTest(std::make_unique<sunnyCove::SCCGameDel
 
 AppGameTest::AppGameTest(std::unique_ptr<sunnyCove::SCCGameDelegate> app) : GameCoreTest(std::move(app)) {}
 
+AppGameTest::AppGameTest(host::FrameSize size) : GameCoreTest(std::make_unique<sunnyCove::SCCGameDelegate>(), size) {}
+
 void AppGameTest::SetUp() {
     sunnyCove::SunnyCoveUtils::Install();
     Load();

@@ -17,6 +17,8 @@ protected:
     AppGameTest();
     /// With a delegate of the app's own kind that a test has changed.
     explicit AppGameTest(std::unique_ptr<sunnyCove::SCCGameDelegate> app);
+    /// On a screen of that size.
+    explicit AppGameTest(host::FrameSize size);
     void SetUp() override;
 
     static sunnyCove::SCCGameDelegate& App();

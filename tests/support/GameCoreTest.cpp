@@ -12,7 +12,8 @@ namespace test {
 
 GameCoreTest::GameCoreTest() : GameCoreTest(std::make_unique<TestGameDelegate>()) {}
 
-GameCoreTest::GameCoreTest(std::unique_ptr<tarnwick::TWGameDelegate> appDelegate) {
+GameCoreTest::GameCoreTest(std::unique_ptr<tarnwick::TWGameDelegate> appDelegate, host::FrameSize frameSize)
+    : HostTest(frameSize) {
     const host::FrameSize size = Host().GetFrameSize();
     EngineView::Shared().SetFrameSize(size.width, size.height);
     delegate = dynamic_cast<TestGameDelegate*>(appDelegate.get());
@@ -20,6 +21,7 @@ GameCoreTest::GameCoreTest(std::unique_ptr<tarnwick::TWGameDelegate> appDelegate
     // Launching makes the error reporter on the main thread before any transfer can report; so must a test that
     // sends without launching, or the first failing worker makes it, and its observers, under the main loop's feet.
     tarnwick::TWInhouseErrorTracker::GetInstance();
+    Server().WithWorld([](server::World& world) { world.presetPlayerKeys = {kPlayerKey}; });
 }
 
 GameCoreTest::~GameCoreTest() = default;

@@ -19,7 +19,7 @@ protected:
 
     GameCoreTest();
     /// With the app's own delegate in place of the test's; `Delegate` is then not to be used.
-    explicit GameCoreTest(std::unique_ptr<tarnwick::TWGameDelegate> appDelegate);
+    explicit GameCoreTest(std::unique_ptr<tarnwick::TWGameDelegate> appDelegate, host::FrameSize size = {});
     ~GameCoreTest() override;
 
     static tarnwick::TWGame& Game() { return *tarnwick::TWGame::GetInstance(); }

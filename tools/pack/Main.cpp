@@ -77,14 +77,19 @@ void WriteDownloads(const Path& folder, const Files& downloads) {
 
 // The connector pages sign their messages with the app's salt, which only the settings hold.
 Files ConnectorPages(const Sources& web, const Sources& sources) {
-    constexpr std::string_view kSaltMark = "{{webMessageSalt}}";
     const auto settings = sources.find("settings.json");
-    const std::string salt =
-        settings == sources.end() ? "" : ParseJson(ReadFile(settings->second))["webMessageSalt"].asString();
+    const Json::Value values = settings == sources.end() ? Json::Value() : ParseJson(ReadFile(settings->second));
+    // The mall's page signs its coin orders with the key that the player service checks them with.
+    const std::pair<std::string_view, std::string> marks[] = {
+        {"{{webMessageSalt}}", values["webMessageSalt"].asString()},
+        {"{{orderSigningKey}}", values["socialAppSecret"].asString()},
+    };
     Files pages = ReadAll(web);
     for (auto& [name, text] : pages) {
-        for (std::size_t at = text.find(kSaltMark); at != std::string::npos; at = text.find(kSaltMark, at)) {
-            text.replace(at, kSaltMark.size(), salt);
+        for (const auto& [mark, value] : marks) {
+            for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+                text.replace(at, mark.size(), value);
+            }
         }
     }
     return pages;

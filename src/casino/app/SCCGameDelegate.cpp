@@ -103,7 +103,9 @@ void SCCGameDelegate::InitiliazeGame() {
     TWMachineManager::GetInstance()->setCasinoMachineDelegate(this);
     TWMachineManager::GetInstance()->setMachineOpenParticleTextureName(kMachineOpenParticle);
     TarnwickAnalyticsManager::GetInstance()->SetInGameCurrencyNames("coins", "powerups", "powerups");
-    TWSalesManager::GetInstance()->SetSaleFonts("SourceSansBold_60", 0.65f, 0.7f);
+    TWSalesManager::SetFontName("SourceSansBold_60");
+    TWSalesManager::SetTimerFontScale(0.65f);
+    TWSalesManager::SetPriceLableScale(0.7f);
     setConsumablePacksPresent(false);
     ReadMobileDefaults();
     GameData().SetDataVO<PlatformDataVO>(PlatformDataVO::kSheet);
@@ -118,7 +120,7 @@ void SCCGameDelegate::InitiliazeGame() {
     SubscriptionSaleManager::GetInstance()->DownloadAllAssetsFromGD();
     SetNavData(GameData().GetVODictionary<whitelabel::NavigationNode>(whitelabel::NavigationNode::kSheet,
                                                                       whitelabel::NavigationNode::kKeyField));
-    TWSalesManager::GetInstance()->setPurchaseCartLoader(this);
+    TWSalesManager::GetInstance()->SetPurchaseCartLoaderDelegate(this);
     TWVIPManager::GetInstance()->InitializeVIPManager(GameData().getSheetData("vipData"),
                                                       GameData().getSheetData("vipPurchaseBenefits"));
     if (IsReloadAfterSocialSignIn()) ShowRewardPopup(true);

@@ -217,9 +217,6 @@ void SCCGameDelegate::HandlePurchaseSuccess(EngineDictionary* reply) {
     RecordPurchaseTime();
     shown.alreadyApplied = AlreadyApplied(pack);
     if (!shown.alreadyApplied && pack) CountMonetization(price);
-    // The run's count follows the saved one, so that a new payer's next purchase is no first purchase again.
-    if (SunnyUserData* record = AppRecord(); record && shown.firstPurchase)
-        record->SetMonetizationCount(record->monetizationCount);
     if (pack) {
         shown.analyticsName = pack->analyticsName;
         shown.vipBonus = shown.alreadyApplied

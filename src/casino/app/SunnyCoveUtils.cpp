@@ -19,6 +19,7 @@
 #include "services/ads/TWPlacementManager.h"
 #include "services/device/TWGenericUtils.h"
 #include "services/device/TWGenericUtilsEvents.h"
+#include "store/purchases/TWInAppEvents.h"
 #include "store/sales/LTEMEventVO.h"
 #include "store/sales/LTEventManager.h"
 #include "store/sales/LTInfoVO.h"
@@ -82,11 +83,11 @@ void SunnyCoveUtils::AddObservers() {
         {"SHOW_SPIN_GAME_VIEW_NOTIFICATION", {this, [] { SpinGameManager::ShowGame(true); }}},
         {"HIDE_SPIN_GAME_VIEW_NOTIFICATION", {this, [] { SpinGameManager::HideGame(true); }}},
         {TWVIPManager::kTierUpdated, {this, &Self::OnVIPTierUpgrade}},
-        {"TWInAppEvents::PurchaseValidatingFailed", {this, &Self::ShowPurchaseFailPopup}},
-        {"TWInAppEvents::PurchaseCancelled", {this, &Self::ShowPurchaseFailPopup}},
-        {"TWInAppEvents::PurchaseRestoringFailed", {this, &Self::PurchaseRestoringFailed}},
-        {"TWInAppEvents::NormalPurchaseSuccess", {this, &Self::PurchaseSuccessCallback}},
-        {"TWInAppEvents::SalePurchaseSuccess", {this, &Self::PurchaseSuccessCallback}},
+        {TWInAppEvents::PurchaseValidatingFailed, {this, &Self::ShowPurchaseFailPopup}},
+        {TWInAppEvents::PurchaseCancelled, {this, &Self::ShowPurchaseFailPopup}},
+        {TWInAppEvents::PurchaseRestoringFailed, {this, &Self::PurchaseRestoringFailed}},
+        {TWInAppEvents::NormalPurchaseSuccess, {this, &Self::PurchaseSuccessCallback}},
+        {TWInAppEvents::SalePurchaseSuccess, {this, &Self::PurchaseSuccessCallback}},
         {"LTEventManagerEvents::InfoEventEnabled", {this, &Self::InfoEventEnabled}},
         {"LTEventManagerEvents::InfoEventDisabled", {this, &Self::InfoEventDisabled}},
         {kLimitedTimeEventReceived, {this, &Self::MachineUnlockEventReceived}},
@@ -190,9 +191,9 @@ EngineDictionary* SunnyCoveUtils::GetLimtedTimeUnlockMachines() {
     for (const LTEMEventVO* event : tree::Each<LTEMEventVO>(load.infoEvents)) {
         const LTInfoVO* info = event->getLTInfoVO();
         if (!info || info->GetInfoType() != LTInfoVO::kMachineUnlock) continue;
-        if (event->currentEndTime <= PlayerService().GetCurrentServerTime()) continue;
+        if (event->infoEndTime <= PlayerService().GetCurrentServerTime()) continue;
         for (const EngineObject* index : tree::Children(info->machinesToUnlock)) {
-            tree::Set(endTimes, std::to_string(tree::Int(index)), event->currentEndTime);
+            tree::Set(endTimes, std::to_string(tree::Int(index)), event->infoEndTime);
         }
     }
     return endTimes;

@@ -9,7 +9,8 @@ namespace tarnwick {
 std::string TWCoinPackageVO::GetDisplayPrice() const {
     const std::string amount = velisto::NumberToString(price);
     TWInAppManager& store = *TWInAppManager::GetInstance();
-    return store.getShowInLocalCurrency() ? store.GetLocalPrice(amount) : "$" + amount;
+    const std::string local = store.getShowInLocalCurrency() ? store.GetLocalPrice(amount) : "";
+    return local.empty() ? "$" + amount : local;
 }
 
 std::string TWCoinPackageVO::GetCurrencyCode() const {

@@ -1,6 +1,7 @@
 #include "data/config/TWObjective.h"
 
 #include "data/config/TWCondition.h"
+#include "data/player/Saturating.h"
 #include "features/challenges/TWQuestAction.h"
 #include "features/challenges/TWQuestManager.h"
 #include "foundation/TreeReaders.h"
@@ -35,7 +36,7 @@ bool TWObjective::TriggerAction(TWQuestAction* action) {
     if (status) return true;
     const bool passed = PassesConditions(*action);
     if (passed) {
-        currentCount += action->UpdateCount(updateType);
+        currentCount = SaturatingAdd(currentCount, action->UpdateCount(updateType));
     } else if (streak) {
         currentCount = 0;
     } else {
@@ -68,7 +69,7 @@ bool TWObjective::PassesConditions(TWQuestAction& action) {
 void TWObjective::SaveProgress(TWQuestAction& action) {
     TWQuestManager* quests = TWQuestManager::GetInstance();
     quests->SetUserObjectiveCount(id, currentCount);
-    currentSink += action.UpdateCount("bet_amount");
+    currentSink = SaturatingAdd(currentSink, action.UpdateCount("bet_amount"));
     quests->SetUserObjectiveSink(id, currentSink);
     if (!status) quests->SetUserObjectiveStatus(id, 0);
     if (TWQuestManagerNotificationDelegate* delegate = quests->getNotificationDelegate())

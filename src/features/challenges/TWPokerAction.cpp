@@ -87,25 +87,6 @@ std::int64_t TWPokerAction::UpdateCount(std::string updateType) {
 
 std::string TWPokerAction::GetPokerCard(int card) { return "pc_" + std::to_string(card); }
 
-void PokerGameResultVO::MapFields(VOFields& fields) {
-    fields.Read("_dealtCards", dealtCards);
-    fields.Read("_deuceCount", deuceCount);
-    fields.Read("_hand", hand);
-    fields.Read("_handType", handType);
-    fields.Read("_handWin", handWin);
-    fields.Read("_holdStatus", holdStatus);
-    fields.Read("_ident", ident);
-    fields.Read("_ident2", ident2);
-    fields.Read("_jokerCount", jokerCount);
-    fields.Read("_name", name);
-    fields.Read("_rank", rank);
-    fields.Read("_super", super);
-    fields.Read("_type", type);
-    fields.Read("_freeRide", freeRide);
-    fields.Read("_handAnalyticsName", handAnalyticsName);
-    fields.Read("_dealtHandAnalyticsName", dealtHandAnalyticsName);
-}
-
 namespace TWPokerUtils {
 
 int GetSymbolForCard(int card, const std::string& machineId) {
@@ -129,7 +110,7 @@ int GetHighCard(int rank, const TWPokerAction::Cards& cards) {
     int high = 0;
     for (int suit = 0; suit <= 4; ++suit) {
         for (const int card : cards) {
-            if (rank + 13 * suit == card) high = card;
+            if (std::int64_t{rank} + 13 * suit == card) high = card;
         }
     }
     return high;

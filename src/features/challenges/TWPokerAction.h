@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/config/TWBasicVO.h"
+#include "engine/base/EngineObject.h"
 #include "features/challenges/TWQuestAction.h"
 
 #include <array>
@@ -52,30 +52,6 @@ public:
     std::int64_t win = 0;
     bool flag = false;
     int variant = 0;
-};
-
-/// One hand result of the poker page.
-class PokerGameResultVO : public TWReadOnlyVO {
-public:
-    Ref<EngineArray> dealtCards;
-    int deuceCount = 0;
-    Ref<EngineDictionary> hand;
-    int handType = 0;
-    std::int64_t handWin = 0;
-    Ref<EngineArray> holdStatus;
-    int ident = 0;
-    int ident2 = 0;
-    int jokerCount = 0;
-    std::string name;
-    int rank = 0;
-    Ref<EngineArray> super;
-    int type = 0;
-    bool freeRide = false;
-    std::string handAnalyticsName;
-    std::string dealtHandAnalyticsName;
-
-protected:
-    void MapFields(VOFields& fields) override;
 };
 
 /// The card arithmetic of the poker results: cards are numbered suit × 13 + rank, jokers above 51.

@@ -6,6 +6,8 @@
 #include "features/challenges/TWQuestManager.h"
 #include "foundation/TreeReaders.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace tarnwick {
@@ -82,9 +84,11 @@ int TWSlotAction::FindValueIndex(std::string type, std::string value) {
 int TWSlotAction::FindValueCount(std::string type, std::string value) {
     int count = 0;
     if (type == kWinSymbolsKey) {
+        std::int64_t sum = 0;
         for (const auto& [line, record] : winSymbols) {
-            if (GetSlotsSymbol(record.symbol) == value) count += record.recurrence;
+            if (GetSlotsSymbol(record.symbol) == value) sum += record.recurrence;
         }
+        count = static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
     } else if (type == kSpinSymbolsKey) {
         const int symbol = GetSymbolId(value);
         for (EngineObject* shown : tree::Children(spinSymbols)) count += tree::Int(shown) == symbol ? 1 : 0;

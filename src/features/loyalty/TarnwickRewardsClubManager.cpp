@@ -16,4 +16,10 @@ bool TarnwickRewardsClubManager::IsTRCInitialized() {
 
 void TarnwickRewardsClubManager::AddPoints(double) { NOT_BUILT_YET("TarnwickRewardsClubManager::AddPoints"); }
 
+int TarnwickRewardsClubManager::GetTier() {
+    if (!IsTRCInitialized()) return 0;
+    NOT_BUILT_YET("TarnwickRewardsClubManager::GetTier");
+    return 0;
+}
+
 } // namespace tarnwick

@@ -14,6 +14,8 @@ public:
 
     bool IsTRCInitialized();
     void AddPoints(double points);
+    /// The player's tier in the club, 0 to 4; 0 while the club is not set up.
+    int GetTier();
 };
 
 } // namespace tarnwick

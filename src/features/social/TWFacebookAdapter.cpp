@@ -35,6 +35,11 @@ void TWFacebookAdapter::FbLogPurchase(double value, const std::string& currency,
     FbLogPurchaseJni(value, currency, content);
 }
 
+std::string TWFacebookAdapter::GetPlayingFriendsList() {
+    NOT_BUILT_YET("TWFacebookAdapter::GetPlayingFriendsList");
+    return "[]";
+}
+
 std::string TWFacebookAdapter::GetSessionUserId() {
     NOT_BUILT_YET("TWFacebookAdapter::GetSessionUserId");
     return {};

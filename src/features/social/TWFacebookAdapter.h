@@ -22,6 +22,8 @@ public:
     std::string GetEmail();
     /// The player's friends on the network who play too.
     int GetFriendsCount();
+    /// The same friends as a JSON array.
+    std::string GetPlayingFriendsList();
     void SetUserId(const std::string& playerId);
 
     /// The social SDK logs activation by itself on this platform.

@@ -43,10 +43,10 @@ void VipUnlock::CloseExistingScreen() {
 
 void UnlockedBenifits::CloseExistingScreen() {
     VIPAnnouncement::CloseExistingScreen();
-    // Until the mall's screens exist to end the reveal, it must end here, or no popup would ever show again.
-    if (GetShowLoyaltyMall()) UnlockedLoyaltyMallScreen::Show();
-    velisto::Post(TWGameEvents::ExitSurfacing);
     ReportGUI("vip_welcome_popup", "close");
+    // The mall's own cards end the reveal when they follow.
+    if (GetShowLoyaltyMall()) return UnlockedLoyaltyMallScreen::Show();
+    velisto::Post(TWGameEvents::ExitSurfacing);
     TWGame::GetInstance()->setFeatureRevealInProgress(false);
     TWGame::GetTWGameDelegate()->BackgroundMusicFadeInOut(1.0f, kMusicFadeFrames);
 }

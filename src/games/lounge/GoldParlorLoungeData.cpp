@@ -17,7 +17,7 @@ void Restart(tarnwick::TWGPNumberIncrementer<long long>& ticker, std::int64_t po
 
 void GoldParlorManager::LoungeData::SetVOVariables() {
     TWBasicVO::SetVOVariables();
-    const std::int64_t interval = GoldParlorManager::sharedManager()->updateInterval;
+    const std::int64_t interval = GoldParlorManager::sharedManager()->GetUpdateInterval();
     Restart(*minorPotTicker, miniPotAmount, minIncPerSec, interval);
     Restart(*majorPotTicker, majorPotAmount, majorIncPerSec, interval);
 }

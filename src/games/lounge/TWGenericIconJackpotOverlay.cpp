@@ -4,9 +4,12 @@
 #include "data/config/PlatformDataVO.h"
 #include "data/config/TWGameDataManager.h"
 #include "display/sprites/VLSBasicObject.h"
+#include "display/text/TWBMFontLabel.h"
 #include "display/tween/Tweener.h"
-#include "foundation/NotBuiltYet.h"
+#include "foundation/VLSUtils.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
+#include "games/lounge/GoldParlorManager.h"
+#include "net/assets/PlatformFontAssetManager.h"
 #include "ui/widgets/LayoutEntry.h"
 
 namespace tarnwick {
@@ -19,9 +22,17 @@ constexpr int kInfoTicks = 150;
 void TWGenericIconJackpotOverlay::LoadFontConfig(const std::string& file, const std::string& customPath) {
     fontConfigFile = file;
     fontConfigPath = customPath;
+    fonts = std::make_unique<velisto::PlatformFontAssetManager>();
+    fonts->LoadFontConfigFile(file, customPath);
 }
 
 void TWGenericIconJackpotOverlay::LoadObjects(const velisto::LayoutEntry& entry) {
+    // The pot is a label only where the font configuration gives its entry a font.
+    if (entry.NameContains("JackpotValue")) {
+        if (fonts)
+            potLabel = addDisplayChild(fonts->CreateCustomLabel<velisto::TWBMFontLabel>("", entry.frameName, entry));
+        return;
+    }
     velisto::VLSBasicObject* sprite = addDisplayChild(entry.Make<velisto::VLSBasicObject>());
     if (!entry.NameContains("Info")) return;
     info = sprite;
@@ -50,7 +61,15 @@ void TWGenericIconJackpotOverlay::HideInfo() {
     if (info) info->SetVisible(false);
 }
 
-void TWGenericIconJackpotOverlay::Update() { NOT_BUILT_YET("TWGenericIconJackpotOverlay::Update"); }
+void TWGenericIconJackpotOverlay::Update() {
+    if (!potLabel) return;
+    potLabel->SetText(velisto::VLSUtils::FormatNumberWithComma(
+        goldparlor::GoldParlorManager::sharedManager()->GetCurrentMegaPotAmount()));
+}
+
+TWGenericIconJackpotOverlay::TWGenericIconJackpotOverlay() = default;
+
+TWGenericIconJackpotOverlay::~TWGenericIconJackpotOverlay() = default;
 
 void TWGenericIconJackpotOverlay::Destroy() {
     velisto::Tweener::RemoveTweensInAScreen(this);

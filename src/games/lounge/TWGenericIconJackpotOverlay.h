@@ -2,10 +2,13 @@
 
 #include "display/screens/DisplayContainer.h"
 
+#include <memory>
 #include <string>
 
 namespace velisto {
 struct LayoutEntry;
+class PlatformFontAssetManager;
+class TWBMFontLabel;
 class VLSBasicObject;
 } // namespace velisto
 
@@ -33,6 +36,8 @@ public:
         if (isVisible) DisplayContainer::Draw();
     }
     void Destroy() override;
+    TWGenericIconJackpotOverlay();
+    ~TWGenericIconJackpotOverlay() override;
 
 private:
     void HideInfo();
@@ -40,6 +45,9 @@ private:
     std::string fontConfigFile;
     std::string fontConfigPath;
     Weak<velisto::VLSBasicObject> info;
+    /// The mega pot, when the font configuration has a font for it.
+    Weak<velisto::TWBMFontLabel> potLabel;
+    std::unique_ptr<velisto::PlatformFontAssetManager> fonts;
     bool isVisible = false;
 };
 

@@ -1,9 +1,235 @@
 #include "games/lounge/UnlockedGPScreen.h"
 
-#include "foundation/NotBuiltYet.h"
+#include "casino/CasinoAccess.h"
+#include "casino/WLUtility.h"
+#include "core/TWGameEvents.h"
+#include "display/screens/VLSLoadingScreen.h"
+#include "display/screens/VLSScreenManager.h"
+#include "display/sprites/VLSParticleEmitter.h"
+#include "engine/graphics/MatrixStack.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "games/lounge/GPDummyScreen.h"
+#include "games/lounge/GoldParlorDefaultsVO.h"
+#include "lobby/icons/RevivadUnlockPopup.h"
+#include "net/assets/CustomAssetsManager.h"
+#include "services/analytics/PlayerReports.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+#include "ui/animation/TWAnimationSequenceV2.h"
+#include "ui/popups/TWPopupManager.h"
+#include "ui/widgets/PlaySoundEffect.h"
+#include "ui/widgets/TWButton.h"
 
 namespace tarnwick {
+namespace {
 
-void UnlockedGPScreen::Show() { NOT_BUILT_YET("UnlockedGPScreen::Show"); }
+constexpr const char* kPack = "goldParlor";
+constexpr const char* kStarAnimations = "SurfacingAnimConfig.json";
+constexpr const char* kBallAnimations = "RevivadUnlockScreenAnim.json";
+constexpr const char* kStarLoop = "StarAnimLoop";
+constexpr const char* kBallLoop = "BallAnimLoop";
+constexpr int kGlowSwapTicks = 10;
+constexpr float kEmitterStep = 0.02f;
+constexpr int kMusicFadeFrames = 30;
+
+/// A downloaded replacement of the layout when the pack has one, else the packaged layout.
+void LoadLayoutOrCustom(velisto::VLSLayouter& screen, const char* customName, const char* layout) {
+    const std::string custom =
+        whitelabel::CustomAssetsManager::GetInstance()->CheckAndReturnAssetPath(kPack, customName);
+    if (custom.empty()) {
+        screen.LoadLayout(layout, 1);
+    } else {
+        screen.LoadLayout(custom,
+                          static_cast<int>(whitelabel::WLUtility::GetInstance()->GetTextureCountForLayout(custom)));
+    }
+}
+
+void ReportSurfacing(const std::string& label) {
+    const PlayerBalances balances = PlayerBalances::Current();
+    const TWGameDelegate* game = TWGame::GetTWGameDelegate();
+    TarnwickAnalyticsManager::GetInstance()->TrackGUI(
+        "gold_parlor_surfacing", label, "open_from_" + (game ? game->getActiveScreenName() : std::string()),
+        balances.coins, balances.xp, balances.other, TrackingTarget::All, "", "");
+}
+
+void OpenLounge() {
+    velisto::VLSLoadingScreen::GetInstance()->LoadScreen(MakeRef<goldparlor::GPDummyScreen>(false).Get(), false,
+                                                         nullptr);
+}
+
+} // namespace
+
+void UnlockedGPScreen::Show() { velisto::VLSScreenManager::GetInstance()->AddScreen(MakeRef<UnlockedGPScreen>()); }
+
+void UnlockedGPScreen::LoadContent() {
+    animationSequencer = MakeRef<TWAnimationSequenceV2>(this);
+    animationSequencer->PreLoadAnimations(kStarAnimations);
+    ballAnimationSequencer = MakeRef<TWAnimationSequenceV2>(this);
+    ballAnimationSequencer->PreLoadAnimations(kBallAnimations);
+    ballTexturePath = whitelabel::CustomAssetsManager::GetInstance()->CheckAndReturnTexturePath(kPack, "Ball");
+    LoadLayoutOrCustom(*this, "CustomUnlockedGP", "UnlockedGP");
+    LoadLayout("UnlockedGPLockAnim", 1);
+    TransitionController::LoadContent();
+    TimeOut();
+    ArrangeLayouts();
+}
+
+velisto::VLSDrawable* UnlockedGPScreen::CreateEntry(const velisto::LayoutEntry& entry) {
+    if (entry.type == "Rect" || entry.type == "Animation") {
+        velisto::VLSBasicObject* object = AddSprite(entry);
+        if (entry.name == "Glow2Clockwise") glowClockwise = object;
+        if (entry.name == "Glow2AntiClockwise") glowAntiClockwise = object;
+        return object;
+    }
+    if (entry.type != "ParticleAnim") return nullptr;
+    // "star_2" is a second emitter of the file "star".
+    auto emitter = velisto::MakeOwned<velisto::VLSParticleEmitter>(entry.name.substr(0, entry.name.find('_')));
+    emitter->setName(entry.name);
+    emitter->setActive(true);
+    emitter->SetPosition(entry.x, entry.y);
+    if (!ballTexturePath.empty()) emitter->LoadCustomTexture(ballTexturePath);
+    velisto::VLSParticleEmitter* added = addDisplayChild(std::move(emitter));
+    AddLayoutObject(added);
+    particleEmitters.emplace_back(added);
+    return added;
+}
+
+void UnlockedGPScreen::ArrangeLayouts() {
+    animationSequencer->SetAnimationEndCallback({this, &UnlockedGPScreen::AnimationCompleted});
+    animationSequencer->PlayAnimationAndInit(kStarLoop);
+    ballAnimationSequencer->SetAnimationEndCallback({this, &UnlockedGPScreen::BallAnimCompleted});
+    ballAnimationSequencer->PlayAnimationAndInit(kBallLoop);
+    if (auto* unlocked = GetLayoutObjectByName<velisto::VLSBasicObject>("Unlocked")) {
+        unlocked->SetAnimSpeed(0.5f);
+        unlocked->SetAnimationLoopCount(0);
+    }
+    if (glowClockwise) glowClockwise->SetVisible(true);
+    if (glowAntiClockwise) glowAntiClockwise->SetVisible(false);
+}
+
+void UnlockedGPScreen::AnimationCompleted() {
+    if (animationSequencer) animationSequencer->PlayAnimationWithoutInit(kStarLoop);
+}
+
+void UnlockedGPScreen::BallAnimCompleted() {
+    if (ballAnimationSequencer) ballAnimationSequencer->PlayAnimationWithoutInit(kBallLoop);
+}
+
+void UnlockedGPScreen::Update(std::int64_t) {
+    if (tweenInCompleted && lockSoundPending) {
+        lockSoundPending = false;
+        velisto::PlaySoundEffect("LockAnim.mp3");
+    }
+    if (++tickCounter % kGlowSwapTicks == 0 && glowClockwise && glowAntiClockwise) {
+        clockwiseGlowShown = !clockwiseGlowShown;
+        glowClockwise->SetVisible(clockwiseGlowShown);
+        glowAntiClockwise->SetVisible(!clockwiseGlowShown);
+    }
+    for (const Weak<velisto::VLSParticleEmitter>& emitter : particleEmitters) {
+        if (emitter) emitter->updateWithDelta(kEmitterStep);
+    }
+}
+
+void UnlockedGPScreen::Draw() {
+    const engine::matrix::Scope scope;
+    TransitionController::Draw();
+}
+
+void UnlockedGPScreen::CloseExistingScreen() {
+    TransitionController::CloseExistingScreen();
+    velisto::VLSScreenManager::GetInstance()->AddScreen(MakeRef<GPPickBonusScreen>());
+}
+
+void UnlockedGPScreen::UnloadContent() {
+    animationSequencer = nullptr;
+    ballAnimationSequencer = nullptr;
+    TransitionController::UnloadContent();
+}
+
+void GPPickBonusScreen::LoadContent() {
+    LoadLayoutOrCustom(*this, "CustomGPSurfacingPickBonusScreen", "GPSurfacingPickBonusScreen");
+    TransitionController::LoadContent();
+    TimeOut();
+}
+
+void GPPickBonusScreen::Draw() {
+    const engine::matrix::Scope scope;
+    TransitionController::Draw();
+}
+
+void GPPickBonusScreen::CloseExistingScreen() {
+    TransitionController::CloseExistingScreen();
+    velisto::VLSScreenManager::GetInstance()->AddScreen(MakeRef<GoToGPPopup>());
+}
+
+GoToGPPopup::GoToGPPopup()
+    : defaults(whitelabel::GameData().GetFirstVO<goldparlor::GoldParlorDefaultsVO>(
+          goldparlor::GoldParlorDefaultsVO::kSheet)) {
+    standardFlow = !defaults || !defaults->enableLoungeCustomSurfacingScreen;
+}
+
+GoToGPPopup::~GoToGPPopup() = default;
+
+void GoToGPPopup::LoadContent() {
+    LoadLayoutOrCustom(*this, "CustomGoToGoldParlorScreen", "GoToGoldParlorScreen");
+    TransitionController::LoadContent();
+    ArrangeLayouts();
+    if (!standardFlow) {
+        TimeOut();
+        if (takeMeButton) takeMeButton->SetVisible(false);
+    }
+    if (defaults && defaults->enableCustomLounge) {
+        whitelabel::PlayerRecord().CustomLoungePopupTriggered(defaults->customLoungeName);
+    }
+}
+
+velisto::VLSDrawable* GoToGPPopup::CreateEntry(const velisto::LayoutEntry& entry) {
+    if (entry.type != "Button") return nullptr;
+    return addDisplayChild(entry.Make<TWButton>(Callback()));
+}
+
+void GoToGPPopup::ArrangeLayouts() {
+    closeButton = GetButtonByName("CloseBtn");
+    if (closeButton) {
+        closeButton->SetCallback({this, &GoToGPPopup::CloseExistingScreen});
+        AddToInteractiveList(closeButton);
+        if (!standardFlow) closeButton->SetVisible(false);
+    }
+    takeMeButton = GetButtonByName("TakeMeBtn");
+    if (takeMeButton) {
+        takeMeButton->SetCallback({this, &GoToGPPopup::TakeMeButtonAction});
+        AddToInteractiveList(takeMeButton);
+    }
+}
+
+void GoToGPPopup::Update(std::int64_t) {
+    if (!standardFlow || !tweenInCompleted || musicFaded) return;
+    TWGame::GetTWGameDelegate()->BackgroundMusicFadeInOut(1.0f, kMusicFadeFrames);
+    musicFaded = true;
+}
+
+void GoToGPPopup::Draw() {
+    const engine::matrix::Scope scope;
+    TransitionController::Draw();
+}
+
+void GoToGPPopup::TakeMeButtonAction() {
+    OpenLounge();
+    ReportSurfacing("click");
+}
+
+void GoToGPPopup::CloseExistingScreen() {
+    TransitionController::CloseExistingScreen();
+    if (standardFlow) {
+        velisto::Post(TWGameEvents::ExitSurfacing);
+        ReportSurfacing("close");
+        return;
+    }
+    TWPopupManager::GetInstance()->AddPopup(MakeRef<RevivadUnlockPopup>().Get(), false);
+}
+
+void GoToGPPopup::UnloadContent() {
+    TWGame::GetInstance()->setFeatureRevealInProgress(false);
+    TransitionController::UnloadContent();
+}
 
 } // namespace tarnwick

@@ -9,13 +9,12 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSString.h"
+#include "games/web/PageMessageChecks.h"
 #include "games/web/SGMachineParams.h"
 #include "games/web/SpinGameManager.h"
 #include "games/web/SpinRoundState.h"
 #include "games/web/WebGameReports.h"
 #include "games/web/WebviewBaseScreen.h"
-
-#include <json/writer.h>
 
 #include <cstdlib>
 
@@ -25,53 +24,15 @@ using velisto::VLSString;
 namespace dorodavir {
 namespace {
 
-// The app's own outgoing events. A page that echoes one back must not have it taken for its own.
-constexpr const char* kEchoedEvents[] = {
-    "update_max_bet",
-    "set_volume",
-    "set_bingo_data",
-    "add_primary_currency",
-    "update_primary_currency",
-    "set_primary_currency",
-    "add_secondary_currency",
-    "set_secondary_currency",
-    "show_info_toaster",
-    "post_message",
-    "stop_auto_spin",
-    "set_machine_data",
-    "resume_machine",
-    "pause_machine",
-    "_PENDING_FS",
-    "notify_orientation_change",
-};
-
 constexpr char kHashKey[] = "hashValue";
 
-bool IsEcho(const std::string& eventName) {
-    for (const char* name : kEchoedEvents) {
-        if (VLSString::containsString(eventName, name)) return true;
-    }
-    return false;
-}
+bool IsEcho(const std::string& eventName) { return IsEchoedEvent(eventName, "notify_orientation_change"); }
 
 void ReportVerificationError(const std::string& title, const std::string& message) {
     velisto::ReportError(title, message, velisto::GetSettings().verificationErrorOwner);
 }
 
 using whitelabel::PlayerKey;
-
-/// The page signs its text without the hash member, which it writes last as `,"hashValue":"H"`.
-std::string WithoutHashMember(std::string rawText, const std::string& receivedHash) {
-    const std::string member = std::string(",\"") + kHashKey + "\":\"" + receivedHash + "\"";
-    if (const std::size_t at = rawText.find(member); at != std::string::npos) rawText.erase(at, member.size());
-    return rawText;
-}
-
-/// Quotes, backslashes and control characters stay escaped, so the report stays one line of plain text.
-std::string EscapedForReport(const std::string& text) {
-    return VLSString::stringByRemovingLastIndex(
-        VLSString::stringByRemovingFirstIndex(Json::valueToQuotedString(text.c_str())));
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "features/leaderboards/TournamentManager.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "games/loaders/MachineLoader.h"
+#include "games/lounge/GoldParlorManager.h"
 #include "games/lounge/LoungeWebViewScreen.h"
 #include "games/web/SpinGameManager.h"
 #include "games/web/WebviewBaseScreen.h"
@@ -29,8 +30,8 @@ velisto::EngineUtils& Engine() { return *velisto::EngineUtils::GetInstance(); }
 /// Whether the player is in a lobby, rather than in a machine or on the lounge's page.
 bool ComesFromLobby() {
     const TWGameDelegate& game = whitelabel::GameDelegate();
-    const bool loungePageLoaded =
-        game.getIsGoldParlorActive() && !goldparlor::LoungeWebViewScreen::getIsWebviewUnloaded();
+    const goldparlor::LoungeWebViewScreen* lounge = goldparlor::GoldParlorManager::sharedManager()->GetJackPotWebView();
+    const bool loungePageLoaded = game.getIsGoldParlorActive() && lounge && !lounge->getIsWebviewUnloaded();
     return !game.getActiveMachine() && !loungePageLoaded;
 }
 

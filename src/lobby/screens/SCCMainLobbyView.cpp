@@ -45,6 +45,7 @@
 #include "store/sales/LTEMEventVO.h"
 #include "store/sales/LTEventManager.h"
 #include "store/sales/LTInfoPopup.h"
+#include "store/sales/LTInfoVO.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/TWButton.h"
 #include "ui/widgets/TWWidgetsManager.h"
@@ -442,6 +443,8 @@ void SCCMainLobbyView::OnViewUpdate() {
     if (!Utils()->getLoadingTransissionComplete()) Utils()->setLoadingTransissionComplete(true);
     MainLobbyView::OnViewUpdate();
     if (mainLobbyHud) mainLobbyHud->OnViewUpdate();
+    // The lounge's button ticks its pot every frame.
+    if (loungeButtonController) loungeButtonController->RefreshUI();
     if (getMainLobbyFlowCompleted() && !lobbyChecksHeld) RunLobbyChecks();
     UpdateClubPrompt();
     RunFirstEntryTasks();

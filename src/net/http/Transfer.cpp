@@ -4,12 +4,139 @@
 
 #include <openssl/crypto.h>
 
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
 namespace net {
 namespace {
 
 // OpenSSL would otherwise free its state at exit, under the feet of a worker that is still sending. This has to come
 // before its first use, hence at load.
 [[maybe_unused]] const int keptAliveAtExit = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+
+/// Idle connections kept for the whole process, all hosts together. Each holds a thread of a small server.
+constexpr long kKeptConnections = 8;
+/// Open to one host at once. More transfers to it wait for one of these: a burst of downloads then reuses a few
+/// connections rather than shaking hands for each.
+constexpr long kConnectionsPerHost = 4;
+/// A connection idle for longer is not used again: a server may be closing it right then, and a request sent on it
+/// would be lost. Servers commonly keep an idle connection for 5 s or more.
+constexpr long kLongestIdleSeconds = 4;
+/// Paused transfers are looked at this often.
+constexpr int kLongestWaitMilliseconds = 1000;
+
+/// One libcurl engine for every transfer of the process: its thread runs them all side by side and keeps the
+/// connections, the TLS sessions and the resolved names between them, so that the next request to a host goes out on
+/// a connection that is already open instead of shaking hands again. Each caller still waits on its own thread for
+/// its own transfer, and every callback of a transfer runs on this thread.
+class Connections {
+public:
+    /// Null when no thread could be started; then each transfer runs alone.
+    static Connections* Shared() {
+        // Never destroyed: detached workers may be waiting on it as the process ends.
+        static Connections* const connections = Start();
+        return connections;
+    }
+
+    /// Blocks until the transfer is done.
+    CURLcode Perform(CURL* handle) {
+        curl_easy_setopt(handle, CURLOPT_SHARE, sessions);
+        std::promise<CURLcode> result;
+        std::future<CURLcode> done = result.get_future();
+        {
+            const std::scoped_lock lock(mutex);
+            arriving.emplace_back(handle, &result);
+        }
+        curl_multi_wakeup(multi);
+        return done.get();
+    }
+
+private:
+    using Arrival = std::pair<CURL*, std::promise<CURLcode>*>;
+
+    Connections() : multi(curl_multi_init()), sessions(curl_share_init()) {
+        curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, kKeptConnections);
+        curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
+        // TLS sessions are kept per transfer otherwise, and a second connection to a host would shake hands in full.
+        curl_share_setopt(sessions, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        curl_share_setopt(sessions, CURLSHOPT_LOCKFUNC, &Lock);
+        curl_share_setopt(sessions, CURLSHOPT_UNLOCKFUNC, &Unlock);
+        curl_share_setopt(sessions, CURLSHOPT_USERDATA, this);
+    }
+
+    static Connections* Start() {
+        if (!StartNetworking()) return nullptr;
+        auto* connections = new Connections;
+        if (!connections->multi || !connections->sessions) return nullptr;
+        try {
+            std::thread([connections] { connections->Run(); }).detach();
+        } catch (const std::system_error&) {
+            return nullptr;
+        }
+        return connections;
+    }
+
+    // The share is touched by this thread and, as transfers are set up and cleaned up, by the workers.
+    static void Lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {
+        static_cast<Connections*>(self)->locks.at(data).lock();
+    }
+    static void Unlock(CURL*, curl_lock_data data, void* self) {
+        static_cast<Connections*>(self)->locks.at(data).unlock();
+    }
+
+    [[noreturn]] void Run() {
+        std::map<CURL*, std::promise<CURLcode>*> running;
+        for (;;) {
+            TakeArrivals(running);
+            int active = 0;
+            curl_multi_perform(multi, &active);
+            int waiting = 0;
+            while (const CURLMsg* message = curl_multi_info_read(multi, &waiting)) {
+                if (message->msg != CURLMSG_DONE) continue;
+                CURL* handle = message->easy_handle;
+                const CURLcode code = message->data.result;
+                curl_multi_remove_handle(multi, handle);
+                running.extract(handle).mapped()->set_value(code);
+            }
+            curl_multi_poll(multi, nullptr, 0, kLongestWaitMilliseconds, nullptr);
+        }
+    }
+
+    void TakeArrivals(std::map<CURL*, std::promise<CURLcode>*>& running) {
+        const std::scoped_lock lock(mutex);
+        for (const auto& [handle, result] : arriving) {
+            if (curl_multi_add_handle(multi, handle) == CURLM_OK) {
+                running[handle] = result;
+            } else {
+                result->set_value(CURLE_FAILED_INIT);
+            }
+        }
+        arriving.clear();
+    }
+
+    CURLM* multi;
+    CURLSH* sessions;
+    std::array<std::mutex, CURL_LOCK_DATA_LAST> locks;
+    std::mutex mutex;
+    std::vector<Arrival> arriving;
+};
+
+/// The body is handed over as asked for, and cannot be read a second time: libcurl would otherwise send it again, on
+/// a fresh connection, when a kept one dies before any reply came, and the server may already have acted on it.
+std::size_t ReadBody(char* buffer, std::size_t size, std::size_t count, void* self) {
+    auto& body = *static_cast<std::string_view*>(self);
+    const std::size_t length = std::min(size * count, body.size());
+    std::memcpy(buffer, body.data(), length);
+    body.remove_prefix(length);
+    return length;
+}
 
 } // namespace
 
@@ -25,10 +152,21 @@ Transfer::Transfer(const std::string& url) : handle(StartNetworking() ? curl_eas
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_TCP_NODELAY, 1L);
     Set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-    Set(CURLOPT_CAINFO, velisto::VLSFileSaverAdapter::GetCACertPath().c_str());
+    SetAuthorities(velisto::VLSFileSaverAdapter::GetCACertPath());
     Set(CURLOPT_WRITEFUNCTION, &OnBytes);
     Set(CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_MAXAGE_CONN, kLongestIdleSeconds);
     SetConnectTimeLimit(kConnectTimeLimit);
+}
+
+// By their content, so that a connection or a TLS session that was verified against other authorities is never used
+// again once the bundle has changed.
+void Transfer::SetAuthorities(const std::string& bundlePath) {
+    std::ifstream file(bundlePath, std::ios::binary);
+    const std::string bundle{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (bundle.empty()) return Set(CURLOPT_CAINFO, bundlePath.c_str());
+    curl_blob blob{const_cast<char*>(bundle.data()), bundle.size(), CURL_BLOB_COPY};
+    Set(CURLOPT_CAINFO_BLOB, &blob);
 }
 
 Transfer::~Transfer() {
@@ -37,8 +175,15 @@ Transfer::~Transfer() {
 }
 
 void Transfer::SetPostBody(std::string_view body) {
-    Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    Set(CURLOPT_COPYPOSTFIELDS, body.empty() ? "" : body.data());
+    postBody = body;
+    unsentBody = postBody;
+    Set(CURLOPT_POST, 1L);
+    Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody.size()));
+    Set(CURLOPT_READFUNCTION, &ReadBody);
+    Set(CURLOPT_READDATA, &unsentBody);
+    // Sent at once, as a body given whole would be, rather than after waiting for the server's leave.
+    headers = curl_slist_append(headers, "Expect:");
+    Set(CURLOPT_HTTPHEADER, headers);
 }
 
 void Transfer::SetHeaders(const std::vector<std::string>& lines) {
@@ -75,7 +220,9 @@ void Transfer::SetPaused(bool shouldPause) {
 
 CURLcode Transfer::Perform(Sink newSink) {
     sink = std::move(newSink);
-    return curl_easy_perform(handle);
+    if (!handle) return CURLE_FAILED_INIT;
+    Connections* connections = Connections::Shared();
+    return connections ? connections->Perform(handle) : curl_easy_perform(handle);
 }
 
 CURLcode Transfer::PerformInto(std::string& reply) {

@@ -16,7 +16,9 @@ inline constexpr std::chrono::seconds kConnectTimeLimit(20);
 bool StartNetworking();
 
 /// One blocking libcurl transfer, set up as all of them are: HTTP or HTTPS only, no signals, no log, and the peer
-/// verified against the packaged certificate bundle.
+/// verified against the packaged certificate bundle. Transfers of the whole process share their connections: one to a
+/// host that another has just used goes out on the same connection, and its callbacks run on the thread that carries
+/// them all.
 class Transfer {
 public:
     /// Returning false fails the transfer.
@@ -33,6 +35,7 @@ public:
         curl_easy_setopt(handle, option, value);
     }
 
+    /// Sent once: should a kept connection die under it, the transfer fails rather than send it again.
     void SetPostBody(std::string_view body);
     /// An empty line ends the list.
     void SetHeaders(const std::vector<std::string>& lines);
@@ -46,6 +49,7 @@ public:
     /// Only from the progress handler.
     void SetPaused(bool shouldPause);
 
+    /// Blocks until the transfer is done. The sink and the handlers run on another thread meanwhile.
     CURLcode Perform(Sink newSink);
     /// Appends the reply's body to `reply`.
     CURLcode PerformInto(std::string& reply);
@@ -56,11 +60,14 @@ public:
     std::string GetPeerAddress() const;
 
 private:
+    void SetAuthorities(const std::string& bundlePath);
     static std::size_t OnBytes(char* bytes, std::size_t size, std::size_t count, void* self);
     static int OnProgress(void* self, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t);
 
     CURL* handle = nullptr;
     curl_slist* headers = nullptr;
+    std::string postBody;
+    std::string_view unsentBody;
     Sink sink;
     ProgressHandler progressHandler;
     bool paused = false;

@@ -1,15 +1,103 @@
 #include "store/purchases/InGameCurrencyPurchaseManager.h"
 
+#include "casino/CasinoAccess.h"
+#include "casino/WLGameDelegate.h"
+#include "data/config/InGameItemsVO.h"
+#include "data/player/TWUserData.h"
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
-#include "foundation/NotBuiltYet.h"
+#include "foundation/TreeBuilders.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "net/rpc/JSONRPCClient.h"
+#include "store/purchases/InGameCurrencyCartControllerDelegate.h"
 
 namespace velisto {
+namespace {
+
+constexpr const char* kMethod = "InGamePurchase.updatePowerUpsV1";
+constexpr const char* kCoinSinkName = "powerup_with_coins";
+
+} // namespace
 
 InGameCurrencyPurchaseManager* InGameCurrencyPurchaseManager::GetInstance() {
     static const Ref<InGameCurrencyPurchaseManager> instance = MakeRef<InGameCurrencyPurchaseManager>();
     return instance.Get();
 }
 
-void InGameCurrencyPurchaseManager::Init() { NOT_BUILT_YET("InGameCurrencyPurchaseManager::Init"); }
+void InGameCurrencyPurchaseManager::Init() {
+    rewardSheets.clear();
+    tarnwick::TWGameDataManager* gameData = tarnwick::TWGameDataManager::GetInstance();
+    items = gameData ? gameData->GetVODictionary<InGameItemsVO>(kItemsSheet, "id") : EngineDictionary::Create();
+}
+
+InGameItemsVO* InGameCurrencyPurchaseManager::GetInGameItem(const std::string& id) {
+    return tree::Object<InGameItemsVO>(items, id);
+}
+
+EngineObject* InGameCurrencyPurchaseManager::GetRewardRecord(const std::string& sheet, const std::string& id) {
+    auto cached = rewardSheets.find(sheet);
+    if (cached == rewardSheets.end()) {
+        tarnwick::TWGameDelegate* game = tarnwick::TWGame::GetTWGameDelegate();
+        cached = rewardSheets.emplace(sheet, game ? game->CreateVODictionary(sheet) : nullptr).first;
+    }
+    return tree::Child(cached->second, id);
+}
+
+void InGameCurrencyPurchaseManager::PurchaseItem(const std::string& itemId,
+                                                 InGameCurrencyCartControllerDelegate* buyer) {
+    if (inFlight) return engine::Log("[InGamePurchase] a purchase is under way already");
+    delegate = buyer;
+    itemInFlight = GetInGameItem(itemId);
+    if (!itemInFlight) return Fail("no such item");
+    const tarnwick::TWUserData* record = tarnwick::TWGame::GetUserData();
+    if (!record || record->GetPrimaryCurrency() < itemInFlight->sink_value) return Fail(kOutOfCoins);
+    inFlight = true;
+    // The server takes the price from the balance that it knows: every coin won before must be there first.
+    tarnwick::TWUserDataManager& player = whitelabel::PlayerService();
+    player.SaveOffsetUserData();
+    if (!player.getOffsetServerCallInProgress()) return SendPurchase();
+    Observe(tarnwick::TWUserDataManager::kDeltaSaveCompleted, this, &InGameCurrencyPurchaseManager::OnDeltaSaved);
+}
+
+void InGameCurrencyPurchaseManager::OnDeltaSaved() {
+    if (whitelabel::PlayerService().getOffsetServerCallInProgress()) return;
+    StopObserving(tarnwick::TWUserDataManager::kDeltaSaveCompleted, this);
+    SendPurchase();
+}
+
+void InGameCurrencyPurchaseManager::SendPurchase() {
+    JSONRPCClient::CallServerMethodWithParams({this, &InGameCurrencyPurchaseManager::PurchaseAnswered},
+                                              {this, &InGameCurrencyPurchaseManager::PurchaseNotAnswered}, kMethod,
+                                              {whitelabel::PlayerKey(), itemInFlight->id});
+}
+
+void InGameCurrencyPurchaseManager::PurchaseAnswered(EngineDictionary* reply) {
+    inFlight = false;
+    const std::string error = tree::Text(reply, "error");
+    if (!error.empty() || !tree::Has(reply, "powerUps_")) return Fail(error.empty() ? "malformed" : error);
+    whitelabel::WLUserData& record = whitelabel::PlayerRecord();
+    // The server has taken the price: the display and the baseline follow, and no save sends it again.
+    record.AddCoinOffsetForDisplay(-itemInFlight->sink_value);
+    record.UpdateAndSyncLocalPowerUps(tree::Dictionary(reply, "powerUps_"));
+    whitelabel::Casino().AddPrimaryCurrency(0);
+    whitelabel::Casino().TriggerMachineEventCoinSink(kCoinSinkName, itemInFlight->sink_value, itemInFlight->analyticsID,
+                                                     "");
+    if (InGameCurrencyCartControllerDelegate* buyer = delegate.Get()) buyer->InGamePurchaseSuccess(reply);
+}
+
+void InGameCurrencyPurchaseManager::PurchaseNotAnswered() {
+    inFlight = false;
+    // The server may have taken the price: the record it sends tells.
+    whitelabel::PlayerService().UserDataRefreshServer("", nullptr);
+    Fail("not_reached");
+}
+
+void InGameCurrencyPurchaseManager::Fail(const std::string& error) {
+    auto* game = tarnwick::TWGame::GetCustomeGameDelegate<whitelabel::WLGameDelegate>();
+    if (error == kOutOfCoins && game) game->UserLowOnCoins(true, 0);
+    if (InGameCurrencyCartControllerDelegate* buyer = delegate.Get())
+        buyer->InGamePurchaseFailed(tree::MakeDictionary({{"error", error}}));
+}
 
 } // namespace velisto

@@ -1,14 +1,50 @@
 #pragma once
 
+#include "engine/base/EngineDictionary.h"
 #include "engine/base/EngineObject.h"
+#include "engine/base/Weak.h"
+
+#include <map>
+#include <string>
 
 namespace velisto {
 
-/// Spends coins on power-ups, daubers and machine unlocks.
+class InGameCurrencyCartControllerDelegate;
+class InGameItemsVO;
+
+/// Spends coins on power-ups, daubers and machine unlocks. The server takes the price and gives the items; the app
+/// only shows the new balance, so the coins are never booked twice. One purchase at a time; main loop only.
 class InGameCurrencyPurchaseManager : public EngineObject {
 public:
+    static constexpr const char* kItemsSheet = "inGameItems";
+    static constexpr const char* kOutOfCoins = "outofcredits";
+
     static InGameCurrencyPurchaseManager* GetInstance();
+
+    /// Reads the items of the game data, and forgets the reward records read before.
     void Init();
+    /// Null for an unknown id.
+    InGameItemsVO* GetInGameItem(const std::string& id);
+    /// A reward record of the sheet, which the game delegate reads once; null when it has none of that id.
+    EngineObject* GetRewardRecord(const std::string& sheet, const std::string& id);
+
+    /// Buys one item for its price in coins and tells the delegate, which may be null, how it ended. A player who
+    /// cannot pay is told so at once, and the game hears that the player is low on coins.
+    void PurchaseItem(const std::string& itemId, InGameCurrencyCartControllerDelegate* delegate);
+    bool IsPurchaseInFlight() const { return inFlight; }
+
+private:
+    void SendPurchase();
+    void OnDeltaSaved();
+    void PurchaseAnswered(EngineDictionary* reply);
+    void PurchaseNotAnswered();
+    void Fail(const std::string& error);
+
+    Ref<EngineDictionary> items = MakeRef<EngineDictionary>();
+    std::map<std::string, Ref<EngineDictionary>> rewardSheets;
+    Weak<InGameCurrencyCartControllerDelegate> delegate;
+    Ref<InGameItemsVO> itemInFlight;
+    bool inFlight = false;
 };
 
 } // namespace velisto

@@ -1,10 +1,54 @@
 #include "store/purchases/TWInAppManager.h"
 
-#include "foundation/NotBuiltYet.h"
+#include "casino/CasinoAccess.h"
+#include "core/TWGameDelegate.h"
+#include "data/config/TWCoinPackageVO.h"
+#include "data/config/TWLocalCurrencyVO.h"
+#include "engine/base/Log.h"
+#include "foundation/NumberConversion.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "lobby/catalogue/TWMachineManager.h"
+#include "lobby/catalogue/TWMachineVO.h"
 #include "net/rpc/JSONRPCClient.h"
+#include "services/analytics/PlayerReports.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
+#include "store/purchases/InAppHelper.h"
+#include "store/purchases/TWSaleVO.h"
 
 namespace tarnwick {
+namespace {
+
+constexpr const char* kPackSheet = "inAppPurchase";
+constexpr const char* kNoSource = "not_set";
+constexpr const char* kBuySpinner = "BuyProduct";
+constexpr const char* kSaleSpinner = "BuyProductWithSale";
+/// The lobby's locked rooms listen for it.
+constexpr const char* kRoomBought = "MachinePurchaseSuccess";
+
+std::string SourceOf(const std::string& source) {
+    return source.empty() ? kNoSource : source.substr(0, TWInAppManager::kMaxSourceLength);
+}
+
+void ReportInitiated(const TWCoinPackageVO& pack) {
+    TarnwickAnalyticsManager& analytics = *TarnwickAnalyticsManager::GetInstance();
+    const PlayerBalances balances = PlayerBalances::Current();
+    analytics.TrackPurchaseInitiated("", pack.analyticsName, balances.coins, balances.xp, balances.other);
+    analytics.TrackCheckoutInitiated(pack.analyticsName, pack.analyticsPrice);
+}
+
+/// Whether a room of the lobby is sold as this pack.
+bool IsRoomPack(const std::string& packId) {
+    for (const EngineObject* category : tree::Children(TWMachineManager::GetInstance()->GetAllMachineData())) {
+        for (const TWMachineVO* machine : tree::Each<TWMachineVO>(category)) {
+            if (!machine->purchasePackId.empty() && machine->purchasePackId == packId) return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 TWInAppManager* TWInAppManager::GetInstance() {
     static auto* const instance = new TWInAppManager;
@@ -19,48 +63,82 @@ void TWInAppManager::Initialize(const std::string& packageName) {
     }
     packagePrefix = packageName + ".";
     velisto::JSONRPCClient::SetPackageName(packageName);
+    ListenToStore();
+    LoadLocalData();
 }
 
 int TWInAppManager::getPlatform() const { return platform; }
 
 std::string TWInAppManager::GetPackage(const std::string& packId) const { return packagePrefix + packId; }
 
-void TWInAppManager::LoadProducts() { NOT_BUILT_YET("TWInAppManager::LoadProducts"); }
-
-void TWInAppManager::RestorePurchases() { NOT_BUILT_YET("TWInAppManager::RestorePurchases"); }
-
-bool TWInAppManager::getShowInLocalCurrency() const {
-    NOT_BUILT_YET("TWInAppManager::getShowInLocalCurrency");
-    return false;
+void TWInAppManager::LoadProducts() {
+    TWGameDataManager* gameData = TWGameDataManager::GetInstance();
+    if (gameData) LoadToInAppVOs(gameData->GetVOArray<TWCoinPackageVO>(kPackSheet));
+    // A purchase that was with the server when the game reloaded will never hear back.
+    validating = false;
+    purchaseUnderWay = false;
+    velisto::InAppHelper& store = *velisto::InAppHelper::GetInstance();
+    store.LoadProducts(inAppVOs->Keys());
+    store.QueryPurchases(false);
 }
 
-std::string TWInAppManager::GetLocalPrice(const std::string&) const {
-    NOT_BUILT_YET("TWInAppManager::GetLocalPrice");
-    return {};
+void TWInAppManager::LoadToInAppVOs(EngineArray* packages) {
+    for (TWCoinPackageVO* pack : tree::Each<TWCoinPackageVO>(packages)) {
+        if (!pack->id.empty()) inAppVOs->Set(GetPackage(pack->id), pack);
+    }
+    ReadPrices();
 }
 
-void TWInAppManager::BuyProductWithSale(const std::string&, const std::string&, const std::string&, const std::string&,
-                                        const std::string&, const std::string&, bool) {
-    NOT_BUILT_YET("TWInAppManager::BuyProductWithSale");
+TWCoinPackageVO* TWInAppManager::GetInAppVOWithOutPackName(const std::string& productId) {
+    return tree::Object<TWCoinPackageVO>(inAppVOs, GetPackage(productId));
 }
 
-TWCoinPackageVO* TWInAppManager::getCurrentInAppVO() {
-    NOT_BUILT_YET("TWInAppManager::getCurrentInAppVO");
-    return nullptr;
+std::string TWInAppManager::GetLocalPrice(const std::string& price) const {
+    const auto found = localPrices.find(price);
+    return found == localPrices.end() ? std::string() : found->second;
 }
 
-TWCoinPackageVO* TWInAppManager::GetInAppVOWithOutPackName(const std::string&) {
-    NOT_BUILT_YET("TWInAppManager::GetInAppVOWithOutPackName");
-    return nullptr;
+void TWInAppManager::RestorePurchases() {
+    restoring = true;
+    velisto::InAppHelper::GetInstance()->QueryPurchases(true);
 }
 
-EngineDictionary* TWInAppManager::getSaleVOs() const {
-    NOT_BUILT_YET("TWInAppManager::getSaleVOs");
-    return nullptr;
+void TWInAppManager::BuyProduct(TWCoinPackageVO* pack, const std::string& source) {
+    if (!pack) return engine::Log("[InApp] no pack to buy");
+    pack->purchaseInitiatedFrom = SourceOf(source);
+    ReportInitiated(*pack);
+    // A sale of the pack that a kill left open must not make this purchase a sale's.
+    if (!purchaseUnderWay) CloseSale(pack->id);
+    StartStorePurchase(pack, kBuySpinner);
 }
 
-void TWInAppManager::ValidatePendingTransaction() { NOT_BUILT_YET("TWInAppManager::ValidatePendingTransaction"); }
+void TWInAppManager::BuyProductWithSale(const std::string& productId, const std::string& offerId,
+                                        const std::string& analyticsName, const std::string& initiatedFrom,
+                                        const std::string& /*coins*/, const std::string& saleBlob, bool isOOC) {
+    TWCoinPackageVO* pack = GetInAppVOWithOutPackName(productId);
+    if (!pack) return engine::Log("[InApp] the store sells no pack %s", productId.c_str());
+    const Ref<TWSaleVO> sale = MakeRef<TWSaleVO>();
+    sale->productID = productId;
+    sale->saleID = offerId;
+    sale->analyticsName = analyticsName;
+    sale->saleData = saleBlob;
+    sale->isOOC = isOOC;
+    sale->SetStatus(TWSaleVO::kStateOpen);
+    saleVOs->Set(productId, sale);
+    pack->purchaseInitiatedFrom = SourceOf(initiatedFrom);
+    ReportInitiated(*pack);
+    StartStorePurchase(pack, kSaleSpinner);
+}
 
-void TWInAppManager::BuyProduct(TWCoinPackageVO*, const std::string&) { NOT_BUILT_YET("TWInAppManager::BuyProduct"); }
+void TWInAppManager::HideSpinners() {
+    if (!purchaseUnderWay) return;
+    purchaseUnderWay = false;
+    if (TWGameDelegate* game = TWGame::GetTWGameDelegate()) game->HideLoadSpinner(spinnerTag);
+}
+
+void TWInAppManager::UpdateUIAfterFetchingData(const std::string& tag, bool, EngineDictionary*) {
+    if (tag != kRefreshTag || !lastValidationSucceeded || !currentInAppVO || !IsRoomPack(currentInAppVO->id)) return;
+    velisto::Post(kRoomBought, currentInAppVO);
+}
 
 } // namespace tarnwick

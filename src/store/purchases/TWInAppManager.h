@@ -1,43 +1,146 @@
 #pragma once
 
+#include "data/player/TWUserDataUIRefreshDelegate.h"
+#include "engine/base/EngineArray.h"
 #include "engine/base/EngineDictionary.h"
 #include "engine/base/EngineObject.h"
 
+#include <deque>
+#include <map>
+#include <set>
 #include <string>
 
 namespace tarnwick {
 
 class TWCoinPackageVO;
+class TWLocalCurrencyVO;
+class TWSaleVO;
 
-/// Buys coin packs through the device's store and has the server confirm them.
-class TWInAppManager : public EngineObject {
+/// Buys packs through the device's store and has the server book them, exactly once: a purchase stays unfinished in
+/// the store until the server has answered for it, so that one lost on the way is validated again at the next start,
+/// and the server books each store token once. Main loop only.
+class TWInAppManager : public EngineObject, public TWUserDataUIRefreshDelegate {
 public:
+    /// Where the sale records and the owner of each purchase under way are kept across runs.
+    static constexpr const char* kLocalDataFile = "PURCHASE_LOCAL_DATA.json";
+    /// The tag of the record refresh that follows every validation.
+    static constexpr const char* kRefreshTag = "InAppPurchaseValidation";
+    static constexpr std::size_t kMaxSourceLength = 32;
+
     static TWInAppManager* GetInstance();
 
     void Initialize(const std::string& packageName);
     int getPlatform() const;
     std::string GetPackage(const std::string& packId) const;
+
+    /// Reads the coin packs of the game data, asks the store for their prices and for the purchases it holds
+    /// unfinished, which then wait for `ValidatePendingTransaction`.
     void LoadProducts();
+    /// Adds packs that the game data does not list, such as those of sales; null or empty adds nothing.
+    void LoadToInAppVOs(EngineArray* packages);
     /// Asks the device's store for purchases made earlier, on this device or another.
     void RestorePurchases();
-    /// Has the store finish a purchase that was left open.
+    /// Sends the next purchase that waits for the server, unless one is with it already.
     void ValidatePendingTransaction();
-    void BuyProductWithSale(const std::string& packId, const std::string& saleId, const std::string& trackingId,
-                            const std::string&, const std::string&, const std::string&, bool);
-    bool getShowInLocalCurrency() const;
-    std::string GetLocalPrice(const std::string& price) const;
 
-    TWCoinPackageVO* getCurrentInAppVO();
-    TWCoinPackageVO* GetInAppVOWithOutPackName(const std::string& productId);
     /// Through the device's store; an empty source is reported as "not_set".
     void BuyProduct(TWCoinPackageVO* pack, const std::string& source);
-    /// The `TWSaleVO` records by pack id; may be null.
-    EngineDictionary* getSaleVOs() const;
+    void BuyProductWithSale(const std::string& productId, const std::string& offerId, const std::string& analyticsName,
+                            const std::string& initiatedFrom, const std::string& coins, const std::string& saleBlob,
+                            bool isOOC);
+
+    bool getShowInLocalCurrency() const { return showInLocalCurrency; }
+    /// The store's price for a pack priced so in dollars (as `NumberToString` writes it); empty when unknown.
+    std::string GetLocalPrice(const std::string& price) const;
+    /// The row of the sheet "currencyCodes" for the store's currency; null before the store answers.
+    TWLocalCurrencyVO* getLocalVO() const { return localVO; }
+
+    /// The pack of the purchase under way or of the last one that ended other than by a cancel.
+    TWCoinPackageVO* getCurrentInAppVO() { return currentInAppVO; }
+    TWCoinPackageVO* GetInAppVOWithOutPackName(const std::string& productId);
+    /// The `TWSaleVO` records by pack id.
+    EngineDictionary* getSaleVOs() const { return saleVOs; }
+
+    void UpdateUIAfterFetchingData(const std::string& tag, bool success, EngineDictionary* reply) override;
+
+    /// A purchase as the store reported it.
+    struct StorePurchase {
+        std::string productId;
+        std::string token;
+        std::string receipt;
+        std::string signature;
+    };
 
 private:
+    // Talking to the store: TWInAppManagerStore.cpp
+    void ListenToStore();
+    void OnProductsLoaded(EngineObject* json);
+    void OnStorePurchase(EngineDictionary* purchase);
+    void OnQueryDone(EngineObject* count);
+    void StartStorePurchase(TWCoinPackageVO* pack, const std::string& spinner);
+    void StorePurchaseCancelled(const std::string& productId);
+    void StorePurchaseFailed(const std::string& productId);
+    void StorePurchasePending(const std::string& productId);
+    void Queue(const StorePurchase& purchase, bool boughtNow);
+    void ReadPrices();
+
+    // Having the server validate: TWInAppManagerValidation.cpp
+    void Validate(const StorePurchase& purchase);
+    void ValidatePurchase(const StorePurchase& purchase, TWCoinPackageVO* pack);
+    void ValidateSalePurchase(const StorePurchase& purchase, TWCoinPackageVO* pack, TWSaleVO* sale);
+    void SendValidation(const char* method, const StorePurchase& purchase, const TWCoinPackageVO& pack,
+                        const EngineDictionary* request, bool isOOC);
+    void ValidationAnswered(EngineDictionary* reply);
+    void ReportSuccess(const EngineDictionary* data, bool isOOC);
+    void ValidationRefused(const std::string& error);
+    void ValidationNotReached();
+    void ReportFailure(const std::string& error);
+    void FinishValidation(bool succeeded);
+    void AskForFreshRecord(bool afterSuccess);
+
+    // What survives a restart: TWInAppManagerValidation.cpp
+    void LoadLocalData();
+    void SaveLocalData();
+    void RecordOwner(const std::string& packId);
+    void CloseSale(const std::string& packId);
+    void ForgetPurchase(const std::string& packId);
+    std::string OwnerOf(const std::string& packId) const;
+
+    /// Of the current pack, for the end of a purchase that never reached the server.
+    void HideSpinners();
+
     /// 0 is iOS, 1 Google Play and 2 Amazon.
     int platform = 0;
     std::string packagePrefix;
+
+    /// By full store product id.
+    Ref<EngineDictionary> inAppVOs = MakeRef<EngineDictionary>();
+    Ref<EngineDictionary> saleVOs = MakeRef<EngineDictionary>();
+    /// By pack id: {"playerKey", "sale"}; a purchase is listed from before the store opens until the server took it.
+    Ref<EngineDictionary> localData = MakeRef<EngineDictionary>();
+    Ref<TWCoinPackageVO> currentInAppVO;
+    Ref<TWLocalCurrencyVO> localVO;
+    std::map<std::string, std::string> localPrices;
+    bool showInLocalCurrency = false;
+
+    /// Purchases that the store reported and the server has not answered for, oldest first, one per token.
+    std::deque<StorePurchase> unvalidated;
+    /// Tokens that the server refused in this run; they stay unfinished in the store.
+    std::set<std::string> refused;
+    /// The purchase with the server, if any.
+    bool validating = false;
+    StorePurchase inValidation;
+    /// Whether a screen waits for the purchase with the server: one bought in this run rather than found unfinished.
+    bool validationWaitedFor = false;
+    /// What the refresh that follows a validation follows.
+    bool lastValidationSucceeded = false;
+    /// Whether the purchase under way was started in this run, and so has a spinner and a screen that waits for it.
+    bool purchaseUnderWay = false;
+    std::string spinnerTag;
+    /// The store's token of the purchase under way, once the store has taken the payment.
+    std::string tokenBoughtNow;
+    bool restoring = false;
+    bool localDataLoaded = false;
 };
 
 } // namespace tarnwick

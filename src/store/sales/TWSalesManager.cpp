@@ -4,40 +4,137 @@
 #include "core/loading/TWGameLoader.h"
 #include "core/loading/TWSequenceController.h"
 #include "data/player/TWUserDataManager.h"
-#include "foundation/NotBuiltYet.h"
+#include "engine/base/Log.h"
+#include "foundation/MD5.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSFileSaverAdapter.h"
 #include "foundation/VLSJSONParser.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSString.h"
 #include "net/rpc/JSONRPCClient.h"
 #include "services/device/TWGenericUtils.h"
+#include "store/purchases/TWInAppEvents.h"
+#include "store/sales/TWSaleEvent.h"
+#include "store/sales/TWSalesVO.h"
 
 namespace tarnwick {
+namespace {
 
-TWSalesManager* TWSalesManager::GetInstance() {
-    static auto* const instance = new TWSalesManager;
+using velisto::VLSFileSaverAdapter;
+
+constexpr char kLocalDataFile[] = "LocalData.json";
+constexpr char kPackageDefaults[] = "TW_BUNDLE_PURCHASE_CART_DATA";
+constexpr const char* kSalePurchaseSuccess = TWInAppEvents::SalePurchaseSuccess;
+constexpr const char* kNormalPurchaseSuccess = TWInAppEvents::NormalPurchaseSuccess;
+/// Downloads of a sound archive that would not unpack, after the first.
+constexpr int kUnpackRetries = 3;
+/// Downloads of an archive whose digest was wrong, after the first: the count is checked before it is raised.
+constexpr int kChecksumRetries = 2;
+
+Ref<TWSalesManager>& Instance() {
+    static Ref<TWSalesManager> instance;
     return instance;
 }
 
-TWSalesVO* TWSalesManager::GetTaggedSale(const std::string&) {
-    NOT_BUILT_YET("TWSalesManager::GetTaggedSale");
-    return nullptr;
+std::string LocalDataPath() { return std::string(TWSalesManager::kAssetFolder) + "/" + kLocalDataFile; }
+
+} // namespace
+
+std::string TWSalesManager::saleFontName;
+std::string TWSalesManager::saleTimerFontName;
+float TWSalesManager::timerFontScale = 1.0f;
+float TWSalesManager::priceLabelScale = 1.0f;
+TWSalesManager::Colour TWSalesManager::priceLabelColor;
+
+void TWSalesManager::SetFontName(const std::string& name) {
+    saleFontName = name;
+    if (saleTimerFontName.empty()) saleTimerFontName = name;
 }
 
-void TWSalesManager::UpdateInappManagerWithSubscriptionPack() {
-    NOT_BUILT_YET("TWSalesManager::UpdateInappManagerWithSubscriptionPack");
+TWSalesManager* TWSalesManager::GetInstance() {
+    Ref<TWSalesManager>& instance = Instance();
+    if (!instance) {
+        // Published before it is set up: the records built from the package defaults ask for it.
+        instance = Ref<TWSalesManager>::Adopt(new TWSalesManager);
+        instance->InitObserver();
+    }
+    return instance;
 }
 
-void TWSalesManager::Purge() { NOT_BUILT_YET("TWSalesManager::Purge"); }
+void TWSalesManager::Purge() { Instance() = nullptr; }
+
+std::string TWSalesManager::GetAssetFolder(const std::string& name) {
+    return VLSFileSaverAdapter::GetFilePathInDocuments(std::string(kAssetFolder) + "/" + name);
+}
+
+EngineDictionary* TWSalesManager::GetVODictionary(EngineArray* sales, const std::string& keyField) {
+    EngineDictionary* records = EngineDictionary::Create();
+    for (EngineDictionary* entry : TWBasicVO::RowsOf(sales)) {
+        Ref<TWSalesVO> record = MakeRef<TWSalesVO>();
+        record->InitWithDictionary(entry);
+        records->Set(entry->GetText(keyField), record);
+    }
+    return records;
+}
+
+void TWSalesManager::InitObserver() {
+    purchaseCartSales = MakeRef<EngineDictionary>();
+    taggedSales = MakeRef<EngineDictionary>();
+    salesCartIndex = MakeRef<EngineDictionary>();
+    eventTracker = MakeRef<TWSaleEvent>();
+    ReadLocalData();
+    velisto::Observe(TWSalesVO::kDownloadCompleted, this, &TWSalesManager::SaleDownloaded);
+    velisto::Observe(kSalePurchaseSuccess, this, &TWSalesManager::SalePurchased);
+    velisto::Observe(kNormalPurchaseSuccess, this, &TWSalesManager::SalePurchased);
+    ReadPackageDefaults();
+    openedFromPromoWidget = false;
+}
+
+TWSalesManager::~TWSalesManager() {
+    velisto::StopObserving(TWSalesVO::kDownloadCompleted, this);
+    velisto::StopObserving(kSalePurchaseSuccess, this);
+    velisto::StopObserving(kNormalPurchaseSuccess, this);
+    if (refreshObserved) velisto::StopObserving(TWUserDataManager::RefreshUserDataSucess, this);
+}
+
+void TWSalesManager::ReadLocalData() {
+    const std::string text =
+        VLSFileSaverAdapter::GetFileFileContent(VLSFileSaverAdapter::GetFilePathInDocuments(LocalDataPath()));
+    EngineDictionary* saved = tree::Dictionary(velisto::VLSJSONParser::ParseData(text));
+    localData = saved ? saved : EngineDictionary::Create();
+}
+
+void TWSalesManager::ReadPackageDefaults() {
+    const std::string path = VLSFileSaverAdapter::GetFilePathInBundle(kPackageDefaults, "json");
+    EngineDictionary* defaults =
+        tree::Dictionary(velisto::VLSJSONParser::ParseData(VLSFileSaverAdapter::GetFileFileContent(path)));
+    if (defaults) ReplaceSales(defaults);
+}
+
+void TWSalesManager::ReplaceSales(EngineDictionary* source) {
+    setPurchaseCartSales(GetVODictionary(tree::Array(source, "purchaseCarts"), "type"));
+    setTaggedSales(GetVODictionary(tree::Array(source, "sales"), "tag"));
+    setSalesCartIndex(tree::Dictionary(source, "salesCartIndex"));
+}
+
+void TWSalesManager::SaveLocal() {
+    VLSFileSaverAdapter::SaveFileContentToDocuments(LocalDataPath(), velisto::VLSJSONParser::GetJsonString(localData));
+}
+
+void TWSalesManager::InitTestSale(EngineDictionary* saleData) {
+    if (saleData) testSaleActive = true;
+}
 
 void TWSalesManager::InitManager() {
     using velisto::TWGenericUtils;
+    saleAlreadyShownForSession = false;
+    // A test sale stands in for the server's; the loading step must not wait for a reply that never comes.
     if (testSaleActive) return velisto::TWSequenceController::ProcessCompleted(TWGameLoader::LoadingSalesData);
     const auto platform = TWGenericUtils::GetApplicationPlatform();
     const char* store = platform == velisto::kPlatformGooglePlay ? "android"
                         : platform == velisto::kPlatformAmazon   ? "amazon"
                                                                  : "ios";
-    velisto::VLSFileSaverAdapter::CreateFolderInPath(
-        velisto::VLSFileSaverAdapter::GetFilePathInDocuments("TW_LTEM_RESOURCE_FOLDER"));
+    VLSFileSaverAdapter::CreateFolderInPath(VLSFileSaverAdapter::GetFilePathInDocuments(kAssetFolder));
     velisto::JSONRPCClient::CallServerMethodWithParams(
         Callback(this, &TWSalesManager::GetAllSalesEventSucess),
         Callback(this, &TWSalesManager::GetAllSalesEventFailed), "TimeEventData.getSalesV1",
@@ -50,63 +147,56 @@ void TWSalesManager::GetAllSalesEventSucess(EngineDictionary* reply) {
     if (!tree::Bool(reply, "status")) return;
 
     appId = tree::Text(reply, "appId");
-    salesCartIndex = tree::Dictionary(reply, "salesCartIndex");
-    // The records of "purchaseCarts" and "sales", with their tracker, local file and delegate.
-    NOT_BUILT_YET("TWSalesVO");
-    bool hasNewPlayerSale = false;
-    for (const EngineObject* sale : tree::Children(tree::Array(reply, "sales")))
-        hasNewPlayerSale |= tree::Text(sale, "tag") == "nps";
-    TWGame::GetInstance()->HandleEvent(hasNewPlayerSale ? "NPS_ACTIVE" : "NPS_INACTIVE");
+    ReplaceSales(reply);
+    eventTracker->TrackQueue();
+    // Existence alone decides: an expired or sold-out new-player sale still counts.
+    TWGame::GetInstance()->HandleEvent(GetTaggedSale(TWSalesVO::Tag::NPS) ? "NPS_ACTIVE" : "NPS_INACTIVE");
     if (!GetActiveSale()) TWGame::GetInstance()->HandleEvent("SALE_INACTIVE");
+    SaveLocal();
+    if (TWCartDelegate* delegate = cartDelegate.Get()) delegate->OnSalesDataUpdated();
 }
 
-void TWSalesManager::GetAllSalesEventFailed() {
+void TWSalesManager::GetAllSalesEventFailed(EngineObject* /*failure*/) {
     velisto::TWSequenceController::ProcessFailed(TWGameLoader::LoadingSalesData);
 }
 
-TWSalesVO* TWSalesManager::GetActiveSale() {
-    NOT_BUILT_YET("TWSalesManager::GetActiveSale");
-    return nullptr;
+void TWSalesManager::SaleDownloaded(TWSalesVO* sale) {
+    if (!sale || sale->GetArchivePath().empty()) return;
+    const std::string archive = sale->GetArchivePath();
+    const std::string digest = VLSFileSaverAdapter::FileExistAtPath(archive) ? MD5::digestFile(archive) : "";
+    if (sale->checksum != digest) {
+        if (sale->downloadRetryCount <= kChecksumRetries) sale->StartDownload(archive);
+        ++sale->downloadRetryCount;
+        return;
+    }
+    if (!VLSFileSaverAdapter::ExtractFilesIn(archive, GetAssetFolder(sale->saleId))) {
+        // A sound archive that will not unpack is fetched again, as often as a damaged one.
+        if (sale->unpackRetryCount++ < kUnpackRetries) sale->StartDownload(archive);
+        return;
+    }
+    if (!sale->ValidateFile(GetAssetFolder(sale->saleId))) return;
+    sale->isAssetReady = true;
+    VLSFileSaverAdapter::RemoveFileInDocuments(std::string(kAssetFolder) + "/" + sale->GetArchiveName());
+    EngineDictionary* entry = tree::Dictionary(localData, sale->saleId);
+    if (!entry) {
+        entry = EngineDictionary::Create();
+        localData->Set(sale->saleId, entry);
+    }
+    entry->Set("checksum", velisto::VLSString::createWithString(sale->checksum));
+    SaveLocal();
+    if (GetActiveSale()) TWGame::GetInstance()->HandleEvent("SALE_ACTIVE");
 }
 
-std::string TWSalesManager::getSaleCartType() {
-    NOT_BUILT_YET("TWSalesManager::getSaleCartType");
-    return {};
-}
-
-void TWSalesManager::InitTestSale(EngineDictionary*) { NOT_BUILT_YET("TWSalesManager::InitTestSale"); }
-
-bool TWSalesManager::ShowSaleWithTag(const std::string&, const std::string&, int, bool) {
-    NOT_BUILT_YET("TWSalesManager::ShowSaleWithTag");
-    return false;
-}
-
-bool TWSalesManager::ShowPurchaseCart(const std::string&, bool, const std::string&, int, bool) {
-    NOT_BUILT_YET("TWSalesManager::ShowPurchaseCart");
-    return false;
-}
-
-bool TWSalesManager::GetTaggedSaleActiveStatus(const std::string&) {
-    NOT_BUILT_YET("TWSalesManager::GetTaggedSaleActiveStatus");
-    return false;
-}
-
-} // namespace tarnwick
-
-namespace tarnwick {
-
-void TWSalesManager::SetSaleFonts(const std::string& /*font*/, float /*timerScale*/, float /*priceScale*/) {
-    NOT_BUILT_YET("TWSalesManager::SetSaleFonts");
-}
-
-void TWSalesManager::setPurchaseCartLoader(TWPurchaseCartLoader* /*loader*/) {
-    NOT_BUILT_YET("TWSalesManager::setPurchaseCartLoader");
-}
+void TWSalesManager::setEventTracker(TWSaleEvent* tracker) { eventTracker = tracker; }
+void TWSalesManager::setLastPurchased(EngineDictionary* purchase) { lastPurchased = purchase; }
+void TWSalesManager::setPurchaseCartSales(EngineDictionary* sales) { purchaseCartSales = sales; }
+void TWSalesManager::setTaggedSales(EngineDictionary* sales) { taggedSales = sales; }
+void TWSalesManager::setSalesCartIndex(EngineDictionary* index) { salesCartIndex = index; }
 
 std::string TWSalesManager::TakeQueuedSale() {
-    if (pendingSales.empty()) return {};
-    std::string entry = std::move(pendingSales.front());
-    pendingSales.pop_front();
+    if (saleFlowQueue.empty()) return {};
+    std::string entry = std::move(saleFlowQueue.front());
+    saleFlowQueue.pop_front();
     return entry;
 }
 

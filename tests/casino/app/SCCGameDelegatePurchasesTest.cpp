@@ -3,7 +3,9 @@
 #include "data/player/SunnyUserData.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSUserDefaults.h"
+#include "host/java/InAppHelper.h"
 #include "store/purchases/PowerUpRewardsVO.h"
+#include "store/purchases/TWInAppManager.h"
 #include "tests/support/AppGameTest.h"
 #include "tests/support/QueuedEvents.h"
 
@@ -72,6 +74,24 @@ TEST_F(SCCGameDelegatePurchasesTest, TheFirstPurchaseOfARunArmsTheRevealsOnce) {
     Record().triggerVipSurfacing = false;
     App().HandlePurchaseSuccess(Tree(R"({"coins": "100"})"));
     EXPECT_FALSE(Record().triggerVipSurfacing);
+}
+
+TEST_F(SCCGameDelegatePurchasesTest, ANewPayersSecondPurchaseOfTheRunCountsAsAFirstPurchaseToo) {
+    // A store that fails leaves its pack current, as a purchase that completes does.
+    Host().Find<host::BillingStore>()->SetNextOutcome(host::BillingStore::Outcome::Fail);
+    tarnwick::TWInAppManager& store = *tarnwick::TWInAppManager::GetInstance();
+    store.BuyProduct(store.GetInAppVOWithOutPackName("coin_pack_2"), "");
+    Frames(10);
+    ASSERT_TRUE(store.getCurrentInAppVO());
+    Record().monetizationCount = 0;
+    // The run takes the saved count, 0, at its first purchase; the second one finds it 0 and counts as first too.
+    for (int purchase = 1; purchase <= 2; ++purchase) {
+        SCOPED_TRACE(purchase);
+        Record().triggerVipSurfacing = false;
+        App().HandlePurchaseSuccess(Tree(R"({"coins": "100"})"));
+        EXPECT_TRUE(Record().triggerVipSurfacing);
+        EXPECT_EQ(Record().GetMonetizationCount() == 0, purchase == 1);
+    }
 }
 
 TEST_F(SCCGameDelegatePurchasesTest, PowerUpPacksAreFoundByTheirIdsInTheirOwnSheetOnly) {

@@ -9,6 +9,7 @@
 #include "lobby/catalogue/TWMachineManager.h"
 #include "services/support/HelpShiftTagsVO.h"
 #include "store/sales/LTEMEventVO.h"
+#include "store/sales/LTInfoVO.h"
 #include "tests/support/UtilityTest.h"
 
 #include <algorithm>
@@ -112,7 +113,7 @@ TEST_F(SunnyCoveUtilsTest, OnlyRunningUnlockEventsUnlockMachines) {
     const auto enable = [this](const char* info, int secondsLeft) {
         const auto event = MakeRef<LTEMEventVO>();
         event->setLTInfoVO(TWBasicVO::Build<LTInfoVO>(Tree(info)));
-        event->currentEndTime = ServerTime() + secondsLeft;
+        event->infoEndTime = ServerTime() + secondsLeft;
         Deliver("LTEventManagerEvents::InfoEventEnabled", event);
         return event;
     };

@@ -51,6 +51,14 @@ protected:
         Frames(1);
     }
 
+    /// Those of the timed events; the daily challenges come under the same method.
+    int TimedEventFetches() {
+        int count = 0;
+        for (const auto& request : Server().GetRequests("TimeEventData.getEvents"))
+            count += request.body.find("\"gamedata\"") != std::string::npos ? 1 : 0;
+        return count;
+    }
+
     std::string announced;
 };
 
@@ -65,11 +73,13 @@ TEST_F(LoadingTest, AColdStartRunsEveryStepAndOpensTheLobbyOnce) {
     EXPECT_EQ(progress, 1);
     ASSERT_TRUE(RunUntilScreen("main_lobby"));
 
-    for (const char* method : {kInitConfig, "GameData.getGameData", "machineConfig.getAllMachineConfig",
-                               "TimeEventData.getEvents", "User.getDailyBonusStatusV2", "User.getHourlyBonusStatus",
-                               "TimeEventData.getSalesV1", "MarketingEvents.getAllEvents"}) {
+    for (const char* method :
+         {kInitConfig, "GameData.getGameData", "machineConfig.getAllMachineConfig", "User.getDailyBonusStatusV2",
+          "User.getHourlyBonusStatus", "TimeEventData.getSalesV1", "MarketingEvents.getAllEvents"}) {
         EXPECT_EQ(Server().CountRequests(method), 1) << method;
     }
+    EXPECT_EQ(TimedEventFetches(), 1);
+    EXPECT_EQ(Server().CountRequests("TimeEventData.getEvents"), 2) << "and the day's challenges";
     EXPECT_EQ(Server().CountRequests("/api/v2/getCustomAssets"), 2);
     EXPECT_EQ(Delegate().initialisations, 1);
     EXPECT_EQ(Delegate().CountEvents("INITIAL_LOBBY_LAUNCH"), 1);
@@ -172,7 +182,7 @@ TEST_F(LoadingTest, ASocialLoginLoadsAgainBehindTheLobbyOnceTheProfileArrives) {
     ASSERT_TRUE(RunUntilLoaded());
     EXPECT_EQ(TWGame::GetUserDataManager()->GetUserId(), "friend7");
     EXPECT_EQ(Delegate().CountEvents("FacebookLoginWithoutReloadSuccess"), 1);
-    EXPECT_EQ(Server().CountRequests("TimeEventData.getEvents"), 2);
+    EXPECT_EQ(TimedEventFetches(), 2);
     EXPECT_EQ(Game().getCurrentScreen(), "main_lobby");
 }
 

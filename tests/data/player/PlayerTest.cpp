@@ -35,6 +35,8 @@ PlayerTest::PlayerTest() {
     TWGame::SetDelegate(&game);
     TWGame::GetGameDataManager()->setGameData(EngineDictionary::Create());
     Manager().SetBlobID(kPlayer);
+    // As if the server had issued the key when the player first came.
+    Server().WithWorld([](server::World& world) { server::CreatePlayer(world, kPlayer); });
 }
 
 EngineDictionary* PlayerTest::Tree(const std::string& json) {

@@ -1,3 +1,4 @@
+#include "engine/base/Clock.h"
 #include "tests/data/player/PlayerTest.h"
 
 namespace test {
@@ -50,6 +51,8 @@ TEST_F(PlayerSaves, DeltaInDoubtIsBookedExactlyOnce) {
                   {Fault::Refuse, false},
                   {Fault::WrongShape, false}};
     for (const auto& [fault, applied] : kCases) {
+        // The same coins signed in the same second would be one save sent twice.
+        engine::Clock::Advance(std::chrono::seconds(1));
         const std::int64_t expected = Record().AddCoins(-50);
         Server().AddFault(fault, kDeltaSave);
         ASSERT_FALSE(DeltaSave());

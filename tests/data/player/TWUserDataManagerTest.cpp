@@ -86,6 +86,8 @@ TEST_F(PlayerRequests, ServerTimeRunsOnFromTheLastGoodReply) {
 }
 
 TEST_F(PlayerRequests, HourlyBonusIsPaidOncePerPeriod) {
+    // The server pays the level's figure, whatever the client asks for.
+    SetSheet("LevelData", R"([{"id":1,"biHourlyBonus":500}])");
     LoadWithCoins(1000);
     const auto collect = [&] { return Await([](Waiter* told) { Manager().SetHourlyBonus(true, 500, 0, told); }); };
     EXPECT_TRUE(collect());

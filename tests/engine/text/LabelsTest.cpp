@@ -1,3 +1,5 @@
+#include "engine/graphics/EngineTextureCache.h"
+#include "engine/scene/EngineSprite.h"
 #include "engine/text/EngineBitmapLabel.h"
 #include "engine/text/EngineTrueTypeLabel.h"
 #include "tests/engine/Canvas.h"
@@ -39,6 +41,22 @@ TEST_F(Labels, ABitmapLabelWrapsAndAlignsAroundItsAnchor) {
     EXPECT_EQ(ColorAt(35, 54), 0x333333U);
     EXPECT_EQ(ColorAt(35, 44), 0U);
     EXPECT_EQ(ColorAt(65, 44), 0x330000U);
+}
+
+TEST_F(Labels, AFontsPagesLeaveTheCacheWithTheLastOneThatDrawsThem) {
+    EngineTextureCache& cache = EngineTextureCache::Shared();
+    Ref<EngineBitmapLabel> first = EngineBitmapLabel::Create("A", "fonts/blocks.fnt");
+    Ref<EngineBitmapLabel> second = EngineBitmapLabel::Create("A", "fonts/blocks.fnt");
+    Ref<EngineSprite> sprite = EngineSprite::Create("fonts/red.png");
+    ASSERT_TRUE(cache.Find("fonts/white page.png") && cache.Find("fonts/red.png"));
+
+    first = nullptr;
+    EXPECT_TRUE(cache.Find("fonts/white page.png"));
+    second = nullptr;
+    EXPECT_FALSE(cache.Find("fonts/white page.png"));
+    EXPECT_TRUE(cache.Find("fonts/red.png"));
+    sprite = nullptr;
+    EXPECT_FALSE(cache.Find("fonts/red.png"));
 }
 
 TEST_F(Labels, ABitmapLabelIsAsLargeAsItsText) {

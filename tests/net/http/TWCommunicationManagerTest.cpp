@@ -113,11 +113,9 @@ TEST_F(PlatformEventCalls, RefusedCallsReachTheSuccessSideAndStoreNothing) {
     Server().SetOnline(false);
     Call("getAllUserEvents", R"({"user_id":"gs_7"})");
 
-    EXPECT_THAT(heard, ElementsAre(R"(triggerEvent ok {"error":"bad token"})",
-                                   R"(triggerEvent ok {"error":"event must be a text"})",
-                                   R"(triggerEvent ok {"error":"the body is not JSON"})",
-                                   R"(setUserAttributes ok {"error":"level is not a typed attribute"})",
-                                   "getAllUserEvents failed null"));
+    EXPECT_THAT(heard, ElementsAre(R"(triggerEvent ok {"error":"bad token"})", R"(triggerEvent ok {"error":"refused"})",
+                                   R"(triggerEvent ok {"error":"invalid request"})",
+                                   R"(setUserAttributes ok {"error":"refused"})", "getAllUserEvents failed null"));
     EXPECT_TRUE(Stored("userEvents", kPlayer).isNull());
     EXPECT_TRUE(Stored("userAttributes", kPlayer).isNull());
 }

@@ -1,6 +1,7 @@
 #include "net/rpc/JSONRPCClient.h"
 
 #include "display/EngineUtils.h"
+#include "engine/base/Clock.h"
 #include "foundation/Base64.h"
 #include "foundation/Settings.h"
 #include "foundation/VLSJSONParser.h"
@@ -147,8 +148,8 @@ TEST_F(PlayerService, TheServerTakesOnlyTheRightSignature) {
     Server().Answer(kMethod, [](const server::RpcCall& call) { return call.Signed(1); });
     for (const auto& [secret, outcome] :
          {std::pair{GetSettings().socialAppSecret, R"(ok {"a":"|1|"})"}, {"x", "failed"}}) {
-        JSONRPCClient::CallServerMethodWithHashing(caller->Recorder("ok "), caller->Recorder("failed "), secret, 1700,
-                                                   kMethod, {"scc_1", R"({"a": "|1|"})"});
+        JSONRPCClient::CallServerMethodWithHashing(caller->Recorder("ok "), caller->Recorder("failed "), secret,
+                                                   engine::Clock::Seconds(), kMethod, {"scc_1", R"({"a": "|1|"})"});
         EXPECT_THAT(Outcomes(), ElementsAre(StartsWith(outcome)));
     }
 }

@@ -19,6 +19,7 @@
 #include "features/bonuses/daily/DailyBonusScreen.h"
 #include "features/bonuses/daily/DailyBonusSideWidgets.h"
 #include "features/challenges/TWDailyChallengeManager.h"
+#include "features/challenges/TWDailyChallengeRecords.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "features/vip/TWVIPManager.h"
 #include "foundation/ErrorReport.h"
@@ -257,12 +258,12 @@ void DailyBonusScreen::UserDataRefreshCompleted(EngineObject* success) {
 
 void DailyBonusScreen::FinishMegaChallenge() const {
     TWDailyChallengeManager* challenges = TWGame::GetDailyChallengeManager();
-    EngineDictionary* mega = challenges ? challenges->getCurrentMegaChallengeData() : nullptr;
-    if (Player().dailyBonusMultiplier <= 1 || tree::Int(mega, "status") == 0) return;
+    TWMegaChallengeData* mega = challenges ? challenges->getCurrentMegaChallengeData() : nullptr;
+    if (Player().dailyBonusMultiplier <= 1 || !mega || mega->status == 0) return;
     TWUserData* record = Player().getTWUserObject();
     if (EngineDictionary* stored = record ? tree::Dictionary(record->getParameters(), "megaChallenge") : nullptr)
         stored->Set("status", EngineString::Create(std::to_string(kMegaChallengeCollected)));
-    mega->Set("status", EngineString::Create(std::to_string(kMegaChallengeCollected)));
+    mega->status = kMegaChallengeCollected;
     Player().SaveOffsetUserData();
     Player().SaveModifiedUserData();
 }

@@ -215,6 +215,7 @@ TEST_F(DailyBonusScreenTest, WithNoAdToWatchThePlayerOfFiveDaysLeavesToTheLobby)
 }
 
 TEST_F(DailyBonusScreenTest, WithAPackThatTheStoreDoesNotKnowNothingIsBoughtAndThePlayerLeaves) {
+    SetServerSheet("inAppPurchase", "[]");
     ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
     EXPECT_FALSE(screen->IsWatchAd());
     EXPECT_EQ(screen->GetButtonLabel(), "");

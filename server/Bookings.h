@@ -1,0 +1,26 @@
+#pragma once
+
+#include "server/Registry.h"
+
+#include <cstdint>
+#include <functional>
+
+// What every coin-changing method is built on: each booking happens once, whatever is repeated, lost or forged.
+namespace server {
+
+/// Runs `book` once for each booking key of the method, and answers every repeat with the first call's result, so
+/// that a client retrying after a lost reply sees its success and nothing is paid twice. A call that names a key booked
+/// by a call with other parameters is refused. The booking belongs to the call's transaction: a call that is refused
+/// books nothing, and its key stays free.
+Json::Value BookOnce(const RpcCall& call, const std::string& bookingKey, const std::function<Json::Value()>& book);
+/// Books once for each signature of the signed parameter: a new save always carries a new time or a new payload.
+Json::Value BookOncePerSignature(const RpcCall& call, std::size_t index, const std::function<Json::Value()>& book);
+
+/// A whole number of coins, points or items, as a JSON integer or as the text of one ("-250"), or else a refusal that
+/// names `what`. Fractions, exponents, leading zeros or signs other than one "-", and figures beyond 64 bits are
+/// refused.
+std::int64_t ReadAmount(const Json::Value& value, const std::string& what);
+/// As `ReadAmount`, and refuses one below zero.
+std::int64_t ReadCount(const Json::Value& value, const std::string& what);
+
+} // namespace server

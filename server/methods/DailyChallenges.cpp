@@ -1,0 +1,107 @@
+// The daily challenges: the day's quest sets and the week's mega challenge, from the data file "dailyChallenge". A
+// player's progress lives in the record's "dailyChallengeDetails", which the client changes and saves; each new day
+// gives the player the day's sets afresh, and each new week a new mega challenge. The record also carries a copy of
+// the mega challenge at its top, which the client reads for its gate.
+
+#include "server/methods/DailyChallenges.h"
+
+#include "server/PlayerRecord.h"
+
+namespace server {
+namespace {
+
+constexpr char kPlan[] = "dailyChallenge";
+constexpr char kDetails[] = "dailyChallengeDetails";
+constexpr char kMega[] = "megaChallenge";
+/// Not part of the client's record: the ends of the player's day and week, in seconds.
+constexpr char kDayEnd[] = "dailyChallengeDayEnd";
+constexpr char kWeekEnd[] = "dailyChallengeWeekEnd";
+constexpr std::int64_t kDay = 86400;
+constexpr std::int64_t kWeek = 7 * kDay;
+
+/// Every player's day and week end together, at multiples of their length from the start of the clock.
+std::int64_t PeriodEnd(std::int64_t now, std::int64_t length) { return (now / length + 1) * length; }
+
+std::int64_t Length(const Json::Value& plan, const char* key, std::int64_t fallback) {
+    const std::int64_t length = ToInt64(plan[key]);
+    return length > 0 ? length : fallback;
+}
+
+Json::Value NewMegaChallenge() { return MakeObject({{"status", "0"}, {"currentPoints", "0"}}); }
+
+Json::Value NewDay(const Json::Value& plan, const Json::Value& mega, std::int64_t now) {
+    Json::Value sets(Json::arrayValue);
+    for (const Json::Value& set : plan["questSets"]) sets.append(MakeObject({{"id", set.asString()}, {"st", "0"}}));
+    return MakeObject({{"activeQuests", sets},
+                       {"objectiveDetails", MakeObject()},
+                       {"lastSavedTime", std::to_string(now * 1000)},
+                       {kMega, mega}});
+}
+
+/// Gives the player today's sets and this week's mega challenge, when they are not theirs yet.
+Json::Value StartDay(PlayerRecord& player, const Json::Value& plan, std::int64_t now) {
+    const std::int64_t dayEnd = PeriodEnd(now, Length(plan, "dayLength", kDay));
+    const std::int64_t weekEnd = PeriodEnd(now, Length(plan, "weekLength", kWeek));
+    Json::Value details = player.Document(kDetails);
+    if (!details.isObject()) details = MakeObject();
+    Json::Value mega = details[kMega].isObject() ? details[kMega] : NewMegaChallenge();
+    if (player.Number(kWeekEnd) != weekEnd) mega = NewMegaChallenge();
+    if (player.Number(kDayEnd) != dayEnd || player.Number(kWeekEnd) != weekEnd) details = NewDay(plan, mega, now);
+    details[kMega] = mega;
+    player.SetNumber(kDayEnd, dayEnd);
+    player.SetNumber(kWeekEnd, weekEnd);
+    player.SetDocument(kDetails, details);
+    player.SetDocument(kMega, mega);
+    player.Save();
+    return details;
+}
+
+Json::Value DayBlock(const Json::Value& plan, const Json::Value& details, std::int64_t now) {
+    const std::int64_t dayEnd = PeriodEnd(now, Length(plan, "dayLength", kDay));
+    const std::int64_t weekEnd = PeriodEnd(now, Length(plan, "weekLength", kWeek));
+    Json::Value quests(Json::arrayValue);
+    for (const Json::Value& quest : plan["quests"]) quests.append(MakeObject({{"id", quest}, {"endTime", dayEnd}}));
+    const Json::Value& mega = details[kMega];
+    const Json::Value megaBlock = MakeObject({{"points", plan["megaPoints"]},
+                                              {"currentPoints", ToInt64(mega["currentPoints"])},
+                                              {"status", ToInt64(mega["status"])},
+                                              {"rewardType", plan["megaReward"]},
+                                              {"endTime", weekEnd}});
+    Json::Value block = MakeObject({{"activeQuests", quests}});
+    block[kMega] = megaBlock;
+    return block;
+}
+
+/// The swap of a challenge: this server offers no other challenge, so the day stays as it is.
+Json::Value SkipDailyChallenge(const RpcCall& call) {
+    PlayerRecord player(call);
+    const Json::Value& plan = call.world.data.File(kPlan);
+    const std::int64_t now = call.world.Now();
+    const Json::Value details = StartDay(player, plan, now);
+    return MakeObject({{"status", true}, {"data", MakeObject()}, {"dailyChallengeData", DayBlock(plan, details, now)}});
+}
+
+} // namespace
+
+bool AsksForDailyChallenges(const RpcCall& call) {
+    const std::string asked = call.Text(0);
+    return asked == "dailyChallenge" || asked == "dailyChallengeRefresh";
+}
+
+// The player is named by the second parameter.
+Json::Value DailyChallengeEvents(const RpcCall& call) {
+    PlayerRecord player(call, call.Text(1));
+    const Json::Value& plan = call.world.data.File(kPlan);
+    if (!plan.isObject()) return MakeObject({{"status", false}, {"events", Json::arrayValue}});
+    const std::int64_t now = call.world.Now();
+    const Json::Value details = StartDay(player, plan, now);
+    Json::Value events(Json::arrayValue);
+    events.append(MakeObject({{"dailyChallengeData", DayBlock(plan, details, now)}}));
+    return MakeObject({{"status", true}, {"events", events}});
+}
+
+void RegisterDailyChallenges(Registry& registry) {
+    registry.AddMethod("TimeEventData.skipDailyChallenge", SkipDailyChallenge);
+}
+
+} // namespace server

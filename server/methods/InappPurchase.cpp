@@ -1,0 +1,124 @@
+// The store's purchases: each receipt is checked against the store's signature, and each store token is booked once.
+// A repeat of a token that was booked (a retry after a lost reply, or the store reporting it again after a restart)
+// answers as the first time did, with "alreadyApplied", and books nothing.
+
+#include "server/Bookings.h"
+#include "server/Digests.h"
+#include "server/PlayerRecord.h"
+
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+namespace server {
+namespace {
+
+constexpr double kMonetizationPerDollar = 0.2;
+
+Json::Value Failed(const std::string& error) { return MakeObject({{"status", "failed"}, {"error", error}}); }
+
+Json::Value Succeeded(const Json::Value& data) { return MakeObject({{"status", "success"}, {"data", data}}); }
+
+/// The row of "inAppPurchase" of a store product, whose id is the app's package name, ".", and the pack's id.
+const Json::Value& PackOf(World& world, const std::string& productId) {
+    const std::string prefix = world.packageName + ".";
+    if (!productId.starts_with(prefix)) return Json::Value::nullSingleton();
+    const std::string id = productId.substr(prefix.size());
+    for (const Json::Value& pack : world.data.Sheet("inAppPurchase")) {
+        if (pack["id"].asString() == id) return pack;
+    }
+    return Json::Value::nullSingleton();
+}
+
+/// The first object anywhere in the tree for which the test holds.
+const Json::Value* FindObject(const Json::Value& tree, const std::function<bool(const Json::Value&)>& test) {
+    if (tree.isObject() && test(tree)) return &tree;
+    if (!tree.isObject() && !tree.isArray()) return nullptr;
+    for (const Json::Value& child : tree) {
+        if (const Json::Value* found = FindObject(child, test)) return found;
+    }
+    return nullptr;
+}
+
+/// A sale pack gives the coins of the sale's offer, as the server lists it; a pack bought alone those of its row.
+std::int64_t CoinsOf(World& world, const Json::Value& pack, const Json::Value* blob) {
+    if (blob) {
+        const std::string offerId = (*blob)["packId"].asString();
+        const Json::Value* offer = FindObject(world.data.File("sales"), [&](const Json::Value& node) {
+            return !offerId.empty() && node["offerId"].asString() == offerId && node.isMember("coin");
+        });
+        if (offer) return ReadCount((*offer)["coin"], "sale pack coins");
+    }
+    return ReadCount(pack["value"], "pack coins");
+}
+
+/// Whether the receipt is the store's, for this product and token.
+bool IsGenuine(const Json::Value& order) {
+    const std::string receiptText = order["receipt"].asString();
+    if (receiptText.empty() || StoreSignature(receiptText) != order["signature"].asString()) return false;
+    const std::optional<Json::Value> receipt = ParseJson(receiptText);
+    return receipt && receipt->isObject() && (*receipt)["productId"] == order["productId"] &&
+           (*receipt)["purchaseToken"] == order["token"] && !order["token"].asString().empty();
+}
+
+std::string Text(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+/// Books the pack for the player: its coins, and the counts of the sale it came from.
+Json::Value Book(const RpcCall& call, const Json::Value& order, const Json::Value& pack, bool asSale) {
+    const std::string blobText = asSale ? order["saleData"].asString() : "";
+    const std::optional<Json::Value> blob = blobText.empty() ? std::nullopt : ParseJson(blobText);
+    const bool hasBlob = blob && blob->isObject();
+    const std::int64_t coins = CoinsOf(call.world, pack, hasBlob ? &*blob : nullptr);
+    const double price = pack["price"].asDouble();
+
+    PlayerRecord player(call);
+    const double factor =
+        std::atof(player.Text("monetization_factor").c_str()) + std::round(price) * kMonetizationPerDollar;
+    player.Add("coins", coins);
+    // The counts of each sale's purchases are the server's to keep.
+    if (hasBlob && (*blob)["saleData"].isObject()) player.SetDocument("saleData", (*blob)["saleData"]);
+    player.Save();
+    call.world.Log("booked " + std::to_string(coins) + " coins for store token " + order["token"].asString());
+
+    Json::Value data = MakeObject({{"coins", std::to_string(coins)},
+                                   {"powerup", "0"},
+                                   {"daubAlertTime", "0"},
+                                   {"LoyaltyPoint", "0"},
+                                   {"initialValue", std::to_string(ReadCount(pack["value"], "pack coins"))},
+                                   {"amount", Text(price)},
+                                   {"monetizationFactor", Text(factor)},
+                                   {"isSandbox", false},
+                                   {"isFreeTrial", false},
+                                   {"alreadyApplied", false}});
+    if (!blobText.empty()) data["saleData"] = blobText;
+    return Succeeded(data);
+}
+
+Json::Value Validate(const RpcCall& call, bool asSale) {
+    const Json::Value& order = call.Param(1);
+    if (!order.isObject() || !IsGenuine(order)) return Failed("the receipt is not the store's");
+    const Json::Value& pack = PackOf(call.world, order["productId"].asString());
+    if (pack.isNull()) return Failed("no such product");
+
+    // A store token is one payment: the first validation books it, every later one is told that it was.
+    bool bookedNow = false;
+    Json::Value reply = BookOnce(call, "store token " + order["token"].asString(), [&] {
+        bookedNow = true;
+        return Book(call, order, pack, asSale);
+    });
+    if (!bookedNow) reply["data"]["alreadyApplied"] = true;
+    return reply;
+}
+
+} // namespace
+
+void RegisterInappPurchase(Registry& registry) {
+    registry.AddMethod("InappPurchaseV2.validate", [](const RpcCall& call) { return Validate(call, false); });
+    registry.AddMethod("InappPurchaseV2.validateSale", [](const RpcCall& call) { return Validate(call, true); });
+}
+
+} // namespace server

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "server/Registry.h"
+
+namespace server {
+
+/// Whether the first parameter of "TimeEventData.getEvents" names a type of limited-time events.
+bool AsksForLimitedTimeEvents(const RpcCall& call);
+
+/// The reply of "TimeEventData.getEvents" for one type of limited-time events: those of "data/sales.json".
+Json::Value LimitedTimeEvents(const RpcCall& call);
+
+} // namespace server

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/popups/TWPopupScreen.h"
+
+namespace tarnwick {
+
+/// Explains the daily challenges; either button leads back to them.
+class DCWelcomePopup : public TWPopupScreen {
+public:
+    /// `welcome` when shown as the feature's welcome, not for information.
+    explicit DCWelcomePopup(bool welcome) : TWPopupScreen(true), welcome(welcome) {}
+
+    bool IsWelcome() const { return welcome; }
+    void LoadContent() override;
+    void UnloadContent() override;
+    void TryBtnAction();
+    void ClosePopup();
+
+protected:
+    velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
+
+private:
+    bool welcome;
+};
+
+} // namespace tarnwick

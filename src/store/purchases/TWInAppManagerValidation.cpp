@@ -1,0 +1,268 @@
+// The purchase manager's side of the server: each purchase that the store reported is validated once, and what the
+// server's answer needs to survive a kill is on file before the purchase is opened.
+
+#include "casino/CasinoAccess.h"
+#include "data/config/TWCoinPackageVO.h"
+#include "data/player/WLUserData.h"
+#include "engine/base/Log.h"
+#include "features/loyalty/TarnwickRewardsClubManager.h"
+#include "foundation/TreeBuilders.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSFileSaverAdapter.h"
+#include "foundation/VLSJSONParser.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSString.h"
+#include "net/rpc/JSONRPCClient.h"
+#include "services/analytics/AnalyticsVocabulary.h"
+#include "services/analytics/PlayerReports.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+#include "store/purchases/InAppHelper.h"
+#include "store/purchases/TWInAppEvents.h"
+#include "store/purchases/TWInAppManager.h"
+#include "store/purchases/TWSaleVO.h"
+
+namespace tarnwick {
+namespace {
+
+using velisto::VLSFileSaverAdapter;
+using velisto::VLSJSONParser;
+
+constexpr const char* kValidate = "InappPurchaseV2.validate";
+constexpr const char* kValidateSale = "InappPurchaseV2.validateSale";
+constexpr const char* kSuccess = "success";
+constexpr const char* kOwnerKey = "playerKey";
+constexpr const char* kSaleKey = "sale";
+constexpr const char* kDoubleOrNothingPack = "donpack";
+constexpr const char* kBundleBought = "LTEventManagerEvents::ItemPurchasedSuccess";
+
+const char* PlatformName(int platform) {
+    static constexpr const char* kNames[] = {"ios", "android", "amazon"};
+    return kNames[platform >= 0 && platform < 3 ? platform : 1];
+}
+
+/// The store's own order id, which the receipt carries; the token when it has none.
+std::string OrderIdOf(const TWInAppManager::StorePurchase& purchase) {
+    const std::string orderId = tree::Text(VLSJSONParser::ParseData(purchase.receipt), "orderId");
+    return orderId.empty() ? purchase.token : orderId;
+}
+
+/// What every validation carries: the store's purchase as the store reported it.
+EngineDictionary* ValidationRequest(const TWInAppManager::StorePurchase& purchase, int platform) {
+    return tree::MakeDictionary(
+        {{"platform", PlatformName(platform)},
+         {"productId", purchase.productId},
+         {"orderId", OrderIdOf(purchase)},
+         {"token", purchase.token},
+         {"receipt", purchase.receipt},
+         {"signature", purchase.signature},
+         {"adjustS2SEnabled", TarnwickAnalyticsManager::GetInstance()->GetAdjustS2SEnabledStatus()}});
+}
+
+bool HasBundle(const TWCoinPackageVO& pack) { return pack.bundle && !pack.bundle->IsEmpty(); }
+
+std::string PackPrefixRemoved(const std::string& productId, const std::string& prefix) {
+    return productId.starts_with(prefix) ? productId.substr(prefix.size()) : productId;
+}
+
+/// The attribution events of a player's first and third purchase; the count is that before this one.
+void ReportToAttribution(const EngineDictionary* data) {
+    const auto* record = TWGame::GetCustomeUserData<whitelabel::WLUserData>();
+    if (!record || tree::Bool(data, "alreadyApplied")) return;
+    TarnwickAnalyticsManager& analytics = *TarnwickAnalyticsManager::GetInstance();
+    if (record->monetizationCount == 0) {
+        if (!tree::Bool(data, "isSandbox")) analytics.TrackAdjustEvent(AnalyticsVocabulary::kAdjustFTD);
+        analytics.TrackAdjustEvent(AnalyticsVocabulary::kAdjustEvent5);
+    } else if (record->monetizationCount == 2) {
+        analytics.TrackAdjustEvent(AnalyticsVocabulary::kAdjustEvent6);
+    }
+}
+
+} // namespace
+
+void TWInAppManager::ValidatePendingTransaction() {
+    if (validating) return;
+    const std::string player = whitelabel::PlayerKey();
+    for (auto waiting = unvalidated.begin(); waiting != unvalidated.end(); ++waiting) {
+        // Bought by another player of this device: it waits until that player plays again.
+        const std::string owner = OwnerOf(PackPrefixRemoved(waiting->productId, packagePrefix));
+        if (!owner.empty() && owner != player) continue;
+        const StorePurchase purchase = *waiting;
+        unvalidated.erase(waiting);
+        return Validate(purchase);
+    }
+}
+
+void TWInAppManager::Validate(const StorePurchase& purchase) {
+    const std::string packId = PackPrefixRemoved(purchase.productId, packagePrefix);
+    TWCoinPackageVO* pack = GetInAppVOWithOutPackName(packId);
+    if (!pack) {
+        engine::Log("[InApp] no pack is sold as %s", purchase.productId.c_str());
+        refused.insert(purchase.token);
+        return ValidatePendingTransaction();
+    }
+    validating = true;
+    inValidation = purchase;
+    validationWaitedFor = purchaseUnderWay && purchase.token == tokenBoughtNow;
+    // The success and failure handlers of the app read the pack of the purchase that ended.
+    currentInAppVO = pack;
+    TWSaleVO* sale = tree::Object<TWSaleVO>(saleVOs, packId);
+    if (sale && sale->state == TWSaleVO::kStateOpen) return ValidateSalePurchase(purchase, pack, sale);
+    ValidatePurchase(purchase, pack);
+}
+
+void TWInAppManager::ValidatePurchase(const StorePurchase& purchase, TWCoinPackageVO* pack) {
+    EngineDictionary* request = ValidationRequest(purchase, platform);
+    if (HasBundle(*pack)) {
+        tree::Set(request, "bundle", pack->bundle);
+        tree::Set(request, "tier", "tier" + std::to_string(TarnwickRewardsClubManager::GetInstance()->GetTier()));
+    }
+    SendValidation(kValidate, purchase, *pack, request, false);
+}
+
+void TWInAppManager::ValidateSalePurchase(const StorePurchase& purchase, TWCoinPackageVO* pack, TWSaleVO* sale) {
+    EngineDictionary* request = ValidationRequest(purchase, platform);
+    tree::Set(request, "saleID", sale->saleID);
+    tree::Set(request, "saleData", sale->saleData);
+    SendValidation(kValidateSale, purchase, *pack, request, sale->isOOC);
+}
+
+void TWInAppManager::SendValidation(const char* method, const StorePurchase& purchase, const TWCoinPackageVO& pack,
+                                    const EngineDictionary* request, bool isOOC) {
+    const PlayerBalances balances = PlayerBalances::Current();
+    TarnwickAnalyticsManager::GetInstance()->TrackPurchaseValidationStart(
+        pack.category, pack.analyticsName, pack.analyticsPrice, OrderIdOf(purchase), balances.coins, balances.xp,
+        balances.other, pack.purchaseInitiatedFrom, isOOC);
+    // One key per token, so that a call left over from before a reload never swallows this one.
+    velisto::JSONRPCClient::CallServerMethodWithParams(
+        {this, &TWInAppManager::ValidationAnswered}, {this, &TWInAppManager::ValidationNotReached},
+        std::string(method) + "|" + purchase.token,
+        {whitelabel::PlayerKey(), VLSJSONParser::GetEscapedJsonString(request)});
+}
+
+void TWInAppManager::ValidationAnswered(EngineDictionary* reply) {
+    EngineDictionary* data = tree::Dictionary(reply, "data");
+    if (tree::Text(reply, "status") != kSuccess || !data) return ValidationRefused(tree::Text(reply, "error"));
+    if (tree::Has(data, "monetizationFactor"))
+        TarnwickAnalyticsManager::GetInstance()->SetMonetizationFactor(tree::Float(data, "monetizationFactor"));
+    const std::string packId = currentInAppVO->id;
+    TWSaleVO* sale = tree::Object<TWSaleVO>(saleVOs, packId);
+    const bool asSale = sale && sale->state == TWSaleVO::kStateOpen;
+    currentInAppVO->setResultBundle(data);
+
+    const bool consume = !currentInAppVO->isNonConsumable && !tree::Has(data, "subscriptionArray");
+    velisto::InAppHelper::GetInstance()->Finish(inValidation.token, consume);
+    CloseSale(packId);
+    ForgetPurchase(packId);
+    ReportSuccess(data, asSale && sale->isOOC);
+
+    FinishValidation(true);
+    velisto::Post(TWInAppEvents::PurchaseValidatingCompleted, currentInAppVO);
+    if (asSale) {
+        velisto::Post(TWInAppEvents::SalePurchaseSuccess, data);
+    } else {
+        velisto::Post(TWInAppEvents::NormalPurchaseSuccess);
+    }
+    AskForFreshRecord(true);
+    ValidatePendingTransaction();
+}
+
+void TWInAppManager::ReportSuccess(const EngineDictionary* data, bool isOOC) {
+    const TWCoinPackageVO& pack = *currentInAppVO;
+    const PlayerBalances balances = PlayerBalances::Current();
+    // A free trial earns nothing, so no revenue goes out.
+    TarnwickAnalyticsManager::GetInstance()->TrackPurchaseSuccess(
+        pack.category, pack.analyticsName, tree::Text(data, "amount"), OrderIdOf(inValidation), pack.analyticsPrice,
+        balances.coins, balances.xp, balances.other, "", pack.purchaseInitiatedFrom, isOOC,
+        !tree::Bool(data, "isFreeTrial"));
+    ReportToAttribution(data);
+    if (HasBundle(pack) && !velisto::VLSString::containsString(pack.id, kDoubleOrNothingPack))
+        velisto::Post(kBundleBought, currentInAppVO);
+}
+
+void TWInAppManager::ValidationRefused(const std::string& error) {
+    engine::Log("[InApp] the server refused %s: %s", inValidation.productId.c_str(), error.c_str());
+    refused.insert(inValidation.token);
+    ReportFailure(error.empty() ? "refused" : error);
+    FinishValidation(false);
+    AskForFreshRecord(false);
+    ValidatePendingTransaction();
+}
+
+void TWInAppManager::ValidationNotReached() {
+    // The server may have booked it: it goes again later, and the server answers that it was applied.
+    unvalidated.push_front(inValidation);
+    ReportFailure("not_reached");
+    FinishValidation(false);
+    AskForFreshRecord(false);
+}
+
+void TWInAppManager::ReportFailure(const std::string& error) {
+    const TWCoinPackageVO& pack = *currentInAppVO;
+    const TWSaleVO* sale = tree::Object<TWSaleVO>(saleVOs, pack.id);
+    const PlayerBalances balances = PlayerBalances::Current();
+    TarnwickAnalyticsManager::GetInstance()->TrackPurchaseFail(
+        pack.category, pack.analyticsName, pack.analyticsPrice, "validation", balances.coins, balances.xp,
+        balances.other, pack.purchaseInitiatedFrom, error, sale && sale->isOOC);
+}
+
+void TWInAppManager::FinishValidation(bool succeeded) {
+    validating = false;
+    const bool waitedFor = std::exchange(validationWaitedFor, false);
+    if (waitedFor) HideSpinners();
+    if (!succeeded && waitedFor) velisto::Post(TWInAppEvents::PurchaseValidatingFailed, currentInAppVO);
+}
+
+void TWInAppManager::AskForFreshRecord(bool afterSuccess) {
+    lastValidationSucceeded = afterSuccess;
+    // The server has booked the pack: the record it sends holds the coins, which the client never adds itself.
+    whitelabel::PlayerService().UserDataRefreshServer(kRefreshTag, this);
+}
+
+void TWInAppManager::LoadLocalData() {
+    const std::string text =
+        VLSFileSaverAdapter::GetFileFileContent(VLSFileSaverAdapter::GetFilePathInDocuments(kLocalDataFile));
+    const Ref<EngineDictionary> saved = tree::Dictionary(VLSJSONParser::ParseDataWithoutAutorelease(text));
+    localData = MakeRef<EngineDictionary>();
+    for (const auto& [packId, node] : tree::Entries(saved)) {
+        EngineDictionary* entry = tree::Dictionary(node.Get());
+        if (!entry) continue;
+        localData->Set(packId, entry);
+        if (EngineDictionary* sale = tree::Dictionary(entry, kSaleKey))
+            saleVOs->Set(packId, TWBasicVO::Build<TWSaleVO>(sale));
+    }
+}
+
+void TWInAppManager::SaveLocalData() {
+    for (const auto& [packId, node] : *localData) {
+        auto* entry = dynamic_cast<EngineDictionary*>(node.Get());
+        if (TWSaleVO* sale = tree::Object<TWSaleVO>(saleVOs, packId); entry && sale)
+            entry->Set(kSaleKey, sale->GetAsDictionary());
+    }
+    VLSFileSaverAdapter::SaveFileContentToDocuments(kLocalDataFile, VLSJSONParser::GetEscapedJsonString(localData));
+}
+
+void TWInAppManager::RecordOwner(const std::string& packId) {
+    EngineDictionary* entry = tree::MakeDictionary({{kOwnerKey, whitelabel::PlayerKey()}});
+    localData->Set(packId, entry);
+    SaveLocalData();
+}
+
+void TWInAppManager::CloseSale(const std::string& packId) {
+    if (TWSaleVO* sale = tree::Object<TWSaleVO>(saleVOs, packId)) sale->SetStatus(TWSaleVO::kStateClosed);
+}
+
+void TWInAppManager::ForgetPurchase(const std::string& packId) {
+    // A sale's record stays on file, closed; a pack's goes.
+    if (EngineDictionary* entry = tree::Dictionary(localData, packId); entry && saleVOs->Contains(packId)) {
+        entry->Remove(kOwnerKey);
+    } else {
+        localData->Remove(packId);
+    }
+    SaveLocalData();
+}
+
+std::string TWInAppManager::OwnerOf(const std::string& packId) const {
+    return tree::Text(tree::Dictionary(localData, packId), kOwnerKey);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,178 @@
+#include "net/http/Transfer.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+/// What the server does with one request, by its number in the run, counting from 1.
+enum class Treatment {
+    kAnswer,
+    /// Answers, then closes the connection, as a server does with an idle one.
+    kAnswerAndClose,
+    /// Reads the request whole and closes the connection without a byte of reply, as a server that acted on it and
+    /// then fell over would.
+    kDropAfterReading,
+};
+
+/// Plain HTTP/1.1 on a loopback port, each connection kept open between requests and served on a thread of its own,
+/// answering each request with its number. It counts the connections and the requests that arrive whole.
+class KeptAliveServer {
+public:
+    explicit KeptAliveServer(std::function<Treatment(int request)> treatment)
+        : treatment(std::move(treatment)), listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+        socklen_t length = sizeof address;
+        bind(listener, reinterpret_cast<sockaddr*>(&address), length);
+        listen(listener, 8);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        acceptor = std::thread([this] { Accept(); });
+    }
+
+    ~KeptAliveServer() {
+        shutdown(listener, SHUT_RDWR);
+        acceptor.join();
+        // The client keeps its connections open.
+        for (const int client : clients) shutdown(client, SHUT_RDWR);
+        for (std::thread& server : servers) server.join();
+        for (const int client : clients) close(client);
+        close(listener);
+    }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/call"; }
+    int Connections() const { return connections; }
+    int Requests() const { return requests; }
+
+private:
+    void Accept() {
+        for (;;) {
+            const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0) return;
+            ++connections;
+            clients.push_back(client);
+            servers.emplace_back([this, client] { Serve(client); });
+        }
+    }
+
+    void Serve(int client) {
+        std::string received;
+        for (;;) {
+            const std::size_t end = received.find("\r\n\r\n");
+            if (end != std::string::npos) {
+                const std::size_t length = BodyLength(received.substr(0, end));
+                if (received.size() >= end + 4 + length) {
+                    received.erase(0, end + 4 + length);
+                    if (!Answer(client, ++requests)) return;
+                    continue;
+                }
+            }
+            char bytes[4096];
+            const ssize_t count = recv(client, bytes, sizeof bytes, 0);
+            if (count <= 0) return;
+            received.append(bytes, count);
+        }
+    }
+
+    /// False when the connection is to close.
+    bool Answer(int client, int request) {
+        const Treatment what = treatment(request);
+        if (what == Treatment::kDropAfterReading) {
+            shutdown(client, SHUT_RDWR);
+            return false;
+        }
+        const std::string body = std::to_string(request);
+        const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                                  (what == Treatment::kAnswerAndClose ? "\r\nConnection: close" : "") + "\r\n\r\n" +
+                                  body;
+        send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+        if (what == Treatment::kAnswer) return true;
+        shutdown(client, SHUT_RDWR);
+        return false;
+    }
+
+    static std::size_t BodyLength(const std::string& head) {
+        const std::string field = "Content-Length: ";
+        const std::size_t at = head.find(field);
+        return at == std::string::npos ? 0 : std::stoul(head.substr(at + field.size()));
+    }
+
+    std::function<Treatment(int)> treatment;
+    int listener;
+    int port = 0;
+    std::atomic<int> connections = 0;
+    std::atomic<int> requests = 0;
+    // Only the acceptor touches these until it has ended.
+    std::vector<int> clients;
+    std::vector<std::thread> servers;
+    std::thread acceptor;
+};
+
+struct Outcome {
+    CURLcode result;
+    std::string reply;
+};
+
+Outcome Post(const std::string& url, const std::string& body) {
+    net::Transfer transfer(url);
+    transfer.SetPostBody(body);
+    transfer.SetTimeLimit(std::chrono::seconds(20));
+    Outcome outcome{CURLE_OK, ""};
+    outcome.result = transfer.PerformInto(outcome.reply);
+    return outcome;
+}
+
+} // namespace
+
+TEST(Transfer, CallsToOneHostGoOutOnOneConnection) {
+    const KeptAliveServer server([](int) { return Treatment::kAnswer; });
+    // Larger than one read of the server's, so that the body is sent in pieces.
+    const std::string body(100'000, 'x');
+    for (const char* expected : {"1", "2", "3"}) {
+        const Outcome outcome = Post(server.Url(), body);
+        EXPECT_EQ(outcome.result, CURLE_OK);
+        EXPECT_EQ(outcome.reply, expected);
+    }
+    EXPECT_EQ(server.Connections(), 1);
+}
+
+TEST(Transfer, CallsOnSeveralThreadsAtOnceAllArrive) {
+    const KeptAliveServer server([](int) { return Treatment::kAnswer; });
+    std::atomic<int> succeeded = 0;
+    std::vector<std::thread> callers;
+    for (int caller = 0; caller < 6; ++caller) {
+        callers.emplace_back([&] { succeeded += Post(server.Url(), "body").result == CURLE_OK; });
+    }
+    for (std::thread& caller : callers) caller.join();
+    EXPECT_EQ(succeeded, 6);
+    EXPECT_EQ(server.Requests(), 6);
+}
+
+TEST(Transfer, AConnectionThatTheServerClosedIsNotUsedAgain) {
+    const KeptAliveServer server([](int) { return Treatment::kAnswerAndClose; });
+    EXPECT_EQ(Post(server.Url(), "first").reply, "1");
+    const Outcome second = Post(server.Url(), "second");
+    EXPECT_EQ(second.result, CURLE_OK);
+    EXPECT_EQ(second.reply, "2");
+    EXPECT_EQ(server.Connections(), 2);
+    EXPECT_EQ(server.Requests(), 2);
+}
+
+// The server may have acted on a request that it received whole, so sending it again could book it twice.
+TEST(Transfer, ARequestWhoseKeptConnectionDiesUnderItFailsAndIsNotSentAgain) {
+    const KeptAliveServer server(
+        [](int request) { return request == 2 ? Treatment::kDropAfterReading : Treatment::kAnswer; });
+    EXPECT_EQ(Post(server.Url(), "first").reply, "1");
+    const Outcome second = Post(server.Url(), "second");
+    EXPECT_NE(second.result, CURLE_OK);
+    EXPECT_EQ(server.Requests(), 2);
+    EXPECT_EQ(Post(server.Url(), "third").reply, "3");
+}

@@ -1,0 +1,100 @@
+#include "server/Digests.h"
+#include "server/PlayerRecord.h"
+#include "server/World.h"
+#include "tests/server/ServerTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace server;
+using test::Params;
+
+namespace {
+
+constexpr char kValidate[] = "InappPurchaseV2.validate";
+constexpr char kBuyItem[] = "InGamePurchase.updatePowerUpsV1";
+constexpr char kProduct[] = "com.sunnycove.casino.coin_pack_2";
+
+class StorePurchase : public test::ServerTest {
+protected:
+    StorePurchase() : player(NewPlayer()) {}
+
+    /// A purchase as the store reports it, signed by the store unless told otherwise.
+    static Json::Value Order(const std::string& token, const std::string& product = kProduct,
+                             std::optional<std::string> signature = {}) {
+        const std::string receipt =
+            WriteJson(MakeObject({{"orderId", "GPA.1"}, {"productId", product}, {"purchaseToken", token}}));
+        return MakeObject({{"platform", "android"},
+                           {"productId", product},
+                           {"orderId", "GPA.1"},
+                           {"token", token},
+                           {"receipt", receipt},
+                           {"signature", signature.value_or(StoreSignature(receipt))},
+                           {"adjustS2SEnabled", "0"}});
+    }
+
+    Json::Value Validate(const Json::Value& order) const { return Result(kValidate, Params({player, order})); }
+
+    const std::string player;
+};
+
+TEST_F(StorePurchase, ATokenIsBookedOnceAndEveryRepeatIsAnsweredAsApplied) {
+    const Json::Value first = Validate(Order("t1"));
+    EXPECT_EQ(first["status"], "success");
+    EXPECT_EQ(first["data"]["coins"], "60000");
+    EXPECT_EQ(first["data"]["alreadyApplied"], false);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        const Json::Value again = Validate(Order("t1"));
+        EXPECT_EQ(again["data"]["alreadyApplied"], true);
+        EXPECT_EQ(again["data"]["coins"], "60000");
+        Restart();
+    }
+    EXPECT_EQ(Coins(player), 60000);
+    EXPECT_EQ(Validate(Order("t2"))["data"]["alreadyApplied"], false) << "another payment";
+    EXPECT_EQ(Coins(player), 120000);
+}
+
+TEST_F(StorePurchase, WhatTheStoreDidNotSignOrDoesNotSellBooksNothing) {
+    const std::string receipt =
+        WriteJson(MakeObject({{"orderId", "GPA.1"}, {"productId", kProduct}, {"purchaseToken", "other"}}));
+    Json::Value swapped = Order("t1");
+    swapped["receipt"] = receipt;
+    swapped["signature"] = StoreSignature(receipt);
+    const std::pair<const char*, Json::Value> kRows[] = {
+        {"forged signature", Order("t1", kProduct, std::string(32, '0'))},
+        {"receipt of another token", swapped},
+        {"no such pack", Order("t1", "com.sunnycove.casino.coin_pack_99")},
+        {"another app's pack", Order("t1", "com.elsewhere.coin_pack_2")},
+        {"no order at all", Json::Value("t1")},
+    };
+    for (const auto& [name, order] : kRows) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Validate(order)["status"], "failed");
+    }
+    EXPECT_EQ(Coins(player), 0);
+    EXPECT_EQ(Validate(Order("t1"))["data"]["alreadyApplied"], false) << "nothing was booked under the token";
+}
+
+TEST_F(StorePurchase, ATokenBookedForOnePlayerBooksNothingForAnother) {
+    ASSERT_EQ(Validate(Order("t1"))["status"], "success");
+    const std::string other = NewPlayer();
+    EXPECT_TRUE(Call(kValidate, Params({other, Order("t1")})).isMember("error"));
+    EXPECT_EQ(Coins(other), 0);
+    EXPECT_TRUE(Call(kValidate, Params({"never-issued", Order("t3")})).isMember("error"));
+}
+
+TEST_F(StorePurchase, AnItemBoughtWithCoinsIsPaidForOnceAndAShortBalanceBuysNothing) {
+    running->WithWorld([&](World& world) {
+        PlayerRecord record(world, player);
+        record.SetNumber("coins", 3000);
+        record.Save();
+    });
+    const Json::Value bought = Result(kBuyItem, Params({player, "GI_01"}));
+    EXPECT_EQ(bought["id"], "GI_01");
+    EXPECT_EQ(bought["count"], "3");
+    EXPECT_EQ(Coins(player), 1000);
+    EXPECT_EQ(Result(kBuyItem, Params({player, "GI_01"}))["error"], "outofcredits");
+    EXPECT_EQ(Result(kBuyItem, Params({player, "GI_77"}))["error"], "no such item");
+    EXPECT_EQ(Coins(player), 1000);
+}
+
+} // namespace

@@ -1,0 +1,273 @@
+#include "store/purchases/TWInAppManager.h"
+
+#include "data/config/TWCoinPackageVO.h"
+#include "data/config/TWLocalCurrencyVO.h"
+#include "data/player/TWUserData.h"
+#include "engine/base/Clock.h"
+#include "engine/base/EngineDictionary.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSJSONParser.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "host/java/InAppHelper.h"
+#include "jni/InAppHelperJni.h"
+#include "server/DevServer.h"
+#include "server/PlayerRecord.h"
+#include "server/World.h"
+#include "store/purchases/TWInAppEvents.h"
+#include "store/purchases/TWSaleVO.h"
+#include "tests/support/GameCoreTest.h"
+#include "tests/support/Paths.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace tarnwick;
+using host::BillingStore;
+using testing::HasSubstr;
+
+constexpr const char* kPackId = "coin_pack_2";
+constexpr std::int64_t kPackCoins = 60000;
+constexpr const char* kValidate = "InappPurchaseV2.validate";
+
+/// The purchase notifications in the order they came, each with what it carried: "+" a pack, "=" data, "-" nothing.
+struct PurchaseTrace : virtual CallbackTarget {
+    PurchaseTrace() {
+        for (const char* name : {TWInAppEvents::PurchaseValidatingCompleted, TWInAppEvents::PurchaseValidatingFailed,
+                                 TWInAppEvents::PurchaseCancelled, TWInAppEvents::PurchaseRestoringFailed,
+                                 TWInAppEvents::NormalPurchaseSuccess, TWInAppEvents::SalePurchaseSuccess}) {
+            const std::string shortName = std::string(name).substr(std::string("TWInAppEvents::").size());
+            velisto::Observe(name, this, [this, shortName](EngineObject* object) {
+                const char* carried = dynamic_cast<TWCoinPackageVO*>(object)    ? "+"
+                                      : dynamic_cast<EngineDictionary*>(object) ? "="
+                                                                                : "-";
+                trace += (trace.empty() ? "" : " ") + shortName + carried;
+                if (auto* data = dynamic_cast<EngineDictionary*>(object)) lastData = data;
+            });
+        }
+    }
+
+    std::string trace;
+    Ref<EngineDictionary> lastData;
+};
+
+class TWInAppManagerTest : public test::GameCoreTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(Load());
+        // The store's answer to the query at loading has come.
+        Frames(5);
+        coinsBefore = Server().GetCoins(kPlayerKey);
+    }
+
+    static TWInAppManager& Manager() { return *TWInAppManager::GetInstance(); }
+    static TWCoinPackageVO* Pack() { return Manager().GetInAppVOWithOutPackName(kPackId); }
+    BillingStore& Store() { return *Host().Find<BillingStore>(); }
+
+    void Buy(BillingStore::Outcome outcome = BillingStore::Outcome::Succeed, const std::string& source = "") {
+        Store().SetNextOutcome(outcome);
+        Manager().BuyProduct(Pack(), source);
+    }
+
+    [[nodiscard]] bool RunUntilTraced(const std::string& trace) {
+        return RunUntil([&] { return notifications.trace == trace; });
+    }
+
+    std::int64_t ServerGain() { return Server().GetCoins(kPlayerKey) - coinsBefore; }
+
+    int MarketingCancels() {
+        int count = 0;
+        for (const auto& call : Java().CallsTo("LogCustomEvent")) count += call.Text(0) == "purchase_cancelled";
+        return count;
+    }
+
+    std::string LocalData() const { return test::ReadFile(Documents() / TWInAppManager::kLocalDataFile); }
+
+    PurchaseTrace notifications;
+    std::int64_t coinsBefore = 0;
+};
+
+TEST_F(TWInAppManagerTest, APackIsBookedOnceByTheServerThenFinishedInTheStoreAndTheRecordRefreshed) {
+    Buy();
+    EXPECT_EQ(Delegate().spinners, 1);
+    EXPECT_THAT(LocalData(), HasSubstr(R"("coin_pack_2":{"playerKey":"player1"})"));
+    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingCompleted+ NormalPurchaseSuccess-"));
+    EXPECT_EQ(ServerGain(), kPackCoins);
+    // The sales' own spinner stays until the record has come back.
+    EXPECT_TRUE(RunUntil([&] { return Delegate().spinners == 0; }));
+    EXPECT_EQ(Store().CountUnfinished(), 0);
+    ASSERT_EQ(Java().CallsTo("Finish").size(), 1u);
+    EXPECT_TRUE(Java().CallsTo("Finish").front().Bool(1)) << "a coin pack is consumed";
+    EXPECT_EQ(LocalData(), "{}");
+    // The app reads the pack and its booking after the record has come back with the coins.
+    ASSERT_EQ(Manager().getCurrentInAppVO(), Pack());
+    EXPECT_FALSE(tree::Bool(Pack()->getResultBundle(), "alreadyApplied"));
+    EXPECT_EQ(tree::Text(Pack()->getResultBundle(), "coins"), "60000");
+    EXPECT_TRUE(RunUntil([&] { return TWGame::GetUserData()->GetPrimaryCurrency() == Server().GetCoins(kPlayerKey); }));
+
+    const auto request = Server().GetRequests(kValidate).back();
+    EXPECT_THAT(request.body, HasSubstr(R"("productId":"com.sunnycove.casino.coin_pack_2")"));
+    EXPECT_THAT(request.body, HasSubstr(R"("adjustS2SEnabled")"));
+}
+
+TEST_F(TWInAppManagerTest, ASourceIsCutToThirtyTwoCharactersAndCancelsReachMarketingOnceADay) {
+    const std::pair<std::string, std::string> kSources[] = {
+        {"", "not_set"},
+        {"DailyBonusScreen", "DailyBonusScreen"},
+        {std::string(40, 'x'), std::string(32, 'x')},
+    };
+    for (const auto& [source, reported] : kSources) {
+        notifications.trace.clear();
+        Buy(BillingStore::Outcome::Cancel, source);
+        EXPECT_EQ(Pack()->purchaseInitiatedFrom, reported);
+        ASSERT_TRUE(RunUntilTraced("PurchaseCancelled+"));
+    }
+    EXPECT_EQ(MarketingCancels(), 1);
+    engine::Clock::Advance(std::chrono::hours(24));
+    notifications.trace.clear();
+    Buy(BillingStore::Outcome::Cancel);
+    ASSERT_TRUE(RunUntilTraced("PurchaseCancelled+"));
+    EXPECT_EQ(MarketingCancels(), 2);
+}
+
+TEST_F(TWInAppManagerTest, AValidationWhoseReplyIsLostIsSentAgainAndAnsweredAsAlreadyApplied) {
+    Server().AddFault(server::Fault::Lose, kValidate);
+    Buy();
+    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingFailed+"));
+    EXPECT_EQ(ServerGain(), kPackCoins);
+    EXPECT_EQ(Store().CountUnfinished(), 1) << "unfinished until the server has answered";
+    EXPECT_EQ(Delegate().spinners, 0);
+
+    Manager().ValidatePendingTransaction();
+    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingFailed+ PurchaseValidatingCompleted+ NormalPurchaseSuccess-"));
+    EXPECT_EQ(ServerGain(), kPackCoins);
+    EXPECT_TRUE(tree::Bool(Pack()->getResultBundle(), "alreadyApplied"));
+    EXPECT_EQ(Store().CountUnfinished(), 0);
+}
+
+TEST_F(TWInAppManagerTest, EveryWayAPurchaseFailsLeavesTheBalanceAndEndsWithTheNotificationItsCallerWaitsFor) {
+    struct Row {
+        const char* name;
+        BillingStore::Outcome outcome;
+        const char* source;
+        bool refusedByServer;
+        const char* trace;
+        bool packStaysCurrent;
+    };
+    const Row kRows[] = {
+        {"cancel", BillingStore::Outcome::Cancel, "", false, "PurchaseCancelled+", false},
+        {"store failure", BillingStore::Outcome::Fail, "", false, "PurchaseValidatingFailed+", true},
+        {"refused", BillingStore::Outcome::Succeed, "", true, "PurchaseValidatingFailed+", true},
+        {"pending, for the daily bonus", BillingStore::Outcome::Pending, "DailyBonusScreen", false,
+         "PurchaseValidatingFailed+", true},
+        {"pending", BillingStore::Outcome::Pending, "", false, "", true},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        notifications.trace.clear();
+        if (row.refusedByServer) Server().Answer(kValidate, R"({"status": "failed", "error": "not today"})");
+        const std::size_t alerts = Java().CallsTo("ShowAlert").size();
+        Buy(row.outcome, row.source);
+        Frames(30);
+        EXPECT_EQ(notifications.trace, row.trace);
+        EXPECT_EQ(ServerGain(), 0);
+        EXPECT_EQ(Delegate().spinners, 0);
+        EXPECT_EQ(Manager().getCurrentInAppVO() == Pack(), row.packStaysCurrent);
+        const bool pending = row.outcome == BillingStore::Outcome::Pending;
+        EXPECT_EQ(Java().CallsTo("ShowAlert").size() - alerts, pending ? 1u : 0u);
+        Server().ClearAnswer(kValidate);
+    }
+    // The refused purchase stays in the store, unfinished, but is not sent again in this run.
+    EXPECT_EQ(Store().CountUnfinished(), 1);
+    const int validations = Server().CountRequests(kValidate);
+    Manager().ValidatePendingTransaction();
+    Frames(30);
+    EXPECT_EQ(Server().CountRequests(kValidate), validations);
+}
+
+TEST_F(TWInAppManagerTest, AReceiptThatTheStoreDidNotSignBooksNothing) {
+    Java().Answer("Purchase", engine::java::Handler([this](const engine::java::Arguments& in) {
+                      const std::string productId = in.Text(0);
+                      Host().Post([productId] {
+                          const std::string receipt =
+                              R"({"orderId":"GPA.1","productId":")" + productId + R"(","purchaseToken":"t1"})";
+                          velisto::nativePurchase(0, productId, "t1", receipt, "0123456789abcdef0123456789abcdef");
+                      });
+                  }));
+    Manager().BuyProduct(Pack(), "");
+    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingFailed+"));
+    EXPECT_EQ(ServerGain(), 0);
+}
+
+TEST_F(TWInAppManagerTest, PricesAreTheStoresOnceItHasAnsweredAndDollarsForWhatItDoesNotSell) {
+    EXPECT_TRUE(Manager().getShowInLocalCurrency());
+    EXPECT_EQ(Pack()->GetDisplayPrice(), "4,99\xE2\x82\xAC") << "without the no-break space";
+    EXPECT_EQ(Pack()->GetCurrencyCode(), "EUR");
+    ASSERT_TRUE(Manager().getLocalVO());
+    EXPECT_EQ(Manager().getLocalVO()->code, "EUR");
+    EXPECT_FLOAT_EQ(Manager().getLocalVO()->saleFontScaleMultipier, 0.9f);
+
+    auto unsold = MakeRef<TWCoinPackageVO>();
+    unsold->id = "coin_pack_unsold";
+    unsold->price = 3.5f;
+    EXPECT_EQ(unsold->GetDisplayPrice(), "$3.5");
+}
+
+TEST_F(TWInAppManagerTest, ARestoreWithNothingOwnedSaysSo) {
+    Manager().RestorePurchases();
+    EXPECT_TRUE(RunUntilTraced("PurchaseRestoringFailed-"));
+}
+
+TEST_F(TWInAppManagerTest, ASalePackIsValidatedAsASaleAndItsRecordClosedOnFile) {
+    const std::string blob = R"({"analyticsName":"sale.big","packId":"offer_7","inappId":"coin_pack_2",)"
+                             R"("saleId":"s1","eventId":"e1","saleData":{"s1_e1":{"count":1,"offer_7":1}}})";
+    Manager().BuyProductWithSale(kPackId, "offer_7", "sale.big499", "SalePopup", "60000", blob, true);
+    EXPECT_EQ(Delegate().spinners, 1);
+    EXPECT_THAT(LocalData(), HasSubstr(R"("state":1)"));
+    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingCompleted+ SalePurchaseSuccess="));
+    EXPECT_EQ(tree::Text(notifications.lastData, "saleData"), blob);
+
+    const auto* sale = tree::Object<TWSaleVO>(Manager().getSaleVOs(), kPackId);
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(sale->state, TWSaleVO::kStateClosed);
+    EXPECT_THAT(LocalData(), HasSubstr(R"("state":0)"));
+    EXPECT_THAT(LocalData(), testing::Not(HasSubstr("playerKey")));
+    EXPECT_THAT(Server().GetRequests("InappPurchaseV2.validateSale").back().body, HasSubstr(R"("saleID":"offer_7")"));
+    Server().WithWorld([](server::World& world) {
+        EXPECT_EQ(server::PlayerRecord(world, kPlayerKey).Document("saleData")["s1_e1"]["count"].asInt(), 1);
+    });
+}
+
+TEST_F(TWInAppManagerTest, ASaleLeftOpenByAKillDoesNotMakeTheNextPurchaseOfItsPackASale) {
+    Store().SetNextOutcome(BillingStore::Outcome::Cancel);
+    Manager().BuyProductWithSale(kPackId, "offer_7", "sale.big499", "SalePopup", "60000", "{}", false);
+    ASSERT_EQ(tree::Object<TWSaleVO>(Manager().getSaleVOs(), kPackId)->state, TWSaleVO::kStateOpen);
+    ASSERT_TRUE(RunUntilTraced("PurchaseCancelled+"));
+    // As a kill between the store's sheet and its answer leaves it.
+    tree::Object<TWSaleVO>(Manager().getSaleVOs(), kPackId)->SetStatus(TWSaleVO::kStateOpen);
+    notifications.trace.clear();
+    Buy();
+    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingCompleted+ NormalPurchaseSuccess-"));
+    EXPECT_EQ(Server().CountRequests("InappPurchaseV2.validateSale"), 0);
+}
+
+/// A purchase that another player of the device left unfinished waits for that player.
+class TWInAppManagerOtherPlayerTest : public TWInAppManagerTest {
+protected:
+    void SetUp() override {
+        test::WriteFile(Documents() / TWInAppManager::kLocalDataFile, R"({"coin_pack_2":{"playerKey":"someone"}})");
+        Host().Find<BillingStore>()->SetNextOutcome(BillingStore::Outcome::Succeed);
+        TWInAppManagerTest::SetUp();
+    }
+};
+
+TEST_F(TWInAppManagerOtherPlayerTest, AnotherPlayersUnfinishedPurchaseWaitsForThatPlayer) {
+    Store().Purchase(TWInAppManager::GetInstance()->GetPackage(kPackId));
+    Frames(5);
+    Manager().ValidatePendingTransaction();
+    Frames(30);
+    EXPECT_EQ(Server().CountRequests(kValidate), 0);
+    EXPECT_EQ(Store().CountUnfinished(), 1);
+}
+
+} // namespace

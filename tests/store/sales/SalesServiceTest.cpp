@@ -1,0 +1,99 @@
+#include "foundation/VLSUserDefaults.h"
+#include "store/sales/LTEMEventVO.h"
+#include "store/sales/LTEventManager.h"
+#include "store/sales/LTInfoPopup.h"
+#include "store/sales/SCCLTEMFactory.h"
+#include "store/sales/TWSalesManager.h"
+#include "store/sales/TWSalesVO.h"
+#include "tests/store/sales/SalesTest.h"
+#include "tests/support/NotificationCounter.h"
+#include "ui/popups/TWPopupManager.h"
+
+using namespace tarnwick;
+
+namespace {
+
+/// The development server's own sales, events and packs, as the game fetches them.
+class SalesServiceTest : public test::SalesTest {
+protected:
+    SalesServiceTest() { Load(); }
+};
+
+TEST_F(SalesServiceTest, TheServedSaleArrivesWithTheChecksumOfItsPackAndIsReadyAfterLoading) {
+    ASSERT_TRUE(RunUntil([] {
+        const TWSalesVO* sale = Sales().GetTaggedSale("sale");
+        return sale && sale->isAssetReady;
+    }));
+    EXPECT_EQ(Sales().GetActiveSale(), Sales().GetTaggedSale("sale"));
+    EXPECT_NE(Sales().GetPurchaseCartSale("coin"), nullptr);
+    EXPECT_EQ(Server().CountRequests("/sales/SpringSale.zip"), 1);
+    EXPECT_THAT(Delegate().events, testing::Contains("SALE_ACTIVE"));
+    EXPECT_FALSE(Sales().GetTaggedSale("sale")->GetResourcePath().empty());
+}
+
+TEST_F(SalesServiceTest, TheServedInformationEventIsShownAndItsUsesAreCountedByTheServer) {
+    LTEventManager::GetInstance()->InitManager(MakeRef<sunnyCove::SCCLTEMFactory>().Get());
+    ASSERT_TRUE(RunUntil([] { return !LTEventManager::GetActiveEvents().empty(); }));
+    LTEMEventVO* event = LTEventManager::GetEventData("spring_info");
+    ASSERT_NE(event, nullptr);
+    EXPECT_TRUE(Exists("NewLtemResources/spring_info/SpringInfo_layout_iPhone5.json"));
+
+    event->UpdateUsedCount();
+    EXPECT_TRUE(RunUntil([event] { return event->usedCount == 1; }));
+    event->UpdateUsedCount();
+    EXPECT_TRUE(RunUntil([event] { return event->usedCount == 2; }));
+    event->UpdateStatus();
+    Frames(30);
+    EXPECT_EQ(event->usedCount, 2);
+}
+
+TEST_F(SalesServiceTest, TheInformationPopupMarksItsEventShownAtOnceAndItsDeepLinkLeadsToItsScreen) {
+    Delegate().screenNames.insert("slots_lobby");
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    LTEventManager::GetInstance()->InitManager(MakeRef<sunnyCove::SCCLTEMFactory>().Get());
+    ASSERT_TRUE(RunUntil([] { return !LTEventManager::GetActiveEvents().empty(); }));
+    velisto::VLSUserDefaults& defaults = *velisto::VLSUserDefaults::standardUserDefaults();
+    EXPECT_FALSE(defaults.getBool("INFOPOPUP_SHOWN_FOR_spring_info"));
+
+    TWPopupManager& popups = *TWPopupManager::GetInstance();
+    popups.AddPopup(MakeRef<sunnyCove::LTInfoPopup>(LTEventManager::GetEventData("spring_info")));
+    popups.AddPopup(MakeRef<TWPopupScreen>());
+    Frames(40);
+    EXPECT_TRUE(defaults.getBool("INFOPOPUP_SHOWN_FOR_spring_info"));
+    Tap("Play");
+    EXPECT_TRUE(RunUntilScreen("slots_lobby"));
+    EXPECT_EQ(popups.GetPopupQueueSize(), 0);
+}
+
+struct BuyingWidget : TWSalePurchaseDelegate {
+    void UpdateSalePurchaseStatus() override { ++updates; }
+    int updates = 0;
+};
+
+TEST_F(SalesServiceTest, ABoughtPackIsAppliedOnceThenTheSalesAreFetchedAgainAndTheSaleIsUsedUp) {
+    ASSERT_TRUE(RunUntil([] {
+        const TWSalesVO* sale = Sales().GetTaggedSale("sale");
+        return sale && sale->isAssetReady;
+    }));
+    BuyingWidget widget;
+    test::NotificationCounter refreshed(TWSalesManager::TWSalesManagerRefreshSalePopup);
+    const int fetches = Server().CountRequests("TimeEventData.getSalesV1");
+    Sales().Purchase(Sales().GetTaggedSale("sale"), 0, "main_lobby", &widget);
+    EXPECT_THAT(Delegate().events, testing::Contains("PURCHASE_INITIATED"));
+
+    // The store and the server answer; the sale waits for the fresh record before it tells the widget.
+    ASSERT_TRUE(RunUntil([&] { return widget.updates == 1; }));
+    Frames(30);
+    EXPECT_EQ(widget.updates, 1);
+    EXPECT_EQ(refreshed.count, 1);
+    EXPECT_EQ(Server().CountRequests("InappPurchaseV2.validateSale"), 1);
+    EXPECT_EQ(Server().CountRequests("TimeEventData.getSalesV1"), fetches + 1);
+    ASSERT_NE(Sales().getLastPurchased(), nullptr);
+    // One purchase of the sale event is its whole allowance.
+    TWSalesVO* sale = Sales().GetTaggedSale("sale");
+    EXPECT_TRUE(sale->PurchaseStatus(0, "tier1"));
+    EXPECT_TRUE(sale->PurchaseStatus(2, "tier1"));
+    EXPECT_FALSE(sale->CheckForAvailablity());
+}
+
+} // namespace
