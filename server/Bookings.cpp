@@ -55,6 +55,12 @@ Json::Value BookOncePerSignature(const RpcCall& call, std::size_t index, const s
     return BookOnce(call, "signature " + call.Signature(index), book);
 }
 
+Registry::Method OncePerSignature(std::size_t index, Registry::Method method) {
+    return [index, method = std::move(method)](const RpcCall& call) {
+        return BookOncePerSignature(call, index, [&] { return method(call); });
+    };
+}
+
 std::int64_t ReadAmount(const Json::Value& value, const std::string& what) {
     std::optional<std::int64_t> amount;
     if (value.isString()) amount = ParseWholeNumber(value.asString());

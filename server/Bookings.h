@@ -13,8 +13,11 @@ namespace server {
 /// by a call with other parameters is refused. The booking belongs to the call's transaction: a call that is refused
 /// books nothing, and its key stays free.
 Json::Value BookOnce(const RpcCall& call, const std::string& bookingKey, const std::function<Json::Value()>& book);
-/// Books once for each signature of the signed parameter: a new save always carries a new time or a new payload.
+/// Books once for each signature of the signed parameter, which covers the payload and the second it was signed in: the
+/// same payload signed twice within one second is one booking.
 Json::Value BookOncePerSignature(const RpcCall& call, std::size_t index, const std::function<Json::Value()>& book);
+/// The method, booking once for each signature of its parameter at `index`.
+Registry::Method OncePerSignature(std::size_t index, Registry::Method method);
 
 /// A whole number of coins, points or items, as a JSON integer or as the text of one ("-250"), or else a refusal that
 /// names `what`. Fractions, exponents, leading zeros or signs other than one "-", and figures beyond 64 bits are

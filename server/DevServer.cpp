@@ -3,7 +3,7 @@
 #include "server/Dispatcher.h"
 #include "server/Envelope.h"
 #include "server/Listener.h"
-#include "server/Tunnel.h"
+#include "server/Relay.h"
 
 #include <cstdlib>
 
@@ -11,9 +11,9 @@ namespace server {
 
 struct DevServer::Parts {
     explicit Parts(const Options& options)
-        : dispatcher(options), listener(options.certificates, options.port,
+        : dispatcher(options), listener(options.certificates, options.port, options.idleTimeout,
                                         [this](Request request) { return dispatcher.Handle(std::move(request)); }),
-          tunnel(listener.GetPort()) {}
+          tunnel(Relay::Kind::Proxy, 0, listener.GetServerPort(), options.idleTimeout) {}
 
     /// Runs the action with the dispatcher to itself.
     template <class Action>
@@ -28,7 +28,7 @@ struct DevServer::Parts {
 
     Dispatcher dispatcher;
     Listener listener;
-    Tunnel tunnel;
+    Relay tunnel;
 };
 
 DevServer::DevServer(const Options& options) : parts(std::make_unique<Parts>(options)) {

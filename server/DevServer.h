@@ -34,6 +34,9 @@ struct Options {
     std::filesystem::path certificates;
     /// Of the HTTPS listener; 0 picks a free one.
     int port = 0;
+    /// How long a connection to the HTTPS port or the proxy may stay silent, before its first request, until it is
+    /// closed.
+    std::chrono::milliseconds idleTimeout{10'000};
     /// Points this process's `https_proxy` at the server, so that libcurl reaches it under every host name. Start the
     /// server before any thread that reads the environment.
     bool routeClients = true;

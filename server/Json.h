@@ -10,7 +10,8 @@
 
 namespace server {
 
-/// Strict: nothing but white space may follow the value.
+/// Strict: the text must be one JSON value as the standard writes it, with nothing but white space around it. A number
+/// beyond the range of a double, such as 1e400, is refused too.
 std::optional<Json::Value> ParseJson(const std::string& text);
 /// Throws `std::runtime_error`, naming the file, when it is missing or malformed.
 Json::Value ReadJsonFile(const std::filesystem::path& path);

@@ -1,5 +1,7 @@
 #include "server/Listener.h"
 
+#include "server/Relay.h"
+
 #include <httplib.h>
 #include <openssl/ssl.h>
 
@@ -11,7 +13,7 @@ namespace server {
 namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
-/// Enough to keep answering while some replies are held back.
+/// Enough to keep answering while some replies are held back. Only connections that have said something reach them.
 constexpr std::size_t kThreadCount = 16;
 constexpr std::size_t kLargestBody = 16 << 20;
 constexpr char kNoContentType[] = "none";
@@ -93,7 +95,8 @@ std::thread AcceptOnThread(httplib::Server& server, const std::string& name) {
     return acceptor;
 }
 
-Listener::Listener(const std::filesystem::path& certificates, int wantedPort, const Handler& handler)
+Listener::Listener(const std::filesystem::path& certificates, int wantedPort, std::chrono::milliseconds idleTimeout,
+                   const Handler& handler)
     : https(std::make_unique<httplib::SSLServer>((certificates / "server.pem").c_str(),
                                                  (certificates / "server.key").c_str())) {
     if (!https->is_valid()) throw std::runtime_error("no server certificate in " + certificates.string());
@@ -111,11 +114,11 @@ Listener::Listener(const std::filesystem::path& certificates, int wantedPort, co
     });
     Route(*https, handler);
 
-    port = wantedPort == 0 ? https->bind_to_any_port(kLoopback) : wantedPort;
-    if (port < 0 || (wantedPort != 0 && !https->bind_to_port(kLoopback, port))) {
-        throw std::runtime_error("cannot listen on port " + std::to_string(wantedPort));
-    }
-    acceptor = AcceptOnThread(*https, "the server on port " + std::to_string(port));
+    serverPort = https->bind_to_any_port(kLoopback);
+    if (serverPort < 0) throw std::runtime_error("cannot listen on a loopback port");
+    // Before the accepting thread, which a busy public port would leave running.
+    front = std::make_unique<Relay>(Relay::Kind::Plain, wantedPort, serverPort, idleTimeout);
+    acceptor = AcceptOnThread(*https, "the server on port " + std::to_string(serverPort));
 }
 
 Listener::Handshakes Listener::CountHandshakes() const {
@@ -124,8 +127,11 @@ Listener::Handshakes Listener::CountHandshakes() const {
 }
 
 Listener::~Listener() {
+    front.reset();
     https->stop();
     acceptor.join();
 }
+
+int Listener::GetPort() const { return front->GetPort(); }
 
 } // namespace server

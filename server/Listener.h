@@ -2,6 +2,7 @@
 
 #include "server/Request.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,17 +22,25 @@ namespace server {
 /// when the loop gives up at once. `name` goes into the messages.
 std::thread AcceptOnThread(httplib::Server& server, const std::string& name);
 
-/// HTTPS on a loopback port, with byte ranges and compression. The handler runs on several threads at once.
+class Relay;
+
+/// HTTPS on a loopback port, with byte ranges and compression. The handler runs on a bounded number of threads at once.
+///
+/// The HTTPS server itself listens on a port of its own, behind a relay on the public port that passes a connection
+/// on only once it has said something: idle callers wait there, on one thread, and never hold the server's threads.
 class Listener {
 public:
     /// Nothing drops the connection.
     using Handler = std::function<std::optional<Reply>(Request)>;
 
     /// Port 0 picks a free one. Throws `std::runtime_error` when it cannot listen.
-    Listener(const std::filesystem::path& certificates, int wantedPort, const Handler& handler);
+    Listener(const std::filesystem::path& certificates, int wantedPort, std::chrono::milliseconds idleTimeout,
+             const Handler& handler);
     ~Listener();
 
-    int GetPort() const { return port; }
+    int GetPort() const;
+    /// Where the HTTPS server listens, for the proxy, which already keeps idle callers apart.
+    int GetServerPort() const { return serverPort; }
 
     /// The TLS handshakes completed: in full, and those that resumed an earlier session.
     struct Handshakes {
@@ -42,8 +51,9 @@ public:
 
 private:
     std::unique_ptr<httplib::SSLServer> https;
-    int port = 0;
+    int serverPort = 0;
     std::thread acceptor;
+    std::unique_ptr<Relay> front;
 };
 
 } // namespace server

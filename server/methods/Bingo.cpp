@@ -1,5 +1,6 @@
 // The bingo rooms' saves: the rewards of a round and of the bonus spin wheel, booked into the player's record.
 
+#include "server/Bookings.h"
 #include "server/PlayerRecord.h"
 
 #include <algorithm>
@@ -36,12 +37,17 @@ void KeepLevel(PlayerRecord& player, const Json::Value& record) {
     if (record.isMember("levelXPOffset")) player.SetNumber("levelXPOffset", ToInt64(record["levelXPOffset"]));
 }
 
+/// A figure of the record that may be left out, which then counts as 0.
+std::int64_t Offset(const Json::Value& record, const char* name) {
+    return record.isMember(name) ? ReadAmount(record[name], name) : 0;
+}
+
 Json::Value SaveBingoRewards(const RpcCall& call) {
     const Json::Value& rewards = call.Signed(1);
     if (!rewards.isObject()) throw Refusal("the rewards are not an object");
-    const std::int64_t coins = ToInt64(rewards["coinsOffset"]);
-    const std::int64_t energy = ToInt64(rewards["energyOffset"]);
-    const std::int64_t xp = ToInt64(rewards["XpOffset"]);
+    const std::int64_t coins = Offset(rewards, "coinsOffset");
+    const std::int64_t energy = Offset(rewards, "energyOffset");
+    const std::int64_t xp = Offset(rewards, "XpOffset");
     if (coins < 0 || energy < 0 || xp < 0) throw Refusal("a reward cannot take anything away");
     PlayerRecord player(call);
     player.Add("coins", coins);
@@ -58,14 +64,15 @@ Json::Value SaveSpinWheelRewards(const RpcCall& call) {
     const Json::Value& record = call.Signed(1);
     if (!record.isObject()) throw Refusal("the rewards are not an object");
     PlayerRecord player(call);
-    const std::int64_t coins = ToInt64(record["coinsOffset"]);
+    const std::int64_t coins = Offset(record, "coinsOffset");
+    const std::int64_t energy = Offset(record, "energyOffset");
+    const std::int64_t xp = Offset(record, "xpOffset");
     const std::int64_t initialPaidCoins = player.Number("paidCoins");
-    if (player.Number("coins") + coins < 0) throw Refusal("not enough coins for the spin");
     player.Add("coins", coins);
     // A paid spin spends the bought coins first.
     if (coins < 0) player.SetNumber("paidCoins", std::max<std::int64_t>(0, initialPaidCoins + coins));
-    player.Add("energy", ToInt64(record["energyOffset"]));
-    player.Add("xp", std::max<std::int64_t>(0, ToInt64(record["xpOffset"])));
+    player.Add("energy", energy);
+    player.Add("xp", std::max<std::int64_t>(0, xp));
     AddPowerUps(player, record["powerupsOffset"]);
     KeepLevel(player, record);
     player.Save();
@@ -73,16 +80,16 @@ Json::Value SaveSpinWheelRewards(const RpcCall& call) {
         {{"status", "success"},
          {"coinsOffset", coins},
          {"initialPaidCoins", initialPaidCoins},
-         {"energyOffset", ToInt64(record["energyOffset"])},
+         {"energyOffset", energy},
          {"PowerupsOffset", record["powerupsOffset"].isObject() ? record["powerupsOffset"] : MakeObject()},
-         {"xpOffset", ToInt64(record["xpOffset"])}});
+         {"xpOffset", xp}});
 }
 
 } // namespace
 
 void RegisterBingo(Registry& registry) {
-    registry.AddMethod("User.saveBingoRewardsV1", SaveBingoRewards);
-    registry.AddMethod("User.saveSpinWheelRewards", SaveSpinWheelRewards);
+    registry.AddMethod("User.saveBingoRewardsV1", OncePerSignature(1, SaveBingoRewards));
+    registry.AddMethod("User.saveSpinWheelRewards", OncePerSignature(1, SaveSpinWheelRewards));
 }
 
 } // namespace server

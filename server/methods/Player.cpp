@@ -28,28 +28,43 @@ Json::Value GetData(const RpcCall& call) {
 }
 
 /// Echoes only what was sent: the coins in this reply would make the client count a delta in flight twice.
+///
+/// A full save carries no signature. It sets the balances of a new record, whose first save brings the client's
+/// starting figures; afterwards balances move only by the server's own bookings and the signed deltas, and a full
+/// save's figure for one is kept out of the record and out of the echo, so that the client's baseline keeps the
+/// server's figure and any difference of its own goes out in its next delta.
 Json::Value SetData(const RpcCall& call) {
     PlayerRecord player(call);
-    const Json::Value saved = SavedAttributes(call.Param(1));
-    for (const std::string& name : saved.getMemberNames()) player.SetAttribute(name, saved[name]["Value"]);
+    const bool isFirstSave = player.Text("blobVersion").empty();
+    Json::Value saved = SavedAttributes(call.Param(1));
+    for (const std::string& name : saved.getMemberNames()) {
+        const Json::Value& typed = saved[name]["Value"];
+        if (kBalances.contains(name) && !isFirstSave) {
+            if (typed["N"] != player.Text(name)) {
+                call.world.Log("a full save of " + player.Key() + " left " + name + " at " + player.Text(name) +
+                               ", not " + WriteJson(typed));
+            }
+            saved.removeMember(name);
+            continue;
+        }
+        if (kBalances.contains(name)) ReadCount(typed["N"], name);
+        player.SetAttribute(name, typed);
+    }
     player.Save();
     return Accepted(saved);
 }
 
 Json::Value ApplyDelta(const RpcCall& call) {
-    return BookOncePerSignature(call, 1, [&] {
-        PlayerRecord player(call);
-        const Json::Value delta = SavedAttributes(call.Signed(1));
-        for (const std::string& name : delta.getMemberNames()) {
-            const Json::Value& typed = delta[name]["Value"];
-            kBalances.contains(name) ? player.Add(name, ReadAmount(typed["N"], name))
-                                     : player.SetAttribute(name, typed);
-        }
-        player.Save();
-        Json::Value reply = delta;
-        reply["status"] = "success";
-        return reply;
-    });
+    PlayerRecord player(call);
+    const Json::Value delta = SavedAttributes(call.Signed(1));
+    for (const std::string& name : delta.getMemberNames()) {
+        const Json::Value& typed = delta[name]["Value"];
+        kBalances.contains(name) ? player.Add(name, ReadAmount(typed["N"], name)) : player.SetAttribute(name, typed);
+    }
+    player.Save();
+    Json::Value reply = delta;
+    reply["status"] = "success";
+    return reply;
 }
 
 Json::Value PayReimbursement(const RpcCall& call) {
@@ -82,7 +97,7 @@ Json::Value PointsReply(const Json::Value& added, std::int64_t total) {
 
 Json::Value AddRewardPoints(const RpcCall& call) {
     PlayerRecord player(call);
-    player.Add(kRewardPoints, call.Int64(1));
+    player.Add(kRewardPoints, ReadAmount(call.Param(1), "reward points"));
     player.Save();
     return PointsReply(call.Param(1), player.Number(kRewardPoints));
 }
@@ -115,12 +130,12 @@ Json::Value SubscribeEmail(const RpcCall& call) {
 void RegisterPlayer(Registry& registry) {
     registry.AddMethod("User.getData", GetData);
     registry.AddMethod("User.setData", SetData);
-    registry.AddMethod("User.setOffsetDataWithHashing", ApplyDelta);
+    registry.AddMethod("User.setOffsetDataWithHashing", OncePerSignature(1, ApplyDelta));
     registry.AddMethod("User.getServerTime", [](const RpcCall& call) {
         return Accepted(MakeObject({{"time", call.world.Now()}}));
     });
     registry.AddMethod("User.addReimbursement", PayReimbursement);
-    registry.AddMethod("User.sinkPowerups", SinkPowerUps);
+    registry.AddMethod("User.sinkPowerups", OncePerSignature(1, SinkPowerUps));
     registry.AddMethod("User.setRewardPoints", AddRewardPoints);
     registry.AddMethod("User.unsetRewardPoints", ResetRewardPoints);
     registry.AddMethod("User.getRewardPoints",

@@ -1,7 +1,9 @@
 // The rewards that the server holds for a player, under the record's "rewardList" by key id. They reach the client with
-// the record, and leave it when the client claims or deletes them. This server hands out none by itself: tests and
-// players' records bring them.
+// the record, and leave it when the client claims or deletes them. Tests and players' records bring them, but for the
+// prizes of the leaderboards and tournaments (`Contests.h`), which this server pays once when they are claimed.
 
+#include "server/Bookings.h"
+#include "server/Contests.h"
 #include "server/PlayerRecord.h"
 
 namespace server {
@@ -21,9 +23,13 @@ bool TakeReward(const RpcCall& call) {
     return true;
 }
 
+/// A repeated claim, such as the retry after a lost reply, is answered as the first was.
 Json::Value ClaimReward(const RpcCall& call) {
-    if (!TakeReward(call)) throw Refusal("no such reward");
-    return Accepted();
+    return BookOnce(call, "reward " + call.Text(0) + " " + call.Text(3), [&] {
+        if (ClaimPrize(call.world, call.Text(0), call.Text(3))) return Accepted();
+        if (!TakeReward(call)) throw Refusal("no such reward");
+        return Accepted();
+    });
 }
 
 Json::Value DeleteReward(const RpcCall& call) {

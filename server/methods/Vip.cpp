@@ -1,5 +1,6 @@
 // The VIP club. Points are booked from the player's tier row, and the tier is the highest that the points reach.
 
+#include "server/Bookings.h"
 #include "server/Registry.h"
 
 namespace server {
@@ -38,7 +39,7 @@ void CopyTierToRecord(World& world, const std::string& playerKey, const Json::Va
 
 Json::Value AddPoints(const RpcCall& call, const Json::Value& statusPoints, const Json::Value& rewardPoints,
                       const char* countKey) {
-    const std::int64_t count = ToInt64(call.Signed(1)[countKey]["Value"]["N"]);
+    const std::int64_t count = ReadAmount(call.Signed(1)[countKey]["Value"]["N"], countKey);
     if (count < 1 || count > kLargestCount) throw Refusal("count out of range");
 
     const std::string playerKey = call.Text(0);
@@ -61,15 +62,17 @@ void RegisterVip(Registry& registry) {
     registry.AddMethod("Vip.getStatus", [](const RpcCall& call) {
         return MakeObject({{"data", StatusOf(call.world, call.Text(0))}});
     });
-    registry.AddMethod("User.setVIPLevelUpStatusPoints", [](const RpcCall& call) {
-        const Json::Value tier = CallersTierRow(call);
-        return AddPoints(call, tier["statusPointsForLevelUp"], tier["rewardPointsForLevelUp"], "levelJump");
-    });
-    registry.AddMethod("User.setVIPCustomStatusPoints", [](const RpcCall& call) {
-        const Json::Value tier = CallersTierRow(call);
-        const std::string event = call.Signed(1)["event"]["Value"]["S"].asString();
-        return AddPoints(call, tier["extraStatusPointAwards"][event], tier["extraRewardPointAwards"][event], "count");
-    });
+    registry.AddMethod("User.setVIPLevelUpStatusPoints", OncePerSignature(1, [](const RpcCall& call) {
+                           const Json::Value tier = CallersTierRow(call);
+                           return AddPoints(call, tier["statusPointsForLevelUp"], tier["rewardPointsForLevelUp"],
+                                            "levelJump");
+                       }));
+    registry.AddMethod("User.setVIPCustomStatusPoints", OncePerSignature(1, [](const RpcCall& call) {
+                           const Json::Value tier = CallersTierRow(call);
+                           const std::string event = call.Signed(1)["event"]["Value"]["S"].asString();
+                           return AddPoints(call, tier["extraStatusPointAwards"][event],
+                                            tier["extraRewardPointAwards"][event], "count");
+                       }));
 }
 
 } // namespace server

@@ -53,16 +53,17 @@ TEST_F(WLGameDelegateWeeklyRewardTest, APrizeBelowThePodiumCreditsOnceHoweverItC
     }
 }
 
-TEST_F(WLGameDelegateWeeklyRewardTest, APodiumPrizeWithoutItsCelebrationShowsAndCreditsNothing) {
-    // The podium is celebrated by an animation that the game cannot play yet; the prize waits for it.
-    const std::int64_t start = Coins();
+TEST_F(WLGameDelegateWeeklyRewardTest, APodiumPrizeIsCelebratedAndShownButNotSavedAsTheClaimPaysIt) {
     for (const char* name : {"LeaderboardWeeklyReward", "DueloraReward"}) {
         SCOPED_TRACE(name);
+        const std::int64_t start = Coins();
+        const std::int64_t unsaved = CoinsToSave();
         Game().LoadPopup(name, false, false, Tree(R"({"rank": 2, "coins": 2500})"));
-        Game().LoadPopup(name, false, false, Tree("{}"));
-        Frames(kCloseFrame);
-        EXPECT_TRUE(TWPopupManager::GetInstance()->PollIdleStatus());
-        EXPECT_EQ(Coins(), start);
+        Play("wait popup LeaderboardRewardScreen");
+        EXPECT_EQ(Coins(), start + 2500);
+        EXPECT_EQ(CoinsToSave(), unsaved) << "the server pays the prize when it is claimed";
+        // The celebration ends by itself, and takes back the back key only then.
+        ASSERT_TRUE(RunUntil([] { return TWPopupManager::GetInstance()->PollIdleStatus(); }));
     }
 }
 

@@ -207,4 +207,49 @@ TEST_F(CoinBooking, TheHourlyBonusPaysTheServersFigureForTheLevelAndTier) {
     EXPECT_EQ(collect("abc"), Json::Value()) << "the claim's digest is right, but it is no number";
 }
 
+TEST_F(CoinBooking, EveryCoinChangingCallBooksOnceHoweverOftenItComes) {
+    running->WithWorld([&](World& world) {
+        PlayerRecord record(world, player);
+        record.SetDocument("rewardList", MakeObject({{"gift-7", MakeObject({{"coins", 5}})}}));
+        record.Save();
+    });
+    const std::string secondSigned = Sign(MakeObject({{"coinsOffset", "250"}, {"roomId", "r1"}}));
+    const std::pair<const char*, Json::Value> kCalls[] = {
+        {"User.saveBingoRewardsV1", Params({player, Sign(MakeObject({{"coinsOffset", 100}, {"roomId", "r1"}}))})},
+        {"User.saveSpinWheelRewards", Params({player, secondSigned})},
+        {"RewardsManager.claimReward", Params({player, {}, {}, "gift-7"})},
+    };
+    std::int64_t expected = 0;
+    for (const auto& [method, params] : kCalls) {
+        const Json::Value first = Call(method, params);
+        ASSERT_FALSE(first.isMember("error")) << method;
+        EXPECT_EQ(Call(method, params), first) << method;
+        EXPECT_EQ(Call(method, params), first) << method;
+        expected = Coins(player);
+    }
+    EXPECT_EQ(expected, 100 + 250);
+    EXPECT_EQ(Call("RewardsManager.claimReward", Params({NewPlayer(), {}, {}, "gift-7"}))["error"]["code"], -32000)
+        << "another player's reward";
+}
+
+TEST_F(CoinBooking, AFullSaveSetsBalancesOnlyOnANewRecord) {
+    const auto fullSave = [&](std::initializer_list<std::pair<const char*, Json::Value>> attributes) {
+        Json::Value save = MakeObject({{"sessionId", "s1"}});
+        for (const auto& [name, typed] : attributes) save[name]["Value"] = typed;
+        return Result("User.setData", Params({player, save}));
+    };
+    const Json::Value coins = MakeObject({{"N", "700"}});
+    const Json::Value version = MakeObject({{"N", "10"}});
+    EXPECT_EQ(fullSave({{"coins", MakeObject({{"N", "-5"}})}, {"blobVersion", version}}), Json::Value());
+    EXPECT_EQ(fullSave({{"coins", coins}, {"blobVersion", version}})["data"]["coins"]["Value"], coins);
+    EXPECT_EQ(Coins(player), 700);
+
+    const Json::Value later =
+        fullSave({{"coins", MakeObject({{"N", "5000000"}})}, {"firstName", MakeObject({{"S", "Ann"}})}});
+    EXPECT_FALSE(later["data"].isMember("coins")) << "the client keeps the server's figure as its baseline";
+    EXPECT_EQ(later["data"]["firstName"]["Value"]["S"], "Ann");
+    EXPECT_EQ(Coins(player), 700);
+    EXPECT_THAT(Log(), Contains(HasSubstr("left coins at 700")));
+}
+
 } // namespace

@@ -67,7 +67,7 @@ void ShowPurchaseSuccessPopup(const PurchaseShown& shown) {
     TWPopupManager::GetInstance()->AddPopup(popup.Get(), true);
 }
 
-void ShowSubscriptionCollect(TWSalesVO* subscription) {
+void ShowSubscriptionCollect(SubscriptionSaleVO* subscription) {
     TWPopupManager::GetInstance()->AddPopup(SubscriptionSaleCollect::Create(subscription).Get(), false);
 }
 
@@ -180,7 +180,8 @@ void ShowPackPurchased(const EngineDictionary* reply, PurchaseShown shown, const
     if (!shown.subscriptionPack) return;
     SubscriptionSaleManager& subscriptions = *SubscriptionSaleManager::GetInstance();
     subscriptions.SetActiveSubscriptionPacksFromData(tree::Object<EngineObject>(reply, "subscriptionArray"));
-    if (TWSalesVO* subscription = subscriptions.getSaleVOFromPackName(packName)) ShowSubscriptionCollect(subscription);
+    if (SubscriptionSaleVO* subscription = subscriptions.getSaleVOFromPackName(packName))
+        ShowSubscriptionCollect(subscription);
 }
 
 /// The double-or-nothing game of video poker carries on with what the player bought.

@@ -93,7 +93,10 @@ velisto::VLSDrawable* GParlorWidgetView::CreateEntry(const velisto::LayoutEntry&
         touchRect = {{entry.x - entry.w / 4, entry.y - entry.h / 4}, {entry.w / 2, entry.h / 2}};
         return nullptr;
     }
-    if (entry.Is("Label", "MegaText")) return megaLabel = AddLabel(entry);
+    if (entry.Is("Label", "MegaText")) {
+        shownMegaAmount = -1;
+        return megaLabel = AddLabel(entry);
+    }
     if (entry.Is("Label", "LockText")) {
         lockLabel = AddLabel(entry, std::to_string(unlockLevel));
         lockLabelX = entry.x;
@@ -149,7 +152,12 @@ void GParlorWidgetView::OnViewUpdate() {
     if (megaLabel) {
         goldparlor::GoldParlorManager* lounge = goldparlor::GoldParlorManager::sharedManager();
         lounge->UpdateJackpotData();
-        megaLabel->SetText(velisto::VLSUtils::FormatNumberWithComma(lounge->GetCurrentMegaPotAmount()));
+        // The pot often stands still between frames: format it only when it moves, so a frame allocates nothing.
+        const std::int64_t amount = lounge->GetCurrentMegaPotAmount();
+        if (amount != shownMegaAmount) {
+            shownMegaAmount = amount;
+            megaLabel->SetText(velisto::VLSUtils::FormatNumberWithComma(amount));
+        }
     }
     if (frameCounter < 0) return;
     ++frameCounter;

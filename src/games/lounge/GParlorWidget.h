@@ -77,6 +77,8 @@ private:
     int shakeDirection = -1;
     bool megaShown = false;
     int frameCounter = -1;
+    /// The pot amount the label shows; none yet at first.
+    std::int64_t shownMegaAmount = -1;
     bool tapsEnabled = true;
     bool touchStartedInside = false;
     bool customLook = false;

@@ -53,7 +53,7 @@ bool CreateNativeLabel(const velisto::LayoutBuilder& fonts, const NativeRect& re
                        const std::string& viewId, const NativeLabelStyle& style) {
     const velisto::CustomFontVO* font = fonts.GetCustomFontVOFromConfig(itemId);
     if (!font) return false;
-    const velisto::CustomFontVO* small = fonts.GetCustomFontVOFromConfig(itemId + ":Small");
+    const velisto::CustomFontVO* small = fonts.FindCustomFontVO(itemId + ":Small");
     const float factor = NativeScaleFactor();
     bool singleLine = style.singleLine < 0 ? font->singleLine : style.singleLine != 0;
     if (small && style.smallMakesSingleLine) singleLine = true;

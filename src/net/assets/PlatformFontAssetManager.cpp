@@ -35,9 +35,13 @@ void PlatformFontAssetManager::PurgeData() {
     fontsById = nullptr;
 }
 
-CustomFontVO* PlatformFontAssetManager::GetCustomFontVOFromConfig(const std::string& labelName) const {
+CustomFontVO* PlatformFontAssetManager::FindCustomFontVO(const std::string& labelName) const {
     const std::string fontId = tree::Text(fontIdsByLabel, labelName);
-    if (!fontId.empty()) return tree::Object<CustomFontVO>(fontsById, fontId);
+    return fontId.empty() ? nullptr : tree::Object<CustomFontVO>(fontsById, fontId);
+}
+
+CustomFontVO* PlatformFontAssetManager::GetCustomFontVOFromConfig(const std::string& labelName) const {
+    if (!tree::Text(fontIdsByLabel, labelName).empty()) return FindCustomFontVO(labelName);
 
     engine::Log("Missing font of the label %s in %s", labelName.c_str(), fontConfigFile.c_str());
     return nullptr;

@@ -16,8 +16,10 @@ public:
     bool ValidateLoadedData() const;
     void PurgeData();
 
-    /// Null when the label name has no font.
+    /// Null when the label name has no font, which is reported.
     CustomFontVO* GetCustomFontVOFromConfig(const std::string& labelName) const;
+    /// The same for a font that the configuration may leave out, which is not reported.
+    CustomFontVO* FindCustomFontVO(const std::string& labelName) const;
     /// Empty when the label name has no font.
     std::string GetFontNameForLabelName(const std::string& labelName) const;
 

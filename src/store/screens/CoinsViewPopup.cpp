@@ -1,13 +1,207 @@
 #include "store/screens/CoinsViewPopup.h"
 
-#include "foundation/NotBuiltYet.h"
-#include "ui/popups/TWPopupScreen.h"
+#include "casino/CasinoAccess.h"
+#include "core/TWPlatformSDKManager.h"
+#include "data/config/TWCoinPackageVO.h"
+#include "data/config/VIPGameDataVO.h"
+#include "display/text/TWBMFontLabel.h"
+#include "features/vip/TWVIPManager.h"
+#include "features/vip/VIPPopups.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSString.h"
+#include "foundation/VLSUtils.h"
+#include "services/ads/TWPlatformEventManager.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+#include "store/purchases/TWInAppEvents.h"
+#include "store/purchases/TWInAppManager.h"
+#include "store/sales/TWSalesManager.h"
+#include "store/sales/TWSalesVO.h"
+#include "ui/popups/TWPopupManager.h"
+
+#include <cstdio>
+
+using namespace tarnwick;
+using whitelabel::Casino;
+using whitelabel::GameDelegate;
 
 namespace sunnyCove {
+namespace {
 
-Ref<tarnwick::TWPopupScreen> CoinsViewPopup::Create(tarnwick::TWSalesVO* /*sale*/, bool /*isPopup*/) {
-    NOT_BUILT_YET("CoinsViewPopup::Create");
-    return nullptr;
+constexpr const char* kFrameLayout = "PurchaseCartPopup";
+constexpr const char* kStoreLayout = "CoinsViewPopup";
+constexpr const char* kAmountFont = "SourceSansBlackPink_100";
+constexpr const char* kPriceFont = "SourceSansBoldPurple_60";
+constexpr const char* kVipFont = "SourceSansRegPink_100";
+
+std::string Numbered(const char* stem, int row) { return std::string(stem) + std::to_string(row); }
+
+} // namespace
+
+// The frame.
+
+PurchaseCartBase::~PurchaseCartBase() {
+    if (observing) velisto::StopObserving(TWSalesManager::TWSalesManagerRefreshSalePopup, this);
+}
+
+void PurchaseCartBase::setSaleVO(TWSalesVO* sale) {
+    if (sale != saleVO.Get()) saleVO = sale;
+}
+
+std::string PurchaseCartBase::LayoutFor(const std::string& group) const {
+    const std::string path = saleVO ? saleVO->GetResourcePathForFileGroup(group) : std::string();
+    return path.empty() ? group : path;
+}
+
+void PurchaseCartBase::LoadContent() {
+    TWPlatformEventManager::GetInstance()->TriggerEvent("PopupOpen", "PurchaseCart", false, false, false);
+    TWVIPManager* vip = TWVIPManager::GetInstance();
+    vipTier = vip->GetCurrentVIPTier();
+    const VIPGameDataVO* record = vip->GetTier(vipTier);
+    // A tier that has no record gives no extra.
+    vipCoinPercent = record ? static_cast<int>(record->additionalCoinsOnPurchase * 100.0f) : 0;
+    SCCPopupScreen::LoadContent();
+    LoadLayout(LayoutFor(kFrameLayout), 1);
+    ArrangeLayoutObjects();
+    velisto::Observe(TWSalesManager::TWSalesManagerRefreshSalePopup, this, &PurchaseCartBase::RefreshRequested);
+    observing = true;
+}
+
+void PurchaseCartBase::ArrangeLayoutObjects() {
+    if (TWButton* close = BindSmallButton("CloseBtn", {this, &PurchaseCartBase::HandleBackButton})) {
+        closeButton = close;
+    }
+    if (auto* hostess = GetLayoutObjectByName("Hostess")) hostess->SetScaleFromCenter(0.85f);
+}
+
+void PurchaseCartBase::UnloadContent() {
+    if (observing) velisto::StopObserving(TWSalesManager::TWSalesManagerRefreshSalePopup, this);
+    observing = false;
+    SCCPopupScreen::UnloadContent();
+}
+
+void PurchaseCartBase::HandleBackButton() {
+    TWPlatformSDKManager::GetInstance()->LogCustomEvent("purchase_cart_close");
+    TWPopupScreen::HandleBackButton();
+    // Reported even when the key was ignored, so that the cart's close is always counted.
+    TarnwickAnalyticsManager::GetInstance()->TrackGUI(
+        TarnwickAnalyticsManager::purchase_cart, TarnwickAnalyticsManager::close,
+        "open_from_" + GameDelegate().getActiveScreenName(), std::to_string(Casino().GetPrimaryCurrency()),
+        std::to_string(Casino().GetXP()), "", TrackingTarget::All, saleVO ? saleVO->saleId : std::string(), "");
+    TWSalesManager::GetInstance()->OnPurchaseCartClosed();
+}
+
+std::string PurchaseCartBase::FormatNumberWithSuffix(long long value, long long threshold) {
+    if (value < threshold) return velisto::VLSUtils::FormatNumberWithComma(value);
+    static constexpr struct {
+        char letter;
+        long long unit;
+    } kSuffixes[] = {
+        {'Q', 1000000000000000LL}, {'T', 1000000000000LL}, {'B', 1000000000LL}, {'M', 1000000LL}, {'K', 1000LL}};
+    for (const auto& suffix : kSuffixes) {
+        if (suffix.unit > value) continue;
+        const long long whole = value / suffix.unit;
+        const long long rest = value % suffix.unit;
+        int decimals = 2;
+        if (rest == 0 || whole >= 100) {
+            decimals = 0;
+        } else if (whole >= 10) {
+            decimals = 1;
+        }
+        long long number = value / (decimals == 0 ? suffix.unit : decimals == 1 ? suffix.unit / 10 : suffix.unit / 100);
+        // The decimals, last first, without the zeros at the end.
+        std::string digits;
+        for (int step = 0; step < decimals; ++step) {
+            const int digit = static_cast<int>(number % 10);
+            number /= 10;
+            if (digit != 0 || !digits.empty()) digits.insert(digits.begin(), static_cast<char>('0' + digit));
+        }
+        char head[32];
+        std::snprintf(head, sizeof head, "%lld", number);
+        return std::string(head) + (digits.empty() ? "" : "." + digits) + suffix.letter;
+    }
+    char plain[32];
+    std::snprintf(plain, sizeof plain, "%lld", value);
+    return plain;
+}
+
+// The coin store.
+
+Ref<TWPopupScreen> CoinsViewPopup::Create(TWSalesVO* sale, bool isPopup) {
+    return MakeRef<CoinsViewPopup>(sale, isPopup);
+}
+
+CoinsViewPopup::CoinsViewPopup(TWSalesVO* sale, bool applyTween) : PurchaseCartBase(applyTween) { setSaleVO(sale); }
+
+CoinsViewPopup::~CoinsViewPopup() {
+    if (observingPurchases) velisto::StopObserving(TWInAppEvents::NormalPurchaseSuccess, this);
+    setSaleVO(nullptr);
+}
+
+void CoinsViewPopup::LoadContent() {
+    TWInAppManager::GetInstance()->ValidatePendingTransaction();
+    PurchaseCartBase::LoadContent();
+    LoadLayout(LayoutFor(kStoreLayout), 1);
+    ArrangeLayoutObjects();
+    velisto::Observe(TWInAppEvents::NormalPurchaseSuccess, this, &CoinsViewPopup::OnCoinPackPurchaseSuccess);
+    observingPurchases = true;
+}
+
+void CoinsViewPopup::ArrangeLayoutObjects() {
+    BindButton("Benefits", {this, &CoinsViewPopup::BenifitsBtnClicked});
+    SetObjectVisible("VipInfoText1", vipTier == 0);
+    SetObjectVisible("VipInfoText0", vipTier != 0);
+    if (vipTier != 0) SetObjectVisible("VIPClub", false);
+    if (TWButton* close = GetButtonByName("CloseBtn")) {
+        close->SetTouchExtraOffsetX(2.0f);
+        close->SetTouchExtraOffsetY(2.0f);
+    }
+    WriteLabel("VipBonusLabel", vipTier != 0 ? std::to_string(vipCoinPercent) + "% MORE COINS" : "", kVipFont, 0.3f);
+    for (int row = 1; row <= kMaxRows; ++row) SetUpRow(row);
+}
+
+void CoinsViewPopup::SetUpRow(int row) {
+    // Each row shows the very pack that its button buys.
+    const EngineDictionary* pack = getSaleVO() ? getSaleVO()->GetPackData(row - 1) : nullptr;
+    if (!pack) {
+        for (const char* stem : {"Row_", "Coins_", "Buy_", "Amount_", "Price_"})
+            SetObjectVisible(Numbered(stem, row), false);
+        return;
+    }
+    const long long coins = tree::Int64(pack, "coin");
+    WriteLabel(Numbered("Amount_", row), velisto::VLSUtils::FormatNumberWithComma(coins), kAmountFont, 0.3f);
+    const TWCoinPackageVO* product =
+        TWInAppManager::GetInstance()->GetInAppVOWithOutPackName(tree::Text(pack, "inAppPack"));
+    const std::string price = product ? product->GetDisplayPrice() : "$" + tree::Text(pack, "price");
+    if (TWButton* buy = GetButtonByName(Numbered("Buy_", row))) {
+        buy->SetCallback({this, &CoinsViewPopup::BuyButtonPressed});
+        buy->setCallbackValue(velisto::VLSString::createWithInt(row - 1));
+        AddToInteractiveList(buy);
+    }
+    WriteLabel(Numbered("Price_", row), price, kPriceFont, 0.4f);
+}
+
+void CoinsViewPopup::BuyButtonPressed(EngineObject* packIndex) {
+    TWSalesVO* sale = getSaleVO();
+    if (!sale) return;
+    const int index = tree::Int(packIndex);
+    TWSalesManager::GetInstance()->Purchase(sale, index, GameDelegate().getActiveScreenName(), nullptr);
+    whitelabel::TrackGUIAction(TarnwickAnalyticsManager::purchase_cart, "buy_" + std::to_string(index + 1),
+                               "open_from_" + GameDelegate().getActiveScreenName(), sale->saleId);
+}
+
+void CoinsViewPopup::BenifitsBtnClicked() {
+    TWPopupManager::GetInstance()->AddPopup(MakeRef<VIPBenefitsPopup>(), true);
+    const TWUserData& player = *whitelabel::PlayerService().getTWUserObject();
+    TarnwickAnalyticsManager::GetInstance()->TrackAnalyticsEvent(
+        "player_action", "vip_benefit_button", "click", "", "", "", std::to_string(player.GetPrimaryCurrency()),
+        std::to_string(player.GetXp()), "", TrackingTarget::All);
+}
+
+void CoinsViewPopup::UnloadContent() {
+    if (observingPurchases) velisto::StopObserving(TWInAppEvents::NormalPurchaseSuccess, this);
+    observingPurchases = false;
+    PurchaseCartBase::UnloadContent();
 }
 
 } // namespace sunnyCove

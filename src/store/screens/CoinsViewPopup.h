@@ -1,6 +1,9 @@
 #pragma once
 
+#include "casino/app/popups/SCCPopupScreen.h"
 #include "engine/base/Ref.h"
+
+#include <string>
 
 namespace tarnwick {
 class TWPopupScreen;
@@ -9,10 +12,62 @@ class TWSalesVO;
 
 namespace sunnyCove {
 
-/// The coin store of a cart sale.
-class CoinsViewPopup {
+/// The frame that every store popup shares: it holds the cart sale on show, wires the close button, closes itself when
+/// the sales are refreshed and reports its opening and closing.
+class PurchaseCartBase : public SCCPopupScreen {
+public:
+    explicit PurchaseCartBase(bool applyTween) : SCCPopupScreen(applyTween) {}
+    ~PurchaseCartBase() override;
+
+    void LoadContent() override;
+    void UnloadContent() override;
+    void HandleBackButton() override;
+
+    virtual tarnwick::TWSalesVO* getSaleVO() const { return saleVO.Get(); }
+    virtual void setSaleVO(tarnwick::TWSalesVO* sale);
+
+    /// "950", "12,500" below the threshold; above it "1.25M", "12.5K", "100B": the digits are cut, never rounded.
+    static std::string FormatNumberWithSuffix(long long value, long long threshold);
+
+protected:
+    velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override { return CreatePlainEntry(entry); }
+    /// The sale's own file of that group if its asset pack has one, else the packaged file of that name.
+    std::string LayoutFor(const std::string& group) const;
+
+    int vipTier = 0;
+    int vipCoinPercent = 0;
+
+private:
+    void ArrangeLayoutObjects();
+    void RefreshRequested(EngineObject*) { ClosePopUp(); }
+
+    Ref<tarnwick::TWSalesVO> saleVO;
+    bool observing = false;
+};
+
+/// The coin store of a cart sale: one row for each coin pack with its amount, its price and its Buy button, and the
+/// player's VIP extra. It closes as soon as a coin purchase succeeds.
+class CoinsViewPopup : public PurchaseCartBase {
 public:
     static Ref<tarnwick::TWPopupScreen> Create(tarnwick::TWSalesVO* sale, bool isPopup);
+
+    CoinsViewPopup(tarnwick::TWSalesVO* sale, bool applyTween);
+    ~CoinsViewPopup() override;
+
+    void LoadContent() override;
+    void UnloadContent() override;
+
+    /// The rows that the layout offers; packs past the last row are not shown.
+    static constexpr int kMaxRows = 6;
+
+private:
+    void ArrangeLayoutObjects();
+    void SetUpRow(int row);
+    void BuyButtonPressed(EngineObject* packIndex);
+    void BenifitsBtnClicked();
+    void OnCoinPackPurchaseSuccess(EngineObject*) { ClosePopUp(); }
+
+    bool observingPurchases = false;
 };
 
 } // namespace sunnyCove

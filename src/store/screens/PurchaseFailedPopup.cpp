@@ -1,13 +1,38 @@
 #include "store/screens/PurchaseFailedPopup.h"
 
-#include "foundation/NotBuiltYet.h"
-#include "ui/popups/TWPopupScreen.h"
+#include "casino/WLUtility.h"
 
 namespace sunnyCove {
 
-Ref<tarnwick::TWPopupScreen> PurchaseFailedPopup::Create(int /*errorType*/, bool /*applyTween*/) {
-    NOT_BUILT_YET("PurchaseFailedPopup::Create");
-    return nullptr;
+Ref<tarnwick::TWPopupScreen> PurchaseFailedPopup::Create(int errorType, bool applyTween) {
+    return MakeRef<PurchaseFailedPopup>(errorType, applyTween);
 }
+
+void PurchaseFailedPopup::LoadContent() {
+    SCCPopupScreen::LoadContent();
+    LoadLayout("CoinPurchaseFailurePopup", 1);
+    ArrangeLayoutObjects();
+}
+
+void PurchaseFailedPopup::ArrangeLayoutObjects() {
+    BindButton("ContactSupport", {this, &PurchaseFailedPopup::OpenSupport});
+    if (tarnwick::TWButton* close =
+            BindSmallButton("CloseBtnMediumBg", {this, &PurchaseFailedPopup::HandleBackButton})) {
+        closeButton = close;
+    }
+    WriteLabel("InfoTop", "Don't worry, you have not been charged.", "SourceSansBoldPurple_60", 0.6f);
+    // An unknown type keeps an empty heading and a try-again button that does nothing.
+    const char* title = "";
+    if (errorType == kPurchaseError || errorType == kCoinPurchaseError) {
+        BindButton("TryAgain", {this, &PurchaseFailedPopup::TryAgainBtnAction});
+        title = "PURCHASE ERROR";
+    } else if (errorType == kPurchaseCancelled) {
+        SetObjectVisible("TryAgain", false);
+        title = "PURCHASE CANCELLED";
+    }
+    WriteLabel("Heading", title, kTitleFont, 0.55f);
+}
+
+void PurchaseFailedPopup::OpenSupport() { whitelabel::WLUtility::GetInstance()->OpenHelpShift("purchase_fail", ""); }
 
 } // namespace sunnyCove

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "casino/app/popups/SCCPopupScreen.h"
 #include "engine/base/Ref.h"
 
 namespace tarnwick {
@@ -8,14 +9,31 @@ class TWPopupScreen;
 
 namespace sunnyCove {
 
-/// Tells the player that a purchase did not go through.
-class PurchaseFailedPopup {
+/// Tells the player that a purchase did not go through and that nothing was charged; offers customer support and, for
+/// a failure, a way back to the store.
+class PurchaseFailedPopup : public SCCPopupScreen {
 public:
     /// Error types 0 and 1 give the purchase-error form, 2 the purchase-cancelled form.
     static constexpr int kPurchaseError = 0;
+    static constexpr int kCoinPurchaseError = 1;
     static constexpr int kPurchaseCancelled = 2;
 
     static Ref<tarnwick::TWPopupScreen> Create(int errorType, bool applyTween);
+
+    PurchaseFailedPopup(int errorType, bool applyTween) : SCCPopupScreen(applyTween), errorType(errorType) {}
+
+    void LoadContent() override;
+
+protected:
+    velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override { return CreatePlainEntry(entry); }
+
+private:
+    void ArrangeLayoutObjects();
+    void OpenSupport();
+    /// Only closes: the screen that started the purchase is still there to try again.
+    void TryAgainBtnAction() { ClosePopUp(); }
+
+    int errorType;
 };
 
 } // namespace sunnyCove

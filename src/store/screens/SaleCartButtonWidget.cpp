@@ -1,6 +1,7 @@
 #include "store/screens/SaleCartButtonWidget.h"
 
 #include "foundation/NotBuiltYet.h"
+#include "store/screens/TWCartButtonController.h"
 
 namespace velisto {
 
@@ -14,8 +15,10 @@ Owned<TWWidgetView> SaleCartButtonWidget::Create(std::unique_ptr<TWWidgetModel>)
     return nullptr;
 }
 
-void SaleCartButtonWidget::TriggerCartView(const std::string&) {
-    NOT_BUILT_YET("SaleCartButtonWidget::TriggerCartView");
+void SaleCartButtonWidget::TriggerCartView(const std::string& /*buttonName*/) {
+    // Whichever face was tapped: the running sale if there is one, else the cart.
+    auto* cart = GetController<tarnwick::TWCartButtonController>();
+    if (cart && !cart->OpenSale()) cart->OpenPurchaseCart();
 }
 
 } // namespace velisto

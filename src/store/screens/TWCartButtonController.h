@@ -12,7 +12,15 @@ public:
     const std::string& getInitiatingScreen() const { return initiatingScreen; }
     void setInitiatingScreen(const std::string& value) { initiatingScreen = value; }
 
+    /// The cart of the running cart sale, or else the default cart.
+    void OpenPurchaseCart();
+    /// The running sale's popup; false, opening nothing, when no sale runs.
+    bool OpenSale();
+
 private:
+    /// Opened screens are reported under the initiating screen; an empty one is worth a loud line.
+    void WarnIfUnnamed() const;
+
     std::string initiatingScreen;
 };
 

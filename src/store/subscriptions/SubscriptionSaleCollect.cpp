@@ -5,7 +5,7 @@
 
 namespace tarnwick {
 
-Ref<TWPopupScreen> SubscriptionSaleCollect::Create(TWSalesVO* /*subscription*/) {
+Ref<TWPopupScreen> SubscriptionSaleCollect::Create(SubscriptionSaleVO* /*subscription*/) {
     NOT_BUILT_YET("SubscriptionSaleCollect::Create");
     return nullptr;
 }

@@ -5,12 +5,12 @@
 namespace tarnwick {
 
 class TWPopupScreen;
-class TWSalesVO;
+class SubscriptionSaleVO;
 
 /// The daily collect of a subscription's reward.
 class SubscriptionSaleCollect {
 public:
-    static Ref<TWPopupScreen> Create(TWSalesVO* subscription);
+    static Ref<TWPopupScreen> Create(SubscriptionSaleVO* subscription);
 };
 
 } // namespace tarnwick

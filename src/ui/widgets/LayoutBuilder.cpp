@@ -54,6 +54,10 @@ CustomFontVO* LayoutBuilder::GetCustomFontVOFromConfig(const std::string& labelN
     return fontAssetManager && !labelName.empty() ? fontAssetManager->GetCustomFontVOFromConfig(labelName) : nullptr;
 }
 
+CustomFontVO* LayoutBuilder::FindCustomFontVO(const std::string& labelName) const {
+    return fontAssetManager && !labelName.empty() ? fontAssetManager->FindCustomFontVO(labelName) : nullptr;
+}
+
 void LayoutBuilder::StyleLabel(TWBMFontLabel* label, const std::string& text, const std::string& labelName) const {
     fontAssetManager->ConfigureLabelWithCustomization(label, text, labelName);
 }

@@ -34,6 +34,8 @@ public:
     std::string GetFontConfigFileName() const;
     std::string GetFontConfigFileCustomPath() const;
     CustomFontVO* GetCustomFontVOFromConfig(const std::string& labelName) const;
+    /// For a font that the configuration may leave out: its absence is not reported.
+    CustomFontVO* FindCustomFontVO(const std::string& labelName) const;
 
     /// Any kind of sprite; one that is touchable also joins the touch list.
     template <class T, class... Arguments>

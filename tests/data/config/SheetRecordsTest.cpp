@@ -53,6 +53,7 @@ TEST_F(SheetRecordsTest, ServerSheetsComeBackAsTypedRecordsByTheirKeys) {
                                           {"type":"VIDEO","rewardValue":"300"}])");
     SetServerSheet("weeklyLeaderboardRewards", R"([{"id":3,"levelBucket1":"1000","levelBucket3":"3000"},{"id":10}])");
     SetServerSheet("currencyCodes", R"([{"code":"EUR","saleFontScaleMultipier":"0.8"},{"code":"USD"}])");
+    SetServerSheet("intervals", "[]");
     Load();
     TWGameDataManager& data = *TWGame::GetGameDataManager();
 

@@ -1,0 +1,164 @@
+// The timed slot tournaments: one every hour of the server's clock, ten minutes long, on one machine. The standings are
+// a crowd of bots whose scores grow while the tournament runs, and the players whose scores the tournament's game has
+// booked under "tournamentScores" (this server has no tournament game of its own: tests book them). Once a tournament
+// has ended, its podium is paid, once, as rewards that the players claim.
+
+#include "server/Contests.h"
+#include "server/PlayerRecord.h"
+
+#include <algorithm>
+#include <random>
+
+namespace server {
+namespace {
+
+constexpr std::int64_t kPeriod = 60 * 60;
+constexpr std::int64_t kDuration = 10 * 60;
+/// The test schedule: a tournament of three minutes every ten.
+constexpr std::int64_t kTestPeriod = 10 * 60;
+constexpr std::int64_t kTestDuration = 3 * 60;
+constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr int kBots = 12;
+constexpr int kFlagPlaces = 5;
+constexpr std::int64_t kPrizes[kFlagPlaces] = {250000, 100000, 50000, 20000, 10000};
+constexpr char kMachine[] = "S_CoralQueen";
+constexpr char kScores[] = "tournamentScores";
+constexpr char kSettled[] = "tournamentsSettled";
+constexpr char kPrizePopup[] = "DueloraReward";
+
+/// The tournament that runs now or comes next.
+std::int64_t NextStart(std::int64_t now, std::int64_t period, std::int64_t duration) {
+    const std::int64_t start = now / period * period;
+    return now <= start + duration ? start : start + period;
+}
+
+/// The tournament that started last, running or over.
+std::int64_t LastStart(std::int64_t now) { return now / kPeriod * kPeriod; }
+
+std::string TournamentId(std::int64_t start) { return "duelora_" + std::to_string(start); }
+
+struct Entry {
+    std::string id;
+    std::string name;
+    std::string picture;
+    std::int64_t win = 0;
+};
+
+std::vector<Entry> Standings(World& world, std::int64_t start) {
+    const std::int64_t elapsed = std::clamp<std::int64_t>(world.Now() - start, 0, kDuration);
+    const std::string seedText = TournamentId(start);
+    std::seed_seq seed(seedText.begin(), seedText.end());
+    std::mt19937 generator(seed);
+    std::uniform_int_distribution<int> rate(20, 400);
+    std::vector<Entry> entries;
+    for (int index = 0; index < kBots; ++index) {
+        entries.push_back(
+            {"bot_" + std::to_string(index + 1), BotName(index), BotPicture(index), rate(generator) * elapsed});
+    }
+    const std::string prefix = TournamentId(start) + "|";
+    for (const std::string& key : world.store.Keys(kScores)) {
+        if (!key.starts_with(prefix)) continue;
+        const Json::Value score = world.store.Get(kScores, key);
+        entries.push_back({key.substr(prefix.size()), score["name"].asString(), "", ToInt64(score["win"])});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.win > b.win; });
+    return entries;
+}
+
+Json::Value PrizeList() {
+    Json::Value prizes(Json::objectValue);
+    for (int place = 1; place <= kFlagPlaces; ++place) prizes["prize" + std::to_string(place)] = kPrizes[place - 1];
+    return prizes;
+}
+
+/// Pays the podium of a tournament that is over, once.
+void Settle(World& world, std::int64_t start) {
+    const std::string tournament = TournamentId(start);
+    if (world.Now() <= start + kDuration || !world.store.Get(kSettled, tournament).isNull()) return;
+    world.store.Put(kSettled, tournament, MakeObject({{"time", world.Now()}}));
+    const std::vector<Entry> standings = Standings(world, start);
+    for (std::size_t at = 0; at < standings.size(); ++at) {
+        const Entry& entry = standings[at];
+        if (entry.id.starts_with("bot_")) continue;
+        {
+            PlayerRecord record(world, entry.id);
+            record.SetText("lastPlayedTournamentID", tournament);
+            record.Save();
+        }
+        const int rank = static_cast<int>(at) + 1;
+        if (rank > kFlagPlaces || entry.win < 1) continue;
+        const std::int64_t coins = kPrizes[rank - 1];
+        HoldPrize(world, entry.id,
+                  {.keyId = tournament,
+                   .popup = kPrizePopup,
+                   .coins = coins,
+                   .custom = MakeObject(
+                       {{"rank", rank}, {"coins", coins}, {"machineId", kMachine}, {"tournamentid", tournament}})});
+    }
+}
+
+/// Whether the game should reveal the tournaments to its players: the operators' choice, in the data file
+/// "tournaments", and off without it.
+bool RevealIsDue(World& world) { return world.data.File("tournaments")["surfacingPopupFlag"].asBool(); }
+
+Json::Value GetTournamentData(const RpcCall& call) {
+    World& world = call.world;
+    Settle(world, LastStart(world.Now()) - kPeriod);
+    Settle(world, LastStart(world.Now()));
+    const std::int64_t start = NextStart(world.Now(), kPeriod, kDuration);
+    const Json::Value title = MakeObject(
+        {{"titleKey1", "PLAY LIVE ON"}, {"titleKey2", "CORAL QUEEN"}, {"titleKey3", "EVERY HOUR, ON THE HOUR"}});
+    return MakeObject({{"internal", MakeObject({{"nextAvailableTime", std::to_string(start)},
+                                                {"tournamentTime", std::to_string(kDuration)},
+                                                {"machineId", kMachine},
+                                                {"tournamentType", "internal"},
+                                                {"isTodaysFirst", start % kSecondsPerDay < kPeriod}})},
+                       {"surfacingPopupFlag", RevealIsDue(world)},
+                       {"customMessage", MakeObject({{"customMessageAvailable", true},
+                                                     {"tournamentOverText", "The tournament is over!"}})},
+                       {"tournamentTitle", WriteJson(title)}});
+}
+
+Json::Value RankList(World& world) {
+    const std::int64_t start = LastStart(world.Now());
+    Settle(world, start);
+    Json::Value rows(Json::arrayValue);
+    const std::vector<Entry> standings = Standings(world, start);
+    for (std::size_t at = 0; at < standings.size(); ++at) {
+        const Entry& entry = standings[at];
+        rows.append(MakeObject({{"rank", static_cast<int>(at) + 1},
+                                {"id", entry.id},
+                                {"name", entry.name},
+                                {"win", std::to_string(entry.win)},
+                                {"imageURL", entry.picture}}));
+    }
+    const bool over = world.Now() > start + kDuration;
+    return MakeObject({{"rankList_internal", MakeObject({{"tournamentId", TournamentId(start)},
+                                                         {"prizeList", PrizeList()},
+                                                         {"machineId", kMachine},
+                                                         {"rank_list", rows},
+                                                         {"endTime", std::to_string(start + kDuration)}})},
+                       {"flagDisplayCount", kFlagPlaces},
+                       {"TournamentStatusMsg", over ? "The tournament has ended" : "The tournament is on"}});
+}
+
+/// Its method key carries a time stamp as a suffix, which the client drops from the method's name.
+Json::Value GetData(const RpcCall& call) {
+    const std::string what = call.Text(0);
+    if (what == "rankList_internal") return MakeObject({{"data", RankList(call.world)}});
+    if (what == "nextAvailableTimeinternal") {
+        const std::int64_t start = NextStart(call.world.Now(), kTestPeriod, kTestDuration);
+        return MakeObject({{"data", MakeObject({{"nextAvailableTimeinternal",
+                                                 MakeObject({{"nextAvailableTime", std::to_string(start)}})}})}});
+    }
+    throw Refusal("no such tournament data");
+}
+
+} // namespace
+
+void RegisterDuelora(Registry& registry) {
+    registry.AddMethod("Duelora.getTournamentdata", GetTournamentData);
+    registry.AddMethod("Duelora.getData", GetData);
+}
+
+} // namespace server

@@ -1,0 +1,201 @@
+// The weekly win leaderboard. Players compete within their level bucket against the posted wins of the other players
+// and a crowd of bots, whose scores grow with the server's clock. Weeks end on the server's clock too, every seven
+// days; the week that ended last pays its places by the prize table, as a reward that the player claims once.
+
+#include "server/Contests.h"
+
+#include <algorithm>
+#include <random>
+
+namespace server {
+namespace {
+
+constexpr std::int64_t kWeek = 7 * 24 * 60 * 60;
+constexpr std::size_t kShownRows = 50;
+constexpr int kBotsPerBucket = 24;
+constexpr char kType[] = "weekly";
+constexpr char kScores[] = "leaderboardScores";
+/// The digests of the posts already booked, so that a post sent again is refused.
+constexpr char kBookedPosts[] = "leaderboardPosts";
+constexpr char kPrizeSheet[] = "weeklyLeaderboardRewards";
+constexpr char kPrizePopup[] = "LeaderboardWeeklyReward";
+
+std::int64_t WeekEnd(std::int64_t now) { return (now / kWeek + 1) * kWeek; }
+
+/// "END|BUCKET|".
+std::string BoardPrefix(std::int64_t weekEnd, std::int64_t bucket) {
+    return std::to_string(weekEnd) + "|" + std::to_string(bucket) + "|";
+}
+
+struct Entry {
+    std::string id;
+    std::string name;
+    std::string socialId;
+    std::int64_t coins = 0;
+};
+
+/// The bots' scores rise through the week at rates of their own, higher in higher buckets.
+std::vector<Entry> Bots(std::int64_t weekEnd, std::int64_t bucket, std::int64_t now) {
+    const std::int64_t elapsed = std::clamp<std::int64_t>(now - (weekEnd - kWeek), 0, kWeek);
+    const std::string seedText = "weekly|" + std::to_string(weekEnd) + "|" + std::to_string(bucket);
+    std::seed_seq seed(seedText.begin(), seedText.end());
+    std::mt19937 generator(seed);
+    std::uniform_int_distribution<int> rate(1, 60);
+    const std::int64_t bucketFactor = std::max<std::int64_t>(bucket, 1);
+    std::vector<Entry> bots;
+    for (int index = 0; index < kBotsPerBucket; ++index) {
+        const std::string& name = BotName(index);
+        // A head start, so that a board is never empty at the start of a week.
+        const std::int64_t coins = (rate(generator) * elapsed / 10 + rate(generator) * 100) * bucketFactor;
+        bots.push_back({"bot_" + std::to_string(index + 1), name, "", coins});
+    }
+    return bots;
+}
+
+/// Every entry of a week and bucket, best first.
+std::vector<Entry> Standings(World& world, std::int64_t weekEnd, std::int64_t bucket) {
+    std::vector<Entry> entries = Bots(weekEnd, bucket, world.Now());
+    const std::string prefix = BoardPrefix(weekEnd, bucket);
+    for (const std::string& key : world.store.Keys(kScores)) {
+        if (!key.starts_with(prefix)) continue;
+        const Json::Value score = world.store.Get(kScores, key);
+        entries.push_back({key.substr(prefix.size()), score["first_name"].asString(), score["fb_id"].asString(),
+                           ToInt64(score["coins"])});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.coins > b.coins; });
+    return entries;
+}
+
+/// From 1; 0 without a score.
+std::int64_t RankOf(const std::vector<Entry>& standings, const std::string& player) {
+    for (std::size_t at = 0; at < standings.size(); ++at) {
+        if (standings[at].id == player) return standings[at].coins > 0 ? static_cast<std::int64_t>(at) + 1 : 0;
+    }
+    return 0;
+}
+
+std::int64_t Bucket(const Json::Value& buckets) { return buckets.isObject() ? ToInt64(buckets[kType]) : 0; }
+
+Json::Value Row(const Entry& entry) {
+    return MakeObject({{"user_id", entry.id},
+                       {"fb_id", entry.socialId},
+                       {"first_name", entry.name},
+                       {"coins", std::to_string(entry.coins)}});
+}
+
+Json::Value OwnRow(World& world, std::int64_t weekEnd, std::int64_t bucket, const std::string& player) {
+    Json::Value score = world.store.Get(kScores, BoardPrefix(weekEnd, bucket) + player);
+    return Row({player, score["first_name"].asString(), score["fb_id"].asString(), ToInt64(score["coins"])});
+}
+
+Json::Value GetUserLeaderBoard(const RpcCall& call) {
+    const std::string player = call.Text(0);
+    const std::int64_t weekEnd = WeekEnd(call.world.Now());
+    const std::int64_t bucket = Bucket(call.Param(1));
+    const std::vector<Entry> standings = Standings(call.world, weekEnd, bucket);
+    const Json::Value own = OwnRow(call.world, weekEnd, bucket, player);
+    Json::Value standing =
+        MakeObject({{"coins", own["coins"]}, {"userRank", std::to_string(RankOf(standings, player))}});
+    return MakeObject({{"currentUserData", MakeObject({{kType, standing}, {"endTime", std::to_string(weekEnd)}})}});
+}
+
+/// The text of the signed first parameter as it was sent: its digest tells a post from a copy of it.
+std::string SignedText(const RpcCall& call) {
+    const Json::Value envelope = ParseJson(call.request.body).value_or(Json::Value());
+    return envelope["params"][0].isString() ? envelope["params"][0].asString() : "";
+}
+
+Json::Value SetLeaderBoard(const RpcCall& call) {
+    const Json::Value& post = call.Signed(0);
+    const std::string player = post["userId"].asString();
+    if (player.empty() || !post.isMember("coins")) throw Refusal("not a leaderboard post");
+    const std::string signature = SignedText(call);
+    if (!call.world.store.Get(kBookedPosts, signature).isNull()) throw Refusal("this post was booked already");
+    call.world.store.Put(kBookedPosts, signature, MakeObject({{"time", call.world.Now()}}));
+
+    const std::int64_t win = ToInt64(post["coins"]);
+    if (win < 1) throw Refusal("a post needs a win");
+    const std::int64_t weekEnd = WeekEnd(call.world.Now());
+    const std::int64_t bucket = ToInt64(post["levelBucket"]);
+    const std::string key = BoardPrefix(weekEnd, bucket) + player;
+    const std::int64_t stored = ToInt64(call.world.store.Get(kScores, key)["coins"]);
+    std::int64_t coins = win;
+    if (call.Text(4) == "CUMMULATIVE_WIN" && __builtin_add_overflow(stored, win, &coins)) {
+        throw Refusal("the score is out of range");
+    }
+    coins = std::max(coins, stored);
+    call.world.store.Put(
+        kScores, key,
+        MakeObject(
+            {{"coins", coins}, {"first_name", post["firstName"].asString()}, {"fb_id", post["fbid"].asString()}}));
+    const std::int64_t rank = RankOf(Standings(call.world, weekEnd, bucket), player);
+    return MakeObject({{"userRank", rank}, {"isLeaderBoardEnabledUser", true}});
+}
+
+Json::Value GetLeaderBoard(const RpcCall& call) {
+    const std::string player = call.Text(0);
+    const std::int64_t weekEnd = WeekEnd(call.world.Now());
+    const std::int64_t bucket = Bucket(call.Param(1));
+    const std::vector<Entry> standings = Standings(call.world, weekEnd, bucket);
+    Json::Value rows(Json::arrayValue);
+    for (std::size_t at = 0; at < std::min(kShownRows, standings.size()); ++at) rows.append(Row(standings[at]));
+    return MakeObject({{kType, MakeObject({{"endTime", std::to_string(weekEnd)},
+                                           {"userRank", std::to_string(RankOf(standings, player))},
+                                           {"data", rows},
+                                           {"userData", OwnRow(call.world, weekEnd, bucket, player)}})}});
+}
+
+/// The prize of a place: the first four rows pay their own places, the fifth every place from 5 up to its "id".
+std::int64_t PrizeOf(const Json::Value& sheet, std::int64_t bucket, std::int64_t rank) {
+    if (!sheet.isArray() || rank < 1) return 0;
+    const std::string column = "levelBucket" + std::to_string(bucket == 1 || bucket == 2 ? bucket : 3);
+    const Json::ArrayIndex rows = sheet.size();
+    if (rank <= 4) return rank <= rows ? ToInt64(sheet[static_cast<int>(rank - 1)][column]) : 0;
+    if (rows < 5 || rank > ToInt64(sheet[4]["id"])) return 0;
+    return ToInt64(sheet[4][column]);
+}
+
+/// The bucket in which the player played the week that ended at `weekEnd`; -1 when the player did not.
+std::int64_t PlayedBucket(World& world, std::int64_t weekEnd, const std::string& player) {
+    const std::string prefix = std::to_string(weekEnd) + "|";
+    for (const std::string& key : world.store.Keys(kScores)) {
+        if (!key.starts_with(prefix) || !key.ends_with("|" + player)) continue;
+        const std::string bucket = key.substr(prefix.size(), key.size() - prefix.size() - player.size() - 1);
+        if (bucket.find('|') == std::string::npos) return ToInt64(Json::Value(bucket));
+    }
+    return -1;
+}
+
+/// The prize of the week that ended last, held for the player until claimed. Asking again gives the same reward as
+/// long as it is not claimed, and nothing once it is.
+Json::Value GetLeaderBoardRewardStatus(const RpcCall& call) {
+    const std::string player = call.Text(0);
+    const std::int64_t weekEnd = WeekEnd(call.world.Now()) - kWeek;
+    const std::int64_t bucket = PlayedBucket(call.world, weekEnd, player);
+    if (bucket < 0) return MakeObject({{"status", false}});
+    const std::int64_t rank = RankOf(Standings(call.world, weekEnd, bucket), player);
+    const std::int64_t coins = PrizeOf(call.world.data.Sheet(kPrizeSheet), bucket, rank);
+    if (coins < 1) return MakeObject({{"status", false}});
+
+    const Prize prize{.keyId = "weekly_" + std::to_string(weekEnd),
+                      .popup = kPrizePopup,
+                      .coins = coins,
+                      .custom = MakeObject({{"rank", rank},
+                                            {"coins", coins},
+                                            {"startTime", std::to_string(weekEnd - kWeek)},
+                                            {"endTime", std::to_string(weekEnd)}})};
+    const Json::Value reward = HoldPrize(call.world, player, prize);
+    if (reward.isNull()) return MakeObject({{"status", false}});
+    return MakeObject({{"status", true}, {"newReward", MakeObject({{prize.keyId.c_str(), reward}})}});
+}
+
+} // namespace
+
+void RegisterLeaderboard(Registry& registry) {
+    registry.AddMethod("Leaderboard.getUserLeaderBoard", GetUserLeaderBoard);
+    registry.AddMethod("Leaderboard.setLeaderBoard", SetLeaderBoard);
+    registry.AddMethod("Leaderboard.getLeaderBoard", GetLeaderBoard);
+    registry.AddMethod("Leaderboard.getLeaderBoardRewardStatus", GetLeaderBoardRewardStatus);
+}
+
+} // namespace server

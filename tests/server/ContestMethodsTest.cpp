@@ -1,0 +1,205 @@
+#include "server/DevServer.h"
+#include "server/Digests.h"
+#include "server/Envelope.h"
+#include "server/PlayerRecord.h"
+#include "server/Registry.h"
+
+#include <gmock/gmock.h>
+
+using namespace server;
+
+namespace {
+
+constexpr std::int64_t kWeek = 7 * 24 * 60 * 60;
+/// A Thursday noon, the fourth day of a week of the leaderboard.
+constexpr std::int64_t kMidWeek = 2910 * kWeek + 3 * 24 * 60 * 60 + 12 * 60 * 60;
+constexpr char kPlayer[] = "player7";
+
+/// The methods of the leaderboards and tournaments, called as the envelope hands them a request.
+class ContestMethods : public testing::Test {
+protected:
+    ContestMethods() : world(options) {
+        world.clockSource = [this] { return now; };
+        RegisterFamilies(registry);
+    }
+
+    /// The call's parameters are JSON texts; its result, or an "error" member with the refusal.
+    Json::Value Call(const std::string& method, const std::string& paramsJson) {
+        const Request request{.name = method,
+                              .body = R"({"id":2,"jsonrpc":"2.0","method":")" + method + R"(","params":)" + paramsJson +
+                                      "}"};
+        try {
+            Json::Value result;
+            world.store.InTransaction([&] { result = registry.methods.at(method)(OpenCall(request, world)); });
+            return result;
+        } catch (const Refusal& refusal) {
+            return MakeObject({{"error", refusal.what()}});
+        }
+    }
+
+    /// The post as the client signs it, as a JSON string.
+    std::string Signed(const std::string& postJson, std::int64_t time) const {
+        const std::string stamped = postJson + "|" + std::to_string(time) + "|";
+        return WriteJson(Json::Value(stamped + Md5(stamped + world.Setting("socialAppSecret"))));
+    }
+
+    Json::Value Post(std::int64_t coins, std::int64_t time, const char* winType = "HIGHEST_WIN",
+                     const std::string& bucket = "1", const std::string& player = kPlayer) {
+        const std::string post = R"({"userId":")" + player +
+                                 R"(","firstName":"Ada","fbid":"","avatarId":"","coins":")" + std::to_string(coins) +
+                                 R"(","levelBucket":")" + bucket + R"("})";
+        return Call("Leaderboard.setLeaderBoard",
+                    "[" + Signed(post, time) + R"(,"weekly","android","1.0",")" + winType + R"(",null])");
+    }
+
+    Json::Value Standing() {
+        return Call("Leaderboard.getUserLeaderBoard", R"([")" + std::string(kPlayer) + R"(",{"weekly":"1"},null])");
+    }
+
+    std::int64_t Coins() { return PlayerRecord(world, kPlayer).Number("coins"); }
+
+    Options options;
+    World world;
+    Registry registry;
+    std::int64_t now = kMidWeek;
+};
+
+TEST_F(ContestMethods, APostIsBookedOnceAndAForgedOneNotAtAll) {
+    EXPECT_EQ(Post(5000, now)["isLeaderBoardEnabledUser"], true);
+    EXPECT_THAT(Post(5000, now)["error"].asString(), testing::HasSubstr("booked already"));
+
+    const std::string forged =
+        R"({"userId":"player7","coins":"900000000","levelBucket":"1"}|1|)" + std::string(32, '0');
+    EXPECT_TRUE(Call("Leaderboard.setLeaderBoard", R"([")" + forged + R"(","weekly",null])").isMember("error"));
+    EXPECT_EQ(Standing()["currentUserData"]["weekly"]["coins"], "5000");
+}
+
+TEST_F(ContestMethods, AHighestWinBoardKeepsTheBestWinAndACumulativeOneAddsThemUp) {
+    Post(5000, now);
+    Post(3000, now + 1);
+    EXPECT_EQ(Standing()["currentUserData"]["weekly"]["coins"], "5000");
+    Post(3000, now + 2, "CUMMULATIVE_WIN");
+    EXPECT_EQ(Standing()["currentUserData"]["weekly"]["coins"], "8000");
+    // Thursday noon ends the week on the Thursday after, at midnight.
+    EXPECT_EQ(Standing()["currentUserData"]["endTime"], std::to_string(2911 * kWeek));
+}
+
+TEST_F(ContestMethods, TheBoardRanksThePlayerAmongBotsWithoutPictures) {
+    EXPECT_EQ(Standing()["currentUserData"]["weekly"]["userRank"], "0");
+    const Json::Value top = Post(900'000'000, now);
+    EXPECT_EQ(top["userRank"], 1);
+
+    const Json::Value board =
+        Call("Leaderboard.getLeaderBoard", R"([")" + std::string(kPlayer) + R"(",{"weekly":1},null])")["weekly"];
+    ASSERT_GE(board["data"].size(), 10u);
+    EXPECT_EQ(board["data"][0]["user_id"], kPlayer);
+    EXPECT_EQ(board["userRank"], "1");
+    for (Json::ArrayIndex row = 1; row < board["data"].size(); ++row) {
+        EXPECT_EQ(board["data"][row]["fb_id"], "");
+        EXPECT_FALSE(board["data"][row]["first_name"].asString().empty());
+        EXPECT_GE(ToInt64(board["data"][row - 1]["coins"]), ToInt64(board["data"][row]["coins"]));
+    }
+    // The bots move on with the clock.
+    const std::int64_t botScore = ToInt64(board["data"][1]["coins"]);
+    now += 3600;
+    const Json::Value later =
+        Call("Leaderboard.getLeaderBoard", R"([")" + std::string(kPlayer) + R"(",{"weekly":1},null])")["weekly"];
+    EXPECT_GT(ToInt64(later["data"][1]["coins"]), botScore);
+}
+
+TEST_F(ContestMethods, TheWeeksPrizeIsHeldUntilClaimedAndPaidOnce) {
+    Post(900'000'000, now);
+    const std::string player = R"([")" + std::string(kPlayer) + R"(",{"weekly":"1"},null])";
+    EXPECT_EQ(Call("Leaderboard.getLeaderBoardRewardStatus", player)["status"], false);
+
+    now += kWeek;
+    const Json::Value status = Call("Leaderboard.getLeaderBoardRewardStatus", player);
+    ASSERT_EQ(status["status"], true);
+    const std::string keyId = status["newReward"].getMemberNames().front();
+    const Json::Value& reward = status["newReward"][keyId];
+    EXPECT_EQ(reward["content"], "LeaderboardWeeklyReward");
+    EXPECT_EQ(reward["custom"]["rank"], 1);
+    EXPECT_EQ(reward["custom"]["coins"], 50000);
+    EXPECT_EQ(Call("Leaderboard.getLeaderBoardRewardStatus", player)["newReward"][keyId], reward);
+    EXPECT_EQ(Coins(), 0);
+
+    const std::string claim = R"([")" + std::string(kPlayer) + R"(","android","1.0",")" + keyId + R"(",null])";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(Call("RewardsManager.claimReward", claim)["status"], 200);
+        EXPECT_EQ(Coins(), 50000);
+    }
+    EXPECT_EQ(Call("Leaderboard.getLeaderBoardRewardStatus", player)["status"], false);
+    EXPECT_FALSE(PlayerRecord(world, kPlayer).Document("rewardList").isMember(keyId));
+    EXPECT_TRUE(Call("RewardsManager.claimReward", R"(["player7","android","1.0","weekly_1",null])").isMember("error"));
+}
+
+TEST_F(ContestMethods, TheFirstPlacePrizeFollowsTheBucketOfTheWeeksScore) {
+    // An unknown bucket pays the third column, as the list shows it.
+    const std::tuple<const char*, const char*, std::int64_t> kRows[] = {
+        {"p1", "1", 50000}, {"p2", "2", 100000}, {"p3", "7", 200000}};
+    for (const auto& [player, bucket, prize] : kRows) Post(900'000'000, now, "HIGHEST_WIN", bucket, player);
+    now += kWeek;
+    for (const auto& [player, bucket, prize] : kRows) {
+        const Json::Value status =
+            Call("Leaderboard.getLeaderBoardRewardStatus", R"([")" + std::string(player) + R"(",{},null])");
+        EXPECT_EQ(status["newReward"]["weekly_" + std::to_string(2911 * kWeek)]["custom"]["coins"], prize) << bucket;
+    }
+}
+
+TEST_F(ContestMethods, TheScheduleNamesTheNextHourUntilTheRunningTournamentEnds) {
+    const std::int64_t hour = now / 3600 * 3600;
+    const std::tuple<std::int64_t, std::int64_t> kRows[] = {
+        {hour + 599, hour}, {hour + 600, hour}, {hour + 601, hour + 3600}, {hour + 3599, hour + 3600}};
+    for (const auto& [at, start] : kRows) {
+        now = at;
+        const Json::Value schedule = Call("Duelora.getTournamentdata", R"(["\"app\"","android","1.0","player7",null])");
+        EXPECT_EQ(schedule["internal"]["nextAvailableTime"], std::to_string(start)) << at;
+        EXPECT_EQ(schedule["internal"]["tournamentTime"], "600");
+        EXPECT_TRUE(ParseJson(schedule["tournamentTitle"].asString())->isMember("titleKey3"));
+    }
+}
+
+TEST_F(ContestMethods, AnEndedTournamentPaysItsPodiumOnceAndNamesItForThePlayer) {
+    const std::int64_t start = now / 3600 * 3600;
+    now = start + 300;
+    const std::string tournament = "duelora_" + std::to_string(start);
+    world.store.Put("tournamentScores", tournament + "|" + kPlayer, MakeObject({{"name", "Ada"}, {"win", 1}}));
+    const Json::Value running = Call("Duelora.getData", R"(["rankList_internal","player7",null])")["data"];
+    const Json::Value& rows = running["rankList_internal"]["rank_list"];
+    ASSERT_GT(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["rank"], 1);
+    EXPECT_FALSE(rows[0]["imageURL"].asString().empty());
+    EXPECT_EQ(rows[rows.size() - 1]["id"], kPlayer);
+    EXPECT_EQ(running["flagDisplayCount"], 5);
+
+    // The bots' scores double by the end; a score between the two best of now is second then.
+    const std::int64_t best = ToInt64(rows[0]["win"]);
+    const std::int64_t runnerUp = ToInt64(rows[1]["win"]);
+    ASSERT_GT(best, runnerUp);
+    world.store.Put("tournamentScores", tournament + "|" + kPlayer,
+                    MakeObject({{"name", "Ada"}, {"win", best + runnerUp}}));
+    now = start + 601;
+    for (int ask = 0; ask < 2; ++ask)
+        Call("Duelora.getTournamentdata", R"(["\"app\"","android","1.0","player7",null])");
+    const PlayerRecord record(world, kPlayer);
+    EXPECT_EQ(record.Text("lastPlayedTournamentID"), tournament);
+    const Json::Value reward = record.Document("rewardList")[tournament];
+    ASSERT_TRUE(reward.isObject());
+    EXPECT_EQ(reward["content"], "DueloraReward");
+    EXPECT_EQ(reward["custom"]["rank"], 2);
+    const std::int64_t coins = ToInt64(reward["custom"]["coins"]);
+    EXPECT_EQ(coins, 100000);
+
+    const std::string claim = R"(["player7","android","1.0",")" + tournament + R"(",null])";
+    Call("RewardsManager.claimReward", claim);
+    Call("RewardsManager.claimReward", claim);
+    EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(ContestMethods, TheTestScheduleAndTheStandingsShareAMethodNamedByItsFirstParameter) {
+    const Json::Value next = Call("Duelora.getData", R"(["nextAvailableTimeinternal","player7",null])");
+    EXPECT_EQ(ToInt64(next["data"]["nextAvailableTimeinternal"]["nextAvailableTime"]) % 600, 0);
+    EXPECT_TRUE(Call("Duelora.getData", R"(["../secrets","player7",null])").isMember("error"));
+}
+
+} // namespace

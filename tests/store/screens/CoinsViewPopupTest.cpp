@@ -1,0 +1,97 @@
+#include "store/screens/CoinsViewPopup.h"
+
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSJSONParser.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSUtils.h"
+#include "store/purchases/TWInAppEvents.h"
+#include "store/sales/TWSalesManager.h"
+#include "store/sales/TWSalesVO.h"
+#include "tests/support/PopupTest.h"
+
+using namespace tarnwick;
+using sunnyCove::CoinsViewPopup;
+using sunnyCove::PurchaseCartBase;
+
+namespace {
+
+TEST(FormatNumberWithSuffix, CutsToTwoThreeOrNoDecimalsAndNeverRounds) {
+    const struct {
+        long long value, threshold;
+        const char* text;
+    } cases[] = {
+        {9500, 10000, "9,500"},
+        {10000, 10000, "10K"},
+        {12345, 10000, "12.3K"},
+        {999999, 10000, "999K"},
+        {1000000, 10000, "1M"},
+        {1200000, 10000, "1.2M"},
+        {1050000, 10000, "1.05M"},
+        {1234567, 10000, "1.23M"},
+        {1005000, 10000, "1M"},
+        {1999999999, 10000, "1.99B"},
+        {150000000, 10000, "150M"},
+        {1000000000000000LL, 10000, "1Q"},
+        {500, 0, "500"},
+        {-25000, 0, "-25,000"},
+        {1000, 0, "1K"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PurchaseCartBase::FormatNumberWithSuffix(c.value, c.threshold), c.text) << c.value;
+    }
+}
+
+/// The coin cart of the package's data, whose second pack is replaced as a sale pushed into the cart leaves it.
+class CoinStoreTest : public test::PopupTest {
+protected:
+    static Ref<TWSalesVO> CoinCart(bool pushed) {
+        std::string data = test::ReadFile(test::SourceDirectory() / "assets/data/sales.json");
+        if (pushed) {
+            const std::string base = R"("coin": "60000", "value": "0"})";
+            data.replace(data.find(base), base.size(),
+                         base + R"(, "tier1": {"inAppPack": "coin_pack_3", "price": "9.99", "coin": "777000"})");
+        }
+        EngineDictionary* cart = tree::Dictionary(
+            tree::At(tree::Array(tree::Dictionary(velisto::VLSJSONParser::ParseData(data)), "purchaseCarts"), 0));
+        Ref<TWSalesVO> sale = TWBasicVO::Build<TWSalesVO>(cart);
+        return sale;
+    }
+};
+
+TEST_F(CoinStoreTest, EveryRowShowsThePackThatItsButtonBuysAndRowsWithoutAPackAreHidden) {
+    Ref<TWSalesVO> cart = CoinCart(true);
+    Show(MakeRef<CoinsViewPopup>(cart, true));
+    const int packs = static_cast<int>(cart->GetPackIds().size());
+    ASSERT_LT(packs, CoinsViewPopup::kMaxRows);
+    for (int row = 1; row <= packs; ++row) {
+        const std::string n = std::to_string(row);
+        EXPECT_TRUE(IsShown("Buy_" + n));
+        EXPECT_EQ(LabelText("Amount_" + n),
+                  velisto::VLSUtils::FormatNumberWithComma(tree::Int64(cart->GetPackData(row - 1), "coin")))
+            << row;
+        EXPECT_FALSE(LabelText("Price_" + n).empty()) << row;
+    }
+    // The category's pack, not the base one that the packs list names first.
+    EXPECT_EQ(LabelText("Amount_2"), "777,000");
+    EXPECT_FALSE(IsShown("Buy_" + std::to_string(packs + 1)));
+    EXPECT_FALSE(IsShown("Row_" + std::to_string(packs + 1)));
+    EXPECT_FALSE(IsShown("Coins_" + std::to_string(packs + 1)));
+}
+
+TEST_F(CoinStoreTest, ACoinPurchaseOrARefreshOfTheSalesClosesTheStore) {
+    for (const char* notice : {TWInAppEvents::NormalPurchaseSuccess, TWSalesManager::TWSalesManagerRefreshSalePopup}) {
+        Show(MakeRef<CoinsViewPopup>(CoinCart(false), true));
+        EXPECT_TRUE(PopupStaysOpen()) << notice;
+        velisto::Post(notice);
+        EXPECT_FALSE(PopupStaysOpen()) << notice;
+    }
+}
+
+TEST_F(CoinStoreTest, TheBackKeyClosesTheStore) {
+    Ref<CoinsViewPopup> popup = MakeRef<CoinsViewPopup>(CoinCart(false), true);
+    Show(popup);
+    popup->HandleBackButton();
+    EXPECT_FALSE(PopupStaysOpen());
+}
+
+} // namespace

@@ -1,0 +1,263 @@
+#include "store/subscriptions/SubscriptionSaleManager.h"
+
+#include "casino/CasinoAccess.h"
+#include "foundation/Thread.h"
+#include "server/Json.h"
+#include "server/Registry.h"
+#include "tests/net/assets/DownloadTest.h"
+#include "tests/support/ReportedErrors.h"
+
+#include <json/writer.h>
+
+using namespace tarnwick;
+
+namespace {
+
+constexpr const char* kArchive = "/assets/subs/gold_v2.zip";
+
+class SubscriptionSaleManagerTest : public test::DownloadTest {
+protected:
+    SubscriptionSaleManagerTest() {
+        Load();
+        GameData().GetConfig().cdnURL = kHost + "/";
+    }
+
+    static SubscriptionSaleManager& Manager() { return *SubscriptionSaleManager::GetInstance(); }
+    static std::int64_t Now() { return whitelabel::PlayerService().GetCurrentServerTime(); }
+
+    /// A record that can be collected now unless the test changes it.
+    static Json::Value Record(const std::string& pack) {
+        Json::Value record(Json::objectValue);
+        record["packName"] = pack;
+        record["subscriptionPeriod"] = 7;
+        record["nextDay"] = 3;
+        record["endTime"] = Json::Int64(Now() + 86400);
+        record["nextAvailableTime"] = Json::Int64(Now() - 10);
+        record["status"] = "active";
+        record["nextCoins"] = 1000000;
+        return record;
+    }
+
+    static void Merge(SubscriptionSaleManager& manager, const Json::Value& record) {
+        manager.SetActiveSubscriptionPacksFromData(Parse(Json::writeString(Json::StreamWriterBuilder(), record)));
+    }
+    static void Merge(const Json::Value& record) { Merge(Manager(), record); }
+
+    static void Settle() {
+        for (int round = 0; round < 30; ++round) {
+            ASSERT_TRUE(system_util::WaitForWorkers(std::chrono::seconds(60)));
+            velisto::VLSNotificationCenter::sharedNotificationCenter()->ProcessFiredNotifications();
+        }
+    }
+
+    static std::string Found(bool claimableOnly) {
+        const SubscriptionSaleVO* record = Manager().GetActiveSubscriptionSaleVO(claimableOnly);
+        return record ? record->packName : "none";
+    }
+};
+
+TEST_F(SubscriptionSaleManagerTest, TheSearchFindsTheFirstClaimableRecordAndStopsAtAnInactiveOne) {
+    EXPECT_EQ(Found(true), "none");
+    EXPECT_EQ(Found(false), "none");
+    EXPECT_FALSE(Manager().ClaimableSubscriptionAvailable());
+
+    struct Case {
+        const char* name;
+        std::function<void(Json::Value&)> edit;
+        const char* claimable;
+        const char* active;
+    };
+    const std::vector<Case> cases = {
+        {"wait zero", [](Json::Value& r) { r["nextAvailableTime"] = Json::Int64(Now()); }, "a", "a"},
+        {"wait one", [](Json::Value& r) { r["nextAvailableTime"] = Json::Int64(Now() + 1); }, "b", "a"},
+        {"available while waiting",
+         [](Json::Value& r) {
+             r["nextAvailableTime"] = Json::Int64(Now() + 3600);
+             r["status"] = "available";
+         },
+         "a", "a"},
+        {"ended", [](Json::Value& r) { r["endTime"] = Json::Int64(Now() - 1); }, "none", "none"},
+        {"no status", [](Json::Value& r) { r.removeMember("status"); }, "none", "none"},
+        {"no next coins", [](Json::Value& r) { r.removeMember("nextCoins"); }, "none", "none"},
+        {"past its period", [](Json::Value& r) { r["nextDay"] = 8; }, "none", "none"},
+    };
+    // The second record is claimable; whether the search reaches it depends on the first.
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Json::Value first = Record("a");
+        each.edit(first);
+        // The first record must come first: start from a manager of its own each time.
+        const Ref<SubscriptionSaleManager> manager = MakeRef<SubscriptionSaleManager>();
+        Merge(*manager, first);
+        Merge(*manager, Record("b"));
+        const SubscriptionSaleVO* claimable = manager->GetActiveSubscriptionSaleVO(true);
+        const SubscriptionSaleVO* active = manager->GetActiveSubscriptionSaleVO(false);
+        EXPECT_EQ(claimable ? claimable->packName : "none", each.claimable);
+        EXPECT_EQ(active ? active->packName : "none", each.active);
+    }
+}
+
+TEST_F(SubscriptionSaleManagerTest, AMergeUpdatesTheStoredRecordAndWorksOutCompletionAfresh) {
+    Json::Value record = Record("gold");
+    record.removeMember("nextCoins");
+    record["collectedDays"].append(1);
+    record["collectedDays"].append(2);
+    Merge(record);
+    SubscriptionSaleVO* stored = Manager().getSaleVOFromPackName("gold");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(stored->isCompleted);
+    EXPECT_EQ(stored->nextCoins, 0);
+    EXPECT_TRUE(stored->IsRewardCollected(2));
+    EXPECT_FALSE(stored->IsRewardCollected(3));
+
+    // Bought again: the same record object becomes collectable again.
+    Merge(Record("gold"));
+    EXPECT_EQ(Manager().getSaleVOFromPackName("gold"), stored);
+    EXPECT_EQ(Manager().getActiveSubscriptionPacks().size(), 1U);
+    EXPECT_FALSE(stored->isCompleted);
+    EXPECT_EQ(stored->nextCoins, 1000000);
+    EXPECT_EQ(Found(true), "gold");
+
+    // Values that are not objects change nothing.
+    Manager().SetActiveSubscriptionPacksFromData(nullptr);
+    Manager().SetActiveSubscriptionPacksFromData(velisto::VLSJSONParser::ParseData("[1]"));
+    EXPECT_EQ(Manager().getActiveSubscriptionPacks().size(), 1U);
+}
+
+TEST_F(SubscriptionSaleManagerTest, TheManagerFetchesAndCollectsThroughThePlayerService) {
+    std::vector<std::vector<std::string>> collects;
+    Server().Answer("User.getActiveSubscriptionSale", [](const server::RpcCall&) {
+        return server::MakeObject({{"status", true}, {"subscriptionArray", Record("gold")}});
+    });
+    Json::Value reply(Json::objectValue);
+    Server().Answer("User.collectSubscriptionSale", [&](const server::RpcCall& call) {
+        collects.push_back({call.Text(0), call.Text(1), call.Text(2), call.Text(3), call.Text(4)});
+        return reply;
+    });
+    const int& fetched = Count(SubscriptionSaleManager::kGetActiveSuccess);
+    const int& collected = Count(SubscriptionSaleManager::kCollectSuccess);
+    test::ReportedErrors errors;
+
+    Manager().InitManager();
+    Settle();
+    EXPECT_EQ(fetched, 1);
+    EXPECT_FALSE(Manager().getPlatform().empty());
+    SubscriptionSaleVO* gold = Manager().getSaleVOFromPackName("gold");
+    ASSERT_NE(gold, nullptr);
+
+    // "success" moves the record on to the next day.
+    Json::Value next = Record("gold");
+    next["nextDay"] = 4;
+    next["nextAvailableTime"] = Json::Int64(Now() + 86400);
+    reply = server::MakeObject({{"status", "success"}, {"subscriptionArray", next}, {"coinsRewarded", 1000000}});
+    Manager().CollectSubscriptionSale(*gold);
+    Settle();
+    ASSERT_EQ(collects.size(), 1U);
+    EXPECT_EQ(collects[0], (std::vector<std::string>{whitelabel::PlayerService().GetUserIdWithPrefix(), "gold", "3",
+                                                     Manager().getPlatform(), Manager().getVersion()}));
+    EXPECT_EQ(gold->nextDay, 4);
+    EXPECT_EQ(Found(true), "none");
+    EXPECT_EQ(Found(false), "gold");
+    EXPECT_EQ(collected, 1);
+    EXPECT_TRUE(errors.Take().empty());
+
+    // Without a status the reply is an invalid pack: reported, records untouched, still announced.
+    next["nextDay"] = 5;
+    reply = server::MakeObject({{"subscriptionArray", next}});
+    Manager().CollectSubscriptionSale(*gold);
+    Settle();
+    EXPECT_EQ(gold->nextDay, 4);
+    EXPECT_EQ(collected, 2);
+    const auto reports = errors.Take();
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0].title, "SUBSCRIPTION_SALE");
+    EXPECT_EQ(reports[0].message, "CollectSubscriptionSaleSuccess:invalidPack");
+
+    // "claimed" merges and is reported.
+    reply = server::MakeObject({{"status", "claimed"}, {"subscriptionArray", next}});
+    Manager().CollectSubscriptionSale(*gold);
+    Settle();
+    EXPECT_EQ(gold->nextDay, 5);
+    EXPECT_EQ(errors.Take().size(), 1U);
+}
+
+TEST_F(SubscriptionSaleManagerTest, APacksArtIsUnpackedIntoItsFolderAndRecordedOnce) {
+    Serve(kArchive, Zip({"gold_v2_layout_iPad.json", "gold_v2_layout_iPhone5.json", "gold_title.png"}, "{}"));
+    Json::Value record = Record("gold");
+    record["assetUrl"] = "subs/gold_v2.zip";
+    record["assetVersion"] = 2;
+    Merge(record);
+    EXPECT_TRUE(Manager().IsDownloading("gold_v2.zip"));
+    Settle();
+    EXPECT_EQ(Server().CountRequests(kArchive), 1);
+    EXPECT_TRUE(Exists("Assets/SSM_RES_FOLDER/gold/gold_v2_layout_iPad.json"));
+    EXPECT_TRUE(Exists("Assets/SSM_RES_FOLDER/gold/gold_title.png"));
+    EXPECT_FALSE(Exists("Assets/SSM_RES_FOLDER/gold/gold_v2.zip"));
+    EXPECT_FALSE(Exists("Assets/SSM_RES_FOLDER/gold_tmp"));
+    EXPECT_TRUE(Exists("Assets/SSM_RES_FOLDER/LTEM"));
+    EXPECT_EQ(test::ReadFile(Documents() / "Assets/SSM_ASSET_VERSION.json"), "{\"gold\":2}");
+    SubscriptionSaleVO* gold = Manager().getSaleVOFromPackName("gold");
+    EXPECT_EQ(Manager().GetOrHandlePopupTexture(gold), SubscriptionSaleManager::PackFolder("gold") + "/gold_v2");
+
+    // A manager of a later run reads the version file and downloads nothing.
+    const Ref<SubscriptionSaleManager> later = MakeRef<SubscriptionSaleManager>();
+    EXPECT_EQ(later->InstalledVersion("gold"), 2);
+    Merge(*later, record);
+    Settle();
+    EXPECT_EQ(Server().CountRequests(kArchive), 1);
+
+    // A higher version fetches again and gives no layout meanwhile.
+    record["assetVersion"] = 3;
+    Merge(record);
+    EXPECT_TRUE(Manager().IsDownloading("gold_v2.zip"));
+    Settle();
+    EXPECT_EQ(Server().CountRequests(kArchive), 2);
+    EXPECT_EQ(Manager().InstalledVersion("gold"), 3);
+}
+
+TEST_F(SubscriptionSaleManagerTest, NamesThatCouldLeaveThePacksFolderTouchNoFile) {
+    Serve(kArchive, Zip({"gold_v2_layout_iPad.json", "gold_v2_layout_iPhone5.json"}, "{}"));
+    test::WriteFile(Documents() / "Assets/keep.txt", "keep");
+    for (const auto& [pack, url] : std::vector<std::pair<std::string, std::string>>{{"..", "subs/gold_v2.zip"},
+                                                                                    {".", "subs/gold_v2.zip"},
+                                                                                    {"a/b", "subs/gold_v2.zip"},
+                                                                                    {"", "subs/gold_v2.zip"},
+                                                                                    {"gold", "subs/.."},
+                                                                                    {"gold", "subs/"}}) {
+        SCOPED_TRACE(pack + " " + url);
+        const Ref<SubscriptionSaleVO> record = MakeRef<SubscriptionSaleVO>();
+        record->packName = pack;
+        record->assetUrl = url;
+        record->assetVersion = 1;
+        EXPECT_EQ(Manager().GetOrHandlePopupTexture(record.Get()), "");
+        Manager().DownloadResource(record.Get());
+    }
+    Settle();
+    EXPECT_EQ(Server().CountRequests(kArchive), 0);
+    EXPECT_TRUE(Exists("Assets/keep.txt"));
+    EXPECT_TRUE(Exists("Assets/SSM_RES_FOLDER"));
+}
+
+TEST_F(SubscriptionSaleManagerTest, AnArchiveThatWillNotUnpackIsFetchedSixTimesAtMost) {
+    Serve(kArchive, "not a zip");
+    const Ref<SubscriptionSaleVO> record = MakeRef<SubscriptionSaleVO>();
+    record->packName = "gold";
+    record->assetUrl = "subs/gold_v2.zip";
+    record->assetVersion = 2;
+    EXPECT_EQ(Manager().GetOrHandlePopupTexture(record.Get()), "");
+    // A second request while the first is in flight starts nothing.
+    Manager().DownloadResource(record.Get());
+    for (int round = 0; round < 10; ++round) Settle();
+    EXPECT_EQ(Server().CountRequests(kArchive), 6);
+    EXPECT_FALSE(Manager().IsDownloading("gold_v2.zip"));
+    EXPECT_EQ(Manager().InstalledVersion("gold"), 0);
+    EXPECT_FALSE(Exists("Assets/SSM_RES_FOLDER/gold/gold_v2.zip"));
+}
+
+TEST_F(SubscriptionSaleManagerTest, AVersionFileThatIsNoObjectCountsAsNothingInstalled) {
+    test::WriteFile(Documents() / "Assets/SSM_ASSET_VERSION.json", "[3]");
+    const Ref<SubscriptionSaleManager> manager = MakeRef<SubscriptionSaleManager>();
+    EXPECT_EQ(manager->InstalledVersion("gold"), 0);
+}
+
+} // namespace
