@@ -1,5 +1,6 @@
-// A three-reel slot for slot machines, and a one-button round for every other in-house category. The page keeps
-// its own balance; the app books what the page reports.
+// A three-reel slot for slot machines, and a one-button round for every other in-house category, under the name and
+// picture of the machine that was opened. The page keeps its own balance; the app books what the page reports. The
+// app sends a slot's bets per line: the machine's own game file says how many lines each spin plays.
 "use strict";
 
 (function () {
@@ -30,6 +31,7 @@
         bets: [100, 200, 500, 1000],
         betIndex: 2,
         maxBet: Infinity,
+        lines: 1,
         machineId: connector.launch.machineName,
         betStructure: "",
         busy: false,
@@ -55,17 +57,61 @@
         $("message").textContent = text;
     }
 
+    // "coral queen" becomes "Coral Queen".
+    function displayName(name) {
+        return String(name || "").replace(/\b[a-z]/g, function (letter) {
+            return letter.toUpperCase();
+        });
+    }
+
+    function showMachine(machineId) {
+        var picture = $("picture");
+        picture.onerror = function () {
+            picture.hidden = true;
+        };
+        picture.onload = function () {
+            picture.hidden = false;
+        };
+        picture.src = "/Machines/" + machineId + "_icons/" + machineId + "-hd.png";
+    }
+
+    function applyBets(data) {
+        var ladder = Array.isArray(data.betStructure) ? data.betStructure : data.bets;
+        if (Array.isArray(ladder) && ladder.length) {
+            state.bets = ladder.map(function (rung) {
+                return Number(rung) * state.lines;
+            });
+        }
+        var wanted = Number(data.defaultBet || 0) * state.lines;
+        var index = state.bets.indexOf(wanted);
+        if (index >= 0) state.betIndex = index;
+        if (data.maxBetAmount) state.maxBet = Number(data.maxBetAmount) * state.lines;
+        while (state.betIndex > 0 && bet() > state.maxBet) state.betIndex--;
+        show();
+    }
+
+    // A machine without a game file of its own plays one line.
+    function readLines(machineId, then) {
+        if (kind !== "SLOTS") return then();
+        fetch("/Machines/" + machineId + "/" + machineId + "_game.json")
+            .then(function (response) {
+                return response.ok ? response.json() : {};
+            })
+            .then(function (game) {
+                if (Number(game.lines) > 0) state.lines = Number(game.lines);
+            })
+            .catch(function () {})
+            .then(then);
+    }
+
     function takeMachineData(data) {
         if (!data) return;
         state.machineId = data.machineAnalyticsID || state.machineId;
         state.betStructure = data.betStructure || "";
-        var ladder = Array.isArray(data.betStructure) ? data.betStructure : data.bets;
-        if (Array.isArray(ladder) && ladder.length) state.bets = ladder.map(Number);
-        var wanted = Number(data.defaultBet || 0);
-        var index = state.bets.indexOf(wanted);
-        if (index >= 0) state.betIndex = index;
-        if (data.maxBetAmount) state.maxBet = Number(data.maxBetAmount);
-        show();
+        showMachine(state.machineId);
+        readLines(state.machineId, function () {
+            applyBets(data);
+        });
     }
 
     function outcome() {
@@ -202,7 +248,7 @@
     });
     connector.on("update_max_bet", function (message) {
         var limit = message.bet && (message.bet.maxBet || message.bet.maxPlayerBet);
-        if (limit) state.maxBet = Number(limit);
+        if (limit) state.maxBet = Number(limit) * state.lines;
         while (state.betIndex > 0 && bet() > state.maxBet) state.betIndex--;
         if (message.bet && message.bet.setMaxBet) {
             while (state.betIndex + 1 < state.bets.length && state.bets[state.betIndex + 1] <= state.maxBet) {
@@ -238,8 +284,9 @@
         if (message.machineData) takeMachineData(connector.decodeMachineData(message.machineData));
     });
 
-    document.title = round.title;
-    $("title").textContent = round.title;
+    var title = displayName(connector.launch.machineName) || round.title;
+    document.title = title;
+    $("title").textContent = title;
     document.body.classList.add(kind === "SLOTS" ? "slots" : "round");
     $("spin").textContent = kind === "SLOTS" ? "SPIN" : "PLAY";
     say(kind === "SLOTS" ? "Tap spin to play" : "Tap play for a round");

@@ -49,6 +49,13 @@ std::vector<Arguments> JavaLayer::CallsTo(const std::string& methodName) const {
     return found;
 }
 
+std::set<std::string> JavaLayer::CalledMethods() const {
+    const std::lock_guard lock(recordMutex);
+    std::set<std::string> names;
+    for (const Call& call : calls) names.insert(*call.methodName);
+    return names;
+}
+
 void JavaLayer::ForgetCalls() {
     const std::lock_guard lock(recordMutex);
     calls.clear();

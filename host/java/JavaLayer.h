@@ -22,6 +22,8 @@ public:
 
     /// The arguments of each remembered call of this name, oldest first.
     std::vector<Arguments> CallsTo(const std::string& methodName) const;
+    /// The names of the remembered calls, each once.
+    std::set<std::string> CalledMethods() const;
     void ForgetCalls();
     /// The methods that were asked for but are in no table, or were given the wrong arguments.
     std::vector<std::string> GetRefusedCalls() const;

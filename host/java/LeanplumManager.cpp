@@ -5,12 +5,13 @@ namespace host {
 
 namespace {
 
-// What the marketing SDK would have delivered to a player; the pictures are in the package.
+// What the marketing SDK would have delivered to a player; the pictures are in the package. Opening a message only
+// reads it, so each tells of something that the game itself gives.
 constexpr const char* kSampleInbox = R"([
-  {"messageId": "welcome-gift", "title": "Welcome to the Cove", "subtitle": "A gift of coins is waiting for you",
+  {"messageId": "welcome-hourly", "title": "Welcome to the Cove", "subtitle": "The hourly bonus pays free coins every hour",
    "imageFilePath": "InboxMessageGift.png", "isRead": false},
-  {"messageId": "weekend-tournament", "title": "Weekend tournament", "subtitle": "Climb the board for a share of the prize",
-   "imageFilePath": "InboxMessageTournament.png", "isRead": false},
+  {"messageId": "daily-wheel", "title": "Spin the daily wheel", "subtitle": "Come back each day for a free spin",
+   "imageFilePath": "InboxMessageWheel.png", "isRead": false},
   {"messageId": "new-slot", "title": "A new slot has washed ashore", "subtitle": "Be the first to give it a spin",
    "imageFilePath": "InboxMessageSlots.png", "isRead": true}
 ])";

@@ -58,7 +58,8 @@ Rows RecordedOnly() {
 
 void DefineNativeWebGameScreen(Host& host) {
     // It must listen before the first view is made.
-    PageServer& pages = host.Add<PageServer>(host.GetDocumentsDirectory() / "DORODAVIR");
+    const std::filesystem::path documents = host.GetDocumentsDirectory();
+    PageServer& pages = host.Add<PageServer>(documents / "DORODAVIR", documents / "Assets" / "Machines");
     WebGameView& view = host.Add<WebGameView>(host, pages);
     for (const Rows& rows : {ViewRows(view), RecordedOnly()}) {
         host.GetJava().Define("com/velisto/vlsjavalib/NativeWebGameScreen", rows);

@@ -14,6 +14,7 @@
 #include "foundation/CRandomMersenne.h"
 #include "foundation/Thread.h"
 #include "foundation/TreeReaders.h"
+#include "lobby/catalogue/TWMachineManager.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/widgets/TWButton.h"
@@ -115,17 +116,41 @@ static void AddButtons(const DisplayContainer& container, std::vector<Button>& b
     }
 }
 
+/// What a tap may reach: the topmost popup, or else the topmost screen and the casino's HUD, which is drawn over the
+/// screen, apart from the screens.
+static std::vector<const DisplayContainer*> TappableLayers() {
+    if (const VLSGameScreen* popup = Topmost(true)) return {popup};
+    std::vector<const DisplayContainer*> layers;
+    if (const VLSGameScreen* screen = Topmost(false)) layers.push_back(screen);
+    const TWCasinoHUD* hud = TWCasinoManager::GetInstance()->getHUD();
+    if (hud && hud->getIsHudVisible()) layers.push_back(hud);
+    return layers;
+}
+
 std::vector<Button> Buttons() {
     std::vector<Button> buttons;
-    if (const VLSGameScreen* popup = Topmost(true)) {
-        AddButtons(*popup, buttons);
-        return buttons;
-    }
-    if (const VLSGameScreen* screen = Topmost(false)) AddButtons(*screen, buttons);
-    // The casino's HUD is drawn over the screen, apart from the screens.
-    const TWCasinoHUD* hud = TWCasinoManager::GetInstance()->getHUD();
-    if (hud && hud->getIsHudVisible()) AddButtons(*hud, buttons);
+    for (const DisplayContainer* layer : TappableLayers()) AddButtons(*layer, buttons);
     return buttons;
+}
+
+static void AddShown(const DisplayContainer& container, std::vector<std::string>& shown) {
+    for (const InspectedObject& object : DisplayInspector::List(container)) {
+        if (!object.shown || object.name.empty()) continue;
+        // A switch shows its state by its frame.
+        const auto* button = dynamic_cast<const TWButton*>(object.drawable);
+        shown.push_back(button ? object.name + " = frame " + std::to_string(button->GetFrame()) : object.name);
+    }
+}
+
+std::vector<std::string> DescribeShown() {
+    std::vector<std::string> shown;
+    for (const std::string& name : ScreenNames()) shown.push_back("screen " + name);
+    for (const std::string& name : PopupNames()) shown.push_back("popup " + name);
+    shown.push_back("screens = " + std::to_string(VLSScreenManager::GetInstance()->GetScreens().size()));
+    if (HasPopups()) shown.push_back("popups waiting or shown");
+    shown.push_back("coins = " + std::to_string(Coins()));
+    for (const DisplayContainer* layer : TappableLayers()) AddShown(*layer, shown);
+    return shown;
 }
 
 bool IsEnabled(const std::string& name) {
@@ -168,6 +193,10 @@ bool OpenPopup(const std::string& name) {
     if (!popup) return false;
     TWGame::GetInstance()->LoadPopup(popup, false, false);
     return true;
+}
+
+void OpenSlotMachine(const std::string& machineId) {
+    TWMachineManager::GetInstance()->LoadMachineViaDummyScreen(machineId, TWMachineCategory::Slots, true, false, "");
 }
 
 void SeedRandomNumbers(unsigned seed) {

@@ -29,6 +29,10 @@ struct Button {
 };
 /// In drawing order; the centres are in frame pixels.
 std::vector<Button> Buttons();
+/// What a player could tell apart: the screen's and the popup's names, the count of screens and popups, the coins, and
+/// the shown named objects of the topmost popup, or else of the screen and the HUD; a line that has a value holds it
+/// after " = ".
+std::vector<std::string> DescribeShown();
 /// False while a fade, a spinner or a moving popup would swallow a tap.
 bool AcceptsTouches();
 /// False for a layout object that is a disabled button; true for any other name.
@@ -47,6 +51,8 @@ bool AreWorkersBusy();
 bool OpenScreen(const std::string& name);
 /// False when the factories make no popup of that name, as they do for an unknown one.
 bool OpenPopup(const std::string& name);
+/// Opens a slot machine as a tap on its tile does, whatever its lock.
+void OpenSlotMachine(const std::string& machineId);
 void SeedRandomNumbers(unsigned seed);
 /// Starts the game over, as it does when it finds itself stale.
 void Reload();

@@ -2,6 +2,7 @@
 
 #include "host/Host.h"
 #include "host/java/InAppHelper.h"
+#include "host/script/ButtonTour.h"
 #include "host/script/CoreProbe.h"
 #include "host/script/Monkey.h"
 #include "host/script/PageScript.h"
@@ -47,6 +48,12 @@ std::string ListOf(const Names& names) {
     return list.empty() ? "none" : list;
 }
 
+/// "PLACE: BUTTON" for each button that `try buttons` found leading nowhere and that its line did not list.
+Names& UnlistedButtons() {
+    static Names buttons;
+    return buttons;
+}
+
 /// The title of the newest error report that reached the server; none before the first.
 Names LastErrorTitle(const server::DevServer& server) {
     const Names reports = server.GetTracked("errors");
@@ -86,6 +93,7 @@ Names ValuesOf(Player& player, const std::string& key) {
         for (const probe::Button& button : probe::Buttons()) names.push_back(button.name);
         return names;
     }
+    if (key == "buttons.nowhere") return {std::to_string(UnlistedButtons().size())};
     if (key == "page") return {page_script::Address(player)};
     if (key == "page.got") return page_script::EventsReceived(player);
     if (key == "page.sent") return page_script::EventsSent(player);
@@ -128,6 +136,7 @@ void Expect(Player& player, Words& words) {
     std::string detail;
     if (key == "errors") detail = ": " + ListOf(player.GetHost().GetServer().GetTracked(key));
     if (key == "missing") detail = ": " + ListOf(player.GetMissingReports().GetLines());
+    if (key == "buttons.nowhere") detail = ": " + ListOf(UnlistedButtons());
     throw ScriptError(key + " is " + ListOf(values) + detail);
 }
 
@@ -238,6 +247,53 @@ void BookProviderRound(Player& player, Words& words) {
     }
 }
 
+void RunLine(Player& player, const std::string& line);
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) return parts;
+        start = end + separator.size();
+    }
+}
+
+Names Without(const Names& names, const Names& taken) {
+    Names left;
+    for (const std::string& name : names) {
+        if (!IsCalled(taken, name)) left.push_back(name);
+    }
+    return left;
+}
+
+/// `try buttons PLACE [nowhere BUTTON...] ; LINE ; LINE...`: the lines reach the place afresh before each of its
+/// buttons is tapped. Prints the buttons that lead nowhere yet, and counts in `buttons.nowhere` those not listed.
+void TryButtons(Player& player, Words& words) {
+    const Names parts = Split(words.Rest(), " ; ");
+    Words head(parts.front());
+    const std::string place = head.Word();
+    Names listed;
+    if (head.Take("nowhere")) {
+        while (!head.IsEmpty()) listed.push_back(head.Word());
+    }
+    if (!head.IsEmpty()) throw ScriptError("expected nowhere and the buttons that lead nowhere yet");
+    const ButtonTourResult result = TourButtons(player, [&] {
+        for (std::size_t line = 1; line < parts.size(); ++line) RunLine(player, parts[line]);
+    });
+    for (const std::string& answer : result.answers) std::cout << place << ": " << answer << std::endl;
+    std::cout << place << ": " << result.tapped.size()
+              << " buttons, leading nowhere yet: " << ListOf(result.leadingNowhere) << std::endl;
+    Names answering;
+    for (const std::string& button : listed) {
+        if (IsCalled(result.tapped, button) && !IsCalled(result.leadingNowhere, button)) answering.push_back(button);
+    }
+    if (!answering.empty())
+        std::cout << place << ": answering now, to be taken off the list: " << ListOf(answering) << std::endl;
+    for (const std::string& button : Without(result.leadingNowhere, listed))
+        UnlistedButtons().push_back(place + ": " + button);
+}
+
 struct Command {
     const char* name;
     void (*run)(Player&, Words&);
@@ -256,6 +312,7 @@ const Command kCommands[] = {
     {"back", [](Player& player, Words&) { player.PressBack(); }},
     {"open screen", &OpenScreen},
     {"open popup", &OpenPopup},
+    {"open machine", [](Player&, Words& words) { probe::OpenSlotMachine(words.Word()); }},
     {"dismiss", [](Player& player, Words&) { player.DismissPopups(); }},
     {"background", [](Player& player, Words& words) { player.SpendInBackground(words.Number()); }},
     {"offline", [](Player& player, Words&) { player.GetHost().SetOnline(false); }},
@@ -280,6 +337,7 @@ const Command kCommands[] = {
          const int seed = words.Number();
          PlayMonkey(player, static_cast<unsigned>(seed), words.Number());
      }},
+    {"try buttons", &TryButtons},
     {"social", &SetSocialAccount},
     {"share", &SetShareOutcome},
     {"store", &SetStoreOutcome},

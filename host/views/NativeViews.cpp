@@ -521,6 +521,27 @@ void NativeViews::HandleTouch(TouchPhase phase, EnginePoint point) {
         tarnwick::nativeButtonClick(hit->itemId, hit->viewId);
 }
 
+std::vector<std::string> NativeViews::GetShownButtons() const {
+    std::vector<std::string> ids;
+    for (const View* view : DrawingOrder()) {
+        for (const Item& item : view->items) {
+            if (item.kind == Kind::Button && item.visible && item.enabled) ids.push_back(item.id);
+        }
+    }
+    return ids;
+}
+
+std::vector<std::string> NativeViews::DescribeShown() const {
+    std::vector<std::string> shown;
+    for (const View* view : DrawingOrder()) {
+        shown.push_back(view->id);
+        for (const Item& item : view->items) {
+            if (item.visible) shown.push_back(view->id + "/" + item.id + (item.text.empty() ? "" : " = " + item.text));
+        }
+    }
+    return shown;
+}
+
 std::optional<EnginePoint> NativeViews::FindItem(const std::string& name) const {
     for (auto view = views.rbegin(); view != views.rend(); ++view) {
         const Item* item = FindElement(name, view->id);

@@ -92,6 +92,11 @@ public:
     /// Whether the view and every view around it are visible.
     bool IsShown(const std::string& viewId) const;
     std::vector<std::string> GetViewOrder() const;
+    /// The ids of the buttons that a tap would reach, in drawing order.
+    std::vector<std::string> GetShownButtons() const;
+    /// "VIEW" for each shown view and "VIEW/ITEM" for each visible item in it, with " = " and the item's text if it has
+    /// one.
+    std::vector<std::string> DescribeShown() const;
 
     void Tick() override;
     void Draw(cairo_t* canvas) const override;

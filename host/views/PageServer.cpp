@@ -15,15 +15,18 @@ bool ClimbsOut(const std::string& path) { return path.find("..") != std::string:
 
 } // namespace
 
-PageServer::PageServer(std::filesystem::path root) : server(std::make_unique<httplib::Server>()) {
+PageServer::PageServer(std::filesystem::path root, std::filesystem::path machines)
+    : server(std::make_unique<httplib::Server>()) {
     std::error_code ignored;
     std::filesystem::create_directories(root, ignored);
+    std::filesystem::create_directories(machines, ignored);
     // The percent-encoded form of a dot counts too: the check runs on the decoded path as well as on the raw one.
     server->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
         if (!ClimbsOut(request.target) && !ClimbsOut(request.path)) return httplib::Server::HandlerResponse::Unhandled;
         response.status = 403;
         return httplib::Server::HandlerResponse::Handled;
     });
+    server->set_mount_point("/Machines", machines.string());
     server->set_mount_point("/", root.string());
     // The library's default shares the port with any other process that asks, and a page would then come from
     // whichever of them the system picks: without it, a second host finds 8080 taken and moves on.

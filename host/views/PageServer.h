@@ -14,14 +14,15 @@ class Server;
 namespace host {
 
 /// The phone's loopback web server for the in-house pages: plain HTTP on 127.0.0.1, static files below one folder,
-/// and no path that climbs out of it. It listens on 8080, which the launch addresses name, or on a free port when
-/// 8080 is taken; `ServedAddress` then points an address at the port in use.
+/// and below "/Machines/" the machines' downloaded files (their pictures and game data), and no path that climbs out.
+/// It listens on 8080, which the launch addresses name, or on a free port when 8080 is taken; `ServedAddress` then
+/// points an address at the port in use.
 class PageServer : public Component {
 public:
     static constexpr int kPort = 8080;
 
     /// Serves the folder, which need not exist yet. Throws `std::runtime_error` when it can listen nowhere.
-    explicit PageServer(std::filesystem::path root);
+    PageServer(std::filesystem::path root, std::filesystem::path machines);
     ~PageServer() override;
 
     int GetPort() const { return port; }

@@ -28,12 +28,15 @@ TEST(PageServerTest, ServesItsFolderOnlyAndMovesAddressesToThePortItHas) {
     const test::TemporaryDirectory folder;
     test::WriteFile(folder.Path() / "root/TWHTML/index.html", "<p>reels</p>");
     test::WriteFile(folder.Path() / "secret.txt", "key");
-    const host::PageServer first(folder.Path() / "root");
-    const host::PageServer second(folder.Path() / "root");
+    test::WriteFile(folder.Path() / "machines/S_Reef_icons/S_Reef-hd.png", "picture");
+    const host::PageServer first(folder.Path() / "root", folder.Path() / "machines");
+    const host::PageServer second(folder.Path() / "root", folder.Path() / "machines");
     ASSERT_NE(first.GetPort(), second.GetPort());
 
     for (const host::PageServer* server : {&first, &second}) {
         EXPECT_EQ(StatusOf(server->GetPort(), "/TWHTML/index.html?machineName=Reef"), 200);
+        EXPECT_EQ(StatusOf(server->GetPort(), "/Machines/S_Reef_icons/S_Reef-hd.png"), 200);
+        EXPECT_EQ(StatusOf(server->GetPort(), "/Machines/../secret.txt"), 403);
         EXPECT_EQ(StatusOf(server->GetPort(), "/../secret.txt"), 403);
         EXPECT_EQ(StatusOf(server->GetPort(), "/TWHTML/%2e%2e/../secret.txt"), 403);
         EXPECT_EQ(StatusOf(server->GetPort(), "/missing.html"), 404);
@@ -52,7 +55,7 @@ TEST(PageServerTest, ServesItsFolderOnlyAndMovesAddressesToThePortItHas) {
 TEST(PageServerTest, OneThatGoesAtOnceEndsItsThread) {
     const test::TemporaryDirectory folder;
     for (int round = 0; round < 20; ++round) {
-        const host::PageServer server(folder.Path() / "root");
+        const host::PageServer server(folder.Path() / "root", folder.Path() / "machines");
     }
 }
 

@@ -86,6 +86,8 @@ std::string Layout::FileFor(Device device, const std::string& screenName) const 
         object["w"] = entry.size.w;
         object["h"] = entry.size.h;
         if (entry.source.isMember("hAlign")) object["hAlign"] = entry.source["hAlign"];
+        // The tablet's file has the lift already; a phone's file taller than its layout is lifted where it loads.
+        if (device != Device::kTablet && entry.source.isMember("vAlign")) object["vAlign"] = entry.source["vAlign"];
     }
     return JsonText(file);
 }

@@ -20,14 +20,17 @@ namespace velisto {
 namespace {
 
 constexpr const char* kWidgetMark = "_layout_widget";
-/// The screen width, in points, that the "iPhone5" layouts are made for.
+/// The screen, in points, that the "iPhone5" layouts are made for.
 constexpr int kWidePhoneWidth = 568;
+constexpr int kWidePhoneHeight = 320;
 /// Layouts may be downloaded; nothing sound lies this far out, and users of an entry turn its numbers into ints.
 constexpr float kMaxCoordinate = 1e7f;
 
 struct LayoutFile {
     std::string name;
     float xShift = 0;
+    /// How far entries that keep their distance from the top ("vAlign" 1) move up on a taller screen.
+    float topLift = 0;
 };
 
 std::string WithoutAll(const std::string& text, const std::string& part) {
@@ -45,7 +48,8 @@ LayoutFile ChooseFile(const std::string& layoutName) {
     if (!settings.getIsIPhoneX()) return {variant("iPhone5")};
     if (VLSFileSaverAdapter::FileExistAtPath(variant("iPhoneX"))) return {variant("iPhoneX")};
     const int centringShift = (settings.screenWidth - kWidePhoneWidth) / 2;
-    return {variant("iPhone5"), static_cast<float>(centringShift)};
+    return {variant("iPhone5"), static_cast<float>(centringShift),
+            static_cast<float>(std::max(settings.screenHeight - kWidePhoneHeight, 0))};
 }
 
 // Every occurrence of the last component goes, not just the last: "Assets/Sale/Sale" gives "Assets//".
@@ -123,7 +127,8 @@ void VLSLayouter::LoadLayout(const std::string& layoutName, int sheetCount) {
     LoadSheets(FolderOf(WithoutAll(layoutName, kWidgetMark)), screenName, sheetCount);
     for (const EngineDictionary* entry : tree::Each<EngineDictionary>(entries)) {
         layoutData record;
-        AddLayoutObject(CreateObject(entry, screenName, sheetCount, record, file.xShift, 0));
+        const float yShift = tree::Int(entry, "vAlign") == 1 ? file.topLift : 0;
+        AddLayoutObject(CreateObject(entry, screenName, sheetCount, record, file.xShift, yShift));
     }
 }
 

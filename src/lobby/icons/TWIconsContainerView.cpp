@@ -205,6 +205,8 @@ void TWIconsContainerView::ClipScroller(const LayoutEntry& entry) {
     clip.origin.x -= touchArea.MinX();
     clip.origin.y -= touchArea.MinY();
     scroller->UpdateDefaultClipRect(clip);
+    // A row of tiles runs on to the screen's edge rather than stop short of it.
+    if (scrollerType == velisto::TileScrollerType::Horizontal) scroller->OpenClipToTheRight();
 }
 
 void TWIconsContainerView::AddHolder(const LayoutEntry& entry) {

@@ -98,7 +98,7 @@ void TWTileScroller::PlaceTile(TWWidgetView& widget, TWTile& tile, TWTileType& t
 void TWTileScroller::CompleteColumn(int extent, TWTileScrollerPageDelegate* delegate) {
     if (autoScrolling) autoScrollStops.push_back(contentLength);
     contentLength += extent;
-    const int view = Growth() * ViewLength();
+    const int view = Growth() * ShownLength();
     if (!pageHolder->AddNewPage(scrollerType, static_cast<int>(position), Growth() * contentLength, -view, view))
         return;
     pageStartLength = contentLength;
@@ -128,9 +128,14 @@ void TWTileScroller::AddPageBackgroundToscroller(Owned<TWWidgetView> background)
 
 void TWTileScroller::RefreshChildUI() { pageHolder->RefreshChildUI(); }
 
+int TWTileScroller::ShownLength() const {
+    const float shown = IsHorizontal() ? GetClipRectOnScreen().size.width : clipRect.size.height;
+    return std::max(ViewLength(), static_cast<int>(shown));
+}
+
 void TWTileScroller::Apply(float newPosition) {
     if (IsHorizontal()) {
-        pageHolder->UpdateOffsetX(static_cast<int>(newPosition), -ViewLength(), ViewLength());
+        pageHolder->UpdateOffsetX(static_cast<int>(newPosition), -ShownLength(), ShownLength());
     } else {
         pageHolder->UpdateOffsetY(static_cast<int>(newPosition), ViewLength(), -ViewLength());
     }

@@ -77,6 +77,9 @@ private:
     int Growth() const { return IsHorizontal() ? 1 : -1; }
     float AlongAxis(int x, int y) const { return static_cast<float>(IsHorizontal() ? x : y); }
     int ViewLength() const;
+    /// What is drawn of the content, which is more than the view when the clip is open to the right: pages and
+    /// tiles stay shown that far.
+    int ShownLength() const;
     int Limit() const;
     int FarEnd() const { return farReference - Limit(); }
     /// The end that a position lies beyond, or the position itself.

@@ -2,6 +2,8 @@
 
 #include "ui/widgets/ScreenArea.h"
 
+#include <algorithm>
+
 namespace velisto {
 
 TWWidgetPanel::TWWidgetPanel(std::string id) : TWWidgetView(std::move(id)), clipRect(WindowArea()) {}
@@ -14,6 +16,12 @@ void TWWidgetPanel::SetClipRect(const EngineRect& rect) {
 void TWWidgetPanel::UpdateDefaultClipRect(const EngineRect& rect) {
     clipRect = rect;
     clipRelative = true;
+}
+
+EngineRect TWWidgetPanel::GetClipRectOnScreen() const {
+    EngineRect onScreen = clipRelative ? ToWorld(clipRect) : clipRect;
+    if (clipOpenToTheRight) onScreen.size.width = std::max(onScreen.size.width, WindowArea().MaxX() - onScreen.MinX());
+    return onScreen;
 }
 
 void TWWidgetPanel::InitWithLayoutData(const layoutData& entry) {

@@ -13,7 +13,10 @@ public:
     void SetClipRect(const EngineRect& rect);
     /// In the panel's own coordinates.
     void UpdateDefaultClipRect(const EngineRect& rect);
-    EngineRect GetClipRectOnScreen() const { return clipRelative ? ToWorld(clipRect) : clipRect; }
+    EngineRect GetClipRectOnScreen() const;
+    /// Lets what is drawn reach the window's right edge past the clip rectangle, as a list that runs on off the
+    /// screen does; where the list scrolls to and where it centres stay the panel's own.
+    void OpenClipToTheRight() { clipOpenToTheRight = true; }
 
     void InitWithLayoutData(const layoutData& entry) override;
     void Draw() override;
@@ -22,6 +25,7 @@ public:
 protected:
     EngineRect clipRect;
     bool clipRelative = true;
+    bool clipOpenToTheRight = false;
 };
 
 } // namespace velisto

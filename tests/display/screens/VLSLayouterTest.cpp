@@ -43,7 +43,7 @@ struct Lobby : VLSGameScreen {
 };
 
 const std::string kLobbyLayout = R"({"screenName": "Lobby", "objects": [
-    {"name": "Sign", "type": "bo", "x": 100, "y": 200, "w": 64, "h": 64},
+    {"name": "Sign", "type": "bo", "x": 100, "y": 200, "w": 64, "h": 64, "vAlign": 1},
     {"name": "Coin", "type": "bo", "x": "300", "y": 50, "w": 200, "h": 32, "hAlign": 1},
     {"name": "Play", "type": "Button", "x": 400, "y": 100, "w": 64, "h": 64},
     {"name": "Ghost", "type": "bo", "x": 10, "y": 20, "w": 8, "h": 8},
@@ -105,6 +105,9 @@ TEST(Layouter, CentresAPhoneLayoutOnAnExtraWideScreenExceptWhatSticksToAnEdge) {
     const Lobby* lobby = stage.Show<Lobby>();
     EXPECT_EQ(lobby->GetLayoutObjectByName("Sign")->GetCenterX(), 100 + (706 - 568) / 2);
     EXPECT_EQ(lobby->GetLayoutObjectByName("Coin")->GetCenterX(), 706 + 22 - 50);
+    // The extra-wide screen is 326 points high: what keeps its distance from the top moves up, the rest stays.
+    EXPECT_EQ(lobby->GetLayoutObjectByName("Sign")->GetCenterY(), 200 + (326 - 320));
+    EXPECT_EQ(lobby->GetLayoutObjectByName("Coin")->GetCenterY(), 50);
 }
 
 TEST(Layouter, SheetTexturesLiveAsLongAsTheirLastLayouter) {

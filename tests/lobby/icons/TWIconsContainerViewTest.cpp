@@ -4,6 +4,9 @@
 #include "lobby/icons/TWGenericIconView.h"
 #include "tests/lobby/icons/IconTest.h"
 #include "ui/scrollers/TWTileScroller.h"
+#include "ui/widgets/ScreenArea.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -47,8 +50,8 @@ TEST_F(IconContainerTest, TheScrollerClipsWhereTheLayoutPutsTheClipAndStartsAtIt
         int touchAreaX;
     };
     const Row kRows[] = {
-        // The rooms' layouts: the clip is the touch area, away from the container's left edge, and must not cut
-        // into the first tile.
+        // The rooms' layouts: the clip begins at the touch area, away from the container's left edge, and must not
+        // cut into the first tile.
         {"VIPIconsWidget_layout_widget", {{28, 0}, {512, 216}}, 28},
         {"IconContainer_layout_widget", {{4, 50}, {564, 212}}, 0},
     };
@@ -59,7 +62,10 @@ TEST_F(IconContainerTest, TheScrollerClipsWhereTheLayoutPutsTheClipAndStartsAtIt
         TWIconsContainerView& view = ShowContainer(description);
         const auto* scroller = view.GetWidget<velisto::TWTileScroller>(view.GetWidgetId() + "Scroller");
         ASSERT_NE(scroller, nullptr);
-        EXPECT_EQ(scroller->GetClipRectOnScreen(), row.clip);
+        // The row of tiles is drawn on to the window's right edge, from where the layout's clip begins.
+        EngineRect drawn = row.clip;
+        drawn.size.width = std::max(drawn.size.width, velisto::WindowArea().MaxX() - drawn.MinX());
+        EXPECT_EQ(scroller->GetClipRectOnScreen(), drawn);
 
         TWGenericIconView* first = Icon("S_TidalTreasures");
         ASSERT_NE(first, nullptr);

@@ -14,7 +14,7 @@ using tarnwick::AppInboxPopup;
 
 constexpr const char* kThreeMessages = R"([
   {"messageId": "m0", "title": "First", "subtitle": "one", "imageFilePath": "InboxMessageGift.png"},
-  {"messageId": "m1", "title": "Second", "subtitle": "two", "imageFilePath": "InboxMessageTournament.png"},
+  {"messageId": "m1", "title": "Second", "subtitle": "two", "imageFilePath": "InboxMessageWheel.png"},
   {"messageId": "m2", "title": "Third", "subtitle": "three", "imageFilePath": "missing.png"}
 ])";
 

@@ -2,6 +2,7 @@
 #include "tests/support/SampleTiles.h"
 #include "tests/support/UiTest.h"
 #include "ui/scrollers/TWScrollBarWidgetView.h"
+#include "ui/widgets/ScreenArea.h"
 
 namespace velisto {
 namespace {
@@ -109,6 +110,23 @@ TEST_F(TileScrollerTest, ShortContentIsCentredAndCannotBeDragged) {
     EXPECT_EQ(scroller->GetScrollProgression(), TWTileScroller::kNothingToScroll);
     Fill(2);
     EXPECT_EQ(PlaceOf(0).x, 0);
+}
+
+TEST_F(TileScrollerTest, AClipOpenToTheRightReachesTheWindowEdgeWhileRangeAndCentringKeepTheView) {
+    Make();
+    scroller->OpenClipToTheRight();
+    scroller->EnableCenterAlignment();
+    EXPECT_FLOAT_EQ(scroller->GetClipRectOnScreen().MaxX(), WindowArea().MaxX());
+    EXPECT_FLOAT_EQ(scroller->GetClipRectOnScreen().MinX(), 100);
+    // Two tiles are centred in the view's 300 points, not in what is drawn.
+    Fill(2);
+    Run(5);
+    EXPECT_EQ(PlaceOf(0).x, 50);
+    // A long row still ends with its last tile at the view's own far end.
+    Fill(31);
+    scroller->SetScrollProgression(1);
+    Run(25);
+    EXPECT_NEAR(PlaceOf(32).x, 200, 1);
 }
 
 TEST_F(TileScrollerTest, AnElasticEdgeGivesATenthAndHoldsBeforeItSnapsBack) {

@@ -146,6 +146,14 @@ void PaintSky(Canvas& canvas, const Box& box, const Daylight& light) {
     canvas.Ellipse(box.Part(0.2, 0.54, 0.16, 0.12)).Fill(island);
 }
 
+/// A starfish lying in the sand, shaded and rimmed like the rest of the beach, well away from the corners where
+/// screens write their small print.
+void PaintStarfish(Canvas& canvas, const Box& box, const Daylight& light) {
+    canvas.Star(box.Inset(-box.h * 0.06), 5, 0.45).Fill(light.OnLand(kCoral.Darker(0.35)));
+    canvas.Star(box, 5, 0.45).FillDown(box, {light.OnLand(kCoral.Lighter(0.25)), light.OnLand(kCoral)});
+    canvas.Circle(box.CenterX(), box.CenterY(), box.h * 0.1).Fill(light.OnLand(kCoral.Lighter(0.45)));
+}
+
 void PaintShore(Canvas& canvas, const Box& box, const Daylight& light) {
     const Box sea = box.Part(0, kHorizon, 1, 0.22);
     canvas.Rounded(box.Part(0, kHorizon, 1, 1 - kHorizon), 0).FillDown(sea, {light.seaFar, light.seaNear});
@@ -165,8 +173,7 @@ void PaintShore(Canvas& canvas, const Box& box, const Daylight& light) {
         const double x = scatter.Next(), y = scatter.Next();
         canvas.Ellipse(box.Part(x, 0.85 + 0.15 * y, 0.003, 0.003)).Fill(kBrown.WithAlpha(0.18));
     }
-    canvas.Star(Box::Around(box.x + box.w * 0.27, box.y + box.h * 0.88, box.h * 0.06, box.h * 0.045), 5, 0.42)
-        .Fill(light.OnLand(kCoral));
+    PaintStarfish(canvas, Box::Around(box.x + box.w * 0.64, box.y + box.h * 0.9, box.h * 0.05, box.h * 0.04), light);
 }
 
 template <const Daylight& light>

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class Player;
+
+/// What became of one place's buttons, each tapped once on the place reached afresh.
+struct ButtonTourResult {
+    std::vector<std::string> tapped;
+    /// For each tapped button that answered, the first sign of it: "screen NAME", "popup NAME", "java METHOD"...
+    std::vector<std::string> answers;
+    /// Tapped, and neither the screen, a popup, a shown object, a native view, the coins, the device (a Java call
+    /// other than a report or a setting) nor the server (a call) answered.
+    std::vector<std::string> leadingNowhere;
+    /// Not shown any more when the place was reached again.
+    std::vector<std::string> vanished;
+};
+
+/// Reaches a place with `reach`, then, for each button that a tap would reach there (those of the topmost popup, or
+/// else of the screen, the HUD and the native views), reaches it again, taps the button and watches what answers.
+/// Throws `ScriptError` when touches stay blocked after a tap.
+ButtonTourResult TourButtons(Player& player, const std::function<void()>& reach);
+
+} // namespace host
