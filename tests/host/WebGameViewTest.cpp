@@ -37,6 +37,8 @@ TEST(PageServerTest, ServesItsFolderOnlyAndMovesAddressesToThePortItHas) {
         EXPECT_EQ(StatusOf(server->GetPort(), "/TWHTML/index.html?machineName=Reef"), 200);
         EXPECT_EQ(StatusOf(server->GetPort(), "/Machines/S_Reef_icons/S_Reef-hd.png"), 200);
         EXPECT_EQ(StatusOf(server->GetPort(), "/Machines/../secret.txt"), 403);
+        EXPECT_EQ(StatusOf(server->GetPort(), "/Machines/" + (folder.Path() / "secret.txt").string()), 403);
+        EXPECT_EQ(StatusOf(server->GetPort(), "/Machines/S_Reef_icons/missing.png"), 404);
         EXPECT_EQ(StatusOf(server->GetPort(), "/../secret.txt"), 403);
         EXPECT_EQ(StatusOf(server->GetPort(), "/TWHTML/%2e%2e/../secret.txt"), 403);
         EXPECT_EQ(StatusOf(server->GetPort(), "/missing.html"), 404);
