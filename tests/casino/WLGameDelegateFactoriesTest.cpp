@@ -103,10 +103,12 @@ TEST_F(WLGameDelegateFactoriesTest, APopupWhoseWidgetsAreNotInTheGameYetOpensNot
     for (const char* name : {"SwitchAccountsPopup", "LogoutConfirmationPopup", "SubscriptionSaleInfoPopup",
                              "GiftCenter", "DeleteMyAccountPopup", "SweepStakesWinPopup", "PlayerCardRewardPopup",
                              // These start the sales manager's flows, which show their carts themselves.
-                             "LTEM_SALE", "PURCHASE_CART", "PurchaseCartcoin", "PurchaseCartOther"}) {
+                             "LTEM_SALE", "PURCHASE_CART", "PurchaseCartOther"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(App().CreatePopupObject(name, nullptr), nullptr);
     }
+    // The coin store is built: it shows the coin cart that the sales manager chose.
+    EXPECT_NE(App().CreatePopupObject("PurchaseCartcoin", nullptr), nullptr);
     // A sale's popups too, even with the sale they show; and nothing is left behind for their widgets.
     const Ref<TWSalesVO> sale = TWBasicVO::Build<TWSalesVO>(tree::MakeDictionary({{"type", "coin"}}));
     for (const char* name : {"SalePopup", "CartPopup"}) {
