@@ -1,6 +1,7 @@
 #include "host/script/Script.h"
 
 #include "host/Host.h"
+#include "host/java/AdNetwork.h"
 #include "host/java/InAppHelper.h"
 #include "host/script/ButtonTour.h"
 #include "host/script/CoreProbe.h"
@@ -215,6 +216,22 @@ void SetStoreOutcome(Player& player, Words& words) {
     throw ScriptError("store takes succeed, cancel, fail or pending");
 }
 
+/// `ads watch|close|fail`: how the device's ad network ends the next ad: watched to its end, closed early, or never
+/// loaded. Those after it are watched again.
+void SetAdOutcome(Player& player, Words& words) {
+    static const std::pair<const char*, AdNetwork::Outcome> kOutcomes[] = {
+        {"watch", AdNetwork::Outcome::Watch},
+        {"close", AdNetwork::Outcome::Close},
+        {"fail", AdNetwork::Outcome::Fail},
+    };
+    const std::string outcome = words.Word();
+    AdNetwork* ads = player.GetHost().Find<AdNetwork>();
+    for (const auto& [name, value] : kOutcomes) {
+        if (outcome == name && ads) return ads->SetNextOutcome(value);
+    }
+    throw ScriptError("ads takes watch, close or fail");
+}
+
 /// Changes the coins of the player whom the server saved last; false when it knows nobody yet.
 bool ChangeServerCoins(Player& player, const std::function<void(server::PlayerRecord&)>& change) {
     bool known = false;
@@ -341,6 +358,7 @@ const Command kCommands[] = {
     {"social", &SetSocialAccount},
     {"share", &SetShareOutcome},
     {"store", &SetStoreOutcome},
+    {"ads", &SetAdOutcome},
 };
 
 void RunLine(Player& player, const std::string& line) {
