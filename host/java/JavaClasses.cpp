@@ -16,6 +16,7 @@ void DefineJavaClasses(Host& host) {
              &DefineNativeTransitionAdapter,
              &DefineNativeUIController,
              &DefineNativeWebGameScreen,
+             &DefineSocialLoginManager,
              &DefineSupportPlugin,
          }) {
         define(host);
