@@ -13,6 +13,7 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSUtils.h"
+#include "services/ads/TWGeneralAdPopup.h"
 #include "services/analytics/TWInhouseErrorTracker.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/settings/TWSettingsPopup.h"
@@ -272,6 +273,7 @@ Ref<TWPopupScreen> MakeHostedPopup(WLGameDelegate& delegate, const HostedPopupRo
 
 Ref<TWPopupScreen> MakeCasinoPopup(WLGameDelegate& delegate, const std::string& name, EngineDictionary* params) {
     if (const HostedPopupRow* row = FindNamedRow(kHostedPopups, name)) return MakeHostedPopup(delegate, *row, params);
+    if (Ref<velisto::TWGeneralAdPopup> watchAd = velisto::TWGeneralAdPopup::CreateNamed(name, params)) return watchAd;
     const PopupMakerRow* row = FindNamedRow(kPopupMakers, name);
     return row ? row->make(delegate, params) : nullptr;
 }

@@ -18,6 +18,11 @@ public:
     TWGeneralAdPopup(EngineDictionary* data, tarnwick::TWAdActionTriggeredDelegate* actionDelegate, int popupType,
                      tarnwick::TWDailyChallengePopupDelegate* dailyChallengeDelegate = nullptr);
 
+    /// The popup that a factory knows by the name of its layout ("TWShowAdConfirmationPopup", "TWShowAdRewardPopup",
+    /// "TWNoAdToShowPopup") or "TWMaxAdLimitPopup", with the texts of its type where the parameters give none; null
+    /// for any other name.
+    static Ref<TWGeneralAdPopup> CreateNamed(const std::string& name, EngineDictionary* params);
+
     EngineDictionary* getPopupData() const { return popupData.Get(); }
     void setPopupData(EngineDictionary* data) { popupData = data; }
 
@@ -27,8 +32,12 @@ public:
     void HandleBackButton() override;
     void CloseButtonClicked() override;
 
+    /// Keeps the action delegate alive for as long as the popup.
+    void KeepActionDelegate(Ref<EngineObject> owner) { ownedDelegate = std::move(owner); }
+
 private:
     Ref<EngineDictionary> popupData;
+    Ref<EngineObject> ownedDelegate;
     tarnwick::TWGeneralAdWidget* widget = nullptr;
     Weak<tarnwick::TWAdActionTriggeredDelegate> actionDelegate;
     int popupType = 0;
