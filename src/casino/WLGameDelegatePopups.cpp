@@ -238,6 +238,12 @@ Popup MakeTournamentAnnouncement(WLGameDelegate&, EngineDictionary*) {
     return TRAnnouncementPopup::Create(kTournamentIntroFont, true, "");
 }
 
+/// The watch-ad popups, by the names of their layouts.
+template <int kType>
+Popup MakeWatchAd(WLGameDelegate&, EngineDictionary* params) {
+    return velisto::TWGeneralAdPopup::CreateWithTexts(kType, params);
+}
+
 struct PopupMakerRow {
     const char* name;
     PopupMaker make;
@@ -256,6 +262,10 @@ const PopupMakerRow kPopupMakers[] = {
     {"SalePopup", &MakeSalePopup},
     {"CartPopup", &MakeCartPopup},
     {"TRAnnouncementPopup", &MakeTournamentAnnouncement},
+    {"TWShowAdConfirmationPopup", &MakeWatchAd<TWGeneralAdWidget::ConfirmationPopup>},
+    {"TWShowAdRewardPopup", &MakeWatchAd<TWGeneralAdWidget::RewardPopup>},
+    {"TWNoAdToShowPopup", &MakeWatchAd<TWGeneralAdWidget::AdUnavailablePopup>},
+    {"TWMaxAdLimitPopup", &MakeWatchAd<TWGeneralAdWidget::MaxAdLimitPopup>},
 };
 
 } // namespace
@@ -273,7 +283,6 @@ Ref<TWPopupScreen> MakeHostedPopup(WLGameDelegate& delegate, const HostedPopupRo
 
 Ref<TWPopupScreen> MakeCasinoPopup(WLGameDelegate& delegate, const std::string& name, EngineDictionary* params) {
     if (const HostedPopupRow* row = FindNamedRow(kHostedPopups, name)) return MakeHostedPopup(delegate, *row, params);
-    if (Ref<velisto::TWGeneralAdPopup> watchAd = velisto::TWGeneralAdPopup::CreateNamed(name, params)) return watchAd;
     const PopupMakerRow* row = FindNamedRow(kPopupMakers, name);
     return row ? row->make(delegate, params) : nullptr;
 }

@@ -21,13 +21,6 @@ namespace {
 constexpr const char* kAdNotReadyPopup = "AdNotReadyPopup";
 constexpr const char* kTextsSheet = "TWRewardedAdPopupConfig";
 
-const std::pair<const char*, int> kNamedPopups[] = {
-    {"TWShowAdConfirmationPopup", TWGeneralAdWidget::ConfirmationPopup},
-    {"TWShowAdRewardPopup", TWGeneralAdWidget::RewardPopup},
-    {"TWNoAdToShowPopup", TWGeneralAdWidget::AdUnavailablePopup},
-    {"TWMaxAdLimitPopup", TWGeneralAdWidget::MaxAdLimitPopup},
-};
-
 /// The parameters, with the title, subtitle and countdown text of the type's row where they give none.
 Ref<EngineDictionary> WithTexts(int popupType, EngineDictionary* params) {
     const Ref<EngineDictionary> data = MakeRef<EngineDictionary>();
@@ -48,11 +41,8 @@ Ref<EngineDictionary> WithTexts(int popupType, EngineDictionary* params) {
 
 } // namespace
 
-Ref<TWGeneralAdPopup> TWGeneralAdPopup::CreateNamed(const std::string& name, EngineDictionary* params) {
-    for (const auto& [popupName, type] : kNamedPopups) {
-        if (name == popupName) return MakeRef<TWGeneralAdPopup>(WithTexts(type, params).Get(), nullptr, type);
-    }
-    return nullptr;
+Ref<TWGeneralAdPopup> TWGeneralAdPopup::CreateWithTexts(int popupType, EngineDictionary* params) {
+    return MakeRef<TWGeneralAdPopup>(WithTexts(popupType, params).Get(), nullptr, popupType);
 }
 
 TWGeneralAdPopup::TWGeneralAdPopup(EngineDictionary* data, tarnwick::TWAdActionTriggeredDelegate* actionDelegate,

@@ -18,10 +18,8 @@ public:
     TWGeneralAdPopup(EngineDictionary* data, tarnwick::TWAdActionTriggeredDelegate* actionDelegate, int popupType,
                      tarnwick::TWDailyChallengePopupDelegate* dailyChallengeDelegate = nullptr);
 
-    /// The popup that a factory knows by the name of its layout ("TWShowAdConfirmationPopup", "TWShowAdRewardPopup",
-    /// "TWNoAdToShowPopup") or "TWMaxAdLimitPopup", with the texts of its type where the parameters give none; null
-    /// for any other name.
-    static Ref<TWGeneralAdPopup> CreateNamed(const std::string& name, EngineDictionary* params);
+    /// A popup of the type with the parameters, and the texts of the type where they give none.
+    static Ref<TWGeneralAdPopup> CreateWithTexts(int popupType, EngineDictionary* params);
 
     EngineDictionary* getPopupData() const { return popupData.Get(); }
     void setPopupData(EngineDictionary* data) { popupData = data; }
