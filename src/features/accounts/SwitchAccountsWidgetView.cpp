@@ -157,7 +157,11 @@ VLSDrawable* SwitchAccountsWidgetView::AddProfilePicture(const LayoutEntry& entr
     return nullptr;
 }
 
-void SwitchAccountsWidgetView::OnInitcompleted() { TWCasinoManager::GetInstance()->SetVisibleHTMLViews(false); }
+void SwitchAccountsWidgetView::OnInitcompleted() {
+    TWCasinoManager::GetInstance()->SetVisibleHTMLViews(false);
+    // Opened without the other player, there is nobody to switch to.
+    if (Model().newBlobId.empty()) SetButtonEnabled(switchButton, false);
+}
 
 void SwitchAccountsWidgetView::OnViewUnload() {
     PlayerService().RemoveUIRefreshDelegate(kSyncTag, this);
