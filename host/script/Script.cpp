@@ -100,6 +100,13 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "page.got") return page_script::EventsReceived(player);
     if (key == "page.sent") return page_script::EventsSent(player);
     if (key == "page.shown") return {page_script::IsShown(player) ? "true" : "false"};
+    if (key.starts_with("place.")) {
+        const std::string name = key.substr(std::string("place.").size());
+        std::optional<EnginePoint> point = player.GetHost().FindNativeItem(name);
+        if (!point) point = probe::FindLayoutObject(name);
+        if (!point) return {"none"};
+        return {std::to_string(static_cast<int>(point->x)) + " " + std::to_string(static_cast<int>(point->y))};
+    }
     if (key.starts_with("java.")) {
         return {std::to_string(player.GetHost().GetJava().CallsTo(key.substr(std::string("java.").size())).size())};
     }
