@@ -42,9 +42,10 @@ protected:
 /// The fields of the status that tell the phase apart.
 std::string Phase(const Json::Value& reply) {
     const Json::Value& data = reply["data"];
-    return "enabled " + data["isEnabled"].asString() + " open " + (data["isSweepstakesNextWeekEnabled"].asBool() ? "y" : "n") +
-           " cooldown " + (data["cooldownTimeEnabled"].asBool() ? "y" : "n") + " due " +
-           (data["isPopupShown"].asBool() ? "y" : "n") + " won " + (data["isWinner"].asBool() ? "y" : "n");
+    return "enabled " + data["isEnabled"].asString() + " open " +
+           (data["isSweepstakesNextWeekEnabled"].asBool() ? "y" : "n") + " cooldown " +
+           (data["cooldownTimeEnabled"].asBool() ? "y" : "n") + " due " + (data["isPopupShown"].asBool() ? "y" : "n") +
+           " won " + (data["isWinner"].asBool() ? "y" : "n");
 }
 
 TEST_F(Sweepstakes, APlayerWalksTheWeekFromSignUpThroughCooldownToTheResultAndTheNextDraw) {
@@ -100,7 +101,8 @@ TEST_F(Sweepstakes, TheDeletionKeepsTheEntryOfTheRunningWeekAndTheFormMustComeSi
     EXPECT_EQ(Phase(Status()), "enabled 0 open y cooldown n due n won n");
     EXPECT_FALSE(Call(kStatus, Params({player, "{}", "false", "android", "1.0.0"})).isMember("result"));
     EXPECT_FALSE(Call("User.deleteSweeptakesInfo", Params({MakeObject({{"userId", player}})})).isMember("result"));
-    EXPECT_FALSE(Call(kStatus, Params({"nobody", Sign(Json::objectValue), "false", "android", "1.0.0"})).isMember("result"));
+    EXPECT_FALSE(
+        Call(kStatus, Params({"nobody", Sign(Json::objectValue), "false", "android", "1.0.0"})).isMember("result"));
 }
 
 TEST_F(Sweepstakes, TypedNamesAreKeptAsTheyWereSent) {
@@ -111,10 +113,17 @@ TEST_F(Sweepstakes, TypedNamesAreKeptAsTheyWereSent) {
     EXPECT_EQ(Status()["data"]["winnerInfo"]["Name"], name + " Ünal");
 }
 
-TEST_F(Sweepstakes, EveryProfilePictureIsAPackedFace) {
-    const std::string picture = Get("/FB_100000201/picture?type=square&width=150");
+TEST_F(Sweepstakes, EveryProfilePictureIsAPackedFaceThatStaysTheSameForItsId) {
+    const std::filesystem::path faces = options.downloads / "assets" / "BotImages";
+    std::filesystem::create_directories(faces);
+    for (const char* face :
+         {"breeze", "coral", "finn", "gull", "harbor", "marina", "pearl", "reef", "sandy", "shelly", "skipper", "tide"})
+        test::WriteFile(faces / (std::string(face) + "-hd.png"), std::string("\x89PNG ") + face);
+    const std::string picture = Get("/FB_100000201/picture?type=square");
     EXPECT_TRUE(picture.starts_with("\x89PNG")) << picture.substr(0, 40);
     EXPECT_EQ(Get("/FB_100000201/picture"), picture);
+    EXPECT_TRUE(Get("/7/picture").starts_with("\x89PNG"));
+    EXPECT_THAT(Get("/a/b/picture"), HasSubstr("Not found"));
 }
 
 } // namespace
