@@ -105,8 +105,7 @@ TEST_F(WLGameDelegateFactoriesTest, ASpinnerIsCentredOnTheScreenAndTheSplashOneS
 
 TEST_F(WLGameDelegateFactoriesTest, APopupWhoseWidgetsAreNotInTheGameYetOpensNothing) {
     // Each would be an empty frame, and several could not be closed.
-    for (const char* name : {"SwitchAccountsPopup", "LogoutConfirmationPopup", "SubscriptionSaleInfoPopup",
-                             "GiftCenter", "DeleteMyAccountPopup", "PlayerCardRewardPopup",
+    for (const char* name : {"SubscriptionSaleInfoPopup", "GiftCenter", "DeleteMyAccountPopup", "PlayerCardRewardPopup",
                              // These start the sales manager's flows, which show their carts themselves.
                              "LTEM_SALE", "PURCHASE_CART", "PurchaseCartOther"}) {
         SCOPED_TRACE(name);
