@@ -165,7 +165,9 @@ void OpenScreen(Player&, Words& words) {
 }
 
 void OpenPopup(Player&, Words& words) {
-    if (!probe::OpenPopup(words.Word())) throw ScriptError("the factories make no such popup");
+    const std::string name = words.Word();
+    const std::string parameters = words.IsEmpty() ? std::string() : words.Rest();
+    if (!probe::OpenPopup(name, parameters)) throw ScriptError("the factories make no such popup");
 }
 
 void Shot(Player& player, Words& words) {
