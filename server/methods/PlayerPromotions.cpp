@@ -1,5 +1,5 @@
-// Sweepstakes, subscriptions and the partner casino. This server keeps sweepstakes entries but holds no draw, sells no
-// subscription and knows no partner's players.
+// Sweepstakes and the partner casino. This server keeps sweepstakes entries but holds no draw and knows no partner's
+// players.
 
 #include "server/PlayerRecord.h"
 
@@ -43,11 +43,6 @@ void RegisterPlayerPromotions(Registry& registry) {
     registry.AddMethod("User.getSweeptakesStatus", SweepstakesStatus);
     registry.AddMethod("User.deleteSweeptakesInfo", DeleteSweepstakesEntry);
     registry.AddMethod("User.getRewardHistory", Always(Accepted(Json::arrayValue)));
-    // Nothing is sold as a subscription here, so no player has an active one.
-    registry.AddMethod("User.getActiveSubscriptionSale", Always(MakeObject({{"status", true}})));
-    registry.AddMethod("Subscription.getCollectedDates", Always(MakeObject({{"status", false}})));
-    registry.AddMethod("Subscription.unsetAutoRenewalFlag", Always(Accepted()));
-    registry.AddMethod("Subscription.unsetMessageFlag", Always(Accepted()));
     registry.AddMethod("Kestoria.checkOnboardingStatus", Always(Accepted(MakeObject({{"isOnBoardingUser", 0}}))));
     registry.AddMethod("Kestoria.checkHollowmereEmailVerificationStatus",
                        Always(Accepted(MakeObject({{"isVerified", false}, {"loyaltyPoints", 0}}))));
