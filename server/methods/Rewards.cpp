@@ -77,14 +77,15 @@ Json::Value ConnectEmail(const RpcCall& call, const Json::Value& claim) {
     const std::string keyId = "emailConnect_" + player.Key();
     const Json::Value custom = MakeObject(
         {{"coins", Json::Int64{EmailConnectCoins(call.world)}}, {"message", "Thanks for leaving your e-mail!"}});
-    const Json::Value reward = MakeObject(
-        {{"placement", "GiftingCenter"}, {"type", "Gift"}, {"content", "EmailConnect"}, {"custom", custom}});
+    const Json::Value reward =
+        MakeObject({{"placement", "GiftingCenter"}, {"type", "Gift"}, {"content", "EmailConnect"}, {"custom", custom}});
     Json::Value rewards = player.Document(kRewardList);
     if (!rewards.isObject()) rewards = MakeObject();
     rewards[keyId] = reward;
     player.SetDocument(kRewardList, rewards);
     player.Save();
-    call.world.store.Put("emailGifts", player.Key(), MakeObject({{"keyId", keyId}, {"time", Json::Int64{call.world.Now()}}}));
+    call.world.store.Put("emailGifts", player.Key(),
+                         MakeObject({{"keyId", keyId}, {"time", Json::Int64{call.world.Now()}}}));
     call.world.Log("an e-mail gift for " + player.Key());
     rewardData["newReward"] = MakeObject({{keyId.c_str(), reward}});
     return Accepted(MakeObject({{"rewardData", rewardData}}));

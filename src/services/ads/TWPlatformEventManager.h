@@ -184,7 +184,7 @@ private:
 
     void ShowSubscriptionSalePopup();
     void RunSaleChain();
-    /// Shows the sale and says whether a sale or cart opened for it.
+    /// Shows the sale and says whether a sale or cart opened for it: the sales manager says yes to a missing sale.
     bool OpenSale(const std::string& tag, const std::string& analyticsName);
 
     std::unordered_map<std::string, Ref<EngineArray>> events;

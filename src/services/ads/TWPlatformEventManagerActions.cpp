@@ -88,9 +88,10 @@ bool TWPlatformEventManager::OpenSale(const std::string& tag, const std::string&
     const bool cartInstead =
         !sale && tag == Tag::OOC && sales.getEnableOOCPurchaseCart() && sales.GetPurchaseCartSale("coin");
     const bool ready = sale && sale->isAssetReady;
-    const bool shown = sales.ShowSaleWithTag(tag, analyticsName, kSaleTriggeredByRule, false);
-    if ((ready && shown) || cartInstead) ++openedCount;
-    return shown;
+    const bool opened =
+        (sales.ShowSaleWithTag(tag, analyticsName, kSaleTriggeredByRule, false) && ready) || cartInstead;
+    if (opened) ++openedCount;
+    return opened;
 }
 
 void TWPlatformEventManager::ShowSubscriptionSalePopup() {

@@ -1,8 +1,8 @@
 #include "services/ads/VLSAdsManager.h"
 
 #include "core/TWGame.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "services/ads/TWPlatformEventManager.h"
 #include "services/device/TWGenericUtils.h"
 
 namespace tarnwick {
@@ -27,8 +27,7 @@ VLSAdsManager* VLSAdsManager::GetInstance() {
 bool VLSAdsManager::IsRewardedVideoAdsReadyToPlay() { return IsInterstitialHouseAdsReadyToPlay(); }
 
 bool VLSAdsManager::IsInterstitialHouseAdsReadyToPlay() {
-    NOT_BUILT_YET("VLSAdsManager::IsInterstitialHouseAdsReadyToPlay");
-    return false;
+    return TWPlatformEventManager::GetInstance()->getYoutubeLinks() != nullptr;
 }
 
 void VLSAdsManager::ShowInterstitialHouseAds(const std::string&) {

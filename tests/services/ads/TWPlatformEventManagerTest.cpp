@@ -1,6 +1,7 @@
 #include "services/ads/TWPlatformEventManager.h"
 
 #include "casino/app/SCCGameDelegate.h"
+#include "data/player/SunnyUserData.h"
 #include "engine/base/Clock.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
@@ -364,6 +365,31 @@ TEST_F(OutOfCoinsTest, ASubscriptionRuleThatAnswersWithTheSaleChainDoesNotAskIts
     RunOutOfCoins();
     EXPECT_EQ(Events().getCurrentEventName(), "Subscription_ooclocmoment");
     EXPECT_TRUE(Sales().getIsSubscriptionSaleTriggered());
+    Play("wait popup TWSalePopup");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OutOfCoinsTest, TheSubscriptionPopupOfARuleOpensOnlyASubscriptionSaleThatExistsForAPlayerWithout) {
+    ASSERT_TRUE(Events().TriggerEvent("Subscription", "SubscriptionBeforeNps"));
+    EXPECT_FALSE(Sales().getIsSubscriptionSaleTriggered()) << "no subscription sale";
+
+    Sales().getTaggedSales()->Set("subscription", Sales().GetTaggedSale("ooc"));
+    Record().getParameters()->Set("isSubscriptionActive",
+                                  velisto::VLSString::createWithString(R"({"android":{"status":true}})"));
+    ASSERT_TRUE(Events().TriggerEvent("Subscription", "SubscriptionAfterNps"));
+    EXPECT_FALSE(Sales().getIsSubscriptionSaleTriggered()) << "already subscribed";
+
+    Record().getParameters()->Set("isSubscriptionActive", velisto::VLSString::createWithString("not json"));
+    Events().ClearAllEvents();
+    Rules(R"({"Subscription":{"SubscriptionAfterNps":[{"triggerEvent":"SubscriptionAfterNps","triggerAction":)"
+          R"({"perform":"show","action":"popup","type":"SubscriptionPopup","analyticsName":"sub_a"}}]}})");
+    ASSERT_TRUE(Events().TriggerEvent("Subscription", "SubscriptionAfterNps"));
+    EXPECT_TRUE(Sales().getIsSubscriptionSaleTriggered());
+    EXPECT_EQ(Sales().getSubscriptionSaleAnalyticsName(), "sub_a");
+    EXPECT_EQ(Events().GetEventTriggerCountForDay("Subscription_SubscriptionAfterNps"), 1);
     Play("wait popup TWSalePopup");
 }
 
