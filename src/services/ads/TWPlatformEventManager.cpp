@@ -9,6 +9,7 @@
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSString.h"
 #include "foundation/VLSUserDefaults.h"
+#include "services/ads/GADAdEvents.h"
 #include "services/ads/RewardedVideoResponseDelegateHandler.h"
 #include "services/device/TWGenericUtils.h"
 #include "ui/popups/TWPopupScreen.h"
@@ -70,6 +71,13 @@ void TWPlatformEventManager::AddObservers() {
     velisto::TWGenericUtils::LogCustomMessage("AddObservers");
     velisto::Observe(kRulesArrived, this, &TWPlatformEventManager::HandleServerResponseOnMainThread);
     velisto::Observe(kCheckAndResetEventCount, this, &TWPlatformEventManager::CheckAndResetEventCountForTheDay);
+    // What the rewarded-video adapter tells of its videos.
+    velisto::Observe(GADRewardVideoEvents::RewardBasedVideoAdOpened(), this,
+                     &TWPlatformEventManager::HandleRewardVideoAdOpen);
+    velisto::Observe(GADRewardVideoEvents::RewardBasedVideoAdClosedWithReward(), this,
+                     &TWPlatformEventManager::HandleRewardVideoAdClosedWithReward);
+    velisto::Observe(GADRewardVideoEvents::RewardBasedVideoAdClosed(), this,
+                     &TWPlatformEventManager::HandleRewardVideoAdClose);
 }
 
 void TWPlatformEventManager::setEventReward(EngineDictionary* reward) { eventReward = reward; }

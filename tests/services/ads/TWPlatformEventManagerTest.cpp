@@ -1,5 +1,12 @@
 #include "services/ads/TWPlatformEventManager.h"
 
+#include "services/ads/RewardedVideoResponseDelegateHandler.h"
+#include "services/ads/TWGeneralAdPopup.h"
+#include "services/ads/TWGeneralAdWidget.h"
+#include "ui/popups/TWPopupManager.h"
+#include "services/ads/TWRewardedAdPopupDelegateManager.h"
+#include "services/ads/TWRewardedAdRewardDelegateManager.h"
+
 #include "casino/app/SCCGameDelegate.h"
 #include "data/player/SunnyUserData.h"
 #include "engine/base/Clock.h"
@@ -391,6 +398,65 @@ TEST_F(OutOfCoinsTest, TheSubscriptionPopupOfARuleOpensOnlyASubscriptionSaleThat
     EXPECT_EQ(Sales().getSubscriptionSaleAnalyticsName(), "sub_a");
     EXPECT_EQ(Events().GetEventTriggerCountForDay("Subscription_SubscriptionAfterNps"), 1);
     Play("wait popup TWSalePopup");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlatformEventTest, AWatchAdRewardIsPaidOnceBetweenContinueAndCloseAndItsCoinsCountAsPaid) {
+    Play("wait screen main_lobby\ndismiss\nwait saved");
+    const std::int64_t coins = whitelabel::Casino().GetPrimaryCurrency();
+    const std::int64_t xp = whitelabel::Casino().GetXP();
+    const std::int64_t paid = whitelabel::PlayerRecord().AddPaidCoins(0);
+    RewardedVideoResponseDelegateHandler handler;
+    const auto reward = MakeRef<TWRewardedAdRewardDelegateManager>(
+        &handler, Tree(R"({"rewards":{"coin":"500","Xp":20,"gem":3}})"));
+    reward->ContinueBtnClicked(100, 200);
+    reward->CloseBtnClicked(100, 200);
+    reward->ShowAdtimedOut();
+    EXPECT_EQ(whitelabel::Casino().GetPrimaryCurrency(), coins + 500);
+    EXPECT_EQ(whitelabel::Casino().GetXP(), xp + 20);
+    EXPECT_EQ(whitelabel::PlayerRecord().AddPaidCoins(0), paid + 500);
+    Play("wait saved\nexpect server.coins coins");
+
+    // Without rewards nothing is paid, and the response delegate still hears of it.
+    const auto empty = MakeRef<TWRewardedAdRewardDelegateManager>(&handler, Tree("{}"));
+    empty->CloseBtnClicked(0, 0);
+    EXPECT_TRUE(empty->HasGranted());
+    EXPECT_EQ(whitelabel::Casino().GetPrimaryCurrency(), coins + 500);
+}
+
+TEST_F(PlatformEventTest, ClosingAWatchAdPopupTakesItsActionBackAndStartsTheCooldown) {
+    Rules(SpinRules(Rule("a", R"(,"cooldownTime":30,"repeatCountPerSession":1)")));
+    EXPECT_EQ(Spins(1), "a");
+    TWRewardedAdPopupDelegateManager popup;
+    popup.ViewLoaded();
+    popup.CloseBtnClicked(0, 0);
+    EXPECT_EQ(TWPlatformEventManager::GetActionTriggerCountForEvent(Events().getCurrentEventDetails()), 0);
+    EXPECT_FALSE(TWPlatformEventManager::CheckForActionAlreadyPerformed(Events().getCurrentEventDetails()));
+    EXPECT_FALSE(Events().CooldownTimeExpired());
+    EXPECT_EQ(Spins(1), "-");
+    engine::Clock::Advance(std::chrono::seconds(30));
+    EXPECT_EQ(Spins(1), "a") << "its session count was given back";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlatformEventTest, ARewardPopupPaysItsCoinsAndXpOnceForCollectAndTheBackKey) {
+    Play("wait screen main_lobby\ndismiss\nwait saved");
+    const std::int64_t coins = whitelabel::Casino().GetPrimaryCurrency();
+    const std::int64_t xp = whitelabel::Casino().GetXP();
+    EngineDictionary* data = Tree(R"({"rewards":{"coin":500,"Xp":20}})");
+    const auto reward = MakeRef<TWRewardedAdRewardDelegateManager>(Events().getRewardedAdResponseDelegate(), data);
+    const auto popup = MakeRef<velisto::TWGeneralAdPopup>(data, reward.Get(), TWGeneralAdWidget::RewardPopup);
+    popup->KeepActionDelegate(reward);
+    TWPopupManager::GetInstance()->AddPopup(popup.Get(), true);
+    Play("wait ready Collect\ntap Collect\nback\nwait popup none\nwait saved\nexpect server.coins coins");
+    EXPECT_EQ(whitelabel::Casino().GetPrimaryCurrency(), coins + 500);
+    EXPECT_EQ(whitelabel::Casino().GetXP(), xp + 20);
 }
 
 } // namespace
