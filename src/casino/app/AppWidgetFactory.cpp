@@ -1,5 +1,6 @@
 #include "casino/app/AppWidgetFactory.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/CasinoFactories.h"
 #include "casino/NamedRows.h"
 #include "casino/app/SCCGameDelegate.h"
@@ -85,15 +86,28 @@ View MakeReconnectNotice(SCCGameDelegate&, const std::string&) {
         {"Reconnect", "ReconnectInfoWidget_layout_widget", "SingleSignOnWidgetFontConfig.json", "LOGIN ERROR"});
 }
 
-/// With the reward that the sign-in popup was opened with.
-View MakeSignIn(SCCGameDelegate& delegate, const std::string&) {
-    return tarnwick::BaseSignInWidgetView::Create(
-        tree::Text(tree::Dictionary(delegate.getPopupParams(), "SingleSignOnPopup"), "RewardValue"));
+/// The manage-account popup's parameters may ask for an immediate verification; they are used up here.
+View MakeEmailLogin(SCCGameDelegate& delegate, const std::string&) {
+    bool immediate = whitelabel::PlayerService().getTriggerImmediateVerification();
+    EngineDictionary* kept = delegate.getPopupParams();
+    if (const EngineDictionary* parameters = tree::Dictionary(kept, "SingleSignOnPopup")) {
+        immediate = tree::Bool(parameters, "ImmediateVerification");
+        kept->Remove("SingleSignOnPopup");
+    }
+    return tarnwick::EmailLoginWidgetView::Create(true, immediate);
 }
 
-View MakeEmailLogin(SCCGameDelegate&, const std::string&) { return tarnwick::EmailLoginWidgetView::Create(true); }
+View MakeVerifyEmail(SCCGameDelegate& delegate, const std::string&) {
+    return tarnwick::EmailValidationWidgetView::Create(delegate.getPopupParams());
+}
 
-View MakeEmailEdit(SCCGameDelegate&, const std::string&) { return tarnwick::EmailLoginWidgetView::Create(false); }
+View MakeEmailConnect(SCCGameDelegate& delegate, const std::string&) {
+    return tarnwick::TWEmailConnectWidget::Create(delegate.getPopupParams());
+}
+
+View MakeEmailEdit(SCCGameDelegate&, const std::string&) {
+    return tarnwick::EmailLoginWidgetView::Create(false, whitelabel::PlayerService().getTriggerImmediateVerification());
+}
 
 using WidgetRow = NamedRow<View (*)(SCCGameDelegate&, const std::string&)>;
 
@@ -104,14 +118,14 @@ const WidgetRow kWidgetRows[] = {
     {"TopFeaturedWidget", NameMatch::Equal, &MakeLobbyStrip},
     {"LoadingBgWidget", NameMatch::Equal, &MakeLoadingBackground},
     {"TWGiftTabWidget", NameMatch::Contains, &MakeWhole<&tarnwick::TWGiftTabWidget::Create>},
-    {"TWEmailConnectWidget", NameMatch::Contains, &MakeWhole<&tarnwick::TWEmailConnectWidget::Create>},
+    {"TWEmailConnectWidget", NameMatch::Contains, &MakeEmailConnect},
     {"IDFAWidget", NameMatch::Equal, &MakeTrackingPrompt},
-    {"BaseSignInWidget", NameMatch::Equal, &MakeSignIn},
+    {"BaseSignInWidget", NameMatch::Equal, &MakeWhole<&tarnwick::BaseSignInWidgetView::Create>},
     {"EmailLoginWidget", NameMatch::Equal, &MakeEmailLogin},
     {"OtherLoginWidget", NameMatch::Equal, &MakeWhole<&tarnwick::OtherLoginWidgetView::Create>},
     {"LogOutWidget", NameMatch::Equal, &MakeWhole<&tarnwick::LogOutWidgetView::Create>},
     {"SwitchAccountsWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SwitchAccountsWidgetView::Create>},
-    {"VerifyEmailWidget", NameMatch::Equal, &MakeWhole<&tarnwick::EmailValidationWidgetView::Create>},
+    {"VerifyEmailWidget", NameMatch::Equal, &MakeVerifyEmail},
     {"EditEmailWidget", NameMatch::Equal, &MakeEmailEdit},
     {"RestorePasswordWidget", NameMatch::Equal, &MakeWhole<&tarnwick::RestorePasswordWidgetView::Create>},
     {"LogoutConfirmationWidget", NameMatch::Equal, &MakeWhole<&tarnwick::LogoutConfirmationWidget::Create>},

@@ -31,6 +31,13 @@ public:
                            TWSocialLoginAdapterDelegate* updateDelegate);
 
     void DeleteFromKeyChain(const std::string& key);
+
+    /// The popup that the manage-account popup opens as it goes; empty for none.
+    const std::string& getAutoReloadPopupName() const { return autoReloadPopupName; }
+    void setAutoReloadPopupName(const std::string& name) { autoReloadPopupName = name; }
+
+private:
+    std::string autoReloadPopupName;
 };
 
 } // namespace tarnwick
