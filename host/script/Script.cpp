@@ -18,6 +18,7 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -75,6 +76,14 @@ Names NamesCalled(const server::DevServer& server) {
     return names;
 }
 
+/// Where a tap on the layout object or native item would land, in whole frame pixels from the top left: "X Y".
+std::string PlaceOf(Player& player, const std::string& name) {
+    std::optional<EnginePoint> place = player.GetHost().FindNativeItem(name);
+    if (!place) place = probe::FindLayoutObject(name);
+    if (!place) return "none";
+    return std::to_string(std::lround(place->x)) + " " + std::to_string(std::lround(place->y));
+}
+
 /// Every text that the key may be said to have; the first is the one printed.
 Names ValuesOf(Player& player, const std::string& key) {
     server::DevServer& server = player.GetHost().GetServer();
@@ -87,6 +96,7 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "server.coins") return {std::to_string(server.GetCoins())};
     if (key == "server.calls") return NamesCalled(server);
     if (key.starts_with("server.count.")) return {std::to_string(server.CountRequests(key.substr(13)))};
+    if (key.starts_with("place.")) return {PlaceOf(player, key.substr(6))};
     if (key == "errors") return {std::to_string(server.GetTracked("errors").size())};
     if (key == "error") return LastErrorTitle(server);
     if (key == "missing") return {std::to_string(player.GetMissingReports().GetLines().size())};

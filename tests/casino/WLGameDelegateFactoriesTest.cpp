@@ -1,6 +1,11 @@
 #include "casino/CasinoFactories.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "display/EngineUtils.h"
+#include "features/accounts/BaseSignInWidgetView.h"
+#include "features/accounts/EmailLoginWidgetView.h"
+#include "features/accounts/EmailValidationWidgetView.h"
+#include "features/accounts/RestorePasswordWidgetView.h"
+#include "features/accounts/TWEmailConnectWidget.h"
 #include "features/bonuses/hourly/HourlyBonusModel.h"
 #include "features/bonuses/popups/RewardCollectionWidget.h"
 #include "features/vip/VIPBottomWidget.h"
@@ -49,9 +54,14 @@ TEST_F(WLGameDelegateFactoriesTest, EachWidgetIdBuildsItsWidgetAndLaterFeaturesN
         {"MostPlayedWidget", &Is<TWIconsContainerView>},
         {"TopFeaturedWidget", &Is<TWIconsContainerView>},
         {"ProgressLoadingSpinner", &Is<SpinLoaderWidgetView>},
+        {"BaseSignInWidget", &Is<BaseSignInWidgetView>},
+        {"EmailLoginWidget", &Is<EmailLoginWidgetView>},
+        {"EditEmailWidget", &Is<EmailLoginWidgetView>},
+        {"VerifyEmailWidget", &Is<EmailValidationWidgetView>},
+        {"RestorePasswordWidget", &Is<RestorePasswordWidgetView>},
+        {"MyTWEmailConnectWidget", &Is<TWEmailConnectWidget>},
         // Later features, names that no row knows, and a known name in other letters.
         {"SweepStakesWinWidget", &IsNone},
-        {"BaseSignInWidget", &IsNone},
         {"MyTWGiftTabWidget", &IsNone},
         {"SubscriptionSaleInfoWidget", &IsNone},
         {"DeleteMyAccountWidget", &IsNone},

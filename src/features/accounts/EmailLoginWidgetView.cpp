@@ -320,7 +320,9 @@ bool EmailLoginWidgetView::onTextFieldDetachWithIME(VLSTextFieldTTF* field) {
 
 void EmailLoginWidgetView::OnViewUpdate() {
     if (activeTextField) activeTextField->UpdateCursor();
-    if (!Model().isPopupMode && activeTextField && activeTextField == emailField && signUpAndPlayButton) {
+    // Enabling a held button would let go of it.
+    if (!Model().isPopupMode && activeTextField && activeTextField == emailField && signUpAndPlayButton &&
+        signUpAndPlayButton->IsDisabled()) {
         signUpAndPlayButton->EnableButton();
     }
     if (linkRetry.FireIfDue()) LinkLogin(this);

@@ -175,6 +175,8 @@ void EmailValidationWidgetView::CheckInputDetails() {
 // Polling
 
 void EmailValidationWidgetView::OnViewUpdate() {
+    // A panel on its way out has said its last word.
+    if (isClosing) return;
     const std::int64_t remaining = Model().GetRemainingTime();
     PlayerService().setVerifyEmailTimer(static_cast<int>(remaining));
     if (remaining > 0) {
@@ -285,6 +287,7 @@ void EmailValidationWidgetView::OnResent() {
 // Leaving
 
 void EmailValidationWidgetView::CloseHost() {
+    isClosing = true;
     if (parent) parent->TriggerClose();
 }
 
@@ -312,6 +315,7 @@ void EmailValidationWidgetView::ClosingParent() {
         closingByLogout = true;
         return SignOutAndUnlink();
     }
+    isClosing = true;
     // The popup itself closes once every panel agrees.
     ReturnToAccounts(false);
 }

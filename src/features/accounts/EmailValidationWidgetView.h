@@ -106,6 +106,7 @@ private:
     Weak<velisto::VLSTextFieldTTF> emailField;
 
     bool isLoaded = false;
+    bool isClosing = false;
     bool isVerified = false;
     /// A logout or an unlink is on its way.
     bool isSigningOut = false;

@@ -42,21 +42,22 @@ Owned<TWWidgetView> RestorePasswordWidgetView::Create() {
 
 VLSDrawable* RestorePasswordWidgetView::CreateEntry(const LayoutEntry& entry) {
     return Build(
-        entry, {
-                   {"Label", "RestorePasswordTitle", AsLabel(TextOr("RestorePasswordPopupTitle", "RESTORE PASSWORD"))},
-                   {"Label", "EnterEmailText",
-                    AsLabel(TextOr("EnterEmailText", "Enter the email address you\n registered the site with"))},
-                   {"Label", "EmailAddress",
-                    [this](const LayoutEntry& box) {
-                        const auto& model = *GetModel<RestorePasswordWidgetModel>();
-                        const accounts::TextFieldStyle style{model.fontName, static_cast<float>(model.fontSize),
-                                                             model.textColour, model.placeholderColour};
-                        emailField = accounts::AddTextField(*this, box, style, "Email Address", this);
-                        emailField->setCharLimit(kAddressLimit);
-                        return emailField.Get();
-                    }},
-                   {"Button", kSendButton, AsButton({this, &RestorePasswordWidgetView::OnSendBtnClicked})},
-               });
+        entry,
+        {
+            {"Label", "RestorePasswordTitle", AsLabel(TextOr("RestorePasswordPopupTitle", "RESTORE PASSWORD"))},
+            {"Label", "EnterEmailText",
+             AsLabel(TextOr("EnterEmailText", "Enter the email address you\n registered the site with"))},
+            {"Label", "EmailAddress",
+             [this](const LayoutEntry& box) {
+                 const auto& model = *GetModel<RestorePasswordWidgetModel>();
+                 const accounts::TextFieldStyle style{model.fontName, static_cast<float>(model.fontSize),
+                                                      model.textColour, model.placeholderColour};
+                 emailField = accounts::AddTextField(*this, box, style, "Email Address", this);
+                 emailField->setCharLimit(kAddressLimit);
+                 return emailField.Get();
+             }},
+            {"Button", kSendButton, AsButton({this, &RestorePasswordWidgetView::OnSendBtnClicked}).Into(sendButton)},
+        });
 }
 
 void RestorePasswordWidgetView::OnInitcompleted() {
@@ -64,14 +65,15 @@ void RestorePasswordWidgetView::OnInitcompleted() {
     whitelabel::Casino().SetVisibleHTMLViews(false);
     SetObjectVisible(kInvalidText, false);
     SetObjectVisible(kSentText, false);
-    SetButtonEnabled(kSendButton, false);
+    if (sendButton) sendButton->DisableButton();
     Report("open");
 }
 
 void RestorePasswordWidgetView::OnViewUpdate() {
     if (!activeTextField) return;
     activeTextField->UpdateCursor();
-    if (activeTextField == emailField) SetButtonEnabled(kSendButton, true);
+    // Enabling a held button would let go of it.
+    if (activeTextField == emailField && sendButton && sendButton->IsDisabled()) sendButton->EnableButton();
 }
 
 void RestorePasswordWidgetView::OnSendBtnClicked() {
@@ -96,7 +98,7 @@ void RestorePasswordWidgetView::UpdateUIAfterFetchingData(const std::string& tag
     }
     SetObjectVisible(kInvalidText, false);
     SetObjectVisible(kSentText, true);
-    SetButtonEnabled(kSendButton, false);
+    if (sendButton) sendButton->DisableButton();
     Report("send");
 }
 

@@ -9,6 +9,8 @@
 
 namespace tarnwick {
 
+class TWButton;
+
 class RestorePasswordWidgetModel : public velisto::TWWidgetModel {
 public:
     RestorePasswordWidgetModel(std::string fontName, int fontSize, EngineRgb textColour, EngineRgb placeholderColour)
@@ -50,6 +52,7 @@ protected:
 private:
     Weak<velisto::VLSTextFieldTTF> emailField;
     Weak<velisto::VLSTextFieldTTF> activeTextField;
+    Weak<TWButton> sendButton;
     bool isLoaded = false;
     const accounts::KeyboardLift lift{this};
 };
