@@ -7,6 +7,8 @@ void DefineJavaClasses(Host& host) {
              &DefineFileSaver,
              &DefineAdjustManager,
              &DefineFacebookManager,
+             &DefineGADInterstitialAdsManager,
+             &DefineGADRewardedAdsManager,
              &DefineGenericUtils,
              &DefineGooglePlayGamesAdapter,
              &DefineInAppHelper,
@@ -14,6 +16,7 @@ void DefineJavaClasses(Host& host) {
              &DefineNativeTransitionAdapter,
              &DefineNativeUIController,
              &DefineNativeWebGameScreen,
+             &DefineSocialLoginManager,
              &DefineSupportPlugin,
          }) {
         define(host);

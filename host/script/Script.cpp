@@ -1,7 +1,9 @@
 #include "host/script/Script.h"
 
 #include "host/Host.h"
+#include "host/java/AdNetwork.h"
 #include "host/java/InAppHelper.h"
+#include "host/java/SignInDialogs.h"
 #include "host/script/ButtonTour.h"
 #include "host/script/CoreProbe.h"
 #include "host/script/Monkey.h"
@@ -175,7 +177,9 @@ void OpenScreen(Player&, Words& words) {
 }
 
 void OpenPopup(Player&, Words& words) {
-    if (!probe::OpenPopup(words.Word())) throw ScriptError("the factories make no such popup");
+    const std::string name = words.Word();
+    const std::string parameters = words.IsEmpty() ? std::string() : words.Rest();
+    if (!probe::OpenPopup(name, parameters)) throw ScriptError("the factories make no such popup");
 }
 
 void Shot(Player& player, Words& words) {
@@ -225,6 +229,37 @@ void SetStoreOutcome(Player& player, Words& words) {
         if (outcome == name && store) return store->SetNextOutcome(value);
     }
     throw ScriptError("store takes succeed, cancel, fail or pending");
+}
+
+/// `ads watch|close|fail`: how the device's ad network ends the next ad: watched to its end, closed early, or never
+/// loaded. Those after it are watched again.
+void SetAdOutcome(Player& player, Words& words) {
+    static const std::pair<const char*, AdNetwork::Outcome> kOutcomes[] = {
+        {"watch", AdNetwork::Outcome::Watch},
+        {"close", AdNetwork::Outcome::Close},
+        {"fail", AdNetwork::Outcome::Fail},
+    };
+    const std::string outcome = words.Word();
+    AdNetwork* ads = player.GetHost().Find<AdNetwork>();
+    for (const auto& [name, value] : kOutcomes) {
+        if (outcome == name && ads) return ads->SetNextOutcome(value);
+    }
+    throw ScriptError("ads takes watch, close or fail");
+}
+
+/// `login accept|cancel|fail`: how the next sign-in of the social network, Apple or Google ends, without its dialog.
+void SetLoginOutcome(Player& player, Words& words) {
+    static const std::pair<const char*, SignInDialogs::Outcome> kOutcomes[] = {
+        {"accept", SignInDialogs::Outcome::Accept},
+        {"cancel", SignInDialogs::Outcome::Cancel},
+        {"fail", SignInDialogs::Outcome::Fail},
+    };
+    const std::string outcome = words.Word();
+    SignInDialogs* dialogs = player.GetHost().Find<SignInDialogs>();
+    for (const auto& [name, value] : kOutcomes) {
+        if (outcome == name && dialogs) return dialogs->SetNextOutcome(value);
+    }
+    throw ScriptError("login takes accept, cancel or fail");
 }
 
 /// Changes the coins of the player whom the server saved last; false when it knows nobody yet.
@@ -378,6 +413,8 @@ const Command kCommands[] = {
     {"social", &SetSocialAccount},
     {"share", &SetShareOutcome},
     {"store", &SetStoreOutcome},
+    {"ads", &SetAdOutcome},
+    {"login", &SetLoginOutcome},
 };
 
 void RunLine(Player& player, const std::string& line) {
