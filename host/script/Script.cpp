@@ -20,7 +20,6 @@
 #include <json/value.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -78,14 +77,6 @@ Names NamesCalled(const server::DevServer& server) {
     return names;
 }
 
-/// Where a tap on the layout object or native item would land, in whole frame pixels from the top left: "X Y".
-std::string PlaceOf(Player& player, const std::string& name) {
-    std::optional<EnginePoint> place = player.GetHost().FindNativeItem(name);
-    if (!place) place = probe::FindLayoutObject(name);
-    if (!place) return "none";
-    return std::to_string(std::lround(place->x)) + " " + std::to_string(std::lround(place->y));
-}
-
 /// Every text that the key may be said to have; the first is the one printed.
 Names ValuesOf(Player& player, const std::string& key) {
     server::DevServer& server = player.GetHost().GetServer();
@@ -98,7 +89,6 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "server.coins") return {std::to_string(server.GetCoins())};
     if (key == "server.calls") return NamesCalled(server);
     if (key.starts_with("server.count.")) return {std::to_string(server.CountRequests(key.substr(13)))};
-    if (key.starts_with("place.")) return {PlaceOf(player, key.substr(6))};
     if (key == "errors") return {std::to_string(server.GetTracked("errors").size())};
     if (key == "error") return LastErrorTitle(server);
     if (key == "missing") return {std::to_string(player.GetMissingReports().GetLines().size())};
@@ -112,6 +102,13 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "page.got") return page_script::EventsReceived(player);
     if (key == "page.sent") return page_script::EventsSent(player);
     if (key == "page.shown") return {page_script::IsShown(player) ? "true" : "false"};
+    if (key.starts_with("place.")) {
+        const std::string name = key.substr(std::string("place.").size());
+        std::optional<EnginePoint> point = player.GetHost().FindNativeItem(name);
+        if (!point) point = probe::FindLayoutObject(name);
+        if (!point) return {"none"};
+        return {std::to_string(static_cast<int>(point->x)) + " " + std::to_string(static_cast<int>(point->y))};
+    }
     if (key.starts_with("java.")) {
         return {std::to_string(player.GetHost().GetJava().CallsTo(key.substr(std::string("java.").size())).size())};
     }

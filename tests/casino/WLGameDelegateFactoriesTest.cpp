@@ -8,6 +8,9 @@
 #include "features/accounts/TWEmailConnectWidget.h"
 #include "features/bonuses/hourly/HourlyBonusModel.h"
 #include "features/bonuses/popups/RewardCollectionWidget.h"
+#include "features/sweepstakes/SweepStakesConnectWidget.h"
+#include "features/sweepstakes/SweepStakesLeaderboardWidgetView.h"
+#include "features/sweepstakes/SweepStakesWinWidget.h"
 #include "features/vip/VIPBottomWidget.h"
 #include "features/vip/VIPStatusTierWidget.h"
 #include "foundation/TreeBuilders.h"
@@ -60,8 +63,10 @@ TEST_F(WLGameDelegateFactoriesTest, EachWidgetIdBuildsItsWidgetAndLaterFeaturesN
         {"VerifyEmailWidget", &Is<EmailValidationWidgetView>},
         {"RestorePasswordWidget", &Is<RestorePasswordWidgetView>},
         {"MyTWEmailConnectWidget", &Is<TWEmailConnectWidget>},
+        {"SweepStakesWinWidget", &Is<SweepStakesWinWidget>},
+        {"SweepStakesConnectWidget", &Is<SweepStakesConnectWidget>},
+        {"SweepStakesLeaderBoardWidget", &Is<SweepStakesLeaderboardWidgetView>},
         // Later features, names that no row knows, and a known name in other letters.
-        {"SweepStakesWinWidget", &IsNone},
         {"MyTWGiftTabWidget", &IsNone},
         {"SubscriptionSaleInfoWidget", &IsNone},
         {"DeleteMyAccountWidget", &IsNone},
@@ -110,8 +115,7 @@ TEST_F(WLGameDelegateFactoriesTest, ASpinnerIsCentredOnTheScreenAndTheSplashOneS
 
 TEST_F(WLGameDelegateFactoriesTest, APopupWhoseWidgetsAreNotInTheGameYetOpensNothing) {
     // Each would be an empty frame, and several could not be closed.
-    for (const char* name : {"SwitchAccountsPopup", "LogoutConfirmationPopup", "SubscriptionSaleInfoPopup",
-                             "GiftCenter", "DeleteMyAccountPopup", "SweepStakesWinPopup", "PlayerCardRewardPopup",
+    for (const char* name : {"SubscriptionSaleInfoPopup", "GiftCenter", "DeleteMyAccountPopup", "PlayerCardRewardPopup",
                              // These start the sales manager's flows, which show their carts themselves.
                              "LTEM_SALE", "PURCHASE_CART", "PurchaseCartOther"}) {
         SCOPED_TRACE(name);
