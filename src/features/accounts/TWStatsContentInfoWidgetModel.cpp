@@ -59,36 +59,75 @@ struct FamilyRow {
 using whitelabel::WLUserData;
 
 const FamilyRow kFamilies[] = {
-    {Model::kSlots, &WLUserData::slotsStats, nullptr, {"Games Unlocked:", Source::UnlockedSlots},
-     {"Biggest Win:", Source::Value, kHighestWin}, "SlotsStatsDefaults", "TWSlotStats_layout_widget"},
-    {Model::kVideoPoker, &WLUserData::pokerStats, nullptr,
+    {Model::kSlots,
+     &WLUserData::slotsStats,
+     nullptr,
+     {"Games Unlocked:", Source::UnlockedSlots},
+     {"Biggest Win:", Source::Value, kHighestWin},
+     "SlotsStatsDefaults",
+     "TWSlotStats_layout_widget"},
+    {Model::kVideoPoker,
+     &WLUserData::pokerStats,
+     nullptr,
      {"Games Played:", Source::MachinesPlayedButPlaceholder, "pokerroom_deals"},
-     {"Biggest Win:", Source::Value, kHighestWin}, "PokerStatsDefaults", "TWPokerStats_layout_widget"},
-    {Model::kBingo, &WLUserData::bingoStats, nullptr, {"Bingos Won:", Source::Value, "total_bingos_won"}, {},
-     "BingoStatsDefaults", "TWBingoStats_layout_widget"},
-    {Model::kBlackjack, &WLUserData::blackjackStats, nullptr, {"Blackjacks Hit:", Source::Value, "number_of_blackjacks"},
-     {"Biggest Win:", Source::Value, kHighestWin}, "BlackjackStatsDefaults", "TWBlackjackStats_layout_widget"},
-    {Model::kKeno, &WLUserData::kenoStats, nullptr,
+     {"Biggest Win:", Source::Value, kHighestWin},
+     "PokerStatsDefaults",
+     "TWPokerStats_layout_widget"},
+    {Model::kBingo,
+     &WLUserData::bingoStats,
+     nullptr,
+     {"Bingos Won:", Source::Value, "total_bingos_won"},
+     {},
+     "BingoStatsDefaults",
+     "TWBingoStats_layout_widget"},
+    {Model::kBlackjack,
+     &WLUserData::blackjackStats,
+     nullptr,
+     {"Blackjacks Hit:", Source::Value, "number_of_blackjacks"},
+     {"Biggest Win:", Source::Value, kHighestWin},
+     "BlackjackStatsDefaults",
+     "TWBlackjackStats_layout_widget"},
+    {Model::kKeno,
+     &WLUserData::kenoStats,
+     nullptr,
      {"Games Played:", Source::MachinesPlayedButPlaceholder, "kenoroom_draws"},
-     {"Biggest Win:", Source::Value, kHighestWin}, "KenoStatsDefaults", "TWKenoStats_layout_widget"},
+     {"Biggest Win:", Source::Value, kHighestWin},
+     "KenoStatsDefaults",
+     "TWKenoStats_layout_widget"},
     // The sheet's name has no final s.
-    {Model::kRoulette, &WLUserData::rouletteStats, nullptr, {"Highest Win:", Source::Value, kHighestWin}, {},
-     "RouletteStatsDefault", "TWRouletteStats_layout_widget"},
-    {Model::kKenoBingo, &WLUserData::kenoStats, &WLUserData::bingoStats,
-     {"Biggest Keno Win:", Source::Value, kHighestWin}, {"Total Bingos Won:", Source::Value, "total_bingos_won", 1},
-     "KenoBingoStatsDefaults", "TWKenoBingoStats_layout_widget"},
-    {Model::kScratchers, &WLUserData::scratcherStats, nullptr,
-     {"Games Played:", Source::MachinesPlayed, "machine_rounds"}, {"Biggest Win:", Source::Value, kHighestWin},
-     "ScratchersStatsDefaults", "TWScratcherStats_layout_widget"},
-    {Model::kTableGames, &WLUserData::rouletteStats, &WLUserData::blackjackStats,
+    {Model::kRoulette,
+     &WLUserData::rouletteStats,
+     nullptr,
+     {"Highest Win:", Source::Value, kHighestWin},
+     {},
+     "RouletteStatsDefault",
+     "TWRouletteStats_layout_widget"},
+    {Model::kKenoBingo,
+     &WLUserData::kenoStats,
+     &WLUserData::bingoStats,
+     {"Biggest Keno Win:", Source::Value, kHighestWin},
+     {"Total Bingos Won:", Source::Value, "total_bingos_won", 1},
+     "KenoBingoStatsDefaults",
+     "TWKenoBingoStats_layout_widget"},
+    {Model::kScratchers,
+     &WLUserData::scratcherStats,
+     nullptr,
+     {"Games Played:", Source::MachinesPlayed, "machine_rounds"},
+     {"Biggest Win:", Source::Value, kHighestWin},
+     "ScratchersStatsDefaults",
+     "TWScratcherStats_layout_widget"},
+    {Model::kTableGames,
+     &WLUserData::rouletteStats,
+     &WLUserData::blackjackStats,
      {"Biggest Roulette Win:", Source::Value, kHighestWin},
-     {"Blackjack Hits:", Source::Value, "number_of_blackjacks", 1}, "TableGamesStatsDefaults",
+     {"Blackjack Hits:", Source::Value, "number_of_blackjacks", 1},
+     "TableGamesStatsDefaults",
      "TWTableGameStats_layout_widget"},
 };
 
 const FamilyRow* FindFamily(int type) {
-    const auto* row =
-        std::find_if(std::begin(kFamilies), std::end(kFamilies), [type](const FamilyRow& row) { return row.type == type; });
+    const auto* row = std::find_if(std::begin(kFamilies), std::end(kFamilies),
+                                   [type](const FamilyRow& row) { return row.type == type; });
     return row == std::end(kFamilies) ? nullptr : row;
 }
 
@@ -126,8 +165,8 @@ std::string FigureText(const Figure& figure, const Reading& reading) {
     case Source::Value: return velisto::VLSUtils::FormatNumberWithComma(tree::Int64(stats, figure.key));
     case Source::MachinesPlayed:
     case Source::MachinesPlayedButPlaceholder:
-        return velisto::VLSUtils::FormatNumberWithComma(CountMachines(
-            tree::Dictionary(stats, figure.key), figure.source == Source::MachinesPlayedButPlaceholder));
+        return velisto::VLSUtils::FormatNumberWithComma(
+            CountMachines(tree::Dictionary(stats, figure.key), figure.source == Source::MachinesPlayedButPlaceholder));
     }
     return {};
 }
@@ -171,8 +210,12 @@ std::string Model::generateMonthString(std::int64_t time) {
 
 std::optional<std::string> Model::TextForLabel(const std::string& labelName) const {
     const std::pair<const char*, const std::string*> kLabels[] = {
-        {"FirstPlayedText", &firstPlayedCaption}, {"FirstPlayedLabel", &firstPlayedText}, {"CustomText1", &caption1},
-        {"CustomLabel1", &figure1},               {"CustomText2", &caption2},             {"CustomLabel2", &figure2},
+        {"FirstPlayedText", &firstPlayedCaption},
+        {"FirstPlayedLabel", &firstPlayedText},
+        {"CustomText1", &caption1},
+        {"CustomLabel1", &figure1},
+        {"CustomText2", &caption2},
+        {"CustomLabel2", &figure2},
         {"FavoriteTitle", &favouritesTitle},
     };
     for (const auto& [name, text] : kLabels) {
