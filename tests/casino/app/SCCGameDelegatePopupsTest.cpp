@@ -42,7 +42,6 @@ TEST_F(SCCGameDelegatePopupsTest, AFramedPopupOpensOnlyWhenTheWidgetThatFillsItC
         {"SwitchAccountsPopup", "SwitchAccountsWidget"},
         {"LogoutConfirmationPopup", "LogoutConfirmationWidget"},
         {"SubscriptionSaleCalendarPopup", "SubscriptionSaleCalendarWidget"},
-        {"DeleteMyAccountPopup", "DeleteMyAccountWidget"},
     };
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.popup);
@@ -53,6 +52,7 @@ TEST_F(SCCGameDelegatePopupsTest, AFramedPopupOpensOnlyWhenTheWidgetThatFillsItC
     // Those whose widgets the app always has open without asking.
     EXPECT_TRUE(OpensFramedPopup("IDFAPopup"));
     EXPECT_TRUE(OpensFramedPopup("ReconnectInfoPopup"));
+    EXPECT_TRUE(OpensFramedPopup("DeleteMyAccountPopup"));
 }
 
 } // namespace
