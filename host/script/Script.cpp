@@ -1,6 +1,7 @@
 #include "host/script/Script.h"
 
 #include "host/Host.h"
+#include "host/java/AdNetwork.h"
 #include "host/java/InAppHelper.h"
 #include "host/java/SignInDialogs.h"
 #include "host/script/ButtonTour.h"
@@ -222,6 +223,22 @@ void SetStoreOutcome(Player& player, Words& words) {
     throw ScriptError("store takes succeed, cancel, fail or pending");
 }
 
+/// `ads watch|close|fail`: how the device's ad network ends the next ad: watched to its end, closed early, or never
+/// loaded. Those after it are watched again.
+void SetAdOutcome(Player& player, Words& words) {
+    static const std::pair<const char*, AdNetwork::Outcome> kOutcomes[] = {
+        {"watch", AdNetwork::Outcome::Watch},
+        {"close", AdNetwork::Outcome::Close},
+        {"fail", AdNetwork::Outcome::Fail},
+    };
+    const std::string outcome = words.Word();
+    AdNetwork* ads = player.GetHost().Find<AdNetwork>();
+    for (const auto& [name, value] : kOutcomes) {
+        if (outcome == name && ads) return ads->SetNextOutcome(value);
+    }
+    throw ScriptError("ads takes watch, close or fail");
+}
+
 /// `login accept|cancel|fail`: how the next sign-in of the social network, Apple or Google ends, without its dialog.
 void SetLoginOutcome(Player& player, Words& words) {
     static const std::pair<const char*, SignInDialogs::Outcome> kOutcomes[] = {
@@ -364,6 +381,7 @@ const Command kCommands[] = {
     {"social", &SetSocialAccount},
     {"share", &SetShareOutcome},
     {"store", &SetStoreOutcome},
+    {"ads", &SetAdOutcome},
     {"login", &SetLoginOutcome},
 };
 
