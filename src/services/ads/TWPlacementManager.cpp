@@ -193,8 +193,8 @@ void TWPlacementManager::TriggerActionForPlacement(TWPlacementsVO* placement) {
 
 void TWPlacementManager::TriggerActionToGame(TWPlacementsVO* placement) {
     if (placement->actionType == kAddToPopup) {
-        // Held, so that a delegate that replaces itself while it opens the popup still counts it.
-        const Ref<TWPlacementDelegateHandler> handler = delegateHandler;
+        // The placement counts even when the delegate replaces itself while it opens the popup.
+        TWPlacementDelegateHandler* handler = delegateHandler.Get();
         if (!handler) return;
         handler->LoadPopup(placement->actionName);
         UpdatePlacementTriggerCount(placement);

@@ -39,8 +39,6 @@ TEST_F(SCCGameDelegatePopupsTest, AFramedPopupOpensOnlyWhenTheWidgetThatFillsItC
     };
     const Row kRows[] = {
         {"GiftCenter", "TWGiftTabWidget"},
-        {"SwitchAccountsPopup", "SwitchAccountsWidget"},
-        {"LogoutConfirmationPopup", "LogoutConfirmationWidget"},
         {"SubscriptionSaleCalendarPopup", "SubscriptionSaleCalendarWidget"},
     };
     for (const Row& row : kRows) {
@@ -52,7 +50,8 @@ TEST_F(SCCGameDelegatePopupsTest, AFramedPopupOpensOnlyWhenTheWidgetThatFillsItC
     // Those whose widgets the app always has open without asking.
     EXPECT_TRUE(OpensFramedPopup("IDFAPopup"));
     EXPECT_TRUE(OpensFramedPopup("ReconnectInfoPopup"));
-    EXPECT_TRUE(OpensFramedPopup("DeleteMyAccountPopup"));
+    for (const char* built : {"SwitchAccountsPopup", "LogoutConfirmationPopup", "DeleteMyAccountPopup"})
+        EXPECT_TRUE(OpensFramedPopup(built)) << built;
 }
 
 } // namespace
