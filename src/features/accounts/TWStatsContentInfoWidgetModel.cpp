@@ -2,8 +2,10 @@
 
 #include "core/TWGame.h"
 #include "data/player/WLUserData.h"
+#include "engine/base/Log.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSDate.h"
+#include "foundation/VLSJSONParser.h"
 #include "foundation/VLSUtils.h"
 #include "lobby/catalogue/TWWidgetDataManager.h"
 #include "lobby/icons/TWGenericIconsController.h"
@@ -54,6 +56,8 @@ struct FamilyRow {
     Figure figure2;
     const char* defaultSheet;
     const char* layout;
+    /// What the platform log says before each dictionary it is shown, where a family logs them.
+    std::array<const char*, 2> logPrefixes = {};
 };
 
 using whitelabel::WLUserData;
@@ -86,14 +90,16 @@ const FamilyRow kFamilies[] = {
      {"Blackjacks Hit:", Source::Value, "number_of_blackjacks"},
      {"Biggest Win:", Source::Value, kHighestWin},
      "BlackjackStatsDefaults",
-     "TWBlackjackStats_layout_widget"},
+     "TWBlackjackStats_layout_widget",
+     {"the dict is "}},
     {Model::kKeno,
      &WLUserData::kenoStats,
      nullptr,
      {"Games Played:", Source::MachinesPlayedButPlaceholder, "kenoroom_draws"},
      {"Biggest Win:", Source::Value, kHighestWin},
      "KenoStatsDefaults",
-     "TWKenoStats_layout_widget"},
+     "TWKenoStats_layout_widget",
+     {"the dict is "}},
     // The sheet's name has no final s.
     {Model::kRoulette,
      &WLUserData::rouletteStats,
@@ -108,21 +114,24 @@ const FamilyRow kFamilies[] = {
      {"Biggest Keno Win:", Source::Value, kHighestWin},
      {"Total Bingos Won:", Source::Value, "total_bingos_won", 1},
      "KenoBingoStatsDefaults",
-     "TWKenoBingoStats_layout_widget"},
+     "TWKenoBingoStats_layout_widget",
+     {"Keno dict is ", "Bingo dict is "}},
     {Model::kScratchers,
      &WLUserData::scratcherStats,
      nullptr,
      {"Games Played:", Source::MachinesPlayed, "machine_rounds"},
      {"Biggest Win:", Source::Value, kHighestWin},
      "ScratchersStatsDefaults",
-     "TWScratcherStats_layout_widget"},
+     "TWScratcherStats_layout_widget",
+     {"the dict is "}},
     {Model::kTableGames,
      &WLUserData::rouletteStats,
      &WLUserData::blackjackStats,
      {"Biggest Roulette Win:", Source::Value, kHighestWin},
      {"Blackjack Hits:", Source::Value, "number_of_blackjacks", 1},
      "TableGamesStatsDefaults",
-     "TWTableGameStats_layout_widget"},
+     "TWTableGameStats_layout_widget",
+     {"the rouletteStatDict is ", "the blacjJackStatDict is "}},
 };
 
 const FamilyRow* FindFamily(int type) {
@@ -169,6 +178,14 @@ std::string FigureText(const Figure& figure, const Reading& reading) {
             CountMachines(tree::Dictionary(stats, figure.key), figure.source == Source::MachinesPlayedButPlaceholder));
     }
     return {};
+}
+
+void LogDictionaries(const FamilyRow& family, const Reading& reading) {
+    for (std::size_t index = 0; index < reading.dictionaries.size(); ++index) {
+        if (!family.logPrefixes[index]) continue;
+        engine::Log("%s%s", family.logPrefixes[index],
+                    velisto::VLSJSONParser::GetJsonString(reading.dictionaries[index]).c_str());
+    }
 }
 
 /// The earlier of the dates that are set, or 0 when none is.
@@ -243,6 +260,7 @@ TWFamilyStatsModel::TWFamilyStatsModel(TWMachineType type, int favouritesCount)
     const FamilyRow* family = FindFamily(type);
     if (!family) return;
     const Reading reading(*family, TWGame::GetCustomeUserData<WLUserData>());
+    LogDictionaries(*family, reading);
     const std::int64_t firstPlayed = FirstPlayed(reading);
     firstPlayedText = firstPlayed >= 1 ? generateMonthString(firstPlayed) : "";
     if (family->figure1.caption) caption1 = family->figure1.caption;
