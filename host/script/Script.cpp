@@ -19,7 +19,6 @@
 #include <json/value.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -77,15 +76,6 @@ Names NamesCalled(const server::DevServer& server) {
     return names;
 }
 
-/// "X,Y": where a tap on the layout object or native item would land, in whole frame pixels; "none" when it is not
-/// shown.
-std::string CentreOf(Player& player, const std::string& name) {
-    std::optional<EnginePoint> centre = probe::FindLayoutObject(name);
-    if (!centre) centre = player.GetHost().FindNativeItem(name);
-    if (!centre) return "none";
-    return std::to_string(std::lround(centre->x)) + "," + std::to_string(std::lround(centre->y));
-}
-
 /// Every text that the key may be said to have; the first is the one printed.
 Names ValuesOf(Player& player, const std::string& key) {
     server::DevServer& server = player.GetHost().GetServer();
@@ -110,7 +100,13 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "page.got") return page_script::EventsReceived(player);
     if (key == "page.sent") return page_script::EventsSent(player);
     if (key == "page.shown") return {page_script::IsShown(player) ? "true" : "false"};
-    if (key.starts_with("at.")) return {CentreOf(player, key.substr(std::string("at.").size()))};
+    if (key.starts_with("place.")) {
+        const std::string name = key.substr(std::string("place.").size());
+        std::optional<EnginePoint> point = player.GetHost().FindNativeItem(name);
+        if (!point) point = probe::FindLayoutObject(name);
+        if (!point) return {"none"};
+        return {std::to_string(static_cast<int>(point->x)) + " " + std::to_string(static_cast<int>(point->y))};
+    }
     if (key.starts_with("java.")) {
         return {std::to_string(player.GetHost().GetJava().CallsTo(key.substr(std::string("java.").size())).size())};
     }
@@ -176,7 +172,9 @@ void OpenScreen(Player&, Words& words) {
 }
 
 void OpenPopup(Player&, Words& words) {
-    if (!probe::OpenPopup(words.Word())) throw ScriptError("the factories make no such popup");
+    const std::string name = words.Word();
+    const std::string parameters = words.IsEmpty() ? std::string() : words.Rest();
+    if (!probe::OpenPopup(name, parameters)) throw ScriptError("the factories make no such popup");
 }
 
 void Shot(Player& player, Words& words) {

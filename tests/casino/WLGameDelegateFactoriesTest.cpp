@@ -6,6 +6,9 @@
 #include "features/accounts/GenericDeleteInfoWidget.h"
 #include "features/bonuses/hourly/HourlyBonusModel.h"
 #include "features/bonuses/popups/RewardCollectionWidget.h"
+#include "features/sweepstakes/SweepStakesConnectWidget.h"
+#include "features/sweepstakes/SweepStakesLeaderboardWidgetView.h"
+#include "features/sweepstakes/SweepStakesWinWidget.h"
 #include "features/vip/VIPBottomWidget.h"
 #include "features/vip/VIPStatusTierWidget.h"
 #include "foundation/TreeBuilders.h"
@@ -55,8 +58,10 @@ TEST_F(WLGameDelegateFactoriesTest, EachWidgetIdBuildsItsWidgetAndLaterFeaturesN
         {"GenericDeleteInfoWidget", &Is<GenericDeleteInfoWidget>},
         {"DeleteMyAccountWidget", &Is<DeleteMyAccountWidget>},
         {"DeleteConfirmationInfoWidget", &Is<DeleteConfirmationWidget>},
+        {"SweepStakesWinWidget", &Is<SweepStakesWinWidget>},
+        {"SweepStakesConnectWidget", &Is<SweepStakesConnectWidget>},
+        {"SweepStakesLeaderBoardWidget", &Is<SweepStakesLeaderboardWidgetView>},
         // Later features, names that no row knows, and a known name in other letters.
-        {"SweepStakesWinWidget", &IsNone},
         {"BaseSignInWidget", &IsNone},
         {"MyTWGiftTabWidget", &IsNone},
         {"SubscriptionSaleInfoWidget", &IsNone},
@@ -105,7 +110,7 @@ TEST_F(WLGameDelegateFactoriesTest, ASpinnerIsCentredOnTheScreenAndTheSplashOneS
 
 TEST_F(WLGameDelegateFactoriesTest, APopupWhoseWidgetsAreNotInTheGameYetOpensNothing) {
     // Each would be an empty frame, and several could not be closed.
-    for (const char* name : {"SubscriptionSaleInfoPopup", "GiftCenter", "SweepStakesWinPopup", "PlayerCardRewardPopup",
+    for (const char* name : {"SubscriptionSaleInfoPopup", "GiftCenter", "PlayerCardRewardPopup",
                              // These start the sales manager's flows, which show their carts themselves.
                              "LTEM_SALE", "PURCHASE_CART", "PurchaseCartOther"}) {
         SCOPED_TRACE(name);

@@ -1,9 +1,13 @@
 #include "services/ads/TWGeneralAdPopup.h"
 
 #include "casino/TWCasinoManager.h"
+#include "core/TWGame.h"
+#include "data/config/TWGameDataManager.h"
+#include "data/config/TWGeneralAdPopupTextVO.h"
 #include "display/tween/EaseNames.h"
 #include "display/tween/Tweener.h"
 #include "features/challenges/TWDailyChallengeManager.h"
+#include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "services/ads/TWAdActionTriggeredDelegate.h"
 #include "services/ads/VLSAdsManager.h"
@@ -15,8 +19,31 @@ using tarnwick::TWGeneralAdWidget;
 namespace {
 
 constexpr const char* kAdNotReadyPopup = "AdNotReadyPopup";
+constexpr const char* kTextsSheet = "TWRewardedAdPopupConfig";
+
+/// The parameters, with the title, subtitle and countdown text of the type's row where they give none.
+Ref<EngineDictionary> WithTexts(int popupType, EngineDictionary* params) {
+    const Ref<EngineDictionary> data = MakeRef<EngineDictionary>();
+    const tarnwick::TWGameDataManager* gameData = tarnwick::TWGame::GetGameDataManager();
+    const auto* texts = gameData
+                            ? tree::Object<tarnwick::TWGeneralAdPopupTextVO>(
+                                  gameData->GetVODictionary<tarnwick::TWGeneralAdPopupTextVO>(kTextsSheet, "popupType"),
+                                  std::to_string(popupType))
+                            : nullptr;
+    if (texts) {
+        data->Set("title", EngineString::Create(texts->title));
+        data->Set("subTitle", EngineString::Create(texts->subTitle));
+        data->Set("preTimerText", EngineString::Create(texts->preTimerText));
+    }
+    data->Merge(params);
+    return data;
+}
 
 } // namespace
+
+Ref<TWGeneralAdPopup> TWGeneralAdPopup::CreateWithTexts(int popupType, EngineDictionary* params) {
+    return MakeRef<TWGeneralAdPopup>(WithTexts(popupType, params).Get(), nullptr, popupType);
+}
 
 TWGeneralAdPopup::TWGeneralAdPopup(EngineDictionary* data, tarnwick::TWAdActionTriggeredDelegate* actionDelegate,
                                    int popupType, tarnwick::TWDailyChallengePopupDelegate* dailyChallengeDelegate)

@@ -18,6 +18,9 @@ public:
     TWGeneralAdPopup(EngineDictionary* data, tarnwick::TWAdActionTriggeredDelegate* actionDelegate, int popupType,
                      tarnwick::TWDailyChallengePopupDelegate* dailyChallengeDelegate = nullptr);
 
+    /// A popup of the type with the parameters, and the texts of the type where they give none.
+    static Ref<TWGeneralAdPopup> CreateWithTexts(int popupType, EngineDictionary* params);
+
     EngineDictionary* getPopupData() const { return popupData.Get(); }
     void setPopupData(EngineDictionary* data) { popupData = data; }
 
@@ -27,8 +30,12 @@ public:
     void HandleBackButton() override;
     void CloseButtonClicked() override;
 
+    /// Keeps the action delegate alive for as long as the popup.
+    void KeepActionDelegate(Ref<EngineObject> owner) { ownedDelegate = std::move(owner); }
+
 private:
     Ref<EngineDictionary> popupData;
+    Ref<EngineObject> ownedDelegate;
     tarnwick::TWGeneralAdWidget* widget = nullptr;
     Weak<tarnwick::TWAdActionTriggeredDelegate> actionDelegate;
     int popupType = 0;
