@@ -20,6 +20,7 @@
 #include "services/settings/CCPAWidget.h"
 #include "services/settings/IDFAWidget.h"
 #include "store/sales/TWSalesVO.h"
+#include "store/subscriptions/SubscriptionSaleInfoWidget.h"
 #include "tests/support/AppGameTest.h"
 #include "tests/support/QueuedEvents.h"
 #include "ui/widgets/SpinLoaderWidgetView.h"
@@ -58,13 +59,13 @@ TEST_F(WLGameDelegateFactoriesTest, EachWidgetIdBuildsItsWidgetAndLaterFeaturesN
         {"GenericDeleteInfoWidget", &Is<GenericDeleteInfoWidget>},
         {"DeleteMyAccountWidget", &Is<DeleteMyAccountWidget>},
         {"DeleteConfirmationInfoWidget", &Is<DeleteConfirmationWidget>},
+        {"SubscriptionSaleInfoWidget", &Is<SubscriptionSaleInfoWidget>},
         {"SweepStakesWinWidget", &Is<SweepStakesWinWidget>},
         {"SweepStakesConnectWidget", &Is<SweepStakesConnectWidget>},
         {"SweepStakesLeaderBoardWidget", &Is<SweepStakesLeaderboardWidgetView>},
         // Later features, names that no row knows, and a known name in other letters.
         {"BaseSignInWidget", &IsNone},
         {"MyTWGiftTabWidget", &IsNone},
-        {"SubscriptionSaleInfoWidget", &IsNone},
         {"NoSuchWidget", &IsNone},
         {"mostplayedwidget", &IsNone},
     };
@@ -110,14 +111,15 @@ TEST_F(WLGameDelegateFactoriesTest, ASpinnerIsCentredOnTheScreenAndTheSplashOneS
 
 TEST_F(WLGameDelegateFactoriesTest, APopupWhoseWidgetsAreNotInTheGameYetOpensNothing) {
     // Each would be an empty frame, and several could not be closed.
-    for (const char* name : {"SubscriptionSaleInfoPopup", "GiftCenter", "PlayerCardRewardPopup",
+    for (const char* name : {"GiftCenter", "PlayerCardRewardPopup",
                              // These start the sales manager's flows, which show their carts themselves.
                              "LTEM_SALE", "PURCHASE_CART", "PurchaseCartOther"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(App().CreatePopupObject(name, nullptr), nullptr);
     }
     // The account popups are built.
-    for (const char* name : {"SwitchAccountsPopup", "LogoutConfirmationPopup", "DeleteMyAccountPopup"})
+    for (const char* name :
+         {"SwitchAccountsPopup", "LogoutConfirmationPopup", "DeleteMyAccountPopup", "SubscriptionSaleInfoPopup"})
         EXPECT_NE(App().CreatePopupObject(name, nullptr), nullptr) << name;
     // The coin store is built: it shows the coin cart that the sales manager chose.
     EXPECT_NE(App().CreatePopupObject("PurchaseCartcoin", nullptr), nullptr);

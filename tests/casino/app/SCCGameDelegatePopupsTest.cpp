@@ -39,7 +39,6 @@ TEST_F(SCCGameDelegatePopupsTest, AFramedPopupOpensOnlyWhenTheWidgetThatFillsItC
     };
     const Row kRows[] = {
         {"GiftCenter", "TWGiftTabWidget"},
-        {"SubscriptionSaleCalendarPopup", "SubscriptionSaleCalendarWidget"},
     };
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.popup);
@@ -50,7 +49,8 @@ TEST_F(SCCGameDelegatePopupsTest, AFramedPopupOpensOnlyWhenTheWidgetThatFillsItC
     // Those whose widgets the app always has open without asking.
     EXPECT_TRUE(OpensFramedPopup("IDFAPopup"));
     EXPECT_TRUE(OpensFramedPopup("ReconnectInfoPopup"));
-    for (const char* built : {"SwitchAccountsPopup", "LogoutConfirmationPopup", "DeleteMyAccountPopup"})
+    for (const char* built :
+         {"SwitchAccountsPopup", "LogoutConfirmationPopup", "DeleteMyAccountPopup", "SubscriptionSaleCalendarPopup"})
         EXPECT_TRUE(OpensFramedPopup(built)) << built;
 }
 
