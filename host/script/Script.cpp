@@ -189,6 +189,12 @@ void AddFault(Player& player, Words& words) {
     player.GetHost().GetServer().AddFault(fault, method, words.Number());
 }
 
+/// `server answer METHOD JSON`: the server answers the method with that result, well signed, from now on.
+void AnswerWith(Player& player, Words& words) {
+    const std::string method = words.Word();
+    player.GetHost().GetServer().Answer(method, words.Rest());
+}
+
 /// `social login`, `social logout` or `social friends N`: what the social network's SDK answers from now on.
 void SetSocialAccount(Player& player, Words& words) {
     JavaLayer& java = player.GetHost().GetJava();
@@ -391,6 +397,7 @@ const Command kCommands[] = {
     {"server delay", &AddFault<server::Fault::Delay>},
     {"server shape", &AddFault<server::Fault::WrongShape>},
     {"server email", &SetEmailVerification},
+    {"server answer", &AnswerWith},
     {"coins", &SetCoins},
     {"provider round", &BookProviderRound},
     {"print", &Print},
@@ -427,18 +434,24 @@ void RunLine(Player& player, const std::string& line) {
     if (!refused.empty()) throw ScriptError("the core called Java methods that do not exist: " + ListOf(refused));
 }
 
+int runningLine = 0;
+
 } // namespace
+
+int RunningScriptLine() { return runningLine; }
 
 void RunScript(Player& player, std::istream& script) {
     int number = 0;
     for (std::string line; std::getline(script, line);) {
-        ++number;
+        runningLine = ++number;
         try {
             RunLine(player, line);
         } catch (const ScriptError& error) {
+            runningLine = 0;
             throw ScriptError("line " + std::to_string(number) + ", \"" + line + "\": " + error.what());
         }
     }
+    runningLine = 0;
 }
 
 } // namespace host
