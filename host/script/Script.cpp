@@ -1,6 +1,7 @@
 #include "host/script/Script.h"
 
 #include "host/Host.h"
+#include "host/java/AdNetwork.h"
 #include "host/java/InAppHelper.h"
 #include "host/java/SignInDialogs.h"
 #include "host/script/ButtonTour.h"
@@ -11,6 +12,7 @@
 #include "host/script/Words.h"
 #include "jni/TWGenericUtilsJni.h"
 #include "server/DevServer.h"
+#include "server/EmailAccounts.h"
 #include "server/PlayerRecord.h"
 #include "server/World.h"
 
@@ -86,9 +88,7 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "level") return {std::to_string(probe::Level())};
     if (key == "server.coins") return {std::to_string(server.GetCoins())};
     if (key == "server.calls") return NamesCalled(server);
-    if (key.starts_with("server.count.")) {
-        return {std::to_string(server.CountRequests(key.substr(std::string("server.count.").size())))};
-    }
+    if (key.starts_with("server.count.")) return {std::to_string(server.CountRequests(key.substr(13)))};
     if (key == "errors") return {std::to_string(server.GetTracked("errors").size())};
     if (key == "error") return LastErrorTitle(server);
     if (key == "missing") return {std::to_string(player.GetMissingReports().GetLines().size())};
@@ -102,6 +102,13 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "page.got") return page_script::EventsReceived(player);
     if (key == "page.sent") return page_script::EventsSent(player);
     if (key == "page.shown") return {page_script::IsShown(player) ? "true" : "false"};
+    if (key.starts_with("place.")) {
+        const std::string name = key.substr(std::string("place.").size());
+        std::optional<EnginePoint> point = player.GetHost().FindNativeItem(name);
+        if (!point) point = probe::FindLayoutObject(name);
+        if (!point) return {"none"};
+        return {std::to_string(static_cast<int>(point->x)) + " " + std::to_string(static_cast<int>(point->y))};
+    }
     if (key.starts_with("java.")) {
         return {std::to_string(player.GetHost().GetJava().CallsTo(key.substr(std::string("java.").size())).size())};
     }
@@ -167,7 +174,9 @@ void OpenScreen(Player&, Words& words) {
 }
 
 void OpenPopup(Player&, Words& words) {
-    if (!probe::OpenPopup(words.Word())) throw ScriptError("the factories make no such popup");
+    const std::string name = words.Word();
+    const std::string parameters = words.IsEmpty() ? std::string() : words.Rest();
+    if (!probe::OpenPopup(name, parameters)) throw ScriptError("the factories make no such popup");
 }
 
 void Shot(Player& player, Words& words) {
@@ -178,6 +187,12 @@ template <server::Fault fault>
 void AddFault(Player& player, Words& words) {
     const std::string method = words.Word();
     player.GetHost().GetServer().AddFault(fault, method, words.Number());
+}
+
+/// `server answer METHOD JSON`: the server answers the method with that result, well signed, from now on.
+void AnswerWith(Player& player, Words& words) {
+    const std::string method = words.Word();
+    player.GetHost().GetServer().Answer(method, words.Rest());
 }
 
 /// `social login`, `social logout` or `social friends N`: what the social network's SDK answers from now on.
@@ -217,6 +232,22 @@ void SetStoreOutcome(Player& player, Words& words) {
         if (outcome == name && store) return store->SetNextOutcome(value);
     }
     throw ScriptError("store takes succeed, cancel, fail or pending");
+}
+
+/// `ads watch|close|fail`: how the device's ad network ends the next ad: watched to its end, closed early, or never
+/// loaded. Those after it are watched again.
+void SetAdOutcome(Player& player, Words& words) {
+    static const std::pair<const char*, AdNetwork::Outcome> kOutcomes[] = {
+        {"watch", AdNetwork::Outcome::Watch},
+        {"close", AdNetwork::Outcome::Close},
+        {"fail", AdNetwork::Outcome::Fail},
+    };
+    const std::string outcome = words.Word();
+    AdNetwork* ads = player.GetHost().Find<AdNetwork>();
+    for (const auto& [name, value] : kOutcomes) {
+        if (outcome == name && ads) return ads->SetNextOutcome(value);
+    }
+    throw ScriptError("ads takes watch, close or fail");
 }
 
 /// `login accept|cancel|fail`: how the next sign-in of the social network, Apple or Google ends, without its dialog.
@@ -264,6 +295,30 @@ void BookProviderRound(Player& player, Words& words) {
     if (!ChangeServerCoins(player, [&](server::PlayerRecord& record) { record.Add("coins", win - bet); })) {
         throw ScriptError("the player is not known yet");
     }
+}
+
+/// `server email instant`, `server email link SECONDS [immediate]` (an address waits for the link of its mail, for so
+/// long, and with `immediate` the player must verify before playing on), `server email verify ADDRESS` (the player
+/// clicks that link).
+void SetEmailVerification(Player& player, Words& words) {
+    const std::string what = words.Word();
+    server::DevServer& server = player.GetHost().GetServer();
+    if (what == "verify") {
+        const std::string address = words.Word();
+        bool known = false;
+        server.WithWorld([&](server::World& world) { known = server::VerifyEmailAddress(world, address); });
+        if (!known) throw ScriptError("no account has that address");
+        return;
+    }
+    server::EmailVerification verification;
+    if (what == "link") {
+        verification.atOnce = false;
+        verification.secondsToVerify = words.Number();
+        verification.immediate = words.Take("immediate");
+    } else if (what != "instant") {
+        throw ScriptError("server email takes instant, link SECONDS [immediate] or verify ADDRESS");
+    }
+    server.WithWorld([&](server::World& world) { server::SetEmailVerification(world, verification); });
 }
 
 void RunLine(Player& player, const std::string& line);
@@ -341,6 +396,8 @@ const Command kCommands[] = {
     {"server corrupt", &AddFault<server::Fault::Corrupt>},
     {"server delay", &AddFault<server::Fault::Delay>},
     {"server shape", &AddFault<server::Fault::WrongShape>},
+    {"server email", &SetEmailVerification},
+    {"server answer", &AnswerWith},
     {"coins", &SetCoins},
     {"provider round", &BookProviderRound},
     {"print", &Print},
@@ -360,6 +417,7 @@ const Command kCommands[] = {
     {"social", &SetSocialAccount},
     {"share", &SetShareOutcome},
     {"store", &SetStoreOutcome},
+    {"ads", &SetAdOutcome},
     {"login", &SetLoginOutcome},
 };
 
@@ -376,18 +434,24 @@ void RunLine(Player& player, const std::string& line) {
     if (!refused.empty()) throw ScriptError("the core called Java methods that do not exist: " + ListOf(refused));
 }
 
+int runningLine = 0;
+
 } // namespace
+
+int RunningScriptLine() { return runningLine; }
 
 void RunScript(Player& player, std::istream& script) {
     int number = 0;
     for (std::string line; std::getline(script, line);) {
-        ++number;
+        runningLine = ++number;
         try {
             RunLine(player, line);
         } catch (const ScriptError& error) {
+            runningLine = 0;
             throw ScriptError("line " + std::to_string(number) + ", \"" + line + "\": " + error.what());
         }
     }
+    runningLine = 0;
 }
 
 } // namespace host

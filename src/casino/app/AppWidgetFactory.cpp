@@ -1,5 +1,6 @@
 #include "casino/app/AppWidgetFactory.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/CasinoFactories.h"
 #include "casino/NamedRows.h"
 #include "casino/app/SCCGameDelegate.h"
@@ -68,6 +69,15 @@ View MakeLobbyStrip(SCCGameDelegate& delegate, const std::string& id) {
     return whitelabel::MakeIconStrip(delegate, id, look);
 }
 
+/// Takes the parameters that wait for it under its popup's name.
+View MakeSubscriptionFailure(SCCGameDelegate& delegate, const std::string&) {
+    EngineDictionary* waiting = delegate.getPopupParams();
+    const Ref<EngineDictionary> parameters =
+        tree::Dictionary(waiting, tarnwick::SubscriptionSaleFailureWidget::kPopupName);
+    if (waiting) waiting->Remove(tarnwick::SubscriptionSaleFailureWidget::kPopupName);
+    return tarnwick::SubscriptionSaleFailureWidget::Create(parameters.Get());
+}
+
 View MakeTrackingPrompt(SCCGameDelegate&, const std::string&) { return tarnwick::IDFAWidget::Create(); }
 
 View MakeDataConsent(SCCGameDelegate&, const std::string&) {
@@ -85,15 +95,45 @@ View MakeReconnectNotice(SCCGameDelegate&, const std::string&) {
         {"Reconnect", "ReconnectInfoWidget_layout_widget", "SingleSignOnWidgetFontConfig.json", "LOGIN ERROR"});
 }
 
-/// With the reward that the sign-in popup was opened with.
-View MakeSignIn(SCCGameDelegate& delegate, const std::string&) {
-    return tarnwick::BaseSignInWidgetView::Create(
-        tree::Text(tree::Dictionary(delegate.getPopupParams(), "SingleSignOnPopup"), "RewardValue"));
+/// The manage-account popup's parameters may ask for an immediate verification; they are used up here.
+View MakeEmailLogin(SCCGameDelegate& delegate, const std::string&) {
+    bool immediate = whitelabel::PlayerService().getTriggerImmediateVerification();
+    EngineDictionary* kept = delegate.getPopupParams();
+    if (const EngineDictionary* parameters = tree::Dictionary(kept, "SingleSignOnPopup")) {
+        immediate = tree::Bool(parameters, "ImmediateVerification");
+        kept->Remove("SingleSignOnPopup");
+    }
+    return tarnwick::EmailLoginWidgetView::Create(true, immediate);
 }
 
-View MakeEmailLogin(SCCGameDelegate&, const std::string&) { return tarnwick::EmailLoginWidgetView::Create(true); }
+View MakeVerifyEmail(SCCGameDelegate& delegate, const std::string&) {
+    return tarnwick::EmailValidationWidgetView::Create(delegate.getPopupParams());
+}
 
-View MakeEmailEdit(SCCGameDelegate&, const std::string&) { return tarnwick::EmailLoginWidgetView::Create(false); }
+View MakeEmailConnect(SCCGameDelegate& delegate, const std::string&) {
+    return tarnwick::TWEmailConnectWidget::Create(delegate.getPopupParams());
+}
+
+View MakeEmailEdit(SCCGameDelegate&, const std::string&) {
+    return tarnwick::EmailLoginWidgetView::Create(false, whitelabel::PlayerService().getTriggerImmediateVerification());
+}
+
+/// The parameters that a popup was opened with, taken out of the popup parameters so that none outlives its popup.
+Ref<EngineDictionary> TakePopupParameters(SCCGameDelegate& delegate, const char* popupName) {
+    EngineDictionary* all = delegate.getPopupParams();
+    Ref<EngineDictionary> taken(tree::Dictionary(all, popupName));
+    if (all) all->Remove(popupName);
+    return taken;
+}
+
+View MakeLogoutConfirmation(SCCGameDelegate& delegate, const std::string&) {
+    return tarnwick::LogoutConfirmationWidget::Create(
+        TakePopupParameters(delegate, tarnwick::LogoutConfirmationWidget::kPopupName).Get());
+}
+
+View MakeSwitchAccounts(SCCGameDelegate& delegate, const std::string&) {
+    return tarnwick::SwitchAccountsWidgetView::Create(TakePopupParameters(delegate, "SwitchAccountsPopup").Get());
+}
 
 using WidgetRow = NamedRow<View (*)(SCCGameDelegate&, const std::string&)>;
 
@@ -104,21 +144,21 @@ const WidgetRow kWidgetRows[] = {
     {"TopFeaturedWidget", NameMatch::Equal, &MakeLobbyStrip},
     {"LoadingBgWidget", NameMatch::Equal, &MakeLoadingBackground},
     {"TWGiftTabWidget", NameMatch::Contains, &MakeWhole<&tarnwick::TWGiftTabWidget::Create>},
-    {"TWEmailConnectWidget", NameMatch::Contains, &MakeWhole<&tarnwick::TWEmailConnectWidget::Create>},
+    {"TWEmailConnectWidget", NameMatch::Contains, &MakeEmailConnect},
     {"IDFAWidget", NameMatch::Equal, &MakeTrackingPrompt},
-    {"BaseSignInWidget", NameMatch::Equal, &MakeSignIn},
+    {"BaseSignInWidget", NameMatch::Equal, &MakeWhole<&tarnwick::BaseSignInWidgetView::Create>},
     {"EmailLoginWidget", NameMatch::Equal, &MakeEmailLogin},
     {"OtherLoginWidget", NameMatch::Equal, &MakeWhole<&tarnwick::OtherLoginWidgetView::Create>},
     {"LogOutWidget", NameMatch::Equal, &MakeWhole<&tarnwick::LogOutWidgetView::Create>},
-    {"SwitchAccountsWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SwitchAccountsWidgetView::Create>},
-    {"VerifyEmailWidget", NameMatch::Equal, &MakeWhole<&tarnwick::EmailValidationWidgetView::Create>},
+    {"SwitchAccountsWidget", NameMatch::Equal, &MakeSwitchAccounts},
+    {"VerifyEmailWidget", NameMatch::Equal, &MakeVerifyEmail},
     {"EditEmailWidget", NameMatch::Equal, &MakeEmailEdit},
     {"RestorePasswordWidget", NameMatch::Equal, &MakeWhole<&tarnwick::RestorePasswordWidgetView::Create>},
-    {"LogoutConfirmationWidget", NameMatch::Equal, &MakeWhole<&tarnwick::LogoutConfirmationWidget::Create>},
+    {"LogoutConfirmationWidget", NameMatch::Equal, &MakeLogoutConfirmation},
     {"ReconnectGenericInfoWidget", NameMatch::Equal, &MakeReconnectNotice},
     {"SubscriptionSaleSuccessWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SubscriptionSaleSuccessWidget::Create>},
     {"SubscriptionSaleCalendarWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SubscriptionSaleCalendarWidget::Create>},
-    {"SubscriptionSaleFailureWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SubscriptionSaleFailureWidget::Create>},
+    {"SubscriptionSaleFailureWidget", NameMatch::Equal, &MakeSubscriptionFailure},
     {"SubscriptionSaleInfoWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SubscriptionSaleInfoWidget::Create>},
     {"GDPRWidget", NameMatch::Equal, &MakeDataConsent},
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/base/Color.h"
 #include "engine/base/Weak.h"
 
@@ -44,9 +45,9 @@ public:
 
     explicit KeyboardLift(const CallbackTarget* owner) : owner(owner) {}
 
-    /// From wherever the camera is now.
-    void RaiseTo(float offset) const;
-    void Lower() const { RaiseTo(0); }
+    /// From wherever the camera is now; `onArrived` runs when the camera gets there.
+    void RaiseTo(float offset, Callback onArrived = {}) const;
+    void Lower(Callback onArrived = {}) const { RaiseTo(0, std::move(onArrived)); }
     /// Stops the tween and puts the camera back at once, as a panel that goes away must.
     void DropNow() const;
 
@@ -104,6 +105,17 @@ private:
     std::int64_t startTime = 0;
     int delaySeconds = kNotArmed;
 };
+
+// Panels of one popup.
+
+/// A panel that other panels of its popup lay out again after a login or a logout.
+class AccountPanel : public virtual CallbackTarget {
+public:
+    virtual void ArrangeLayoutObjects() = 0;
+};
+
+/// Lays out again the panel of the controller registered under that name, if it is there and is a panel.
+void RearrangePanel(const std::string& controllerName);
 
 // Analytics.
 
