@@ -7,8 +7,8 @@
 #include "foundation/VLSNotificationCenter.h"
 #include "services/ads/GADAdEvents.h"
 #include "services/ads/GADRewardVideoAdapter.h"
-#include "services/ads/TWPlatformEventManager.h"
 #include "services/ads/TWGeneralAdPopup.h"
+#include "services/ads/TWPlatformEventManager.h"
 #include "services/device/TWGenericUtils.h"
 
 namespace tarnwick {

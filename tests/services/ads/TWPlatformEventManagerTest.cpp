@@ -1,12 +1,5 @@
 #include "services/ads/TWPlatformEventManager.h"
 
-#include "services/ads/RewardedVideoResponseDelegateHandler.h"
-#include "services/ads/TWGeneralAdPopup.h"
-#include "services/ads/TWGeneralAdWidget.h"
-#include "ui/popups/TWPopupManager.h"
-#include "services/ads/TWRewardedAdPopupDelegateManager.h"
-#include "services/ads/TWRewardedAdRewardDelegateManager.h"
-
 #include "casino/app/SCCGameDelegate.h"
 #include "data/player/SunnyUserData.h"
 #include "engine/base/Clock.h"
@@ -17,9 +10,15 @@
 #include "server/DevServer.h"
 #include "server/Json.h"
 #include "server/World.h"
+#include "services/ads/RewardedVideoResponseDelegateHandler.h"
+#include "services/ads/TWGeneralAdPopup.h"
+#include "services/ads/TWGeneralAdWidget.h"
+#include "services/ads/TWRewardedAdPopupDelegateManager.h"
+#include "services/ads/TWRewardedAdRewardDelegateManager.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/sales/TWSalesVO.h"
 #include "tests/support/AppGameTest.h"
+#include "ui/popups/TWPopupManager.h"
 
 #include <set>
 
@@ -410,8 +409,8 @@ TEST_F(PlatformEventTest, AWatchAdRewardIsPaidOnceBetweenContinueAndCloseAndItsC
     const std::int64_t xp = whitelabel::Casino().GetXP();
     const std::int64_t paid = whitelabel::PlayerRecord().AddPaidCoins(0);
     RewardedVideoResponseDelegateHandler handler;
-    const auto reward = MakeRef<TWRewardedAdRewardDelegateManager>(
-        &handler, Tree(R"({"rewards":{"coin":"500","Xp":20,"gem":3}})"));
+    const auto reward =
+        MakeRef<TWRewardedAdRewardDelegateManager>(&handler, Tree(R"({"rewards":{"coin":"500","Xp":20,"gem":3}})"));
     reward->ContinueBtnClicked(100, 200);
     reward->CloseBtnClicked(100, 200);
     reward->ShowAdtimedOut();
