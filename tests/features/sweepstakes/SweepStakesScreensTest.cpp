@@ -123,6 +123,7 @@ TEST_F(SweepStakesScreensTest, TheFormLetsOnlyACompleteEntryBeSubmitted) {
         SCOPED_TRACE(row.email);
         auto made = SweepStakesConnectWidget::Create();
         auto& form = dynamic_cast<SweepStakesConnectWidget&>(*made);
+        form.LazyLoad();
         EXPECT_FALSE(IsSubmitEnabled(form));
         Type(form, "FirstName", row.firstName);
         Type(form, "Email", row.email);
@@ -140,6 +141,7 @@ TEST_F(SweepStakesScreensTest, TheFormLetsOnlyACompleteEntryBeSubmitted) {
 TEST_F(SweepStakesScreensTest, ANameStartsWithACapitalWhateverIsTypedAfter) {
     auto made = SweepStakesConnectWidget::Create();
     auto& form = dynamic_cast<SweepStakesConnectWidget&>(*made);
+    form.LazyLoad();
     for (const char* typed : {"a", "n", "n"}) Type(form, "FirstName", typed);
     Type(form, "LastName", "van dyke");
     Type(form, "Email", "ann@example.com");
