@@ -86,6 +86,7 @@ private:
 
     TWPlacementManager();
 
+    void ForgetPlacements();
     long GetNumberOfDays() const;
     void InitializeSession();
     void PerformAction(TWPlacementsVO* placement, const std::string& name);
