@@ -13,6 +13,7 @@
 #include "host/script/Words.h"
 #include "jni/TWGenericUtilsJni.h"
 #include "server/DevServer.h"
+#include "server/EmailAccounts.h"
 #include "server/PlayerRecord.h"
 #include "server/World.h"
 #include "server/methods/Sweepstakes.h"
@@ -90,6 +91,7 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "level") return {std::to_string(probe::Level())};
     if (key == "server.coins") return {std::to_string(server.GetCoins())};
     if (key == "server.calls") return NamesCalled(server);
+    if (key.starts_with("server.count.")) return {std::to_string(server.CountRequests(key.substr(13)))};
     if (key == "errors") return {std::to_string(server.GetTracked("errors").size())};
     if (key == "error") return LastErrorTitle(server);
     if (key == "missing") return {std::to_string(player.GetMissingReports().GetLines().size())};
@@ -342,6 +344,30 @@ void ChooseSweepstakesWinner(Player& player, Words& words) {
     if (!known) throw ScriptError("the player is not known yet");
 }
 
+/// `server email instant`, `server email link SECONDS [immediate]` (an address waits for the link of its mail, for so
+/// long, and with `immediate` the player must verify before playing on), `server email verify ADDRESS` (the player
+/// clicks that link).
+void SetEmailVerification(Player& player, Words& words) {
+    const std::string what = words.Word();
+    server::DevServer& server = player.GetHost().GetServer();
+    if (what == "verify") {
+        const std::string address = words.Word();
+        bool known = false;
+        server.WithWorld([&](server::World& world) { known = server::VerifyEmailAddress(world, address); });
+        if (!known) throw ScriptError("no account has that address");
+        return;
+    }
+    server::EmailVerification verification;
+    if (what == "link") {
+        verification.atOnce = false;
+        verification.secondsToVerify = words.Number();
+        verification.immediate = words.Take("immediate");
+    } else if (what != "instant") {
+        throw ScriptError("server email takes instant, link SECONDS [immediate] or verify ADDRESS");
+    }
+    server.WithWorld([&](server::World& world) { server::SetEmailVerification(world, verification); });
+}
+
 void RunLine(Player& player, const std::string& line);
 
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
@@ -421,6 +447,7 @@ const Command kCommands[] = {
     {"server draw", &ChooseSweepstakesWinner},
     {"clock", &MoveClockTo},
     {"reload", [](Player&, Words&) { probe::Reload(); }},
+    {"server email", &SetEmailVerification},
     {"server answer", &AnswerWith},
     {"coins", &SetCoins},
     {"provider round", &BookProviderRound},
