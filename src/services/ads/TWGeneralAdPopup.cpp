@@ -2,7 +2,6 @@
 
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
-#include "data/config/TWGameDataManager.h"
 #include "data/config/TWGeneralAdPopupTextVO.h"
 #include "display/tween/EaseNames.h"
 #include "display/tween/Tweener.h"
@@ -10,6 +9,9 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "services/ads/TWAdActionTriggeredDelegate.h"
+#include "services/ads/TWPlatformEventManager.h"
+#include "services/ads/TWRewardedAdPopupDelegateManager.h"
+#include "services/ads/TWRewardedAdRewardDelegateManager.h"
 #include "services/ads/VLSAdsManager.h"
 
 namespace velisto {
@@ -19,18 +21,11 @@ using tarnwick::TWGeneralAdWidget;
 namespace {
 
 constexpr const char* kAdNotReadyPopup = "AdNotReadyPopup";
-constexpr const char* kTextsSheet = "TWRewardedAdPopupConfig";
-
 /// The parameters, with the title, subtitle and countdown text of the type's row where they give none.
 Ref<EngineDictionary> WithTexts(int popupType, EngineDictionary* params) {
     const Ref<EngineDictionary> data = MakeRef<EngineDictionary>();
-    const tarnwick::TWGameDataManager* gameData = tarnwick::TWGame::GetGameDataManager();
-    const auto* texts = gameData
-                            ? tree::Object<tarnwick::TWGeneralAdPopupTextVO>(
-                                  gameData->GetVODictionary<tarnwick::TWGeneralAdPopupTextVO>(kTextsSheet, "popupType"),
-                                  std::to_string(popupType))
-                            : nullptr;
-    if (texts) {
+    if (const Ref<tarnwick::TWGeneralAdPopupTextVO> texts =
+            tarnwick::TWPlatformEventManager::GetInstance()->GetPopupVOStrings(std::to_string(popupType))) {
         data->Set("title", EngineString::Create(texts->title));
         data->Set("subTitle", EngineString::Create(texts->subTitle));
         data->Set("preTimerText", EngineString::Create(texts->preTimerText));
@@ -42,7 +37,20 @@ Ref<EngineDictionary> WithTexts(int popupType, EngineDictionary* params) {
 } // namespace
 
 Ref<TWGeneralAdPopup> TWGeneralAdPopup::CreateWithTexts(int popupType, EngineDictionary* params) {
-    return MakeRef<TWGeneralAdPopup>(WithTexts(popupType, params).Get(), nullptr, popupType);
+    const Ref<EngineDictionary> data = WithTexts(popupType, params);
+    Ref<tarnwick::TWRewardedAdRewardDelegateManager> reward;
+    std::unique_ptr<tarnwick::TWAdActionTriggeredDelegate> offer;
+    if (popupType == TWGeneralAdWidget::RewardPopup && tree::Dictionary(data.Get(), "rewards")) {
+        reward = MakeRef<tarnwick::TWRewardedAdRewardDelegateManager>(
+            tarnwick::TWPlatformEventManager::GetInstance()->getRewardedAdResponseDelegate(), data.Get());
+    } else if (popupType == TWGeneralAdWidget::ConfirmationPopup) {
+        offer = std::make_unique<tarnwick::TWRewardedAdPopupDelegateManager>();
+    }
+    tarnwick::TWAdActionTriggeredDelegate* delegate = reward ? reward.Get() : offer.get();
+    const Ref<TWGeneralAdPopup> popup = MakeRef<TWGeneralAdPopup>(data.Get(), delegate, popupType);
+    popup->KeepActionDelegate(reward);
+    popup->ownedDelegate = std::move(offer);
+    return popup;
 }
 
 TWGeneralAdPopup::TWGeneralAdPopup(EngineDictionary* data, tarnwick::TWAdActionTriggeredDelegate* actionDelegate,

@@ -3,6 +3,8 @@
 #include "services/ads/TWGeneralAdWidget.h"
 #include "ui/popups/TWPopupScreen.h"
 
+#include <memory>
+
 namespace tarnwick {
 class TWDailyChallengePopupDelegate;
 }
@@ -18,7 +20,8 @@ public:
     TWGeneralAdPopup(EngineDictionary* data, tarnwick::TWAdActionTriggeredDelegate* actionDelegate, int popupType,
                      tarnwick::TWDailyChallengePopupDelegate* dailyChallengeDelegate = nullptr);
 
-    /// A popup of the type with the parameters, and the texts of the type where they give none.
+    /// A popup of the type with the parameters, and the texts of the type where they give none. An offer starts the
+    /// video through the rewarded-ad delegate; a reward with "rewards" pays them through the reward delegate.
     static Ref<TWGeneralAdPopup> CreateWithTexts(int popupType, EngineDictionary* params);
 
     EngineDictionary* getPopupData() const { return popupData.Get(); }
@@ -31,11 +34,13 @@ public:
     void CloseButtonClicked() override;
 
     /// Keeps the action delegate alive for as long as the popup.
-    void KeepActionDelegate(Ref<EngineObject> owner) { ownedDelegate = std::move(owner); }
+    void KeepActionDelegate(Ref<EngineObject> owner) { ownedSharedDelegate = std::move(owner); }
 
 private:
     Ref<EngineDictionary> popupData;
-    Ref<EngineObject> ownedDelegate;
+    /// The action delegate when the popup made it, in one of the two forms that delegates come in.
+    Ref<EngineObject> ownedSharedDelegate;
+    std::unique_ptr<tarnwick::TWAdActionTriggeredDelegate> ownedDelegate;
     tarnwick::TWGeneralAdWidget* widget = nullptr;
     Weak<tarnwick::TWAdActionTriggeredDelegate> actionDelegate;
     int popupType = 0;
