@@ -1,6 +1,11 @@
 #include "casino/CasinoFactories.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "display/EngineUtils.h"
+#include "features/accounts/BaseSignInWidgetView.h"
+#include "features/accounts/EmailLoginWidgetView.h"
+#include "features/accounts/EmailValidationWidgetView.h"
+#include "features/accounts/RestorePasswordWidgetView.h"
+#include "features/accounts/TWEmailConnectWidget.h"
 #include "features/accounts/DeleteConfirmationWidget.h"
 #include "features/accounts/DeleteMyAccountWidget.h"
 #include "features/accounts/GenericDeleteInfoWidget.h"
@@ -56,6 +61,12 @@ TEST_F(WLGameDelegateFactoriesTest, EachWidgetIdBuildsItsWidgetAndLaterFeaturesN
         {"MostPlayedWidget", &Is<TWIconsContainerView>},
         {"TopFeaturedWidget", &Is<TWIconsContainerView>},
         {"ProgressLoadingSpinner", &Is<SpinLoaderWidgetView>},
+        {"BaseSignInWidget", &Is<BaseSignInWidgetView>},
+        {"EmailLoginWidget", &Is<EmailLoginWidgetView>},
+        {"EditEmailWidget", &Is<EmailLoginWidgetView>},
+        {"VerifyEmailWidget", &Is<EmailValidationWidgetView>},
+        {"RestorePasswordWidget", &Is<RestorePasswordWidgetView>},
+        {"MyTWEmailConnectWidget", &Is<TWEmailConnectWidget>},
         {"GenericDeleteInfoWidget", &Is<GenericDeleteInfoWidget>},
         {"DeleteMyAccountWidget", &Is<DeleteMyAccountWidget>},
         {"DeleteConfirmationInfoWidget", &Is<DeleteConfirmationWidget>},
@@ -64,7 +75,6 @@ TEST_F(WLGameDelegateFactoriesTest, EachWidgetIdBuildsItsWidgetAndLaterFeaturesN
         {"SweepStakesConnectWidget", &Is<SweepStakesConnectWidget>},
         {"SweepStakesLeaderBoardWidget", &Is<SweepStakesLeaderboardWidgetView>},
         // Later features, names that no row knows, and a known name in other letters.
-        {"BaseSignInWidget", &IsNone},
         {"MyTWGiftTabWidget", &IsNone},
         {"NoSuchWidget", &IsNone},
         {"mostplayedwidget", &IsNone},
