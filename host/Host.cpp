@@ -21,7 +21,7 @@ namespace host {
 namespace {
 
 constexpr std::chrono::seconds kTimeForLastRequests(5);
-constexpr char kSeededPlayerKey[] = "player1";
+constexpr char kSeededPlayerKey[] = "player";
 
 void SendToEngine(TouchPhase phase, EnginePoint point) {
     const std::vector<engine::renderer::Finger> fingers = {{0, point.x, point.y}};
@@ -65,11 +65,15 @@ void Host::OpenFiles() {
 
 void Host::StartServer() {
     server::Options serverOptions;
-    serverOptions.database = options.dataDirectory / "server.sqlite";
+    serverOptions.database =
+        options.serverDatabase.empty() ? options.dataDirectory / "server.sqlite" : options.serverDatabase;
     server = std::make_unique<server::DevServer>(serverOptions);
     server->SetClockSource(&engine::Clock::Seconds);
     // What the server draws by the player's key, such as the daily wheel's wedge, then comes out the same on every run.
-    if (options.seed != 0) server->WithWorld([](server::World& world) { world.presetPlayerKeys = {kSeededPlayerKey}; });
+    if (options.seed != 0) {
+        const std::string key = kSeededPlayerKey + std::to_string(options.seed);
+        server->WithWorld([&key](server::World& world) { world.presetPlayerKeys = {key}; });
+    }
 }
 
 void Host::Insert(std::unique_ptr<Component> component) {

@@ -34,8 +34,11 @@ struct HostOptions {
     std::filesystem::path buildDirectory;
     std::string packageName = "package.zip";
     FrameSize size;
-    /// The device's identifiers are drawn from it, and with one the server's first new player has a fixed key.
+    /// The device's identifiers are drawn from it, and with one the server's first new player has a fixed key:
+    /// "player" and the seed.
     unsigned seed = 0;
+    /// Another player's server database, so that two devices meet on one server; empty for the data directory's own.
+    std::filesystem::path serverDatabase = {};
 };
 
 /// Does the job of the app's Java layer on Linux: owns the drawing surface, the Java classes, the views over the frame

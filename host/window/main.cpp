@@ -62,6 +62,10 @@ void DeclareOptions(CLI::App& app, CommandLine& line) {
            "Where the documents folder and the server's database live")
         ->type_name("DIR");
     app.add_option_function<std::string>(
+           "--server-data", [&](const std::string& file) { line.host.serverDatabase = fs::absolute(file); },
+           "Share another player's server database, so that two players meet on one server")
+        ->type_name("FILE");
+    app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { line.host.size = ParseSize(text); },
            "The frame size: landscape, " + std::to_string(kShortestSide) + " to " + std::to_string(kLongestSide) +
                " pixels (1136x640)")
