@@ -21,7 +21,7 @@ namespace host {
 namespace {
 
 constexpr std::chrono::seconds kTimeForLastRequests(5);
-constexpr char kSeededPlayerKey[] = "player";
+constexpr char kSeededPlayerKey[] = "player1";
 
 void SendToEngine(TouchPhase phase, EnginePoint point) {
     const std::vector<engine::renderer::Finger> fingers = {{0, point.x, point.y}};
@@ -65,15 +65,12 @@ void Host::OpenFiles() {
 
 void Host::StartServer() {
     server::Options serverOptions;
-    serverOptions.database =
-        options.serverDatabase.empty() ? options.dataDirectory / "server.sqlite" : options.serverDatabase;
+    serverOptions.database = options.dataDirectory / "server.sqlite";
     server = std::make_unique<server::DevServer>(serverOptions);
     server->SetClockSource(&engine::Clock::Seconds);
     // What the server draws by the player's key, such as the daily wheel's wedge, then comes out the same on every run.
-    if (options.seed != 0) {
-        const std::string key = kSeededPlayerKey + std::to_string(options.seed);
-        server->WithWorld([&key](server::World& world) { world.presetPlayerKeys = {key}; });
-    }
+    if (options.seed != 0 && options.device.empty())
+        server->WithWorld([](server::World& world) { world.presetPlayerKeys = {kSeededPlayerKey}; });
 }
 
 void Host::Insert(std::unique_ptr<Component> component) {

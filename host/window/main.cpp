@@ -62,10 +62,6 @@ void DeclareOptions(CLI::App& app, CommandLine& line) {
            "Where the documents folder and the server's database live")
         ->type_name("DIR");
     app.add_option_function<std::string>(
-           "--server-data", [&](const std::string& file) { line.host.serverDatabase = fs::absolute(file); },
-           "Share another player's server database, so that two players meet on one server")
-        ->type_name("FILE");
-    app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { line.host.size = ParseSize(text); },
            "The frame size: landscape, " + std::to_string(kShortestSide) + " to " + std::to_string(kLongestSide) +
                " pixels (1136x640)")
@@ -76,6 +72,8 @@ void DeclareOptions(CLI::App& app, CommandLine& line) {
         ->check(CLI::Validator(CLI::ExistingFile).description(""))
         ->type_name("FILE");
     app.add_option("--seed", line.host.seed, "Make the random numbers repeatable")->type_name("N");
+    app.add_option("--device", line.host.device, "Play as another phone on the same server and data")
+        ->type_name("NAME");
     app.add_flag("--verbose", line.verbose, "Print the core's log");
     app.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return "sunnycove: " + std::string(error.what()) + '\n'; });

@@ -11,6 +11,7 @@
 #include "features/gifting/TWGiftingSystem.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "foundation/NumberConversion.h"
+#include "foundation/TextSafety.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSUtils.h"
@@ -22,6 +23,14 @@ namespace tarnwick {
 namespace {
 
 TWGiftingSystem& Gifting() { return *TWGame::GetGiftingSystem(); }
+
+/// What of a friend's name and of a friend's message fits a tile; cut between letters.
+constexpr std::size_t kShownNameBytes = 24;
+constexpr std::size_t kShownMessageBytes = 90;
+
+std::string Shown(const std::string& text, std::size_t bytes) {
+    return std::string(velisto::CutAtCharacterBoundary(text, bytes));
+}
 
 TWGiftTileWidget* TileOf(velisto::TWWidgetView* view) { return dynamic_cast<TWGiftTileWidget*>(view); }
 
@@ -91,9 +100,10 @@ std::string TWFBGiftTileModel::GetUserID() const {
 std::string TWFBGiftTileModel::GetMessage(TWGiftType_ type) {
     if (type == GIFT_TYPE_SEND) {
         const TWGiftingConfig* config = giftData ? Gifting().GetGiftConfig(giftData->type) : nullptr;
-        return config ? config->GetMessage(TWGiftingConfig::kSendMessage, userData ? userData->name : "") : "";
+        const std::string name = userData ? Shown(userData->name, kShownNameBytes) : std::string();
+        return config ? config->GetMessage(TWGiftingConfig::kSendMessage, name) : "";
     }
-    if (type == GIFT_TYPE_CLAIM) return requestData ? requestData->message : std::string();
+    if (type == GIFT_TYPE_CLAIM) return requestData ? Shown(requestData->message, kShownMessageBytes) : std::string();
     return {};
 }
 
@@ -162,6 +172,15 @@ bool TWRewardTileModel::ActivateAutoClaim() {
 bool TWRewardTileModel::GetAutoClaimStatus() const {
     return autoClaimActive && claimMode != kNoClaim && !isCollected &&
            whitelabel::PlayerService().GetCurrentServerTimeInMilliSeconds() >= autoClaimDueTime;
+}
+
+// The rewarding system refuses a claim while another is in flight; only a claim that went out counts.
+void TWRewardTileModel::AutoClaim(velisto::TWWidgetView* view) {
+    if (!GetAutoClaimStatus() || autoClaims >= kMostAutoClaims) return;
+    if (!TWGame::GetRewardingSystem()->ClaimReward(reward, TileOf(view))) return;
+    ++autoClaims;
+    autoClaimDueTime =
+        whitelabel::PlayerService().GetCurrentServerTimeInMilliSeconds() + kAutoClaimRetryDelay * autoClaims;
 }
 
 void TWRewardTileModel::PerformCollectAction(int x, int y) {

@@ -220,11 +220,9 @@ void TWGiftTileWidget::SendGift() {
     if (TWGiftTileModel* model = Model()) model->PerformSendAction(this);
 }
 
-// Claimed and not yet collected, the reward is asked for again at every update; the rewarding system runs one claim at
-// a time and refuses the others.
+// A due reward is claimed by itself; one claim runs at a time, and a failed one is tried again a few times.
 void TWGiftTileWidget::OnViewUpdate() {
-    auto* reward = dynamic_cast<TWRewardTileModel*>(Model());
-    if (reward && reward->GetAutoClaimStatus()) reward->PerformClaimAction(this);
+    if (auto* reward = dynamic_cast<TWRewardTileModel*>(Model())) reward->AutoClaim(this);
 }
 
 // The server has already credited the reward: the balance and its baseline both move by the amount, so that what was

@@ -126,17 +126,24 @@ void TWGiftingSystem::ObserveSocialNetwork() {
     velisto::Observe(Events::FBRequestGiftCancelledNotification(), this, &Self::RequestGiftCancelled);
     velisto::Observe(Events::FBAppRequestsLoadedNotification(), this, &Self::RefreshGiftData);
     velisto::Observe(Events::FBAppRequestsFailedNotification(), this, &Self::RefreshGiftData);
-    velisto::Observe(Events::FBDeleteAppRequestSuccessNotification(), this,
-                     [](EngineObject* payload) { LogPayload("app request deleted", payload); });
-    velisto::Observe(Events::FBDeleteAppRequestFailedNotification(), this,
-                     [](EngineObject* payload) { LogPayload("app request not deleted", payload); });
-    velisto::Observe(Events::FBFriendsDataReceivedNotification(), this, [this] {
-        engine::Log("[Gifting] friends received");
-        RefreshFriendData();
-    });
-    velisto::Observe(Events::FBFriendsDataFailedNotification(), this,
-                     [](EngineObject* payload) { LogPayload("friends not received", payload); });
+    velisto::Observe(Events::FBDeleteAppRequestSuccessNotification(), this, &Self::OnDeleteAppRequestSuccess);
+    velisto::Observe(Events::FBDeleteAppRequestFailedNotification(), this, &Self::OnDeleteAppRequestFailed);
+    velisto::Observe(Events::FBFriendsDataReceivedNotification(), this, &Self::OnFriendsDataFetchSuccess);
+    velisto::Observe(Events::FBFriendsDataFailedNotification(), this, &Self::OnFriendsDataFetchFailed);
 }
+
+void TWGiftingSystem::OnDeleteAppRequestSuccess(EngineObject* payload) { LogPayload("app request deleted", payload); }
+
+void TWGiftingSystem::OnDeleteAppRequestFailed(EngineObject* payload) {
+    LogPayload("app request not deleted", payload);
+}
+
+void TWGiftingSystem::OnFriendsDataFetchSuccess(EngineObject* payload) {
+    LogPayload("friends received", payload);
+    RefreshFriendData();
+}
+
+void TWGiftingSystem::OnFriendsDataFetchFailed(EngineObject* payload) { LogPayload("friends not received", payload); }
 
 void TWGiftingSystem::PrepareFolders() {
     using velisto::VLSFileSaverAdapter;

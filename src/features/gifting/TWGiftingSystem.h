@@ -188,6 +188,10 @@ public:
 private:
     void RegisterPushService();
     void ObserveSocialNetwork();
+    void OnDeleteAppRequestSuccess(EngineObject* payload);
+    void OnDeleteAppRequestFailed(EngineObject* payload);
+    void OnFriendsDataFetchSuccess(EngineObject* payload);
+    void OnFriendsDataFetchFailed(EngineObject* payload);
     void ResetClaimCounts();
     void PrepareFolders();
     Records* RecordsOf(const std::string& kind);

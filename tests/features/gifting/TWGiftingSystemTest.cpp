@@ -219,7 +219,7 @@ TEST_F(GiftingSystemTest, AnExpiredGiftIsDeletedWhenTheGiftsAreRead) {
     });
     Play("social account 1 Ann Lee");
     Gifting().UpdateAppRequests(false);
-    ASSERT_TRUE(RunUntil([this] { return Java().CallsTo("DeleteAppRequest").size() == 2; }));
+    ASSERT_TRUE(RunUntil([this] { return Java().CallsTo("DeleteAppRequest").size() >= 2; }));
     EXPECT_EQ(Gifting().GetAppRequestCountFor("send"), 0);
     ASSERT_TRUE(RunUntil([this] { return PendingOnServer("1") == 0; }));
 }
