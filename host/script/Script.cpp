@@ -100,6 +100,14 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "page.got") return page_script::EventsReceived(player);
     if (key == "page.sent") return page_script::EventsSent(player);
     if (key == "page.shown") return {page_script::IsShown(player) ? "true" : "false"};
+    if (key.starts_with("place.")) {
+        // Frame pixels, for a click from outside the game.
+        const std::string name = key.substr(std::string("place.").size());
+        std::optional<EnginePoint> place = player.GetHost().FindNativeItem(name);
+        if (!place) place = probe::FindLayoutObject(name);
+        if (!place) return {};
+        return {std::to_string(static_cast<int>(place->x)) + " " + std::to_string(static_cast<int>(place->y))};
+    }
     if (key.starts_with("enabled."))
         return {probe::IsEnabled(key.substr(std::string("enabled.").size())) ? "true" : "false"};
     if (key.starts_with("text.")) {
