@@ -3,6 +3,9 @@
 #include "display/EngineUtils.h"
 #include "features/bonuses/hourly/HourlyBonusModel.h"
 #include "features/bonuses/popups/RewardCollectionWidget.h"
+#include "features/sweepstakes/SweepStakesConnectWidget.h"
+#include "features/sweepstakes/SweepStakesLeaderboardWidgetView.h"
+#include "features/sweepstakes/SweepStakesWinWidget.h"
 #include "features/vip/VIPBottomWidget.h"
 #include "features/vip/VIPStatusTierWidget.h"
 #include "foundation/TreeBuilders.h"
@@ -49,8 +52,10 @@ TEST_F(WLGameDelegateFactoriesTest, EachWidgetIdBuildsItsWidgetAndLaterFeaturesN
         {"MostPlayedWidget", &Is<TWIconsContainerView>},
         {"TopFeaturedWidget", &Is<TWIconsContainerView>},
         {"ProgressLoadingSpinner", &Is<SpinLoaderWidgetView>},
+        {"SweepStakesWinWidget", &Is<SweepStakesWinWidget>},
+        {"SweepStakesConnectWidget", &Is<SweepStakesConnectWidget>},
+        {"SweepStakesLeaderBoardWidget", &Is<SweepStakesLeaderboardWidgetView>},
         // Later features, names that no row knows, and a known name in other letters.
-        {"SweepStakesWinWidget", &IsNone},
         {"BaseSignInWidget", &IsNone},
         {"MyTWGiftTabWidget", &IsNone},
         {"SubscriptionSaleInfoWidget", &IsNone},
@@ -100,8 +105,7 @@ TEST_F(WLGameDelegateFactoriesTest, ASpinnerIsCentredOnTheScreenAndTheSplashOneS
 
 TEST_F(WLGameDelegateFactoriesTest, APopupWhoseWidgetsAreNotInTheGameYetOpensNothing) {
     // Each would be an empty frame, and several could not be closed.
-    for (const char* name : {"SwitchAccountsPopup", "LogoutConfirmationPopup", "SubscriptionSaleInfoPopup",
-                             "GiftCenter", "DeleteMyAccountPopup", "SweepStakesWinPopup", "PlayerCardRewardPopup",
+    for (const char* name : {"SubscriptionSaleInfoPopup", "GiftCenter", "DeleteMyAccountPopup", "PlayerCardRewardPopup",
                              // These start the sales manager's flows, which show their carts themselves.
                              "LTEM_SALE", "PURCHASE_CART", "PurchaseCartOther"}) {
         SCOPED_TRACE(name);

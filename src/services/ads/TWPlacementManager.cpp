@@ -19,13 +19,6 @@ namespace {
 
 constexpr const char* kSheet = "placements";
 constexpr const char* kSessionKey = "TWPlacementManager::TW_DAILY_SESSION_COUNT";
-constexpr const char* kActivate = "Activate";
-constexpr const char* kAddToActiveList = "AddToAL";
-constexpr const char* kCheckActiveList = "CheckAL";
-constexpr const char* kAddToPopup = "AddToPopup";
-constexpr const char* kConditionalTrigger = "TriggerCondition";
-constexpr const char* kAddToCumulativeQueue = "AddToCQ";
-constexpr const char* kCheckCumulativeQueue = "CheckCQ";
 constexpr const char* kTriggerEventKey = "TA";
 constexpr const char* kWindowSizeKey = "size";
 constexpr std::int64_t kSecondsPerDay = 86400;
@@ -80,11 +73,19 @@ void TWPlacementManager::setPlacementsDataArray(EngineArray* placements) { place
 void TWPlacementManager::setActiveFeatureName(EngineString* name) { activeFeatureName = name; }
 
 void TWPlacementManager::Initialize() {
+    ForgetPlacements();
     daysSinceJoining = GetNumberOfDays();
     InitializeSession();
     // Building each record registers it in the maps.
     EngineArray* placements = tarnwick::TWGame::GetGameDataManager()->GetVOArray<TWPlacementsVO>(kSheet);
     setPlacementsDataArray(placements ? placements : EngineArray::Create());
+}
+
+// A reload that does not purge the engine loads the sheet again: the records of the last load would otherwise stay
+// registered beside the new ones, and each would act once more at every moment.
+void TWPlacementManager::ForgetPlacements() {
+    for (EngineArray* list : {activeList.Get(), cumulativeQueueList.Get(), currentActionsQueue.Get()}) list->Clear();
+    for (EngineDictionary* map : {checkActionMap.Get(), triggerMap.Get(), cumulativeAmounts.Get()}) map->Clear();
 }
 
 long TWPlacementManager::GetNumberOfDays() const {
@@ -118,8 +119,8 @@ void TWPlacementManager::InitializeSession() {
 
 void TWPlacementManager::ActivateAllPlacementsFor(const std::string& trigger) {
     for (TWPlacementsVO* record : tree::Each<TWPlacementsVO>(placementsDataArray.Get())) {
-        if (record->triggerType != kActivate) continue;
-        if (record->actionType == kAddToCumulativeQueue) {
+        if (record->triggerType != ACTIVATE) continue;
+        if (record->actionType == ADD_TO_CUMULATIVE_QUEUE) {
             if (record->activated) continue;
             record->activated = true;
             cumulativeQueueList->Add(record);
@@ -143,7 +144,7 @@ void TWPlacementManager::DeactivateAllPlacementsFor(const std::string& eventName
 void TWPlacementManager::NotifyEventTriggerToPlacementManager(TWPlacementObject* trigger) {
     if (!trigger) return;
     for (TWPlacementsVO* record : Registered(triggerMap.Get(), trigger->triggerName)) {
-        if (record->actionType == kCheckCumulativeQueue) {
+        if (record->actionType == CHECK_CUMULATIVE_QUEUE) {
             UpdateCumulativeActionFor(record, trigger);
         } else if (GetPlacementStatus(record, trigger->triggerName, trigger)) {
             PerformAction(record, trigger->triggerName);
@@ -175,11 +176,11 @@ void TWPlacementManager::AddTriggerCheckActionList(const std::string& actionName
 }
 
 void TWPlacementManager::PerformAction(TWPlacementsVO* placement, const std::string&) {
-    if (placement->actionType == kAddToActiveList) {
+    if (placement->actionType == ADD_TO_ACTIVE_LIST) {
         if (placement->activated) return;
         activeList->Add(placement);
         placement->activated = true;
-    } else if (placement->actionType == kCheckActiveList) {
+    } else if (placement->actionType == CHECK_ACTIVE_LIST) {
         if (FindByActionName(activeList.Get(), placement->actionName)) TriggerActionForPlacement(placement);
     }
 }
@@ -192,15 +193,15 @@ void TWPlacementManager::TriggerActionForPlacement(TWPlacementsVO* placement) {
 }
 
 void TWPlacementManager::TriggerActionToGame(TWPlacementsVO* placement) {
-    if (placement->actionType == kAddToPopup) {
+    if (placement->actionType == ADD_TO_POPUP) {
         // Held, so that a delegate that replaces itself while it opens the popup still counts it.
-        const Ref<TWPlacementDelegateHandler> handler = delegateHandler;
+        const Ref<TWPlacementDelegateHandler> handler(delegateHandler.Get());
         if (!handler) return;
         handler->LoadPopup(placement->actionName);
         UpdatePlacementTriggerCount(placement);
         UpdatePlacementPerDayTriggerCount(placement);
         currentActionsQueue->Add(placement);
-    } else if (placement->actionType == kConditionalTrigger) {
+    } else if (placement->actionType == CONDITIONAL_TRIGGER) {
         NotifyConditionTriggerToPlacementManager(placement->actionName);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/Weak.h"
 
 #include <cstdint>
 #include <memory>
@@ -85,6 +86,7 @@ private:
 
     TWPlacementManager();
 
+    void ForgetPlacements();
     long GetNumberOfDays() const;
     void InitializeSession();
     void PerformAction(TWPlacementsVO* placement, const std::string& name);
@@ -101,7 +103,8 @@ private:
 
     static std::unique_ptr<TWPlacementManager> instance;
 
-    Ref<TWPlacementDelegateHandler> delegateHandler;
+    /// The game delegate, which the game owns.
+    Weak<TWPlacementDelegateHandler> delegateHandler;
     Ref<EngineArray> placementsDataArray;
     Ref<EngineString> activeFeatureName;
     Ref<EngineArray> activeList;

@@ -140,6 +140,22 @@ TEST_F(Placements, RateUsShowsOnceADayAndTwiceInAll) {
     EXPECT_EQ(Store().getString("Last_RateUsPopup"), "RateUsPopup_3");
 }
 
+TEST_F(Placements, AGameLoadedAgainWithoutAPurgeActsOnceAMoment) {
+    constexpr const char* kChain = R"([
+        {"triggerType": "Activate", "enabled": true, "actionType": "AddToAL", "actionName": "OOCPopup",
+         "condition": [{"FLAG": "true"}]},
+        {"triggerType": "Trigger", "enabled": true, "actionType": "CheckAL", "actionName": "OOCPopup",
+         "condition": [{"TA": "OOCMoment"}]},
+        {"triggerType": "Trigger", "enabled": true, "actionType": "AddToPopup", "actionName": "OOCPopup",
+         "condition": [{"CA": "OOCPopup"}]}
+    ])";
+    Start(kChain);
+    Engine().Initialize();
+    Engine().ActivateAllPlacementsFor("LoadingComplete");
+    Notify("OOCMoment", 500);
+    EXPECT_THAT(recorder->popups, ElementsAre("OOCPopup"));
+}
+
 TEST_F(Placements, APlacementActsOnlyWhenItsActionIsOnTheActiveList) {
     Start(R"([
         {"triggerType": "Trigger", "enabled": true, "actionType": "CheckAL", "actionName": "OOCPopup",
@@ -344,8 +360,9 @@ TEST_F(Placements, ASpinsTriggersCostLittle) {
         Notify("GameResult", 100);
     }
     const auto perSpin = (std::chrono::steady_clock::now() - start) / kSpins;
-    // A frame has 16 ms; under the sanitizer a spin's placements take well under one.
-    EXPECT_LT(perSpin, std::chrono::milliseconds(1));
+    // A frame has 16 ms. Unoptimised, under the sanitizer and on a busy machine, a spin's forty placements take about
+    // half of one; an eighth of the frame leaves room for the load and still catches a placement that saves or scans.
+    EXPECT_LT(perSpin, std::chrono::milliseconds(2));
     std::printf("placements per spin: %lld us\n",
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(perSpin).count()));
 }
