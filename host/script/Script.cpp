@@ -13,6 +13,7 @@
 #include "host/script/Words.h"
 #include "jni/TWGenericUtilsJni.h"
 #include "server/DevServer.h"
+#include "server/EmailAccounts.h"
 #include "server/PlayerRecord.h"
 #include "server/World.h"
 
@@ -88,6 +89,7 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "level") return {std::to_string(probe::Level())};
     if (key == "server.coins") return {std::to_string(server.GetCoins())};
     if (key == "server.calls") return NamesCalled(server);
+    if (key.starts_with("server.count.")) return {std::to_string(server.CountRequests(key.substr(13)))};
     if (key == "errors") return {std::to_string(server.GetTracked("errors").size())};
     if (key == "error") return LastErrorTitle(server);
     if (key == "missing") return {std::to_string(player.GetMissingReports().GetLines().size())};
@@ -192,6 +194,12 @@ template <server::Fault fault>
 void AddFault(Player& player, Words& words) {
     const std::string method = words.Word();
     player.GetHost().GetServer().AddFault(fault, method, words.Number());
+}
+
+/// `server answer METHOD JSON`: the server answers the method with that result, well signed, from now on.
+void AnswerWith(Player& player, Words& words) {
+    const std::string method = words.Word();
+    player.GetHost().GetServer().Answer(method, words.Rest());
 }
 
 /// `social login`, `social logout` or `social friends N`: what the social network's SDK answers from now on.
@@ -313,6 +321,30 @@ void BookProviderRound(Player& player, Words& words) {
     }
 }
 
+/// `server email instant`, `server email link SECONDS [immediate]` (an address waits for the link of its mail, for so
+/// long, and with `immediate` the player must verify before playing on), `server email verify ADDRESS` (the player
+/// clicks that link).
+void SetEmailVerification(Player& player, Words& words) {
+    const std::string what = words.Word();
+    server::DevServer& server = player.GetHost().GetServer();
+    if (what == "verify") {
+        const std::string address = words.Word();
+        bool known = false;
+        server.WithWorld([&](server::World& world) { known = server::VerifyEmailAddress(world, address); });
+        if (!known) throw ScriptError("no account has that address");
+        return;
+    }
+    server::EmailVerification verification;
+    if (what == "link") {
+        verification.atOnce = false;
+        verification.secondsToVerify = words.Number();
+        verification.immediate = words.Take("immediate");
+    } else if (what != "instant") {
+        throw ScriptError("server email takes instant, link SECONDS [immediate] or verify ADDRESS");
+    }
+    server.WithWorld([&](server::World& world) { server::SetEmailVerification(world, verification); });
+}
+
 void RunLine(Player& player, const std::string& line);
 
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
@@ -388,6 +420,8 @@ const Command kCommands[] = {
     {"server corrupt", &AddFault<server::Fault::Corrupt>},
     {"server delay", &AddFault<server::Fault::Delay>},
     {"server shape", &AddFault<server::Fault::WrongShape>},
+    {"server email", &SetEmailVerification},
+    {"server answer", &AnswerWith},
     {"coins", &SetCoins},
     {"provider round", &BookProviderRound},
     {"print", &Print},
@@ -424,18 +458,24 @@ void RunLine(Player& player, const std::string& line) {
     if (!refused.empty()) throw ScriptError("the core called Java methods that do not exist: " + ListOf(refused));
 }
 
+int runningLine = 0;
+
 } // namespace
+
+int RunningScriptLine() { return runningLine; }
 
 void RunScript(Player& player, std::istream& script) {
     int number = 0;
     for (std::string line; std::getline(script, line);) {
-        ++number;
+        runningLine = ++number;
         try {
             RunLine(player, line);
         } catch (const ScriptError& error) {
+            runningLine = 0;
             throw ScriptError("line " + std::to_string(number) + ", \"" + line + "\": " + error.what());
         }
     }
+    runningLine = 0;
 }
 
 } // namespace host

@@ -57,7 +57,7 @@ const HostedPopupRow kHostedPopups[] = {
     {"IDFAPopup", PopupSize::Medium, "IDFAPopup", nullptr, "", false},
     {"SingleSignOnPopup", PopupSize::Big, "SingleSignOnPopup", "BaseSignInWidget", "", true, true},
     {"SwitchAccountsPopup", PopupSize::Big, "SwitchAccountsPopup", "SwitchAccountsWidget", "", false, true},
-    {"VerifyEmailPopup", PopupSize::Big, "VerifyEmailPopup", "VerifyEmailWidget"},
+    {"VerifyEmailPopup", PopupSize::Big, "VerifyEmailPopup", "VerifyEmailWidget", "", true, true},
     {"EditEmailPopup", PopupSize::Big, "EditEmailPopup", "EditEmailWidget"},
     {"RestorePasswordPopup", PopupSize::Big, "RestorePasswordPopup", "RestorePasswordWidget"},
     {"ReconnectInfoPopup", PopupSize::Medium, "GenericInfoPopup", nullptr, "Reconnect", false},
@@ -186,9 +186,8 @@ Popup MakeSale(SCCGameDelegate& delegate, const std::string&, EngineDictionary*)
 
 /// Opens on the slots tab.
 Popup MakeProfileStats(SCCGameDelegate& delegate, const std::string&, EngineDictionary*) {
-    auto view =
-        TWPlayerStatsPopupWidgetView::Create("PlayerStats", delegate.getActiveScreenName(), 0, kProfileFavouritesShown);
-    if (!view) return nullptr;
+    auto view = velisto::MakeOwned<TWPlayerStatsPopupWidgetView>("PlayerStats", delegate.getActiveScreenName(), 0,
+                                                                 kProfileFavouritesShown);
     TWGenericPopupConfiguration configuration;
     configuration.popupSize = PopupSize::Big;
     configuration.contentLayoutName = "TWPlayerStatsPopup_layout_widget";

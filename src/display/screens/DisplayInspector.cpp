@@ -24,6 +24,14 @@ bool IsShown(const VLSDrawable* drawable) {
     return !container || container->AreChildrenShown();
 }
 
+/// How far a container that follows the camera draws its children from where they stand, as a widget does while a
+/// form is lifted over the keyboard.
+EnginePoint CameraShift(const VLSDrawable& container) {
+    if (container.objectLayer == 0) return {};
+    const EngineUtils& settings = *EngineUtils::GetInstance();
+    return {settings.getCameraX() / container.objectLayer, settings.getCameraY() / container.objectLayer};
+}
+
 void Collect(const DisplayContainer& container, Surroundings outer, std::vector<InspectedObject>& objects) {
     const Surroundings inner{outer.origin + container.GetChildrenOrigin(), outer.shown && container.AreChildrenShown(),
                              outer.depth};
@@ -40,7 +48,7 @@ void Collect(const DisplayContainer& container, Surroundings outer, std::vector<
         const EnginePoint center = inner.origin + EnginePoint{child->GetCenterX(), child->GetCenterY()};
         objects.push_back({child->getName(), child, center, inner.shown && IsShown(child), inner.depth});
         const auto* nested = dynamic_cast<const DisplayContainer*>(child);
-        if (nested) Collect(*nested, {inner.origin, inner.shown, inner.depth + 1}, objects);
+        if (nested) Collect(*nested, {inner.origin - CameraShift(*child), inner.shown, inner.depth + 1}, objects);
     }
 }
 
