@@ -92,6 +92,8 @@ TEST_F(EmailAccountFlow, ASignUpCountsDownPollsAndLinksTheAddressOnceItsLinkIsCl
     Server().WithWorld([](server::World& world) { EXPECT_TRUE(server::VerifyEmailAddress(world, "ann@ex.io")); });
     Seconds(6);
     EXPECT_EQ(Server().CountRequests(kPoll), 2);
+    // The connect reward comes first.
+    Play("wait popup FacebookSyncRewardPopup\nwait ready Collect\ntap Collect");
     ASSERT_TRUE(RunUntil([&] { return PopupIsOpen("SingleSignOnPopup"); }));
     EXPECT_EQ(Server().CountRequests("Game.updateSocialLogin"), 1);
     EXPECT_EQ(Stored("INCOMPLETE_SWITCHACCOUNT"), "") << "the confirmed link is still pending";
