@@ -1,5 +1,6 @@
 #include "host/script/Script.h"
 
+#include "engine/base/Clock.h"
 #include "host/Host.h"
 #include "host/java/AdNetwork.h"
 #include "host/java/InAppHelper.h"
@@ -15,11 +16,13 @@
 #include "server/EmailAccounts.h"
 #include "server/PlayerRecord.h"
 #include "server/World.h"
+#include "server/methods/Sweepstakes.h"
 
 #include <json/reader.h>
 #include <json/value.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -189,6 +192,12 @@ void AddFault(Player& player, Words& words) {
     player.GetHost().GetServer().AddFault(fault, method, words.Number());
 }
 
+/// `server answer METHOD JSON`: the server answers the method with that result, well signed, from now on.
+void AnswerWith(Player& player, Words& words) {
+    const std::string method = words.Word();
+    player.GetHost().GetServer().Answer(method, words.Rest());
+}
+
 /// `social login`, `social logout` or `social friends N`: what the social network's SDK answers from now on.
 void SetSocialAccount(Player& player, Words& words) {
     JavaLayer& java = player.GetHost().GetJava();
@@ -291,6 +300,50 @@ void BookProviderRound(Player& player, Words& words) {
     }
 }
 
+/// `clock to DAY HH:MM:SS`: time passes, for the app and the server alike, up to the next such moment of the UTC week
+/// of the server's sweepstakes, which starts on Sunday; DAY is "Sun" to "Sat".
+void MoveClockTo(Player& player, Words& words) {
+    static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+    if (!words.Take("to")) throw ScriptError("clock takes to DAY HH:MM:SS");
+    const auto day = std::find(std::begin(kDays), std::end(kDays), words.Word());
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    if (day == std::end(kDays) || std::sscanf(words.Word().c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3)
+        throw ScriptError("clock takes to DAY HH:MM:SS, with DAY from Sun to Sat");
+    const std::int64_t now = engine::Clock::Seconds();
+    std::int64_t moment = server::SweepstakesWeekStart(now) + (day - std::begin(kDays)) * kSecondsPerDay +
+                          hours * 3600 + minutes * 60 + seconds;
+    if (moment < now) moment += 7 * kSecondsPerDay;
+    engine::Clock::Advance(std::chrono::seconds(moment - now));
+    player.NextFrame();
+}
+
+/// `server data FILE KEY JSON`: a member of one of the server's data files ("initConfig") has that value for the rest
+/// of the run.
+void SetServerData(Player& player, Words& words) {
+    const std::string file = words.Word();
+    const std::string key = words.Word();
+    const std::string text = words.Rest();
+    Json::Value value;
+    if (!Json::Reader().parse(text, value, false)) throw ScriptError(text + " is not JSON");
+    player.GetHost().GetServer().WithWorld([&](server::World& world) { world.data.File(file)[key] = value; });
+}
+
+/// `server draw me|house`: who wins the sweepstakes draws that are made from now on.
+void ChooseSweepstakesWinner(Player& player, Words& words) {
+    const std::string who = words.Word();
+    if (who != "me" && who != "house") throw ScriptError("server draw takes me or house");
+    bool known = true;
+    player.GetHost().GetServer().WithWorld([&](server::World& world) {
+        const std::vector<std::string> keys = world.store.Keys(server::kPlayers);
+        known = who == "house" || !keys.empty();
+        if (known) server::SetSweepstakesWinner(world, who == "house" ? who : keys.back());
+    });
+    if (!known) throw ScriptError("the player is not known yet");
+}
+
 /// `server email instant`, `server email link SECONDS [immediate]` (an address waits for the link of its mail, for so
 /// long, and with `immediate` the player must verify before playing on), `server email verify ADDRESS` (the player
 /// clicks that link).
@@ -390,7 +443,12 @@ const Command kCommands[] = {
     {"server corrupt", &AddFault<server::Fault::Corrupt>},
     {"server delay", &AddFault<server::Fault::Delay>},
     {"server shape", &AddFault<server::Fault::WrongShape>},
+    {"server data", &SetServerData},
+    {"server draw", &ChooseSweepstakesWinner},
+    {"clock", &MoveClockTo},
+    {"reload", [](Player&, Words&) { probe::Reload(); }},
     {"server email", &SetEmailVerification},
+    {"server answer", &AnswerWith},
     {"coins", &SetCoins},
     {"provider round", &BookProviderRound},
     {"print", &Print},
@@ -427,18 +485,24 @@ void RunLine(Player& player, const std::string& line) {
     if (!refused.empty()) throw ScriptError("the core called Java methods that do not exist: " + ListOf(refused));
 }
 
+int runningLine = 0;
+
 } // namespace
+
+int RunningScriptLine() { return runningLine; }
 
 void RunScript(Player& player, std::istream& script) {
     int number = 0;
     for (std::string line; std::getline(script, line);) {
-        ++number;
+        runningLine = ++number;
         try {
             RunLine(player, line);
         } catch (const ScriptError& error) {
+            runningLine = 0;
             throw ScriptError("line " + std::to_string(number) + ", \"" + line + "\": " + error.what());
         }
     }
+    runningLine = 0;
 }
 
 } // namespace host

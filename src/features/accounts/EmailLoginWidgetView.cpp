@@ -27,6 +27,8 @@ constexpr char kLinkTag[] = "UpdateSocialLogin";
 constexpr char kFontConfig[] = "SingleSignOnWidgetFontConfig.json";
 constexpr char kSignedInPanel[] = "BaseSignInWidgetController";
 constexpr char kLoggedInPanel[] = "LogoutWidgetController";
+/// Asked for after a cancel; no factory makes it, so nothing follows.
+constexpr char kValidateUserPopup[] = "ValidateUserPopup";
 
 constexpr int kAccepted = 200;
 constexpr int kImmediateSeconds = 300;
@@ -344,8 +346,7 @@ void EmailLoginWidgetView::ClosingParent() {
 }
 
 void EmailLoginWidgetView::ParentRevealed() {
-    // No factory makes this popup, so nothing follows.
-    if (isCancelled) TWGame::GetInstance()->LoadPopup("ValidateUserPopup");
+    if (isCancelled) TWGame::GetInstance()->LoadPopup(kValidateUserPopup);
 }
 
 // Replies

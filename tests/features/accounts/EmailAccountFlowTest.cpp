@@ -6,6 +6,9 @@
 #include "host/script/CoreProbe.h"
 #include "server/DevServer.h"
 #include "server/EmailAccounts.h"
+#include "server/Identities.h"
+#include "server/Json.h"
+#include "server/PlayerRecord.h"
 #include "server/World.h"
 #include "tests/support/AppGameTest.h"
 
@@ -31,8 +34,10 @@ protected:
         Play("dismiss");
     }
 
-    void VerifyByLink(int seconds) {
-        Server().WithWorld([&](server::World& world) { server::SetEmailVerification(world, {false, seconds, false}); });
+    void VerifyByLink(int seconds, bool immediate = false) {
+        Server().WithWorld([&](server::World& world) {
+            server::SetEmailVerification(world, {false, seconds, immediate});
+        });
     }
 
     /// The panel opens at the start of a second of the game's time.
@@ -87,6 +92,8 @@ TEST_F(EmailAccountFlow, ASignUpCountsDownPollsAndLinksTheAddressOnceItsLinkIsCl
     Server().WithWorld([](server::World& world) { EXPECT_TRUE(server::VerifyEmailAddress(world, "ann@ex.io")); });
     Seconds(6);
     EXPECT_EQ(Server().CountRequests(kPoll), 2);
+    // The connect reward comes first.
+    Play("wait popup FacebookSyncRewardPopup\nwait ready Collect\ntap Collect");
     ASSERT_TRUE(RunUntil([&] { return PopupIsOpen("SingleSignOnPopup"); }));
     EXPECT_EQ(Server().CountRequests("Game.updateSocialLogin"), 1);
     EXPECT_EQ(Stored("INCOMPLETE_SWITCHACCOUNT"), "") << "the confirmed link is still pending";
@@ -133,6 +140,62 @@ TEST_F(EmailAccountFlow, ATypedPasswordReachesNoLogNoReportAndNoFile) {
         content << file.rdbuf();
         EXPECT_THAT(content.str(), Not(HasSubstr(password))) << entry.path();
     }
+}
+
+TEST_F(EmailAccountFlow, AFailedLinkIsUndoneAndSentAgainOnceFiveSecondsLater) {
+    Play("server fail Game.updateSocialLogin 1");
+    Play("open popup SingleSignOnPopup\nwait ready Email\ntap Email\ntype dan@ex.io\ntap Password\ntype 12345\n"
+         "tap SignUpAndPlayBtn");
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests("Game.updateSocialLogin") == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests("Web.logout") == 1; })) << "the failed link stays";
+    Seconds(3);
+    EXPECT_EQ(Server().CountRequests("Game.updateSocialLogin"), 1);
+    Seconds(3);
+    EXPECT_EQ(Server().CountRequests("Game.updateSocialLogin"), 2);
+    Seconds(20);
+    EXPECT_EQ(Server().CountRequests("Game.updateSocialLogin"), 2);
+}
+
+TEST_F(EmailAccountFlow, SigningInWithAnAddressThatAnotherPlayerHoldsOffersTheSwitch) {
+    Play("open popup SingleSignOnPopup\nwait ready Email\ntap Email\ntype eve@ex.io\ntap Password\ntype 12345\n"
+         "tap SignUpAndPlayBtn");
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests("Game.updateSocialLogin") == 1; }));
+    Play("dismiss");
+    // Meanwhile the address's login has gone to the player of another device, and this device has signed out.
+    Server().WithWorld([](server::World& world) {
+        server::CreatePlayer(world, "elsewhere");
+        world.store.Put(server::kLogins, "email:eve@ex.io", server::MakeObject({{"blob_id", "elsewhere"}}));
+    });
+    velisto::UserDefaults().setString("", "EMAIL_LOGGED_IN");
+    Play("open popup SingleSignOnPopup\nwait ready SignInOption\ntap SignInOption\nwait ready Email\ntap Email\n"
+         "type eve@ex.io\ntap Password\ntype 12345\ntap SignInBtn\nwait popup SwitchAccountsPopup");
+    EXPECT_EQ(Server().CountRequests("Web.signin"), 1);
+    EXPECT_EQ(Stored("INCOMPLETE_SWITCHACCOUNT"), "email") << "the login waits for the player's choice";
+}
+
+TEST_F(EmailAccountFlow, DuringAnImmediateVerificationTheCloseButtonSignsOutFirstAndTheBackKeyCannotEndIt) {
+    VerifyByLink(600, true);
+    SignUp("fin@ex.io", "12345");
+    EXPECT_EQ(LabelText("Timer"), "00:05:00") << "an immediate verification has five minutes";
+    Play("back");
+    Frames(30);
+    EXPECT_EQ(Server().CountRequests("Web.logout"), 0);
+
+    // A second address on a device that has forgotten the first.
+    velisto::UserDefaults().setString("", "EMAIL_LOGGED_IN");
+    SignUp("gil@ex.io", "12345");
+    Server().AddFault(server::Fault::Hold, "Web.unlinkEmail");
+    Play("tap CloseBtnBigBg");
+    ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
+    Frames(30);
+    EXPECT_TRUE(PopupIsOpen("VerifyEmailPopup")) << "the panel closed before the unlink answered";
+    Server().ReleaseHeldReplies();
+    Play("wait popup SingleSignOnPopup");
+    EXPECT_EQ(Server().CountRequests("Web.logout"), 1);
+    const auto unlinks = Server().GetRequests("Web.unlinkEmail");
+    ASSERT_EQ(unlinks.size(), 1u);
+    EXPECT_THAT(unlinks[0].body, HasSubstr("\"gil@ex.io\""));
+    EXPECT_EQ(Stored("EMAIL_LOGGED_IN"), "");
 }
 
 TEST_F(EmailAccountFlow, TheBackKeyLeavesTheVerificationPanelForTheManageAccountPopup) {

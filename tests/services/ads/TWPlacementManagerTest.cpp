@@ -156,6 +156,23 @@ TEST_F(Placements, AGameLoadedAgainWithoutAPurgeActsOnceAMoment) {
     EXPECT_THAT(recorder->popups, ElementsAre("OOCPopup"));
 }
 
+TEST_F(Placements, ADeactivatedActionActsNoMoreUntilItIsActivatedAgain) {
+    Start(R"([
+        {"triggerType": "Activate", "enabled": true, "actionType": "AddToAL", "actionName": "Offer",
+         "condition": [{"TA": "LoadingComplete"}]},
+        {"triggerType": "Trigger", "enabled": true, "actionType": "CheckAL", "actionName": "Offer",
+         "condition": [{"TA": "BigWin"}]},
+        {"triggerType": "Trigger", "enabled": true, "actionType": "AddToPopup", "actionName": "Offer",
+         "condition": [{"CA": "Offer"}]}
+    ])");
+    Engine().DeactivateAllPlacementsFor("LoadingComplete");
+    Notify("BigWin");
+    EXPECT_THAT(recorder->popups, IsEmpty());
+    Engine().ActivateAllPlacementsFor("LoadingComplete");
+    Notify("BigWin");
+    EXPECT_THAT(recorder->popups, ElementsAre("Offer"));
+}
+
 TEST_F(Placements, APlacementActsOnlyWhenItsActionIsOnTheActiveList) {
     Start(R"([
         {"triggerType": "Trigger", "enabled": true, "actionType": "CheckAL", "actionName": "OOCPopup",
