@@ -49,15 +49,22 @@ TEST_F(OtherLogins, AFailedLinkIsUndoneAndSentOnceMoreFiveSecondsLater) {
 TEST_F(OtherLogins, ALinkOfThisPlayerSwapsTheButtonsAndAnotherPlayersClosesThePopup) {
     Play("login accept");
     Play("tap AppleLoginBtn");
+    // The first login pays the reward for connecting, over the popup.
+    Play("wait popup FacebookSyncRewardPopup");
+    Play("wait ready Collect");
+    Play("tap Collect");
     Play("wait ready AppleUnlinkBtn");
     EXPECT_EQ(Links(), 1u);
-    Play("expect popup SingleSignOnPopup");
 
+    // A reload of the linked player closes the popup, which the connecting popup replaces.
+    Play("dismiss");
+    Play("open popup SingleSignOnPopup");
+    Play("wait ready GoogleLoginBtn");
     Server().Answer(kLink, R"({"status": 200, "data": {"status": 3, "blobId": "elsewhere"}})");
     Play("login accept");
     Play("tap GoogleLoginBtn");
     ASSERT_TRUE(RunUntil([&] { return Links() == 2; }));
-    Play("wait popup none|FacebookLoginFlowPopup");
+    Play("wait popup FacebookLoginFlowPopup");
 }
 
 } // namespace
