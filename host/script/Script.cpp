@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "host/Host.h"
 #include "host/java/AdNetwork.h"
+#include "host/java/FacebookManager.h"
 #include "host/java/InAppHelper.h"
 #include "host/java/SignInDialogs.h"
 #include "host/script/ButtonTour.h"
@@ -112,6 +113,12 @@ Names ValuesOf(Player& player, const std::string& key) {
         if (!point) return {"none"};
         return {std::to_string(static_cast<int>(point->x)) + " " + std::to_string(static_cast<int>(point->y))};
     }
+    if (key.starts_with("enabled."))
+        return {probe::IsEnabled(key.substr(std::string("enabled.").size())) ? "true" : "false"};
+    if (key.starts_with("text.")) {
+        const std::optional<std::string> text = probe::LabelText(key.substr(std::string("text.").size()));
+        return text ? Names{*text} : Names{};
+    }
     if (key.starts_with("java.")) {
         return {std::to_string(player.GetHost().GetJava().CallsTo(key.substr(std::string("java.").size())).size())};
     }
@@ -199,11 +206,28 @@ void AnswerWith(Player& player, Words& words) {
 }
 
 /// `social login`, `social logout` or `social friends N`: what the social network's SDK answers from now on.
+/// `social account ID FIRST LAST`: this device's account; `social friend ID NAME`: a friend of it, on the server's
+/// social network, where the other device finds this one among its friends.
 void SetSocialAccount(Player& player, Words& words) {
     JavaLayer& java = player.GetHost().GetJava();
     const std::string what = words.Word();
-    if (what == "login" || what == "logout") return java.Answer("IsLoggedIn", engine::java::Handler(what == "login"));
-    if (what != "friends") throw ScriptError("social takes login, logout or friends N");
+    if (what == "login" || what == "logout") {
+        // The app's login asks for the friends too, and a phone's SDK keeps both from one start to the next.
+        java.Answer("HadFriendsPermissionGranted", engine::java::Handler(what == "login"));
+        return java.Answer("IsLoggedIn", engine::java::Handler(what == "login"));
+    }
+    SocialSdk* sdk = player.GetHost().Find<SocialSdk>();
+    if (what == "account" && sdk) {
+        const std::string id = words.Word();
+        const std::string first = words.Word();
+        return sdk->SetAccount(id, first, words.Rest());
+    }
+    if (what == "friend" && sdk) {
+        const std::string id = words.Word();
+        return sdk->Befriend(id, words.Rest());
+    }
+    if (what != "friends")
+        throw ScriptError("social takes login, logout, account ID FIRST LAST, friend ID NAME or friends N");
     java.Answer("GetFriendsCount", engine::java::Handler(static_cast<std::int32_t>(words.Number())));
 }
 

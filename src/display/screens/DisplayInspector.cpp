@@ -52,10 +52,12 @@ void Collect(const DisplayContainer& container, Surroundings outer, std::vector<
     }
 }
 
+/// The last one drawn of those shown; an object that was made beats an entry of the same name that made none.
 std::optional<InspectedObject> Topmost(const std::vector<InspectedObject>& objects, const std::string& name) {
+    const auto rank = [](const InspectedObject& object) { return 2 * object.shown + (object.drawable != nullptr); };
     std::optional<InspectedObject> best;
     for (const InspectedObject& object : objects) {
-        if (object.name == name && (object.shown || !best || !best->shown)) best = object;
+        if (object.name == name && (!best || rank(object) >= rank(*best))) best = object;
     }
     return best;
 }

@@ -223,7 +223,8 @@ void EmailValidationWidgetView::SignOutAndUnlink() {
         isSigningOut = true;
         return PlayerService().Logout(this, true);
     }
-    Unlink();
+    // With no address at all there is nothing to unlink.
+    keptAddress.empty() ? CloseAndReturn() : Unlink();
 }
 
 void EmailValidationWidgetView::Unlink() {

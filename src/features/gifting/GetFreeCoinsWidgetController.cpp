@@ -5,11 +5,11 @@
 #include "casino/app/popups/GClubConnect.h"
 #include "core/TWPlatformMediator.h"
 #include "data/config/FreeCoinsConfigVO.h"
-#include "data/player/SunnyUserData.h"
 #include "display/tween/Tweener.h"
 #include "engine/audio/EngineAudio.h"
 #include "features/accounts/TWSocialLoginAdapter.h"
 #include "features/gifting/GetFreeCoinsWidgetView.h"
+#include "features/social/LoginRewardSource.h"
 #include "features/vip/TWVIPManager.h"
 #include "foundation/ErrorReport.h"
 #include "foundation/Settings.h"
@@ -17,7 +17,6 @@
 #include "foundation/VLSFileSaverAdapter.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSString.h"
-#include "foundation/VLSUserDefaults.h"
 #include "foundation/VLSUtils.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
 #include "lobby/catalogue/TWMachineVO.h"
@@ -39,27 +38,9 @@ constexpr char kSpinnerTag[] = "EmailConnect";
 constexpr char kClubClosed[] = "ClubGOOCClose";
 constexpr char kCoinFlyPoint[] = "CoinFlyCoordinates";
 
-/// The coin source of a login's reward, by how the player logged in; empty reports nothing.
-std::string LoginSource() {
-    const std::string type = UserDefaults().getString("LOGIN_TYPE");
-    if (type == "facebook") return "fb_login";
-    if (type == "apple") return "apple_login";
-    if (type == "google") return "google_login";
-    if (type == "email") return "email_bonus";
-    return {};
-}
+bool SocialLoginRewarded() { return whitelabel::PlayerRecord().GetSSORewardedStatus(); }
 
-sunnyCove::SunnyUserData* AppRecord() { return tarnwick::TWGame::GetCustomeUserData<sunnyCove::SunnyUserData>(); }
-
-bool SocialLoginRewarded() {
-    const sunnyCove::SunnyUserData* record = AppRecord();
-    return record && record->GetSSORewardedStatus();
-}
-
-bool ClubLinked() {
-    const sunnyCove::SunnyUserData* record = AppRecord();
-    return record && record->clubGUpdateStatus;
-}
+bool ClubLinked() { return whitelabel::PlayerRecord().clubGUpdateStatus; }
 
 std::string WithCommas(std::int64_t value) { return VLSUtils::FormatWithCommas(std::to_string(value)); }
 
@@ -218,11 +199,9 @@ void GetFreeCoinsWidgetController::UpdateUIAfterFetchingData(const std::string&,
                                                              EngineDictionary* reply) {
     if (!success || tree::Int(tree::Child(reply, "data"), "status") != 1) return;
     whitelabel::GameDelegate().setIsSignInFromFreeCoins(true);
-    sunnyCove::SunnyUserData* record = AppRecord();
-    if (record && !record->GetSSORewardedStatus()) {
-        tarnwick::TWVIPManager::GetInstance()->GetBonusDataForEvent("fbLogin", 0, 1);
-    }
-    if (record) record->UpdateSSORewardedStatus();
+    whitelabel::WLUserData& record = whitelabel::PlayerRecord();
+    if (!record.GetSSORewardedStatus()) tarnwick::TWVIPManager::GetInstance()->GetBonusDataForEvent("fbLogin", 0, 1);
+    record.UpdateSSORewardedStatus();
     whitelabel::PlayerService().SaveModifiedUserData();
     ChooseAnalyticsScreen();
     TrackGUI("manage_account", SocialSource(), "completed");
@@ -265,7 +244,7 @@ void GetFreeCoinsWidgetController::NotifyDelegateClass() {
     tarnwick::TWCustomPlatformDelegate* platform = TWPlatformMediator::GetInstance()->getTWPlatformDelegate();
     switch (kind) {
     case Kind::SocialLoginConnectWidget: {
-        const std::string source = LoginSource();
+        const std::string source = tarnwick::LoginRewardSource();
         const auto* model = GetModel<GetFreeCoinsWidgetModel>();
         if (!source.empty()) {
             whitelabel::Casino().TriggerMachineEventCoinSource(tarnwick::SourceType::Free, source,
@@ -380,11 +359,9 @@ void GetFreeCoinsWidgetController::LoggedIn(const std::string& loginType, bool s
         whitelabel::GameDelegate().setIsSignInFromFreeCoins(false);
         return;
     }
-    sunnyCove::SunnyUserData* record = AppRecord();
-    if (record && !record->GetSSORewardedStatus()) {
-        tarnwick::TWVIPManager::GetInstance()->GetBonusDataForEvent("fbLogin", 0, 1);
-    }
-    if (record) record->UpdateFBRewardedStatus();
+    whitelabel::WLUserData& record = whitelabel::PlayerRecord();
+    if (!record.GetSSORewardedStatus()) tarnwick::TWVIPManager::GetInstance()->GetBonusDataForEvent("fbLogin", 0, 1);
+    record.UpdateFBRewardedStatus();
     whitelabel::PlayerService().SaveModifiedUserData();
     ChooseAnalyticsScreen();
     TrackGUI("fb_connect", SocialSource(), "completed");
@@ -413,8 +390,7 @@ void GetFreeCoinsWidgetController::PlayerConnect() {
 }
 
 bool GetFreeCoinsWidgetController::IsUserEmailConnected() const {
-    const sunnyCove::SunnyUserData* record = AppRecord();
-    return record && tree::Count(tree::Dictionary(record->getParameters(), "emailConnect")) > 0;
+    return tree::Count(tree::Dictionary(whitelabel::PlayerRecord().getParameters(), "emailConnect")) > 0;
 }
 
 } // namespace velisto

@@ -2,7 +2,6 @@
 
 #include "casino/CasinoAccess.h"
 #include "data/config/TWCoinPackageVO.h"
-#include "data/player/SunnyUserData.h"
 #include "display/text/TWBMFontLabel.h"
 #include "features/gifting/GetFreeCoinsWidgetController.h"
 #include "foundation/NumberConversion.h"
@@ -17,8 +16,6 @@ namespace velisto {
 namespace {
 
 using Kind = FreeCoinsWidgetType;
-
-const sunnyCove::SunnyUserData* AppRecord() { return tarnwick::TWGame::GetCustomeUserData<sunnyCove::SunnyUserData>(); }
 
 } // namespace
 
@@ -84,16 +81,16 @@ void GetFreeCoinsWidgetView::SetClaimed(TWButton* button, bool claimed) {
 }
 
 void GetFreeCoinsWidgetView::ArrangeWidgetElements() {
-    const sunnyCove::SunnyUserData* record = AppRecord();
+    const whitelabel::WLUserData& record = whitelabel::PlayerRecord();
     switch (Kind()) {
     case Kind::SocialLoginConnectWidget: {
-        const bool claimed = record && record->GetSSORewardedStatus();
+        const bool claimed = record.GetSSORewardedStatus();
         SetClaimed(connectButton.Get(), claimed);
         if (claimed) OnEndAnimation(Kind::SocialLoginConnectWidget);
         break;
     }
     case Kind::ClubGConnectWidget: {
-        const bool claimed = record && record->clubGUpdateStatus;
+        const bool claimed = record.clubGUpdateStatus;
         SetClaimed(linkButton.Get(), claimed);
         if (claimed) OnEndAnimation(Kind::ClubGConnectWidget);
         break;

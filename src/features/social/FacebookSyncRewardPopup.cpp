@@ -7,28 +7,14 @@
 #include "display/text/TWBMFontLabel.h"
 #include "engine/audio/EngineAudio.h"
 #include "features/gifting/TWGiftingSystem.h"
+#include "features/social/LoginRewardSource.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "features/vip/TWVIPManager.h"
-#include "foundation/VLSUserDefaults.h"
 #include "foundation/VLSUtils.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 
 namespace sunnyCove {
-namespace {
-
-/// The coin source of a login's reward, by how the player logged in; empty reports nothing.
-std::string LoginSource() {
-    const std::string type = velisto::UserDefaults().getString("LOGIN_TYPE");
-    if (type == "facebook") return "fb_login";
-    if (type == "apple") return "apple_login";
-    if (type == "google") return "google_login";
-    if (type == "email") return "email_bonus";
-    return {};
-}
-
-SunnyUserData* AppRecord() { return tarnwick::TWGame::GetCustomeUserData<SunnyUserData>(); }
-
-} // namespace
+namespace {} // namespace
 
 Ref<tarnwick::TWPopupScreen> FacebookSyncRewardPopup::Create(std::int64_t reward) {
     return MakeRef<FacebookSyncRewardPopup>(reward);
@@ -54,8 +40,8 @@ void FacebookSyncRewardPopup::ArrangeLayoutObjects() {
 }
 
 bool FacebookSyncRewardPopup::BothRewardsAwarded() {
-    const SunnyUserData* record = AppRecord();
-    return record && record->GetSSORewardedStatus() && record->GetFBRewardedStatus();
+    const whitelabel::WLUserData& record = whitelabel::PlayerRecord();
+    return record.GetSSORewardedStatus() && record.GetFBRewardedStatus();
 }
 
 void FacebookSyncRewardPopup::CollectBtnAction() {
@@ -64,10 +50,10 @@ void FacebookSyncRewardPopup::CollectBtnAction() {
     collected = true;
     tarnwick::TWCasinoManager& casino = whitelabel::Casino();
     casino.AddPrimaryCurrency(amount);
-    if (const std::string source = LoginSource(); !source.empty()) {
+    if (const std::string source = tarnwick::LoginRewardSource(); !source.empty()) {
         casino.TriggerMachineEventCoinSource(tarnwick::SourceType::Free, source, amount, "onetime_bonus", "");
     }
-    SunnyUserData* record = AppRecord();
+    SunnyUserData* record = SunnyUserData::GetInstance();
     if (record && !record->GetSSORewardedStatus()) {
         tarnwick::TWVIPManager::GetInstance()->GetBonusDataForEvent("fbLogin", 0, 1);
     }

@@ -198,6 +198,21 @@ TEST_F(EmailAccountFlow, DuringAnImmediateVerificationTheCloseButtonSignsOutFirs
     EXPECT_EQ(Stored("EMAIL_LOGGED_IN"), "");
 }
 
+TEST_F(EmailAccountFlow, APanelOpenedWithNoTimeLeftSignsOutAtOnceAndNeverPolls) {
+    // No address at all: nothing to sign out or unlink.
+    Play("open popup VerifyEmailPopup\nwait popup SingleSignOnPopup\ndismiss");
+    EXPECT_EQ(Server().CountRequests("Web.logout") + Server().CountRequests("Web.unlinkEmail"), 0);
+
+    velisto::UserDefaults().setString("zed@ex.io", "EMAIL_LOGGED_IN");
+    Play("open popup VerifyEmailPopup\nwait popup SingleSignOnPopup");
+    Seconds(10);
+    EXPECT_EQ(Server().CountRequests(kPoll), 0);
+    EXPECT_EQ(Server().CountRequests("Web.logout"), 1);
+    const auto unlinks = Server().GetRequests("Web.unlinkEmail");
+    ASSERT_EQ(unlinks.size(), 1u);
+    EXPECT_THAT(unlinks[0].body, HasSubstr("\"zed@ex.io\""));
+}
+
 TEST_F(EmailAccountFlow, TheBackKeyLeavesTheVerificationPanelForTheManageAccountPopup) {
     VerifyByLink(600);
     SignUp("ann@ex.io", "12345");

@@ -1,4 +1,5 @@
 #include "casino/app/SCCGameDelegate.h"
+#include "display/EngineUtils.h"
 #include "display/screens/VLSScreenManager.h"
 #include "display/text/VLSTextFieldTTF.h"
 #include "engine/base/Clock.h"
@@ -7,6 +8,7 @@
 #include "features/sweepstakes/SweepStakesCooldownWidget.h"
 #include "features/sweepstakes/SweepStakesLeaderboardTileView.h"
 #include "features/sweepstakes/SweepStakesLeaderboardWidgetView.h"
+#include "features/sweepstakes/SweepStakesLobbyWidget.h"
 #include "server/DevServer.h"
 #include "server/Json.h"
 #include "server/World.h"
@@ -251,6 +253,47 @@ TEST_F(SweepStakesScreensTest, AWidgetMadeOnlyToLearnThatItsNameIsKnownDoesNothi
     Play("wait frames 60\nexpect popup none");
     EXPECT_EQ(Server().CountRequests("User.deleteSweeptakesInfo"), 0);
     EXPECT_EQ(Server().CountRequests(kStatus), 0);
+}
+
+TEST_F(SweepStakesScreensTest, AFormClosedWhileTypingLowersTheCameraAndClosesTheKeyboard) {
+    MoveIntoTheWeek(kDay);
+    FetchStatus();
+    TWGame::GetInstance()->LoadPopup("SweepStakesConnectPopup", true);
+    Play("wait popup SweepStakesConnectPopup\nwait frames 30\ntap Email\nwait frames 4");
+    const velisto::EngineUtils& device = *velisto::EngineUtils::GetInstance();
+    ASSERT_LT(device.getCameraY(), 0);
+    // The close button, tapped while the keyboard is up and the form on its way up.
+    auto* popup = dynamic_cast<TWCustomPopup*>(velisto::VLSScreenManager::GetInstance()->GetTopScreen());
+    ASSERT_NE(popup, nullptr);
+    popup->CloseButtonClick();
+    Play("wait popup none\nwait frames 20");
+    EXPECT_EQ(device.getCameraY(), 0);
+    // Typing reaches no field of the closed form.
+    Play("type lost");
+    Frames(2);
+}
+
+TEST_F(SweepStakesScreensTest, TheLobbyBadgeRunsOnlyWhileThePlayerMayEnterAndNoCooldownIsOn) {
+    auto model = std::make_unique<SweepStakesLobbyWidgetModel>();
+    model->AddLayout("SweepStakesLobbyWidget_layout_widget", 1);
+    auto button = velisto::MakeWidget<SweepStakesLobbyWidget>(std::move(model));
+    auto* badge = button->GetLayoutObjectByName<velisto::VLSBasicObject>("WeeklyAnimation");
+    ASSERT_NE(badge, nullptr);
+    struct Row {
+        int entryState;
+        bool cooldown;
+        bool animated;
+    };
+    // In order: each row starts from the state that the one before left.
+    const Row kRows[] = {{1, false, true}, {0, false, false}, {2, false, false}, {1, false, true},
+                         {1, true, false}, {2, false, false}, {1, false, true}};
+    TWUserDataManager& status = PlayerService();
+    for (const Row& row : kRows) {
+        status.SetIsSweepStakesEnabledConnectSuccess(row.entryState);
+        status.SetIsSweepStakesCooldownEnabled(row.cooldown);
+        button->OnViewUpdate();
+        EXPECT_EQ(badge->IsAnimated(), row.animated) << row.entryState << " " << row.cooldown;
+    }
 }
 
 TEST_F(SweepStakesScreensTest, TheBoardListsTheServersWinnersInTheirOrder) {
