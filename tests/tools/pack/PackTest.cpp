@@ -223,7 +223,7 @@ TEST(ShippedLayouts, TheTabletHudsKeepTheirItemsApartAlongTheTop) {
     } kHuds[] = {
         {"assets/Hud_layout_iPad.json",
          "HudBar",
-         {"ProfileFrame", "LevelStar", "XPMeterBG", "CoinFrame", "BuyButton", "FacebookLogin", "VipTierButton",
+         {"ProfileFrame", "LevelStar", "XPMeterBG", "CoinFrame", "PurchaseCartButtonWidget", "FacebookLogin", "VipTierButton",
           "AppInbox", "SettingsButton"}},
         {"assets/HudWidget_layout_iPad.json",
          "hud_bg",
