@@ -10,8 +10,8 @@
 #include "data/config/VIPGameDataVO.h"
 #include "data/player/SunnyUserData.h"
 #include "display/tween/Tweener.h"
-#include "features/vip/TWVIPManager.h"
 #include "engine/base/Log.h"
+#include "features/vip/TWVIPManager.h"
 #include "foundation/NumberConversion.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
@@ -96,7 +96,8 @@ void PowerUpViewPopup::ArrangeLayoutObjects() {
         if (row <= static_cast<int>(packs.size())) {
             FillPackRow(row, *packs[row - 1], firstPurchase);
         } else {
-            for (const char* stem : {"PowerupRow", "PowerupBtn", "PowerupBtnLabel", "PowerupValueText", "NRValueText"})
+            for (const char* stem : {"PowerupRow", "PowerupIcon", "PowerupCaption", "PowerupBtn", "PowerupBtnLabel",
+                                     "PowerupValueText", "NRValueText", "NRCaption"})
                 SetObjectVisible(RowName(stem, row), false);
         }
     }
@@ -104,7 +105,7 @@ void PowerUpViewPopup::ArrangeLayoutObjects() {
 
 void PowerUpViewPopup::FillPackRow(int row, PowerUpPacksVO& pack, bool firstPurchase) {
     TWButton* button = GetButtonByName(RowName("PowerupBtn", row));
-    WriteLabel(RowName("PowerupValueText", row), "x" + std::to_string(pack.quantity), kValueFont, 0.5f);
+    WriteLabel(RowName("PowerupValueText", row), std::to_string(pack.quantity), kValueFont, 0.5f);
     if (pack.type == "credit") {
         const TWCoinPackageVO* package = TWInAppManager::GetInstance()->GetInAppVOWithOutPackName(pack.inAppID);
         const int points =
@@ -117,7 +118,7 @@ void PowerUpViewPopup::FillPackRow(int row, PowerUpPacksVO& pack, bool firstPurc
                                       ? "$" + velisto::NumberToString(package->price)
                                       : package->GetDisplayPrice();
         WriteLabel(RowName("PowerupBtnLabel", row), price, kPriceFont, 0.6f);
-        WriteLabel(RowName("NRValueText", row), std::to_string(raised) + " PTS", kPointsFont, 0.4f);
+        WriteLabel(RowName("NRValueText", row), std::to_string(raised), kPointsFont, 0.6f);
         if (button && package) {
             button->SetCallback({this, &PowerUpViewPopup::BuyWithCredits});
             button->setCallbackValue(const_cast<TWCoinPackageVO*>(package));
@@ -128,6 +129,7 @@ void PowerUpViewPopup::FillPackRow(int row, PowerUpPacksVO& pack, bool firstPurc
     if (pack.type == "coins") {
         WriteLabel(RowName("PowerupBtnLabel", row), FormatNumberWithSuffix(pack.value, 10000), kPriceFont, 0.6f);
         SetObjectVisible(RowName("NRValueText", row), false);
+        SetObjectVisible(RowName("NRCaption", row), false);
         if (button) {
             button->SetCallback({this, &PowerUpViewPopup::BuyWithCoins});
             button->setCallbackValue(&pack);
