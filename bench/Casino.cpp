@@ -157,7 +157,8 @@ public:
 Casino::Casino(const std::filesystem::path& dataDirectory) {
     engine::SetLogSink(nullptr);
     const std::vector<int> before = ThreadsOfThisProcess();
-    host = std::make_unique<host::Host>(host::HostOptions{dataDirectory, test::BuildDirectory(), "package.zip", {}, 1});
+    host = std::make_unique<host::Host>(
+        host::HostOptions{dataDirectory, test::BuildDirectory(), "package.zip", {}, 1, ""});
     // Of the threads that the host starts and keeps, all but the software rasteriser's are the server's.
     for (int thread : ThreadsOfThisProcess()) {
         if (std::find(before.begin(), before.end(), thread) == before.end()) serverThreads.push_back(thread);

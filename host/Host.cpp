@@ -69,7 +69,8 @@ void Host::StartServer() {
     server = std::make_unique<server::DevServer>(serverOptions);
     server->SetClockSource(&engine::Clock::Seconds);
     // What the server draws by the player's key, such as the daily wheel's wedge, then comes out the same on every run.
-    if (options.seed != 0) server->WithWorld([](server::World& world) { world.presetPlayerKeys = {kSeededPlayerKey}; });
+    if (options.seed != 0 && options.device.empty())
+        server->WithWorld([](server::World& world) { world.presetPlayerKeys = {kSeededPlayerKey}; });
 }
 
 void Host::Insert(std::unique_ptr<Component> component) {

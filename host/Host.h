@@ -36,6 +36,9 @@ struct HostOptions {
     FrameSize size;
     /// The device's identifiers are drawn from it, and with one the server's first new player has a fixed key.
     unsigned seed = 0;
+    /// Empty for the first device; another name is another phone on the same server, with documents and device
+    /// identifiers of its own.
+    std::string device;
 };
 
 /// Does the job of the app's Java layer on Linux: owns the drawing surface, the Java classes, the views over the frame
@@ -49,7 +52,9 @@ public:
     ~Host();
 
     const HostOptions& GetOptions() const { return options; }
-    std::filesystem::path GetDocumentsDirectory() const { return options.dataDirectory / "documents"; }
+    std::filesystem::path GetDocumentsDirectory() const { return DeviceFolder("documents"); }
+    /// What the device keeps outside the app: its identifiers and its accounts.
+    std::filesystem::path GetDeviceDirectory() const { return DeviceFolder("device"); }
     JavaLayer& GetJava() { return java; }
     server::DevServer& GetServer() { return *server; }
 
@@ -119,6 +124,9 @@ public:
     bool IsQuitRequested() const { return quitRequested; }
 
 private:
+    std::filesystem::path DeviceFolder(const std::string& name) const {
+        return options.dataDirectory / (options.device.empty() ? name : name + "-" + options.device);
+    }
     void Insert(std::unique_ptr<Component> component);
     void OpenFiles();
     void StartServer();

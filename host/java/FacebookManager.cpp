@@ -1,5 +1,6 @@
 #include "host/Host.h"
 #include "host/java/JavaClasses.h"
+#include "host/java/SignInDialogs.h"
 #include "jni/TWFacebookManagerJni.h"
 
 #include <memory>
@@ -40,9 +41,16 @@ void DefineFacebookManager(Host& host) {
         account->loggedIn = loggedIn;
         if (!loggedIn) account->friendsGranted = false;
     };
-    // An open session is renewed; without one the host has no login screen yet, so the player backs out of it.
-    const auto login = [&host, sessionOpen] {
-        host.Post(sessionOpen() ? &tarnwick::nativeLogInSuccessCallBack : &tarnwick::nativeLogInFailCallBack);
+    // An open session is renewed; without one the player is asked, as by the network's own login screen.
+    const auto login = [&host, sessionOpen, setLoggedIn] {
+        if (sessionOpen()) return host.Post(&tarnwick::nativeLogInSuccessCallBack);
+        host.Find<SignInDialogs>()->Ask(
+            "Facebook", std::string(kFirstName) + " " + kLastName,
+            [&host, setLoggedIn] {
+                setLoggedIn(true);
+                host.Post(&tarnwick::nativeLogInSuccessCallBack);
+            },
+            [&host] { host.Post(&tarnwick::nativeLogInFailCallBack); });
     };
     const auto logout = [&host, setLoggedIn] {
         setLoggedIn(false);

@@ -127,9 +127,12 @@ Rows DeviceFacts(Host& host) {
     };
 }
 
-Rows DeviceStore(const HostOptions& options) {
-    const DocumentsFolder device(options.dataDirectory / "device");
-    std::mt19937 random(options.seed);
+Rows DeviceStore(const Host& host) {
+    const HostOptions& options = host.GetOptions();
+    const DocumentsFolder device(host.GetDeviceDirectory());
+    // Another device draws other identifiers from the same seed.
+    std::mt19937 random(options.device.empty() ? options.seed
+                                               : options.seed + std::hash<std::string>{}(options.device));
     return {
         {"GetDeviceIdentifier", kGivesText, StoredIdentifier(device, "device-id", random)},
         {"GetAdvertisingIdentifier", kGivesText, StoredIdentifier(device, "advertising-id", random)},
@@ -224,7 +227,7 @@ void DefineGenericUtils(Host& host) {
         alert.Show({"Cannot open the link", url + ": " + reason, {{"OK"}}});
     });
     for (const Rows& rows :
-         {AppFacts(), DeviceFacts(host), DeviceStore(host.GetOptions()), Loaders(loader), Alerts(host, alert, browser),
+         {AppFacts(), DeviceFacts(host), DeviceStore(host), Loaders(loader), Alerts(host, alert, browser),
           Links(host, browser), Rotation(host.Add<AutoRotation>(host)), RecordedOnly()}) {
         host.GetJava().Define(kClass, rows);
     }

@@ -14,6 +14,7 @@ void DefineJavaClasses(Host& host) {
              &DefineNativeTransitionAdapter,
              &DefineNativeUIController,
              &DefineNativeWebGameScreen,
+             &DefineSocialLoginManager,
              &DefineSupportPlugin,
          }) {
         define(host);

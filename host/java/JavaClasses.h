@@ -18,6 +18,7 @@ void DefineLeanplumManager(Host& host);
 void DefineNativeTransitionAdapter(Host& host);
 void DefineNativeUIController(Host& host);
 void DefineNativeWebGameScreen(Host& host);
+void DefineSocialLoginManager(Host& host);
 void DefineSupportPlugin(Host& host);
 
 } // namespace host

@@ -4,6 +4,7 @@
 #include "host/FrameSource.h"
 #include "host/Host.h"
 #include "host/script/CoreProbe.h"
+#include "host/views/AlertView.h"
 
 namespace host {
 namespace {
@@ -30,6 +31,11 @@ bool IsReadyForTap(const Host& host, const std::string& name, std::optional<Engi
     const bool onFrame = before->x >= 0 && before->y >= 0 && before->x < static_cast<float>(frame.width) &&
                          before->y < static_cast<float>(frame.height);
     return onFrame && (host.FindNativeItem(name) || probe::IsEnabled(name));
+}
+
+bool HasDismissableAlert(const Host& host) {
+    const AlertView* alerts = host.Find<AlertView>();
+    return alerts && alerts->GetAlert() && !alerts->GetAlert()->blocking && !alerts->GetAlert()->buttons.empty();
 }
 
 } // namespace
@@ -95,6 +101,12 @@ void Player::DismissPopups() {
     int attempt = 0;
     int quietFrames = 0;
     const bool dismissed = WaitUntil([&] {
+        // The device's own alerts lie over every popup; one that the player can get past is answered first.
+        if (HasDismissableAlert(host)) {
+            quietFrames = 0;
+            PressBack();
+            return false;
+        }
         quietFrames = probe::HasPopups() || !probe::AcceptsTouches() ? 0 : quietFrames + 1;
         if (!probe::PopupNames().empty() && probe::AcceptsTouches()) TryToClosePopup(attempt++);
         return quietFrames > kQuietFrames;

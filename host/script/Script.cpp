@@ -2,6 +2,7 @@
 
 #include "host/Host.h"
 #include "host/java/InAppHelper.h"
+#include "host/java/SignInDialogs.h"
 #include "host/script/ButtonTour.h"
 #include "host/script/CoreProbe.h"
 #include "host/script/Monkey.h"
@@ -215,6 +216,21 @@ void SetStoreOutcome(Player& player, Words& words) {
     throw ScriptError("store takes succeed, cancel, fail or pending");
 }
 
+/// `login accept|cancel|fail`: how the next sign-in of the social network, Apple or Google ends, without its dialog.
+void SetLoginOutcome(Player& player, Words& words) {
+    static const std::pair<const char*, SignInDialogs::Outcome> kOutcomes[] = {
+        {"accept", SignInDialogs::Outcome::Accept},
+        {"cancel", SignInDialogs::Outcome::Cancel},
+        {"fail", SignInDialogs::Outcome::Fail},
+    };
+    const std::string outcome = words.Word();
+    SignInDialogs* dialogs = player.GetHost().Find<SignInDialogs>();
+    for (const auto& [name, value] : kOutcomes) {
+        if (outcome == name && dialogs) return dialogs->SetNextOutcome(value);
+    }
+    throw ScriptError("login takes accept, cancel or fail");
+}
+
 /// Changes the coins of the player whom the server saved last; false when it knows nobody yet.
 bool ChangeServerCoins(Player& player, const std::function<void(server::PlayerRecord&)>& change) {
     bool known = false;
@@ -341,6 +357,7 @@ const Command kCommands[] = {
     {"social", &SetSocialAccount},
     {"share", &SetShareOutcome},
     {"store", &SetStoreOutcome},
+    {"login", &SetLoginOutcome},
 };
 
 void RunLine(Player& player, const std::string& line) {

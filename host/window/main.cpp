@@ -72,6 +72,8 @@ void DeclareOptions(CLI::App& app, CommandLine& line) {
         ->check(CLI::Validator(CLI::ExistingFile).description(""))
         ->type_name("FILE");
     app.add_option("--seed", line.host.seed, "Make the random numbers repeatable")->type_name("N");
+    app.add_option("--device", line.host.device, "Play as another phone on the same server and data")
+        ->type_name("NAME");
     app.add_flag("--verbose", line.verbose, "Print the core's log");
     app.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return "sunnycove: " + std::string(error.what()) + '\n'; });

@@ -23,6 +23,8 @@ Json::Value SavedAttributes(Json::Value save) {
 
 Json::Value GetData(const RpcCall& call) {
     PlayerRecord player(call);
+    // Each fetch is a login: the game counts the player's days from joining to the latest one.
+    player.SetNumber("lastLogin", call.world.Now());
     player.Save();
     return Accepted(player.Attributes());
 }

@@ -55,6 +55,15 @@ Json::Value SwitchPlayer(const RpcCall& call) {
     return Accepted(MakeObject({{"blobId", owner["blob_id"]}}));
 }
 
+/// Stands in for the check of a one-tap Google token with its issuer: any token that the device's account gave
+/// passes. A confirmed token has "status" 1 in "data"; the app takes any other answer as refused.
+Json::Value VerifyGoogleToken(const RpcCall& call) {
+    const Json::Value& request = call.Param(0);
+    const Json::Value token = request.isObject() ? request["id_token"] : Json::Value();
+    if (!token.isString() || token.asString().empty()) return Declined(401, "no token");
+    return Accepted(MakeObject({{"status", kLinked}}));
+}
+
 Json::Value SaveProfile(const RpcCall& call, const std::string& playerKey, const Json::Value& profile) {
     PlayerRecord player(call, playerKey);
     Json::Value saved;
@@ -139,6 +148,7 @@ void RegisterPlayerAccounts(Registry& registry) {
     });
     registry.AddMethod("Game.updateSocialLogin", UpdateSocialLogin);
     registry.AddMethod("Game.syncBlobId", SwitchPlayer);
+    registry.AddMethod("Googleauth.verifyToken", VerifyGoogleToken);
     registry.AddMethod("User.saveFacebookDetails",
                        [](const RpcCall& call) { return SaveProfile(call, call.Text(0), call.Param(1)); });
     for (const char* method : {"Device.syncToFacebook", "Device.saveFacebookDetails"}) {

@@ -3,6 +3,7 @@
 #include "casino/WLGameDelegate.h"
 #include "core/TWPlatformSDKManager.h"
 #include "display/EngineUtils.h"
+#include "features/accounts/TWSocialLoginAdapter.h"
 #include "features/bonuses/TWRewardingSystem.h"
 #include "features/leaderboards/DueloraDataVO.h"
 #include "features/leaderboards/DummyLeaderboardScreen.h"
@@ -139,7 +140,8 @@ void WLGameDelegate::LogInToSocialNetwork() {
                                                       std::to_string(Casino().GetPrimaryCurrency()),
                                                       std::to_string(Casino().GetXP()), "", TrackingTarget::All);
     TWGame::GetInstance()->setFbSyncPopupName("");
-    TWFacebookAdapter::GetInstance()->LogIntoFBWithPresetPermissions();
+    // Linked to the player on the server before anything changes on screen.
+    TWSocialLoginAdapter::GetInstance()->ShowFacebookLogin("", "hud", nullptr);
 }
 
 void WLGameDelegate::GoToMainLobby() {

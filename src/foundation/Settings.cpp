@@ -49,6 +49,11 @@ constexpr std::pair<const char*, std::string Settings::*> kTextFields[] = {
     {"mallMessageErrorOwner", &Settings::mallMessageErrorOwner},
     {"mallPageErrorOwner", &Settings::mallPageErrorOwner},
     {"socialErrorOwner", &Settings::socialErrorOwner},
+    {"adApplicationId", &Settings::adApplicationId},
+    {"rewardedAdUnitId", &Settings::rewardedAdUnitId},
+    {"interstitialAdUnitId", &Settings::interstitialAdUnitId},
+    {"staticInterstitialAdUnitId", &Settings::staticInterstitialAdUnitId},
+    {"houseAdsAdUnitId", &Settings::houseAdsAdUnitId},
 };
 
 } // namespace

@@ -62,6 +62,12 @@ struct Settings {
     std::string mallPageErrorOwner;
     /// Of what the social network's Java layer reports.
     std::string socialErrorOwner;
+    /// The ad network's application and ad units; an empty unit plays no network ad of its kind.
+    std::string adApplicationId;
+    std::string rewardedAdUnitId;
+    std::string interstitialAdUnitId;
+    std::string staticInterstitialAdUnitId;
+    std::string houseAdsAdUnitId;
 
     /// What the text lacks stays empty.
     static Settings Parse(const std::string& json);

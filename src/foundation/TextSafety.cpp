@@ -31,6 +31,30 @@ void AppendEscapedJsonText(std::string& output, std::string_view text) {
 
 std::string QuoteJsonText(std::string_view text) { return '"' + EscapeJsonText(text) + '"'; }
 
+std::string_view CutAtCharacterBoundary(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t end = maxBytes;
+    // Continuation bytes are 10xxxxxx: step back over them to the byte that starts the character being cut.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) --end;
+    return text.substr(0, end);
+}
+
+std::string ToUpperAscii(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return result;
+}
+
+std::string ToLowerAscii(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return result;
+}
+
 bool IsSafePathComponent(std::string_view name) {
     return name != "." && name.find_first_of(kSeparators) == std::string_view::npos && IsSafeRelativePath(name);
 }

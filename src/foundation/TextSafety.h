@@ -12,6 +12,13 @@ void AppendEscapedJsonText(std::string& output, std::string_view text);
 /// `EscapeJsonText` between quotation marks.
 std::string QuoteJsonText(std::string_view text);
 
+/// At most the first `maxBytes` bytes of UTF-8 text, cut back to the start of a character so that none is split.
+std::string_view CutAtCharacterBoundary(std::string_view text, std::size_t maxBytes);
+/// The text with ASCII letters made upper or lower case; other bytes, those of UTF-8 letters among them, pass
+/// unchanged.
+std::string ToUpperAscii(std::string_view text);
+std::string ToLowerAscii(std::string_view text);
+
 /// Whether an outside name can stand as one file or folder name: not empty, "." or "..", and no separator or NUL.
 bool IsSafePathComponent(std::string_view name);
 /// Whether an outside path stays below the folder that it is appended to.

@@ -80,6 +80,22 @@ TEST(NumberConversion, FollowsTheStreams) {
 
 TEST(TextSafety, EscapesOnlyWhatJsonForbids) { EXPECT_EQ(EscapeJsonText("\"\\\n\x01/é"), R"(\"\\\n\u0001/é)"); }
 
+TEST(TextSafety, CutsNamesAtCharacterBoundaries) {
+    struct Case {
+        std::string_view text;
+        std::size_t maxBytes;
+        std::string_view expected;
+    };
+    // "é" is two bytes, "€" three and "😀" four: a cut that falls inside one drops the whole character.
+    for (const Case& c : {Case{"Ann", 11, "Ann"}, Case{"Annabelle-Lee", 11, "Annabelle-L"}, Case{"Renée", 4, "Ren"},
+                          Case{"Renée", 5, "René"}, Case{"Renée", 6, "Renée"}, Case{"a€", 3, "a"}, Case{"😀x", 3, ""},
+                          Case{"😀x", 4, "😀"}, Case{"", 0, ""}}) {
+        EXPECT_EQ(CutAtCharacterBoundary(c.text, c.maxBytes), c.expected) << c.text << " " << c.maxBytes;
+    }
+    EXPECT_EQ(ToUpperAscii("ann é-z"), "ANN é-Z");
+    EXPECT_EQ(ToLowerAscii("ANN É"), "ann É");
+}
+
 TEST(TextSafety, RefusesNamesThatLeaveTheirFolder) {
     for (const char* path : {"", "/etc", "\\a", "..", "a/../b", "a\\..", "../a"}) {
         EXPECT_FALSE(IsSafeRelativePath(path)) << path;

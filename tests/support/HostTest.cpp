@@ -32,7 +32,7 @@ struct HostTest::LogRecord {
 
 HostTest::HostTest(host::FrameSize size) : log(std::make_unique<LogRecord>()) {
     runningHost = std::make_unique<host::Host>(
-        host::HostOptions{dataDirectory.Path(), BuildDirectory(), "test-package.zip", size});
+        host::HostOptions{dataDirectory.Path(), BuildDirectory(), "test-package.zip", size, 0, ""});
     frames = std::make_unique<host::HeadlessFrames>(*runningHost);
     player = std::make_unique<host::Player>(*runningHost, *frames);
 }

@@ -410,7 +410,7 @@ void MainLobbyHUD::HandleWatchAdButton() {
 
 void MainLobbyHUD::HandleRewardBasedVideoReceived() {
     const bool watchAd =
-        tarnwick::VLSAdsManager::IsRewardedVideoAdsReadyToPlay() &&
+        tarnwick::VLSAdsManager::GetInstance()->IsRewardedVideoAdsReadyToPlay() &&
         tarnwick::TWPlatformEventManager::GetInstance()->GetEventStatus("ClickToWatchAd", "HourlyBonus");
     if (hourlyBonusView) hourlyBonusView->SwitchTimerView(watchAd);
 }
@@ -432,7 +432,7 @@ std::int64_t MainLobbyHUD::CurrentHourlyBonusAmount() {
 
 bool MainLobbyHUD::IsHourlyBonusVideoAvailable() {
     // Both are asked, whatever the first says.
-    const bool ready = tarnwick::VLSAdsManager::IsRewardedVideoAdsReadyToPlay();
+    const bool ready = tarnwick::VLSAdsManager::GetInstance()->IsRewardedVideoAdsReadyToPlay();
     const bool offered =
         tarnwick::TWPlatformEventManager::GetInstance()->GetEventStatus("ClickToWatchAd", "HourlyBonus");
     return ready && offered;

@@ -7,7 +7,7 @@
 
 namespace velisto {
 
-/// One trigger on its way into the placement manager.
+/// One trigger on its way into the placement manager, which never keeps it.
 class TWPlacementObject : public EngineObject {
 public:
     explicit TWPlacementObject(std::string triggerName) : triggerName(std::move(triggerName)) {}
@@ -17,6 +17,8 @@ public:
     std::int64_t amount = 0;
     std::int64_t winAmount = 0;
     float winFactor = 0;
+    /// A second text, for placements to come.
+    std::string extraText;
 };
 
 } // namespace velisto

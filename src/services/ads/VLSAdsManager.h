@@ -1,11 +1,78 @@
 #pragma once
 
+#include "engine/base/EngineObject.h"
+
+#include <string>
+
 namespace tarnwick {
 
-/// The rewarded-video ads.
-class VLSAdsManager {
+/// The names of the rewarded-video notifications that lobby screens observe, shared by posters and observers.
+struct VLSRewardVideoAdsEvents {
+    static const char* RewardBasedVideoAdReceived() { return "VLSRewardVideoAdsEvents::RewardBasedVideoAdReceived"; }
+    static const char* RewardBasedVideoAdOpened() { return "VLSRewardVideoAdsEvents::RewardBasedVideoAdOpened"; }
+    static const char* RewardBasedVideoAdsRewardCollected() {
+        return "VLSRewardVideoAdsEvents::RewardBasedVideoAdsRewardCollected";
+    }
+    static const char* HandleBiHourlyWatchAdButton() { return "VLSRewardVideoAdsEvents::HandleBiHourlyWatchAdButton"; }
+};
+
+struct VLSRewardVideoAdsDelegateEvents {
+    static const char* RewardBasedVideoAdPopupClosed() {
+        return "VLSRewardVideoAdsDelegateEvents::RewardBasedVideoAdPopupClosed";
+    }
+};
+
+/// The one entry through which screens ask whether an ad can play and ask to play one. It plays no network ad itself:
+/// rewarded-video readiness means that the events service has given house videos, and the one ad it shows is the house
+/// video popup. Main loop only.
+class VLSAdsManager : public EngineObject {
 public:
-    static bool IsRewardedVideoAdsReadyToPlay();
+    static VLSAdsManager* GetInstance();
+
+    virtual bool getPollfishSurveyActive() const { return pollfishSurveyActive; }
+    virtual void setPollfishSurveyActive(bool active) { pollfishSurveyActive = active; }
+    virtual const std::string& getHouseAdsAnalyticsName() const { return houseAdsAnalyticsName; }
+    virtual void setHouseAdsAnalyticsName(const std::string& name) { houseAdsAnalyticsName = name; }
+    virtual bool getIsHouseAdsCompleted() const { return isHouseAdsCompleted; }
+    virtual void setIsHouseAdsCompleted(bool completed) { isHouseAdsCompleted = completed; }
+
+    bool IsRewardedVideoAdsReadyToPlay();
+    /// While the events service has given house video links, even none.
+    bool IsInterstitialHouseAdsReadyToPlay();
+    bool IsInterstitialAdsReadyToPlay() { return false; }
+    bool IsStaticInterstitialAdsReadyToPlay() { return false; }
+    bool IsRewardedSurveyReadyToPlay() { return false; }
+    std::string GetAdNetworkName() { return {}; }
+
+    void ShowInterstitialHouseAds(const std::string& name);
+    void ShowInterstitialAds(const std::string&) {}
+    void ShowRewardedVideoAds(const std::string&) {}
+    void ShowStaticInterstitialAds(const std::string&) {}
+    void ShowRewardedSurvey(const std::string&) {}
+    void SetPollfishSurveyActive(bool active) { setPollfishSurveyActive(active); }
+
+    void RewardeAdsPopuClosed();
+    void HandleRewardBasedVideoReceived();
+    void HandleRewardBasedVideoAdOpened();
+
+    void InitializeMediationSDKs() {}
+    void InitializeAdNetwork() {}
+    void RefreshRewardedVideo() {}
+    void HandleRewardBasedAdFailToLoad() {}
+    void HandleInterstitialAdReceived() {}
+    void HandleInterstitialAdFailToLoad() {}
+    void HandleInterstitialHouseAdReceived() {}
+    void HandleInterstitialHouseAdFailToLoad() {}
+    void HandleRewardBasedVideoAdViewClosed() {}
+    void ShowTapdaqDebugger() {}
+    void ShowAdmobDebugger() {}
+
+private:
+    VLSAdsManager();
+
+    bool pollfishSurveyActive = false;
+    std::string houseAdsAnalyticsName;
+    bool isHouseAdsCompleted = false;
 };
 
 } // namespace tarnwick

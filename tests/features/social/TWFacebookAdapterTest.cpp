@@ -198,6 +198,8 @@ TEST_F(SocialAdapter, TheHostsAccountOpensAndClosesTheSession) {
     Watch(TWFacebookEvents::FBSessionLogoutSuccess());
     EXPECT_FALSE(Adapter().IsLoggedIn());
     EXPECT_EQ(Adapter().GetFirstName(), "");
+    // Without a session the player is asked, and backs out.
+    Play("login cancel");
     Adapter().LogIntoFBWithPresetPermissions();
     ASSERT_TRUE(RunUntil([this] { return heard.size() == 1; }));
 
