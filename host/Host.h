@@ -38,7 +38,7 @@ struct HostOptions {
     unsigned seed = 0;
     /// Empty for the first device; another name is another phone on the same server, with documents and device
     /// identifiers of its own.
-    std::string device;
+    std::string device = {};
 };
 
 /// Does the job of the app's Java layer on Linux: owns the drawing surface, the Java classes, the views over the frame

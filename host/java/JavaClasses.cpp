@@ -7,6 +7,8 @@ void DefineJavaClasses(Host& host) {
              &DefineFileSaver,
              &DefineAdjustManager,
              &DefineFacebookManager,
+             &DefineGADInterstitialAdsManager,
+             &DefineGADRewardedAdsManager,
              &DefineGenericUtils,
              &DefineGooglePlayGamesAdapter,
              &DefineInAppHelper,

@@ -11,6 +11,8 @@ void DefineJavaClasses(Host& host);
 void DefineFileSaver(Host& host);
 void DefineAdjustManager(Host& host);
 void DefineFacebookManager(Host& host);
+void DefineGADInterstitialAdsManager(Host& host);
+void DefineGADRewardedAdsManager(Host& host);
 void DefineGenericUtils(Host& host);
 void DefineGooglePlayGamesAdapter(Host& host);
 void DefineInAppHelper(Host& host);

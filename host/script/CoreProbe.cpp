@@ -14,6 +14,7 @@
 #include "foundation/CRandomMersenne.h"
 #include "foundation/Thread.h"
 #include "foundation/TreeReaders.h"
+#include "foundation/VLSJSONParser.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
@@ -187,9 +188,11 @@ bool AreWorkersBusy() { return !system_util::WaitForWorkers({}); }
 
 bool OpenScreen(const std::string& name) { return TWGame::GetInstance()->LoadScreen(name, true); }
 
-bool OpenPopup(const std::string& name) {
+bool OpenPopup(const std::string& name, const std::string& parametersJson) {
     TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
-    const Ref<TWPopupScreen> popup = delegate ? delegate->CreatePopupObject(name, nullptr) : nullptr;
+    EngineDictionary* parameters =
+        parametersJson.empty() ? nullptr : tree::Dictionary(velisto::VLSJSONParser::ParseData(parametersJson));
+    const Ref<TWPopupScreen> popup = delegate ? delegate->CreatePopupObject(name, parameters) : nullptr;
     if (!popup) return false;
     TWGame::GetInstance()->LoadPopup(popup, false, false);
     return true;

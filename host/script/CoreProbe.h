@@ -50,7 +50,8 @@ bool AreWorkersBusy();
 /// False when no factory knows the name.
 bool OpenScreen(const std::string& name);
 /// False when the factories make no popup of that name, as they do for an unknown one.
-bool OpenPopup(const std::string& name);
+/// With the parameters of a JSON object, when given.
+bool OpenPopup(const std::string& name, const std::string& parametersJson = {});
 /// Opens a slot machine as a tap on its tile does, whatever its lock.
 void OpenSlotMachine(const std::string& machineId);
 void SeedRandomNumbers(unsigned seed);

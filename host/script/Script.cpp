@@ -1,6 +1,7 @@
 #include "host/script/Script.h"
 
 #include "host/Host.h"
+#include "host/java/AdNetwork.h"
 #include "host/java/InAppHelper.h"
 #include "host/java/SignInDialogs.h"
 #include "host/script/ButtonTour.h"
@@ -164,7 +165,9 @@ void OpenScreen(Player&, Words& words) {
 }
 
 void OpenPopup(Player&, Words& words) {
-    if (!probe::OpenPopup(words.Word())) throw ScriptError("the factories make no such popup");
+    const std::string name = words.Word();
+    const std::string parameters = words.IsEmpty() ? std::string() : words.Rest();
+    if (!probe::OpenPopup(name, parameters)) throw ScriptError("the factories make no such popup");
 }
 
 void Shot(Player& player, Words& words) {
@@ -214,6 +217,22 @@ void SetStoreOutcome(Player& player, Words& words) {
         if (outcome == name && store) return store->SetNextOutcome(value);
     }
     throw ScriptError("store takes succeed, cancel, fail or pending");
+}
+
+/// `ads watch|close|fail`: how the device's ad network ends the next ad: watched to its end, closed early, or never
+/// loaded. Those after it are watched again.
+void SetAdOutcome(Player& player, Words& words) {
+    static const std::pair<const char*, AdNetwork::Outcome> kOutcomes[] = {
+        {"watch", AdNetwork::Outcome::Watch},
+        {"close", AdNetwork::Outcome::Close},
+        {"fail", AdNetwork::Outcome::Fail},
+    };
+    const std::string outcome = words.Word();
+    AdNetwork* ads = player.GetHost().Find<AdNetwork>();
+    for (const auto& [name, value] : kOutcomes) {
+        if (outcome == name && ads) return ads->SetNextOutcome(value);
+    }
+    throw ScriptError("ads takes watch, close or fail");
 }
 
 /// `login accept|cancel|fail`: how the next sign-in of the social network, Apple or Google ends, without its dialog.
@@ -357,6 +376,7 @@ const Command kCommands[] = {
     {"social", &SetSocialAccount},
     {"share", &SetShareOutcome},
     {"store", &SetStoreOutcome},
+    {"ads", &SetAdOutcome},
     {"login", &SetLoginOutcome},
 };
 

@@ -13,6 +13,7 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSUtils.h"
+#include "services/ads/TWGeneralAdPopup.h"
 #include "services/analytics/TWInhouseErrorTracker.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/settings/TWSettingsPopup.h"
@@ -235,6 +236,12 @@ Popup MakeTournamentAnnouncement(WLGameDelegate&, EngineDictionary*) {
     return TRAnnouncementPopup::Create(kTournamentIntroFont, true, "");
 }
 
+/// The watch-ad popups, by the names of their layouts.
+template <int kType>
+Popup MakeWatchAd(WLGameDelegate&, EngineDictionary* params) {
+    return velisto::TWGeneralAdPopup::CreateWithTexts(kType, params);
+}
+
 struct PopupMakerRow {
     const char* name;
     PopupMaker make;
@@ -253,6 +260,10 @@ const PopupMakerRow kPopupMakers[] = {
     {"SalePopup", &MakeSalePopup},
     {"CartPopup", &MakeCartPopup},
     {"TRAnnouncementPopup", &MakeTournamentAnnouncement},
+    {"TWShowAdConfirmationPopup", &MakeWatchAd<TWGeneralAdWidget::ConfirmationPopup>},
+    {"TWShowAdRewardPopup", &MakeWatchAd<TWGeneralAdWidget::RewardPopup>},
+    {"TWNoAdToShowPopup", &MakeWatchAd<TWGeneralAdWidget::AdUnavailablePopup>},
+    {"TWMaxAdLimitPopup", &MakeWatchAd<TWGeneralAdWidget::MaxAdLimitPopup>},
 };
 
 } // namespace

@@ -95,6 +95,23 @@ View MakeEmailLogin(SCCGameDelegate&, const std::string&) { return tarnwick::Ema
 
 View MakeEmailEdit(SCCGameDelegate&, const std::string&) { return tarnwick::EmailLoginWidgetView::Create(false); }
 
+/// The parameters that a popup was opened with, taken out of the popup parameters so that none outlives its popup.
+Ref<EngineDictionary> TakePopupParameters(SCCGameDelegate& delegate, const char* popupName) {
+    EngineDictionary* all = delegate.getPopupParams();
+    Ref<EngineDictionary> taken(tree::Dictionary(all, popupName));
+    if (all) all->Remove(popupName);
+    return taken;
+}
+
+View MakeLogoutConfirmation(SCCGameDelegate& delegate, const std::string&) {
+    return tarnwick::LogoutConfirmationWidget::Create(
+        TakePopupParameters(delegate, tarnwick::LogoutConfirmationWidget::kPopupName).Get());
+}
+
+View MakeSwitchAccounts(SCCGameDelegate& delegate, const std::string&) {
+    return tarnwick::SwitchAccountsWidgetView::Create(TakePopupParameters(delegate, "SwitchAccountsPopup").Get());
+}
+
 using WidgetRow = NamedRow<View (*)(SCCGameDelegate&, const std::string&)>;
 
 // First match wins.
@@ -110,11 +127,11 @@ const WidgetRow kWidgetRows[] = {
     {"EmailLoginWidget", NameMatch::Equal, &MakeEmailLogin},
     {"OtherLoginWidget", NameMatch::Equal, &MakeWhole<&tarnwick::OtherLoginWidgetView::Create>},
     {"LogOutWidget", NameMatch::Equal, &MakeWhole<&tarnwick::LogOutWidgetView::Create>},
-    {"SwitchAccountsWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SwitchAccountsWidgetView::Create>},
+    {"SwitchAccountsWidget", NameMatch::Equal, &MakeSwitchAccounts},
     {"VerifyEmailWidget", NameMatch::Equal, &MakeWhole<&tarnwick::EmailValidationWidgetView::Create>},
     {"EditEmailWidget", NameMatch::Equal, &MakeEmailEdit},
     {"RestorePasswordWidget", NameMatch::Equal, &MakeWhole<&tarnwick::RestorePasswordWidgetView::Create>},
-    {"LogoutConfirmationWidget", NameMatch::Equal, &MakeWhole<&tarnwick::LogoutConfirmationWidget::Create>},
+    {"LogoutConfirmationWidget", NameMatch::Equal, &MakeLogoutConfirmation},
     {"ReconnectGenericInfoWidget", NameMatch::Equal, &MakeReconnectNotice},
     {"SubscriptionSaleSuccessWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SubscriptionSaleSuccessWidget::Create>},
     {"SubscriptionSaleCalendarWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SubscriptionSaleCalendarWidget::Create>},

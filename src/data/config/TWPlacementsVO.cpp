@@ -7,7 +7,6 @@ namespace velisto {
 
 namespace {
 
-constexpr const char* kTrigger = "Trigger";
 constexpr const char* kTriggerEventKey = "TA";
 constexpr const char* kCheckActionKey = "CA";
 
@@ -22,7 +21,7 @@ void TWPlacementsVO::Register() {
     if (activated) return;
     TWPlacementManager* engine = TWPlacementManager::GetInstance();
     for (EngineObject* set : tree::Children(condition)) {
-        if (triggerType == kTrigger && tree::Has(set, kTriggerEventKey)) {
+        if (triggerType == TRIGGER && tree::Has(set, kTriggerEventKey)) {
             engine->AddTriggerPlacement(tree::Text(set, kTriggerEventKey), this);
         } else if (tree::Has(set, kCheckActionKey)) {
             engine->AddTriggerCheckActionList(tree::Text(set, kCheckActionKey), this);

@@ -4,6 +4,26 @@
 
 namespace velisto {
 
+// A placement's trigger types ("triggerType").
+/// Tried when the event of its condition set's "TA" is notified.
+inline constexpr const char* TRIGGER = "Trigger";
+/// Tried when the game finishes loading.
+inline constexpr const char* ACTIVATE = "Activate";
+
+// A placement's action types ("actionType").
+/// Puts the placement on the active list.
+inline constexpr const char* ADD_TO_ACTIVE_LIST = "AddToAL";
+/// Runs the action of the same name when the active list holds it.
+inline constexpr const char* CHECK_ACTIVE_LIST = "CheckAL";
+/// Asks the game for the popup named by the action, and counts it.
+inline constexpr const char* ADD_TO_POPUP = "AddToPopup";
+/// Raises the condition trigger named by the action.
+inline constexpr const char* CONDITIONAL_TRIGGER = "TriggerCondition";
+/// Opens a window of amounts under the action's name.
+inline constexpr const char* ADD_TO_CUMULATIVE_QUEUE = "AddToCQ";
+/// Adds the trigger's amount to the window of the action's name.
+inline constexpr const char* CHECK_CUMULATIVE_QUEUE = "CheckCQ";
+
 /// One server-configured placement, a row of the sheet "placements": when it is tried, what it does, and the sets of
 /// conditions of which one must hold. Reading a row registers it with the placement engine.
 class TWPlacementsVO : public tarnwick::TWReadOnlyVO {

@@ -19,13 +19,6 @@ namespace {
 
 constexpr const char* kSheet = "placements";
 constexpr const char* kSessionKey = "TWPlacementManager::TW_DAILY_SESSION_COUNT";
-constexpr const char* kActivate = "Activate";
-constexpr const char* kAddToActiveList = "AddToAL";
-constexpr const char* kCheckActiveList = "CheckAL";
-constexpr const char* kAddToPopup = "AddToPopup";
-constexpr const char* kConditionalTrigger = "TriggerCondition";
-constexpr const char* kAddToCumulativeQueue = "AddToCQ";
-constexpr const char* kCheckCumulativeQueue = "CheckCQ";
 constexpr const char* kTriggerEventKey = "TA";
 constexpr const char* kWindowSizeKey = "size";
 constexpr std::int64_t kSecondsPerDay = 86400;
@@ -118,8 +111,8 @@ void TWPlacementManager::InitializeSession() {
 
 void TWPlacementManager::ActivateAllPlacementsFor(const std::string& trigger) {
     for (TWPlacementsVO* record : tree::Each<TWPlacementsVO>(placementsDataArray.Get())) {
-        if (record->triggerType != kActivate) continue;
-        if (record->actionType == kAddToCumulativeQueue) {
+        if (record->triggerType != ACTIVATE) continue;
+        if (record->actionType == ADD_TO_CUMULATIVE_QUEUE) {
             if (record->activated) continue;
             record->activated = true;
             cumulativeQueueList->Add(record);
@@ -143,7 +136,7 @@ void TWPlacementManager::DeactivateAllPlacementsFor(const std::string& eventName
 void TWPlacementManager::NotifyEventTriggerToPlacementManager(TWPlacementObject* trigger) {
     if (!trigger) return;
     for (TWPlacementsVO* record : Registered(triggerMap.Get(), trigger->triggerName)) {
-        if (record->actionType == kCheckCumulativeQueue) {
+        if (record->actionType == CHECK_CUMULATIVE_QUEUE) {
             UpdateCumulativeActionFor(record, trigger);
         } else if (GetPlacementStatus(record, trigger->triggerName, trigger)) {
             PerformAction(record, trigger->triggerName);
@@ -175,11 +168,11 @@ void TWPlacementManager::AddTriggerCheckActionList(const std::string& actionName
 }
 
 void TWPlacementManager::PerformAction(TWPlacementsVO* placement, const std::string&) {
-    if (placement->actionType == kAddToActiveList) {
+    if (placement->actionType == ADD_TO_ACTIVE_LIST) {
         if (placement->activated) return;
         activeList->Add(placement);
         placement->activated = true;
-    } else if (placement->actionType == kCheckActiveList) {
+    } else if (placement->actionType == CHECK_ACTIVE_LIST) {
         if (FindByActionName(activeList.Get(), placement->actionName)) TriggerActionForPlacement(placement);
     }
 }
@@ -192,7 +185,7 @@ void TWPlacementManager::TriggerActionForPlacement(TWPlacementsVO* placement) {
 }
 
 void TWPlacementManager::TriggerActionToGame(TWPlacementsVO* placement) {
-    if (placement->actionType == kAddToPopup) {
+    if (placement->actionType == ADD_TO_POPUP) {
         // Held, so that a delegate that replaces itself while it opens the popup still counts it.
         const Ref<TWPlacementDelegateHandler> handler = delegateHandler;
         if (!handler) return;
@@ -200,7 +193,7 @@ void TWPlacementManager::TriggerActionToGame(TWPlacementsVO* placement) {
         UpdatePlacementTriggerCount(placement);
         UpdatePlacementPerDayTriggerCount(placement);
         currentActionsQueue->Add(placement);
-    } else if (placement->actionType == kConditionalTrigger) {
+    } else if (placement->actionType == CONDITIONAL_TRIGGER) {
         NotifyConditionTriggerToPlacementManager(placement->actionName);
     }
 }

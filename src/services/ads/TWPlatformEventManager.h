@@ -15,6 +15,10 @@ class TWPlatformEventManager : public EngineObject {
 public:
     static TWPlatformEventManager* GetInstance();
 
+    /// The analytics name of the rule that acted last.
+    const std::string& getEventAnalyticsName() const { return eventAnalyticsName; }
+    void setEventAnalyticsName(const std::string& name) { eventAnalyticsName = name; }
+
     /// Whether a rule answered the event.
     bool TriggerEvent(const std::string& type, const std::string& parameter, bool requestFlag = false,
                       bool secondRequestFlag = false, bool delayAction = false);
@@ -46,6 +50,7 @@ public:
 
 private:
     std::unique_ptr<TWRewardedAdResponseDelegate> rewardedAdResponseDelegate;
+    std::string eventAnalyticsName;
 };
 
 } // namespace tarnwick

@@ -1,0 +1,118 @@
+#include "core/TWGame.h"
+#include "features/accounts/FacebookLoginFlowWidgetView.h"
+#include "features/accounts/SwitchAccountsWidgetView.h"
+#include "features/accounts/TWSocialLoginAdapter.h"
+#include "foundation/VLSUserDefaults.h"
+#include "server/DevServer.h"
+#include "tests/support/AppGameTest.h"
+#include "ui/popups/TWPopupManager.h"
+
+namespace test {
+namespace {
+
+using tarnwick::TWSocialLoginAdapter;
+using velisto::FacebookLoginFlowWidgetView;
+using velisto::UserDefaults;
+
+constexpr const char* kSwitch = "Game.syncBlobId";
+constexpr int kFramesASecond = 60;
+
+struct Told : tarnwick::TWSocialLoginAdapterDelegate {
+    void LoggedIn(const std::string&, bool success) override { outcomes.push_back(success); }
+    std::vector<bool> outcomes;
+};
+
+/// The app in its lobby, signed in to Google, offered the switch to the player who owns that login.
+class SwitchAccounts : public AppGameTest {
+protected:
+    void SetUp() override {
+        AppGameTest::SetUp();
+        ASSERT_TRUE(RunUntilScreen("main_lobby"));
+        Play("dismiss");
+        Play("login accept");
+        Told told;
+        Adapter().ShowGoogleLogin(&told);
+        ASSERT_TRUE(RunUntil([&] { return !told.outcomes.empty(); }));
+        ASSERT_TRUE(Adapter().GetGoogleSignInStatus());
+        UserDefaults().setString("google", "INCOMPLETE_SWITCHACCOUNT");
+        UserDefaults().setString("google", "LOGIN_TYPE");
+    }
+
+    static TWSocialLoginAdapter& Adapter() { return *TWSocialLoginAdapter::GetInstance(); }
+
+    void OfferSwitch() {
+        EngineDictionary* offer = Tree(R"({"newBlobId": "other-player", "loginType": "google", "Coin": "777777",
+                                          "Level": "12", "XP": "40", "LevelFactor": "500000000000"})");
+        tarnwick::TWGame::GetInstance()->LoadPopup("SwitchAccountsPopup", true, false, offer);
+        Play("wait ready SwitchAccountBtn");
+    }
+
+    std::size_t Switches() { return Server().GetRequests(kSwitch).size(); }
+};
+
+TEST_F(SwitchAccounts, AFailingServerGetsFourRequestsFiveSecondsApartThenContinueSignsGoogleOut) {
+    OfferSwitch();
+    Server().AddFault(server::Fault::Fail, kSwitch, 4);
+    Play("tap SwitchAccountBtn");
+    std::vector<int> sentAt;
+    for (int frame = 0; frame < 40 * kFramesASecond && sentAt.size() < 4; ++frame) {
+        if (Switches() > sentAt.size()) sentAt.push_back(frame);
+        Frames(1);
+    }
+    ASSERT_EQ(sentAt.size(), 4u);
+    for (std::size_t attempt = 1; attempt < sentAt.size(); ++attempt) {
+        const int gap = sentAt[attempt] - sentAt[attempt - 1];
+        // Five whole seconds of the clock after the failure.
+        EXPECT_GE(gap, 4 * kFramesASecond) << attempt;
+        EXPECT_LT(gap, 7 * kFramesASecond) << attempt;
+    }
+    // After the fourth failure nothing more is sent, and the player may stay.
+    Play("wait ready ContinuePlayingBtn");
+    Frames(10 * kFramesASecond);
+    EXPECT_EQ(Switches(), 4u);
+    EXPECT_EQ(UserDefaults().getString("INCOMPLETE_SWITCHACCOUNT"), "google");
+    Play("tap ContinuePlayingBtn");
+    EXPECT_FALSE(Adapter().GetGoogleSignInStatus());
+    EXPECT_EQ(UserDefaults().getString("INCOMPLETE_SWITCHACCOUNT"), "");
+    Play("wait popup SingleSignOnPopup|none");
+}
+
+TEST_F(SwitchAccounts, AnotherPlayersAnswerReloadsBehindTheConnectingPopup) {
+    OfferSwitch();
+    Server().Answer(kSwitch, R"({"status": 200, "data": {"blobId": "other-player"}})");
+    Play("tap SwitchAccountBtn");
+    Play("wait popup FacebookLoginFlowPopup");
+    EXPECT_EQ(UserDefaults().getString("INCOMPLETE_SWITCHACCOUNT"), "");
+    // Signing in to Google signed the player out of nothing else; the new login stays.
+    EXPECT_TRUE(Adapter().GetGoogleSignInStatus());
+}
+
+TEST_F(SwitchAccounts, ARefusedSwitchLeavesTheLoginPending) {
+    OfferSwitch();
+    Server().Answer(kSwitch, R"({"status": 403, "message": "not that player's login"})");
+    Play("tap SwitchAccountBtn");
+    ASSERT_TRUE(RunUntil([&] { return Switches() == 1; }));
+    Frames(2 * kFramesASecond);
+    EXPECT_EQ(UserDefaults().getString("INCOMPLETE_SWITCHACCOUNT"), "google");
+    Play("wait popup SwitchAccountsPopup");
+}
+
+TEST(FacebookLoginFlow, TheTitleAndTheStagesFollowTheLoginAndTheProgress) {
+    EXPECT_EQ(FacebookLoginFlowWidgetView::ConnectingTitle("google"), "CONNECTING TO GOOGLE");
+    EXPECT_EQ(FacebookLoginFlowWidgetView::ConnectingTitle("email"), "CONNECTING TO EMAIL");
+    EXPECT_EQ(FacebookLoginFlowWidgetView::ConnectingTitle(""), "");
+    const std::vector<std::string> stages = {"SYNCING...", "SETTING UP YOUR PROFILE...", "ALMOST THERE...",
+                                             "COMPLETE!"};
+    for (const auto& [progress, text] : std::vector<std::pair<float, std::string>>{{0, "SYNCING..."},
+                                                                                   {0.29F, "SYNCING..."},
+                                                                                   {0.5F, "SETTING UP YOUR PROFILE..."},
+                                                                                   {0.61F, "ALMOST THERE..."},
+                                                                                   {0.95F, "COMPLETE!"},
+                                                                                   {1.5F, ""}}) {
+        EXPECT_EQ(FacebookLoginFlowWidgetView::StageText(stages, progress), text) << progress;
+    }
+    EXPECT_EQ(FacebookLoginFlowWidgetView::StageText({"ONLY"}, 0.5F), "");
+}
+
+} // namespace
+} // namespace test
