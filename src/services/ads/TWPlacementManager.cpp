@@ -187,7 +187,7 @@ void TWPlacementManager::TriggerActionForPlacement(TWPlacementsVO* placement) {
 void TWPlacementManager::TriggerActionToGame(TWPlacementsVO* placement) {
     if (placement->actionType == ADD_TO_POPUP) {
         // Held, so that a delegate that replaces itself while it opens the popup still counts it.
-        const Ref<TWPlacementDelegateHandler> handler = delegateHandler;
+        const Ref<TWPlacementDelegateHandler> handler = delegateHandler.Get();
         if (!handler) return;
         handler->LoadPopup(placement->actionName);
         UpdatePlacementTriggerCount(placement);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/Weak.h"
 
 #include <cstdint>
 #include <memory>
@@ -101,7 +102,8 @@ private:
 
     static std::unique_ptr<TWPlacementManager> instance;
 
-    Ref<TWPlacementDelegateHandler> delegateHandler;
+    /// The game delegate, which the application owns.
+    Weak<TWPlacementDelegateHandler> delegateHandler;
     Ref<EngineArray> placementsDataArray;
     Ref<EngineString> activeFeatureName;
     Ref<EngineArray> activeList;

@@ -59,7 +59,7 @@ void PurchaseDisabledPopup::ArrangeLayoutObjects() {
     }
     BindButton("OkayBtn", {this, &PurchaseDisabledPopup::CloseButtonPressed});
     if (TWButton* watch = BindButton("WatchAdBtn", {this, &PurchaseDisabledPopup::WatchAdsButtonPressed})) {
-        const bool ready = VLSAdsManager::IsRewardedVideoAdsReadyToPlay() &&
+        const bool ready = VLSAdsManager::GetInstance()->IsRewardedVideoAdsReadyToPlay() &&
                            TWPlatformEventManager::GetInstance()->GetEventStatus(kWatchAdEvent, kPopupName);
         if (!ready) watch->DisableButton();
     }

@@ -110,7 +110,9 @@ SaleWidgetModel::~SaleWidgetModel() = default;
 
 void SaleWidgetModel::UseFonts(TWSalesVO* sale, const std::string& file) {
     fontConfigFile = OwnOrPackaged(sale, file);
-    fontConfigCustomPath = sale ? sale->GetResourcePathForFile("", "") : std::string();
+    // The sale's own fonts lie in its folder.
+    const bool ownFiles = sale && sale->isAssetReady && !sale->assetLink.empty();
+    fontConfigCustomPath = ownFiles ? TWSalesManager::GetAssetFolder(sale->saleId) : std::string();
 }
 
 void SaleWidgetModel::InitializeSale(TWSalesVO* sale) {
