@@ -24,6 +24,7 @@
 #include "store/purchases/TWInAppEvents.h"
 #include "store/purchases/TWInAppManager.h"
 #include "store/sales/TWSalesManager.h"
+#include "store/screens/PurchaseCartSaleView.h"
 #include "store/screens/PurchaseDisabledPopup.h"
 #include "store/screens/PurchaseFailedPopup.h"
 #include "store/screens/PurchaseSuccessPopup.h"
@@ -65,6 +66,13 @@ PowerUpViewPopup::~PowerUpViewPopup() {
 }
 
 velisto::VLSDrawable* PowerUpViewPopup::CreateEntry(const velisto::LayoutEntry& entry) {
+    if (entry.Is("Holder", "PowerUpCreditsSale")) {
+        AddSaleWidget(entry, velisto::PurchaseCartSaleModel::POWERUP_CART_LAYOUT,
+                      velisto::PurchaseCartSaleModel::POWERUP_CART_FONT_CONFIG, "PowerupPurchaseCartSaleController",
+                      false);
+    } else if (entry.Is("Holder", "UserPowerUpsView")) {
+        panelPosition = {static_cast<int>(entry.x - entry.w / 4), static_cast<int>(entry.y - entry.h / 4)};
+    }
     if (velisto::VLSDrawable* made = PurchaseCartBase::CreateEntry(entry)) return made;
     if (entry.type == "Powerup") return AddSprite(entry);
     return nullptr;

@@ -3,6 +3,7 @@
 #include "store/purchases/InGameCurrencyCartControllerDelegate.h"
 #include "store/screens/CoinsViewPopup.h"
 
+#include <utility>
 #include <vector>
 
 namespace sunnyCove {
@@ -53,6 +54,8 @@ private:
     float glowEnd = 0;
     float glowStart = 0;
     bool observing = false;
+    /// Where the panel of the player's own power-ups opens.
+    std::pair<int, int> panelPosition;
 };
 
 } // namespace sunnyCove

@@ -73,7 +73,10 @@ TEST_F(SheetRecordsTest, ServerSheetsComeBackAsTypedRecordsByTheirKeys) {
     EXPECT_FLOAT_EQ(tree::Object<TWLocalCurrencyVO>(currencies, "USD")->saleFontScaleMultipier, 1.f);
 
     EXPECT_TRUE(data.GetVOArray<IntervalsVO>("intervals")->IsEmpty());
-    EXPECT_TRUE(data.GetVOMap<PurchaseCancelledFeedbackVO>("purchaseCancelledFeedback", "priority").empty());
+    const auto reasons = data.GetVOMap<PurchaseCancelledFeedbackVO>("purchaseCancelledFeedback", "priority");
+    ASSERT_TRUE(reasons.contains("3"));
+    EXPECT_EQ(reasons.at("3")->option, "Changed my mind");
+    EXPECT_FALSE(reasons.at("5")->enabled);
 }
 
 TEST_F(LiveRecordsTest, GiftRulesFillTheirGapsAndNameTheDefaultGift) {
