@@ -62,6 +62,8 @@ void SCCInGamePurchases::SendPurchase() {
 }
 
 void SCCInGamePurchases::PurchasePowerUpSuccess(EngineDictionary* reply) {
+    // A result that is no object at all tells nothing of the purchase: the server's record does.
+    if (!reply) return PurchaseNotAnswered(nullptr);
     inFlight = false;
     velisto::TWGenericUtils::GetInstance()->HideLoader();
     if (tree::Text(reply, "status") == kRefused) return PurchasePowerUpFailed(reply);

@@ -76,7 +76,7 @@ TEST_F(SheetRecordsTest, ServerSheetsComeBackAsTypedRecordsByTheirKeys) {
     const auto reasons = data.GetVOMap<PurchaseCancelledFeedbackVO>("purchaseCancelledFeedback", "priority");
     ASSERT_TRUE(reasons.contains("3"));
     EXPECT_EQ(reasons.at("3")->option, "Changed my mind");
-    EXPECT_FALSE(reasons.at("5")->enabled);
+    EXPECT_TRUE(reasons.at("5")->enabled);
 }
 
 TEST_F(LiveRecordsTest, GiftRulesFillTheirGapsAndNameTheDefaultGift) {

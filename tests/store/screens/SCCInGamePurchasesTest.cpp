@@ -96,4 +96,28 @@ TEST_F(SCCInGamePurchasesTest, ARefusalChangesNothingAndALostReplyBringsTheServe
     EXPECT_EQ(Server().GetCoins(kPlayerKey), 3000);
 }
 
+// Whatever goes wrong with the call, the pack is paid for at most once, and the app ends with the server's balance.
+TEST_F(SCCInGamePurchasesTest, AFaultyCallBooksThePackAtMostOnceAndTheAppAgreesWithTheServer) {
+    const struct {
+        server::Fault fault;
+        const char* name;
+        std::int64_t coins;
+    } kRows[] = {
+        {server::Fault::Fail, "fail", 5000},        {server::Fault::Lose, "lose", 3000},
+        {server::Fault::Corrupt, "corrupt", 3000},  {server::Fault::Delay, "delay", 3000},
+        {server::Fault::WrongShape, "shape", 5000},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        Play("coins 5000\nwait saved");
+        Server().AddFault(row.fault, SCCInGamePurchases::kMethod);
+        Purchases().PurchasePowerUp(Pack("pp_coins_3").Get());
+        ASSERT_TRUE(RunUntilAnswered());
+        EXPECT_TRUE(RunUntil([&] { return AppCoins() == row.coins; })) << AppCoins();
+        Play("wait saved");
+        EXPECT_EQ(Server().GetCoins(kPlayerKey), row.coins);
+        EXPECT_EQ(AppCoins(), row.coins);
+    }
+}
+
 } // namespace
