@@ -100,6 +100,11 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "page.got") return page_script::EventsReceived(player);
     if (key == "page.sent") return page_script::EventsSent(player);
     if (key == "page.shown") return {page_script::IsShown(player) ? "true" : "false"};
+    if (key.starts_with("at.")) {
+        const std::optional<EnginePoint> point = player.Where(key.substr(std::string("at.").size()));
+        if (!point) return {"none"};
+        return {std::to_string(static_cast<int>(point->x)) + "," + std::to_string(static_cast<int>(point->y))};
+    }
     if (key.starts_with("java.")) {
         return {std::to_string(player.GetHost().GetJava().CallsTo(key.substr(std::string("java.").size())).size())};
     }

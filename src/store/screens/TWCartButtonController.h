@@ -4,6 +4,9 @@
 
 namespace tarnwick {
 
+/// The model of a cart button: it holds nothing.
+class TWCartButtonModel : public velisto::TWWidgetModel {};
+
 /// Drives the HUD's cart button.
 class TWCartButtonController : public velisto::TWWidgetController {
 public:
