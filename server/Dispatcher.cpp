@@ -93,7 +93,7 @@ Reply Dispatcher::Route(const Request& request) {
         if (!registry.methods.contains(request.name)) throw Refusal("no such method", ErrorCode::UnknownMethod);
         return MakeResultReply(WriteJson(registry.methods.at(request.name)(call)), world);
     }
-    if (registry.routes.contains(request.path)) return registry.routes.at(request.path)(request, world);
+    if (const Registry::Route* route = registry.FindRoute(request.path)) return (*route)(request, world);
     return ServeFile(downloads, request.path);
 }
 

@@ -23,6 +23,14 @@ const std::string& RpcCall::Signature(std::size_t index) const {
     return signatures[index];
 }
 
+const Registry::Route* Registry::FindRoute(const std::string& path) const {
+    if (const auto exact = routes.find(path); exact != routes.end()) return &exact->second;
+    const std::size_t secondSlash = path.find('/', 1);
+    if (!path.starts_with('/') || secondSlash == std::string::npos) return nullptr;
+    const auto any = routes.find("/*" + path.substr(secondSlash));
+    return any != routes.end() ? &any->second : nullptr;
+}
+
 void Registry::AddRestMethod(const std::string& path, RestMethod handler) {
     AddRoute(path, [handler = std::move(handler)](const Request& request, World& world) -> Reply {
         if (request.Header("authorization") != "Bearer " + world.restToken) return {R"({"error":"bad token"})", 401};

@@ -63,8 +63,10 @@ struct Registry {
     using RestMethod = std::function<Json::Value(const Json::Value& body, World&)>;
 
     void AddMethod(const std::string& method, Method handler) { methods[method] = std::move(handler); }
-    /// A plain GET or POST.
+    /// A plain GET or POST. A path that starts with "/*/" stands for every path of that form, whatever its first part.
     void AddRoute(const std::string& path, Route handler) { routes[path] = std::move(handler); }
+    /// The route of that exact path, else the one whose first part is "*"; null when there is neither.
+    const Route* FindRoute(const std::string& path) const;
     /// A route of the REST service, which answers 401 without the bearer token.
     void AddRestMethod(const std::string& path, RestMethod handler);
 

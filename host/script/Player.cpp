@@ -66,8 +66,6 @@ bool Player::WaitUntilReady(const std::string& name) {
     return false;
 }
 
-std::optional<EnginePoint> Player::Where(const std::string& name) const { return FindItem(host, name); }
-
 void Player::Tap(const std::string& name) {
     for (int frame = 0; frame < kLongestSearchFrames; ++frame) {
         const std::optional<EnginePoint> before = FindItem(host, name);

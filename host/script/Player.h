@@ -4,7 +4,6 @@
 #include "host/script/MissingReports.h"
 
 #include <functional>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -38,8 +37,6 @@ public:
     /// Until a tap on the item would reach it: on the frame, at rest and, for a button, enabled.
     [[nodiscard]] bool WaitUntilReady(const std::string& name);
     void Tap(const std::string& name);
-    /// Where a tap on the layout object or native item would land, in frame pixels from the top left.
-    std::optional<EnginePoint> Where(const std::string& name) const;
     void Tap(EnginePoint point);
     void Drag(EnginePoint from, EnginePoint to);
     void PressBack();

@@ -100,10 +100,12 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "page.got") return page_script::EventsReceived(player);
     if (key == "page.sent") return page_script::EventsSent(player);
     if (key == "page.shown") return {page_script::IsShown(player) ? "true" : "false"};
-    if (key.starts_with("at.")) {
-        const std::optional<EnginePoint> point = player.Where(key.substr(std::string("at.").size()));
+    if (key.starts_with("place.")) {
+        const std::string name = key.substr(std::string("place.").size());
+        std::optional<EnginePoint> point = player.GetHost().FindNativeItem(name);
+        if (!point) point = probe::FindLayoutObject(name);
         if (!point) return {"none"};
-        return {std::to_string(static_cast<int>(point->x)) + "," + std::to_string(static_cast<int>(point->y))};
+        return {std::to_string(static_cast<int>(point->x)) + " " + std::to_string(static_cast<int>(point->y))};
     }
     if (key.starts_with("java.")) {
         return {std::to_string(player.GetHost().GetJava().CallsTo(key.substr(std::string("java.").size())).size())};
@@ -183,6 +185,12 @@ template <server::Fault fault>
 void AddFault(Player& player, Words& words) {
     const std::string method = words.Word();
     player.GetHost().GetServer().AddFault(fault, method, words.Number());
+}
+
+/// `server answer METHOD JSON`: the server answers the method with that result, well signed, from now on.
+void AnswerWith(Player& player, Words& words) {
+    const std::string method = words.Word();
+    player.GetHost().GetServer().Answer(method, words.Rest());
 }
 
 /// `social login`, `social logout` or `social friends N`: what the social network's SDK answers from now on.
@@ -362,6 +370,7 @@ const Command kCommands[] = {
     {"server corrupt", &AddFault<server::Fault::Corrupt>},
     {"server delay", &AddFault<server::Fault::Delay>},
     {"server shape", &AddFault<server::Fault::WrongShape>},
+    {"server answer", &AnswerWith},
     {"coins", &SetCoins},
     {"provider round", &BookProviderRound},
     {"print", &Print},
@@ -398,18 +407,24 @@ void RunLine(Player& player, const std::string& line) {
     if (!refused.empty()) throw ScriptError("the core called Java methods that do not exist: " + ListOf(refused));
 }
 
+int runningLine = 0;
+
 } // namespace
+
+int RunningScriptLine() { return runningLine; }
 
 void RunScript(Player& player, std::istream& script) {
     int number = 0;
     for (std::string line; std::getline(script, line);) {
-        ++number;
+        runningLine = ++number;
         try {
             RunLine(player, line);
         } catch (const ScriptError& error) {
+            runningLine = 0;
             throw ScriptError("line " + std::to_string(number) + ", \"" + line + "\": " + error.what());
         }
     }
+    runningLine = 0;
 }
 
 } // namespace host

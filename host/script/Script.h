@@ -10,4 +10,7 @@ class Player;
 /// `ScriptError`, with the line and the reason, at the first that fails or makes the core call an unknown Java method.
 void RunScript(Player& player, std::istream& script);
 
+/// The number, from 1, of the line that `RunScript` is running; 0 while it runs none.
+int RunningScriptLine();
+
 } // namespace host

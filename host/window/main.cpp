@@ -1,3 +1,4 @@
+#include "engine/app/ProcessEnd.h"
 #include "engine/audio/EngineAudio.h"
 #include "engine/base/Log.h"
 #include "host/Host.h"
@@ -11,11 +12,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -115,7 +119,52 @@ std::unique_ptr<host::FrameSource> OpenFrameSource(const CommandLine& line, host
     return window;
 }
 
-void Play(const CommandLine& line) {
+/// The arguments of this run, with the script replaced by `script` when that is not empty.
+std::vector<std::string> ArgumentsWithScript(const std::vector<std::string>& arguments, const fs::path& script) {
+    std::vector<std::string> kept;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        if (arguments[index] == "--script") {
+            ++index;
+        } else if (!arguments[index].starts_with("--script=")) {
+            kept.push_back(arguments[index]);
+        }
+    }
+    if (!script.empty()) kept.insert(kept.end(), {"--script", script.string()});
+    return kept;
+}
+
+/// The rest of the journey, from the line after the one that is running.
+fs::path WriteRestOfScript(const CommandLine& line) {
+    std::ifstream script(line.script);
+    const fs::path rest = line.host.dataDirectory / "journey-after-exit";
+    std::ofstream out(rest.string() + ".new");
+    int number = 0;
+    for (std::string text; std::getline(script, text);) {
+        if (++number > host::RunningScriptLine()) out << text << '\n';
+    }
+    out.close();
+    fs::rename(rest.string() + ".new", rest);
+    return rest;
+}
+
+/// Where a phone's app would end its process for good (after deleting the account, for one) and be started again
+/// when the player comes back, this program starts afresh at once on the same data; a journey goes on with the line
+/// after the one that was running.
+[[noreturn]] void StartAfresh(const std::vector<std::string>& arguments, const CommandLine& line) {
+    const std::vector<std::string> again =
+        ArgumentsWithScript(arguments, line.script.empty() ? fs::path() : WriteRestOfScript(line));
+    std::vector<char*> pointers;
+    for (const std::string& argument : again) pointers.push_back(const_cast<char*>(argument.c_str()));
+    pointers.push_back(nullptr);
+    std::cout.flush();
+    std::fflush(nullptr);
+    execv("/proc/self/exe", pointers.data());
+    std::cerr << "sunnycove: cannot start afresh: " << std::strerror(errno) << '\n';
+    std::_Exit(EXIT_FAILURE);
+}
+
+void Play(const CommandLine& line, const std::vector<std::string>& arguments) {
+    engine::SetProcessEndHandler([&line, arguments](int) { StartAfresh(arguments, line); });
     host::Host host(line.host);
     const std::unique_ptr<host::FrameSource> frames = OpenFrameSource(line, host);
     host::Player player(host, *frames);
@@ -142,7 +191,7 @@ int main(int argc, char** argv) {
     if (!line.verbose) engine::SetLogSink(nullptr);
 
     try {
-        Play(line);
+        Play(line, std::vector<std::string>(argv, argv + argc));
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "sunnycove: " << error.what() << '\n';

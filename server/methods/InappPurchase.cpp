@@ -5,6 +5,7 @@
 #include "server/Bookings.h"
 #include "server/Digests.h"
 #include "server/PlayerRecord.h"
+#include "server/methods/Subscriptions.h"
 
 #include <cmath>
 #include <functional>
@@ -72,13 +73,21 @@ Json::Value Book(const RpcCall& call, const Json::Value& order, const Json::Valu
     const std::string blobText = asSale ? order["saleData"].asString() : "";
     const std::optional<Json::Value> blob = blobText.empty() ? std::nullopt : ParseJson(blobText);
     const bool hasBlob = blob && blob->isObject();
-    const std::int64_t coins = CoinsOf(call.world, pack, hasBlob ? &*blob : nullptr);
+    std::int64_t coins = CoinsOf(call.world, pack, hasBlob ? &*blob : nullptr);
     const double price = pack["price"].asDouble();
 
     PlayerRecord player(call);
     const double factor =
         std::atof(player.Text("monetization_factor").c_str()) + std::round(price) * kMonetizationPerDollar;
-    player.Add("coins", coins);
+    // A subscription pays nothing at once: its days pay, one at a time.
+    const Json::Value& subscription = SubscriptionOf(call.world, pack["id"].asString());
+    Json::Value subscriptionRecord;
+    if (subscription.isNull()) {
+        player.Add("coins", coins);
+    } else {
+        subscriptionRecord = StartSubscription(call.world, player, subscription);
+        coins = 0;
+    }
     // The counts of each sale's purchases are the server's to keep.
     if (hasBlob && (*blob)["saleData"].isObject()) player.SetDocument("saleData", (*blob)["saleData"]);
     player.Save();
@@ -95,6 +104,7 @@ Json::Value Book(const RpcCall& call, const Json::Value& order, const Json::Valu
                                    {"isFreeTrial", false},
                                    {"alreadyApplied", false}});
     if (!blobText.empty()) data["saleData"] = blobText;
+    if (!subscriptionRecord.isNull()) data["subscriptionArray"] = subscriptionRecord;
     return Succeeded(data);
 }
 

@@ -47,6 +47,14 @@ void FillChecksums(const World& world, Json::Value& sales) {
 Json::Value GetSales(const RpcCall& call) {
     Json::Value reply = call.world.data.File("sales");
     reply.removeMember("events");
+    // Subscriptions are sold only while the init configuration enables them.
+    if (!call.world.data.File("initConfig")["isSubscriptionEnabled"].asBool()) {
+        Json::Value sales(Json::arrayValue);
+        for (const Json::Value& sale : reply["sales"]) {
+            if (sale["tag"].asString() != "subscription") sales.append(sale);
+        }
+        reply["sales"] = sales;
+    }
     FillChecksums(call.world, reply["sales"]);
     FillChecksums(call.world, reply["purchaseCarts"]);
     return reply;

@@ -1,8 +1,14 @@
 #include "casino/CasinoFactories.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "display/EngineUtils.h"
+#include "features/accounts/DeleteConfirmationWidget.h"
+#include "features/accounts/DeleteMyAccountWidget.h"
+#include "features/accounts/GenericDeleteInfoWidget.h"
 #include "features/bonuses/hourly/HourlyBonusModel.h"
 #include "features/bonuses/popups/RewardCollectionWidget.h"
+#include "features/sweepstakes/SweepStakesConnectWidget.h"
+#include "features/sweepstakes/SweepStakesLeaderboardWidgetView.h"
+#include "features/sweepstakes/SweepStakesWinWidget.h"
 #include "features/vip/VIPBottomWidget.h"
 #include "features/vip/VIPStatusTierWidget.h"
 #include "foundation/TreeBuilders.h"
@@ -14,6 +20,7 @@
 #include "services/settings/CCPAWidget.h"
 #include "services/settings/IDFAWidget.h"
 #include "store/sales/TWSalesVO.h"
+#include "store/subscriptions/SubscriptionSaleInfoWidget.h"
 #include "tests/support/AppGameTest.h"
 #include "tests/support/QueuedEvents.h"
 #include "ui/widgets/SpinLoaderWidgetView.h"
@@ -49,12 +56,16 @@ TEST_F(WLGameDelegateFactoriesTest, EachWidgetIdBuildsItsWidgetAndLaterFeaturesN
         {"MostPlayedWidget", &Is<TWIconsContainerView>},
         {"TopFeaturedWidget", &Is<TWIconsContainerView>},
         {"ProgressLoadingSpinner", &Is<SpinLoaderWidgetView>},
+        {"GenericDeleteInfoWidget", &Is<GenericDeleteInfoWidget>},
+        {"DeleteMyAccountWidget", &Is<DeleteMyAccountWidget>},
+        {"DeleteConfirmationInfoWidget", &Is<DeleteConfirmationWidget>},
+        {"SubscriptionSaleInfoWidget", &Is<SubscriptionSaleInfoWidget>},
+        {"SweepStakesWinWidget", &Is<SweepStakesWinWidget>},
+        {"SweepStakesConnectWidget", &Is<SweepStakesConnectWidget>},
+        {"SweepStakesLeaderBoardWidget", &Is<SweepStakesLeaderboardWidgetView>},
         // Later features, names that no row knows, and a known name in other letters.
-        {"SweepStakesWinWidget", &IsNone},
         {"BaseSignInWidget", &IsNone},
         {"MyTWGiftTabWidget", &IsNone},
-        {"SubscriptionSaleInfoWidget", &IsNone},
-        {"DeleteMyAccountWidget", &IsNone},
         {"NoSuchWidget", &IsNone},
         {"mostplayedwidget", &IsNone},
     };
@@ -100,13 +111,16 @@ TEST_F(WLGameDelegateFactoriesTest, ASpinnerIsCentredOnTheScreenAndTheSplashOneS
 
 TEST_F(WLGameDelegateFactoriesTest, APopupWhoseWidgetsAreNotInTheGameYetOpensNothing) {
     // Each would be an empty frame, and several could not be closed.
-    for (const char* name : {"SubscriptionSaleInfoPopup", "GiftCenter", "DeleteMyAccountPopup", "SweepStakesWinPopup",
-                             "PlayerCardRewardPopup",
+    for (const char* name : {"GiftCenter", "PlayerCardRewardPopup",
                              // These start the sales manager's flows, which show their carts themselves.
                              "LTEM_SALE", "PURCHASE_CART", "PurchaseCartOther"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(App().CreatePopupObject(name, nullptr), nullptr);
     }
+    // The account popups are built.
+    for (const char* name :
+         {"SwitchAccountsPopup", "LogoutConfirmationPopup", "DeleteMyAccountPopup", "SubscriptionSaleInfoPopup"})
+        EXPECT_NE(App().CreatePopupObject(name, nullptr), nullptr) << name;
     // The coin store is built: it shows the coin cart that the sales manager chose.
     EXPECT_NE(App().CreatePopupObject("PurchaseCartcoin", nullptr), nullptr);
     // A sale's data-driven popups open with the sale that they show, which waits for their widgets under the popup's

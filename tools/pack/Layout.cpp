@@ -11,8 +11,8 @@ constexpr Size kEveryScreen{706, 384};
 constexpr double kUsualTextSize = 14;
 
 Layout::Entry ReadEntry(const Json::Value& source, const Files& art) {
-    CheckKeys(source,
-              {"name", "type", "box", "x", "y", "w", "h", "full", "hAlign", "vAlign", "font", "sample", "bigScale"});
+    CheckKeys(source, {"name", "type", "box", "x", "y", "w", "h", "full", "hAlign", "vAlign", "font", "sample",
+                       "bigScale", "fieldFont", "placeholderColor"});
     if (source["name"].asString().empty()) throw std::runtime_error("an entry needs a name");
 
     std::vector<double> box;
@@ -43,6 +43,21 @@ std::string LabelColor(const Json::Value& label) {
     const std::string font = label["font"].asString();
     const bool body = font == "Body" || font.ends_with("_Body");
     return label.get("textColor", body ? "navy" : "white").asString();
+}
+
+/// A text field's record: a TrueType font at a size in points, and the colour of the typed text.
+Json::Value FieldFontRecord(const Json::Value& field, const std::string& id, const std::string& colorKey) {
+    const theme::Color color = ColorOf(field.get(colorKey, "navy").asString());
+    Json::Value font;
+    font["id"] = id;
+    font["fontName"] = field["fieldFont"];
+    font["isLocal"] = true;
+    font["fontSize"] = field.get("textSize", kUsualTextSize).asDouble();
+    font["fontColor"]["r"] = color.r;
+    font["fontColor"]["g"] = color.g;
+    font["fontColor"]["b"] = color.b;
+    font["fontColor"]["a"] = 1;
+    return font;
 }
 
 Json::Value FontRecord(const Json::Value& label) {
@@ -99,6 +114,15 @@ void Layout::AddFontsTo(Json::Value& configuration) const {
     if (configuration.isNull()) configuration = ParseJson(R"({"labels": {}, "fonts": []})");
     for (const Entry& entry : entries) {
         const std::string name = entry.source["name"].asString();
+        if (entry.source.isMember("fieldFont") && !configuration["labels"].isMember(name)) {
+            // The field's placeholder takes its colour from a record of its own.
+            const std::string placeholder = name + "SpaceHolder";
+            configuration["labels"][name] = name;
+            configuration["labels"][placeholder] = placeholder;
+            configuration["fonts"].append(FieldFontRecord(entry.source, name, "textColor"));
+            configuration["fonts"].append(FieldFontRecord(entry.source, placeholder, "placeholderColor"));
+            continue;
+        }
         if (!entry.source.isMember("font") || configuration["labels"].isMember(name)) continue;
         configuration["labels"][name] = name;
         configuration["fonts"].append(At("\"" + name + "\"", [&] { return FontRecord(entry.source); }));

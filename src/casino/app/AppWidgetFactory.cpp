@@ -68,6 +68,15 @@ View MakeLobbyStrip(SCCGameDelegate& delegate, const std::string& id) {
     return whitelabel::MakeIconStrip(delegate, id, look);
 }
 
+/// Takes the parameters that wait for it under its popup's name.
+View MakeSubscriptionFailure(SCCGameDelegate& delegate, const std::string&) {
+    EngineDictionary* waiting = delegate.getPopupParams();
+    const Ref<EngineDictionary> parameters =
+        tree::Dictionary(waiting, tarnwick::SubscriptionSaleFailureWidget::kPopupName);
+    if (waiting) waiting->Remove(tarnwick::SubscriptionSaleFailureWidget::kPopupName);
+    return tarnwick::SubscriptionSaleFailureWidget::Create(parameters.Get());
+}
+
 View MakeTrackingPrompt(SCCGameDelegate&, const std::string&) { return tarnwick::IDFAWidget::Create(); }
 
 View MakeDataConsent(SCCGameDelegate&, const std::string&) {
@@ -135,7 +144,7 @@ const WidgetRow kWidgetRows[] = {
     {"ReconnectGenericInfoWidget", NameMatch::Equal, &MakeReconnectNotice},
     {"SubscriptionSaleSuccessWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SubscriptionSaleSuccessWidget::Create>},
     {"SubscriptionSaleCalendarWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SubscriptionSaleCalendarWidget::Create>},
-    {"SubscriptionSaleFailureWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SubscriptionSaleFailureWidget::Create>},
+    {"SubscriptionSaleFailureWidget", NameMatch::Equal, &MakeSubscriptionFailure},
     {"SubscriptionSaleInfoWidget", NameMatch::Equal, &MakeWhole<&tarnwick::SubscriptionSaleInfoWidget::Create>},
     {"GDPRWidget", NameMatch::Equal, &MakeDataConsent},
 };

@@ -186,9 +186,8 @@ Popup MakeSale(SCCGameDelegate& delegate, const std::string&, EngineDictionary*)
 
 /// Opens on the slots tab.
 Popup MakeProfileStats(SCCGameDelegate& delegate, const std::string&, EngineDictionary*) {
-    auto view =
-        TWPlayerStatsPopupWidgetView::Create("PlayerStats", delegate.getActiveScreenName(), 0, kProfileFavouritesShown);
-    if (!view) return nullptr;
+    auto view = velisto::MakeOwned<TWPlayerStatsPopupWidgetView>("PlayerStats", delegate.getActiveScreenName(), 0,
+                                                                 kProfileFavouritesShown);
     TWGenericPopupConfiguration configuration;
     configuration.popupSize = PopupSize::Big;
     configuration.contentLayoutName = "TWPlayerStatsPopup_layout_widget";

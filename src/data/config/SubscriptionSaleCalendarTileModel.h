@@ -18,6 +18,9 @@ public:
     std::int64_t amount = 0;
     bool collected = false;
 
+    /// The amount shortened without decimals or rounding: "999", "1K" for 1,999, "999K", "1M", "2B".
+    static std::string GetFormattedReward(std::int64_t amount);
+
 protected:
     void MapFields(VOFields& fields) override {
         fields.Bind("day", day);

@@ -56,9 +56,9 @@ bool IsValidEmailAddress(std::string_view text) {
     return !trimmed.empty() && trimmed.find(' ') == std::string_view::npos && HasEmailShape(trimmed);
 }
 
-void KeyboardLift::RaiseTo(float offset) const {
+void KeyboardLift::RaiseTo(float offset, Callback onArrived) const {
     EngineUtils* settings = EngineUtils::GetInstance();
-    Tweener::AddTween(kTweenEaseOutBack, settings->getCameraY(), offset, kFrames, {},
+    Tweener::AddTween(kTweenEaseOutBack, settings->getCameraY(), offset, kFrames, std::move(onArrived),
                       {owner, [](double value) { EngineUtils::GetInstance()->setCameraY(static_cast<float>(value)); }});
 }
 

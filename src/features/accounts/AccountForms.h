@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/base/Color.h"
 #include "engine/base/Weak.h"
 
@@ -44,9 +45,9 @@ public:
 
     explicit KeyboardLift(const CallbackTarget* owner) : owner(owner) {}
 
-    /// From wherever the camera is now.
-    void RaiseTo(float offset) const;
-    void Lower() const { RaiseTo(0); }
+    /// From wherever the camera is now; `onArrived` runs when the camera gets there.
+    void RaiseTo(float offset, Callback onArrived = {}) const;
+    void Lower(Callback onArrived = {}) const { RaiseTo(0, std::move(onArrived)); }
     /// Stops the tween and puts the camera back at once, as a panel that goes away must.
     void DropNow() const;
 

@@ -1,18 +1,42 @@
 #pragma once
 
-#include "display/sprites/VLSDrawable.h"
-
-namespace velisto {
-class TWWidgetView;
-}
+#include "engine/base/Ref.h"
+#include "features/sweepstakes/SweepStakesShared.h"
 
 namespace tarnwick {
 
-/// Tells the player of a sweepstakes win.
-class SweepStakesWinWidget {
+class TWAnimationSequenceV2;
+
+class SweepStakesWinWidgetModel : public sweepstakes::SweepStakesTextsModel {
+public:
+    SweepStakesWinWidgetModel();
+
+    void OnModelLoad() override;
+    /// The widget is going: next week's draw, if the player may enter it.
+    void OnModelUnload() override;
+};
+
+/// The player won last week's draw: stars, the congratulations and customer support. Each showing forgets the
+/// player's finished entry on the server.
+class SweepStakesWinWidget : public sweepstakes::SweepStakesContentWidget {
 public:
     /// The widget on its own model, ready to be added to a popup.
     static velisto::Owned<velisto::TWWidgetView> Create();
+
+    SweepStakesWinWidget();
+    ~SweepStakesWinWidget() override;
+
+    void OnInitcompleted() override;
+    void OnViewUpdate() override;
+    TWAnimationSequenceV2* getAnimationSequencer() const { return sequencer.Get(); }
+    void AnimationCompleted();
+    void OnContactSupportButtonClicked();
+
+protected:
+    velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
+
+private:
+    Ref<TWAnimationSequenceV2> sequencer;
 };
 
 } // namespace tarnwick

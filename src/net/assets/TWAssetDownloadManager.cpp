@@ -79,6 +79,8 @@ struct InstallJob {
     std::string checksum;
     std::string folder;
     std::string fileName;
+    /// The manager that started the job: one made after a purge does not take what its predecessor installs.
+    int manager = 0;
 
     static InstallJob For(const AssetsVO& record) {
         return {record.id, record.GetDownloadPath(), record.checksum, FolderOf(record.fileDestination),
@@ -188,9 +190,13 @@ struct InstallJob {
     void Report(InstallOutcome outcome) const {
         velisto::Post(
             kInstallChecked,
-            tree::MakeDictionary({{"id", id}, {"outcome", static_cast<int>(outcome)}, {"checksum", checksum}}));
+            tree::MakeDictionary(
+                {{"id", id}, {"outcome", static_cast<int>(outcome)}, {"checksum", checksum}, {"manager", manager}}));
     }
 };
+
+/// Each manager's number, which the reports of its installs carry.
+int managersMade = 0;
 
 Ref<TWAssetDownloadManager>& Instance() {
     static auto* instance = new Ref<TWAssetDownloadManager>;
@@ -229,7 +235,7 @@ TWAssetDownloadManager* TWAssetDownloadManager::GetInstance() {
 void TWAssetDownloadManager::Purge() { Instance() = nullptr; }
 
 TWAssetDownloadManager::TWAssetDownloadManager()
-    : casinoAssetData(MakeRef<EngineDictionary>()), assetLocalData(Load(kRecordsFile)),
+    : generation(++managersMade), casinoAssetData(MakeRef<EngineDictionary>()), assetLocalData(Load(kRecordsFile)),
       localAssets(Load(kFoldersFile)) {
     velisto::Observe(TWAssetDownloadEvents::SaveAssetLocalData, this,
                      &TWAssetDownloadManager::SaveToLocalFromNotification);
@@ -363,10 +369,11 @@ void TWAssetDownloadManager::Extract(const std::string& queueName, const EngineA
 
 void TWAssetDownloadManager::InstallDownload(const std::string& id) {
     const AssetsVO* record = GetRecord(id);
-    if (!record) return InstallJob{id, "", "", "", ""}.Report(InstallOutcome::kFailed);
+    if (!record) return InstallJob{id, "", "", "", "", generation}.Report(InstallOutcome::kFailed);
     // Two queues may hold transfers of the same asset: one install serves them both.
     if (installing.contains(id)) return;
-    const InstallJob job = InstallJob::For(*record);
+    InstallJob job = InstallJob::For(*record);
+    job.manager = generation;
     // Two assets that share a folder are installed one after the other, so that neither swap loses the other's files.
     if (IsInstallingInto(job.folder)) {
         if (std::find(waitingInstalls.begin(), waitingInstalls.end(), id) == waitingInstalls.end())
@@ -382,6 +389,9 @@ bool TWAssetDownloadManager::IsInstallingInto(const std::string& folder) const {
 }
 
 void TWAssetDownloadManager::FinishInstall(EngineDictionary* outcome) {
+    // The install of the manager before a purge: its folder belongs to the player who was deleted. It only frees the
+    // paths that the installs waiting here were held back by.
+    if (tree::Int(outcome, "manager") != generation) return StartWaitingInstalls();
     const std::string id = tree::Text(outcome, "id");
     auto result = static_cast<InstallOutcome>(tree::Int(outcome, "outcome"));
     AssetsVO* record = GetRecord(id);
@@ -402,7 +412,10 @@ void TWAssetDownloadManager::FinishInstall(EngineDictionary* outcome) {
 
     // A queue may end, or start the next download, while it hears this.
     for (TWDownloadQueue* queue : AllQueues()) queue->InstallFinished(id, installed);
+    StartWaitingInstalls();
+}
 
+void TWAssetDownloadManager::StartWaitingInstalls() {
     const std::vector<std::string> waiting = std::exchange(waitingInstalls, {});
     for (const std::string& next : waiting) InstallDownload(next);
     StartWaitingDownloads();

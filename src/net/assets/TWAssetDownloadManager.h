@@ -133,6 +133,7 @@ private:
     /// At once, on this thread.
     bool Install(AssetsVO& record);
     void FinishInstall(EngineDictionary* outcome);
+    void StartWaitingInstalls();
     static void MarkInstalled(AssetsVO& record);
 
     std::map<std::string, Ref<TWDownloadQueue>> downloadQueues;
@@ -141,6 +142,8 @@ private:
     std::vector<Ref<AssetsVO>> autoQueueRecords;
     bool IsInstallingInto(const std::string& folder) const;
 
+    /// Its number among the managers of this process.
+    int generation = 0;
     /// Ids whose download is being checked and installed on a worker, with the full path of their folder.
     std::map<std::string, std::string> installing;
     /// Ids whose download waits for another install into the same folder.

@@ -15,7 +15,7 @@ class TWButton;
 /// Told by the watch-ad widget that the popup is to close.
 class TWGeneralAdWidgetDelegate : public virtual CallbackTarget {
 public:
-    virtual ~TWGeneralAdWidgetDelegate() = default;
+    ~TWGeneralAdWidgetDelegate() override = default;
     virtual void CloseButtonClicked() = 0;
 };
 

@@ -73,11 +73,19 @@ void TWPlacementManager::setPlacementsDataArray(EngineArray* placements) { place
 void TWPlacementManager::setActiveFeatureName(EngineString* name) { activeFeatureName = name; }
 
 void TWPlacementManager::Initialize() {
+    ForgetPlacements();
     daysSinceJoining = GetNumberOfDays();
     InitializeSession();
     // Building each record registers it in the maps.
     EngineArray* placements = tarnwick::TWGame::GetGameDataManager()->GetVOArray<TWPlacementsVO>(kSheet);
     setPlacementsDataArray(placements ? placements : EngineArray::Create());
+}
+
+// A reload that does not purge the engine loads the sheet again: the records of the last load would otherwise stay
+// registered beside the new ones, and each would act once more at every moment.
+void TWPlacementManager::ForgetPlacements() {
+    for (EngineArray* list : {activeList.Get(), cumulativeQueueList.Get(), currentActionsQueue.Get()}) list->Clear();
+    for (EngineDictionary* map : {checkActionMap.Get(), triggerMap.Get(), cumulativeAmounts.Get()}) map->Clear();
 }
 
 long TWPlacementManager::GetNumberOfDays() const {
@@ -187,7 +195,7 @@ void TWPlacementManager::TriggerActionForPlacement(TWPlacementsVO* placement) {
 void TWPlacementManager::TriggerActionToGame(TWPlacementsVO* placement) {
     if (placement->actionType == ADD_TO_POPUP) {
         // Held, so that a delegate that replaces itself while it opens the popup still counts it.
-        const Ref<TWPlacementDelegateHandler> handler = delegateHandler.Get();
+        const Ref<TWPlacementDelegateHandler> handler(delegateHandler.Get());
         if (!handler) return;
         handler->LoadPopup(placement->actionName);
         UpdatePlacementTriggerCount(placement);

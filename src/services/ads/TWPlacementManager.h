@@ -86,6 +86,7 @@ private:
 
     TWPlacementManager();
 
+    void ForgetPlacements();
     long GetNumberOfDays() const;
     void InitializeSession();
     void PerformAction(TWPlacementsVO* placement, const std::string& name);
@@ -102,7 +103,7 @@ private:
 
     static std::unique_ptr<TWPlacementManager> instance;
 
-    /// The game delegate, which the application owns.
+    /// The game delegate, which the game owns.
     Weak<TWPlacementDelegateHandler> delegateHandler;
     Ref<EngineArray> placementsDataArray;
     Ref<EngineString> activeFeatureName;

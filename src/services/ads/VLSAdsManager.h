@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/EngineObject.h"
+#include "engine/base/EngineDictionary.h"
 
 #include <string>
 
@@ -22,9 +22,10 @@ struct VLSRewardVideoAdsDelegateEvents {
     }
 };
 
-/// The one entry through which screens ask whether an ad can play and ask to play one. It plays no network ad itself:
-/// rewarded-video readiness means that the events service has given house videos, and the one ad it shows is the house
-/// video popup. Main loop only.
+/// The one entry through which screens ask whether an ad can play and ask to play one. Rewarded-video readiness means
+/// that the events service has given house videos, and the house video popup is the one interstitial it shows. When
+/// the settings name a rewarded ad unit, a rewarded video plays through the ad network, and one watched to its end
+/// offers what it earned in the reward popup; otherwise ad requests do nothing. Main loop only.
 class VLSAdsManager : public EngineObject {
 public:
     static VLSAdsManager* GetInstance();
@@ -46,7 +47,8 @@ public:
 
     void ShowInterstitialHouseAds(const std::string& name);
     void ShowInterstitialAds(const std::string&) {}
-    void ShowRewardedVideoAds(const std::string&) {}
+    /// Plays the ad network's video; one that cannot play says so in the popup that no video is there.
+    void ShowRewardedVideoAds(const std::string& placement);
     void ShowStaticInterstitialAds(const std::string&) {}
     void ShowRewardedSurvey(const std::string&) {}
     void SetPollfishSurveyActive(bool active) { setPollfishSurveyActive(active); }
@@ -70,9 +72,21 @@ public:
 private:
     VLSAdsManager();
 
+    /// Whether the settings name a rewarded ad unit; the first call readies the network and asks for a video.
+    bool UsesNetworkVideos();
+    void NetworkVideoRewarded(EngineObject* reward);
+    void NetworkVideoClosed();
+    void NetworkVideoFailed();
+    void OfferNoVideo();
+
     bool pollfishSurveyActive = false;
     std::string houseAdsAnalyticsName;
     bool isHouseAdsCompleted = false;
+    bool networkReady = false;
+    /// A network video that we asked for is on the screen, or about to be.
+    bool networkVideoShowing = false;
+    /// What the video on the screen has earned; it is offered once the video has closed.
+    Ref<EngineDictionary> earnedReward;
 };
 
 } // namespace tarnwick

@@ -1,13 +1,245 @@
 #include "store/subscriptions/SubscriptionSaleCalendarWidget.h"
 
-#include "foundation/NotBuiltYet.h"
-#include "ui/widgets/TWWidgetView.h"
+#include "casino/CasinoAccess.h"
+#include "casino/TWCasinoHUD.h"
+#include "data/config/SubscriptionSaleCalendarTileModel.h"
+#include "display/screens/VLSInteractionHandler.h"
+#include "display/text/TWBMFontLabel.h"
+#include "engine/base/Log.h"
+#include "foundation/TWTimeUtils.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSString.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+#include "services/device/TWGenericUtils.h"
+#include "store/subscriptions/SubscriptionSaleCalendarTileWidget.h"
+#include "ui/popups/TWPopupScreen.h"
+#include "ui/popups/TWPopupTextsManager.h"
+#include "ui/widgets/TWGenericWidgetModel.h"
+
+using velisto::LayoutEntry;
+using velisto::VLSDrawable;
+using whitelabel::PlayerService;
 
 namespace tarnwick {
+namespace {
+
+constexpr char kDayTag[] = "SetCalendarData";
+constexpr char kNoTime[] = "00:00:00";
+
+std::string TimeText(std::int64_t seconds) { return seconds > 0 ? TWTimeUtils::FormatTimeToHMS(seconds) : kNoTime; }
+
+std::string StripText() {
+    const std::string text = PopupText("SubscriptionSaleCalendarStripLabel");
+    if (!text.empty()) return text;
+    return SubscriptionSaleCalendarTileModel::GetFormattedReward(PlayerService().GetSubscriptionAmount()) +
+           " CREDITS EVERY DAY YOU LOG IN!";
+}
+
+std::string TileName(int index) { return engine::Format("Widget%02d", index); }
+
+} // namespace
 
 velisto::Owned<velisto::TWWidgetView> SubscriptionSaleCalendarWidget::Create() {
-    NOT_BUILT_YET("SubscriptionSaleCalendarWidget::Create");
-    return nullptr;
+    auto model = std::make_unique<velisto::TWGenericWidgetModel<bool>>(false);
+    model->AddLayout(kLayout);
+    auto view = velisto::MakeOwned<SubscriptionSaleCalendarWidget>();
+    view->LoadFontConfig(kFontConfig);
+    view->initWithModel(std::move(model));
+    return view;
+}
+
+SubscriptionSaleCalendarWidget::SubscriptionSaleCalendarWidget()
+    : TWWidgetView("SubscriptionSaleCalendarWidget"),
+      remainingSeconds(PlayerService().GetSubscriptionSaleTimer() - PlayerService().GetCurrentServerTime()),
+      subscriptionEndTime(PlayerService().GetSubscriptionSaleTimer()) {}
+
+VLSDrawable* SubscriptionSaleCalendarWidget::CreateEntry(const LayoutEntry& entry) {
+    if (entry.type == "Rect") return BuildTiles(entry), nullptr;
+    const bool trial = PlayerService().GetSubscriptionSaleTrialPeriod();
+    return Build(
+        entry,
+        {
+            {"Label", "StripLabel", [this](const LayoutEntry& label) { return AddLabel(label, StripText()); }},
+            {"Label", "Timerlabel", AsLabel(TimeText(remainingSeconds)).Into(timerLabel)},
+            {"Button", "TOSSubscriptionButton", AsButton({this, &SubscriptionSaleCalendarWidget::OnTOSButtonClicked})},
+            {"Button", "InfoButton", AsButton({this, &SubscriptionSaleCalendarWidget::OnInfoButton})},
+            {"Badge", "TrialPeriodActive",
+             [this, trial](const LayoutEntry& badge) { return trial ? AddSprite(badge) : nullptr; }},
+            {"Badge", "SubscriptionActive",
+             [this, trial](const LayoutEntry& badge) { return trial ? nullptr : AddSprite(badge); }},
+        });
+}
+
+void SubscriptionSaleCalendarWidget::BuildTiles(const LayoutEntry& entry) {
+    const TWUserDataManager& users = PlayerService();
+    const bool due = users.GetSubscriptionSaleEligibleForReward();
+    const int currentDay = users.GetSubscriptionSaleCurrentDay();
+    const std::vector<Ref<EngineObject>> days = tree::Children(users.getSubscriptionSaleCalendarArray());
+    for (std::size_t index = 0; index < days.size(); ++index) {
+        auto* day = tree::Dictionary(days[index].Get());
+        if (!day) break;
+        const int tileIndex = static_cast<int>(index);
+        auto model = std::make_unique<SubscriptionSaleCalendarTileModel>();
+        model->InitWithDictionary(day);
+        model->AddLayout(kTileLayout, 1);
+        auto tile = velisto::MakeOwned<SubscriptionSaleCalendarTileWidget>(TileName(tileIndex), tileIndex + 1);
+        tile->LoadFontConfig(kFontConfig);
+        tile->SetPlatformFontAssetManager(GetPlatformFontAssetManager());
+        tile->initWithModel(std::move(model));
+        velisto::layoutData box = entry;
+        box.name = TileName(tileIndex);
+        box.x = entry.x + static_cast<float>(tileIndex % kTilesPerRow) * entry.w / 2;
+        box.y = entry.y - static_cast<float>(tileIndex / kTilesPerRow) * entry.h / 2;
+        tile->InitWithLayoutData(box);
+        if (tileIndex + 1 == currentDay && due) coinFlyOrigin = {tile->GetCenterX(), tile->GetCenterY()};
+        AddWidget(std::move(tile));
+    }
+}
+
+void SubscriptionSaleCalendarWidget::OnInitcompleted() {
+    if (PlayerService().GetSubscriptionSaleEligibleForReward()) SetHostTouch(false);
+    Report("trigger");
+    dayRequestInFlight = false;
+}
+
+void SubscriptionSaleCalendarWidget::OnViewUnload() {
+    Report("close");
+    PlayerService().RemoveSetCalendarDataForDateDelegate(this);
+    PlayerService().RemoveGetCalendarDataDelegate(this, "");
+}
+
+void SubscriptionSaleCalendarWidget::Draw() {
+    TWWidgetView::Draw();
+    if (TWCasinoHUD* hud = whitelabel::Casino().getHUD()) hud->PostDraw();
+}
+
+void SubscriptionSaleCalendarWidget::ClosingParent() {
+    const whitelabel::WLUserData* record = TWGame::GetCustomeUserData<whitelabel::WLUserData>();
+    if (!record || !record->isSubscriptionToolTipShown) PlayerService().setReturnedFromSubscriptionCalendar(true);
+}
+
+void SubscriptionSaleCalendarWidget::CloseHost() {
+    closing = true;
+    if (auto* popup = dynamic_cast<TWPopupScreen*>(parent.Get())) {
+        popup->ClosePopUp();
+    } else if (velisto::TWWidgetViewParent* host = parent.Get()) {
+        host->TriggerClose();
+    }
+}
+
+void SubscriptionSaleCalendarWidget::SetHostTouch(bool enabled) {
+    auto* handler = dynamic_cast<velisto::VLSInteractionHandler*>(parent.Get());
+    if (!handler) return;
+    enabled ? handler->EnableAllInteractions() : handler->DisableAllInteractions();
+}
+
+void SubscriptionSaleCalendarWidget::SendDayRequest() {
+    dayRequestInFlight = true;
+    TWUserDataManager& users = PlayerService();
+    users.SetCalendarDataForDate(users.GetSubscriptionSaleCurrentDate(), true, this);
+}
+
+void SubscriptionSaleCalendarWidget::OnViewUpdate() {
+    TWUserDataManager& users = PlayerService();
+    if (!users.GetSubscriptionActive()) {
+        if (!closing) CloseHost();
+        return;
+    }
+    const std::int64_t now = users.GetCurrentServerTime();
+    if (--secondTick <= 0) {
+        // Recomputed every second, so that a countdown of more than a day moves on too.
+        remainingSeconds = subscriptionEndTime - now;
+        if (timerLabel) timerLabel->SetText(TimeText(remainingSeconds));
+        secondTick = 60;
+    }
+    if (coinFlyDelay >= 1) {
+        --coinFlyDelay;
+    } else if (!coinFlyShown) {
+        coinFlyShown = true;
+        ShowCoinsFly();
+    }
+    if (!users.GetSubscriptionSaleClaimedForCurrentDay() && !dayRequestInFlight) {
+        if (users.CheckAndTriggerInteruptedPopup() || users.getDismissCalendarPopup()) {
+            CloseHost();
+            users.setDismissCalendarPopup(false);
+        } else if (dayRequestCountdown < 0) {
+            dayRequestCountdown = kDayRequestInterval;
+            SendDayRequest();
+        } else {
+            --dayRequestCountdown;
+        }
+    }
+    if (retryCountdown >= 1 && --retryCountdown == 0) {
+        if (users.CheckAndTriggerInteruptedPopup()) {
+            CloseHost();
+        } else {
+            SendDayRequest();
+        }
+    }
+    if (subscriptionEndTime < now) {
+        if (expiryRefetchCountdown < 0) {
+            expiryRefetchCountdown = kExpiryRefetchInterval;
+            users.GetCalendarData(this, "");
+        } else {
+            --expiryRefetchCountdown;
+        }
+    } else {
+        expiryRefetchCountdown = 0;
+    }
+}
+
+void SubscriptionSaleCalendarWidget::ShowCoinsFly() {
+    TWUserDataManager& users = PlayerService();
+    TWCasinoHUD* hud = whitelabel::Casino().getHUD();
+    if (users.GetSubscriptionSaleEligibleForReward() && coinFlyDelay <= 0) {
+        if (hud) {
+            hud->setIsHudVisible(true);
+            const int x = GetWorldCoordinateX(static_cast<int>(coinFlyOrigin.x));
+            const int y = GetWorldCoordinateY(static_cast<int>(coinFlyOrigin.y));
+            hud->CollectCoinsFrom({static_cast<float>(x), static_cast<float>(y)});
+        }
+        TWUserData* record = TWGame::GetCustomeUserData<TWUserData>();
+        if (record && record->UpdateCustomSubscription()) users.SetSubscriptionSaleEligibleForReward(false);
+    }
+    SetHostTouch(true);
+}
+
+void SubscriptionSaleCalendarWidget::UpdateUIAfterFetchingData(const std::string& tag, bool success,
+                                                               EngineDictionary* reply) {
+    if (tag == kDayTag) dayRequestInFlight = false;
+    TWUserDataManager& users = PlayerService();
+    if (success) {
+        subscriptionEndTime = users.GetSubscriptionSaleTimer();
+        if (users.GetCurrentServerTime() < subscriptionEndTime) dayRequestCountdown = -1;
+        if (users.GetSubscriptionSaleEligibleForReward()) {
+            SetHostTouch(false);
+            coinFlyDelay = kCoinFlyDelay;
+            coinFlyShown = false;
+        }
+        ReloadView();
+    } else {
+        retryCountdown = kRetryDelay;
+    }
+    if (reply) reply->Set("CalendarReloaded", velisto::VLSString::createWithBool(true));
+}
+
+void SubscriptionSaleCalendarWidget::OnTOSButtonClicked() {
+    engine::Log("On Terms and services Button tapped");
+    const std::string url = tree::Text(whitelabel::GameData().getGameConfig(), "ToSURL");
+    if (!url.empty()) velisto::TWGenericUtils::OpenURL(url + "#subscription");
+}
+
+void SubscriptionSaleCalendarWidget::OnInfoButton() {
+    engine::Log("On Info Button tapped");
+    TWGame::GetInstance()->LoadPopup("SubscriptionSaleInfoPopup", true, false);
+}
+
+void SubscriptionSaleCalendarWidget::Report(const std::string& action) const {
+    TWCasinoManager& casino = whitelabel::Casino();
+    TarnwickAnalyticsManager::GetInstance()->TrackGUI(
+        "subscription_info", action, "open_from_" + whitelabel::GameDelegate().getActiveScreenName(),
+        std::to_string(casino.GetPrimaryCurrency()), std::to_string(casino.GetXP()), "", TrackingTarget::InHouse,
+        PlayerService().GetSubscriptionSalePackName(), "");
 }
 
 } // namespace tarnwick

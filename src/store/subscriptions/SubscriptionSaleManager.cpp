@@ -3,6 +3,8 @@
 #include "casino/CasinoAccess.h"
 #include "core/TWGame.h"
 #include "data/config/SubscriptionSalePackVO.h"
+#include "data/config/TWCoinPackageVO.h"
+#include "data/player/SunnyUserData.h"
 #include "engine/base/Log.h"
 #include "foundation/ErrorReport.h"
 #include "foundation/Settings.h"
@@ -14,6 +16,7 @@
 #include "foundation/VLSString.h"
 #include "net/rpc/JSONRPCClient.h"
 #include "services/device/TWGenericUtils.h"
+#include "store/purchases/TWInAppManager.h"
 #include "store/subscriptions/SubscriptionSaleCollect.h"
 #include "ui/popups/TWPopupManager.h"
 
@@ -173,7 +176,8 @@ void SubscriptionSaleManager::ShowSubscriptionCollectPopup(bool claimableOnly) {
 
 void SubscriptionSaleManager::CollectSubscriptionSale(const SubscriptionSaleVO& record) {
     TWGenericUtils::GetInstance()->ShowLoader();
-    const Callback onSuccess(this, [this](EngineObject* reply) { CollectSuccess(reply); });
+    const Callback onSuccess(
+        this, [this, packName = record.packName](EngineObject* reply) { CollectSuccess(reply, packName); });
     const Callback onFailure(this, [] {
         TWGenericUtils::GetInstance()->HideLoader();
         velisto::Post(kCollectFailed);
@@ -183,16 +187,30 @@ void SubscriptionSaleManager::CollectSubscriptionSale(const SubscriptionSaleVO& 
         {userID, record.packName, std::to_string(record.nextDay), platform, version});
 }
 
-void SubscriptionSaleManager::CollectSuccess(EngineObject* reply) {
+void SubscriptionSaleManager::CollectSuccess(EngineObject* reply, const std::string& packName) {
     const std::string status = tree::Text(reply, "status", "invalidPack");
     if (status == "invalidPack") {
         ReportSubscriptionError("CollectSubscriptionSaleSuccess:invalidPack");
     } else {
         SetActiveSubscriptionPacksFromData(tree::Child(reply, "subscriptionArray"));
         if (status == "claimed") ReportSubscriptionError("CollectSubscriptionSaleSuccess:claimed");
+        // The coins are credited here, once per reply, so that a popup closed before the reply misses nothing.
+        if (status == "success") CreditCollectedDay(reply, packName);
     }
     velisto::Post(kCollectSuccess, reply);
     TWGenericUtils::GetInstance()->HideLoader();
+}
+
+void SubscriptionSaleManager::CreditCollectedDay(const EngineObject* reply, const std::string& packName) {
+    const std::int64_t coins = tree::Int64(reply, "coinsRewarded");
+    const std::string source = "purchase_bonus_day" + std::to_string(tree::Int(reply, "rewardedDay"));
+    std::string details = "notAvailable";
+    if (!packName.empty()) {
+        if (const TWCoinPackageVO* pack = TWInAppManager::GetInstance()->GetInAppVOWithOutPackName(packName))
+            details = pack->analyticsName;
+    }
+    whitelabel::Casino().TriggerMachineEventCoinSource(SourceType::Paid, source, coins, details, "");
+    if (auto* record = TWGame::GetCustomeUserData<sunnyCove::SunnyUserData>()) record->AddCoinAfterPurchase(coins);
 }
 
 std::string SubscriptionSaleManager::PackFolder(const std::string& packName) {

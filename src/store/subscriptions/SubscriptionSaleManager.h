@@ -65,7 +65,9 @@ public:
 
 private:
     void ActiveSubscriptionSuccess(EngineObject* reply);
-    void CollectSuccess(EngineObject* reply);
+    void CollectSuccess(EngineObject* reply, const std::string& packName);
+    /// Credits a collected day's coins and reports where they came from.
+    void CreditCollectedDay(const EngineObject* reply, const std::string& packName);
     void HandleDownloadFailure(const std::string& path);
     void SaveVersionData() const;
 

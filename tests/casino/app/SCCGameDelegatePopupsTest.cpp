@@ -39,10 +39,6 @@ TEST_F(SCCGameDelegatePopupsTest, AFramedPopupOpensOnlyWhenTheWidgetThatFillsItC
     };
     const Row kRows[] = {
         {"GiftCenter", "TWGiftTabWidget"},
-        {"SwitchAccountsPopup", "SwitchAccountsWidget"},
-        {"LogoutConfirmationPopup", "LogoutConfirmationWidget"},
-        {"SubscriptionSaleCalendarPopup", "SubscriptionSaleCalendarWidget"},
-        {"DeleteMyAccountPopup", "DeleteMyAccountWidget"},
     };
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.popup);
@@ -53,6 +49,9 @@ TEST_F(SCCGameDelegatePopupsTest, AFramedPopupOpensOnlyWhenTheWidgetThatFillsItC
     // Those whose widgets the app always has open without asking.
     EXPECT_TRUE(OpensFramedPopup("IDFAPopup"));
     EXPECT_TRUE(OpensFramedPopup("ReconnectInfoPopup"));
+    for (const char* built :
+         {"SwitchAccountsPopup", "LogoutConfirmationPopup", "DeleteMyAccountPopup", "SubscriptionSaleCalendarPopup"})
+        EXPECT_TRUE(OpensFramedPopup(built)) << built;
 }
 
 } // namespace

@@ -261,6 +261,29 @@ TEST_F(AssetDownloadTest, ANewerFileListedDuringAnInstallLeavesTheOlderFileAlone
     EXPECT_EQ(test::ReadFile(Documents() / "Assets/e7/b.txt").size(), std::size_t{1} << 20);
 }
 
+TEST_F(AssetDownloadTest, AManagerMadeAfterAPurgeTakesNothingThatTheOneBeforeWasInstalling) {
+    // Large enough that checking and unpacking it take far longer than the frames below.
+    const std::string pack = Serve("/e7.zip", Zip({"a.txt", "b.txt"}, std::string(std::size_t{1} << 20, 'p')));
+    List("e7", "/e7.zip", pack);
+    const int& downloaded = Count(TWAssetDownloadEvents::SingleAssetDownloadCompleted);
+    const int& checked = Count("TWAssetDownloadManager::InstallChecked");
+    StartAndFetch("e7");
+    ASSERT_TRUE(RunUntil([&] { return downloaded == 1; }));
+    ASSERT_EQ(checked, 0) << "still being installed";
+
+    // As an account deletion does: the next manager knows the same asset before the worker is done.
+    TWAssetDownloadManager::Purge();
+    Manager().CheckAndAddAssetToQueue(ListReply("e7", "/e7.zip", pack));
+    ASSERT_TRUE(RunUntil([&] { return checked == 1; }));
+    Frames(2);
+    EXPECT_NE(StatusOf("e7"), AssetStatus::kInstalled);
+    EXPECT_FALSE(Exists("Assets/e7"));
+
+    Manager().StartAutoDownload();
+    ASSERT_TRUE(Installed("e7")) << "its own download installs";
+    EXPECT_EQ(test::ReadFile(Documents() / "Assets/e7/b.txt").size(), std::size_t{1} << 20);
+}
+
 TEST_F(AssetDownloadTest, ANewerFileListedDuringTheOlderDownloadIsFetchedAloneAfterIt) {
     struct Row {
         std::string id, older, newer;

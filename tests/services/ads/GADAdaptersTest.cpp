@@ -1,14 +1,13 @@
+#include "engine/base/Clock.h"
+#include "foundation/TreeReaders.h"
+#include "host/java/AdNetwork.h"
+#include "host/script/Player.h"
 #include "services/ads/GADAdEvents.h"
 #include "services/ads/GADAdNetwork.h"
 #include "services/ads/GADInterstitialAdsAdapter.h"
 #include "services/ads/GADInterstitialHouseAdsAdapter.h"
 #include "services/ads/GADRewardVideoAdapter.h"
 #include "services/ads/GADStaticInterstitialAdsAdapter.h"
-
-#include "engine/base/Clock.h"
-#include "foundation/TreeReaders.h"
-#include "host/java/AdNetwork.h"
-#include "host/script/Player.h"
 #include "tests/support/NotificationCounter.h"
 #include "tests/support/PopupTest.h"
 #include "tests/support/QueuedEvents.h"
@@ -49,8 +48,8 @@ TEST_F(Adapters, OnlyTheHouseAdapterAsksForNoAdWhenNoneIsReady) {
     EXPECT_FALSE(GADRewardVideoAdapter::GetInstance()->IsVideoReadyToPlay());
     EXPECT_FALSE(GADRewardVideoAdapter::GetInstance()->IsSurveyReadyToPlay());
     EXPECT_FALSE(GADInterstitialHouseAdsAdapter::GetInstance()->IsAdsReadyToPlay());
-    for (const char* request : {"RequestInterstitialAds", "RequestStaticInterstitialAds", "RequestRewardedVideo",
-                                "RequestRewardedSurvey"})
+    for (const char* request :
+         {"RequestInterstitialAds", "RequestStaticInterstitialAds", "RequestRewardedVideo", "RequestRewardedSurvey"})
         EXPECT_EQ(Java().CallsTo(request).size(), 1u) << request;
     EXPECT_THAT(Java().CallsTo("RequestInterstitialHouseAds"), IsEmpty());
     // What was asked for has loaded by the next frame.
@@ -79,10 +78,9 @@ TEST_F(Adapters, AWatchedVideoIsReportedAndCarriesItsReward) {
     EXPECT_EQ(tree::Text(reward.Get(), "rewardType"), "coin");
     EXPECT_EQ(tree::Text(reward.Get(), "rewardPoints"), "500.000000");
     EXPECT_EQ(closed.count, 1);
-    EXPECT_THAT(test::QueuedEvents(),
-                ElementsAre("video_bonus/ad/rewarded/started/hourly_bonus/admob/0/0/",
-                            "video_bonus/ad/rewarded/completed/hourly_bonus/admob/0/0/",
-                            "video_bonus/ad/rewarded/closed/hourly_bonus/admob/0/0/"));
+    EXPECT_THAT(test::QueuedEvents(), ElementsAre("video_bonus/ad/rewarded/started/hourly_bonus/admob/0/0/",
+                                                  "video_bonus/ad/rewarded/completed/hourly_bonus/admob/0/0/",
+                                                  "video_bonus/ad/rewarded/closed/hourly_bonus/admob/0/0/"));
 }
 
 TEST_F(Adapters, AVideoClosedEarlyCarriesNoRewardAndASurveyIsReportedAsOne) {

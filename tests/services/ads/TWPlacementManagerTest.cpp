@@ -140,6 +140,39 @@ TEST_F(Placements, RateUsShowsOnceADayAndTwiceInAll) {
     EXPECT_EQ(Store().getString("Last_RateUsPopup"), "RateUsPopup_3");
 }
 
+TEST_F(Placements, AGameLoadedAgainWithoutAPurgeActsOnceAMoment) {
+    constexpr const char* kChain = R"([
+        {"triggerType": "Activate", "enabled": true, "actionType": "AddToAL", "actionName": "OOCPopup",
+         "condition": [{"FLAG": "true"}]},
+        {"triggerType": "Trigger", "enabled": true, "actionType": "CheckAL", "actionName": "OOCPopup",
+         "condition": [{"TA": "OOCMoment"}]},
+        {"triggerType": "Trigger", "enabled": true, "actionType": "AddToPopup", "actionName": "OOCPopup",
+         "condition": [{"CA": "OOCPopup"}]}
+    ])";
+    Start(kChain);
+    Engine().Initialize();
+    Engine().ActivateAllPlacementsFor("LoadingComplete");
+    Notify("OOCMoment", 500);
+    EXPECT_THAT(recorder->popups, ElementsAre("OOCPopup"));
+}
+
+TEST_F(Placements, ADeactivatedActionActsNoMoreUntilItIsActivatedAgain) {
+    Start(R"([
+        {"triggerType": "Activate", "enabled": true, "actionType": "AddToAL", "actionName": "Offer",
+         "condition": [{"TA": "LoadingComplete"}]},
+        {"triggerType": "Trigger", "enabled": true, "actionType": "CheckAL", "actionName": "Offer",
+         "condition": [{"TA": "BigWin"}]},
+        {"triggerType": "Trigger", "enabled": true, "actionType": "AddToPopup", "actionName": "Offer",
+         "condition": [{"CA": "Offer"}]}
+    ])");
+    Engine().DeactivateAllPlacementsFor("LoadingComplete");
+    Notify("BigWin");
+    EXPECT_THAT(recorder->popups, IsEmpty());
+    Engine().ActivateAllPlacementsFor("LoadingComplete");
+    Notify("BigWin");
+    EXPECT_THAT(recorder->popups, ElementsAre("Offer"));
+}
+
 TEST_F(Placements, APlacementActsOnlyWhenItsActionIsOnTheActiveList) {
     Start(R"([
         {"triggerType": "Trigger", "enabled": true, "actionType": "CheckAL", "actionName": "OOCPopup",

@@ -5,6 +5,7 @@
 #include "foundation/VLSJSONParser.h"
 #include "tests/support/GameCoreTest.h"
 #include "tests/support/NotificationCounter.h"
+#include "tests/support/PopupTest.h"
 
 namespace tarnwick {
 namespace {
@@ -31,7 +32,6 @@ TEST_F(AdsFacade, AClosedRewardPopupTellsTheLobbyAndTheGame) {
 TEST_F(AdsFacade, NetworkRequestsDoNothingAndReportNoNetwork) {
     NotificationCounter received(VLSRewardVideoAdsEvents::RewardBasedVideoAdReceived());
     NotificationCounter opened(VLSRewardVideoAdsEvents::RewardBasedVideoAdOpened());
-    Ads().ShowRewardedVideoAds("any");
     Ads().ShowInterstitialAds("any");
     Ads().ShowRewardedSurvey("any");
     Frames(2);
@@ -52,6 +52,40 @@ TEST_F(AdsFacade, TheHouseVideoAsksForItsPopup) {
     Ads().ShowInterstitialHouseAds("hourly");
     Frames(2);
     EXPECT_THAT(Delegate().popupsMade, testing::Contains("YoutubePlayerPopup"));
+}
+
+/// The network's rewarded videos, over the host's ad network.
+class NetworkVideos : public test::PopupTest {
+protected:
+    static VLSAdsManager& Ads() { return *VLSAdsManager::GetInstance(); }
+    void Watch(const std::string& outcome) {
+        Play("ads " + outcome);
+        Ads().ShowRewardedVideoAds("hourly_bonus");
+        Frames(60 * 6);
+    }
+};
+
+TEST_F(NetworkVideos, AVideoWatchedToItsEndOffersItsRewardOnce) {
+    Ads();
+    Frames(2); // the first video loads
+    Watch("watch");
+    EXPECT_EQ(Java().CallsTo("showRewardedVideo").size(), 1u);
+    EXPECT_EQ(LabelText("SingleRewardType0"), "500");
+    Shot("network_video_reward");
+    // Collected, it is gone; the network loads the next video.
+    Tap("Collect");
+    Frames(40);
+    EXPECT_FALSE(PopupStaysOpen());
+    EXPECT_EQ(Java().CallsTo("RequestRewardedVideo").size(), 2u);
+}
+
+TEST_F(NetworkVideos, AVideoClosedEarlyOffersNothingAndOneThatCannotPlaySaysSo) {
+    Ads();
+    Frames(2);
+    Watch("close");
+    EXPECT_FALSE(PopupStaysOpen());
+    Watch("fail");
+    EXPECT_EQ(LabelText("Title"), "NO VIDEOS");
 }
 
 TEST(AdConfiguration, EachStoreHasItsIdsAndMissingOnesAreEmpty) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace server {
+
+struct World;
+
+/// Who wins the draws that have not been made yet: the player of that key, "house" for one of the house's own
+/// entrants, or "" for the seeded draw among everyone who entered.
+void SetSweepstakesWinner(World& world, const std::string& winner);
+
+} // namespace server

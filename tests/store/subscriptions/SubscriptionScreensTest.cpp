@@ -1,0 +1,233 @@
+#include "data/config/SubscriptionSaleCalendarTileModel.h"
+#include "data/player/SunnyUserData.h"
+#include "display/text/BitmapFontLabel.h"
+#include "server/DevServer.h"
+#include "server/Json.h"
+#include "server/Registry.h"
+#include "store/sales/TWSalesManager.h"
+#include "store/subscriptions/SubscriptionSaleCollect.h"
+#include "store/subscriptions/SubscriptionSaleManager.h"
+#include "store/subscriptions/SubscriptionSaleVO.h"
+#include "tests/support/AppGameTest.h"
+#include "tests/support/ReportedErrors.h"
+#include "ui/popups/TWPopupManager.h"
+
+using namespace tarnwick;
+
+namespace {
+
+constexpr std::int64_t kDaily = 1000000;
+constexpr char kCollect[] = "User.collectSubscriptionSale";
+
+TEST(SubscriptionCalendar, AmountsAreShortenedWithoutDecimalsOrRounding) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "0"},         {999, "999"},       {1000, "1K"}, {1999, "1K"},   {999999, "999K"},   {1000000, "1M"},
+        {500000, "500K"}, {2500000000, "2B"}, {-5, "-5"},   {-1000, "-1K"}, {123456789, "123M"}};
+    for (const auto& [amount, text] : cases) {
+        EXPECT_EQ(SubscriptionSaleCalendarTileModel::GetFormattedReward(amount), text) << amount;
+    }
+}
+
+/// The app, loaded as a new player, with subscriptions on sale.
+class SubscriptionTest : public test::AppGameTest {
+protected:
+    explicit SubscriptionTest(host::FrameSize size = {}) : AppGameTest(size) {}
+
+    void SetUp() override {
+        EditServerFile("initConfig", [](Json::Value& reply) { reply["isSubscriptionEnabled"] = true; });
+        AppGameTest::SetUp();
+        ASSERT_TRUE(RunUntilScreen("main_lobby"));
+        Play("dismiss\nwait saved");
+    }
+
+    static TWSalesManager& Sales() { return *TWSalesManager::GetInstance(); }
+    static std::int64_t Coins() { return whitelabel::Casino().GetPrimaryCurrency(); }
+    std::int64_t ServerCoins() { return Server().GetCoins(whitelabel::PlayerKey()); }
+
+    /// Buys the week of the daily millionaire through its sale, as a player would.
+    void Subscribe() {
+        ASSERT_TRUE(RunUntil([] { return Sales().GetTaggedSaleActiveStatus("subscription"); }));
+        Sales().ShowSaleWithTag("subscription", "main_lobby", 2, false);
+        Play("wait popup TWSalePopup\nstore succeed\nwait ready buy_packIndex0");
+        Shot("subscription-" + size + "-sale");
+        Play("tap buy_packIndex0\nwait popup SubscriptionSaleSuccessPopup");
+    }
+
+    std::string size = "1136x640";
+};
+
+class SubscriptionScreensTest : public SubscriptionTest, public testing::WithParamInterface<host::FrameSize> {
+protected:
+    SubscriptionScreensTest() : SubscriptionTest(GetParam()) {
+        size = std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
+    }
+};
+
+TEST_P(SubscriptionScreensTest, ASubscriptionBoughtInItsSaleLeadsToTheCalendarWhichPaysEachDayOnce) {
+    const std::int64_t before = Coins();
+    Subscribe();
+    EXPECT_EQ(Server().CountRequests("InappPurchaseV2.validateSale"), 1);
+    EXPECT_EQ(Coins(), before) << "the purchase itself pays nothing";
+    Play("wait ready CollectButton");
+    Shot("subscription-" + size + "-success");
+    Play("tap CollectButton\nwait popup SubscriptionSaleCalendarPopup");
+    EXPECT_EQ(whitelabel::PlayerService().GetSubscriptionSaleCurrentDay(), 1);
+    EXPECT_TRUE(whitelabel::PlayerService().GetSubscriptionSaleClaimedForCurrentDay());
+    Play("wait frames 40");
+    Shot("subscription-" + size + "-calendar-due");
+    // The coins fly from today's tile once the calendar has been up for a moment, and are credited once.
+    Play("wait frames 80\nwait saved");
+    EXPECT_EQ(Coins(), before + kDaily);
+    EXPECT_EQ(ServerCoins(), before + kDaily);
+    EXPECT_FALSE(whitelabel::PlayerService().GetSubscriptionSaleEligibleForReward());
+    Play("wait frames 200\nwait saved");
+    EXPECT_EQ(Coins(), before + kDaily);
+    Shot("subscription-" + size + "-calendar");
+
+    Play("wait ready InfoButton\ntap InfoButton\nwait popup SubscriptionSaleInfoPopup\nwait ready GotItButton");
+    Shot("subscription-" + size + "-info");
+    Play("tap GotItButton\nwait popup SubscriptionSaleCalendarPopup\nwait frames 30\nback\nwait popup none");
+    // The lobby's button now counts down to the next day.
+    Play("wait frames 70\nexpect buttons SaleTimerButton");
+    Shot("subscription-" + size + "-lobby-button");
+
+    // The popup of a failed payment offers the sale again.
+    Play("open popup SubscriptionSaleFailurePopup\nwait ready PurchaseButton");
+    Shot("subscription-" + size + "-failed");
+    Play("tap PurchaseButton\nwait popup TWSalePopup\nback\nwait popup none");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SubscriptionScreensTest,
+                         testing::Values(host::FrameSize{1136, 640}, host::FrameSize{1624, 750},
+                                         host::FrameSize{1024, 768}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+TEST_F(SubscriptionTest, ALostClaimIsAskedAgainAndTheDayIsPaidOnceOnBothSides) {
+    const std::int64_t before = Coins();
+    Subscribe();
+    Play("wait ready CollectButton");
+    Server().AddFault(server::Fault::Lose, "Subscription.getCollectedDates");
+    Play("tap CollectButton\nwait frames 60\nexpect popup SubscriptionSaleSuccessPopup");
+    EXPECT_EQ(ServerCoins(), before + kDaily) << "the server booked the day before the reply was lost";
+    // The second tap is answered as the first claim was, and the calendar pays the day on this side too.
+    Play("wait ready CollectButton\ntap CollectButton\nwait popup SubscriptionSaleCalendarPopup\nwait frames 120");
+    Play("wait saved");
+    EXPECT_EQ(Coins(), before + kDaily);
+    EXPECT_EQ(ServerCoins(), before + kDaily);
+}
+
+/// The daily collect popup of a subscription of seven days whose third day is due.
+class SubscriptionCollectTest : public SubscriptionTest {
+protected:
+    void SetUp() override {
+        SubscriptionTest::SetUp();
+        Server().Answer("User.getActiveSubscriptionSale", [](const server::RpcCall& call) {
+            return server::MakeObject({{"status", true}, {"subscriptionArray", Day(call.world.Now(), 3)}});
+        });
+        Server().Answer(kCollect, [this](const server::RpcCall& call) {
+            ++paid;
+            return server::MakeObject({{"status", "success"},
+                                       {"coinsRewarded", kDaily},
+                                       {"rewardedDay", 3},
+                                       {"subscriptionArray", Day(call.world.Now(), 4)}});
+        });
+        Manager().InitManager();
+        ASSERT_TRUE(RunUntil([] { return Manager().getSaleVOFromPackName("gold") != nullptr; }));
+    }
+
+    static SubscriptionSaleManager& Manager() { return *SubscriptionSaleManager::GetInstance(); }
+
+    static Json::Value Day(std::int64_t now, int nextDay) {
+        Json::Value collected(Json::arrayValue);
+        collected.append(1);
+        if (nextDay > 3) collected.append(3);
+        return server::MakeObject({{"packName", "gold"},
+                                   {"subscriptionPeriod", 7},
+                                   {"nextDay", nextDay},
+                                   {"endTime", Json::Int64(now + 5 * 86400)},
+                                   {"nextAvailableTime", Json::Int64(nextDay > 3 ? now + 86400 : now - 10)},
+                                   {"status", "active"},
+                                   {"nextCoins", kDaily},
+                                   {"collectedDays", collected}});
+    }
+
+    Ref<SubscriptionSaleCollect> Open() {
+        auto popup = MakeRef<SubscriptionSaleCollect>(Manager().getSaleVOFromPackName("gold"));
+        TWPopupManager::GetInstance()->AddPopup(popup.Get(), false);
+        Play("wait popup SubscriptionSalePopup");
+        return popup;
+    }
+
+    static bool Shown(const Weak<velisto::VLSBasicObject>& object) { return object && object->IsVisible(); }
+
+    int paid = 0;
+};
+
+TEST_F(SubscriptionCollectTest, ADueDayIsCollectedByItselfAndCreditedOnce) {
+    test::ReportedErrors errors;
+    const std::int64_t before = Coins();
+    const std::int64_t paidBefore = Record().paidCoins;
+    const Ref<SubscriptionSaleCollect> popup = Open();
+    ASSERT_TRUE(RunUntil([&] { return paid == 1 && Coins() == before + kDaily; }));
+    Play("wait frames 30");
+    Shot("subscription-collect");
+    EXPECT_EQ(Record().paidCoins, paidBefore + kDaily);
+    auto* day = popup->GetLayoutObjectByName<velisto::BitmapFontLabel>("DayTxt");
+    ASSERT_NE(day, nullptr);
+    EXPECT_EQ(day->GetText(), "DAY 3");
+    // Seven cells: the third, today's, is the gap; the first is ticked and the second, missed, crossed out.
+    ASSERT_EQ(popup->getDayCells().size(), 7U);
+    EXPECT_FALSE(Shown(popup->getDayCells()[2]));
+    EXPECT_TRUE(Shown(popup->getDayCells()[0]) && Shown(popup->getDayCells()[3]));
+    EXPECT_TRUE(Shown(popup->getTickMarks()[0]));
+    EXPECT_FALSE(Shown(popup->getTickMarks()[1]));
+    EXPECT_TRUE(Shown(popup->getUntickMarks()[1]));
+    EXPECT_FALSE(Shown(popup->getUntickMarks()[3]));
+    // The packaged art stood in for the pack's, which is said once.
+    const auto reports = errors.Take();
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0].message, "SubscriptionSaleCollect::BUNDLED Texture");
+
+    // Acknowledged: the popup moves on to the next day and counts down to it.
+    Play("tap CollectBtn\nwait frames 70");
+    EXPECT_EQ(popup->getAvailableState(), SubscriptionSaleCollect::AvailableState::WAITING);
+    EXPECT_EQ(day->GetText(), "DAY 4");
+    Play("back\nwait popup none\nwait saved");
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(Coins(), before + kDaily);
+}
+
+TEST_F(SubscriptionCollectTest, APopupClosedBeforeTheReplyStillCreditsTheDay) {
+    const std::int64_t before = Coins();
+    Server().AddFault(server::Fault::Hold, kCollect);
+    const Ref<SubscriptionSaleCollect> popup = Open();
+    ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
+    // The loader keeps the player's touches away meanwhile, but the popup may still be closed under it.
+    popup->HandleBackButton();
+    Play("wait popup none");
+    Server().ReleaseHeldReplies();
+    ASSERT_TRUE(RunUntil([&] { return Coins() == before + kDaily; }));
+    Play("wait frames 60");
+    EXPECT_EQ(Coins(), before + kDaily);
+    EXPECT_EQ(paid, 1);
+}
+
+TEST_F(SubscriptionCollectTest, WithTheServerDownTheCollectIsSentFourTimesAndReportedOnce) {
+    test::ReportedErrors errors;
+    const std::int64_t before = Coins();
+    Server().AddFault(server::Fault::Fail, kCollect, server::DevServer::kAlways);
+    Open();
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kCollect) >= 4; }));
+    Play("wait frames 120");
+    EXPECT_EQ(Server().CountRequests(kCollect), 4);
+    std::vector<std::string> messages;
+    for (const auto& report : errors.Take()) messages.push_back(report.message);
+    EXPECT_EQ(
+        std::count(messages.begin(), messages.end(), "SubscriptionSaleCollect::OnCollectFailed->Day:3 Exceeded Retry"),
+        1);
+    EXPECT_EQ(Coins(), before);
+}
+
+} // namespace
