@@ -1,7 +1,12 @@
+#include "host/java/FacebookManager.h"
+
 #include "host/Host.h"
 #include "host/java/JavaClasses.h"
 #include "host/java/SignInDialogs.h"
 #include "jni/TWFacebookManagerJni.h"
+#include "server/DevServer.h"
+#include "server/Json.h"
+#include "server/SocialNetwork.h"
 
 #include <memory>
 
@@ -16,13 +21,93 @@ struct SocialAccount {
 };
 
 constexpr const char* kClass = "com/velisto/vlsjavalib/TWFacebookManager";
-constexpr const char* kUserId = "100001";
-constexpr const char* kFirstName = "Sunny";
-constexpr const char* kLastName = "Tester";
 
 } // namespace
 
+SocialSdk::SocialSdk(Host& host) : host(host) {}
+
+SocialSdk::Account SocialSdk::Current() const {
+    const std::lock_guard lock(mutex);
+    return account;
+}
+
+std::string SocialSdk::FullName() const {
+    const Account current = Current();
+    return current.firstName + " " + current.lastName;
+}
+
+void SocialSdk::SetAccount(const std::string& id, const std::string& firstName, const std::string& lastName) {
+    {
+        const std::lock_guard lock(mutex);
+        account = {id, firstName, lastName};
+    }
+    host.GetServer().WithWorld([&](server::World& world) { server::social::SetAccount(world, id, FullName()); });
+}
+
+std::string SocialSdk::GetId() const { return Current().id; }
+
+std::string SocialSdk::GetFirstName() const { return Current().firstName; }
+
+std::string SocialSdk::GetLastName() const { return Current().lastName; }
+
+void SocialSdk::Befriend(const std::string& id, const std::string& name) {
+    host.GetServer().WithWorld([&](server::World& world) {
+        server::social::Befriend(world, {GetId(), FullName()}, {id, name});
+    });
+}
+
+std::vector<std::string> SocialSdk::FriendIds() const {
+    std::vector<std::string> ids;
+    host.GetServer().WithWorld([&](server::World& world) {
+        for (const auto& known : server::social::FriendsOf(world, GetId())) ids.push_back(known.id);
+    });
+    return ids;
+}
+
+std::vector<std::string> SocialSdk::FriendNames() const {
+    std::vector<std::string> names;
+    host.GetServer().WithWorld([&](server::World& world) {
+        for (const auto& known : server::social::FriendsOf(world, GetId())) names.push_back(known.name);
+    });
+    return names;
+}
+
+void SocialSdk::SendAppRequests(const std::vector<std::string>& to, const std::string& message,
+                                const std::string& data) {
+    host.GetServer().WithWorld(
+        [&](server::World& world) { server::social::SendAppRequests(world, GetId(), to, message, data); });
+}
+
+void SocialSdk::LoadAppRequests() {
+    Json::Value requests;
+    host.GetServer().WithWorld(
+        [&](server::World& world) { requests = server::social::AppRequestsFor(world, GetId()); });
+    const std::lock_guard lock(mutex);
+    loadedRequests = requests;
+}
+
+int SocialSdk::CountAppRequests() const {
+    const std::lock_guard lock(mutex);
+    return static_cast<int>(loadedRequests.size());
+}
+
+std::string SocialSdk::AppRequestField(int index, const std::string& field) const {
+    const std::lock_guard lock(mutex);
+    if (index < 0 || index >= static_cast<int>(loadedRequests.size())) return {};
+    const Json::Value& request = loadedRequests[index];
+    if (field == "from") return server::WriteJson(request["from"]);
+    return request[field].isString() ? request[field].asString() : std::string();
+}
+
+bool SocialSdk::DeleteAppRequest(const std::string& requestId) {
+    bool deleted = false;
+    host.GetServer().WithWorld(
+        [&](server::World& world) { deleted = server::social::DeleteAppRequest(world, requestId, GetId()); });
+    return deleted;
+}
+
 void DefineFacebookManager(Host& host) {
+    SocialSdk& sdk = host.Add<SocialSdk>(host);
     const auto account = std::make_shared<SocialAccount>();
     const auto isLoggedIn = [account] {
         const std::lock_guard lock(account->mutex);
@@ -33,19 +118,20 @@ void DefineFacebookManager(Host& host) {
         const auto answer = host.GetJava().CallStatic({kClass, "IsLoggedIn", "()Z"}, {});
         return answer && std::get_if<bool>(&*answer) && std::get<bool>(*answer);
     };
-    const auto whenLoggedIn = [sessionOpen](std::string text) {
-        return [sessionOpen, text] { return sessionOpen() ? text : std::string(); };
+    const auto whenLoggedIn = [sessionOpen](std::function<std::string()> text) {
+        return [sessionOpen, text] { return sessionOpen() ? text() : std::string(); };
     };
+    const auto fixed = [](std::string text) { return [text] { return text; }; };
     const auto setLoggedIn = [account](bool loggedIn) {
         const std::lock_guard lock(account->mutex);
         account->loggedIn = loggedIn;
         if (!loggedIn) account->friendsGranted = false;
     };
     // An open session is renewed; without one the player is asked, as by the network's own login screen.
-    const auto login = [&host, sessionOpen, setLoggedIn] {
+    const auto login = [&host, &sdk, sessionOpen, setLoggedIn] {
         if (sessionOpen()) return host.Post(&tarnwick::nativeLogInSuccessCallBack);
         host.Find<SignInDialogs>()->Ask(
-            "Facebook", std::string(kFirstName) + " " + kLastName,
+            "Facebook", sdk.GetFirstName() + " " + sdk.GetLastName(),
             [&host, setLoggedIn] {
                 setLoggedIn(true);
                 host.Post(&tarnwick::nativeLogInSuccessCallBack);
@@ -73,10 +159,27 @@ void DefineFacebookManager(Host& host) {
         return account->friendsGranted;
     };
     const auto invite = [&host] { host.Post(&tarnwick::nativeInviteCancelledCallBack); };
-    const auto sendGift = [&host] { host.Post(&tarnwick::nativeSendGiftFailedCallBack); };
-    const auto requestGift = [&host] { host.Post(&tarnwick::nativeRequestGiftFailedCallBack); };
-    const auto loadRequests = [&host] { host.Post(&tarnwick::nativeAppRequestCallBack); };
-    const auto deleteRequest = [&host] { host.Post(&tarnwick::nativeDeleteAppRequestFailedCallBack); };
+    // Arguments: action or data first, then title, message and the receivers last.
+    const auto deliver = [&host, &sdk, sessionOpen](bool request, const engine::java::Arguments& arguments,
+                                                    std::size_t data, std::size_t message, std::size_t receivers) {
+        const bool delivered = sessionOpen() && !arguments.Texts(receivers).empty();
+        if (delivered) sdk.SendAppRequests(arguments.Texts(receivers), arguments.Text(message), arguments.Text(data));
+        if (request)
+            host.Post(delivered ? &tarnwick::nativeRequestGiftCallBack : &tarnwick::nativeRequestGiftFailedCallBack);
+        else
+            host.Post(delivered ? &tarnwick::nativeSendGiftCallBack : &tarnwick::nativeSendGiftFailedCallBack);
+    };
+    const auto sendGift = [deliver](const engine::java::Arguments& arguments) { deliver(false, arguments, 0, 2, 4); };
+    const auto requestGift = [deliver](const engine::java::Arguments& arguments) { deliver(true, arguments, 0, 2, 4); };
+    const auto loadRequests = [&host, &sdk, sessionOpen] {
+        if (!sessionOpen()) return host.Post(&tarnwick::nativeAppRequestFailedCallBack);
+        sdk.LoadAppRequests();
+        host.Post(&tarnwick::nativeAppRequestCallBack);
+    };
+    const auto deleteRequest = [&host, &sdk](const engine::java::Arguments& arguments) {
+        host.Post(sdk.DeleteAppRequest(arguments.Text(0)) ? &tarnwick::nativeDeleteAppRequestCallBack
+                                                          : &tarnwick::nativeDeleteAppRequestFailedCallBack);
+    };
     const auto publish = [&host] { host.Post(&tarnwick::nativePublishedFailedCallBack); };
     const auto graphCall = [&host] { host.Post(&tarnwick::nativeCustomGraphAPICallFailedCallBack); };
     const auto appInvite = [&host] { host.Post(&tarnwick::nativeAppInviteFailedCallBack); };
@@ -100,35 +203,42 @@ void DefineFacebookManager(Host& host) {
         {"ForceFBRequestForReadPermission", "([Ljava/lang/String;)V"},
         {"ForceFBRequestForPublishPermission", "([Ljava/lang/String;)V"},
         {"PopulateUserDetails", "()V", populateUser},
-        {"GetUserID", "()Ljava/lang/String;", whenLoggedIn(kUserId)},
-        {"GetSessionUserId", "()Ljava/lang/String;", whenLoggedIn(kUserId)},
-        {"GetFirstName", "()Ljava/lang/String;", whenLoggedIn(kFirstName)},
-        {"GetLastName", "()Ljava/lang/String;", whenLoggedIn(kLastName)},
-        {"GetUserName", "()Ljava/lang/String;", whenLoggedIn(std::string(kFirstName) + " " + kLastName)},
+        {"GetUserID", "()Ljava/lang/String;", whenLoggedIn([&sdk] { return sdk.GetId(); })},
+        {"GetSessionUserId", "()Ljava/lang/String;", whenLoggedIn([&sdk] { return sdk.GetId(); })},
+        {"GetFirstName", "()Ljava/lang/String;", whenLoggedIn([&sdk] { return sdk.GetFirstName(); })},
+        {"GetLastName", "()Ljava/lang/String;", whenLoggedIn([&sdk] { return sdk.GetLastName(); })},
+        {"GetUserName", "()Ljava/lang/String;",
+         whenLoggedIn([&sdk] { return sdk.GetFirstName() + " " + sdk.GetLastName(); })},
         {"GetGender", "()Ljava/lang/String;", ""},
-        {"GetEmail", "()Ljava/lang/String;", whenLoggedIn("sunny.tester@example.com")},
+        {"GetEmail", "()Ljava/lang/String;", whenLoggedIn(fixed("sunny.tester@example.com"))},
         {"PopulateFriendsDetails", "(Z)V", populateFriends},
-        {"GetFriendsData", "()[Ljava/lang/String;", engine::java::StringArray{}},
-        {"GetFriendsName", "()[Ljava/lang/String;", engine::java::StringArray{}},
-        {"GetFriendsCount", "()I", 0},
+        {"GetFriendsData", "()[Ljava/lang/String;",
+         [&sdk, sessionOpen] { return sessionOpen() ? sdk.FriendIds() : engine::java::StringArray{}; }},
+        {"GetFriendsName", "()[Ljava/lang/String;",
+         [&sdk, sessionOpen] { return sessionOpen() ? sdk.FriendNames() : engine::java::StringArray{}; }},
+        {"GetFriendsCount", "()I",
+         [&sdk, sessionOpen] { return static_cast<std::int32_t>(sessionOpen() ? sdk.FriendIds().size() : 0); }},
         {"GetPlayingFriendsList", "()Ljava/lang/String;", "[]"},
         {"GetNonPlayingFriendsCount", "()I", 0},
         {"GetNonPlayingFriendsName", "(I)Ljava/lang/String;", ""},
         {"GetNonPlayingFriendsID", "(I)Ljava/lang/String;", ""},
         {"GetInvitableFriends", "()Ljava/lang/String;", "[]"},
         {"TWSetFriendListLimits", "(IIII)V"},
-        {"GetFBAccessToken", "()Ljava/lang/String;", whenLoggedIn("host-social-token")},
+        {"GetFBAccessToken", "()Ljava/lang/String;", whenLoggedIn(fixed("host-social-token"))},
         {"GetAttributionId", "()Ljava/lang/String;", ""},
         {"SetUserId", "(Ljava/lang/String;)V"},
         {"SendOrRequestGift", kGift,
-         [sendGift, requestGift](const engine::java::Arguments& arguments) {
-             arguments.Text(0) == "request" ? requestGift() : sendGift();
+         [deliver](const engine::java::Arguments& arguments) {
+             deliver(arguments.Text(0) == "request", arguments, 1, 3, 4);
          }},
         {"SendGift", kGift, sendGift},
         {"RequestGift", kGift, requestGift},
         {"GetAppRequests", "()V", loadRequests},
-        {"GetAppRequestArraySize", "()I", 0},
-        {"GetAppRequestsData", "(ILjava/lang/String;)Ljava/lang/String;", ""},
+        {"GetAppRequestArraySize", "()I", [&sdk] { return static_cast<std::int32_t>(sdk.CountAppRequests()); }},
+        {"GetAppRequestsData", "(ILjava/lang/String;)Ljava/lang/String;",
+         [&sdk](const engine::java::Arguments& arguments) {
+             return sdk.AppRequestField(arguments.Int(0), arguments.Text(1));
+         }},
         {"DeleteAppRequest", "(Ljava/lang/String;)V", deleteRequest},
         {"InviteFriends", "(Ljava/lang/String;)V", invite},
         {"InviteFriends", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)V", invite},

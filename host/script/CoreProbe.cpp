@@ -10,6 +10,7 @@
 #include "display/screens/DisplayInspector.h"
 #include "display/screens/VLSLoadingScreen.h"
 #include "display/screens/VLSScreenManager.h"
+#include "display/text/BitmapFontLabel.h"
 #include "engine/app/EngineDirector.h"
 #include "foundation/CRandomMersenne.h"
 #include "foundation/Thread.h"
@@ -152,6 +153,12 @@ std::vector<std::string> DescribeShown() {
     shown.push_back("coins = " + std::to_string(Coins()));
     for (const DisplayContainer* layer : TappableLayers()) AddShown(*layer, shown);
     return shown;
+}
+
+std::optional<std::string> LabelText(const std::string& name) {
+    const std::optional<InspectedObject> object = DisplayInspector::Find(name);
+    const auto* label = object && object->shown ? dynamic_cast<const BitmapFontLabel*>(object->drawable) : nullptr;
+    return label ? std::optional(label->GetText()) : std::nullopt;
 }
 
 bool IsEnabled(const std::string& name) {

@@ -37,6 +37,8 @@ std::vector<std::string> DescribeShown();
 bool AcceptsTouches();
 /// False for a layout object that is a disabled button; true for any other name.
 bool IsEnabled(const std::string& name);
+/// The text of the shown label of that name; nothing when none is shown.
+std::optional<std::string> LabelText(const std::string& name);
 
 std::int64_t Coins();
 /// Gives the player that balance, as a reply of the server would, and shows it. False before the player is known.

@@ -1,7 +1,9 @@
 #include "host/script/Script.h"
 
+#include "engine/base/Clock.h"
 #include "host/Host.h"
 #include "host/java/AdNetwork.h"
+#include "host/java/FacebookManager.h"
 #include "host/java/InAppHelper.h"
 #include "host/java/SignInDialogs.h"
 #include "host/script/ButtonTour.h"
@@ -12,13 +14,16 @@
 #include "host/script/Words.h"
 #include "jni/TWGenericUtilsJni.h"
 #include "server/DevServer.h"
+#include "server/EmailAccounts.h"
 #include "server/PlayerRecord.h"
 #include "server/World.h"
+#include "server/methods/Sweepstakes.h"
 
 #include <json/reader.h>
 #include <json/value.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -87,6 +92,7 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "level") return {std::to_string(probe::Level())};
     if (key == "server.coins") return {std::to_string(server.GetCoins())};
     if (key == "server.calls") return NamesCalled(server);
+    if (key.starts_with("server.count.")) return {std::to_string(server.CountRequests(key.substr(13)))};
     if (key == "errors") return {std::to_string(server.GetTracked("errors").size())};
     if (key == "error") return LastErrorTitle(server);
     if (key == "missing") return {std::to_string(player.GetMissingReports().GetLines().size())};
@@ -106,6 +112,12 @@ Names ValuesOf(Player& player, const std::string& key) {
         if (!point) point = probe::FindLayoutObject(name);
         if (!point) return {"none"};
         return {std::to_string(static_cast<int>(point->x)) + " " + std::to_string(static_cast<int>(point->y))};
+    }
+    if (key.starts_with("enabled."))
+        return {probe::IsEnabled(key.substr(std::string("enabled.").size())) ? "true" : "false"};
+    if (key.starts_with("text.")) {
+        const std::optional<std::string> text = probe::LabelText(key.substr(std::string("text.").size()));
+        return text ? Names{*text} : Names{};
     }
     if (key.starts_with("java.")) {
         return {std::to_string(player.GetHost().GetJava().CallsTo(key.substr(std::string("java.").size())).size())};
@@ -194,11 +206,28 @@ void AnswerWith(Player& player, Words& words) {
 }
 
 /// `social login`, `social logout` or `social friends N`: what the social network's SDK answers from now on.
+/// `social account ID FIRST LAST`: this device's account; `social friend ID NAME`: a friend of it, on the server's
+/// social network, where the other device finds this one among its friends.
 void SetSocialAccount(Player& player, Words& words) {
     JavaLayer& java = player.GetHost().GetJava();
     const std::string what = words.Word();
-    if (what == "login" || what == "logout") return java.Answer("IsLoggedIn", engine::java::Handler(what == "login"));
-    if (what != "friends") throw ScriptError("social takes login, logout or friends N");
+    if (what == "login" || what == "logout") {
+        // The app's login asks for the friends too, and a phone's SDK keeps both from one start to the next.
+        java.Answer("HadFriendsPermissionGranted", engine::java::Handler(what == "login"));
+        return java.Answer("IsLoggedIn", engine::java::Handler(what == "login"));
+    }
+    SocialSdk* sdk = player.GetHost().Find<SocialSdk>();
+    if (what == "account" && sdk) {
+        const std::string id = words.Word();
+        const std::string first = words.Word();
+        return sdk->SetAccount(id, first, words.Rest());
+    }
+    if (what == "friend" && sdk) {
+        const std::string id = words.Word();
+        return sdk->Befriend(id, words.Rest());
+    }
+    if (what != "friends")
+        throw ScriptError("social takes login, logout, account ID FIRST LAST, friend ID NAME or friends N");
     java.Answer("GetFriendsCount", engine::java::Handler(static_cast<std::int32_t>(words.Number())));
 }
 
@@ -295,6 +324,74 @@ void BookProviderRound(Player& player, Words& words) {
     }
 }
 
+/// `clock to DAY HH:MM:SS`: time passes, for the app and the server alike, up to the next such moment of the UTC week
+/// of the server's sweepstakes, which starts on Sunday; DAY is "Sun" to "Sat".
+void MoveClockTo(Player& player, Words& words) {
+    static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+    if (!words.Take("to")) throw ScriptError("clock takes to DAY HH:MM:SS");
+    const auto day = std::find(std::begin(kDays), std::end(kDays), words.Word());
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    if (day == std::end(kDays) || std::sscanf(words.Word().c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3)
+        throw ScriptError("clock takes to DAY HH:MM:SS, with DAY from Sun to Sat");
+    const std::int64_t now = engine::Clock::Seconds();
+    std::int64_t moment = server::SweepstakesWeekStart(now) + (day - std::begin(kDays)) * kSecondsPerDay +
+                          hours * 3600 + minutes * 60 + seconds;
+    if (moment < now) moment += 7 * kSecondsPerDay;
+    engine::Clock::Advance(std::chrono::seconds(moment - now));
+    player.NextFrame();
+}
+
+/// `server data FILE KEY JSON`: a member of one of the server's data files ("initConfig") has that value for the rest
+/// of the run.
+void SetServerData(Player& player, Words& words) {
+    const std::string file = words.Word();
+    const std::string key = words.Word();
+    const std::string text = words.Rest();
+    Json::Value value;
+    if (!Json::Reader().parse(text, value, false)) throw ScriptError(text + " is not JSON");
+    player.GetHost().GetServer().WithWorld([&](server::World& world) { world.data.File(file)[key] = value; });
+}
+
+/// `server draw me|house`: who wins the sweepstakes draws that are made from now on.
+void ChooseSweepstakesWinner(Player& player, Words& words) {
+    const std::string who = words.Word();
+    if (who != "me" && who != "house") throw ScriptError("server draw takes me or house");
+    bool known = true;
+    player.GetHost().GetServer().WithWorld([&](server::World& world) {
+        const std::vector<std::string> keys = world.store.Keys(server::kPlayers);
+        known = who == "house" || !keys.empty();
+        if (known) server::SetSweepstakesWinner(world, who == "house" ? who : keys.back());
+    });
+    if (!known) throw ScriptError("the player is not known yet");
+}
+
+/// `server email instant`, `server email link SECONDS [immediate]` (an address waits for the link of its mail, for so
+/// long, and with `immediate` the player must verify before playing on), `server email verify ADDRESS` (the player
+/// clicks that link).
+void SetEmailVerification(Player& player, Words& words) {
+    const std::string what = words.Word();
+    server::DevServer& server = player.GetHost().GetServer();
+    if (what == "verify") {
+        const std::string address = words.Word();
+        bool known = false;
+        server.WithWorld([&](server::World& world) { known = server::VerifyEmailAddress(world, address); });
+        if (!known) throw ScriptError("no account has that address");
+        return;
+    }
+    server::EmailVerification verification;
+    if (what == "link") {
+        verification.atOnce = false;
+        verification.secondsToVerify = words.Number();
+        verification.immediate = words.Take("immediate");
+    } else if (what != "instant") {
+        throw ScriptError("server email takes instant, link SECONDS [immediate] or verify ADDRESS");
+    }
+    server.WithWorld([&](server::World& world) { server::SetEmailVerification(world, verification); });
+}
+
 void RunLine(Player& player, const std::string& line);
 
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
@@ -370,6 +467,11 @@ const Command kCommands[] = {
     {"server corrupt", &AddFault<server::Fault::Corrupt>},
     {"server delay", &AddFault<server::Fault::Delay>},
     {"server shape", &AddFault<server::Fault::WrongShape>},
+    {"server data", &SetServerData},
+    {"server draw", &ChooseSweepstakesWinner},
+    {"clock", &MoveClockTo},
+    {"reload", [](Player&, Words&) { probe::Reload(); }},
+    {"server email", &SetEmailVerification},
     {"server answer", &AnswerWith},
     {"coins", &SetCoins},
     {"provider round", &BookProviderRound},

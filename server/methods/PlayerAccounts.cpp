@@ -1,11 +1,10 @@
-// Who a player is: devices, logins and e-mail accounts. This server trusts a social login's id and sends no mail, so an
-// address counts as verified at once.
+// Who a player is: devices and logins. This server trusts a social login's id; e-mail accounts are in
+// EmailAccounts.cpp.
 
 #include "server/Digests.h"
+#include "server/EmailAccounts.h"
 #include "server/Identities.h"
 #include "server/PlayerRecord.h"
-
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <array>
@@ -13,20 +12,16 @@
 namespace server {
 namespace {
 
-/// By login type and id: `{"blob_id": ...}`.
-constexpr char kLogins[] = "logins";
-/// By address: the salt and hash of the password.
-constexpr char kEmailAccounts[] = "emailAccounts";
-
 constexpr int kLinked = 1;
 constexpr int kBelongsToAnother = 2;
-constexpr int kHashRounds = 20000;
 constexpr std::array kRefusedWords = {"darn", "heck"};
 
 Json::Value Declined(int status, const char* message) { return MakeObject({{"status", status}, {"message", message}}); }
 
 std::string LoginKey(const Json::Value& login) {
-    return login["loginType"].asString() + ":" + login["loginId"].asString();
+    const std::string type = login["loginType"].asString();
+    const std::string id = login["loginId"].asString();
+    return type + ":" + (type == "email" ? EmailKey(id) : id);
 }
 
 Json::Value Summary(const PlayerRecord& player) {
@@ -37,7 +32,11 @@ Json::Value Summary(const PlayerRecord& player) {
 
 Json::Value UpdateSocialLogin(const RpcCall& call) {
     const std::string caller = call.Text(0);
-    const std::string login = LoginKey(call.Param(1));
+    const Json::Value& asked = call.Param(1);
+    const std::string login = LoginKey(asked);
+    if (asked["loginType"] == "email" && !MayLinkEmail(call.world, asked["loginId"].asString(), caller)) {
+        return Declined(403, "the player has not signed in with that address");
+    }
     const std::string owner = call.world.store.Get(kLogins, login).get("blob_id", caller).asString();
     call.world.store.Put(kLogins, login, MakeObject({{"blob_id", owner}}));
 
@@ -73,47 +72,6 @@ Json::Value SaveProfile(const RpcCall& call, const std::string& playerKey, const
     }
     player.Save();
     return Accepted(saved);
-}
-
-Json::Value HashPassword(const std::string& password, const std::string& salt) {
-    std::array<unsigned char, 32> hash{};
-    PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                      reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), kHashRounds,
-                      EVP_sha256(), hash.size(), hash.data());
-    std::array<unsigned char, 2 * hash.size()> base64{};
-    EVP_EncodeBlock(base64.data(), hash.data(), hash.size());
-    return reinterpret_cast<const char*>(base64.data());
-}
-
-Json::Value SignedIn(bool isNew) {
-    return MakeObject({{"status", 200}, {"verified", 1}, {"isNew", isNew}, {"immediateVerificationRequired", false}});
-}
-
-Json::Value SignUp(const RpcCall& call) {
-    Store& store = call.world.store;
-    if (!store.Get(kEmailAccounts, call.Text(0)).isNull()) return Declined(409, "the address has an account");
-    const std::string salt = RandomToken();
-    store.Put(kEmailAccounts, call.Text(0), MakeObject({{"salt", salt}, {"hash", HashPassword(call.Text(1), salt)}}));
-    return SignedIn(true);
-}
-
-Json::Value SignIn(const RpcCall& call) {
-    const Json::Value account = call.world.store.Get(kEmailAccounts, call.Text(0));
-    const bool matches = account["hash"] == HashPassword(call.Text(1), account["salt"].asString());
-    return matches ? SignedIn(false) : Declined(401, "wrong address or password");
-}
-
-Json::Value CheckEmailVerified(const RpcCall& call) {
-    const bool exists = !call.world.store.Get(kEmailAccounts, call.Text(1)).isNull();
-    return MakeObject({{"status", 200}, {"verified", exists ? 1 : 0}});
-}
-
-Json::Value UnlinkEmail(const RpcCall& call) {
-    Store& store = call.world.store;
-    const std::string login = "email:" + call.Text(0);
-    if (store.Get(kLogins, login) != store.Get(kIdentities, call.Text(2))) return Declined(403, "not your login");
-    store.Remove(kLogins, login);
-    return Accepted();
 }
 
 Json::Value DeletePlayer(const RpcCall& call) {
@@ -153,13 +111,6 @@ void RegisterPlayerAccounts(Registry& registry) {
                        [](const RpcCall& call) { return SaveProfile(call, call.Text(0), call.Param(1)); });
     for (const char* method : {"Device.syncToFacebook", "Device.saveFacebookDetails"}) {
         registry.AddMethod(method, [](const RpcCall& call) { return SaveProfile(call, call.Text(1), call.Param(2)); });
-    }
-    registry.AddMethod("Web.signup", SignUp);
-    registry.AddMethod("Web.signin", SignIn);
-    registry.AddMethod("Web.checkIsEmailVerified", CheckEmailVerified);
-    registry.AddMethod("Web.unlinkEmail", UnlinkEmail);
-    for (const char* method : {"Web.logout", "Web.forgotPassword", "Game.sendEmail"}) {
-        registry.AddMethod(method, [](const RpcCall&) { return Accepted(); });
     }
     for (const char* attributionPath : {"/confirmCampaign.php", "/updateAttribution.php"}) {
         registry.AddRoute(attributionPath, [](const Request&, World&) { return Reply{WriteJson(Accepted())}; });

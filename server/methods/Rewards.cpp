@@ -37,10 +37,67 @@ Json::Value DeleteReward(const RpcCall& call) {
     return Accepted();
 }
 
-/// No promotion link, mall order or e-mail brings a new reward here.
+/// What the gift centre's e-mail form pays, from the row "EmailConnect" of the sheet "TWRewardingConfig".
+std::int64_t EmailConnectCoins(World& world) {
+    for (const Json::Value& row : world.data.Sheet("TWRewardingConfig")) {
+        if (row["id"] == "EmailConnect") return ReadCount(row["coins"], "the e-mail reward's coins");
+    }
+    throw Refusal("no e-mail reward in TWRewardingConfig");
+}
+
+std::string ContactText(const Json::Value& contact, const char* name) {
+    const Json::Value& value = contact[name];
+    if (!value.isNull() && !value.isString()) throw Refusal(std::string(name) + " must be a text");
+    return value.asString();
+}
+
+/// The address and names that a player leaves; a later form replaces them.
+void KeepContact(const RpcCall& call, const Json::Value& claim) {
+    const Json::Value& contact = claim["blobData"];
+    if (!contact.isObject()) throw Refusal("the e-mail form sent no contact");
+    const std::string email = ContactText(contact, "email");
+    if (email.find('@') == std::string::npos) throw Refusal("the e-mail form sent no address: " + email);
+    PlayerRecord player(call);
+    call.world.store.Put("emailContacts", player.Key(),
+                         MakeObject({{"email", email},
+                                     {"firstName", ContactText(contact, "firstName")},
+                                     {"lastName", ContactText(contact, "lastName")},
+                                     {"time", Json::Int64{call.world.Now()}}}));
+}
+
+/// The gift centre's e-mail form earns one gift of coins for each player, whatever is sent again, with whatever
+/// address: it waits among the player's rewards until the gift centre claims it. The out-of-coins form earns nothing.
+Json::Value ConnectEmail(const RpcCall& call, const Json::Value& claim) {
+    KeepContact(call, claim);
+    Json::Value rewardData = MakeObject();
+    PlayerRecord player(call);
+    if (claim["type"] == "EmailConnectWithoutReward" || !call.world.store.Get("emailGifts", player.Key()).isNull()) {
+        return Accepted(MakeObject({{"rewardData", rewardData}}));
+    }
+    const std::string keyId = "emailConnect_" + player.Key();
+    const Json::Value custom = MakeObject(
+        {{"coins", Json::Int64{EmailConnectCoins(call.world)}}, {"message", "Thanks for leaving your e-mail!"}});
+    const Json::Value reward =
+        MakeObject({{"placement", "GiftingCenter"}, {"type", "Gift"}, {"content", "EmailConnect"}, {"custom", custom}});
+    Json::Value rewards = player.Document(kRewardList);
+    if (!rewards.isObject()) rewards = MakeObject();
+    rewards[keyId] = reward;
+    player.SetDocument(kRewardList, rewards);
+    player.Save();
+    call.world.store.Put("emailGifts", player.Key(),
+                         MakeObject({{"keyId", keyId}, {"time", Json::Int64{call.world.Now()}}}));
+    call.world.Log("an e-mail gift for " + player.Key());
+    rewardData["newReward"] = MakeObject({{keyId.c_str(), reward}});
+    return Accepted(MakeObject({{"rewardData", rewardData}}));
+}
+
+/// No promotion link or mall order brings a new reward here; the gift centre's e-mail form does.
 Json::Value UpdateReward(const RpcCall& call) {
     const Json::Value& claim = call.Param(3);
     if (!claim.isObject()) throw Refusal("the claim is not an object");
+    if (claim["type"] == "EmailConnect" || claim["type"] == "EmailConnectWithoutReward") {
+        return ConnectEmail(call, claim);
+    }
     Json::Value rewardData = MakeObject();
     if (claim["type"] == "URLReward") rewardData["rewardStatus"] = "unavailable";
     return Accepted(MakeObject({{"rewardData", rewardData}}));

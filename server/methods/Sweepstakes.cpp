@@ -94,8 +94,8 @@ Json::Value Draw(World& world, const Week& week) {
 
     const std::string chosen = ChosenWinner(world);
     // Knuth's multiplicative hash spreads consecutive weeks over the entrants.
-    Json::ArrayIndex index = static_cast<Json::ArrayIndex>((static_cast<std::uint64_t>(week.number) * 2654435761U) %
-                                                           entrants.size());
+    Json::ArrayIndex index =
+        static_cast<Json::ArrayIndex>((static_cast<std::uint64_t>(week.number) * 2654435761U) % entrants.size());
     if (chosen == kHouse) index = players + index % std::size(kHouseEntrants);
     for (Json::ArrayIndex at = 0; at < players && !chosen.empty(); ++at) {
         if (entrants[at]["player"].asString() == chosen) index = at;
@@ -121,7 +121,8 @@ Json::Value Listed(const Json::Value& draw, std::int64_t now) {
                                   {"win", draw["win"]},
                                   {"claimed", draw["claimed"]},
                                   {"userId", draw["userId"]}});
-    if (draw.isMember("claimedAt") && draw["claimedAt"].asInt64() <= now) row["claimed"] = DateText(draw["claimedAt"].asInt64());
+    if (draw.isMember("claimedAt") && draw["claimedAt"].asInt64() <= now)
+        row["claimed"] = DateText(draw["claimedAt"].asInt64());
     return row;
 }
 
@@ -158,7 +159,8 @@ std::string SignUp(const RpcCall& call, PlayerRecord& player, const Week& week, 
                                     {"lastName", form["lastName"].asString()},
                                     {"email", email}});
     if (previous.isMember("week"))
-        call.world.Log("sweepstakes entry of week " + previous["week"].asString() + " replaced before its result was seen");
+        call.world.Log("sweepstakes entry of week " + previous["week"].asString() +
+                       " replaced before its result was seen");
     player.SetDocument(kEntry, entry);
     player.Save();
     entrants.append(MakeObject(
@@ -219,13 +221,16 @@ Json::Value RewardHistory(const RpcCall& call) {
     const std::int64_t now = call.world.Now();
     const Week current = Week::At(now);
     Json::Value rows = Json::arrayValue;
-    for (std::int64_t back = 1; back <= kListedDraws; ++back) rows.append(Listed(Draw(call.world, {current.number - back}), now));
+    for (std::int64_t back = 1; back <= kListedDraws; ++back)
+        rows.append(Listed(Draw(call.world, {current.number - back}), now));
     return Accepted(rows);
 }
 
 } // namespace
 
 void SetSweepstakesWinner(World& world, const std::string& winner) { world.store.Put(kControls, "winner", winner); }
+
+std::int64_t SweepstakesWeekStart(std::int64_t time) { return Week::At(time).Start(); }
 
 void RegisterSweepstakes(Registry& registry) {
     registry.AddMethod("User.getSweeptakesStatus", GetStatus);

@@ -14,6 +14,7 @@ constexpr std::pair<const char*, std::string Settings::*> kTextFields[] = {
     {"playerServiceUrl", &Settings::playerServiceUrl},
     {"rewardsClubUrl", &Settings::rewardsClubUrl},
     {"rewardsClubStagingUrl", &Settings::rewardsClubStagingUrl},
+    {"rewardsClubIntegrityKey", &Settings::rewardsClubIntegrityKey},
     {"analyticsTrackerUrl", &Settings::analyticsTrackerUrl},
     {"saleTrackerUrl", &Settings::saleTrackerUrl},
     {"errorTrackerUrl", &Settings::errorTrackerUrl},

@@ -12,6 +12,8 @@ struct Settings {
     std::string playerServiceUrl;
     std::string rewardsClubUrl;
     std::string rewardsClubStagingUrl;
+    /// Signs the writes to the rewards club, with the club's own server.
+    std::string rewardsClubIntegrityKey;
     std::string analyticsTrackerUrl;
     std::string saleTrackerUrl;
     std::string errorTrackerUrl;

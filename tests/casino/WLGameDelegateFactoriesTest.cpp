@@ -1,9 +1,14 @@
 #include "casino/CasinoFactories.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "display/EngineUtils.h"
+#include "features/accounts/BaseSignInWidgetView.h"
 #include "features/accounts/DeleteConfirmationWidget.h"
 #include "features/accounts/DeleteMyAccountWidget.h"
+#include "features/accounts/EmailLoginWidgetView.h"
+#include "features/accounts/EmailValidationWidgetView.h"
 #include "features/accounts/GenericDeleteInfoWidget.h"
+#include "features/accounts/RestorePasswordWidgetView.h"
+#include "features/accounts/TWEmailConnectWidget.h"
 #include "features/bonuses/hourly/HourlyBonusModel.h"
 #include "features/bonuses/popups/RewardCollectionWidget.h"
 #include "features/sweepstakes/SweepStakesConnectWidget.h"
@@ -56,6 +61,12 @@ TEST_F(WLGameDelegateFactoriesTest, EachWidgetIdBuildsItsWidgetAndLaterFeaturesN
         {"MostPlayedWidget", &Is<TWIconsContainerView>},
         {"TopFeaturedWidget", &Is<TWIconsContainerView>},
         {"ProgressLoadingSpinner", &Is<SpinLoaderWidgetView>},
+        {"BaseSignInWidget", &Is<BaseSignInWidgetView>},
+        {"EmailLoginWidget", &Is<EmailLoginWidgetView>},
+        {"EditEmailWidget", &Is<EmailLoginWidgetView>},
+        {"VerifyEmailWidget", &Is<EmailValidationWidgetView>},
+        {"RestorePasswordWidget", &Is<RestorePasswordWidgetView>},
+        {"MyTWEmailConnectWidget", &Is<TWEmailConnectWidget>},
         {"GenericDeleteInfoWidget", &Is<GenericDeleteInfoWidget>},
         {"DeleteMyAccountWidget", &Is<DeleteMyAccountWidget>},
         {"DeleteConfirmationInfoWidget", &Is<DeleteConfirmationWidget>},
@@ -64,8 +75,6 @@ TEST_F(WLGameDelegateFactoriesTest, EachWidgetIdBuildsItsWidgetAndLaterFeaturesN
         {"SweepStakesConnectWidget", &Is<SweepStakesConnectWidget>},
         {"SweepStakesLeaderBoardWidget", &Is<SweepStakesLeaderboardWidgetView>},
         // Later features, names that no row knows, and a known name in other letters.
-        {"BaseSignInWidget", &IsNone},
-        {"MyTWGiftTabWidget", &IsNone},
         {"NoSuchWidget", &IsNone},
         {"mostplayedwidget", &IsNone},
     };
@@ -111,15 +120,15 @@ TEST_F(WLGameDelegateFactoriesTest, ASpinnerIsCentredOnTheScreenAndTheSplashOneS
 
 TEST_F(WLGameDelegateFactoriesTest, APopupWhoseWidgetsAreNotInTheGameYetOpensNothing) {
     // Each would be an empty frame, and several could not be closed.
-    for (const char* name : {"GiftCenter", "PlayerCardRewardPopup",
+    for (const char* name : {"PlayerCardRewardPopup",
                              // These start the sales manager's flows, which show their carts themselves.
                              "LTEM_SALE", "PURCHASE_CART", "PurchaseCartOther"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(App().CreatePopupObject(name, nullptr), nullptr);
     }
-    // The account popups are built.
-    for (const char* name :
-         {"SwitchAccountsPopup", "LogoutConfirmationPopup", "DeleteMyAccountPopup", "SubscriptionSaleInfoPopup"})
+    // These are built.
+    for (const char* name : {"SwitchAccountsPopup", "LogoutConfirmationPopup", "DeleteMyAccountPopup",
+                             "SubscriptionSaleInfoPopup", "GiftCenter"})
         EXPECT_NE(App().CreatePopupObject(name, nullptr), nullptr) << name;
     // The coin store is built: it shows the coin cart that the sales manager chose.
     EXPECT_NE(App().CreatePopupObject("PurchaseCartcoin", nullptr), nullptr);

@@ -65,7 +65,7 @@ TEST_F(ScriptTest, NamesTheLineAndTheReasonOfAFailure) {
         {"open popup NoSuchPopup", "the factories make no such popup"},
         {"back twice", "too many arguments"},
         {"dance", "unknown command"},
-        {"social dance", "social takes login, logout or friends N"},
+        {"social dance", "social takes login, logout, account ID FIRST LAST, friend ID NAME or friends N"},
         {"share maybe", "share takes succeed or cancel"},
     };
     for (const auto& [script, reason] : cases) {

@@ -9,10 +9,14 @@
 #include "engine/java/JavaBridge.h"
 #include "engine/java/JniStrings.h"
 #include "engine/scene/EngineScene.h"
+#include "tests/jvm/JniSources.h"
 #include "tests/support/Paths.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <future>
 #include <thread>
 
@@ -145,6 +149,70 @@ TEST_F(JniBridge, JavaStartsTheApplicationAndItsFramesLoadTheGame) {
     EXPECT_NE(EngineDirector::Shared().GetView(), nullptr);
     ASSERT_NE(tarnwick::TWGame::GetGameLoader(), nullptr);
     EXPECT_GT(tarnwick::TWGame::GetGameLoader()->GetProgression(), 0);
+}
+
+// The Java classes of billing, the social network, social sign-in, ads and the web views, each with the core's JNI
+// source that calls it and exports its natives; the stand-ins in java/com/velisto/vlsjavalib are their Java side.
+constexpr std::array kJavaSides = {
+    "InAppHelper",           "TWFacebookManager",          "TWSocialLoginManager", "GADInterstitialAdsManager",
+    "GADRewardedAdsManager", "LoyaltyMallWebViewActivity", "NativeWebGameScreen"};
+
+test::jni::JniSource ReadJavaSide(const std::string& javaClass) {
+    const auto sources = test::SourceDirectory() / "src";
+    return test::jni::ReadJniSource(sources / "jni" / (javaClass + "Jni.cpp"), sources);
+}
+
+TEST_F(JniBridge, TheAppsJavaSideHasEveryMethodTheCoreCalls) {
+    std::size_t checked = 0;
+    for (const std::string javaClass : kJavaSides) {
+        SCOPED_TRACE(javaClass);
+        const auto source = ReadJavaSide(javaClass);
+        EXPECT_EQ(source.calls.size(), source.callSites) << "a call the test cannot read";
+        for (const auto& call : source.calls) {
+            EXPECT_EQ(call.className, "com/velisto/vlsjavalib/" + javaClass) << call.name;
+            EXPECT_TRUE(JavaClass(call.className.c_str()).HasMethod(call.name, call.signature))
+                << call.name << call.signature;
+        }
+        checked += source.calls.size();
+    }
+    EXPECT_GT(checked, 100U);
+}
+
+TEST_F(JniBridge, EveryNativeOfTheAppsJavaSideBindsToAnExportOfTheCore) {
+    void* core = dlopen((test::BuildDirectory() / "libsunnycove.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_TRUE(core);
+    for (const std::string javaClass : kJavaSides) {
+        SCOPED_TRACE(javaClass);
+        const auto source = ReadJavaSide(javaClass);
+        EXPECT_EQ(source.exportsRead, source.exportSites) << "an export the test cannot read";
+        ASSERT_FALSE(source.exports.empty());
+        const std::string className = source.exports.front().className;
+        const StringArray natives =
+            kProbe.Call<StringArray>("nativesOf", "(Ljava/lang/String;)[Ljava/lang/String;", className);
+
+        for (const auto& native : source.exports) {
+            EXPECT_EQ(native.className, className) << native.name;
+            const auto declared = std::find_if(natives.begin(), natives.end(), [&native](const std::string& entry) {
+                return entry.starts_with(native.name + "(");
+            });
+            if (declared == natives.end()) {
+                ADD_FAILURE() << native.name << " is exported but not declared native";
+                continue;
+            }
+            auto types = test::jni::SignatureTypes(declared->substr(native.name.size()));
+            auto cppTypes = native.parameterTypes;
+            cppTypes.push_back(native.returnType);
+            EXPECT_EQ(types.size(), cppTypes.size()) << *declared;
+            for (std::size_t index = 0; index < std::min(types.size(), cppTypes.size()); ++index) {
+                EXPECT_TRUE(test::jni::TakesJavaType(cppTypes[index], types[index]))
+                    << *declared << " " << cppTypes[index];
+            }
+        }
+        for (const auto& entry : natives) {
+            const std::string name = entry.substr(0, entry.find('('));
+            EXPECT_TRUE(dlsym(core, test::jni::ExportName(className, name).c_str())) << entry << " binds to nothing";
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "casino/app/AppWidgetFactory.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/CasinoFactories.h"
 #include "casino/NamedRows.h"
 #include "casino/app/SCCGameDelegate.h"
@@ -94,15 +95,28 @@ View MakeReconnectNotice(SCCGameDelegate&, const std::string&) {
         {"Reconnect", "ReconnectInfoWidget_layout_widget", "SingleSignOnWidgetFontConfig.json", "LOGIN ERROR"});
 }
 
-/// With the reward that the sign-in popup was opened with.
-View MakeSignIn(SCCGameDelegate& delegate, const std::string&) {
-    return tarnwick::BaseSignInWidgetView::Create(
-        tree::Text(tree::Dictionary(delegate.getPopupParams(), "SingleSignOnPopup"), "RewardValue"));
+/// The manage-account popup's parameters may ask for an immediate verification; they are used up here.
+View MakeEmailLogin(SCCGameDelegate& delegate, const std::string&) {
+    bool immediate = whitelabel::PlayerService().getTriggerImmediateVerification();
+    EngineDictionary* kept = delegate.getPopupParams();
+    if (const EngineDictionary* parameters = tree::Dictionary(kept, "SingleSignOnPopup")) {
+        immediate = tree::Bool(parameters, "ImmediateVerification");
+        kept->Remove("SingleSignOnPopup");
+    }
+    return tarnwick::EmailLoginWidgetView::Create(true, immediate);
 }
 
-View MakeEmailLogin(SCCGameDelegate&, const std::string&) { return tarnwick::EmailLoginWidgetView::Create(true); }
+View MakeVerifyEmail(SCCGameDelegate& delegate, const std::string&) {
+    return tarnwick::EmailValidationWidgetView::Create(delegate.getPopupParams());
+}
 
-View MakeEmailEdit(SCCGameDelegate&, const std::string&) { return tarnwick::EmailLoginWidgetView::Create(false); }
+View MakeEmailConnect(SCCGameDelegate& delegate, const std::string&) {
+    return tarnwick::TWEmailConnectWidget::Create(delegate.getPopupParams());
+}
+
+View MakeEmailEdit(SCCGameDelegate&, const std::string&) {
+    return tarnwick::EmailLoginWidgetView::Create(false, whitelabel::PlayerService().getTriggerImmediateVerification());
+}
 
 /// The parameters that a popup was opened with, taken out of the popup parameters so that none outlives its popup.
 Ref<EngineDictionary> TakePopupParameters(SCCGameDelegate& delegate, const char* popupName) {
@@ -130,14 +144,14 @@ const WidgetRow kWidgetRows[] = {
     {"TopFeaturedWidget", NameMatch::Equal, &MakeLobbyStrip},
     {"LoadingBgWidget", NameMatch::Equal, &MakeLoadingBackground},
     {"TWGiftTabWidget", NameMatch::Contains, &MakeWhole<&tarnwick::TWGiftTabWidget::Create>},
-    {"TWEmailConnectWidget", NameMatch::Contains, &MakeWhole<&tarnwick::TWEmailConnectWidget::Create>},
+    {"TWEmailConnectWidget", NameMatch::Contains, &MakeEmailConnect},
     {"IDFAWidget", NameMatch::Equal, &MakeTrackingPrompt},
-    {"BaseSignInWidget", NameMatch::Equal, &MakeSignIn},
+    {"BaseSignInWidget", NameMatch::Equal, &MakeWhole<&tarnwick::BaseSignInWidgetView::Create>},
     {"EmailLoginWidget", NameMatch::Equal, &MakeEmailLogin},
     {"OtherLoginWidget", NameMatch::Equal, &MakeWhole<&tarnwick::OtherLoginWidgetView::Create>},
     {"LogOutWidget", NameMatch::Equal, &MakeWhole<&tarnwick::LogOutWidgetView::Create>},
     {"SwitchAccountsWidget", NameMatch::Equal, &MakeSwitchAccounts},
-    {"VerifyEmailWidget", NameMatch::Equal, &MakeWhole<&tarnwick::EmailValidationWidgetView::Create>},
+    {"VerifyEmailWidget", NameMatch::Equal, &MakeVerifyEmail},
     {"EditEmailWidget", NameMatch::Equal, &MakeEmailEdit},
     {"RestorePasswordWidget", NameMatch::Equal, &MakeWhole<&tarnwick::RestorePasswordWidgetView::Create>},
     {"LogoutConfirmationWidget", NameMatch::Equal, &MakeLogoutConfirmation},

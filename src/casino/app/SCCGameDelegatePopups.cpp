@@ -57,7 +57,7 @@ const HostedPopupRow kHostedPopups[] = {
     {"IDFAPopup", PopupSize::Medium, "IDFAPopup", nullptr, "", false},
     {"SingleSignOnPopup", PopupSize::Big, "SingleSignOnPopup", "BaseSignInWidget", "", true, true},
     {"SwitchAccountsPopup", PopupSize::Big, "SwitchAccountsPopup", "SwitchAccountsWidget", "", false, true},
-    {"VerifyEmailPopup", PopupSize::Big, "VerifyEmailPopup", "VerifyEmailWidget"},
+    {"VerifyEmailPopup", PopupSize::Big, "VerifyEmailPopup", "VerifyEmailWidget", "", true, true},
     {"EditEmailPopup", PopupSize::Big, "EditEmailPopup", "EditEmailWidget"},
     {"RestorePasswordPopup", PopupSize::Big, "RestorePasswordPopup", "RestorePasswordWidget"},
     {"ReconnectInfoPopup", PopupSize::Medium, "GenericInfoPopup", nullptr, "Reconnect", false},

@@ -24,6 +24,14 @@ bool IsShown(const VLSDrawable* drawable) {
     return !container || container->AreChildrenShown();
 }
 
+/// How far a container that follows the camera draws its children from where they stand, as a widget does while a
+/// form is lifted over the keyboard.
+EnginePoint CameraShift(const VLSDrawable& container) {
+    if (container.objectLayer == 0) return {};
+    const EngineUtils& settings = *EngineUtils::GetInstance();
+    return {settings.getCameraX() / container.objectLayer, settings.getCameraY() / container.objectLayer};
+}
+
 void Collect(const DisplayContainer& container, Surroundings outer, std::vector<InspectedObject>& objects) {
     const Surroundings inner{outer.origin + container.GetChildrenOrigin(), outer.shown && container.AreChildrenShown(),
                              outer.depth};
@@ -40,14 +48,16 @@ void Collect(const DisplayContainer& container, Surroundings outer, std::vector<
         const EnginePoint center = inner.origin + EnginePoint{child->GetCenterX(), child->GetCenterY()};
         objects.push_back({child->getName(), child, center, inner.shown && IsShown(child), inner.depth});
         const auto* nested = dynamic_cast<const DisplayContainer*>(child);
-        if (nested) Collect(*nested, {inner.origin, inner.shown, inner.depth + 1}, objects);
+        if (nested) Collect(*nested, {inner.origin - CameraShift(*child), inner.shown, inner.depth + 1}, objects);
     }
 }
 
+/// The last one drawn of those shown; an object that was made beats an entry of the same name that made none.
 std::optional<InspectedObject> Topmost(const std::vector<InspectedObject>& objects, const std::string& name) {
+    const auto rank = [](const InspectedObject& object) { return 2 * object.shown + (object.drawable != nullptr); };
     std::optional<InspectedObject> best;
     for (const InspectedObject& object : objects) {
-        if (object.name == name && (object.shown || !best || !best->shown)) best = object;
+        if (object.name == name && (!best || rank(object) >= rank(*best))) best = object;
     }
     return best;
 }

@@ -6,10 +6,12 @@
 #include "display/tween/Tweener.h"
 #include "engine/base/Clock.h"
 #include "engine/text/TextAlignment.h"
+#include "features/accounts/AccountFormView.h"
 #include "foundation/TreeReaders.h"
 #include "net/assets/CustomFontVO.h"
 #include "services/analytics/PlayerReports.h"
 #include "ui/widgets/TWWidgetView.h"
+#include "ui/widgets/TWWidgetsManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +77,21 @@ TouchPoint LiftedTouch(const TWWidgetView& view, int x, int y) {
     return {x + shift(settings->getCameraX()), y + shift(settings->getCameraY())};
 }
 
+bool AccountFormView::HandleTouchAtX(int x, int y) {
+    const TouchPoint point = LiftedTouch(*this, x, y);
+    return AcceptsTouches() && TWWidgetView::HandleTouchAtX(point.x, point.y);
+}
+
+bool AccountFormView::HandleTouchMoveAtX(int x, int y) {
+    const TouchPoint point = LiftedTouch(*this, x, y);
+    return AcceptsTouches() && TWWidgetView::HandleTouchMoveAtX(point.x, point.y);
+}
+
+bool AccountFormView::HandleTouchEndAtX(int x, int y) {
+    const TouchPoint point = LiftedTouch(*this, x, y);
+    return AcceptsTouches() && TWWidgetView::HandleTouchEndAtX(point.x, point.y);
+}
+
 std::optional<TextFieldStyle> TextFieldStyleFromConfig(const LayoutBuilder& view, const std::string& entryName) {
     const CustomFontVO* font = view.GetCustomFontVOFromConfig(entryName);
     const CustomFontVO* placeholder = view.GetCustomFontVOFromConfig(entryName + kPlaceholderSuffix);
@@ -113,6 +130,11 @@ bool TimedWait::FireIfDue() {
     if (!IsArmed() || RemainingSeconds() > 0) return false;
     Disarm();
     return true;
+}
+
+void RearrangePanel(const std::string& controllerName) {
+    const auto* controller = TWWidgetsManager::GetController(controllerName);
+    if (auto* panel = controller ? controller->GetView<AccountPanel>() : nullptr) panel->ArrangeLayoutObjects();
 }
 
 void ReportManageAccount(const std::string& label, const std::string& value1, const std::string& value2,

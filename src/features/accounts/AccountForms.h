@@ -106,6 +106,17 @@ private:
     int delaySeconds = kNotArmed;
 };
 
+// Panels of one popup.
+
+/// A panel that other panels of its popup lay out again after a login or a logout.
+class AccountPanel : public virtual CallbackTarget {
+public:
+    virtual void ArrangeLayoutObjects() = 0;
+};
+
+/// Lays out again the panel of the controller registered under that name, if it is there and is a panel.
+void RearrangePanel(const std::string& controllerName);
+
 // Analytics.
 
 /// "player_action" / "manage_account" with the player's coins, XP and secondary currency, to every tracker.

@@ -1,19 +1,51 @@
 #pragma once
 
-#include "display/sprites/VLSDrawable.h"
-
-#include <string>
+#include "features/accounts/AccountForms.h"
+#include "ui/widgets/TWWidgetController.h"
+#include "ui/widgets/TWWidgetView.h"
+#include "ui/widgets/TWWidgetViewParent.h"
 
 namespace velisto {
-class TWWidgetView;
+class TWBMFontLabel;
 }
 
 namespace tarnwick {
 
-/// The first panel of sign-in: the ways to sign in and the reward for doing so.
-class BaseSignInWidgetView {
+class BaseSignInWidgetController : public velisto::TWWidgetController {
 public:
-    static velisto::Owned<velisto::TWWidgetView> Create(const std::string& rewardText);
+    static constexpr const char* kName = "BaseSignInWidgetController";
+    using TWWidgetController::TWWidgetController;
+};
+
+/// The frame of the manage-account popup: its title and, once the player has collected the reward for connecting,
+/// the player's id and the app's version; before that, the coins that connecting pays.
+class BaseSignInWidgetView : public velisto::TWWidgetView,
+                             public velisto::TWWidgetViewParentWrapper,
+                             public accounts::AccountPanel {
+public:
+    static constexpr const char* kWidgetName = "BaseSignInWidget";
+
+    static velisto::Owned<velisto::TWWidgetView> Create();
+
+    BaseSignInWidgetView() : TWWidgetView(kWidgetName) {}
+
+    void OnInitcompleted() override;
+    void OnViewUnload() override;
+    void ClosingParent() override;
+    /// Chooses between the two headers; the player record decides each time.
+    void ArrangeLayoutObjects() override;
+
+protected:
+    velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
+
+private:
+    void ShowLabel(velisto::TWBMFontLabel* label, bool visible, const std::string& text = {}) const;
+
+    Weak<velisto::TWBMFontLabel> titleLabel;
+    Weak<velisto::TWBMFontLabel> userIdLabel;
+    Weak<velisto::TWBMFontLabel> versionLabel;
+    Weak<velisto::TWBMFontLabel> coinValueLabel;
+    bool isLoaded = false;
 };
 
 } // namespace tarnwick

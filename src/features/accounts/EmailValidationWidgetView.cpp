@@ -1,13 +1,384 @@
 #include "features/accounts/EmailValidationWidgetView.h"
 
-#include "foundation/NotBuiltYet.h"
-#include "ui/widgets/TWWidgetView.h"
+#include "casino/CasinoAccess.h"
+#include "casino/WLUtility.h"
+#include "core/loading/TWSequenceController.h"
+#include "display/text/TWBMFontLabel.h"
+#include "display/text/VLSTextFieldTTF.h"
+#include "engine/base/Clock.h"
+#include "foundation/TWTimeUtils.h"
+#include "foundation/TreeBuilders.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSUserDefaults.h"
+#include "services/analytics/PlayerReports.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+#include "ui/popups/TWPopupTextsManager.h"
+
+#include <algorithm>
 
 namespace tarnwick {
 
-velisto::Owned<velisto::TWWidgetView> EmailValidationWidgetView::Create() {
-    NOT_BUILT_YET("EmailValidationWidgetView::Create");
-    return nullptr;
+using namespace velisto;
+using whitelabel::PlayerService;
+
+namespace {
+
+constexpr char kSignedInEmail[] = "EMAIL_LOGGED_IN";
+constexpr char kEmailLogin[] = "email";
+constexpr char kPollTag[] = "IsEmailVerified";
+constexpr char kSendTag[] = "SendEmail";
+constexpr char kLinkTag[] = "UpdateSocialLogin";
+constexpr char kLogoutTag[] = "Logout";
+constexpr char kUnlinkTag[] = "UnLinkExpiredEmail";
+constexpr char kParametersKey[] = "VerifyEmailPopup";
+constexpr char kSendLinkButton[] = "SendLinkBtn";
+
+constexpr int kAccepted = 200;
+constexpr int kResentSeconds = 300;
+constexpr int kLongestBudgetThatRestarts = 299;
+/// The poll count from which polls are 10 and then 30 seconds apart.
+constexpr int kTenSecondsFrom = 16;
+constexpr int kThirtySecondsFrom = 31;
+constexpr int kAddressDrop = 10;
+
+int64_t Now() { return engine::Clock::Seconds(); }
+
+std::string SignedInAddress() { return UserDefaults().getString(kSignedInEmail); }
+
+std::string TextOr(const std::string& key, const char* fallback) {
+    const std::string text = PopupText(key);
+    return text.empty() ? fallback : text;
+}
+
+bool IsLoadingComplete() { return TWGame::GetInstance()->getGameLoadingCompleted(); }
+
+bool WasLinkedBefore() {
+    const TWUserData* player = TWGame::GetUserData();
+    return player && player->GetSSORewardedStatus();
+}
+
+void ShowWebViews() { whitelabel::Casino().SetVisibleHTMLViews(true); }
+
+void ReportVerification(const std::string& label) { ReportEvent("player_action", "verification", label); }
+
+} // namespace
+
+EmailValidationModel::EmailValidationModel()
+    : startTime(Now()), firstNamePlaceholder(PopupText("FirstNameTextField")),
+      emailPlaceholder(PopupText("EmailTextField")) {}
+
+std::int64_t EmailValidationModel::GetRemainingTime() const { return timeBudget + startTime - Now(); }
+
+Owned<TWWidgetView> EmailValidationWidgetView::Create(EngineDictionary* keptParameters) {
+    const int seconds = PlayerService().getVerifyEmailTimer();
+    auto view = MakeOwned<EmailValidationWidgetView>();
+    auto model = std::make_unique<EmailValidationModel>();
+    if (const EngineDictionary* parameters = tree::Dictionary(keptParameters, kParametersKey)) {
+        model->isImmediateVerification = tree::Bool(parameters, "ImmediateVerification");
+        keptParameters->Remove(kParametersKey);
+    }
+    model->fontConfigFile = "EmailVerificationWidgetFontConfig.json";
+    model->timeBudget = seconds;
+    model->AddLayout("VerifyEmailWidget_layout_widget", 1);
+    PlayerService().setVerifyEmailTimer(seconds);
+    view->nextPoll.Arm(kFirstPollSeconds);
+    view->LazyInitWithModel(std::move(model));
+    return view;
+}
+
+VLSDrawable* EmailValidationWidgetView::CreateEntry(const LayoutEntry& entry) {
+    const bool linkedBefore = WasLinkedBefore();
+    const EntryMaker<TWBMFontLabel> skipped([](const LayoutEntry&) -> TWBMFontLabel* { return nullptr; });
+    const auto resend = [this](Weak<TWButton>& member) {
+        return [this, &member](const LayoutEntry& box) {
+            TWButton* button = AddButton(box, {this, &EmailValidationWidgetView::SendLinkAgainBtnClicked});
+            button->SetVisible(false);
+            member = button;
+            return button;
+        };
+    };
+    return Build(
+        entry,
+        {
+            {"Label", "Title", AsLabel().Into(titleLabel)},
+            {"Label", "Message1", linkedBefore ? AsLabel().Into(messageLabel) : skipped},
+            {"Label", "Message2", linkedBefore ? skipped : AsLabel().Into(messageLabel)},
+            {"Label", "EmailAddress", AsLabel().Into(addressLabel)},
+            {"Label", "EmailAddress1", linkedBefore ? AsLabel().Into(addressLabel) : skipped},
+            {"Label", "EmailAddress2", linkedBefore ? skipped : AsLabel().Into(addressLabel)},
+            {"Label", "Timer", AsLabel().Into(timerLabel)},
+            {"Label", "FirstName",
+             [this](const LayoutEntry& box) { return firstNameField = AddField(box, Model().firstNamePlaceholder); }},
+            {"Label", "Email",
+             [this](const LayoutEntry& box) { return emailField = AddField(box, Model().emailPlaceholder); }},
+            {"Button", "EditHereBtn",
+             AsButton({this, &EmailValidationWidgetView::EditHereBtnClicked}).Into(editButton)},
+            {"Button", "SendLinkAgain1Btn", resend(firstResendButton)},
+            {"Button", "SendLinkAgain2Btn", resend(secondResendButton)},
+            {"Button", "ContactSupport", AsButton({this, &EmailValidationWidgetView::ContactSupportBtnClicked})},
+            {"Button", kSendLinkButton, AsButton({this, &EmailValidationWidgetView::SendLinkAgainBtnClicked})},
+        });
+}
+
+VLSTextFieldTTF* EmailValidationWidgetView::AddField(const LayoutEntry& entry, const std::string& placeholder) {
+    // A field whose font the configuration leaves out is not made.
+    const std::optional<accounts::TextFieldStyle> style = accounts::TextFieldStyleFromConfig(*this, entry.name);
+    return style ? accounts::AddTextField(*this, entry, *style, placeholder, this) : nullptr;
+}
+
+void EmailValidationWidgetView::OnInitcompleted() {
+    isLoaded = true;
+    whitelabel::Casino().SetVisibleHTMLViews(false);
+    ArrangeLayoutObjects();
+    CheckInputDetails();
+    const std::string origin =
+        IsLoadingComplete() ? "open_from_" + whitelabel::GameDelegate().getActiveScreenName() : "open_from_main_lobby";
+    const PlayerBalances balances = PlayerBalances::Current();
+    TarnwickAnalyticsManager::GetInstance()->TrackGUI("verification", "trigger", "", balances.coins, balances.xp, "",
+                                                      TrackingTarget::All, origin, "");
+}
+
+std::string EmailValidationWidgetView::ChosenMessage() const {
+    const bool remindsOfLink = WasLinkedBefore() || PlayerService().getOnboardedUserStatus() != 0;
+    const std::string extraBreak = messageLabel ? "" : "\n";
+    if (remindsOfLink) {
+        const std::string text = PopupText("VerifyAccountEmailSentText");
+        return text.empty() ? "Please click the link on the verification email we sent to" + extraBreak : text;
+    }
+    const std::string text = PopupText("VerifyAccountToRewardText");
+    return text.empty()
+               ? "In order to collect your reward, please click the link\n on the verification email we sent to" +
+                     extraBreak
+               : text;
+}
+
+void EmailValidationWidgetView::ArrangeLayoutObjects() {
+    if (titleLabel) titleLabel->SetText(TextOr("VerifyAccountPopupTitle", "VERIFY YOUR EMAIL"));
+    const std::string message = ChosenMessage();
+    if (messageLabel) {
+        messageLabel->SetText(message);
+        if (addressLabel) addressLabel->SetText(SignedInAddress());
+    } else if (addressLabel) {
+        addressLabel->SetText(message + SignedInAddress());
+    }
+    if (addressLabel && std::count(message.begin(), message.end(), '\n') >= 2) {
+        addressLabel->SetY(addressLabel->GetY() + kAddressDrop);
+    }
+    if (firstResendButton) firstResendButton->SetVisible(true);
+    SetObjectVisible("BottomLine2", false);
+}
+
+void EmailValidationWidgetView::CheckInputDetails() {
+    if (emailField) SetButtonEnabled(kSendLinkButton, !emailField->getString().empty());
+}
+
+// Polling
+
+void EmailValidationWidgetView::OnViewUpdate() {
+    // A panel on its way out has said its last word.
+    if (isClosing) return;
+    const std::int64_t remaining = Model().GetRemainingTime();
+    PlayerService().setVerifyEmailTimer(static_cast<int>(remaining));
+    if (remaining > 0) {
+        CheckIsEmailVerified();
+        if (timerLabel) timerLabel->SetText(TWTimeUtils::FormatTimeToHMS(remaining));
+    } else if (!isVerified) {
+        // The label keeps the last time that it showed.
+        timerLabel = nullptr;
+        SignOutAndUnlink();
+    }
+    if (activeTextField) activeTextField->UpdateCursor();
+}
+
+void EmailValidationWidgetView::CheckIsEmailVerified() {
+    if (nextPoll.FireIfDue()) PlayerService().IsEmailVerified(SignedInAddress(), this);
+}
+
+void EmailValidationWidgetView::BackOff() {
+    ++pollCount;
+    int interval = 30;
+    if (pollCount < kThirtySecondsFrom) {
+        ++pollCount;
+        interval = pollCount >= kTenSecondsFrom ? 10 : 5;
+    }
+    nextPoll.Arm(interval);
+}
+
+void EmailValidationWidgetView::OnVerified() {
+    UserDefaults().setString(kEmailLogin, "INCOMPLETE_SWITCHACCOUNT");
+    UserDefaults().synchronize();
+    PlayerService().setIsVerified(true);
+    isVerified = true;
+    nextPoll.Disarm();
+    PlayerService().UpdateSocialLogin(kEmailLogin, "", SignedInAddress(), this);
+}
+
+// Expiry
+
+void EmailValidationWidgetView::SignOutAndUnlink() {
+    if (isSigningOut) return;
+    // A logout that got through has cleared the device's address: keep the one that is being unlinked.
+    if (const std::string address = SignedInAddress(); !address.empty()) {
+        keptAddress = address;
+        isSigningOut = true;
+        return PlayerService().Logout(this, true);
+    }
+    // With no address at all there is nothing to unlink.
+    keptAddress.empty() ? CloseAndReturn() : Unlink();
+}
+
+void EmailValidationWidgetView::Unlink() {
+    isSigningOut = true;
+    PlayerService().UnlinkExpiredEmail(keptAddress, this);
+}
+
+// Replies
+
+void EmailValidationWidgetView::UpdateUIAfterFetchingData(const std::string& tag, bool success,
+                                                          EngineDictionary* reply) {
+    if (tag == kLinkTag) return OnLinkAnswered(success, reply);
+    if (tag == kLogoutTag || tag == kUnlinkTag) {
+        isSigningOut = false;
+        if (!success) return;
+        return tag == kLogoutTag ? Unlink() : CloseAndReturn();
+    }
+    if (!success) {
+        // A failed poll is sent again at once.
+        if (tag == kPollTag && !isVerified) nextPoll.Arm(0);
+        return;
+    }
+    if (tag == kPollTag) {
+        whitelabel::GameDelegate().HideLoadSpinner(kPollTag);
+        const int verified = tree::Int(reply, "verified");
+        return verified == 1 || verified == 2 ? OnVerified() : BackOff();
+    }
+    if (tag == kSendTag) OnResent();
+}
+
+void EmailValidationWidgetView::OnLinkAnswered(bool success, EngineDictionary* reply) {
+    if (success && tree::Int(reply, "status") == kAccepted) {
+        const int outcome = tree::Int(tree::Dictionary(reply, "data"), "status");
+        if (outcome == 2 || outcome == 3) {
+            CloseHost();
+            ShowWebViews();
+        } else {
+            CloseAndReturn();
+        }
+    } else if (!success) {
+        PlayerService().RemoveLoginOnContinue(kEmailLogin, nullptr);
+        isVerified = false;
+        nextPoll.Arm(kFirstPollSeconds);
+    }
+    PlayerService().UserDataRefreshServer("", nullptr);
+}
+
+void EmailValidationWidgetView::OnResent() {
+    whitelabel::GameDelegate().HideLoadSpinner(kSendTag);
+    if (firstResendButton) firstResendButton->SetVisible(false);
+    if (secondResendButton) secondResendButton->SetVisible(true);
+    SetObjectVisible("BottomLine1", false);
+    SetObjectVisible("BottomLine2", true);
+    EmailValidationModel& model = Model();
+    if (PlayerService().getIsImmediateVerification() || model.timeBudget <= kLongestBudgetThatRestarts) {
+        model.startTime = Now();
+        model.timeBudget = kResentSeconds;
+    }
+}
+
+// Leaving
+
+void EmailValidationWidgetView::CloseHost() {
+    isClosing = true;
+    if (parent) parent->TriggerClose();
+}
+
+void EmailValidationWidgetView::ReturnToAccounts(bool withImmediateParameter) const {
+    ShowWebViews();
+    if (IsLoadingComplete()) {
+        EngineDictionary* parameters = withImmediateParameter && Model().isImmediateVerification
+                                           ? tree::MakeDictionary({{"ImmediateVerification", true}})
+                                           : nullptr;
+        TWGame::GetInstance()->LoadPopup("SingleSignOnPopup", true, false, parameters);
+        return;
+    }
+    TWSequenceController::GetInstance()->SuspendAllParallelSequencer();
+    TWGame::GetInstance()->InitiateLoading(true, false);
+}
+
+void EmailValidationWidgetView::CloseAndReturn() {
+    CloseHost();
+    ReturnToAccounts(true);
+}
+
+void EmailValidationWidgetView::ClosingParent() {
+    closedByButton = true;
+    if (PlayerService().getIsImmediateVerification()) {
+        closingByLogout = true;
+        return SignOutAndUnlink();
+    }
+    isClosing = true;
+    // The popup itself closes once every panel agrees.
+    ReturnToAccounts(false);
+}
+
+void EmailValidationWidgetView::ParentDismissed() {
+    // The back key: the close button's way out, except during an immediate verification, which it cannot end.
+    if (std::exchange(closedByButton, false) || PlayerService().getIsImmediateVerification()) return;
+    closedByButton = true;
+    ClosingParent();
+}
+
+void EmailValidationWidgetView::EditHereBtnClicked() {
+    ReportVerification("edit_email");
+    CloseHost();
+    ShowWebViews();
+    TWGame::GetInstance()->LoadPopup("EditEmailPopup", true, false);
+}
+
+void EmailValidationWidgetView::SendLinkAgainBtnClicked() {
+    CloseKeyboard();
+    ReportVerification("resend_email");
+    PlayerService().SendEmail(this, "", true, "");
+}
+
+void EmailValidationWidgetView::ContactSupportBtnClicked() {
+    whitelabel::WLUtility::GetInstance()->OpenHelpShift("restore_points", "");
+    CloseHost();
+    ReturnToAccounts(false);
+}
+
+void EmailValidationWidgetView::OnViewUnload() {
+    if (!isLoaded) return;
+    for (const char* tag : {kPollTag, kUnlinkTag, kSendTag, kLinkTag, kLogoutTag}) {
+        PlayerService().RemoveUIRefreshDelegate(tag, this);
+    }
+    ReportVerification("close");
+    if (activeTextField) {
+        activeTextField->DetachIME();
+        lift.DropNow();
+    }
+}
+
+// Keyboard
+
+void EmailValidationWidgetView::CloseKeyboard() {
+    if (activeTextField) activeTextField->DetachIME();
+}
+
+bool EmailValidationWidgetView::onTextFieldAttachWithIME(VLSTextFieldTTF* field) {
+    CheckInputDetails();
+    activeTextField = field;
+    const bool upper = field == firstNameField.Get() || field == emailField.Get();
+    lift.RaiseTo(upper ? accounts::kEmailFieldLift : accounts::kLowFieldLift);
+    return false;
+}
+
+bool EmailValidationWidgetView::onTextFieldDetachWithIME(VLSTextFieldTTF* field) {
+    CheckInputDetails();
+    lift.Lower();
+    if (field) field->RemoveCursor();
+    activeTextField = nullptr;
+    return false;
 }
 
 } // namespace tarnwick

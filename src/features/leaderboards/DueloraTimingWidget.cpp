@@ -1,14 +1,16 @@
 #include "features/leaderboards/DueloraTimingWidget.h"
 
 #include "casino/CasinoAccess.h"
+#include "core/TWGameEvents.h"
 #include "engine/base/Log.h"
+#include "features/accounts/TWSocialLoginAdapter.h"
 #include "features/leaderboards/LeaderboardRows.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "features/social/TWFacebookAdapter.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/TWTimeUtils.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
+#include "foundation/VLSUserDefaults.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "ui/popups/TWPopupTextsManager.h"
 
@@ -28,7 +30,7 @@ std::string TextOr(const std::string& key, const char* fallback) {
     return text.empty() ? fallback : text;
 }
 
-bool LoggedIn() {
+bool SocialNetworkLoggedIn() {
     TWFacebookAdapter* social = TWFacebookAdapter::GetInstance();
     return social && social->IsLoggedIn();
 }
@@ -67,7 +69,7 @@ VLSDrawable* DueloraTimingWidget::AddTitleLabel(const LayoutEntry& entry) {
 }
 
 void DueloraTimingWidget::OnInitcompleted() {
-    SetObjectVisible(LoggedIn() ? "InviteFriendsBtn" : "FBConnectBtn", true);
+    SetObjectVisible(SocialNetworkLoggedIn() ? "InviteFriendsBtn" : "FBConnectBtn", true);
     remainingTimeLabel = GetLayoutObjectByName<velisto::TWBMFontLabel>("RemainingTimeTimer");
 }
 
@@ -83,18 +85,43 @@ void DueloraTimingWidget::OnInviteFrindsBtnClick() {
     TWFacebookAdapter::GetInstance()->InviteFriends(TextOr("GiftingCenterInviteMessage", "Invite your friends!"));
 }
 
+void DueloraTimingWidget::TrackLink(const std::string& outcome) {
+    TWCasinoManager& casino = Casino();
+    TarnwickAnalyticsManager::GetInstance()->TrackAnalyticsEvent(
+        "player_action", "duelora", "link_fb", outcome, "", "", std::to_string(casino.GetPrimaryCurrency()),
+        std::to_string(casino.GetXP()), std::to_string(casino.GetSecondaryCurrency()), TrackingTarget::All);
+}
+
 void DueloraTimingWidget::OnFBConnectBtnClick() {
     TWCasinoManager& casino = Casino();
-    const std::string coins = std::to_string(casino.GetPrimaryCurrency());
-    const std::string xp = std::to_string(casino.GetXP());
-    TarnwickAnalyticsManager& analytics = *TarnwickAnalyticsManager::GetInstance();
-    analytics.TrackInhousePlayerAction("fb_connect", "click", "open_from_duelora", "", coins, xp, "",
-                                       TrackingTarget::All, "");
-    analytics.TrackAnalyticsEvent("player_action", "duelora", "link_fb", "initiate", "", "", coins, xp,
-                                  std::to_string(casino.GetSecondaryCurrency()), TrackingTarget::All);
+    TarnwickAnalyticsManager::GetInstance()->TrackInhousePlayerAction(
+        "fb_connect", "click", "open_from_duelora", "", std::to_string(casino.GetPrimaryCurrency()),
+        std::to_string(casino.GetXP()), "", TrackingTarget::All, "");
+    TrackLink("initiate");
     TWGame::GetInstance()->setFbSyncPopupName("duelora");
-    // The login, its answer and the link of the accounts belong to the social network's login.
-    NOT_BUILT_YET("DueloraTimingWidget::OnFBConnectBtnClick");
+    TWSocialLoginAdapter::GetInstance()->ShowFacebookLogin(this, "");
+}
+
+void DueloraTimingWidget::LoggedIn(const std::string&, bool success) {
+    if (!success) {
+        TWGame::GetInstance()->HandleEvent(TWGameEvents::UserDeclinedFBLogin);
+        return TrackLink("fail");
+    }
+    if (!TWFacebookAdapter::GetInstance()->IsLoggedIn()) return TrackLink("fail");
+    velisto::UserDefaults().setString("facebook", "INCOMPLETE_SWITCHACCOUNT");
+    velisto::UserDefaults().synchronize();
+    TWSocialLoginAdapter& social = *TWSocialLoginAdapter::GetInstance();
+    PlayerService().UpdateSocialLogin("facebook", social.GetFacebookLoginEmail(), social.GetFacebookId(), this);
+}
+
+void DueloraTimingWidget::UpdateUIAfterFetchingData(const std::string& tag, bool success, EngineDictionary* reply) {
+    if (!success || tag != "UpdateSocialLogin" || tree::Int(reply, "status") != 200) return;
+    if (tree::Int(tree::Child(reply, "data"), "status") == 1) {
+        SetObjectVisible("InviteFriendsBtn", true);
+        SetObjectVisible("FBConnectBtn", false);
+    } else if (velisto::TWWidgetViewParent* host = parent.Get()) {
+        host->TriggerClose();
+    }
 }
 
 } // namespace tarnwick

@@ -1,21 +1,98 @@
 #pragma once
 
 #include "engine/base/Callback.h"
+#include "engine/base/EngineArray.h"
+#include "engine/base/EngineDictionary.h"
+#include "engine/base/Ref.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tarnwick {
 
-/// The client of the rewards club.
+/// 1 is the club's production service; any other value its staging one.
+enum class TRCMode { Staging = 0, Production = 1 };
+
+/// The names under which the rewards club reports, each posted without an object.
+class TRCEvents {
+public:
+    static std::string OnInitialize() { return "TRCEvents::OnInitialize"; }
+    static std::string OnInitializeFailed() { return "TRCEvents::OnInitializeFailed"; }
+    static std::string OnTierUpgrade() { return "TRCEvents::OnTierUpgrade"; }
+    static std::string OnPointUpdateSuccess() { return "TRCEvents::OnPointUpdateSuccess"; }
+    static std::string OnPointUpdateFailed() { return "TRCEvents::OnPointUpdateFailed"; }
+    static std::string OnPurchaseUpdateSuccess() { return "TRCEvents::OnPurchaseUpdateSuccess"; }
+    static std::string OnPurchaseUpdateFailed() { return "TRCEvents::OnPurchaseUpdateFailed"; }
+};
+
+/// The client of the rewards club, a membership programme on a service of its own: the player's membership, the
+/// club's tiers, the club points and the running tier. Every write is signed with the server's time and the club's
+/// integrity key. Until `Initialize` has loaded or saved a membership, every read answers as for no membership.
 class TarnwickRewardsClubManager : public EngineObject {
 public:
+    static constexpr int kTopTier = 4;
+
     static TarnwickRewardsClubManager* GetInstance();
 
-    bool IsTRCInitialized();
-    void AddPoints(double points);
-    /// The player's tier in the club, 0 to 4; 0 while the club is not set up.
+    void Initialize(TRCMode mode, const std::string& email, const std::string& extra, const std::string& firstName,
+                    const std::string& lastName, const std::string& gender, double points);
+    void EnableReInit() { initialized = false; }
+    bool IsTRCInitialized() const { return initialized; }
+    /// True once after a membership was saved.
+    bool IsWelcomePopupActive();
+    double GetPoints() const;
+    /// Works the tier out afresh from the points; 0 to 4.
     int GetTier();
+    /// 0 for an index outside the table.
+    double GetTierMaxPoints(int index) const;
+    /// Null when not initialised.
+    EngineArray* GetTierMaxPoints() const;
+    void AddPoints(double amount);
+    void AddPurchaseData(const std::string& appId, const std::string& item, const std::string& amount,
+                         const std::string& platform);
+
+    virtual void setTierInfoArray(EngineArray* tiers) { tierInfo = tiers; }
+    virtual EngineArray* getTierInfoArray() const { return tierInfo; }
+
+private:
+    enum class Write { Membership, Points, Purchase };
+
+    void TierTableArrived(EngineDictionary* reply);
+    void MemberRecordArrived(EngineDictionary* reply);
+    void FailInitialize();
+    /// Asks the server's time, then makes the write signed with it.
+    void SignedWrite(Write write);
+    void SendWrite(Write write, const EngineObject* seed);
+    void MembershipSaved(EngineDictionary* reply);
+    void PointsSaved(EngineDictionary* reply);
+    void PurchaseSaved(EngineDictionary* reply);
+    void PointsFailed();
+    void Call(const std::string& method, const std::vector<std::string>& parameters, Callback onSuccess,
+              Callback onFailure);
+    double TierMaxPoints(int index) const;
+    int GetCurrentTier();
+
+    std::string email;
+    std::string firstName;
+    std::string lastName;
+    std::string gender;
+    double points = 0;
+    std::string url;
+    std::string extra;
+    bool initialized = false;
+    bool welcomePopupPending = false;
+    int runningTier = 0;
+    double joiningDate = 0;
+    std::string purchaseAppId;
+    std::string purchaseItem;
+    std::string purchaseAmount;
+    std::string purchasePlatform;
+    /// Points given but not yet accepted by the club.
+    double pendingPoints = 0;
+    /// What the points update on its way carries, taken from the pending points when it was signed.
+    double pointsInFlight = 0;
+    Ref<EngineArray> tierInfo;
 };
 
 } // namespace tarnwick

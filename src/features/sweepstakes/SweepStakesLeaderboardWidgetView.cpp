@@ -128,6 +128,7 @@ void SweepStakesLeaderboardWidgetView::GlareTweenUpdate(double angle) {
 }
 
 void SweepStakesLeaderboardWidgetView::OnViewUnload() {
+    if (!GetinitLoadCompletedStatus()) return;
     sweepstakes::ReportAction("sweepstakes_previous_winners", "close");
     velisto::Tweener::RemoveTweensInAScreen(this);
 }

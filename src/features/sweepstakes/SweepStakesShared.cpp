@@ -92,7 +92,9 @@ SweepStakesContentWidget::~SweepStakesContentWidget() {
 
 void SweepStakesContentWidget::Load(velisto::TWWidgetView& view, std::unique_ptr<velisto::TWWidgetModel> model) {
     view.LoadFontConfig(kFontConfig);
-    view.initWithModel(std::move(model));
+    // The factories make one of these only to learn that the name is known, and drop it: what the screens do when
+    // they load (report, forget the entry on the server) waits for the popup's first update.
+    view.LazyInitWithModel(std::move(model));
 }
 
 void SweepStakesContentWidget::CloseHostingPopup() const {

@@ -62,7 +62,7 @@ public:
     }
 
 protected:
-    /// Loads the font configuration and the model, as every sweepstakes factory does.
+    /// Gives the view the shared font configuration and its model, which loads at the hosting popup's first update.
     static void Load(velisto::TWWidgetView& view, std::unique_ptr<velisto::TWWidgetModel> model);
     void CloseHostingPopup() const;
     /// The status without sign-up data; the answer comes to this widget.

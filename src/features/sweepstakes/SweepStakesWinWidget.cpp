@@ -23,6 +23,7 @@ SweepStakesWinWidgetModel::SweepStakesWinWidgetModel() : SweepStakesTextsModel("
 }
 
 void SweepStakesWinWidgetModel::OnModelLoad() {
+    loaded = true;
     sweepstakes::ReportAction("sweepstakes_results", "winner",
                               whitelabel::PlayerService().GetSweepStakesWinnerUserName());
 }
@@ -30,7 +31,7 @@ void SweepStakesWinWidgetModel::OnModelLoad() {
 void SweepStakesWinWidgetModel::OnModelUnload() {
     // The popup is being taken down: the form follows on the next pass of the game loop.
     const TWUserDataManager& status = whitelabel::PlayerService();
-    if (!status.GetIsSweepStakesCooldownEnabled() && status.GetIsSweepStakesEnabledConnectSuccess() != 0 &&
+    if (loaded && !status.GetIsSweepStakesCooldownEnabled() && status.GetIsSweepStakesEnabledConnectSuccess() != 0 &&
         status.GetIsSweepstakesNextWeekEnabled())
         TWGame::GetInstance()->LoadPopup(sweepstakes::kConnectPopup, true, true);
 }

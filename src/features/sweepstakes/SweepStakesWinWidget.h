@@ -12,8 +12,11 @@ public:
     SweepStakesWinWidgetModel();
 
     void OnModelLoad() override;
-    /// The widget is going: next week's draw, if the player may enter it.
+    /// The widget that was shown is going: next week's draw, if the player may enter it.
     void OnModelUnload() override;
+
+private:
+    bool loaded = false;
 };
 
 /// The player won last week's draw: stars, the congratulations and customer support. Each showing forgets the

@@ -246,8 +246,9 @@ void MainLobbyHUD::ChooseSubscription() {
                               (tarnwick::TWSalesManager::GetInstance()->GetTaggedSaleActiveStatus("subscription") ||
                                users->GetSubscriptionActive());
     if (subscriptionButton) subscriptionButton->SetVisibility(subscription);
-    // Where the sweepstakes took the button's place, it comes back too, and is wired like any other.
-    ShowBuyCoins(!subscription);
+    // Where the sweepstakes button took its place, the buy-coins button stays away: it would cover that button and
+    // take its taps.
+    ShowBuyCoins(!subscription && !sweepstakesShown);
 }
 
 void MainLobbyHUD::ShowBuyCoins(bool shown) {

@@ -1,7 +1,6 @@
 #include "services/ads/VLSAdsManager.h"
 
 #include "core/TWGame.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/Settings.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
@@ -9,6 +8,7 @@
 #include "services/ads/GADAdEvents.h"
 #include "services/ads/GADRewardVideoAdapter.h"
 #include "services/ads/TWGeneralAdPopup.h"
+#include "services/ads/TWPlatformEventManager.h"
 #include "services/device/TWGenericUtils.h"
 
 namespace tarnwick {
@@ -36,8 +36,7 @@ VLSAdsManager* VLSAdsManager::GetInstance() {
 bool VLSAdsManager::IsRewardedVideoAdsReadyToPlay() { return IsInterstitialHouseAdsReadyToPlay(); }
 
 bool VLSAdsManager::IsInterstitialHouseAdsReadyToPlay() {
-    NOT_BUILT_YET("VLSAdsManager::IsInterstitialHouseAdsReadyToPlay");
-    return false;
+    return TWPlatformEventManager::GetInstance()->getYoutubeLinks() != nullptr;
 }
 
 void VLSAdsManager::ShowInterstitialHouseAds(const std::string&) {

@@ -186,7 +186,7 @@ void TWSettingsWidgetView::CloseButtonPressed() {
 }
 
 void TWSettingsWidgetView::ManageAccountClicked() {
-    TWGame::GetInstance()->LoadPopup("SingleSignOnPopup");
+    TWGame::GetInstance()->LoadPopup("SingleSignOnPopup", true, false);
     ReportPlayerAction("manage_account", "open", "", kFromSettings);
     CloseButtonPressed();
 }

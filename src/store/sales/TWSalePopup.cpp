@@ -6,6 +6,7 @@
 #include "data/config/TWLocalCurrencyVO.h"
 #include "display/text/VLSBMFontLabel.h"
 #include "display/text/VLSFontManager.h"
+#include "features/gifting/GetFreeCoinsWidgetController.h"
 #include "features/vip/VIPStatusTierWidget.h"
 #include "foundation/NotBuiltYet.h"
 #include "foundation/TextSafety.h"
@@ -215,9 +216,21 @@ velisto::VLSDrawable* TWSalePopup::CreateEntry(const velisto::LayoutEntry& entry
             return AddTouchableWidget(std::move(view));
         };
     };
-    const auto carousel = [](const velisto::LayoutEntry&) -> velisto::VLSDrawable* {
-        NOT_BUILT_YET("GetFreeCoinsWidgetController::CreateAndAddFreeCoinsWidget");
-        return nullptr;
+    // The second holder shows the offer that the first does not.
+    const auto carousel = [this](bool second) {
+        return [this, second](const velisto::LayoutEntry& holder) -> velisto::VLSDrawable* {
+            using velisto::GetFreeCoinsWidgetController;
+            const velisto::FreeCoinsWidgetType first = GetFreeCoinsWidgetController::GetWidgetTypeToCarousel();
+            GetFreeCoinsWidgetController* controller = GetFreeCoinsWidgetController::CreateAndAddFreeCoinsWidget(
+                this, static_cast<int>(holder.x - holder.w / 4), static_cast<int>(holder.y - holder.h / 4),
+                GetFreeCoinsWidgetController::FREE_COINS_WIDGET_FONT_CONFIG_FILE,
+                tree::Array(whitelabel::GameData().getSheetData(GetFreeCoinsWidgetController::FREE_COINS_CONFIG_SHEET)),
+                "sales_popup", second ? GetFreeCoinsWidgetController::GetWidgetTypeToCarousel2(first) : first);
+            if (!controller) return nullptr;
+            AddToInteractiveList(controller->GetView());
+            carouselControllers.emplace_back(controller);
+            return nullptr;
+        };
     };
     return Build(entry, {
                             {"Button", "TOSSubscriptionButton", AsButton({this, &Popup::OnTOSButtonClicked})},
@@ -231,8 +244,8 @@ velisto::VLSDrawable* TWSalePopup::CreateEntry(const velisto::LayoutEntry& entry
                                  if (!salesVo || !salesVo->timer || !showTimer) return nullptr;
                                  return AddTimerLabel(label);
                              }},
-                            {"Holder", "CarouselWidget", carousel},
-                            {"Holder", "CarouselWidget2", carousel},
+                            {"Holder", "CarouselWidget", carousel(false)},
+                            {"Holder", "CarouselWidget2", carousel(true)},
                             {"Holder", "VIPStatusTier", vipTier("VIPStatusTierWidget_layout_widget")},
                             {"Holder", "VIPStatusTier2", vipTier("VIPStatusTier2Widget_layout_widget")},
                         });
@@ -257,6 +270,9 @@ void TWSalePopup::ScreenRevealed() {
 
 void TWSalePopup::Update(std::int64_t /*now*/) {
     if (velisto::VLSBMFontLabel* label = timerLabel.Get()) label->SetText(RemainingTimeString());
+    for (const Weak<velisto::GetFreeCoinsWidgetController>& controller : carouselControllers) {
+        if (controller && controller->GetView()) controller->GetView()->UpdateWidgets();
+    }
 }
 
 std::string TWSalePopup::RemainingTimeString() const {
@@ -385,6 +401,10 @@ void TWSalePopup::UnloadContent() {
     if (sale && sale->tag == TWSalesVO::Tag::OOC_CAROUSEL) sales.setOocPlacement(false);
     EndMoments();
     TWPopupScreen::UnloadContent();
+    for (const Weak<velisto::GetFreeCoinsWidgetController>& controller : carouselControllers) {
+        velisto::TWWidgetsManager::GetInstance()->RemoveController(controller.Get());
+    }
+    carouselControllers.clear();
     if (sale) sales.ExitSaleCart(sale, source, triggerType, purchased);
     Casino().TriggerMachineEvent("TW_SALE_MANAGER_POPUP_CLOSE", purchased ? 1 : 0, 0);
     StopObservingSale();

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace velisto {
+class GetFreeCoinsWidgetController;
 class PlatformFontAssetManager;
 class VLSBMFontLabel;
 } // namespace velisto
@@ -77,6 +78,8 @@ private:
     Weak<velisto::VLSBMFontLabel> timerLabel;
     std::unique_ptr<velisto::PlatformFontAssetManager> fontAssetManager;
     bool observing = false;
+    /// The free-coins tiles of the carousel; the widgets manager owns them until this popup unloads.
+    std::vector<Weak<velisto::GetFreeCoinsWidgetController>> carouselControllers;
 };
 
 } // namespace tarnwick

@@ -7,29 +7,29 @@
 
 namespace {
 
-/// The app's delegate, able to make the widgets that a test names as well as its own.
-class WidgetGivingDelegate : public sunnyCove::SCCGameDelegate {
+/// The app's delegate, unable to make the widgets that a test names.
+class WidgetWithholdingDelegate : public sunnyCove::SCCGameDelegate {
 public:
-    explicit WidgetGivingDelegate(std::set<std::string>& given) : given(given) {}
+    explicit WidgetWithholdingDelegate(std::set<std::string>& withheld) : withheld(withheld) {}
 
     velisto::Owned<velisto::TWWidgetView> CreateWLWidgetView(Text id) override {
-        if (given.contains(id)) return velisto::MakeOwned<velisto::TWWidgetView>(id);
+        if (withheld.contains(id)) return nullptr;
         return SCCGameDelegate::CreateWLWidgetView(id);
     }
 
 private:
-    std::set<std::string>& given;
+    std::set<std::string>& withheld;
 };
 
 class SCCGameDelegatePopupsTest : public test::AppGameTest {
 protected:
-    SCCGameDelegatePopupsTest() : AppGameTest(std::make_unique<WidgetGivingDelegate>(given)) {}
+    SCCGameDelegatePopupsTest() : AppGameTest(std::make_unique<WidgetWithholdingDelegate>(withheld)) {}
 
     static bool OpensFramedPopup(const std::string& name) {
         return dynamic_cast<tarnwick::TWCustomPopup*>(App().CreateWLPopupObject(name, nullptr).Get()) != nullptr;
     }
 
-    std::set<std::string> given;
+    std::set<std::string> withheld;
 };
 
 TEST_F(SCCGameDelegatePopupsTest, AFramedPopupOpensOnlyWhenTheWidgetThatFillsItCanBeMade) {
@@ -39,19 +39,19 @@ TEST_F(SCCGameDelegatePopupsTest, AFramedPopupOpensOnlyWhenTheWidgetThatFillsItC
     };
     const Row kRows[] = {
         {"GiftCenter", "TWGiftTabWidget"},
+        {"SwitchAccountsPopup", "SwitchAccountsWidget"},
+        {"LogoutConfirmationPopup", "LogoutConfirmationWidget"},
+        {"SubscriptionSaleCalendarPopup", "SubscriptionSaleCalendarWidget"},
     };
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.popup);
-        EXPECT_FALSE(OpensFramedPopup(row.popup));
-        given.insert(row.widget);
         EXPECT_TRUE(OpensFramedPopup(row.popup));
+        withheld.insert(row.widget);
+        EXPECT_FALSE(OpensFramedPopup(row.popup));
     }
     // Those whose widgets the app always has open without asking.
     EXPECT_TRUE(OpensFramedPopup("IDFAPopup"));
     EXPECT_TRUE(OpensFramedPopup("ReconnectInfoPopup"));
-    for (const char* built :
-         {"SwitchAccountsPopup", "LogoutConfirmationPopup", "DeleteMyAccountPopup", "SubscriptionSaleCalendarPopup"})
-        EXPECT_TRUE(OpensFramedPopup(built)) << built;
 }
 
 } // namespace

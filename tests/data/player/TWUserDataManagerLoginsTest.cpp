@@ -136,6 +136,11 @@ protected:
             other.SetNumber("coins", 777);
             other.Save();
             world.store.Put("logins", "email:a@b.test", server::MakeObject({{"blob_id", "other"}}));
+            // This device has signed in with the address, which may therefore be linked from here.
+            Json::Value holders(Json::arrayValue);
+            holders.append(kPlayerKey);
+            world.store.Put("emailAccounts", "a@b.test",
+                            server::MakeObject({{"holders", holders}, {"verified", true}, {"owner", "other"}}));
         });
         Delegate().popupNames.insert("SwitchAccountsPopup");
         Load();

@@ -13,8 +13,6 @@
 #include "ui/widgets/TWWidgetsManager.h"
 
 using namespace tarnwick;
-using testing::Contains;
-using testing::HasSubstr;
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "casino/app/SCCGameDelegate.h"
+#include "display/EngineUtils.h"
 #include "display/screens/VLSScreenManager.h"
 #include "display/text/VLSTextFieldTTF.h"
 #include "engine/base/Clock.h"
@@ -6,6 +8,7 @@
 #include "features/sweepstakes/SweepStakesCooldownWidget.h"
 #include "features/sweepstakes/SweepStakesLeaderboardTileView.h"
 #include "features/sweepstakes/SweepStakesLeaderboardWidgetView.h"
+#include "features/sweepstakes/SweepStakesLobbyWidget.h"
 #include "server/DevServer.h"
 #include "server/Json.h"
 #include "server/World.h"
@@ -123,6 +126,7 @@ TEST_F(SweepStakesScreensTest, TheFormLetsOnlyACompleteEntryBeSubmitted) {
         SCOPED_TRACE(row.email);
         auto made = SweepStakesConnectWidget::Create();
         auto& form = dynamic_cast<SweepStakesConnectWidget&>(*made);
+        form.LazyLoad();
         EXPECT_FALSE(IsSubmitEnabled(form));
         Type(form, "FirstName", row.firstName);
         Type(form, "Email", row.email);
@@ -140,11 +144,14 @@ TEST_F(SweepStakesScreensTest, TheFormLetsOnlyACompleteEntryBeSubmitted) {
 TEST_F(SweepStakesScreensTest, ANameStartsWithACapitalWhateverIsTypedAfter) {
     auto made = SweepStakesConnectWidget::Create();
     auto& form = dynamic_cast<SweepStakesConnectWidget&>(*made);
+    form.LazyLoad();
     for (const char* typed : {"a", "n", "n"}) Type(form, "FirstName", typed);
     Type(form, "LastName", "van dyke");
     Type(form, "Email", "ann@example.com");
     Type(form, "ConfirmEmail", "émile");
-    const auto text = [&](const char* field) { return form.GetLayoutObjectByName<VLSTextFieldTTF>(field)->getString(); };
+    const auto text = [&](const char* field) {
+        return form.GetLayoutObjectByName<VLSTextFieldTTF>(field)->getString();
+    };
     EXPECT_EQ(text("FirstName"), "Ann");
     EXPECT_EQ(text("LastName"), "VAN DYKE");
     EXPECT_EQ(text("Email"), "ann@example.com");
@@ -162,10 +169,11 @@ TEST_F(SweepStakesScreensTest, ASignUpSendsTheTypedTextsEscapedOnceAndADuplicate
         SweepStakesConnectWidget* form = Hosted<SweepStakesConnectWidget>("SweepStakesConnectWidget");
         ASSERT_NE(form, nullptr);
         // Typed as a player would: each field opens the keyboard, and a tap beside the fields closes it again.
-        for (const std::string& field : {"FirstName " + name, std::string("Email zoe@example.com"),
-                                         std::string("ConfirmEmail zoe@example.com")}) {
+        for (const std::string& field :
+             {"FirstName " + name, std::string("Email zoe@example.com"), std::string("ConfirmEmail zoe@example.com")}) {
             const std::size_t blank = field.find(' ');
-            Play("tap " + field.substr(0, blank) + "\ntype " + field.substr(blank + 1) + "\ntap Message\nwait frames 20");
+            Play("tap " + field.substr(0, blank) + "\ntype " + field.substr(blank + 1) +
+                 "\ntap Message\nwait frames 20");
         }
         Play("tap RadioButton1\ntap RadioButton2\n"
              "wait ready SubmitBtn\ntap SubmitBtn");
@@ -197,6 +205,14 @@ TEST_F(SweepStakesScreensTest, TheCooldownAtZeroAsksTheStatusAndAFailureClosesIt
     const int asked = Server().CountRequests(kStatus);
     PlayerService().UpdateSweepStakeStatus();
     Play("wait popup SweepStakesCooldownPopup");
+    const auto* cooldown = Hosted<SweepStakesCooldownWidget>("SweepStakesCooldownWidget");
+    ASSERT_NE(cooldown, nullptr);
+    const auto* timer = cooldown->GetLayoutObjectByName<velisto::TWBMFontLabel>("ResultTimer2");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->GetText(), "00:00:02");
+    // The frame that asks shows that the time is up; the failure is read on a later one.
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kStatus) > asked; }));
+    EXPECT_EQ(timer->GetText(), "00:00:00");
     Play("wait popup none");
     EXPECT_EQ(Server().CountRequests(kStatus), asked + 1);
     Play("wait frames 120\nexpect popup none");
@@ -223,6 +239,61 @@ TEST_F(SweepStakesScreensTest, TheBetterLuckPopupShowsTheWinnerThenForgetsTheEnt
     EXPECT_FALSE(PlayerService().GetIsSweepStakesPopupShown());
     EXPECT_THAT(PlayerService().GetSweepStakesWinnerUserId(), testing::StartsWith("FB_"));
     Play("tap EnterAgainBtn\nwait popup SweepStakesConnectPopup");
+}
+
+TEST_F(SweepStakesScreensTest, AWidgetMadeOnlyToLearnThatItsNameIsKnownDoesNothing) {
+    MoveIntoTheWeek(kDay);
+    FetchStatus();
+    ASSERT_TRUE(PlayerService().GetIsSweepstakesNextWeekEnabled());
+    Server().ForgetRecords();
+    for (const char* name : {"SweepStakesBLNTWidget", "SweepStakesWinWidget", "SweepStakesCooldownWidget",
+                             "SweepStakesLeaderBoardWidget", "SweepStakesConnectWidget"}) {
+        EXPECT_NE(App().CreateWidgetView(name), nullptr) << name;
+    }
+    Play("wait frames 60\nexpect popup none");
+    EXPECT_EQ(Server().CountRequests("User.deleteSweeptakesInfo"), 0);
+    EXPECT_EQ(Server().CountRequests(kStatus), 0);
+}
+
+TEST_F(SweepStakesScreensTest, AFormClosedWhileTypingLowersTheCameraAndClosesTheKeyboard) {
+    MoveIntoTheWeek(kDay);
+    FetchStatus();
+    TWGame::GetInstance()->LoadPopup("SweepStakesConnectPopup", true);
+    Play("wait popup SweepStakesConnectPopup\nwait frames 30\ntap Email\nwait frames 4");
+    const velisto::EngineUtils& device = *velisto::EngineUtils::GetInstance();
+    ASSERT_LT(device.getCameraY(), 0);
+    // The close button, tapped while the keyboard is up and the form on its way up.
+    auto* popup = dynamic_cast<TWCustomPopup*>(velisto::VLSScreenManager::GetInstance()->GetTopScreen());
+    ASSERT_NE(popup, nullptr);
+    popup->CloseButtonClick();
+    Play("wait popup none\nwait frames 20");
+    EXPECT_EQ(device.getCameraY(), 0);
+    // Typing reaches no field of the closed form.
+    Play("type lost");
+    Frames(2);
+}
+
+TEST_F(SweepStakesScreensTest, TheLobbyBadgeRunsOnlyWhileThePlayerMayEnterAndNoCooldownIsOn) {
+    auto model = std::make_unique<SweepStakesLobbyWidgetModel>();
+    model->AddLayout("SweepStakesLobbyWidget_layout_widget", 1);
+    auto button = velisto::MakeWidget<SweepStakesLobbyWidget>(std::move(model));
+    auto* badge = button->GetLayoutObjectByName<velisto::VLSBasicObject>("WeeklyAnimation");
+    ASSERT_NE(badge, nullptr);
+    struct Row {
+        int entryState;
+        bool cooldown;
+        bool animated;
+    };
+    // In order: each row starts from the state that the one before left.
+    const Row kRows[] = {{1, false, true}, {0, false, false}, {2, false, false}, {1, false, true},
+                         {1, true, false}, {2, false, false}, {1, false, true}};
+    TWUserDataManager& status = PlayerService();
+    for (const Row& row : kRows) {
+        status.SetIsSweepStakesEnabledConnectSuccess(row.entryState);
+        status.SetIsSweepStakesCooldownEnabled(row.cooldown);
+        button->OnViewUpdate();
+        EXPECT_EQ(badge->IsAnimated(), row.animated) << row.entryState << " " << row.cooldown;
+    }
 }
 
 TEST_F(SweepStakesScreensTest, TheBoardListsTheServersWinnersInTheirOrder) {

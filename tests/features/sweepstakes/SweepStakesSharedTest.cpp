@@ -1,5 +1,6 @@
-#include "features/sweepstakes/SweepStakesConnectSuccessWidget.h"
 #include "features/sweepstakes/SweepStakesShared.h"
+
+#include "features/sweepstakes/SweepStakesConnectSuccessWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +34,9 @@ TEST(SweepStakesNames, TheWinnerIsShownToTwelveBytesAndCutWholeCharacters) {
 
 TEST(SweepStakesPictures, OnlyNetworkIdsThatAreSafeFileNamesGetAPicture) {
     const std::tuple<const char*, bool, std::optional<std::string>> kIds[] = {
-        {"FB_1234", false, "1234"},      {"TW_1234", false, std::nullopt},  {"blob_1234", false, "1234"},
+        {"FB_1234", false, "1234"},        {"TW_1234", false, std::nullopt},  {"blob_1234", false, "1234"},
         {"blob_1234", true, std::nullopt}, {"FB_12_34", false, std::nullopt}, {"1234", false, std::nullopt},
-        {"FB_..", false, std::nullopt},   {"FB_", false, std::nullopt},      {"FB_a\\b", false, std::nullopt},
+        {"FB_..", false, std::nullopt},    {"FB_", false, std::nullopt},      {"FB_a\\b", false, std::nullopt},
     };
     for (const auto& [id, refuseBlobs, expected] : kIds) EXPECT_EQ(PictureIdOf(id, refuseBlobs), expected) << id;
 }
@@ -45,11 +46,11 @@ TEST(SweepStakesDates, TheRewardDateIsTheUtcDayWithItsOrdinal) {
     constexpr std::int64_t kFirst = 1'798'761'600;
     constexpr std::int64_t kDay = 86400;
     const std::pair<int, const char*> kDays[] = {
-        {1, "Friday, January 1st 2027."},      {2, "Saturday, January 2nd 2027."},
-        {3, "Sunday, January 3rd 2027."},      {11, "Monday, January 11th 2027."},
-        {12, "Tuesday, January 12th 2027."},   {13, "Wednesday, January 13th 2027."},
-        {21, "Thursday, January 21st 2027."},  {22, "Friday, January 22nd 2027."},
-        {23, "Saturday, January 23rd 2027."},  {31, "Sunday, January 31st 2027."},
+        {1, "Friday, January 1st 2027."},     {2, "Saturday, January 2nd 2027."},
+        {3, "Sunday, January 3rd 2027."},     {11, "Monday, January 11th 2027."},
+        {12, "Tuesday, January 12th 2027."},  {13, "Wednesday, January 13th 2027."},
+        {21, "Thursday, January 21st 2027."}, {22, "Friday, January 22nd 2027."},
+        {23, "Saturday, January 23rd 2027."}, {31, "Sunday, January 31st 2027."},
     };
     for (const auto& [day, text] : kDays)
         EXPECT_EQ(SweepStakesConnectSuccessWidgetModel::RewardDate(kFirst + (day - 1) * kDay + kDay - 1), text);

@@ -132,6 +132,8 @@ TEST_F(GenericInfoWidgetTest, ReconnectReloadsAndLeavesAPopupThatCannotBeClosedO
     EXPECT_FALSE(popup->getExitingPopUp());
     Frames(2);
     EXPECT_EQ(reloads, 1);
+    // The events service's day window may open meanwhile, as the game's start fetched its rules.
+    std::erase(game.events, "RESET_SURVEY_COUNT");
     EXPECT_THAT(game.events, IsEmpty());
 }
 

@@ -1,7 +1,10 @@
 package com.sunnycove.probe;
 
 import com.sunnycove.engine.EngineRenderer;
+import java.lang.invoke.MethodType;
 import java.lang.ref.WeakReference;
+import java.lang.reflect.Method;
+import java.lang.reflect.Modifier;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.HashMap;
@@ -15,14 +18,12 @@ public final class Probe {
 
     private Probe() {}
 
-    public static void load(String library) {
-        System.load(library);
-    }
+    public static void load(String library) { System.load(library); }
 
     static String describe(boolean z, int i, long j, float f, double d, String text, String[] texts,
                            HashMap<String, String> map) {
-        return z + " " + i + " " + j + " " + f + " " + d + " " + text + " " + Arrays.toString(texts) + " "
-                + (map == null ? null : new TreeMap<>(map));
+        return z + " " + i + " " + j + " " + f + " " + d + " " + text + " " + Arrays.toString(texts) + " " +
+            (map == null ? null : new TreeMap<>(map));
     }
 
     static boolean negate(boolean value) { return !value; }
@@ -34,7 +35,7 @@ public final class Probe {
     static String fail() { throw new IllegalStateException("on purpose"); }
 
     static String[] characters(String text) {
-        return text.codePoints().mapToObj(Character::toString).toArray(String[]::new);
+        return text.codePoints().mapToObj(Character::toString).toArray(String[] ::new);
     }
 
     static void rememberCaller() { lastCaller = Thread.currentThread(); }
@@ -55,7 +56,7 @@ public final class Probe {
     /** How many of the watched objects something still refers to. */
     static int countLeaks() {
         System.gc();
-        return (int) watched.stream().filter(reference -> reference.get() != null).count();
+        return (int)watched.stream().filter(reference -> reference.get() != null).count();
     }
 
     /** Starts the app as its renderer does when the surface is first made, then draws frames; counts those drawn. */
@@ -74,5 +75,24 @@ public final class Probe {
         EngineRenderer.nativeInsertText("win 🎰");
         EngineRenderer.nativeInsertText(null);
         return EngineRenderer.nativeGetContentText();
+    }
+
+    /**
+     * The native methods that a class of the app declares, each as its name and JNI signature, "instance " first
+     * when it is not static.
+     */
+    static String[] nativesOf(String className) throws ClassNotFoundException {
+        Class<?> type = Class.forName(className.replace('/', '.'), false, Probe.class.getClassLoader());
+        return Arrays.stream(type.getDeclaredMethods())
+            .filter(method -> Modifier.isNative(method.getModifiers()))
+            .map(Probe::describeNative)
+            .sorted()
+            .toArray(String[] ::new);
+    }
+
+    private static String describeNative(Method method) {
+        String signature =
+            MethodType.methodType(method.getReturnType(), method.getParameterTypes()).toMethodDescriptorString();
+        return (Modifier.isStatic(method.getModifiers()) ? "" : "instance ") + method.getName() + signature;
     }
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace server {
+
+struct World;
+
+/// How the server treats a newly signed-up address. It sends no mail: with `atOnce` off, an address stays unverified
+/// until `VerifyEmailAddress` stands in for the player's click on the link of the mail.
+struct EmailVerification {
+    bool atOnce = true;
+    /// What sign-up and sign-in answer as "remainingTime" while the address is unverified.
+    int secondsToVerify = 600;
+    /// Whether the player must verify before playing on ("immediateVerificationRequired").
+    bool immediate = false;
+};
+
+/// The form in which an address is stored and linked: without blanks at either end, in lower case.
+std::string EmailKey(const std::string& address);
+
+EmailVerification GetEmailVerification(World& world);
+void SetEmailVerification(World& world, const EmailVerification& verification);
+/// Whether the player has shown the address's password, by signing up or in with it.
+bool MayLinkEmail(World& world, const std::string& address, const std::string& player);
+/// False when no account has that address.
+bool VerifyEmailAddress(World& world, const std::string& address);
+
+} // namespace server

@@ -1,0 +1,96 @@
+#include "server/SocialNetwork.h"
+
+#include "server/Digests.h"
+#include "server/Json.h"
+#include "server/World.h"
+
+namespace server::social {
+namespace {
+
+constexpr char kAccounts[] = "socialAccounts";
+constexpr char kAppRequests[] = "socialAppRequests";
+
+Json::Value Account(World& world, const std::string& id) {
+    Json::Value account = world.store.Get(kAccounts, id);
+    if (!account.isObject()) account = MakeObject({{"name", ""}, {"friends", Json::Value(Json::arrayValue)}});
+    return account;
+}
+
+std::string NameOf(World& world, const std::string& id) { return Account(world, id)["name"].asString(); }
+
+void AddFriend(World& world, const Friend& to, const Friend& added) {
+    Json::Value account = Account(world, to.id);
+    if (account["name"].asString().empty()) account["name"] = to.name;
+    for (const Json::Value& known : account["friends"]) {
+        if (known.asString() == added.id) return world.store.Put(kAccounts, to.id, account);
+    }
+    account["friends"].append(added.id);
+    world.store.Put(kAccounts, to.id, account);
+}
+
+} // namespace
+
+void SetAccount(World& world, const std::string& id, const std::string& name) {
+    Json::Value account = Account(world, id);
+    account["name"] = name;
+    world.store.Put(kAccounts, id, account);
+}
+
+void Befriend(World& world, const Friend& one, const Friend& other) {
+    AddFriend(world, one, other);
+    AddFriend(world, other, one);
+}
+
+std::vector<Friend> FriendsOf(World& world, const std::string& id) {
+    std::vector<Friend> friends;
+    const Json::Value account = Account(world, id);
+    for (const Json::Value& known : account["friends"]) {
+        friends.push_back({known.asString(), NameOf(world, known.asString())});
+    }
+    return friends;
+}
+
+std::vector<std::string> SendAppRequests(World& world, const std::string& from, const std::vector<std::string>& to,
+                                         const std::string& message, const std::string& data) {
+    std::vector<std::string> ids;
+    for (const std::string& receiver : to) {
+        const std::string id = RandomToken();
+        world.store.Put(kAppRequests, id,
+                        MakeObject({{"from", from},
+                                    {"to", receiver},
+                                    {"message", message},
+                                    {"data", data},
+                                    {"time", Json::Int64{world.Now()}},
+                                    {"deleted", false}}));
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+Json::Value AppRequestsFor(World& world, const std::string& to) {
+    Json::Value requests(Json::arrayValue);
+    for (const std::string& id : world.store.Keys(kAppRequests)) {
+        const Json::Value request = world.store.Get(kAppRequests, id);
+        if (request["to"].asString() != to || request["deleted"].asBool()) continue;
+        const std::string sender = request["from"].asString();
+        requests.append(MakeObject({{"id", id},
+                                    {"message", request["message"]},
+                                    {"data", request["data"]},
+                                    {"from", MakeObject({{"id", sender}, {"name", NameOf(world, sender)}})}}));
+    }
+    return requests;
+}
+
+Json::Value FindAppRequest(World& world, const std::string& requestId) {
+    return world.store.Get(kAppRequests, requestId);
+}
+
+bool DeleteAppRequest(World& world, const std::string& requestId, const std::string& to) {
+    Json::Value request = world.store.Get(kAppRequests, requestId);
+    if (!request.isObject() || request["to"].asString() != to) return false;
+    request["deleted"] = true;
+    world.store.Put(kAppRequests, requestId, request);
+    return true;
+}
+
+} // namespace server::social

@@ -1,0 +1,218 @@
+// E-mail accounts: an address with a salted, hashed password, which a player links as a login of type "email". The
+// server sends no mail; whether a new address counts as verified at once is a switch (server/EmailAccounts.h).
+
+#include "server/EmailAccounts.h"
+
+#include "server/Digests.h"
+#include "server/Identities.h"
+#include "server/PlayerRecord.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <array>
+
+namespace server {
+namespace {
+
+/// By address (`EmailKey`): "salt", "hash", "verified", "owner" (the key of the player who signed up), "deadline",
+/// "holders" (the players who have shown the password, and so may link the address).
+constexpr char kEmailAccounts[] = "emailAccounts";
+constexpr char kSwitches[] = "switches";
+constexpr char kVerificationSwitch[] = "emailVerification";
+constexpr int kHashRounds = 20000;
+
+Json::Value Declined(int status, const char* message) { return MakeObject({{"status", status}, {"message", message}}); }
+
+Json::Value HashPassword(const std::string& password, const std::string& salt) {
+    std::array<unsigned char, 32> hash{};
+    PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                      reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), kHashRounds,
+                      EVP_sha256(), hash.size(), hash.data());
+    std::array<unsigned char, 2 * hash.size()> base64{};
+    EVP_EncodeBlock(base64.data(), hash.data(), hash.size());
+    return reinterpret_cast<const char*>(base64.data());
+}
+
+Json::Value Account(World& world, const std::string& address) {
+    return world.store.Get(kEmailAccounts, EmailKey(address));
+}
+
+std::int64_t SecondsLeft(const World& world, const Json::Value& account) {
+    if (account["verified"].asBool()) return 0;
+    return std::max<std::int64_t>(0, account["deadline"].asInt64() - world.Now());
+}
+
+/// What sign-up and sign-in answer about an account that the caller now holds.
+Json::Value Holding(World& world, const Json::Value& account, bool isNew) {
+    const EmailVerification verification = GetEmailVerification(world);
+    const bool verified = account["verified"].asBool();
+    return MakeObject({{"status", 200},
+                       {"verified", verified ? 1 : 0},
+                       {"remainingTime", SecondsLeft(world, account)},
+                       {"isNew", isNew},
+                       {"isOnBoardingUser", 0},
+                       {"immediateVerificationRequired", !verified && verification.immediate}});
+}
+
+Json::Value NewAccount(World& world, const std::string& owner, const std::string& password) {
+    const EmailVerification verification = GetEmailVerification(world);
+    const std::string salt = RandomToken();
+    Json::Value holders(Json::arrayValue);
+    holders.append(owner);
+    return MakeObject({{"salt", salt},
+                       {"hash", HashPassword(password, salt)},
+                       {"verified", verification.atOnce},
+                       {"owner", owner},
+                       {"holders", holders},
+                       {"deadline", world.Now() + verification.secondsToVerify}});
+}
+
+bool Holds(const Json::Value& account, const std::string& player) {
+    const Json::Value& holders = account["holders"];
+    return std::any_of(holders.begin(), holders.end(), [&](const Json::Value& key) { return key == player; });
+}
+
+/// The player that the device's platform id leads to; empty for an unknown device.
+std::string CallerOf(World& world, const std::string& platformId) {
+    return world.store.Get(kIdentities, platformId)["blob_id"].asString();
+}
+
+/// The address is taken unless nobody verified it in time.
+bool IsTaken(const World& world, const Json::Value& account) {
+    return !account.isNull() && (account["verified"].asBool() || SecondsLeft(world, account) > 0);
+}
+
+/// A signed-in player whose address awaits verification gives a new one: the password goes with it.
+Json::Value ChangeAddress(const RpcCall& call, const std::string& owner) {
+    World& world = call.world;
+    const std::string previous = EmailKey(call.Text(2));
+    Json::Value account = world.store.Get(kEmailAccounts, previous);
+    if (account.isNull() || account["owner"].asString() != owner) return Declined(403, "not your address");
+    if (IsTaken(world, Account(world, call.Text(0)))) return Declined(409, "the address has an account");
+    account["verified"] = GetEmailVerification(world).atOnce;
+    account["deadline"] = world.Now() + GetEmailVerification(world).secondsToVerify;
+    world.store.Remove(kEmailAccounts, previous);
+    if (world.store.Get(kLogins, "email:" + previous)["blob_id"].asString() == owner) {
+        world.store.Remove(kLogins, "email:" + previous);
+    }
+    world.store.Put(kEmailAccounts, EmailKey(call.Text(0)), account);
+    return Holding(world, account, true);
+}
+
+// [EMAIL, PASSWORD, PREVIOUS EMAIL, PLAYER, PLATFORM ID, STORE, VERSION]; without a password, PREVIOUS changes to
+// EMAIL.
+Json::Value SignUp(const RpcCall& call) {
+    World& world = call.world;
+    const std::string owner = call.Text(3);
+    PlayerRecord player(call, owner);
+    const std::string password = call.Text(1);
+    if (password.empty() && !call.Text(2).empty()) return ChangeAddress(call, owner);
+    if (password.empty()) return Declined(400, "a password is required");
+    if (IsTaken(world, Account(world, call.Text(0)))) return Declined(409, "the address has an account");
+    const Json::Value account = NewAccount(world, owner, password);
+    world.store.Put(kEmailAccounts, EmailKey(call.Text(0)), account);
+    return Holding(world, account, true);
+}
+
+// [EMAIL, PASSWORD, PLAYER, PLATFORM ID, STORE, VERSION]. "isNew": no player has the login yet.
+Json::Value SignIn(const RpcCall& call) {
+    World& world = call.world;
+    const std::string player = call.Text(2);
+    PlayerRecord record(call, player);
+    Json::Value account = Account(world, call.Text(0));
+    if (account.isNull() || account["hash"] != HashPassword(call.Text(1), account["salt"].asString())) {
+        return Declined(401, "wrong address or password");
+    }
+    if (!Holds(account, player)) {
+        account["holders"].append(player);
+        world.store.Put(kEmailAccounts, EmailKey(call.Text(0)), account);
+    }
+    const bool linked = !world.store.Get(kLogins, "email:" + EmailKey(call.Text(0))).isNull();
+    return Holding(world, account, !linked);
+}
+
+// [PLATFORM ID, EMAIL].
+Json::Value CheckEmailVerified(const RpcCall& call) {
+    return MakeObject({{"status", 200}, {"verified", Account(call.world, call.Text(1))["verified"].asBool() ? 1 : 0}});
+}
+
+// [EMAIL, "", PLATFORM ID, STORE, VERSION]: the caller's login goes, and an address that the caller never verified is
+// free again.
+Json::Value UnlinkEmail(const RpcCall& call) {
+    World& world = call.world;
+    const std::string caller = CallerOf(world, call.Text(2));
+    const std::string address = EmailKey(call.Text(0));
+    bool changed = false;
+    if (!caller.empty() && world.store.Get(kLogins, "email:" + address)["blob_id"].asString() == caller) {
+        world.store.Remove(kLogins, "email:" + address);
+        changed = true;
+    }
+    const Json::Value account = world.store.Get(kEmailAccounts, address);
+    if (!caller.empty() && !account["verified"].asBool() && account["owner"].asString() == caller) {
+        world.store.Remove(kEmailAccounts, address);
+        changed = true;
+    }
+    return changed ? Accepted() : Declined(403, "not your login");
+}
+
+// [EMAIL, STORE, VERSION]. No mail goes out; 400 tells the form that no account has the address.
+Json::Value ForgotPassword(const RpcCall& call) {
+    if (Account(call.world, call.Text(0)).isNull()) return Declined(400, "no account has that address");
+    call.world.Log("a password reset would be mailed to " + EmailKey(call.Text(0)));
+    return Accepted();
+}
+
+} // namespace
+
+std::string EmailKey(const std::string& address) {
+    const std::size_t first = address.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    std::string key = address.substr(first, address.find_last_not_of(' ') - first + 1);
+    std::transform(key.begin(), key.end(), key.begin(), [](char letter) {
+        return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter + 32) : letter;
+    });
+    return key;
+}
+
+EmailVerification GetEmailVerification(World& world) {
+    const Json::Value stored = world.store.Get(kSwitches, kVerificationSwitch);
+    EmailVerification verification;
+    if (stored.isNull()) return verification;
+    verification.atOnce = stored["atOnce"].asBool();
+    verification.secondsToVerify = stored["secondsToVerify"].asInt();
+    verification.immediate = stored["immediate"].asBool();
+    return verification;
+}
+
+void SetEmailVerification(World& world, const EmailVerification& verification) {
+    world.store.Put(kSwitches, kVerificationSwitch,
+                    MakeObject({{"atOnce", verification.atOnce},
+                                {"secondsToVerify", verification.secondsToVerify},
+                                {"immediate", verification.immediate}}));
+}
+
+bool MayLinkEmail(World& world, const std::string& address, const std::string& player) {
+    return Holds(Account(world, address), player);
+}
+
+bool VerifyEmailAddress(World& world, const std::string& address) {
+    Json::Value account = world.store.Get(kEmailAccounts, EmailKey(address));
+    if (account.isNull()) return false;
+    account["verified"] = true;
+    world.store.Put(kEmailAccounts, EmailKey(address), account);
+    return true;
+}
+
+void RegisterEmailAccounts(Registry& registry) {
+    registry.AddMethod("Web.signup", SignUp);
+    registry.AddMethod("Web.signin", SignIn);
+    registry.AddMethod("Web.checkIsEmailVerified", CheckEmailVerified);
+    registry.AddMethod("Web.unlinkEmail", UnlinkEmail);
+    registry.AddMethod("Web.forgotPassword", ForgotPassword);
+    for (const char* method : {"Web.logout", "Game.sendEmail"}) {
+        registry.AddMethod(method, [](const RpcCall&) { return Accepted(); });
+    }
+}
+
+} // namespace server

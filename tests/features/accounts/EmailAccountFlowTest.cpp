@@ -1,0 +1,268 @@
+#include "display/screens/DisplayInspector.h"
+#include "display/text/TWBMFontLabel.h"
+#include "engine/base/Clock.h"
+#include "foundation/TreeBuilders.h"
+#include "foundation/VLSUserDefaults.h"
+#include "host/script/CoreProbe.h"
+#include "server/DevServer.h"
+#include "server/EmailAccounts.h"
+#include "server/Identities.h"
+#include "server/Json.h"
+#include "server/PlayerRecord.h"
+#include "server/World.h"
+#include "tests/support/AppGameTest.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr char kPoll[] = "Web.checkIsEmailVerified";
+
+/// The app, loaded as a new player, on the development server whose new addresses wait for the link of their mail.
+class EmailAccountFlow : public test::AppGameTest {
+protected:
+    void SetUp() override {
+        AppGameTest::SetUp();
+        ASSERT_TRUE(RunUntilScreen("main_lobby"));
+        Play("dismiss");
+    }
+
+    void VerifyByLink(int seconds, bool immediate = false) {
+        Server().WithWorld([&](server::World& world) {
+            server::SetEmailVerification(world, {false, seconds, immediate});
+        });
+    }
+
+    /// The panel opens at the start of a second of the game's time.
+    void SignUp(const std::string& address, const std::string& password) {
+        Play("open popup Settings\nwait ready btnManageAccount\ntap btnManageAccount\nwait popup SingleSignOnPopup\n"
+             "wait ready Email\ntap Email\ntype " +
+             address + "\ntap Password\ntype " + password);
+        engine::Clock::SetSeconds(engine::Clock::Seconds() + 1);
+        Play("tap SignUpAndPlayBtn\nwait popup VerifyEmailPopup\nwait ready SendLinkAgain1Btn");
+    }
+
+    static std::string LabelText(const std::string& name) {
+        const auto found = velisto::DisplayInspector::Find(name);
+        const auto* label = found ? dynamic_cast<const velisto::TWBMFontLabel*>(found->drawable) : nullptr;
+        return label ? label->GetText() : "(no label " + name + ")";
+    }
+
+    static bool IsShown(const std::string& name) {
+        const auto found = velisto::DisplayInspector::Find(name);
+        return found && found->shown;
+    }
+
+    static std::string Stored(const std::string& key) { return velisto::UserDefaults().getString(key); }
+
+    bool PopupIsOpen(const std::string& name) {
+        const auto names = host::probe::PopupNames();
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
+
+    /// Whole seconds of the game's time, each ending with the few frames that its replies need.
+    void Seconds(int count) {
+        constexpr int kFrames = 4;
+        for (int second = 0; second < count; ++second) {
+            engine::Clock::Advance(std::chrono::microseconds(1'000'000 - kFrames * 1'000'000 / 60));
+            Frames(kFrames);
+        }
+    }
+};
+
+TEST_F(EmailAccountFlow, ASignUpCountsDownPollsAndLinksTheAddressOnceItsLinkIsClicked) {
+    VerifyByLink(600);
+    SignUp("ann@ex.io", "12345");
+    EXPECT_EQ(LabelText("Timer"), "00:10:00");
+    EXPECT_EQ(Stored("EMAIL_LOGGED_IN"), "ann@ex.io");
+
+    Seconds(4);
+    EXPECT_EQ(Server().CountRequests(kPoll), 0) << "the first poll goes after 5 s";
+    Seconds(1);
+    EXPECT_EQ(Server().CountRequests(kPoll), 1);
+    EXPECT_EQ(Server().CountRequests("Game.updateSocialLogin"), 0);
+
+    Server().WithWorld([](server::World& world) { EXPECT_TRUE(server::VerifyEmailAddress(world, "ann@ex.io")); });
+    Seconds(6);
+    EXPECT_EQ(Server().CountRequests(kPoll), 2);
+    // The connect reward comes first.
+    Play("wait popup FacebookSyncRewardPopup\nwait ready Collect\ntap Collect");
+    ASSERT_TRUE(RunUntil([&] { return PopupIsOpen("SingleSignOnPopup"); }));
+    EXPECT_EQ(Server().CountRequests("Game.updateSocialLogin"), 1);
+    EXPECT_EQ(Stored("INCOMPLETE_SWITCHACCOUNT"), "") << "the confirmed link is still pending";
+    EXPECT_EQ(Stored("EMAIL_LOGGED_IN"), "ann@ex.io");
+    EXPECT_FALSE(PopupIsOpen("VerifyEmailPopup"));
+}
+
+TEST_F(EmailAccountFlow, AnAddressNeverVerifiedIsPolledLessOftenThenSignedOutAndUnlinkedOnce) {
+    VerifyByLink(300);
+    SignUp("ann@ex.io", "12345");
+    Seconds(299);
+    // 5 to 40 s by 5, to 120 by 10, to 270 by 30.
+    EXPECT_EQ(Server().CountRequests(kPoll), 21);
+    EXPECT_EQ(Server().CountRequests("Web.logout"), 0);
+
+    Seconds(40);
+    EXPECT_EQ(Server().CountRequests(kPoll), 21);
+    EXPECT_EQ(Server().CountRequests("Web.logout"), 1);
+    const auto unlinks = Server().GetRequests("Web.unlinkEmail");
+    ASSERT_EQ(unlinks.size(), 1u);
+    EXPECT_THAT(unlinks[0].body, HasSubstr("\"ann@ex.io\""));
+    EXPECT_EQ(Stored("EMAIL_LOGGED_IN"), "");
+    EXPECT_FALSE(PopupIsOpen("VerifyEmailPopup"));
+    EXPECT_TRUE(PopupIsOpen("SingleSignOnPopup"));
+}
+
+TEST_F(EmailAccountFlow, ATypedPasswordReachesNoLogNoReportAndNoFile) {
+    const std::string password = "q7-Unusual-Pw";
+    VerifyByLink(600);
+    SignUp("bea@ex.io", password);
+    Play("wait saved");
+    Seconds(10);
+
+    EXPECT_EQ(CountLogLines(password), 0);
+    for (const std::string& report : Server().GetTracked("errors")) EXPECT_THAT(report, Not(HasSubstr(password)));
+    for (const std::string& event : Server().GetTracked("analytics")) EXPECT_THAT(event, Not(HasSubstr(password)));
+    Server().WithWorld([&](server::World& world) {
+        for (const std::string& line : world.log) EXPECT_THAT(line, Not(HasSubstr(password)));
+    });
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Documents())) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::stringstream content;
+        content << file.rdbuf();
+        EXPECT_THAT(content.str(), Not(HasSubstr(password))) << entry.path();
+    }
+}
+
+TEST_F(EmailAccountFlow, AFailedLinkIsUndoneAndSentAgainOnceFiveSecondsLater) {
+    Play("server fail Game.updateSocialLogin 1");
+    Play("open popup SingleSignOnPopup\nwait ready Email\ntap Email\ntype dan@ex.io\ntap Password\ntype 12345\n"
+         "tap SignUpAndPlayBtn");
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests("Game.updateSocialLogin") == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests("Web.logout") == 1; })) << "the failed link stays";
+    Seconds(3);
+    EXPECT_EQ(Server().CountRequests("Game.updateSocialLogin"), 1);
+    Seconds(3);
+    EXPECT_EQ(Server().CountRequests("Game.updateSocialLogin"), 2);
+    Seconds(20);
+    EXPECT_EQ(Server().CountRequests("Game.updateSocialLogin"), 2);
+}
+
+TEST_F(EmailAccountFlow, SigningInWithAnAddressThatAnotherPlayerHoldsOffersTheSwitch) {
+    Play("open popup SingleSignOnPopup\nwait ready Email\ntap Email\ntype eve@ex.io\ntap Password\ntype 12345\n"
+         "tap SignUpAndPlayBtn");
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests("Game.updateSocialLogin") == 1; }));
+    Play("dismiss");
+    // Meanwhile the address's login has gone to the player of another device, and this device has signed out.
+    Server().WithWorld([](server::World& world) {
+        server::CreatePlayer(world, "elsewhere");
+        world.store.Put(server::kLogins, "email:eve@ex.io", server::MakeObject({{"blob_id", "elsewhere"}}));
+    });
+    velisto::UserDefaults().setString("", "EMAIL_LOGGED_IN");
+    Play("open popup SingleSignOnPopup\nwait ready SignInOption\ntap SignInOption\nwait ready Email\ntap Email\n"
+         "type eve@ex.io\ntap Password\ntype 12345\ntap SignInBtn\nwait popup SwitchAccountsPopup");
+    EXPECT_EQ(Server().CountRequests("Web.signin"), 1);
+    EXPECT_EQ(Stored("INCOMPLETE_SWITCHACCOUNT"), "email") << "the login waits for the player's choice";
+}
+
+TEST_F(EmailAccountFlow, DuringAnImmediateVerificationTheCloseButtonSignsOutFirstAndTheBackKeyCannotEndIt) {
+    VerifyByLink(600, true);
+    SignUp("fin@ex.io", "12345");
+    EXPECT_EQ(LabelText("Timer"), "00:05:00") << "an immediate verification has five minutes";
+    Play("back");
+    Frames(30);
+    EXPECT_EQ(Server().CountRequests("Web.logout"), 0);
+
+    // A second address on a device that has forgotten the first.
+    velisto::UserDefaults().setString("", "EMAIL_LOGGED_IN");
+    SignUp("gil@ex.io", "12345");
+    Server().AddFault(server::Fault::Hold, "Web.unlinkEmail");
+    Play("tap CloseBtnBigBg");
+    ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
+    Frames(30);
+    EXPECT_TRUE(PopupIsOpen("VerifyEmailPopup")) << "the panel closed before the unlink answered";
+    Server().ReleaseHeldReplies();
+    Play("wait popup SingleSignOnPopup");
+    EXPECT_EQ(Server().CountRequests("Web.logout"), 1);
+    const auto unlinks = Server().GetRequests("Web.unlinkEmail");
+    ASSERT_EQ(unlinks.size(), 1u);
+    EXPECT_THAT(unlinks[0].body, HasSubstr("\"gil@ex.io\""));
+    EXPECT_EQ(Stored("EMAIL_LOGGED_IN"), "");
+}
+
+TEST_F(EmailAccountFlow, APanelOpenedWithNoTimeLeftSignsOutAtOnceAndNeverPolls) {
+    // No address at all: nothing to sign out or unlink.
+    Play("open popup VerifyEmailPopup\nwait popup SingleSignOnPopup\ndismiss");
+    EXPECT_EQ(Server().CountRequests("Web.logout") + Server().CountRequests("Web.unlinkEmail"), 0);
+
+    velisto::UserDefaults().setString("zed@ex.io", "EMAIL_LOGGED_IN");
+    Play("open popup VerifyEmailPopup\nwait popup SingleSignOnPopup");
+    Seconds(10);
+    EXPECT_EQ(Server().CountRequests(kPoll), 0);
+    EXPECT_EQ(Server().CountRequests("Web.logout"), 1);
+    const auto unlinks = Server().GetRequests("Web.unlinkEmail");
+    ASSERT_EQ(unlinks.size(), 1u);
+    EXPECT_THAT(unlinks[0].body, HasSubstr("\"zed@ex.io\""));
+}
+
+TEST_F(EmailAccountFlow, TheBackKeyLeavesTheVerificationPanelForTheManageAccountPopup) {
+    VerifyByLink(600);
+    SignUp("ann@ex.io", "12345");
+    Play("back\nwait popup SingleSignOnPopup");
+    EXPECT_FALSE(PopupIsOpen("VerifyEmailPopup"));
+    EXPECT_EQ(Server().CountRequests("Web.logout"), 0);
+}
+
+TEST_F(EmailAccountFlow, TheForgottenPasswordFormTellsASentMailFromAnUnknownAddressAndAFailure) {
+    struct Row {
+        const char* reply;
+        bool sent;
+        bool invalid;
+    };
+    // A server that fails (500 and above) has sent nothing, and the address was not refused either.
+    const Row kRows[] = {{R"({"status":200})", true, false},
+                         {R"({"status":400})", false, true},
+                         {R"({"status":500})", false, false},
+                         {R"({"status":503})", false, false}};
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.reply);
+        Server().Answer("Web.forgotPassword", row.reply);
+        const int before = Server().CountRequests("Web.forgotPassword");
+        Play("open popup RestorePasswordPopup\nwait ready EmailAddress\ntap EmailAddress\ntype fay@ex.io\ntap SendBtn");
+        ASSERT_TRUE(RunUntil([&] { return Server().CountRequests("Web.forgotPassword") == before + 1; }));
+        Frames(10);
+        EXPECT_EQ(IsShown("SentEmailText"), row.sent);
+        EXPECT_EQ(IsShown("EmailInvalidText"), row.invalid);
+        Play("dismiss");
+    }
+}
+
+TEST_F(EmailAccountFlow, AConnectFromTheGiftCentreEarnsItsRewardAndAnyOtherGoesWithout) {
+    for (const char* origin : {"giftcenter", "ooc"}) {
+        SCOPED_TRACE(origin);
+        tarnwick::TWGame::GetInstance()->LoadPopup("TWEmailConnectPopup", false, false,
+                                                   tree::MakeDictionary({{"OpenedFrom", origin}}));
+        const int before = Server().CountRequests("RewardsManager.updateReward");
+        Play("wait ready EmailText\ntap EmailText\ntype cy@ex.io\ntap EmailConfirmText\ntype cy@ex.io\n"
+             "tap FirstNameText\ntype Cy\ntap ConnectBtn\nwait popup none");
+        const auto claims = Server().GetRequests("RewardsManager.updateReward");
+        ASSERT_EQ(claims.size(), static_cast<std::size_t>(before + 1));
+        const std::string& body = claims.back().body;
+        if (std::string(origin) == "giftcenter") {
+            EXPECT_THAT(body, AllOf(HasSubstr("EmailConnect"), Not(HasSubstr("WithoutReward"))));
+        } else {
+            EXPECT_THAT(body, HasSubstr("EmailConnectWithoutReward"));
+        }
+        EXPECT_THAT(body, AllOf(HasSubstr("cy@ex.io"), HasSubstr("Cy")));
+    }
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#include "features/bonuses/TWRewardingVO.h"
+#include "features/gifting/TWGiftTileModels.h"
+#include "features/gifting/TWGiftTileWidget.h"
+#include "foundation/TreeBuilders.h"
+#include "foundation/TreeReaders.h"
+#include "tests/support/UtilityTest.h"
+
+using namespace tarnwick;
+
+namespace {
+
+class GiftTilesTest : public test::UtilityTest {
+protected:
+    static Ref<TWRewardingVO> Reward(const std::string& customJson) {
+        return TWBasicVO::Build<TWRewardingVO>(
+            Tree(R"({"keyId":"k1","placement":"GiftingCenter","custom":)" + customJson + "}"));
+    }
+
+    /// A tile that has not loaded: enough for its result handlers.
+    static velisto::Owned<TWGiftTileWidget> Tile(std::unique_ptr<TWGiftTileModel> model, int type) {
+        auto tile = velisto::MakeOwned<TWGiftTileWidget>(type, "claim0");
+        tile->LazyInitWithModel(std::move(model));
+        return tile;
+    }
+};
+
+TEST_F(GiftTilesTest, ARewardTileTakesItsFirstAmountAndIsDueHalfASecondAfterActivation) {
+    TWRewardTileModel both(Reward(R"({"coins":500,"energy":20,"message":"Two<br>lines"})"));
+    EXPECT_EQ(both.giftType, "coins");
+    EXPECT_EQ(both.GetRewardValue(), "500");
+    EXPECT_EQ(both.GetMessage(GIFT_TYPE_HOST_REWARD), "Two\nlines");
+    TWGameDataGiftTileModel* offer = nullptr;
+    TWFBConnectTileModel connect(Tree(R"({"coins":500,"energy":20,"message":"Hi"})"));
+    offer = &connect;
+    EXPECT_EQ(offer->GetRewardValue(), "20");
+
+    EXPECT_FALSE(both.GetAutoClaimStatus());
+    EXPECT_TRUE(both.ActivateAutoClaim());
+    EXPECT_FALSE(both.GetAutoClaimStatus());
+    Frames(20);
+    EXPECT_FALSE(both.GetAutoClaimStatus());
+    Frames(20);
+    EXPECT_TRUE(both.GetAutoClaimStatus());
+    EXPECT_TRUE(both.ActivateAutoClaim());
+    EXPECT_TRUE(both.GetAutoClaimStatus());
+
+    both.PerformCollectAction(0, 0);
+    EXPECT_TRUE(both.IsCollected());
+    EXPECT_FALSE(both.ActivateAutoClaim());
+    EXPECT_FALSE(both.GetAutoClaimStatus());
+}
+
+// The server has booked the reward: the balance and its baseline move by the reward, and what the player won and has
+// not saved yet stays to be sent.
+TEST_F(GiftTilesTest, ACollectedRewardMovesTheBalanceAndItsBaselineByItsAmountOnly) {
+    Play("coins 1000");
+    Record().AddCoins(250);
+    const std::int64_t baseline = tree::Int64(Record().getParameters(), "coins");
+    auto model = std::make_unique<TWRewardTileModel>(Reward(R"({"coins":500})"));
+    auto tile = Tile(std::move(model), GIFT_TYPE_HOST_REWARD);
+    tile->HandleRewardCollection(Tree(R"({"coins":500})"));
+    EXPECT_EQ(Record().coins, 1750);
+    EXPECT_EQ(tree::Int64(Record().getParameters(), "coins"), baseline + 500);
+}
+
+TEST_F(GiftTilesTest, AFriendsNameIsCutBetweenLettersInTheSendMessage) {
+    SetSheet("TWGiftingConfig",
+             R"([{"type":"coins","isDefault":true,"value":"100","sLimit":2,"sMessage":"Send {name} {value}"}])");
+    TWGame::GetGiftingSystem()->InitManager();
+    Ref<TWGiftingUserDetails> user = MakeRef<TWGiftingUserDetails>();
+    // 23 letters, then a two-byte letter across the 24th byte.
+    user->InitWithDictionary(Tree(R"({"id":"9","name":"Abcdefghijklmnopqrstuvwéxyz"})"));
+    TWFBGiftTileModel model(TWGame::GetGiftingSystem()->GetGiftObject(""), user);
+    EXPECT_EQ(model.GetMessage(GIFT_TYPE_SEND), "Send Abcdefghijklmnopqrstuvw 100");
+    EXPECT_EQ(model.GetUserID(), "9");
+    EXPECT_EQ(model.GetMessage(GIFT_TYPE_CLAIM), "");
+}
+
+} // namespace
