@@ -7,7 +7,6 @@
 #include "display/EngineUtils.h"
 #include "display/text/BitmapFontLabel.h"
 #include "features/vip/TWVIPManager.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSUtils.h"
 #include "lobby/hud/TWGenericHud.h"
@@ -178,7 +177,7 @@ void PurchaseSuccessPopup::UnloadContent() {
     if (firstPurchase && !subscriptionPurchase)
         velisto::Post("TRIGGER_SURFACING_AFTER_PURCHASE");
     else
-        NOT_BUILT_YET("PurchaseSuccessPopup subscription surfacing after a purchase");
+        whitelabel::WLUtility::OfferSubscriptionOnce();
     SCCPopupScreen::UnloadContent();
 }
 
