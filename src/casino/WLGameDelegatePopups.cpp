@@ -216,8 +216,6 @@ Popup MakeGenericReward(WLGameDelegate&, EngineDictionary* reward) { return Make
 /// parameters. Without a sale there is nothing to show.
 Popup MakeSaleOrCart(WLGameDelegate& delegate, const char* name, EngineDictionary* params, const char* layoutGroup,
                      const char* fallbackLayout) {
-    // Until the sale's widget can be made the popup would be an empty frame.
-    if (!delegate.CreateWidgetView("SaleWidget")) return nullptr;
     const auto* sale = tree::Object<TWSalesVO>(params, "salevo");
     if (!sale) return nullptr;
     delegate.getPopupParams()->Set(name, params);

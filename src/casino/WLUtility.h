@@ -134,6 +134,8 @@ public:
 
     void CreateCurtainRaiser(Text feature, int mode);
     virtual bool CheckVipSurfacingCanBeShown();
+    /// Offers the subscription's sale once per player, after a purchase, while no subscription is active.
+    static void OfferSubscriptionOnce();
     virtual bool CheckLoyaltyMallSurfacingCanBeShown();
     virtual bool CheckGpSurfacingCanBeShown();
     virtual bool CheckPlayerTutorialCanBeShown();

@@ -33,7 +33,9 @@ std::string PriceLabel(TWSalesVO* sale) {
     return sale->analyticsName + TWSalesManager::GetPriceDigits(tree::Text(sale->GetPackData(0), "inAppPack"));
 }
 
-void OfferSubscriptionOnce() {
+} // namespace
+
+void WLUtility::OfferSubscriptionOnce() {
     WLUserData& record = PlayerRecord();
     if (record.isSubscriptionAfterFirstPurchaseShown || PlayerService().GetSubscriptionActive()) return;
 
@@ -46,8 +48,6 @@ void OfferSubscriptionOnce() {
     PlayerService().SaveModifiedUserData();
     sales->ShowSaleWithTag(kSubscriptionTag, GameDelegate().getActiveScreenName());
 }
-
-} // namespace
 
 void WLUtility::CreateCurtainRaiser(Text feature, int mode) {
     CurtainRaiserAnimationView::Show(feature, mode);

@@ -132,14 +132,16 @@ TEST_F(WLGameDelegateFactoriesTest, APopupWhoseWidgetsAreNotInTheGameYetOpensNot
         EXPECT_NE(App().CreatePopupObject(name, nullptr), nullptr) << name;
     // The coin store is built: it shows the coin cart that the sales manager chose.
     EXPECT_NE(App().CreatePopupObject("PurchaseCartcoin", nullptr), nullptr);
-    // A sale's popups too, even with the sale they show; and nothing is left behind for their widgets.
+    // A sale's data-driven popups open with the sale that they show, which waits for their widgets under the popup's
+    // name; without a sale there is nothing to show.
     const Ref<TWSalesVO> sale = TWBasicVO::Build<TWSalesVO>(tree::MakeDictionary({{"type", "coin"}}));
     for (const char* name : {"SalePopup", "CartPopup"}) {
         SCOPED_TRACE(name);
+        EXPECT_EQ(App().CreatePopupObject(name, tree::MakeDictionary({{"initiatedFrom", "lobby"}})), nullptr);
         EngineDictionary* params = tree::MakeDictionary({{"initiatedFrom", "lobby"}});
         params->Set("salevo", sale.Get());
-        EXPECT_EQ(App().CreatePopupObject(name, params), nullptr);
-        EXPECT_FALSE(tree::Has(App().getPopupParams(), name));
+        EXPECT_NE(App().CreatePopupObject(name, params), nullptr);
+        EXPECT_EQ(tree::Object<TWSalesVO>(tree::Dictionary(App().getPopupParams(), name), "salevo"), sale.Get());
     }
     for (const char* name : {"IDFAPopup", "GDPRPopup", "ForceUpdateRewardPopup", "CCPAPopup"}) {
         SCOPED_TRACE(name);

@@ -96,9 +96,12 @@ Files MakeFont(const std::string& name, const Json::Value& recipe) {
 
 Json::Value ThemeFontRecipe(const std::string& name) {
     Json::Value recipe;
-    if (!g_regex_match_simple("^(Body|Heading|Gold|Script)_[1-9][0-9]{0,2}$", name.c_str(), {}, {})) return recipe;
-    const size_t separator = name.find('_');
-    recipe["style"] = static_cast<char>(std::tolower(name[0])) + name.substr(1, separator - 1);
+    // A data-driven sale's archive names its files after the sale, its fonts too: "OOCDeal_Gold_26".
+    if (!g_regex_match_simple("^([A-Za-z0-9]+_)?(Body|Heading|Gold|Script)_[1-9][0-9]{0,2}$", name.c_str(), {}, {}))
+        return recipe;
+    const size_t separator = name.rfind('_');
+    const size_t start = name.rfind('_', separator - 1) == std::string::npos ? 0 : name.rfind('_', separator - 1) + 1;
+    recipe["style"] = static_cast<char>(std::tolower(name[start])) + name.substr(start + 1, separator - start - 1);
     recipe["pixels"] = std::stoi(name.substr(separator + 1));
     // White, because a label's colour multiplies it.
     if (recipe["style"] == "body") recipe["color"] = "white";

@@ -40,7 +40,9 @@ theme::Point PlaceOnTablet(const Layout::Entry& entry, bool squeezed) {
 }
 
 std::string LabelColor(const Json::Value& label) {
-    return label.get("textColor", label["font"] == "Body" ? "navy" : "white").asString();
+    const std::string font = label["font"].asString();
+    const bool body = font == "Body" || font.ends_with("_Body");
+    return label.get("textColor", body ? "navy" : "white").asString();
 }
 
 /// A text field's record: a TrueType font at a size in points, and the colour of the typed text.
@@ -65,7 +67,8 @@ Json::Value FontRecord(const Json::Value& label) {
     font["id"] = label["name"];
     // Each size is a font of its own: letters stay sharp, and lines wrap at the width of the box.
     font["fontName"] = label["font"].asString() + "_" + std::to_string(pixels);
-    font["isLocal"] = true;
+    // A sale's own font ("OOCDeal_Gold") lies in its archive, beside the configuration; the theme's in the package.
+    font["isLocal"] = label["font"].asString().find('_') == std::string::npos;
     font["fontSize"] = 1;
     font["fontAlign"] = label["align"] == "left" ? -1 : label["align"] == "right" ? 1 : 0;
     font["rotation"] = label["rotate"].asInt();
@@ -136,6 +139,8 @@ void Layout::AddFontsTo(Json::Value& configuration) const {
 Json::Value Layout::SamplePicture(const Entry& label) {
     const Json::Value& source = label.source;
     std::string style = source["font"].asString();
+    // A sale's own font, "OOCDeal_Gold", is drawn in its theme style.
+    if (const std::size_t prefix = style.rfind('_'); prefix != std::string::npos) style.erase(0, prefix + 1);
     if (!style.empty()) style[0] = static_cast<char>(std::tolower(style[0]));
     Json::Value picture;
     picture["text"] = source.get("sample", source["name"]);

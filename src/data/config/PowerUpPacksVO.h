@@ -47,4 +47,55 @@ protected:
     }
 };
 
+/// The configuration of one slot of a cart: which pack it offers and its marks, with the alternatives for new players
+/// (the fields ending in NM).
+class CartConfigVO : public tarnwick::TWReadOnlyVO {
+public:
+    bool mostPopular = false;
+    bool bestValue = false;
+    bool mostPopularNM = false;
+    bool bestValueNM = false;
+    std::string id;
+    std::string packName;
+    std::string packNM;
+    std::string alternatePack;
+    std::string alternatePackNM;
+
+protected:
+    void MapFields(tarnwick::VOFields& fields) override {
+        fields.Bind("id", id);
+        fields.Bind("packName", packName);
+        fields.Bind("mostPopular", mostPopular);
+        fields.Bind("bestValue", bestValue);
+        fields.Bind("packNM", packNM);
+        fields.Bind("bestValueNM", bestValueNM);
+        fields.Bind("mostPopularNM", mostPopularNM);
+        fields.Bind("alternatePack", alternatePack);
+        fields.Bind("alternatePackNM", alternatePackNM);
+    }
+};
+
+/// One power-up as the power-up store's data defines it.
+class PowerUpsVO : public tarnwick::TWReadOnlyVO {
+public:
+    std::string id;
+    std::string name;
+    int probability = 0;
+    std::string linkage;
+    int packProbability = 0;
+    std::string feedImageURL;
+    std::string description;
+
+protected:
+    void MapFields(tarnwick::VOFields& fields) override {
+        fields.Bind("id", id);
+        fields.Bind("name", name);
+        fields.Bind("probability", probability);
+        fields.Bind("linkage", linkage);
+        fields.Bind("packProbability", packProbability);
+        fields.Bind("feedImageURL", feedImageURL);
+        fields.Bind("description", description);
+    }
+};
+
 } // namespace sunnyCove

@@ -12,6 +12,9 @@
 #include "net/rpc/JSONRPCClient.h"
 #include "store/purchases/InGameCurrencyCartControllerDelegate.h"
 
+#include <cstdio>
+#include <random>
+
 namespace velisto {
 namespace {
 
@@ -19,6 +22,17 @@ constexpr const char* kMethod = "InGamePurchase.updatePowerUpsV1";
 constexpr const char* kCoinSinkName = "powerup_with_coins";
 
 } // namespace
+
+std::string InGameCurrencyPurchaseManager::NewRequestId() {
+    std::random_device source;
+    std::string id;
+    for (int word = 0; word < 4; ++word) {
+        char hex[9];
+        std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(source()));
+        id += hex;
+    }
+    return id;
+}
 
 InGameCurrencyPurchaseManager* InGameCurrencyPurchaseManager::GetInstance() {
     static const Ref<InGameCurrencyPurchaseManager> instance = MakeRef<InGameCurrencyPurchaseManager>();
@@ -53,6 +67,7 @@ void InGameCurrencyPurchaseManager::PurchaseItem(const std::string& itemId,
     const tarnwick::TWUserData* record = tarnwick::TWGame::GetUserData();
     if (!record || record->GetPrimaryCurrency() < itemInFlight->sink_value) return Fail(kOutOfCoins);
     inFlight = true;
+    requestId = NewRequestId();
     // The server takes the price from the balance that it knows: every coin won before must be there first.
     tarnwick::TWUserDataManager& player = whitelabel::PlayerService();
     player.SaveOffsetUserData();
@@ -69,7 +84,7 @@ void InGameCurrencyPurchaseManager::OnDeltaSaved() {
 void InGameCurrencyPurchaseManager::SendPurchase() {
     JSONRPCClient::CallServerMethodWithParams({this, &InGameCurrencyPurchaseManager::PurchaseAnswered},
                                               {this, &InGameCurrencyPurchaseManager::PurchaseNotAnswered}, kMethod,
-                                              {whitelabel::PlayerKey(), itemInFlight->id});
+                                              {whitelabel::PlayerKey(), itemInFlight->id, requestId});
 }
 
 void InGameCurrencyPurchaseManager::PurchaseAnswered(EngineDictionary* reply) {

@@ -20,6 +20,9 @@ public:
     static constexpr const char* kOutOfCoins = "outofcredits";
 
     static InGameCurrencyPurchaseManager* GetInstance();
+    /// A new purchase's id: 128 random bits in hexadecimal. The server books each id once, so a repeated request is
+    /// answered as the first one was and never paid twice.
+    static std::string NewRequestId();
 
     /// Reads the items of the game data, and forgets the reward records read before.
     void Init();
@@ -44,6 +47,7 @@ private:
     std::map<std::string, Ref<EngineDictionary>> rewardSheets;
     Weak<InGameCurrencyCartControllerDelegate> delegate;
     Ref<InGameItemsVO> itemInFlight;
+    std::string requestId;
     bool inFlight = false;
 };
 

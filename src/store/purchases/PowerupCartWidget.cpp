@@ -1,13 +1,11 @@
 #include "store/purchases/PowerupCartWidget.h"
 
-#include "foundation/NotBuiltYet.h"
-#include "ui/popups/TWPopupScreen.h"
+#include "store/screens/PowerUpViewPopup.h"
 
 namespace sunnyCove {
 
-Ref<tarnwick::TWPopupScreen> PowerupCartWidget::Create(tarnwick::TWSalesVO* /*sale*/, bool /*isPopup*/) {
-    NOT_BUILT_YET("PowerupCartWidget::Create");
-    return nullptr;
+Ref<tarnwick::TWPopupScreen> PowerupCartWidget::Create(tarnwick::TWSalesVO* sale, bool isPopup) {
+    return MakeRef<PowerUpViewPopup>(sale, isPopup);
 }
 
 } // namespace sunnyCove

@@ -9,7 +9,7 @@ class TWSalesVO;
 
 namespace sunnyCove {
 
-/// The cart of power-ups priced in coins, for a cart sale.
+/// The cart of power-ups of a cart sale: the power-up store, with its packs priced in coins and in the store.
 class PowerupCartWidget {
 public:
     static Ref<tarnwick::TWPopupScreen> Create(tarnwick::TWSalesVO* sale, bool isPopup);

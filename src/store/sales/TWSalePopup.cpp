@@ -23,6 +23,7 @@
 #include "store/purchases/TWInAppManager.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/sales/TWSalesVO.h"
+#include "store/screens/OOCCarouselSurfacingView.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupTextsManager.h"
 #include "ui/widgets/TWWidgetsManager.h"
@@ -124,13 +125,12 @@ void TWSalePopup::StopObservingSale() {
 void TWSalePopup::LoadContent() {
     if (TWSideMenuManager* menu = TWGame::GetSideMenuManager()) menu->setEnableManualMode(true);
     TWSalesManager& sales = Sales();
-    if (sales.getIsOOCMoment() && !sales.getIsOOCAnimShown()) {
+    // One carousel for both moments: a second one would never be shown, and never end.
+    if ((sales.getIsOOCMoment() && !sales.getIsOOCAnimShown()) ||
+        (sales.getIsLOCMoment() && !sales.getIsLOCAnimShown())) {
         TriggerLOCOOCAnimation();
-        sales.setIsOOCAnimShown(true);
-    }
-    if (sales.getIsLOCMoment() && !sales.getIsLOCAnimShown()) {
-        TriggerLOCOOCAnimation();
-        sales.setIsLOCAnimShown(true);
+        if (sales.getIsOOCMoment()) sales.setIsOOCAnimShown(true);
+        if (sales.getIsLOCMoment()) sales.setIsLOCAnimShown(true);
     }
     if (!salesVo) return TWPopupScreen::LoadContent();
     sales.OnSalePopupOpened(salesVo->tag);
@@ -467,6 +467,6 @@ void TWSalePopup::OnInfoSubscriptionButtonClicked(EngineObject* /*button*/) {
     TWGame::GetInstance()->LoadPopup("SubscriptionSaleInfoPopup", true, false);
 }
 
-void TWSalePopup::TriggerLOCOOCAnimation() { NOT_BUILT_YET("OOCCarouselSurfacingView"); }
+void TWSalePopup::TriggerLOCOOCAnimation() { OOCCarouselSurfacingView::Start(nullptr); }
 
 } // namespace tarnwick

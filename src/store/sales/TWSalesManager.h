@@ -181,6 +181,7 @@ public:
 
     /// The sales and carts waiting to be shown one after another: a sale's tag, or "purchase_cart".
     void QueueSale(const std::string& entry) { saleFlowQueue.push_back(entry); }
+    bool HasQueuedSales() const { return !saleFlowQueue.empty(); }
     /// The oldest waiting entry, taken off the queue; empty when none waits.
     std::string TakeQueuedSale();
 

@@ -5,6 +5,7 @@
 #include "data/config/TWCoinPackageVO.h"
 #include "data/config/VIPGameDataVO.h"
 #include "display/text/TWBMFontLabel.h"
+#include "engine/base/Log.h"
 #include "features/vip/TWVIPManager.h"
 #include "features/vip/VIPPopups.h"
 #include "foundation/TreeReaders.h"
@@ -17,7 +18,9 @@
 #include "store/purchases/TWInAppManager.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/sales/TWSalesVO.h"
+#include "store/screens/PurchaseCartSaleView.h"
 #include "ui/popups/TWPopupManager.h"
+#include "ui/widgets/TWWidgetsManager.h"
 
 #include <cstdio>
 
@@ -74,9 +77,35 @@ void PurchaseCartBase::ArrangeLayoutObjects() {
     if (auto* hostess = GetLayoutObjectByName("Hostess")) hostess->SetScaleFromCenter(0.85f);
 }
 
+velisto::PurchaseCartSaleController* PurchaseCartBase::AddSaleWidget(const velisto::LayoutEntry& holder,
+                                                                     const std::string& layoutGroup,
+                                                                     const std::string& fontGroup,
+                                                                     const std::string& controllerName,
+                                                                     bool divideValuesBy24) {
+    TWSalesVO* sale = saleVO.Get();
+    const bool firstPurchase = whitelabel::PlayerRecord().monetizationCount <= 0;
+    std::vector<int> rewardPoints;
+    for (const std::string& packId : sale ? sale->GetPackIds() : std::vector<std::string>()) {
+        engine::Log("Pack Id : %s", packId.c_str());
+        rewardPoints.push_back(TWVIPManager::GetInstance()->GetPurchaseRewardsForPack(packId, firstPurchase).second);
+    }
+    auto model = std::make_unique<velisto::PurchaseCartSaleModel>(sale, std::move(rewardPoints), std::vector<int>());
+    model->AddLayout(LayoutFor(layoutGroup), 1);
+    auto view = velisto::MakeOwned<velisto::PurchaseCartSaleView>(
+        LayoutFor(fontGroup), layoutGroup, GameDelegate().getActiveScreenName(), divideValuesBy24);
+    auto controller = std::make_unique<velisto::PurchaseCartSaleController>(model.get(), view.get(), controllerName);
+    saleWidgetController =
+        velisto::TWWidgetsManager::GetInstance()->AddController(std::move(controller), controllerName, false);
+    view->initWithModel(std::move(model));
+    view->SetOrigin(static_cast<int>(holder.x - holder.w / 4), static_cast<int>(holder.y - holder.h / 4));
+    return AddTouchableWidget(std::move(view)) ? saleWidgetController.Get() : nullptr;
+}
+
 void PurchaseCartBase::UnloadContent() {
     if (observing) velisto::StopObserving(TWSalesManager::TWSalesManagerRefreshSalePopup, this);
     observing = false;
+    if (saleWidgetController) velisto::TWWidgetsManager::GetInstance()->RemoveController(saleWidgetController.Get());
+    saleWidgetController = nullptr;
     SCCPopupScreen::UnloadContent();
 }
 

@@ -10,6 +10,10 @@ class TWPopupScreen;
 class TWSalesVO;
 } // namespace tarnwick
 
+namespace velisto {
+class PurchaseCartSaleController;
+}
+
 namespace sunnyCove {
 
 /// The frame that every store popup shares: it holds the cart sale on show, wires the close button, closes itself when
@@ -34,6 +38,13 @@ protected:
     /// The sale's own file of that group if its asset pack has one, else the packaged file of that name.
     std::string LayoutFor(const std::string& group) const;
 
+    /// The rows of the cart sale, at a holder entry's box: the sale's own layout and font configuration of the groups
+    /// when it has them, the VIP reward points of each pack, and a controller registered under the name, which the
+    /// popup removes as it unloads.
+    velisto::PurchaseCartSaleController* AddSaleWidget(const velisto::LayoutEntry& holder,
+                                                       const std::string& layoutGroup, const std::string& fontGroup,
+                                                       const std::string& controllerName, bool divideValuesBy24);
+
     int vipTier = 0;
     int vipCoinPercent = 0;
 
@@ -43,6 +54,7 @@ private:
 
     Ref<tarnwick::TWSalesVO> saleVO;
     bool observing = false;
+    Weak<velisto::PurchaseCartSaleController> saleWidgetController;
 };
 
 /// The coin store of a cart sale: one row for each coin pack with its amount, its price and its Buy button, and the

@@ -1,13 +1,55 @@
 #include "store/screens/PlayerCardCartWidget.h"
 
-#include "foundation/NotBuiltYet.h"
-#include "ui/widgets/TWWidgetView.h"
+#include "casino/CasinoAccess.h"
+#include "data/config/PlatformDataVO.h"
+#include "display/text/TWBMFontLabel.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSUtils.h"
+#include "net/assets/PlatformFontAssetManager.h"
+#include "store/sales/TWSalesVO.h"
+#include "ui/widgets/TWGenericWidgetModel.h"
+
+#include <cmath>
+#include <cstdlib>
 
 namespace tarnwick {
 
-velisto::Owned<velisto::TWWidgetView> PlayerCardCartWidget::Create(EngineDictionary*) {
-    NOT_BUILT_YET("PlayerCardCartWidget::Create");
-    return nullptr;
+velisto::Owned<velisto::TWWidgetView> PlayerCardCartWidget::Create(EngineDictionary* popupParams) {
+    auto* sale = tree::Object<TWSalesVO>(tree::Dictionary(popupParams, "CartPopup"), "salevo");
+    if (!sale) return nullptr;
+    auto model = std::make_unique<velisto::TWGenericWidgetReferenceModel<TWSalesVO>>(sale);
+    model->fontConfigFile = "SaleCartWidgetFontConfig.json";
+    const std::string own = sale->GetResourcePathForFileGroup(kLayout);
+    model->AddLayout(own.empty() ? kLayout : own, 1);
+    auto view = velisto::MakeWidget<PlayerCardCartWidget>(std::move(model));
+    popupParams->Remove("CartPopup");
+    return view;
+}
+
+std::int64_t PlayerCardCartWidget::PointsOfPrice(const std::string& price, std::int64_t pointsPerDollar) {
+    char* end = nullptr;
+    const float dollars = std::strtof(price.c_str(), &end);
+    if (end == price.c_str()) return 0;
+    return static_cast<std::int64_t>(static_cast<int>(std::ceil(dollars))) * pointsPerDollar;
+}
+
+velisto::VLSDrawable* PlayerCardCartWidget::CreateEntry(const velisto::LayoutEntry& entry) {
+    if (entry.type != "Label" || !GetPlatformFontAssetManager()) return nullptr;
+    const auto* model = GetModel<velisto::TWGenericWidgetReferenceModel<TWSalesVO>>();
+    const TWSalesVO* sale = model ? model->value.Get() : nullptr;
+    const int number = entry.name.rfind("PointsLabel", 0) == 0 ? std::atoi(entry.name.c_str() + 11) : 0;
+    // The points of the very pack that the row's button buys.
+    const EngineDictionary* pack = sale && number >= 1 ? sale->GetPackData(number - 1) : nullptr;
+    if (!pack) return nullptr;
+    const Ref<PlatformDataVO> platform = whitelabel::GameData().GetFirstVO<PlatformDataVO>("platformDataConfig");
+    const std::int64_t perDollar = platform ? std::atoll(platform->rewardpointsOnPurchasePerDollar.c_str()) : 0;
+    const std::int64_t points = PointsOfPrice(tree::Text(pack, "price"), perDollar);
+    velisto::Owned<velisto::TWBMFontLabel> label =
+        GetPlatformFontAssetManager()->CreateCustomLabel<velisto::TWBMFontLabel>(
+            velisto::VLSUtils::FormatNumberWithComma(points), entry.frameName, entry);
+    if (!label) return nullptr;
+    label->SetOrigin({static_cast<float>(entry.x), static_cast<float>(entry.y)});
+    return addDisplayChild(std::move(label));
 }
 
 } // namespace tarnwick

@@ -2,11 +2,11 @@
 
 #include "casino/CasinoAccess.h"
 #include "casino/TWCasinoHUD.h"
+#include "casino/WLUtility.h"
 #include "data/config/VIPGameDataVO.h"
 #include "display/EngineUtils.h"
 #include "display/text/BitmapFontLabel.h"
 #include "features/vip/TWVIPManager.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSUtils.h"
 #include "lobby/hud/TWGenericHud.h"
@@ -17,6 +17,7 @@ namespace sunnyCove {
 namespace {
 
 constexpr const char* kValueFont = "SourceSansBoldPurple_100";
+constexpr const char* kDaubFont = "UbuntoMonoBold_100";
 
 int DisplayTypeOf(std::int64_t coins, std::int64_t powerUps, std::int64_t daubAlertTime) {
     if (coins > 0) return powerUps > 0 ? 2 : 0;
@@ -43,7 +44,7 @@ PurchaseSuccessPopup::PurchaseSuccessPopup(std::int64_t initialCoins, std::int64
     : SCCPopupScreen(applyTween), initialCoins(initialCoins), powerUps(powerUps), totalCoins(totalCoins),
       loyaltyPoints(loyaltyPoints), displayType(DisplayTypeOf(initialCoins, powerUps, daubAlertTime)),
       vipStatus(status), countUpBonus(hasCoins && !alreadyApplied), firstPurchase(firstPurchase),
-      subscriptionPurchase(subscriptionPurchase) {}
+      subscriptionPurchase(subscriptionPurchase), daubAlertEnd(daubAlertTime) {}
 
 void PurchaseSuccessPopup::LoadContent() {
     SCCPopupScreen::LoadContent();
@@ -85,13 +86,24 @@ void PurchaseSuccessPopup::DisplayTypeConfig() {
         WriteLabel("PowerupValue", VLSUtils::FormatNumberWithComma(powerUps), kValueFont, 0.66f, engine::kAlignLeft);
         break;
     case 3: value = "NA"; break;
-    default: NOT_BUILT_YET("PurchaseSuccessPopup daub-alert display"); break;
+    default:
+        for (const char* hidden : {"Value", "PowerupsIcon", "CoinsAdded"}) SetObjectVisible(hidden, false);
+        SetObjectVisible("DaubAlert", true);
+        WriteLabel("DaubAlertTime", "", kDaubFont, 0.45f);
+        ShowDaubAlertLeft();
+        return;
     }
     WriteLabel("Value", value, kValueFont, 0.6f, engine::kAlignLeft);
     if (vipStatus.tier >= 1 && countUpBonus && displayType == 0) {
         SetButtonsEnabled(false);
         countUpFrame = 0;
     }
+}
+
+void PurchaseSuccessPopup::ShowDaubAlertLeft() {
+    const std::int64_t left = daubAlertEnd - whitelabel::PlayerService().GetCurrentServerTime();
+    SetLabelText("DaubAlertTime",
+                 left < 0 ? "00:00:00" : whitelabel::WLUtility::FormatTimeForEpoch(static_cast<long>(left)));
 }
 
 void PurchaseSuccessPopup::SetButtonsEnabled(bool enabled) {
@@ -144,6 +156,14 @@ void PurchaseSuccessPopup::Update(std::int64_t now) {
             }
         }
     }
+    if (displayType == 4) {
+        if (daubRefreshCounter == kDaubRefreshUpdates) {
+            daubRefreshCounter = 0;
+            ShowDaubAlertLeft();
+        } else {
+            ++daubRefreshCounter;
+        }
+    }
     if (!closing) return;
     if (closeCountdown > 0) {
         --closeCountdown;
@@ -157,7 +177,7 @@ void PurchaseSuccessPopup::UnloadContent() {
     if (firstPurchase && !subscriptionPurchase)
         velisto::Post("TRIGGER_SURFACING_AFTER_PURCHASE");
     else
-        NOT_BUILT_YET("PurchaseSuccessPopup subscription surfacing after a purchase");
+        whitelabel::WLUtility::OfferSubscriptionOnce();
     SCCPopupScreen::UnloadContent();
 }
 

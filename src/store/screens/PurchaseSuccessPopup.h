@@ -25,6 +25,8 @@ public:
     static constexpr int kCountUpDelay = 40;
     static constexpr int kCountUpLength = 60;
     static constexpr int kCloseDelay = 96;
+    /// The daub alert's time left is written again every this many updates, and once more.
+    static constexpr int kDaubRefreshUpdates = 60;
 
     PurchaseSuccessPopup(std::int64_t initialCoins, std::int64_t powerUps, std::int64_t daubAlertTime,
                          const tarnwick::VIPStatus& status, std::int64_t totalCoins, std::int64_t loyaltyPoints,
@@ -47,6 +49,7 @@ private:
     void DisplayTypeConfig();
     void ContinueAction();
     void SetButtonsEnabled(bool enabled);
+    void ShowDaubAlertLeft();
 
     std::int64_t initialCoins;
     std::int64_t powerUps;
@@ -62,6 +65,9 @@ private:
     bool continued = false;
     bool closing = false;
     int closeCountdown = 0;
+    /// The server time at which the bought daub alert ends, and the updates since its label was last refreshed.
+    std::int64_t daubAlertEnd = 0;
+    int daubRefreshCounter = 0;
 };
 
 } // namespace sunnyCove

@@ -1,6 +1,9 @@
 #include "store/screens/TWCartButtonController.h"
 
+#include "casino/CasinoAccess.h"
 #include "engine/base/Log.h"
+#include "foundation/TreeReaders.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/sales/TWSalesVO.h"
 
@@ -9,6 +12,7 @@ namespace {
 
 /// How a tap on a HUD button is told apart from the other ways of opening a sale.
 constexpr int kTriggeredByHud = 2;
+constexpr int kTriggeredByQueue = 3;
 
 } // namespace
 
@@ -34,6 +38,41 @@ bool TWCartButtonController::OpenSale() {
     if (!sale) return false;
     WarnIfUnnamed();
     sales->ShowSaleWithTag(sale->tag, initiatingScreen, kTriggeredByHud, false);
+    return true;
+}
+
+} // namespace tarnwick
+
+namespace tarnwick {
+
+bool TWCartButtonController::OpenSaleWithoutPurchaseCart() {
+    TWSalesManager* sales = TWSalesManager::GetInstance();
+    bool shown = false;
+    WarnIfUnnamed();
+    if (sales->GetTaggedSaleActiveStatus(TWSalesVO::Tag::SUBSCRIPTION) &&
+        !whitelabel::PlayerService().GetSubscriptionActive()) {
+        const TWSalesVO* offer = sales->GetTaggedSale(TWSalesVO::Tag::SUBSCRIPTION);
+        const std::string label =
+            offer
+                ? offer->analyticsName + TWSalesManager::GetPriceDigits(tree::Text(offer->GetPackData(0), "inAppPack"))
+                : "";
+        shown = sales->ShowSaleWithTag(TWSalesVO::Tag::SUBSCRIPTION, initiatingScreen, kTriggeredByHud, false);
+        sales->setIsSubscriptionSaleTriggered(true);
+        if (shown) {
+            sales->setSubscriptionSaleAnalyticsName("Sub_sale");
+            TarnwickAnalyticsManager::GetInstance()->TrackGUI(
+                "subscription_placement", "sale", sales->getSubscriptionSaleAnalyticsName(),
+                std::to_string(whitelabel::Casino().GetPrimaryCurrency()), std::to_string(whitelabel::Casino().GetXP()),
+                "", TrackingTarget::All, label, "");
+        }
+    }
+    TWSalesVO* sale = sales->GetActiveSale();
+    if (!sale) return shown;
+    if (shown) {
+        sales->QueueSale(sale->tag);
+        return true;
+    }
+    sales->ShowSaleWithTag(sale->tag, initiatingScreen, kTriggeredByQueue, false);
     return true;
 }
 

@@ -73,7 +73,10 @@ TEST_F(SheetRecordsTest, ServerSheetsComeBackAsTypedRecordsByTheirKeys) {
     EXPECT_FLOAT_EQ(tree::Object<TWLocalCurrencyVO>(currencies, "USD")->saleFontScaleMultipier, 1.f);
 
     EXPECT_TRUE(data.GetVOArray<IntervalsVO>("intervals")->IsEmpty());
-    EXPECT_TRUE(data.GetVOMap<PurchaseCancelledFeedbackVO>("purchaseCancelledFeedback", "priority").empty());
+    const auto reasons = data.GetVOMap<PurchaseCancelledFeedbackVO>("purchaseCancelledFeedback", "priority");
+    ASSERT_TRUE(reasons.contains("3"));
+    EXPECT_EQ(reasons.at("3")->option, "Changed my mind");
+    EXPECT_TRUE(reasons.at("5")->enabled);
 }
 
 TEST_F(LiveRecordsTest, GiftRulesFillTheirGapsAndNameTheDefaultGift) {
@@ -234,6 +237,13 @@ TEST(SheetRecords, APowerUpPackCountsEachOfItsItems) {
     EXPECT_EQ(pack->GetPowerItem(2), 0);
     EXPECT_EQ(pack->value, 250);
     EXPECT_EQ(Read<sunnyCove::PowerUpPacksVO>("{}")->GetPowerItem(1), 0);
+
+    const auto slot =
+        Read<sunnyCove::CartConfigVO>(R"({"id":"s1","packName":"p","bestValueNM":true,"alternatePack":"q"})");
+    EXPECT_EQ(std::make_tuple(slot->packName, slot->bestValue, slot->bestValueNM, slot->alternatePack),
+              std::make_tuple("p", false, true, "q"));
+    const auto kind = Read<sunnyCove::PowerUpsVO>(R"({"id":"powerItem1","probability":40,"linkage":"daub"})");
+    EXPECT_EQ(std::make_tuple(kind->probability, kind->packProbability, kind->linkage), std::make_tuple(40, 0, "daub"));
 }
 
 } // namespace

@@ -305,7 +305,16 @@ namespace {
 class OutOfCoinsTest : public PlatformEventTest {
 protected:
     void SetUp() override {
-        Server().WithWorld([](server::World& world) { world.data.File("sales")["sales"][0]["tag"] = "ooc"; });
+        // The spring sale stands in for the sample data's own out-of-coins deal, so that the plain sale popup opens.
+        Server().WithWorld([](server::World& world) {
+            Json::Value& sales = world.data.File("sales")["sales"];
+            Json::Value kept(Json::arrayValue);
+            for (const Json::Value& sale : sales) {
+                if (sale["tag"] != "ooc") kept.append(sale);
+            }
+            kept[0]["tag"] = "ooc";
+            sales = kept;
+        });
         PlatformEventTest::SetUp();
         ASSERT_TRUE(RunUntil([] { return Sales().GetTaggedSaleActiveStatus("ooc"); }));
         Play("wait screen main_lobby\ndismiss");

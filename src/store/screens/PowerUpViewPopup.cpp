@@ -1,0 +1,281 @@
+#include "store/screens/PowerUpViewPopup.h"
+
+#include "casino/CasinoAccess.h"
+#include "casino/app/SCCGameDelegate.h"
+#include "casino/app/SunnyCoveUtils.h"
+#include "data/config/InGameItemsVO.h"
+#include "data/config/LosingStreakBonusVO.h"
+#include "data/config/PowerUpPacksVO.h"
+#include "data/config/TWCoinPackageVO.h"
+#include "data/config/VIPGameDataVO.h"
+#include "data/player/SunnyUserData.h"
+#include "display/tween/Tweener.h"
+#include "engine/base/Log.h"
+#include "features/vip/TWVIPManager.h"
+#include "foundation/NumberConversion.h"
+#include "foundation/TreeBuilders.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSString.h"
+#include "foundation/VLSUtils.h"
+#include "games/loaders/MachineLoader.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+#include "store/purchases/InGameCurrencyPurchaseManager.h"
+#include "store/purchases/TWInAppEvents.h"
+#include "store/purchases/TWInAppManager.h"
+#include "store/sales/TWSalesManager.h"
+#include "store/screens/PurchaseCartSaleView.h"
+#include "store/screens/PurchaseDisabledPopup.h"
+#include "store/screens/PurchaseFailedPopup.h"
+#include "store/screens/PurchaseSuccessPopup.h"
+#include "store/screens/SCCInGamePurchases.h"
+#include "ui/popups/TWPopupManager.h"
+
+#include <cstdio>
+
+using namespace tarnwick;
+using whitelabel::Casino;
+using whitelabel::GameDelegate;
+
+namespace sunnyCove {
+namespace {
+
+constexpr int kGlowFrames = 30;
+constexpr const char* kValueFont = "HindGunturPurple_SemiBold_63";
+constexpr const char* kPointsFont = "HindGunturYellowNumbers_SemiBold_63";
+constexpr const char* kPriceFont = "SourceSansBoldPurple_60";
+
+std::string RowName(const char* stem, int row) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%s_0%d", stem, row);
+    return name;
+}
+
+std::string Decimal(std::int64_t value) { return std::to_string(value); }
+
+} // namespace
+
+PowerUpViewPopup::PowerUpViewPopup(TWSalesVO* sale, bool applyTween) : PurchaseCartBase(applyTween) { setSaleVO(sale); }
+
+PowerUpViewPopup::~PowerUpViewPopup() {
+    if (observing) {
+        velisto::StopObserving(SCCInGamePurchasesEvents::OnPurchaseSuccess(), this);
+        velisto::StopObserving(TWInAppEvents::NormalPurchaseSuccess, this);
+    }
+    setSaleVO(nullptr);
+}
+
+velisto::VLSDrawable* PowerUpViewPopup::CreateEntry(const velisto::LayoutEntry& entry) {
+    if (entry.Is("Holder", "PowerUpCreditsSale")) {
+        AddSaleWidget(entry, velisto::PurchaseCartSaleModel::POWERUP_CART_LAYOUT,
+                      velisto::PurchaseCartSaleModel::POWERUP_CART_FONT_CONFIG, "PowerupPurchaseCartSaleController",
+                      false);
+    } else if (entry.Is("Holder", "UserPowerUpsView")) {
+        panelPosition = {static_cast<int>(entry.x - entry.w / 4), static_cast<int>(entry.y - entry.h / 4)};
+    }
+    if (velisto::VLSDrawable* made = PurchaseCartBase::CreateEntry(entry)) return made;
+    if (entry.type == "Powerup") return AddSprite(entry);
+    return nullptr;
+}
+
+void PowerUpViewPopup::LoadContent() {
+    PurchaseCartBase::LoadContent();
+    TWInAppManager::GetInstance()->ValidatePendingTransaction();
+    LoadLayout(LayoutFor(kStoreLayout), 1);
+    ArrangeLayoutObjects();
+    velisto::Observe(SCCInGamePurchasesEvents::OnPurchaseSuccess(), this, &PowerUpViewPopup::PowerUpPurchaseSuccessful);
+    velisto::Observe(TWInAppEvents::NormalPurchaseSuccess, this, &PowerUpViewPopup::ClosePopUp);
+    observing = true;
+    if (auto* record = TWGame::GetCustomeUserData<SunnyUserData>()) record->SaveUserDataToServer();
+}
+
+void PowerUpViewPopup::ArrangeLayoutObjects() {
+    BindButton("CoinsBtn", {this, &PowerUpViewPopup::CoinsButtonPressed});
+    myPowerUpsButton = BindButton("MyPowerupBtn", {this, &PowerUpViewPopup::MyPowerUpsBtnAction});
+    packs.clear();
+    if (EngineArray* rows = whitelabel::GameData().GetVOArray<PowerUpPacksVO>("powerUpPacks")) {
+        for (int index = 0; index < static_cast<int>(rows->Count()); ++index) {
+            if (auto* pack = dynamic_cast<PowerUpPacksVO*>(tree::At(rows, index))) packs.emplace_back(pack);
+        }
+    }
+    const bool firstPurchase = whitelabel::PlayerRecord().monetizationCount <= 0;
+    // As many rows as the layout has room for; a row without a pack is hidden.
+    for (int row = 1; GetLayoutObjectByName(RowName("PowerupBtn", row)); ++row) {
+        if (row <= static_cast<int>(packs.size())) {
+            FillPackRow(row, *packs[row - 1], firstPurchase);
+        } else {
+            for (const char* stem : {"PowerupRow", "PowerupIcon", "PowerupCaption", "PowerupBtn", "PowerupBtnLabel",
+                                     "PowerupValueText", "NRValueText", "NRCaption"})
+                SetObjectVisible(RowName(stem, row), false);
+        }
+    }
+}
+
+void PowerUpViewPopup::FillPackRow(int row, PowerUpPacksVO& pack, bool firstPurchase) {
+    TWButton* button = GetButtonByName(RowName("PowerupBtn", row));
+    WriteLabel(RowName("PowerupValueText", row), std::to_string(pack.quantity), kValueFont, 0.5f);
+    if (pack.type == "credit") {
+        const TWCoinPackageVO* package = TWInAppManager::GetInstance()->GetInAppVOWithOutPackName(pack.inAppID);
+        const int points =
+            package ? TWVIPManager::GetInstance()->GetPurchaseRewardsForPack(package->id, firstPurchase).second : 0;
+        const VIPGameDataVO* tier = TWVIPManager::GetInstance()->GetTier(vipTier);
+        const float share = tier ? tier->additionalRewardPointsOnPurchase : 0.0f;
+        const auto raised = static_cast<long>(static_cast<float>(points) + static_cast<float>(points) * share);
+        const std::string price = !package ? ""
+                                  : SunnyCoveUtils::GetInstance()->getFriendsFamilyEnabled()
+                                      ? "$" + velisto::NumberToString(package->price)
+                                      : package->GetDisplayPrice();
+        WriteLabel(RowName("PowerupBtnLabel", row), price, kPriceFont, 0.6f);
+        WriteLabel(RowName("NRValueText", row), std::to_string(raised), kPointsFont, 0.6f);
+        if (button && package) {
+            button->SetCallback({this, &PowerUpViewPopup::BuyWithCredits});
+            button->setCallbackValue(const_cast<TWCoinPackageVO*>(package));
+            AddToInteractiveList(button);
+        }
+        return;
+    }
+    if (pack.type == "coins") {
+        WriteLabel(RowName("PowerupBtnLabel", row), FormatNumberWithSuffix(pack.value, 10000), kPriceFont, 0.6f);
+        SetObjectVisible(RowName("NRValueText", row), false);
+        SetObjectVisible(RowName("NRCaption", row), false);
+        if (button) {
+            button->SetCallback({this, &PowerUpViewPopup::BuyWithCoins});
+            button->setCallbackValue(&pack);
+            AddToInteractiveList(button);
+        }
+    }
+}
+
+void PowerUpViewPopup::BuyWithCredits(EngineObject* package) {
+    // Store packs are sold in the coin store; this row only reports the interest.
+    const auto* coinPack = dynamic_cast<TWCoinPackageVO*>(package);
+    TarnwickAnalyticsManager::GetInstance()->TrackGUIEvents(TarnwickAnalyticsManager::purchase_cart, "",
+                                                            "click_" + (coinPack ? coinPack->id : std::string()),
+                                                            Decimal(Casino().GetCurrentLevel()), "1", "");
+}
+
+void PowerUpViewPopup::BuyWithCoins(EngineObject* object) {
+    auto* pack = dynamic_cast<PowerUpPacksVO*>(object);
+    if (!pack) return;
+    if (Casino().GetPrimaryCurrency() >= pack->value) return SCCInGamePurchases::GetInstance()->PurchasePowerUp(pack);
+    SunnyCoveUtils* utils = SunnyCoveUtils::GetInstance();
+    const Ref<LosingStreakBonusVO> streak = whitelabel::GameData().GetFirstVO<LosingStreakBonusVO>("losingStreakBonus");
+    // Missing data offers no gift.
+    if (streak && streak->isEnabled && utils->getCoinBalanceOnPurchase() >= 1 && !utils->getShowLosingStreakPopup() &&
+        whitelabel::PlayerService().GetCurrentServerTime() <= utils->getCoinPackPurchaseTime() + streak->time) {
+        utils->setShowLosingStreakPopup(true);
+        if (auto* delegate = TWGame::GetCustomeGameDelegate<SCCGameDelegate>()) delegate->HandleLosingStreak(true);
+        return;
+    }
+    TarnwickAnalyticsManager::GetInstance()->TrackInhousePlayerAction(
+        TarnwickAnalyticsManager::ooc, "", GameDelegate().getActiveScreenName(), "",
+        Decimal(Casino().GetPrimaryCurrency()), Decimal(Casino().GetXP()), "", TrackingTarget::All, "");
+    if (auto* delegate = TWGame::GetCustomeGameDelegate<SCCGameDelegate>()) delegate->UserLowOnCoins(true, 0);
+    ClosePopUp();
+}
+
+void PowerUpViewPopup::PowerUpPurchaseSuccessful(EngineObject*) {
+    TarnwickAnalyticsManager::GetInstance()->TrackGUI(
+        TarnwickAnalyticsManager::purchase_cart, TarnwickAnalyticsManager::purchase,
+        "open_from_" + GameDelegate().getActiveScreenName(), Decimal(Casino().GetPrimaryCurrency()),
+        Decimal(Casino().GetXP()), "", TrackingTarget::All, "", "");
+    if (glowing) return;
+    glowing = true;
+    glowStart = 0.7f;
+    glowEnd = 1.3f;
+    StartGlow();
+}
+
+void PowerUpViewPopup::StartGlow() {
+    velisto::Tweener::AddTween(velisto::kTweenEaseNone, glowStart, glowEnd, kGlowFrames,
+                               {this, &PowerUpViewPopup::MyPowerUpsBtnGlowComplete},
+                               {this, &PowerUpViewPopup::MyPowerUpsBtnGlowUpdate});
+}
+
+void PowerUpViewPopup::MyPowerUpsBtnGlowUpdate(float brightness) {
+    if (glowing && myPowerUpsButton) myPowerUpsButton->SetColor(brightness, brightness, brightness, 1);
+}
+
+void PowerUpViewPopup::MyPowerUpsBtnGlowComplete() {
+    std::swap(glowStart, glowEnd);
+    StartGlow();
+}
+
+void PowerUpViewPopup::MyPowerUpsBtnAction() {
+    if (!glowing) return;
+    glowing = false;
+    if (myPowerUpsButton) myPowerUpsButton->SetColor(1, 1, 1, 1);
+    velisto::Tweener::RemoveTweensInAScreen(this);
+}
+
+void PowerUpViewPopup::CoinsButtonPressed() {
+    TWPopupManager::GetInstance()->TWPopupClosed();
+    TWSalesManager::GetInstance()->ShowPurchaseCart("coin", true, GameDelegate().getActiveScreenName(),
+                                                    kSaleTriggeredAsFollowUp, false);
+    ExitScreen();
+}
+
+void PowerUpViewPopup::OnUserPowerUpSpawned() {
+    engine::Log("UserPowerUpsView Spawned!!");
+    if (myPowerUpsButton) myPowerUpsButton->DisableButton();
+}
+
+void PowerUpViewPopup::OnUserPowerUpsViewClosed() {
+    if (myPowerUpsButton) myPowerUpsButton->EnableButton();
+}
+
+void PowerUpViewPopup::InGamePurchaseSuccess(EngineDictionary* reply) {
+    const std::int64_t count = tree::Int64(reply, "count");
+    TWPopupManager::GetInstance()->AddPopup(
+        MakeRef<PurchaseSuccessPopup>(0, count, 0, VIPStatus{}, 0, 0, true, false, false, false, false), true);
+    const velisto::InGameItemsVO* item =
+        velisto::InGameCurrencyPurchaseManager::GetInstance()->GetInGameItem(tree::Text(reply, "id"));
+    if (item) {
+        Casino().TriggerMachineEventCoinSink(TarnwickAnalyticsManager::powerup_with_coins, item->sink_value,
+                                             item->analyticsID, "");
+    }
+    const TWUserData& player = *whitelabel::PlayerService().getTWUserObject();
+    TarnwickAnalyticsManager::GetInstance()->TrackEconomySource(
+        SourceType::Other, "powerups", TarnwickAnalyticsManager::purchase_with_coins, item ? item->analyticsID : "", "",
+        Decimal(count), Decimal(player.GetPrimaryCurrency()), Decimal(player.GetXp()), "", TrackingTarget::All);
+    SendBingoDataAfterPurchase();
+}
+
+void PowerUpViewPopup::InGamePurchaseFailed(EngineDictionary* reply) {
+    engine::Log("InGame Purchase Failed!");
+    if (tree::Text(reply, "error") != velisto::InGameCurrencyPurchaseManager::kOutOfCoins) {
+        TWPopupManager::GetInstance()->AddPopup(
+            PurchaseFailedPopup::Create(PurchaseFailedPopup::kCoinPurchaseError, true).Get(), true);
+        return;
+    }
+    if (whitelabel::GameData().isPurchaseEnabled()) {
+        if (auto* delegate = TWGame::GetCustomeGameDelegate<SCCGameDelegate>()) delegate->UserLowOnCoins(true, 0);
+        TWSalesManager::GetInstance()->ShowPurchaseCart("coin", true, GameDelegate().getActiveScreenName(),
+                                                        kSaleTriggeredAsFollowUp, false);
+        ExitScreen();
+        return;
+    }
+    TWPopupManager::GetInstance()->AddPopup(PurchaseDisabledPopup::Create(TarnwickAnalyticsManager::ooc).Get(), false);
+    ClosePopUp();
+}
+
+void PowerUpViewPopup::OnCreditPurchaseSuccess(EngineDictionary*) { SendBingoDataAfterPurchase(); }
+
+void PowerUpViewPopup::SendBingoDataAfterPurchase() {
+    if (!GameDelegate().getActiveMachine() || GameDelegate().getActiveScreenName().find("B_") == std::string::npos)
+        return;
+    whitelabel::MachineLoader::getInstance()->HandleMachineEvent(
+        tree::MakeDictionary({{"event", "send_bingo_data_after_purchase"}}));
+}
+
+void PowerUpViewPopup::UnloadContent() {
+    velisto::Tweener::RemoveTweensInAScreen(this);
+    PurchaseCartBase::UnloadContent();
+    if (observing) {
+        velisto::StopObserving(SCCInGamePurchasesEvents::OnPurchaseSuccess(), this);
+        velisto::StopObserving(TWInAppEvents::NormalPurchaseSuccess, this);
+    }
+    observing = false;
+}
+
+} // namespace sunnyCove

@@ -1,0 +1,130 @@
+#include "display/screens/DisplayInspector.h"
+#include "display/screens/VLSOverlayScreen.h"
+#include "display/screens/VLSScreenManager.h"
+#include "display/text/BitmapFontLabel.h"
+#include "games/web/WebviewBaseScreen.h"
+#include "server/DevServer.h"
+#include "store/sales/TWSalesManager.h"
+#include "store/sales/TWSalesVO.h"
+#include "store/screens/OOCCarouselSurfacingView.h"
+#include "store/screens/PlayerCardCartWidget.h"
+#include "tests/support/AppGameTest.h"
+
+using namespace tarnwick;
+
+namespace {
+
+TWSalesManager& Sales() { return *TWSalesManager::GetInstance(); }
+
+bool IsShownObject(const std::string& name) {
+    const auto object = velisto::DisplayInspector::Find(name);
+    return object && object->drawable && object->shown;
+}
+
+std::string LabelOf(const std::string& name) {
+    const auto object = velisto::DisplayInspector::Find(name);
+    const auto* label = object ? dynamic_cast<velisto::BitmapFontLabel*>(object->drawable) : nullptr;
+    return label ? label->GetText() : "(no label)";
+}
+
+OOCCarouselSurfacingView* Carousel() {
+    return dynamic_cast<OOCCarouselSurfacingView*>(
+        velisto::VLSScreenManager::GetInstance()->GetOverlay()->GetUpdatable(OOCCarouselSurfacingView::kName));
+}
+
+/// The app with the development server's sales, among them the data-driven out-of-coins deal "OOCDeal", whose
+/// archive brings the popup's frame and the sale widget's layout.
+class StoreScreensTest : public test::AppGameTest {
+protected:
+    [[nodiscard]] bool RunUntilDealIsReady() {
+        return RunUntil([] {
+            const TWSalesVO* deal = Sales().GetTaggedSale(TWSalesVO::Tag::OOC);
+            return deal && deal->isAssetReady;
+        });
+    }
+};
+
+TEST_F(StoreScreensTest, AnOutOfCoinsDealPlaysTheCarouselThenOpensAndClosingEndsTheMoment) {
+    Play("wait screen main_lobby\ndismiss");
+    ASSERT_TRUE(RunUntilDealIsReady());
+    const int hiddenBefore = dorodavir::WebviewBaseScreen::GetHiddenCount();
+    Sales().setIsOOCMoment(true);
+    Sales().setIsOOCAnimShown(false);
+    ASSERT_TRUE(Sales().ShowSaleWithTag(TWSalesVO::Tag::OOC, "main_lobby", kSaleTriggeredByRule, false));
+    ASSERT_TRUE(RunUntil([] { return Carousel() != nullptr; }));
+    EXPECT_TRUE(Sales().getIsOOCAnimShown());
+    // A second carousel while one plays is turned away.
+    EXPECT_EQ(OOCCarouselSurfacingView::Start(nullptr), nullptr);
+    OOCCarouselSurfacingView* carousel = Carousel();
+    carousel->SkipAnimation();
+    EXPECT_FALSE(carousel->IsSkipped()) << "a tap during the first part does nothing";
+    // The first tap of the second part skips it; the fade and the zoom then take the carousel away.
+    ASSERT_TRUE(RunUntil([&] {
+        if (Carousel()) Carousel()->SkipAnimation();
+        return !Carousel() || Carousel()->IsSkipped();
+    }));
+    ASSERT_TRUE(RunUntil([] { return Carousel() == nullptr; }));
+
+    Play("wait popup OOCDeal_TWSalePopup\nwait frames 90");
+    EXPECT_TRUE(IsShownObject("MutiplierTag1")) << "the open animation ran after the carousel";
+    EXPECT_EQ(LabelOf("CoinValue2"), "360,000");
+    Play("back\nwait popup none\nwait frames 10");
+    EXPECT_FALSE(Sales().getIsOOCMoment());
+    EXPECT_EQ(dorodavir::WebviewBaseScreen::GetHiddenCount(), hiddenBefore) << "the game's views are shown again";
+}
+
+/// The coin cart served as a data-driven cart: the packaged cart frame with its title, packs and player-card points.
+class DataDrivenCartTest : public test::AppGameTest {
+protected:
+    void SetUp() override {
+        EditServerFile("sales", [](Json::Value& sales) {
+            Json::Value& cart = sales["purchaseCarts"][0];
+            cart["saleVersion"] = "v2";
+            cart["saleType"] = "purchase_cart";
+        });
+        AppGameTest::SetUp();
+    }
+};
+
+TEST_F(DataDrivenCartTest, EachRowShowsThePackThatItsButtonBuysWithItsPlayerCardPoints) {
+    Play("wait screen main_lobby\ndismiss");
+    ASSERT_TRUE(RunUntil([] { return Sales().GetPurchaseCartSale("coin") != nullptr; }));
+    ASSERT_TRUE(Sales().ShowPurchaseCart("coin", false, "main_lobby", kSaleTriggeredByTap, false));
+    Play("wait popup TWCartPopup\nwait frames 60");
+    EXPECT_EQ(LabelOf("CoinValue1"), "20,000");
+    EXPECT_EQ(LabelOf("CoinValue3"), "140,000");
+    // 1.99 and 9.99 round up to 2 and 10 dollars, at 10 points each.
+    EXPECT_EQ(LabelOf("PointsLabel1"), "20");
+    EXPECT_EQ(LabelOf("PointsLabel3"), "100");
+    EXPECT_TRUE(IsShownObject("CartTitle")) << "the title animation ran";
+    Play("back\nwait popup none");
+}
+
+TEST(PlayerCardPoints, AreTheWholeDollarsOfThePriceRoundedUpTimesThePointsOfADollar) {
+    const struct {
+        const char* price;
+        std::int64_t points;
+    } kRows[] = {{"4.99", 50}, {"0.99", 10}, {"5", 50}, {"5.00", 50}, {"abc", 0}, {"", 0}, {"199.99", 2000}};
+    for (const auto& row : kRows)
+        EXPECT_EQ(PlayerCardCartWidget::PointsOfPrice(row.price, 10), row.points) << row.price;
+}
+
+/// Coin purchases switched off in the init config.
+class PurchasesDisabledTest : public test::AppGameTest {
+protected:
+    void SetUp() override {
+        EditServerFile("initConfig", [](Json::Value& config) { config["isPurchaseEnabled"] = false; });
+        AppGameTest::SetUp();
+    }
+};
+
+TEST_F(PurchasesDisabledTest, TheHudsBuyShowsTheSettingsMessageAndBuysNothing) {
+    Play("wait screen main_lobby\ndismiss\nwait saved\nexpect coins 100000\nwait ready BuyBtn\ntap BuyBtn\n"
+         "wait popup PurchaseDisabledPopup");
+    EXPECT_EQ(LabelOf("Heading"), "The store is closed for a moment. Please try again later.");
+    Play("wait ready OkayBtn\ntap OkayBtn\nwait popup none\nexpect coins 100000\nexpect server.coins coins");
+    EXPECT_EQ(Server().CountRequests("InappPurchaseV2.validateSale"), 0);
+    EXPECT_EQ(Server().CountRequests("InappPurchaseV2.validate"), 0);
+}
+
+} // namespace
