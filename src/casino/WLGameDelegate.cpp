@@ -19,7 +19,6 @@
 #include "features/leaderboards/TWLeaderboardManager.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "features/levels/TWLevelManager.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"

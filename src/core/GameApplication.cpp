@@ -4,7 +4,6 @@
 #include "core/TWGame.h"
 #include "data/player/TWUserDataManager.h"
 #include "features/loyalty/LoyaltyMallManager.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/VLSString.h"
 #include "foundation/VLSUserDefaults.h"
 #include "games/lounge/GoldParlorManager.h"

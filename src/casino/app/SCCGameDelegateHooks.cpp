@@ -5,7 +5,6 @@
 #include "display/screens/VLSGameScreen.h"
 #include "features/bonuses/daily/DailyBonusScreen.h"
 #include "features/bonuses/hourly/HourlyBonusModel.h"
-#include "foundation/NotBuiltYet.h"
 #include "lobby/hud/HudWidgetFactory.h"
 #include "lobby/screens/LobbyFactory.h"
 #include "lobby/screens/MainLobbyHUD.h"

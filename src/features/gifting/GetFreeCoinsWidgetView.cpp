@@ -135,6 +135,11 @@ void GetFreeCoinsWidgetView::OnClubGbtnTap() {
     if (linkButton) linkButton->DisableButton();
 }
 
+void GetFreeCoinsWidgetView::OnPlayerConnectBtnTap() {
+    tapPending = true;
+    if (GetFreeCoinsWidgetController* controller = Controller()) controller->PlayerConnect();
+}
+
 void GetFreeCoinsWidgetView::OnViewUpdate() {
     if (!tapPending || --rearmCountdown > 0) return;
     tapPending = false;

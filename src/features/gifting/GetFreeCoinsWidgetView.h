@@ -29,6 +29,12 @@ public:
     void OnRewardClaimed();
     void OnEmailConnectBtnTap();
     void OnClubGbtnTap();
+    /// The player-card connect: only its analytics.
+    void OnPlayerConnectBtnTap();
+    // No tile of this app shows a video offer: these answer nothing.
+    void OnWatchAdBtnTap() {}
+    void OnVideoAdRecieved() {}
+    void ToggleViewButton() {}
 
     /// The worth as shown: the store's local price of the pack, or the configured worth in dollars.
     static std::string WorthText(const GetFreeCoinsWidgetModel& model);
