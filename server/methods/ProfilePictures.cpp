@@ -7,7 +7,7 @@
 namespace server {
 namespace {
 
-constexpr const char* kFaces[] = {"breeze", "coral", "finn",  "gull", "harbor",  "marina",
+constexpr const char* kFaces[] = {"breeze", "coral", "finn",  "gull",   "harbor",  "marina",
                                   "pearl",  "reef",  "sandy", "shelly", "skipper", "tide"};
 constexpr char kFaceFolder[] = "assets/BotImages/";
 
