@@ -105,9 +105,11 @@ VLSDrawable* TWGiftTileWidget::AddTileButton(const LayoutEntry& entry) {
 VLSDrawable* TWGiftTileWidget::AddRewardIcon(const LayoutEntry& entry) {
     TWGiftTileModel* model = Model();
     if (!model) return nullptr;
+    // A tile that rewards nothing, as the share tile, has no reward icon.
+    const std::string path = model->GetRewardIconPath();
+    if (path.empty()) return nullptr;
     auto icon = velisto::MakeOwned<RemoteImageWidget>("giftIcon" + model->GetRewardValue(), false);
     icon->InitWithLayoutData(entry);
-    const std::string path = model->GetRewardIconPath();
     icon->InitializeWithLocalImage(WithoutExtension(path), velisto::VLSFileSaverAdapter::GetFilePathInDocuments(path),
                                    entry.w / 2, entry.h / 2);
     rewardIcon = icon.get();
