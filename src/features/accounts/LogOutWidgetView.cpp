@@ -1,5 +1,6 @@
 #include "features/accounts/LogOutWidgetView.h"
 
+#include "casino/CasinoAccess.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
 #include "data/player/TWUserDataManager.h"
@@ -20,7 +21,7 @@ constexpr const char* kCheckTag = "IsEmailVerified";
 constexpr const char* kLinkTag = "UpdateSocialLogin";
 constexpr const char* kSignedInEmailKey = "EMAIL_LOGGED_IN";
 
-TWUserDataManager& PlayerService() { return *TWUserDataManager::GetInstance(); }
+using whitelabel::PlayerService;
 
 std::string SignedInEmail() { return UserDefaults().getString(kSignedInEmailKey); }
 

@@ -1,5 +1,6 @@
 #include "features/accounts/OtherLoginWidgetView.h"
 
+#include "casino/CasinoAccess.h"
 #include "core/TWGame.h"
 #include "core/TWGameEvents.h"
 #include "data/player/TWUserDataManager.h"
@@ -21,7 +22,7 @@ constexpr const char* kLinkTag = "UpdateSocialLogin";
 constexpr const char* kContainerController = "BaseSignInWidgetController";
 
 TWSocialLoginAdapter& Logins() { return *TWSocialLoginAdapter::GetInstance(); }
-TWUserDataManager& PlayerService() { return *TWUserDataManager::GetInstance(); }
+using whitelabel::PlayerService;
 
 bool IsAmazonBuild() { return TWGenericUtils::GetApplicationPlatform() == kPlatformAmazon; }
 

@@ -1,5 +1,6 @@
 #include "features/accounts/SwitchAccountsWidgetView.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
@@ -33,7 +34,7 @@ constexpr int kPictureSize = 150;
 /// 10^12 as a single-precision number, as the level manager keeps its factors.
 constexpr float kLevelFactorScale = 1e12F;
 
-TWUserDataManager& PlayerService() { return *TWUserDataManager::GetInstance(); }
+using whitelabel::PlayerService;
 TWSocialLoginAdapter& Logins() { return *TWSocialLoginAdapter::GetInstance(); }
 
 void ClearPendingLogin() {

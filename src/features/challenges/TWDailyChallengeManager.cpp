@@ -2,6 +2,7 @@
 
 #include "features/challenges/TWDailyChallengeManager.h"
 
+#include "casino/CasinoAccess.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
 #include "core/loading/TWGameLoader.h"
@@ -47,7 +48,7 @@ EngineDictionary* PlayerDetails() {
     return record ? record->dailyChallengeDetails.Get() : nullptr;
 }
 
-TWUserDataManager& PlayerService() { return *TWGame::GetUserDataManager(); }
+using whitelabel::PlayerService;
 
 void InitQuestEngine(EngineDictionary* details) {
     TWQuestManager* quests = TWQuestManager::GetInstance();
