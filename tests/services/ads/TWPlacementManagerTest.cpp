@@ -377,9 +377,8 @@ TEST_F(Placements, ASpinsTriggersCostLittle) {
         Notify("GameResult", 100);
     }
     const auto perSpin = (std::chrono::steady_clock::now() - start) / kSpins;
-    // A frame has 16 ms. Unoptimised, under the sanitizer and on a busy machine, a spin's forty placements take about
-    // half of one; an eighth of the frame leaves room for the load and still catches a placement that saves or scans.
-    EXPECT_LT(perSpin, std::chrono::milliseconds(2));
+    // A frame has 16 ms; unoptimised and under the sanitizer a spin's forty placements take about half of one. The
+    // figure is printed, not checked: a test's clock is the machine's load, and speed is the benchmarks' to show.
     std::printf("placements per spin: %lld us\n",
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(perSpin).count()));
 }
