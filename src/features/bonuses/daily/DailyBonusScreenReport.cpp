@@ -1,5 +1,6 @@
 // The daily bonus screen's amounts, its report to the player service, the collect buttons and the way out.
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoHUD.h"
 #include "casino/TWCasinoManager.h"
 #include "core/FeatureDelegates.h"
@@ -60,7 +61,7 @@ constexpr const char* kPurchaseNotifications[] = {TWInAppEvents::PurchaseValidat
                                                   TWInAppEvents::PurchaseValidatingFailed,
                                                   TWInAppEvents::PurchaseCancelled};
 
-TWUserDataManager& Player() { return *TWGame::GetUserDataManager(); }
+using whitelabel::PlayerService;
 
 std::string ReportPlatform() {
     switch (TWGenericUtils::GetApplicationPlatform()) {
@@ -104,7 +105,7 @@ std::string FailureText(EngineObject* failure) {
 /// The player's record balances, which the economy events carry.
 void ReportEconomy(SourceType source, TWCurrencyType currency, const std::string& label, const std::string& amount,
                    const std::string& value3) {
-    const TWUserData* record = Player().getTWUserObject();
+    const TWUserData* record = PlayerService().getTWUserObject();
     const auto text = [](std::int64_t value) { return std::to_string(value); };
     TarnwickAnalyticsManager::GetInstance()->TrackEconomySource(
         source, CurrencyName(currency), label, "metagame", value3, amount,
@@ -151,7 +152,8 @@ void DailyBonusScreen::ChooseSecondButton() {
     }
     const int minDaysToAd = configVO ? configVO->minDaysToAd : 0;
     const auto monetized = [] {
-        return tree::Float(Player().getTWUserObject() ? Player().getTWUserObject()->getParameters() : nullptr,
+        return tree::Float(PlayerService().getTWUserObject() ? PlayerService().getTWUserObject()->getParameters()
+                                                             : nullptr,
                            "monetization_factor") != 0;
     };
     watchAd = (daysFromJoining > minDaysToAd && !monetized()) || !TWGame::GetGameDataManager()->isPurchaseEnabled();
@@ -186,7 +188,7 @@ std::int64_t DailyBonusScreen::VipAmountOf(std::int64_t payout) const {
 
 void DailyBonusScreen::NotifyServer() {
     reportInFlight = true;
-    TWUserDataManager& player = Player();
+    TWUserDataManager& player = PlayerService();
     const std::string wedge = std::to_string(wedgeIndex);
     const std::string vipFlag = vipAsPercent ? "1" : "0";
     const std::string friends = std::to_string(friendCount);
@@ -203,11 +205,11 @@ void DailyBonusScreen::ServerNotificationSuccess(EngineDictionary* reply) {
     // A result that is no object tells nothing of the payout, and would leave the collect waiting: send it again.
     if (!reply) return ServerNotificationFailed(nullptr);
     reportRetries = 0;
-    Player().isDailyBonusAvailable = false;
+    PlayerService().isDailyBonusAvailable = false;
     engine::Log("ServerNotificationSuccess : %s", VLSJSONParser::GetJsonString(reply).c_str());
     TWDailyChallengeManager* challenges = TWGame::GetDailyChallengeManager();
     if (challenges) challenges->TriggerBonusAction(1, runningTotal);
-    if (Player().dailyBonusMultiplier > 1) {
+    if (PlayerService().dailyBonusMultiplier > 1) {
         const auto balances = PlayerBalances::Current();
         TarnwickAnalyticsManager::GetInstance()->TrackAnalyticsEvent(
             "player_action", "daily_challenge", "mega_quest", "collect", "",
@@ -238,12 +240,12 @@ void DailyBonusScreen::ServerNotificationFailed(EngineObject* failure) {
 
 void DailyBonusScreen::RefreshPlayerRecord() {
     Observe(TWUserDataManager::RefreshUserDataSucess, this, &DailyBonusScreen::UserDataRefreshCompleted);
-    Player().UserDataRefreshServer(kRefreshTag, nullptr);
+    PlayerService().UserDataRefreshServer(kRefreshTag, nullptr);
 }
 
 void DailyBonusScreen::UserDataRefreshCompleted(EngineObject* success) {
     if (!tree::Bool(success)) {
-        Player().UserDataRefreshServer(kRefreshTag, nullptr);
+        PlayerService().UserDataRefreshServer(kRefreshTag, nullptr);
         return;
     }
     StopObserving(TWUserDataManager::RefreshUserDataSucess, this);
@@ -259,13 +261,13 @@ void DailyBonusScreen::UserDataRefreshCompleted(EngineObject* success) {
 void DailyBonusScreen::FinishMegaChallenge() const {
     TWDailyChallengeManager* challenges = TWGame::GetDailyChallengeManager();
     TWMegaChallengeData* mega = challenges ? challenges->getCurrentMegaChallengeData() : nullptr;
-    if (Player().dailyBonusMultiplier <= 1 || !mega || mega->status == 0) return;
-    TWUserData* record = Player().getTWUserObject();
+    if (PlayerService().dailyBonusMultiplier <= 1 || !mega || mega->status == 0) return;
+    TWUserData* record = PlayerService().getTWUserObject();
     if (EngineDictionary* stored = record ? tree::Dictionary(record->getParameters(), "megaChallenge") : nullptr)
         stored->Set("status", EngineString::Create(std::to_string(kMegaChallengeCollected)));
     mega->status = kMegaChallengeCollected;
-    Player().SaveOffsetUserData();
-    Player().SaveModifiedUserData();
+    PlayerService().SaveOffsetUserData();
+    PlayerService().SaveModifiedUserData();
 }
 
 void DailyBonusScreen::TrackAnalyticsEventsOnCollection(EngineDictionary* reply) const {
@@ -274,7 +276,7 @@ void DailyBonusScreen::TrackAnalyticsEventsOnCollection(EngineDictionary* reply)
     EngineDictionary* data = tree::Dictionary(reply, "data");
     if (payoutCurrency == TWCurrencyType::Tertiary && data && host)
         payout = host->GetTertiaryAnalyticsData(payout, data);
-    const int multiplier = Player().dailyBonusMultiplier;
+    const int multiplier = PlayerService().dailyBonusMultiplier;
     ReportEconomy(source, payoutCurrency, "daily_bonus", payout, multiplier < 2 ? "wheel_spin" : "spin_2x");
     if (reRun && host) host->TrackDailyBonusPayoutAsPaid(runningTotal);
     if (!reRun) {
