@@ -16,8 +16,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <array>
 #include <future>
+#include <map>
 #include <thread>
 
 namespace {
@@ -151,55 +151,83 @@ TEST_F(JniBridge, JavaStartsTheApplicationAndItsFramesLoadTheGame) {
     EXPECT_GT(tarnwick::TWGame::GetGameLoader()->GetProgression(), 0);
 }
 
-// The Java classes of billing, the social network, social sign-in, ads and the web views, each with the core's JNI
-// source that calls it and exports its natives; the stand-ins in java/com/velisto/vlsjavalib are their Java side.
-constexpr std::array kJavaSides = {
-    "InAppHelper",           "TWFacebookManager",          "TWSocialLoginManager", "GADInterstitialAdsManager",
-    "GADRewardedAdsManager", "LoyaltyMallWebViewActivity", "NativeWebGameScreen"};
+// Every source of the core that calls a Java class or exports a native method, found by what it writes; the stand-ins
+// in java/com are the Java side it expects.
+struct CoreSource {
+    std::string file;
+    test::jni::JniSource read;
+};
 
-test::jni::JniSource ReadJavaSide(const std::string& javaClass) {
-    const auto sources = test::SourceDirectory() / "src";
-    return test::jni::ReadJniSource(sources / "jni" / (javaClass + "Jni.cpp"), sources);
+const std::vector<CoreSource>& ReadCoreSources() {
+    static const std::vector<CoreSource> sources = [] {
+        const auto root = test::SourceDirectory();
+        std::vector<CoreSource> read;
+        for (const char* folder : {"src", "engine"}) {
+            for (const auto& file : test::jni::FindJniSources(root / folder)) {
+                read.push_back({std::filesystem::relative(file, root), test::jni::ReadJniSource(file, root / "src")});
+            }
+        }
+        return read;
+    }();
+    return sources;
+}
+
+TEST_F(JniBridge, EverySourceOfTheJavaLayerIsRead) {
+    const auto& sources = ReadCoreSources();
+    for (const auto& entry : std::filesystem::directory_iterator(test::SourceDirectory() / "src/jni")) {
+        if (entry.path().extension() != ".cpp") continue;
+        const std::string file = std::filesystem::relative(entry.path(), test::SourceDirectory());
+        EXPECT_TRUE(std::any_of(sources.begin(), sources.end(),
+                                [&file](const auto& source) {
+                                    return source.file == file &&
+                                           !(source.read.calls.empty() && source.read.exports.empty());
+                                }))
+            << file << " is not read";
+    }
 }
 
 TEST_F(JniBridge, TheAppsJavaSideHasEveryMethodTheCoreCalls) {
     std::size_t checked = 0;
-    for (const std::string javaClass : kJavaSides) {
-        SCOPED_TRACE(javaClass);
-        const auto source = ReadJavaSide(javaClass);
+    for (const auto& [file, source] : ReadCoreSources()) {
+        SCOPED_TRACE(file);
         EXPECT_EQ(source.calls.size(), source.callSites) << "a call the test cannot read";
         for (const auto& call : source.calls) {
-            EXPECT_EQ(call.className, "com/velisto/vlsjavalib/" + javaClass) << call.name;
+            EXPECT_THAT(call.className, testing::StartsWith("com/velisto/vlsjavalib/")) << call.name;
             EXPECT_TRUE(JavaClass(call.className.c_str()).HasMethod(call.name, call.signature))
-                << call.name << call.signature;
+                << call.className << "." << call.name << call.signature;
         }
         checked += source.calls.size();
     }
-    EXPECT_GT(checked, 100U);
+    EXPECT_GT(checked, 250U);
 }
 
 TEST_F(JniBridge, EveryNativeOfTheAppsJavaSideBindsToAnExportOfTheCore) {
     void* core = dlopen((test::BuildDirectory() / "libsunnycove.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
     ASSERT_TRUE(core);
-    for (const std::string javaClass : kJavaSides) {
-        SCOPED_TRACE(javaClass);
-        const auto source = ReadJavaSide(javaClass);
-        EXPECT_EQ(source.exportsRead, source.exportSites) << "an export the test cannot read";
-        ASSERT_FALSE(source.exports.empty());
-        const std::string className = source.exports.front().className;
+    // A class's natives may be exported from more than one source.
+    std::map<std::string, std::vector<test::jni::NativeExport>> exportsByClass;
+    for (const auto& [file, source] : ReadCoreSources()) {
+        EXPECT_EQ(source.exportsRead, source.exportSites) << file << ": an export the test cannot read";
+        for (const auto& native : source.exports) exportsByClass[native.className].push_back(native);
+    }
+    EXPECT_GT(exportsByClass.size(), 12U);
+
+    for (const auto& [className, exports] : exportsByClass) {
+        SCOPED_TRACE(className);
         const StringArray natives =
             kProbe.Call<StringArray>("nativesOf", "(Ljava/lang/String;)[Ljava/lang/String;", className);
+        EXPECT_FALSE(natives.empty()) << "no stand-in declares a native method";
 
-        for (const auto& native : source.exports) {
-            EXPECT_EQ(native.className, className) << native.name;
-            const auto declared = std::find_if(natives.begin(), natives.end(), [&native](const std::string& entry) {
-                return entry.starts_with(native.name + "(");
-            });
+        for (const auto& native : exports) {
+            const std::string declaration = (native.instance ? "instance " : "") + native.name + "(";
+            const auto declared =
+                std::find_if(natives.begin(), natives.end(),
+                             [&declaration](const std::string& entry) { return entry.starts_with(declaration); });
             if (declared == natives.end()) {
-                ADD_FAILURE() << native.name << " is exported but not declared native";
+                ADD_FAILURE() << declaration << " is exported but not declared native";
                 continue;
             }
-            auto types = test::jni::SignatureTypes(declared->substr(native.name.size()));
+            auto types = test::jni::SignatureTypes(declared->substr(declaration.size() - 1));
             auto cppTypes = native.parameterTypes;
             cppTypes.push_back(native.returnType);
             EXPECT_EQ(types.size(), cppTypes.size()) << *declared;
@@ -209,7 +237,8 @@ TEST_F(JniBridge, EveryNativeOfTheAppsJavaSideBindsToAnExportOfTheCore) {
             }
         }
         for (const auto& entry : natives) {
-            const std::string name = entry.substr(0, entry.find('('));
+            const auto start = entry.starts_with("instance ") ? std::string("instance ").size() : 0;
+            const std::string name = entry.substr(start, entry.find('(') - start);
             EXPECT_TRUE(dlsym(core, test::jni::ExportName(className, name).c_str())) << entry << " binds to nothing";
         }
     }

@@ -2,6 +2,7 @@
 
 #include "tests/support/Paths.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <map>
@@ -39,7 +40,8 @@ std::map<std::string, std::string> TextConstants(const std::string& text) {
 std::string HeaderConstant(const std::string& qualified, const fs::path& sources) {
     const auto last = qualified.rfind("::");
     const auto before = qualified.rfind("::", last - 1);
-    const std::string owner = qualified.substr(before == std::string::npos ? 0 : before + 2, last - before - 2);
+    const auto start = before == std::string::npos ? 0 : before + 2;
+    const std::string owner = qualified.substr(start, last - start);
     const std::regex value(qualified.substr(last + 2) + R"re(\s*=\s*"([^"]*)")re");
     for (const auto& entry : fs::recursive_directory_iterator(sources)) {
         if (entry.path().filename() != owner + ".h") continue;
@@ -64,7 +66,43 @@ std::vector<std::string> ParameterTypes(const std::string& list) {
     return types;
 }
 
+/// The parameters of an export: `JNIEnv*`, then `jclass` or `jobject`, then the Java method's.
+const std::string kParameters = R"re(\(\s*JNIEnv\s*\*\s*\w*\s*,\s*(jclass|jobject)\s*\w*\s*((?:,[^)]*)?)\))re";
+
+NativeExport Export(const std::string& package, const std::string& className, const std::string& name,
+                    const std::string& returnType, const std::string& receiver, const std::string& parameters) {
+    std::string path = package;
+    for (char& character : path) character = character == '_' ? '/' : character;
+    return {path + className, name, returnType, ParameterTypes(parameters), receiver == "jobject"};
+}
+
+constexpr const char* kSiteWords[] = {".Call", ".TryCall", ".HasMethod", "Java_"};
+
+const std::regex& CallSite() {
+    static const std::regex site(R"re(\.(?:Call|TryCall|HasMethod)\s*[<(])re");
+    return site;
+}
+
+const std::regex& ExportSite() {
+    static const std::regex site(R"re(\bJava_\w)re");
+    return site;
+}
+
 } // namespace
+
+std::vector<fs::path> FindJniSources(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".cpp") continue;
+        const std::string text = ReadFile(entry.path());
+        // The patterns are slow on a whole tree; a source that could match names one of these.
+        const bool mayMatch = std::any_of(std::begin(kSiteWords), std::end(kSiteWords),
+                                          [&text](const char* word) { return text.find(word) != std::string::npos; });
+        if (mayMatch && Count(text, CallSite()) + Count(text, ExportSite()) > 0) found.push_back(entry.path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
 
 JniSource ReadJniSource(const fs::path& file, const fs::path& sources) {
     const std::string text = ReadFile(file);
@@ -77,10 +115,9 @@ JniSource ReadJniSource(const fs::path& file, const fs::path& sources) {
         classes[(*it)[1]] = Resolve((*it)[2], constants, sources);
     }
 
-    static const std::regex callSite(R"re(\.(?:Call|TryCall|HasMethod)\s*[<(])re");
     static const std::regex call(
         R"re(\b(\w+)\.(?:Call|TryCall|HasMethod)\s*(?:<[^(]*>)?\(\s*"(\w+)"\s*,\s*("[^"]*"|\w+))re");
-    source.callSites = Count(text, callSite);
+    source.callSites = Count(text, CallSite());
     for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
         const auto owner = classes.find((*it)[1]);
         source.calls.push_back(
@@ -88,18 +125,21 @@ JniSource ReadJniSource(const fs::path& file, const fs::path& sources) {
     }
 
     // A macro that writes exports, such as `#define NOTICE(method) ... Java_com_Class_##method(...)`, exports one
-    // function for each line `NOTICE(name)`.
-    static const std::regex exportSite(R"re(\bJava_\w)re");
+    // function for each line `NOTICE(name)`; one that writes only the name, such as
+    // `#define METHOD(Result, name) ... Result JNICALL Java_com_Class_##name`, is followed at each use by the
+    // parameters.
     static const std::regex definition(R"re(#define\s+(\w+)\(\w+\))re");
     static const std::regex exported(
-        R"re(JNIEXPORT\s+(\w+)\s+JNICALL\s+Java_((?:[A-Za-z0-9]+_)+?)([A-Za-z0-9]+)_(##)?([A-Za-z0-9]+)\s*\(\s*JNIEnv\s*\*\s*\w*\s*,\s*jclass\s*\w*\s*((?:,[^)]*)?)\))re");
-    source.exportSites = Count(text, exportSite);
+        R"re(JNIEXPORT\s+(\w+)\s+JNICALL\s+Java_((?:[A-Za-z0-9]+_)+?)([A-Za-z0-9]+)_(##)?([A-Za-z0-9]+)\s*)re" +
+        kParameters);
+    static const std::regex naming(
+        R"re(#define\s+(\w+)\(\s*(\w+)\s*,\s*(\w+)\s*\)[\s\\]*(?:extern\s+"C"\s+)?JNIEXPORT\s+\2\s+JNICALL\s+)re"
+        R"re(Java_((?:[A-Za-z0-9]+_)+?)([A-Za-z0-9]+)_##\3\s*\n)re");
+    source.exportSites = Count(text, ExportSite());
     for (std::sregex_iterator it(text.begin(), text.end(), exported), end; it != end; ++it) {
         const auto& match = *it;
         ++source.exportsRead;
-        std::string package = match[2];
-        for (char& character : package) character = character == '_' ? '/' : character;
-        NativeExport native{package + match[3].str(), match[5], match[1], ParameterTypes(match[6])};
+        NativeExport native = Export(match[2], match[3], match[5], match[1], match[6], match[7]);
         if (!match[4].matched) {
             source.exports.push_back(std::move(native));
             continue;
@@ -113,6 +153,14 @@ JniSource ReadJniSource(const fs::path& file, const fs::path& sources) {
         for (std::sregex_iterator line(text.begin(), text.end(), use), end; line != end; ++line) {
             native.name = (*line)[1];
             source.exports.push_back(native);
+        }
+    }
+    for (std::sregex_iterator it(text.begin(), text.end(), naming), end; it != end; ++it) {
+        const auto& macro = *it;
+        ++source.exportsRead;
+        const std::regex use(R"re(\b)re" + macro[1].str() + R"re(\(\s*(\w+)\s*,\s*(\w+)\s*\)\s*)re" + kParameters);
+        for (std::sregex_iterator line(text.begin(), text.end(), use), end; line != end; ++line) {
+            source.exports.push_back(Export(macro[4], macro[5], (*line)[2], (*line)[1], (*line)[3], (*line)[4]));
         }
     }
     return source;

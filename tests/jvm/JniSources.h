@@ -14,13 +14,14 @@ struct JavaCall {
     std::string signature;
 };
 
-/// A `Java_…` function that the core exports for a static native method.
+/// A `Java_…` function that the core exports for a native method.
 struct NativeExport {
     std::string className;
     std::string name;
     std::string returnType;
-    /// The JNI types after `JNIEnv*` and `jclass`, such as `jstring`.
+    /// The JNI types after `JNIEnv*` and the `jclass` of a static method or the `jobject` of an instance's.
     std::vector<std::string> parameterTypes;
+    bool instance = false;
 };
 
 /// What one of the core's JNI sources expects of the Java side. The sites count every call and `Java_` name written in
@@ -32,6 +33,9 @@ struct JniSource {
     std::size_t exportSites = 0;
     std::size_t exportsRead = 0;
 };
+
+/// The sources below `folder` that call a Java method or write a `Java_` name.
+std::vector<std::filesystem::path> FindJniSources(const std::filesystem::path& folder);
 
 /// Reads the calls and exports of `file`; class names given as constants of headers are looked up under `sources`.
 JniSource ReadJniSource(const std::filesystem::path& file, const std::filesystem::path& sources);
