@@ -56,6 +56,11 @@ std::string PurchaseCartBase::LayoutFor(const std::string& group) const {
     return path.empty() ? group : path;
 }
 
+std::string PurchaseCartBase::WidgetLayoutFor(const std::string& group) const {
+    // A widget's layout keeps its own coordinates on every phone: the widget's origin is placed already.
+    return LayoutFor(group) + kWidgetLayoutMark;
+}
+
 void PurchaseCartBase::LoadContent() {
     TWPlatformEventManager::GetInstance()->TriggerEvent("PopupOpen", "PurchaseCart", false, false, false);
     TWVIPManager* vip = TWVIPManager::GetInstance();
@@ -90,7 +95,7 @@ velisto::PurchaseCartSaleController* PurchaseCartBase::AddSaleWidget(const velis
         rewardPoints.push_back(TWVIPManager::GetInstance()->GetPurchaseRewardsForPack(packId, firstPurchase).second);
     }
     auto model = std::make_unique<velisto::PurchaseCartSaleModel>(sale, std::move(rewardPoints), std::vector<int>());
-    model->AddLayout(LayoutFor(layoutGroup), 1);
+    model->AddLayout(WidgetLayoutFor(layoutGroup), 1);
     auto view = velisto::MakeOwned<velisto::PurchaseCartSaleView>(
         LayoutFor(fontGroup), layoutGroup, GameDelegate().getActiveScreenName(), divideValuesBy24);
     auto controller = std::make_unique<velisto::PurchaseCartSaleController>(model.get(), view.get(), controllerName);

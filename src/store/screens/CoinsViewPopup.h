@@ -37,6 +37,9 @@ protected:
     velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override { return CreatePlainEntry(entry); }
     /// The sale's own file of that group if its asset pack has one, else the packaged file of that name.
     std::string LayoutFor(const std::string& group) const;
+    /// The same for the layout of a widget that the popup places: one set of coordinates for every device.
+    std::string WidgetLayoutFor(const std::string& group) const;
+    static constexpr const char* kWidgetLayoutMark = "_layout_widget";
 
     /// The rows of the cart sale, at a holder entry's box: the sale's own layout and font configuration of the groups
     /// when it has them, the VIP reward points of each pack, and a controller registered under the name, which the
