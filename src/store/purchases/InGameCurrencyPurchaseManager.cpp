@@ -109,10 +109,12 @@ void InGameCurrencyPurchaseManager::PurchaseNotAnswered() {
 }
 
 void InGameCurrencyPurchaseManager::Fail(const std::string& error) {
+    // A cart that hears of the shortage answers it itself, with the coin store or the disabled notice: telling the
+    // game as well would start the out-of-coins moment twice.
+    if (InGameCurrencyCartControllerDelegate* buyer = delegate.Get())
+        return buyer->InGamePurchaseFailed(tree::MakeDictionary({{"error", error}}));
     auto* game = tarnwick::TWGame::GetCustomeGameDelegate<whitelabel::WLGameDelegate>();
     if (error == kOutOfCoins && game) game->UserLowOnCoins(true, 0);
-    if (InGameCurrencyCartControllerDelegate* buyer = delegate.Get())
-        buyer->InGamePurchaseFailed(tree::MakeDictionary({{"error", error}}));
 }
 
 } // namespace velisto

@@ -32,7 +32,7 @@ public:
     EngineObject* GetRewardRecord(const std::string& sheet, const std::string& id);
 
     /// Buys one item for its price in coins and tells the delegate, which may be null, how it ended. A player who
-    /// cannot pay is told so at once, and the game hears that the player is low on coins.
+    /// cannot pay is told so at once; without a delegate, the game hears that the player is low on coins.
     void PurchaseItem(const std::string& itemId, InGameCurrencyCartControllerDelegate* delegate);
     bool IsPurchaseInFlight() const { return inFlight; }
 

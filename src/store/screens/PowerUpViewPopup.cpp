@@ -20,6 +20,7 @@
 #include "foundation/VLSUtils.h"
 #include "games/loaders/MachineLoader.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
+#include "store/purchases/InGameCurrencyCartView.h"
 #include "store/purchases/InGameCurrencyPurchaseManager.h"
 #include "store/purchases/TWInAppEvents.h"
 #include "store/purchases/TWInAppManager.h"
@@ -30,6 +31,7 @@
 #include "store/screens/PurchaseSuccessPopup.h"
 #include "store/screens/SCCInGamePurchases.h"
 #include "ui/popups/TWPopupManager.h"
+#include "ui/widgets/TWWidgetsManager.h"
 
 #include <cstdio>
 
@@ -67,9 +69,11 @@ PowerUpViewPopup::~PowerUpViewPopup() {
 
 velisto::VLSDrawable* PowerUpViewPopup::CreateEntry(const velisto::LayoutEntry& entry) {
     if (entry.Is("Holder", "PowerUpCreditsSale")) {
-        AddSaleWidget(entry, velisto::PurchaseCartSaleModel::POWERUP_CART_LAYOUT,
-                      velisto::PurchaseCartSaleModel::POWERUP_CART_FONT_CONFIG, "PowerupPurchaseCartSaleController",
-                      false);
+        saleWidgetController = AddSaleWidget(entry, velisto::PurchaseCartSaleModel::POWERUP_CART_LAYOUT,
+                                             velisto::PurchaseCartSaleModel::POWERUP_CART_FONT_CONFIG,
+                                             "PowerupPurchaseCartSaleController", false);
+    } else if (entry.Is("Holder", "PowerUpCoinSale")) {
+        ConfigInGamePurchaseCart(entry);
     } else if (entry.Is("Holder", "UserPowerUpsView")) {
         panelPosition = {static_cast<int>(entry.x - entry.w / 4), static_cast<int>(entry.y - entry.h / 4)};
     }
@@ -83,10 +87,42 @@ void PowerUpViewPopup::LoadContent() {
     TWInAppManager::GetInstance()->ValidatePendingTransaction();
     LoadLayout(LayoutFor(kStoreLayout), 1);
     ArrangeLayoutObjects();
+    ConfigWidgetDelegates();
     velisto::Observe(SCCInGamePurchasesEvents::OnPurchaseSuccess(), this, &PowerUpViewPopup::PowerUpPurchaseSuccessful);
     velisto::Observe(TWInAppEvents::NormalPurchaseSuccess, this, &PowerUpViewPopup::ClosePopUp);
     observing = true;
     if (auto* record = TWGame::GetCustomeUserData<SunnyUserData>()) record->SaveUserDataToServer();
+}
+
+void PowerUpViewPopup::ConfigInGamePurchaseCart(const velisto::LayoutEntry& holder) {
+    using velisto::InGameCurrencyCartModel;
+    auto model = std::make_unique<InGameCurrencyCartModel>(std::vector<std::string>{"GI_01", "GI_02", "GI_03", "GI_04"},
+                                                           getSaleVO(), InGameCurrencyCartModel::kPowerUpRewards);
+    model->AddLayout(WidgetLayoutFor(InGameCurrencyCartModel::IN_GAME_WIDGET_LAYOUT), 1);
+    auto view = velisto::MakeOwned<velisto::InGameCurrencyCartView>(
+        LayoutFor(InGameCurrencyCartModel::IN_GAME_WIDGET_FONT_CONFIG), "InGameCurrencyCartView");
+    auto controller =
+        std::make_unique<velisto::InGameCurrencyCartController>(this, model.get(), view.get(), kItemCartController);
+    itemCartController =
+        velisto::TWWidgetsManager::GetInstance()->AddController(std::move(controller), kItemCartController, false);
+    view->initWithModel(std::move(model));
+    view->SetOrigin(static_cast<int>(holder.x - holder.w / 4), static_cast<int>(holder.y - holder.h / 4));
+    AddTouchableWidget(std::move(view));
+}
+
+void PowerUpViewPopup::ConfigWidgetDelegates() {
+    velisto::InGameCurrencyCartController* cart = itemCartController.Get();
+    if (!cart) return;
+    cart->SetUserPowerUpsModelProperties(
+        this, WidgetLayoutFor(kPanelLayout), velisto::InGameCurrencyCartModel::IN_GAME_WIDGET_FONT_CONFIG,
+        whitelabel::PlayerRecord().powerUps, "powerUps", "id",
+        {static_cast<float>(panelPosition.first), static_cast<float>(panelPosition.second)}, true, 1);
+}
+
+void PowerUpViewPopup::Update(std::int64_t elapsed) {
+    PurchaseCartBase::Update(elapsed);
+    if (velisto::PurchaseCartSaleController* sale = saleWidgetController.Get()) sale->RefreshUIOnUpdate(0);
+    if (velisto::InGameCurrencyCartController* cart = itemCartController.Get()) cart->RefreshUIOnUpdate(0);
 }
 
 void PowerUpViewPopup::ArrangeLayoutObjects() {
@@ -179,6 +215,10 @@ void PowerUpViewPopup::PowerUpPurchaseSuccessful(EngineObject*) {
         TarnwickAnalyticsManager::purchase_cart, TarnwickAnalyticsManager::purchase,
         "open_from_" + GameDelegate().getActiveScreenName(), Decimal(Casino().GetPrimaryCurrency()),
         Decimal(Casino().GetXP()), "", TrackingTarget::All, "", "");
+    StartGlowing();
+}
+
+void PowerUpViewPopup::StartGlowing() {
     if (glowing) return;
     glowing = true;
     glowStart = 0.7f;
@@ -202,10 +242,12 @@ void PowerUpViewPopup::MyPowerUpsBtnGlowComplete() {
 }
 
 void PowerUpViewPopup::MyPowerUpsBtnAction() {
-    if (!glowing) return;
-    glowing = false;
-    if (myPowerUpsButton) myPowerUpsButton->SetColor(1, 1, 1, 1);
-    velisto::Tweener::RemoveTweensInAScreen(this);
+    if (glowing) {
+        glowing = false;
+        if (myPowerUpsButton) myPowerUpsButton->SetColor(1, 1, 1, 1);
+        velisto::Tweener::RemoveTweensInAScreen(this);
+    }
+    if (velisto::InGameCurrencyCartController* cart = itemCartController.Get()) cart->SpawnUserPowerUpsView(nullptr);
 }
 
 void PowerUpViewPopup::CoinsButtonPressed() {
@@ -238,6 +280,8 @@ void PowerUpViewPopup::InGamePurchaseSuccess(EngineDictionary* reply) {
     TarnwickAnalyticsManager::GetInstance()->TrackEconomySource(
         SourceType::Other, "powerups", TarnwickAnalyticsManager::purchase_with_coins, item ? item->analyticsID : "", "",
         Decimal(count), Decimal(player.GetPrimaryCurrency()), Decimal(player.GetXp()), "", TrackingTarget::All);
+    // Whatever was bought with coins waits in the player's panel.
+    StartGlowing();
     SendBingoDataAfterPurchase();
 }
 
@@ -276,6 +320,8 @@ void PowerUpViewPopup::UnloadContent() {
         velisto::StopObserving(TWInAppEvents::NormalPurchaseSuccess, this);
     }
     observing = false;
+    if (itemCartController) velisto::TWWidgetsManager::GetInstance()->RemoveController(itemCartController.Get());
+    itemCartController = nullptr;
 }
 
 } // namespace sunnyCove

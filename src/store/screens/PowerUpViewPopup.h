@@ -6,13 +6,18 @@
 #include <utility>
 #include <vector>
 
+namespace velisto {
+class InGameCurrencyCartController;
+class PurchaseCartSaleController;
+} // namespace velisto
+
 namespace sunnyCove {
 
 class PowerUpPacksVO;
 
-/// The power-up store of a cart sale: a row for each pack of the sheet "powerUpPacks" that its layout has room for,
-/// bought with coins or in the store, and a way to the coin store. A pack bought with coins makes the my-power-ups
-/// button glow until it is pressed.
+/// The power-up store of a cart sale: the items sold for coins, the sale's packs sold in the store, the panel of the
+/// power-ups that the player owns, and a way to the coin store; a layout may also hold a row for each pack of the
+/// sheet "powerUpPacks". A purchase with coins makes the my-power-ups button glow until it is pressed.
 class PowerUpViewPopup : public PurchaseCartBase, public velisto::InGameCurrencyCartControllerDelegate {
 public:
     static constexpr const char* kStoreLayout = "PowerupsViewPopup";
@@ -20,8 +25,12 @@ public:
     PowerUpViewPopup(tarnwick::TWSalesVO* sale, bool applyTween);
     ~PowerUpViewPopup() override;
 
+    static constexpr const char* kItemCartController = "InGamePurchaseCartSaleController";
+    static constexpr const char* kPanelLayout = "UserPowerUpsView";
+
     void LoadContent() override;
     void UnloadContent() override;
+    void Update(std::int64_t elapsed) override;
 
     void CoinsButtonPressed();
     void MyPowerUpsBtnAction();
@@ -29,6 +38,8 @@ public:
     void BuyWithCoins(EngineObject* pack);
     void PowerUpPurchaseSuccessful(EngineObject* pack);
     bool IsGlowing() const { return glowing; }
+    /// Null when the layout has no place for the items sold for coins.
+    velisto::InGameCurrencyCartController* GetItemCartController() const { return itemCartController.Get(); }
 
     void OnUserPowerUpsViewClosed() override;
     void OnUserPowerUpSpawned() override;
@@ -41,7 +52,10 @@ protected:
 
 private:
     void ArrangeLayoutObjects();
+    void ConfigInGamePurchaseCart(const velisto::LayoutEntry& holder);
+    void ConfigWidgetDelegates();
     void FillPackRow(int row, PowerUpPacksVO& pack, bool firstPurchase);
+    void StartGlowing();
     void StartGlow();
     void MyPowerUpsBtnGlowUpdate(float brightness);
     void MyPowerUpsBtnGlowComplete();
@@ -54,6 +68,8 @@ private:
     float glowEnd = 0;
     float glowStart = 0;
     bool observing = false;
+    Weak<velisto::PurchaseCartSaleController> saleWidgetController;
+    Weak<velisto::InGameCurrencyCartController> itemCartController;
     /// Where the panel of the player's own power-ups opens.
     std::pair<int, int> panelPosition;
 };
