@@ -4,6 +4,8 @@
 #include "data/config/TWGameDataManager.h"
 #include "data/player/TWUserData.h"
 #include "data/player/TWUserDataManager.h"
+#include "display/screens/DisplayInspector.h"
+#include "display/text/BitmapFontLabel.h"
 #include "foundation/TreeReaders.h"
 #include "server/DevServer.h"
 #include "server/PlayerRecord.h"
@@ -15,6 +17,12 @@
 namespace {
 
 using sunnyCove::PowerUpPacksVO;
+
+std::string LabelOf(const std::string& name) {
+    const auto object = velisto::DisplayInspector::Find(name);
+    const auto* label = object ? dynamic_cast<velisto::BitmapFontLabel*>(object->drawable) : nullptr;
+    return label ? label->GetText() : "(no label)";
+}
 using sunnyCove::SCCInGamePurchases;
 using sunnyCove::SCCInGamePurchasesEvents;
 
@@ -83,6 +91,7 @@ TEST_F(SCCInGamePurchasesTest, ARefusalChangesNothingAndALostReplyBringsTheServe
     Purchases().PurchasePowerUp(Pack("pp_coins_6").Get());
     ASSERT_TRUE(RunUntilAnswered());
     EXPECT_TRUE(RunUntil([&] { return failed.count == 1; }));
+    EXPECT_TRUE(RunUntil([] { return LabelOf("Heading") == "PURCHASE ERROR"; })) << LabelOf("Heading");
     EXPECT_EQ(bought.count, 0);
     EXPECT_EQ(AppCoins(), 5000);
     EXPECT_EQ(Server().GetCoins(kPlayerKey), 1000);

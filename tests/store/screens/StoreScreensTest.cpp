@@ -4,6 +4,7 @@
 #include "display/text/BitmapFontLabel.h"
 #include "games/web/WebviewBaseScreen.h"
 #include "server/DevServer.h"
+#include "services/ads/TWPlatformEventManager.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/sales/TWSalesVO.h"
 #include "store/screens/OOCCarouselSurfacingView.h"
@@ -68,7 +69,9 @@ TEST_F(StoreScreensTest, AnOutOfCoinsDealPlaysTheCarouselThenOpensAndClosingEnds
     Play("wait popup OOCDeal_TWSalePopup\nwait frames 90");
     EXPECT_TRUE(IsShownObject("MutiplierTag1")) << "the open animation ran after the carousel";
     EXPECT_EQ(LabelOf("CoinValue2"), "360,000");
-    Play("back\nwait popup none\nwait frames 10");
+    const int closesBefore = TWPlatformEventManager::GetInstance()->GetTriggerCount("OOCFirstFlow", "PopupClose");
+    Play("wait ready CloseBtn\ntap CloseBtn\nwait popup none\nwait frames 10");
+    EXPECT_EQ(TWPlatformEventManager::GetInstance()->GetTriggerCount("OOCFirstFlow", "PopupClose"), closesBefore + 1);
     EXPECT_FALSE(Sales().getIsOOCMoment());
     EXPECT_EQ(dorodavir::WebviewBaseScreen::GetHiddenCount(), hiddenBefore) << "the game's views are shown again";
 }
@@ -93,6 +96,9 @@ TEST_F(DataDrivenCartTest, EachRowShowsThePackThatItsButtonBuysWithItsPlayerCard
     Play("wait popup TWCartPopup\nwait frames 60");
     EXPECT_EQ(LabelOf("CoinValue1"), "20,000");
     EXPECT_EQ(LabelOf("CoinValue3"), "140,000");
+    // The prices of the same packs, as the device's store shows them in its own currency.
+    EXPECT_EQ(LabelOf("PriceValue1"), "1,99\u20ac");
+    EXPECT_EQ(LabelOf("PriceValue3"), "9,99\u20ac");
     // 1.99 and 9.99 round up to 2 and 10 dollars, at 10 points each.
     EXPECT_EQ(LabelOf("PointsLabel1"), "20");
     EXPECT_EQ(LabelOf("PointsLabel3"), "100");
