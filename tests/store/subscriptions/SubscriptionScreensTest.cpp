@@ -1,14 +1,17 @@
 #include "data/config/SubscriptionSaleCalendarTileModel.h"
 #include "data/player/SunnyUserData.h"
+#include "display/screens/DisplayInspector.h"
 #include "display/text/BitmapFontLabel.h"
 #include "server/DevServer.h"
 #include "server/Json.h"
 #include "server/Registry.h"
 #include "store/sales/TWSalesManager.h"
+#include "store/subscriptions/SubscriptionCollectionWidgetView.h"
 #include "store/subscriptions/SubscriptionSaleCollect.h"
 #include "store/subscriptions/SubscriptionSaleManager.h"
 #include "store/subscriptions/SubscriptionSaleVO.h"
 #include "tests/support/AppGameTest.h"
+#include "tests/support/QueuedEvents.h"
 #include "tests/support/ReportedErrors.h"
 #include "ui/popups/TWPopupManager.h"
 
@@ -118,6 +121,48 @@ TEST_F(SubscriptionTest, ALostClaimIsAskedAgainAndTheDayIsPaidOnceOnBothSides) {
     EXPECT_EQ(ServerCoins(), before + kDaily);
 }
 
+/// A subscription of 500,000 coins a day, bought and left with its first day unclaimed.
+class LobbyCollectTest : public SubscriptionTest {
+protected:
+    void SetUp() override {
+        SetServerSheet("subscriptionSale",
+                       R"([{"packName": "gold", "productId": "subscription_gold", "analyticsName": "DailyMillionaire",
+                            "period": 7, "dailyCoins": 500000, "reward": [500000], "multiplier": 1,
+                            "assetUrl": "subs/gold_v2.zip", "assetVersion": 2}])");
+        SubscriptionTest::SetUp();
+    }
+
+    static velisto::SubscriptionCollectionWidgetView* LobbyButton() {
+        const auto found = velisto::DisplayInspector::Find("SubscriptioncollectionWidgetHolder");
+        return found ? dynamic_cast<velisto::SubscriptionCollectionWidgetView*>(found->drawable) : nullptr;
+    }
+};
+
+TEST_F(LobbyCollectTest, TheLobbysCollectClaimsTodayOpensTheCalendarWhichPaysItOnceAndTheButtonCountsDown) {
+    using Face = velisto::SubscriptionCollectionWidgetView::Face;
+    const std::int64_t before = Coins();
+    Subscribe();
+    Play("back\nwait popup none|TWSalePopup\ndismiss\nwait saved");
+    ASSERT_TRUE(RunUntil([] { return LobbyButton() && LobbyButton()->getFace() == Face::Collect; }));
+    const int claims = Server().CountRequests("Subscription.getCollectedDates");
+
+    LobbyButton()->OnCollectButtonClicked();
+    Play("wait popup SubscriptionSaleCalendarPopup");
+    EXPECT_GT(Server().CountRequests("Subscription.getCollectedDates"), claims);
+    // Only a claim that carries today's date books the day.
+    EXPECT_EQ(ServerCoins(), before + 500000);
+    Play("wait frames 60");
+    EXPECT_EQ(Coins(), before) << "the coins wait for their flight from today's tile";
+    Play("wait frames 60\nwait saved");
+    EXPECT_EQ(Coins(), before + 500000);
+    Play("wait frames 300\nwait saved");
+    EXPECT_EQ(Coins(), before + 500000);
+    EXPECT_EQ(ServerCoins(), before + 500000);
+    Play("back\nwait popup none|TWSalePopup\ndismiss");
+    ASSERT_TRUE(RunUntil([] { return LobbyButton() && LobbyButton()->getFace() == Face::NextBonus; }));
+    Play("wait frames 70\nexpect buttons SaleTimerButton");
+}
+
 /// The daily collect popup of a subscription of seven days whose third day is due.
 class SubscriptionCollectTest : public SubscriptionTest {
 protected:
@@ -201,6 +246,8 @@ TEST_F(SubscriptionCollectTest, ADueDayIsCollectedByItselfAndCreditedOnce) {
 
 TEST_F(SubscriptionCollectTest, APopupClosedBeforeTheReplyStillCreditsTheDay) {
     const std::int64_t before = Coins();
+    const std::int64_t paidBefore = Record().paidCoins;
+    test::QueueAnalyticsEvents();
     Server().AddFault(server::Fault::Hold, kCollect);
     const Ref<SubscriptionSaleCollect> popup = Open();
     ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
@@ -210,8 +257,16 @@ TEST_F(SubscriptionCollectTest, APopupClosedBeforeTheReplyStillCreditsTheDay) {
     Server().ReleaseHeldReplies();
     ASSERT_TRUE(RunUntil([&] { return Coins() == before + kDaily; }));
     Play("wait frames 60");
+    EXPECT_FALSE(velisto::DisplayInspector::Find("DayTxt")) << "nothing of the collect is shown again";
     EXPECT_EQ(Coins(), before + kDaily);
+    EXPECT_EQ(Record().paidCoins, paidBefore + kDaily);
     EXPECT_EQ(paid, 1);
+    const std::vector<std::string> events = test::QueuedEvents();
+    EXPECT_EQ(
+        std::count_if(events.begin(), events.end(),
+                      [](const std::string& event) { return event.find("purchase_bonus_day3") != std::string::npos; }),
+        1)
+        << testing::PrintToString(events);
 }
 
 TEST_F(SubscriptionCollectTest, WithTheServerDownTheCollectIsSentFourTimesAndReportedOnce) {
