@@ -4,12 +4,17 @@
 #include "server/PlayerRecord.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
 namespace server {
 namespace {
 
 constexpr char kRewardPoints[] = "rewardPoints";
+/// The XP earned towards the next mall point.
+constexpr char kRewardPointsXp[] = "rewardPointsXp";
+/// Play earns mall points: one for each this many XP.
+constexpr std::int64_t kXpPerRewardPoint = 20;
 
 /// A delta save adds to these, and replaces every other attribute.
 const std::set<std::string> kBalances = {"coins", "paidCoins", "xp", "energy", "paidEnergy"};
@@ -19,6 +24,14 @@ Json::Value SavedAttributes(Json::Value save) {
     if (!save.isObject()) throw Refusal("the save is not an object");
     save.removeMember("sessionId");
     return save;
+}
+
+/// The XP that a save adds earns the player mall points; what falls short of the next point waits for the next save.
+void EarnRewardPoints(PlayerRecord& player, std::int64_t xp) {
+    if (xp <= 0) return;
+    const std::int64_t toward = player.Number(kRewardPointsXp) + std::min(xp, INT64_MAX - kXpPerRewardPoint);
+    player.Add(kRewardPoints, toward / kXpPerRewardPoint);
+    player.SetNumber(kRewardPointsXp, toward % kXpPerRewardPoint);
 }
 
 Json::Value GetData(const RpcCall& call) {
@@ -61,7 +74,13 @@ Json::Value ApplyDelta(const RpcCall& call) {
     const Json::Value delta = SavedAttributes(call.Signed(1));
     for (const std::string& name : delta.getMemberNames()) {
         const Json::Value& typed = delta[name]["Value"];
-        kBalances.contains(name) ? player.Add(name, ReadAmount(typed["N"], name)) : player.SetAttribute(name, typed);
+        if (!kBalances.contains(name)) {
+            player.SetAttribute(name, typed);
+            continue;
+        }
+        const std::int64_t amount = ReadAmount(typed["N"], name);
+        player.Add(name, amount);
+        if (name == "xp") EarnRewardPoints(player, amount);
     }
     player.Save();
     Json::Value reply = delta;

@@ -46,4 +46,23 @@ TEST_F(LoyaltyMallOrders, WrongPricesUnknownProductsOtherPlayersAndTooFewPointsB
     EXPECT_EQ(Points(), 1200);
 }
 
+// Play earns the points that the mall spends: a point for each twenty XP that a save books, the rest carried over.
+TEST_F(LoyaltyMallOrders, XpBookedByPlayEarnsPointsOnceForEachSave) {
+    const auto xpDelta = [&](const char* xp) {
+        const Json::Value delta =
+            MakeObject({{"xp", MakeObject({{"Value", MakeObject({{"N", xp}})}})}, {"sessionId", "s1"}});
+        return Params({player, Sign(delta)});
+    };
+    const Json::Value first = xpDelta("250");
+    ASSERT_THAT(Call("User.setOffsetDataWithHashing", first)["result"].asString(), HasSubstr("success"));
+    EXPECT_EQ(Points(), 1212);
+    Call("User.setOffsetDataWithHashing", first);
+    EXPECT_EQ(Points(), 1212);
+    // The ten XP left over from the first save make a point with the next ten.
+    Call("User.setOffsetDataWithHashing", xpDelta("10"));
+    EXPECT_EQ(Points(), 1213);
+    Call("User.setOffsetDataWithHashing", xpDelta("-100"));
+    EXPECT_EQ(Points(), 1213);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "casino/CasinoAccess.h"
 #include "casino/WLUtility.h"
+#include "data/player/TWUserDataManager.h"
 #include "display/EngineUtils.h"
 #include "display/screens/VLSLoadingScreen.h"
 #include "display/sprites/VLSBasicObject.h"
@@ -72,8 +73,13 @@ velisto::VLSDrawable* LoyaltyMallHUDWidget::CreateEntry(const velisto::LayoutEnt
     return nullptr;
 }
 
+void LoyaltyMallHUDWidget::OnViewLoad() {
+    if (TWUserDataManager* players = TWGame::GetUserDataManager()) players->GetVIPRewardPoints(false, nullptr);
+}
+
 void LoyaltyMallHUDWidget::OnViewUpdate() {
     retiredBubble.reset();
+    ShowLatestPoints();
     if (animationCountdown < 1) {
         if (animation) {
             animation->SetAnimated(true);
@@ -84,6 +90,14 @@ void LoyaltyMallHUDWidget::OnViewUpdate() {
         --animationCountdown;
     }
     if (messageBubble) messageBubble->Update();
+}
+
+void LoyaltyMallHUDWidget::ShowLatestPoints() {
+    const TWUserDataManager* players = TWGame::GetUserDataManager();
+    if (!players || !pointsLabel || players->getLoyaltyMallPointsValue() == shownPoints) return;
+    const std::int64_t points = players->getLoyaltyMallPointsValue();
+    shownPoints = points;
+    pointsLabel->SetText(LoyaltyMallHUDWidgetModel::GetFormattedReward(points));
 }
 
 std::string LoyaltyMallHUDWidget::LaunchUrl() {

@@ -14,6 +14,10 @@ namespace tarnwick {
 
 class LoyaltyMallHUDWidgetModel : public velisto::TWWidgetModel {
 public:
+    static constexpr const char* kFontConfig = "LoyaltyMallHUDWidgetFontConfig.json";
+
+    LoyaltyMallHUDWidgetModel() { fontConfigFile = kFontConfig; }
+
     /// Up to six digits with commas; from a million on, millions with two decimals and "M", or whole millions with
     /// commas when the decimals are "00" (1,999,999 reads "2M") or there are more than three digits before them.
     static std::string GetFormattedReward(std::int64_t points);
@@ -30,6 +34,8 @@ public:
     LoyaltyMallHUDWidget() : TWWidgetView("LoyaltyMallHUDWidget") {}
 
     void OnNotifyUIUpdate(const std::string& text) override;
+    /// Asks the player service for the player's points, which play earns on the server.
+    void OnViewLoad() override;
     void OnViewUpdate() override;
     void ButtonClicked() override;
     void RemovedMessageBubble() override;
@@ -41,9 +47,13 @@ protected:
     velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
 
 private:
+    /// Shows the player's points whenever the player service has heard a new figure.
+    void ShowLatestPoints();
+
     Weak<velisto::VLSBasicObject> animation;
     Weak<velisto::TWBMFontLabel> pointsLabel;
     int animationCountdown = kAnimationPause;
+    std::int64_t shownPoints = 0;
     Weak<MessageBubbleWidget> messageBubble;
     velisto::Owned<MessageBubbleWidget> retiredBubble;
 };

@@ -45,6 +45,14 @@ TEST_F(GClubSupportTest, EachButtonReportsItselfAndOnlyCloseLeaves) {
     EXPECT_EQ(Reported("questions"), 1);
 }
 
+// The players-club form opens the help over itself and waits beneath it, with what the player typed.
+TEST_F(GClubSupportTest, ClosingTheHelpReturnsToTheClubFormBeneathIt) {
+    Play("tap RewardBtn\nwait popup GClubConnect\nwait ready ContactSupport\ntap ContactSupport\nwait popup "
+         "GClubSupport");
+    EXPECT_EQ(tarnwick::TWPopupManager::GetInstance()->getVisiblePopUpCount(), 2);
+    Play("wait ready CloseBtn\ntap CloseBtn\nwait popup GClubConnect\nwait frames 30\nexpect popup GClubConnect");
+}
+
 TEST_F(GClubSupportTest, WithoutAContactPageTheForgottenNumberIsReportedAndThePopupStays) {
     SetSheet("mobileDefaults", R"([{"clubgContactUsURL": ""}])");
     Open();

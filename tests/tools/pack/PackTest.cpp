@@ -258,6 +258,47 @@ TEST(ShippedLayouts, TheTabletHudsKeepTheirItemsApartAlongTheTop) {
     unzClose(zip);
 }
 
+/// The layout entries of one file of the package, by name.
+std::map<std::string, Json::Value> EntriesOf(unzFile zip, const std::string& file) {
+    std::map<std::string, Json::Value> entries;
+    if (unzLocateFile(zip, file.c_str(), 1) != UNZ_OK) return entries;
+    const Json::Value layout = CurrentJson(zip);
+    for (const Json::Value& entry : layout["objects"]) entries[entry["name"].asString()] = entry;
+    return entries;
+}
+
+// The main lobby's bottom bar holds its buttons side by side on every screen: none covers the next, none leaves the
+// screen, and none reaches up into the lounge's card above the bar.
+TEST(ShippedLayouts, TheMainLobbyBarKeepsItsButtonsApartAndBelowTheLoungeCard) {
+    const struct {
+        const char* device;
+        double width;
+    } kScreens[] = {{"iPhone5", 568}, {"iPad", 512}};
+    const std::vector<std::string> kRow = {"HourlyBonusWidget", "GiftCenter", "BuyCoinsBtn", "RewardBtn",
+                                           "LoyaltyMallHUDWidget"};
+    unzFile zip = unzOpen((test::BuildDirectory() / "package.zip").c_str());
+    ASSERT_NE(zip, nullptr);
+    for (const auto& [device, width] : kScreens) {
+        std::map<std::string, Json::Value> bar =
+            EntriesOf(zip, std::string("assets/MainLobbyHud_layout_") + device + ".json");
+        std::map<std::string, Json::Value> lobby =
+            EntriesOf(zip, std::string("assets/MainLobby_layout_") + device + ".json");
+        ASSERT_TRUE(lobby.contains("GPButtonHolder")) << device;
+        // Sizes are in pixels, two to a point.
+        const double cardBottom = lobby["GPButtonHolder"]["y"].asDouble() - lobby["GPButtonHolder"]["h"].asDouble() / 4;
+        double end = 0;
+        for (const std::string& name : kRow) {
+            ASSERT_TRUE(bar.contains(name)) << device << " " << name;
+            const double x = bar[name]["x"].asDouble(), halfWidth = bar[name]["w"].asDouble() / 4;
+            EXPECT_GE(x - halfWidth, end) << device << " " << name;
+            EXPECT_LE(bar[name]["y"].asDouble() + bar[name]["h"].asDouble() / 4, cardBottom) << device << " " << name;
+            end = x + halfWidth;
+        }
+        EXPECT_LE(end, width) << device;
+    }
+    unzClose(zip);
+}
+
 // A machine's picture sits inside the frame of its lobby tile; drawn over the frame's border it cuts the tile open.
 TEST(ShippedLayouts, MachinePicturesStayInsideTheirTileFrames) {
     // The frame's border is 3 points wide.

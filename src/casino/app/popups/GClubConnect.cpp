@@ -170,10 +170,11 @@ void GClubConnect::TryAgainButtonPressed() {
     ConnectNowButtonPressed();
 }
 
+// The help shows over this popup, which stays open beneath it: closing the help brings the player back to the card
+// number and name that they were typing.
 void GClubConnect::ContactSupportBtnPressed() {
     tarnwick::TWPopupManager::GetInstance()->AddPopup(GClubSupport::Create(settings->ClubGHelpshiftKey).Get(), true);
     TrackPlayerAction("property_number", "click", OpenedFromScreen());
-    ClosePopup();
 }
 
 void GClubConnect::ValidationSuccess() {
