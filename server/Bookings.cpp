@@ -34,9 +34,10 @@ std::optional<std::int64_t> ParseWholeNumber(const std::string& text) {
 
 } // namespace
 
-Json::Value BookOnce(const RpcCall& call, const std::string& bookingKey, const std::function<Json::Value()>& book) {
+Json::Value BookOnce(const RpcCall& call, const std::string& bookingKey, const std::function<Json::Value()>& book,
+                     const std::string& family) {
     Store& store = call.world.store;
-    const std::string key = call.request.name + "\n" + bookingKey;
+    const std::string key = (family.empty() ? call.request.name : family) + "\n" + bookingKey;
     const std::string fingerprint = Fingerprint(call);
     const Json::Value booked = store.Get(kBookings, key);
     if (booked.isObject()) {

@@ -11,8 +11,10 @@ namespace server {
 /// Runs `book` once for each booking key of the method, and answers every repeat with the first call's result, so
 /// that a client retrying after a lost reply sees its success and nothing is paid twice. A call that names a key booked
 /// by a call with other parameters is refused. The booking belongs to the call's transaction: a call that is refused
-/// books nothing, and its key stays free.
-Json::Value BookOnce(const RpcCall& call, const std::string& bookingKey, const std::function<Json::Value()>& book);
+/// books nothing, and its key stays free. Methods that book the same things (two ways of reporting one payment) name
+/// a `family` of their own, whose keys they share.
+Json::Value BookOnce(const RpcCall& call, const std::string& bookingKey, const std::function<Json::Value()>& book,
+                     const std::string& family = {});
 /// Books once for each signature of the signed parameter, which covers the payload and the second it was signed in: the
 /// same payload signed twice within one second is one booking.
 Json::Value BookOncePerSignature(const RpcCall& call, std::size_t index, const std::function<Json::Value()>& book);

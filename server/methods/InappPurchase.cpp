@@ -15,6 +15,8 @@ namespace server {
 namespace {
 
 constexpr double kMonetizationPerDollar = 0.2;
+/// The bookings that both validations share.
+constexpr char kStoreTokens[] = "InappPurchaseV2";
 
 Json::Value Failed(const std::string& error) { return MakeObject({{"status", "failed"}, {"error", error}}); }
 
@@ -114,12 +116,16 @@ Json::Value Validate(const RpcCall& call, bool asSale) {
     const Json::Value& pack = PackOf(call.world, order["productId"].asString());
     if (pack.isNull()) return Failed("no such product");
 
-    // A store token is one payment: the first validation books it, every later one is told that it was.
+    // A store token is one payment: the first validation books it, every later one is told that it was, whether it
+    // reports the token as a pack or as a sale's.
     bool bookedNow = false;
-    Json::Value reply = BookOnce(call, "store token " + order["token"].asString(), [&] {
-        bookedNow = true;
-        return Book(call, order, pack, asSale);
-    });
+    Json::Value reply = BookOnce(
+        call, "store token " + order["token"].asString(),
+        [&] {
+            bookedNow = true;
+            return Book(call, order, pack, asSale);
+        },
+        kStoreTokens);
     if (!bookedNow) reply["data"]["alreadyApplied"] = true;
     return reply;
 }

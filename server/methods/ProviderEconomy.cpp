@@ -1,6 +1,7 @@
 // The outside provider's slots book their bets on the server, not in the client. Here the provider is a list of
 // rounds waiting in the data file "providerRounds" ([{"bet": 500, "win": 0}, ...]); each poll settles them.
 
+#include "server/Bookings.h"
 #include "server/PlayerRecord.h"
 
 namespace server {
@@ -9,7 +10,8 @@ namespace {
 constexpr char kRounds[] = "providerRounds";
 constexpr char kLastBet[] = "aristocratLastBetAmount";
 
-/// Books the waiting rounds and answers with the balance and what was bet since the last poll.
+/// Books the waiting rounds and answers with the balance and what was bet since the last poll. A repeated poll, such as
+/// the retry after a lost reply, is answered as the first was, so that its bets are not lost to the client.
 Json::Value RefreshProviderData(const RpcCall& call) {
     PlayerRecord player(call);
     const Json::Value& acknowledged = call.Signed(1);
@@ -45,7 +47,7 @@ Json::Value ResetLastBet(const RpcCall& call) {
 } // namespace
 
 void RegisterProviderEconomy(Registry& registry) {
-    registry.AddMethod("User.refreshAristocratData", RefreshProviderData);
+    registry.AddMethod("User.refreshAristocratData", OncePerSignature(1, RefreshProviderData));
     registry.AddMethod("User.resetLastBet", ResetLastBet);
 }
 

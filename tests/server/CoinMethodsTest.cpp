@@ -1,0 +1,384 @@
+#include "server/Contests.h"
+#include "server/Digests.h"
+#include "server/PlayerRecord.h"
+#include "server/SocialNetwork.h"
+#include "server/World.h"
+#include "tests/server/ServerTest.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+using namespace server;
+using test::Params;
+
+namespace {
+
+constexpr std::int64_t kTwoDays = 2 * 24 * 60 * 60;
+constexpr char kUnissued[] = "00000000000000000000000000000000";
+
+/// Each method of the server that moves a player's coins, called as the client calls it: once, then twice again as a
+/// client retrying after lost replies, around calls that are forged, stale or of the wrong shape.
+class CoinMethods : public test::ServerTest {
+protected:
+    struct Row {
+        std::string method;
+        /// Gives the new player what the call pays for or is paid from. May be empty.
+        std::function<void(CoinMethods&)> prepare;
+        std::function<Json::Value(CoinMethods&)> genuine;
+        /// Calls that must book nothing, before the genuine one and after it.
+        std::function<std::vector<Json::Value>(CoinMethods&)> forged;
+        /// What the genuine call moves the balance by.
+        std::int64_t coins;
+        /// Whether each repeat is answered as the first call was. Only calls that carry a signature, a time or an
+        /// order id can be told from a new call of the same kind; the others pay once per period or per record.
+        bool answeredAlike = true;
+    };
+
+    static std::vector<Row> Rows();
+
+    void SetCoins(std::int64_t coins) {
+        running->WithWorld([&](World& world) {
+            PlayerRecord record(world, player);
+            record.SetNumber("coins", coins);
+            record.Save();
+        });
+    }
+
+    /// The signed parameter as it came, and forged: its digest damaged, its time stale, far ahead or none, and each of
+    /// the payloads of the wrong shape signed well.
+    std::vector<Json::Value> SignedForgeries(const Json::Value& payload, std::initializer_list<Json::Value> shapes) {
+        std::string damaged = Sign(payload);
+        damaged.back() = damaged.back() == '0' ? '1' : '0';
+        std::vector<Json::Value> forged = {damaged, Sign(payload, Now() - kTwoDays), Sign(payload, Now() + kTwoDays),
+                                           Sign(payload, 0), WriteJson(payload)};
+        for (const Json::Value& shape : shapes) forged.push_back(Sign(shape));
+        return forged;
+    }
+
+    /// As the store reports a purchase, signed by the store unless `signature` is given.
+    static Json::Value StoreOrder(const std::string& token, const std::string& product,
+                                  std::optional<std::string> signature = {}) {
+        const std::string receipt =
+            WriteJson(MakeObject({{"orderId", "GPA.1"}, {"productId", product}, {"purchaseToken", token}}));
+        return MakeObject({{"platform", "android"},
+                           {"productId", product},
+                           {"orderId", "GPA.1"},
+                           {"token", token},
+                           {"receipt", receipt},
+                           {"signature", signature.value_or(StoreSignature(receipt))}});
+    }
+
+    Json::Value HourlyCollect(const std::string& claim) const {
+        return Params({player, "android", "1.0", "true", claim, Md5(claim + "|" + Secret()), "0"});
+    }
+
+    void Check(const Row& row) {
+        SCOPED_TRACE(row.method);
+        player = NewPlayer();
+        if (row.prepare) row.prepare(*this);
+        const std::int64_t before = Coins(player);
+        for (const Json::Value& params : row.forged(*this)) {
+            Call(row.method, params);
+            EXPECT_EQ(Coins(player), before) << "forged: " << WriteJson(params);
+        }
+
+        const Json::Value params = row.genuine(*this);
+        const Json::Value first = Call(row.method, params);
+        ASSERT_TRUE(first.isMember("result")) << WriteJson(first);
+        EXPECT_EQ(Coins(player), before + row.coins);
+        // The store's validations tell each repeat that it was applied before.
+        Json::Value answer = ParseJson(first["result"].asString()).value_or(Json::Value());
+        if (row.method.starts_with("InappPurchaseV2.")) answer["data"]["alreadyApplied"] = true;
+        const auto expectAnsweredAlike = [&](const std::string& when) {
+            const Json::Value again = Call(row.method, params);
+            if (row.answeredAlike)
+                EXPECT_EQ(again["result"].asString(), WriteJson(answer)) << when << ": " << WriteJson(again);
+            EXPECT_EQ(Coins(player), before + row.coins) << when;
+        };
+        expectAnsweredAlike("the first repeat");
+        expectAnsweredAlike("the second repeat");
+        Restart();
+        expectAnsweredAlike("a repeat after a restart of the server");
+
+        for (const Json::Value& forgery : row.forged(*this)) {
+            Call(row.method, forgery);
+            EXPECT_EQ(Coins(player), before + row.coins) << "forged after the booking: " << WriteJson(forgery);
+        }
+    }
+
+    std::string player;
+    /// What a row's preparation made for its calls: a gift's id, a prize's key.
+    std::string made;
+};
+
+std::vector<CoinMethods::Row> CoinMethods::Rows() {
+    using Self = CoinMethods;
+    const auto delta = [](const Json::Value& coins) {
+        return MakeObject({{"coins", MakeObject({{"Value", MakeObject({{"N", coins}})}})}, {"sessionId", "s1"}});
+    };
+    return {
+        {.method = "User.setOffsetDataWithHashing",
+         .genuine =
+             [=](Self& self) {
+                 return Params({self.player, self.Sign(delta("1000"))});
+             },
+         .forged =
+             [=](Self& self) {
+                 std::vector<Json::Value> forged;
+                 for (const Json::Value& signedDelta :
+                      self.SignedForgeries(delta("1000"), {delta("abc"), delta("-99999999"), Json::arrayValue})) {
+                     forged.push_back(Params({self.player, signedDelta}));
+                 }
+                 forged.push_back(Params({kUnissued, self.Sign(delta("1000"))}));
+                 return forged;
+             },
+         .coins = 1000},
+        {.method = "User.saveBingoRewardsV1",
+         .genuine =
+             [](Self& self) {
+                 return Params({self.player, self.Sign(MakeObject({{"coinsOffset", 100}, {"roomId", "r1"}}))});
+             },
+         .forged =
+             [](Self& self) {
+                 std::vector<Json::Value> forged;
+                 for (const Json::Value& rewards : self.SignedForgeries(
+                          MakeObject({{"coinsOffset", 100}, {"roomId", "r1"}}),
+                          {MakeObject({{"coinsOffset", "-100"}}), MakeObject({{"coinsOffset", "1e9"}}), 7})) {
+                     forged.push_back(Params({self.player, rewards}));
+                 }
+                 return forged;
+             },
+         .coins = 100},
+        {.method = "User.saveSpinWheelRewards",
+         .genuine =
+             [](Self& self) {
+                 return Params({self.player, self.Sign(MakeObject({{"coinsOffset", "250"}}))});
+             },
+         .forged =
+             [](Self& self) {
+                 std::vector<Json::Value> forged;
+                 for (const Json::Value& rewards :
+                      self.SignedForgeries(MakeObject({{"coinsOffset", "250"}}),
+                                           {MakeObject({{"coinsOffset", "2.5"}}),
+                                            MakeObject({{"coinsOffset", "-99999999"}}), "wheel"})) {
+                     forged.push_back(Params({self.player, rewards}));
+                 }
+                 return forged;
+             },
+         .coins = 250},
+        {.method = "User.refreshAristocratData",
+         .prepare =
+             [](Self& self) {
+                 self.running->WithWorld([](World& world) {
+                     world.data.File("providerRounds") = Params({MakeObject({{"bet", 500}, {"win", 1500}})});
+                 });
+             },
+         .genuine =
+             [](Self& self) {
+                 return Params({self.player, self.Sign(MakeObject())});
+             },
+         .forged =
+             [](Self& self) {
+                 std::vector<Json::Value> forged;
+                 for (const Json::Value& sinks : self.SignedForgeries(MakeObject(), {"sinks", Json::arrayValue})) {
+                     forged.push_back(Params({self.player, sinks}));
+                 }
+                 return forged;
+             },
+         .coins = 1000},
+        {.method = "InGamePurchase.updateReward",
+         .prepare =
+             [](Self& self) {
+                 self.running->WithWorld([](World& world) {
+                     world.data.File("freeCoinRewards") = MakeObject({{"offerwall", 300}});
+                 });
+             },
+         .genuine =
+             [](Self& self) {
+                 return Params({self.player, "offerwall"});
+             },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             return {Params({self.player, "nothing"}), Params({self.player, MakeObject()}),
+                     Params({kUnissued, "offerwall"}), Params({self.player})};
+         },
+         .coins = 300},
+        {.method = "InGamePurchase.updatePowerUpsV1",
+         .prepare = [](Self& self) { self.SetCoins(3000); },
+         .genuine =
+             [](Self& self) {
+                 return Params({self.player, "GI_01", "r1"});
+             },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             return {Params({self.player, "GI_77", "r2"}), Params({self.player, MakeObject(), "r3"}),
+                     Params({kUnissued, "GI_01", "r4"}), Params({self.player, "GI_01"})};
+         },
+         .coins = -2000},
+        {.method = "InGamePurchase.updatePowerUps",
+         .prepare = [](Self& self) { self.SetCoins(5000); },
+         .genuine =
+             [](Self& self) {
+                 return Params({self.player, "pp_coins_3", "order-1"});
+             },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             return {Params({self.player, "pp_none", "order-2"}), Params({self.player, Json::arrayValue, "o3"}),
+                     Params({kUnissued, "pp_coins_3", "order-4"})};
+         },
+         .coins = -2000},
+        {.method = "InappPurchaseV2.validate",
+         .genuine =
+             [](Self& self) {
+                 return Params({self.player, StoreOrder("t1", "com.sunnycove.casino.coin_pack_2")});
+             },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             const std::string product = "com.sunnycove.casino.coin_pack_2";
+             Json::Value otherProduct = StoreOrder("t2", product);
+             otherProduct["productId"] = "com.sunnycove.casino.coin_pack_9";
+             return {Params({self.player, StoreOrder("t1", product, "forged")}),
+                     Params({self.player, StoreOrder("t1", "com.sunnycove.casino.nothing")}),
+                     Params({self.player, otherProduct}), Params({self.player, "t1"}),
+                     Params({kUnissued, StoreOrder("t1", product)})};
+         },
+         .coins = 60000},
+        // The same payment, reported first as a pack and then as a sale's, is one payment.
+        {.method = "InappPurchaseV2.validateSale",
+         .prepare =
+             [](Self& self) {
+                 self.Call("InappPurchaseV2.validate",
+                           Params({self.player, StoreOrder("s1", "com.sunnycove.casino.coin_pack_2")}));
+             },
+         .genuine =
+             [](Self& self) {
+                 return Params({self.player, StoreOrder("t3", "com.sunnycove.casino.coin_pack_2")});
+             },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             return {Params({self.player, StoreOrder("s1", "com.sunnycove.casino.coin_pack_2")}),
+                     Params({self.player, StoreOrder("t3", "com.sunnycove.casino.coin_pack_2", "forged")}),
+                     Params({self.player, 5})};
+         },
+         .coins = 60000},
+        {.method = "Gifting.collectGifts",
+         .prepare =
+             [](Self& self) {
+                 const std::string data =
+                     WriteJson(MakeObject({{"action_type", "send"},
+                                           {"gift_type", WriteJson(MakeObject({{"type", "coins"}, {"value", "100"}}))},
+                                           {"request_time", Json::Int64{self.Now()}}}));
+                 self.running->WithWorld(
+                     [&](World& world) { self.made = social::SendAppRequests(world, "7", {"1"}, "A gift", data)[0]; });
+             },
+         .genuine =
+             [](Self& self) {
+                 return Params({self.player, MakeObject({{"coins", 100}, {"requestIds", Params({self.made})}})});
+             },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             return {Params({self.player, MakeObject({{"coins", 100}, {"requestIds", Json::arrayValue}})}),
+                     Params({self.player, MakeObject({{"coins", 100}, {"requestIds", Params({5})}})}),
+                     Params({self.player, MakeObject({{"coins", "abc"}, {"requestIds", Params({self.made})}})}),
+                     Params({self.player, "gifts"}),
+                     Params({kUnissued, MakeObject({{"coins", 100}, {"requestIds", Params({self.made})}})})};
+         },
+         .coins = 100},
+        {.method = "User.collectSubscriptionSale",
+         .prepare =
+             [](Self& self) {
+                 self.Call("InappPurchaseV2.validate",
+                           Params({self.player, StoreOrder("sub1", "com.sunnycove.casino.subscription_gold")}));
+             },
+         .genuine =
+             [](Self& self) {
+                 return Params({self.player, "gold", "1", "android", "1.0"});
+             },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             return {Params({self.player, "silver", "1", "android", "1.0"}),
+                     Params({self.player, "gold", "2", "android", "1.0"}),
+                     Params({self.player, "gold", "-1", "android", "1.0"}),
+                     Params({self.player, "gold", MakeObject(), "android", "1.0"}),
+                     Params({kUnissued, "gold", "1", "android", "1.0"})};
+         },
+         .coins = 1000000},
+        {.method = "Subscription.getCollectedDates",
+         .prepare =
+             [](Self& self) {
+                 self.Call("InappPurchaseV2.validate",
+                           Params({self.player, StoreOrder("sub2", "com.sunnycove.casino.subscription_gold")}));
+                 self.made = self.Result("Subscription.getCollectedDates",
+                                         Params({self.player, "android", "1.0"}))["CurrentDate"]
+                                 .asString();
+             },
+         .genuine =
+             [](Self& self) {
+                 return Params({self.player, "android", "1.0", self.made});
+             },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             return {Params({self.player, "android", "1.0", "1999-01-01"}),
+                     Params({self.player, "android", "1.0", Json::arrayValue}),
+                     Params({kUnissued, "android", "1.0", self.made})};
+         },
+         .coins = 1000000},
+        {.method = "RewardsManager.claimReward",
+         .prepare =
+             [](Self& self) {
+                 self.made = "weekly_1";
+                 self.running->WithWorld([&](World& world) {
+                     HoldPrize(world, self.player,
+                               Prize{.keyId = self.made, .popup = "LeaderboardWeeklyReward", .coins = 5000});
+                 });
+             },
+         .genuine =
+             [](Self& self) {
+                 return Params({self.player, "android", "1.0", self.made});
+             },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             return {Params({self.player, "android", "1.0", "weekly_2"}),
+                     Params({self.player, "android", "1.0", MakeObject()}),
+                     Params({kUnissued, "android", "1.0", self.made})};
+         },
+         .coins = 5000},
+        {.method = "User.getHourlyBonusStatus",
+         .genuine = [](Self& self) { return self.HourlyCollect("5000"); },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             Json::Value wrongDigest = self.HourlyCollect("5000");
+             wrongDigest[5] = Md5("5000|not the secret");
+             return {wrongDigest, self.HourlyCollect("abc"), Params({self.player, "android", "1.0", "true"})};
+         },
+         .coins = 5000,
+         .answeredAlike = false},
+        {.method = "User.collectWelcomeBonusV1",
+         .prepare =
+             [](Self& self) {
+                 self.running->WithWorld([&](World& world) {
+                     self.made = world.data.Sheet("welcomeBonus")[0]["primaryCurrency"].asString();
+                 });
+             },
+         .genuine =
+             [](Self& self) {
+                 return Params({self.player, MakeObject({{"primary", self.made}})});
+             },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             return {Params({self.player, MakeObject({{"primary", "5000000000"}})}),
+                     Params({self.player, MakeObject({{"primary", "abc"}})}), Params({self.player, "welcome"}),
+                     Params({kUnissued, MakeObject({{"primary", self.made}})})};
+         },
+         .coins = 100000},
+        {.method = "User.addReimbursement",
+         .prepare =
+             [](Self& self) {
+                 self.running->WithWorld([&](World& world) {
+                     PlayerRecord record(world, self.player);
+                     record.SetNumber("reimbursement", 700);
+                     record.Save();
+                 });
+             },
+         .genuine = [](Self& self) { return Params({self.player}); },
+         .forged = [](Self&) -> std::vector<Json::Value> { return {Params({kUnissued})}; },
+         .coins = 700,
+         .answeredAlike = false},
+    };
+}
+
+TEST_F(CoinMethods, EachBooksOnceWhateverIsRepeatedLostOrForged) {
+    for (const Row& row : Rows()) Check(row);
+}
+
+} // namespace
