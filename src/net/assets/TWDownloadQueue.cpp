@@ -5,6 +5,8 @@
 #include "foundation/VLSString.h"
 #include "net/assets/TWAssetDownloadManager.h"
 
+#include <utility>
+
 namespace tarnwick {
 namespace {
 
@@ -16,7 +18,8 @@ void TWDownloadObject::StartDownload(const std::string& url, const std::string& 
     downloadURL = url;
     destinationPath = path;
     TWAssetDownloadManager* manager = TWAssetDownloadManager::GetInstance();
-    if (manager->getPauseDownload()) return manager->setIsDownloadPaused(true);
+    heldBack = manager->getPauseDownload();
+    if (heldBack) return manager->setIsDownloadPaused(true);
     Transfer();
 }
 
@@ -145,7 +148,11 @@ void TWDownloadQueue::PauseDownload() {
 }
 
 void TWDownloadQueue::ResumeDownload() {
-    for (TWDownloadObject& download : downloadObjects) download.RestartDownload(true);
+    // Only what the pause held back starts now: a transfer that was already under way goes on, and one that has
+    // finished is not fetched again.
+    for (TWDownloadObject& download : downloadObjects) {
+        if (std::exchange(download.heldBack, false)) download.RestartDownload(true);
+    }
 }
 
 } // namespace tarnwick

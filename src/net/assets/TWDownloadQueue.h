@@ -48,6 +48,8 @@ private:
     /// A transfer has been asked for, and counts as one, but waits until no other download of the asset runs or is
     /// being installed, and no worker reads its file.
     bool waiting = false;
+    /// Started while the manager was paused, so that no transfer has been asked for yet.
+    bool heldBack = false;
 };
 
 /// A named group of asset downloads that run side by side. It has the manager install each finished file, and fetches

@@ -361,6 +361,26 @@ TEST_F(AssetDownloadTest, TheAutomaticQueueIsBoundedAndWaitsOutAPause) {
     EXPECT_EQ(StatusOf("d"), AssetStatus::kNotDownloaded);
 }
 
+TEST_F(AssetDownloadTest, AResumeStartsWhatThePauseHeldBackAndNoTransferAgain) {
+    TWAssetDownloadManager::_autoQueueLength = 2;
+    ListMachinePacks(MachinePack("a", 1) + "," + MachinePack("b", 1) + "," + MachinePack("c", 1));
+    Server().AddFault(server::Fault::Hold, "/a/pack.bin");
+    Manager().StartAutoDownload();
+    // As the game going to the background does: "a" is under way, "b" finishes, and "c", which takes its place, waits.
+    Manager().PauseDownload();
+    ASSERT_TRUE(RunUntil([&] { return StatusOf("b") == AssetStatus::kInstalled && StatusOf("c") == 2; }));
+    ASSERT_EQ(Server().CountRequests("/c/pack.bin"), 0);
+
+    Manager().ResumeDownload();
+    ASSERT_TRUE(Installed("c"));
+    Server().ReleaseHeldReplies();
+    ASSERT_TRUE(Installed("a"));
+    for (const std::string id : {"a", "b", "c"}) {
+        EXPECT_EQ(test::ReadFile(Documents() / "Assets" / id / "pack.bin"), id);
+        EXPECT_EQ(Server().CountRequests("/" + id + "/pack.bin"), 1) << id;
+    }
+}
+
 TEST_F(AssetDownloadTest, PacksThatShareAFolderAreInstalledOneAfterTheOther) {
     const auto pack = [&](const std::string& id) {
         const std::string url = "/" + id + ".bin";
