@@ -1,6 +1,6 @@
 // The loyalty mall's orders: the player's mall points buy the coin products of "mallProducts.json". An order is paid
-// in points once for each signature, at the price the server keeps; the coins are the client's to collect, as the
-// order's reward.
+// in points once for each signature, at the price the server keeps, and its coins are booked with it: the client only
+// shows them, as the order's reward.
 
 #include "server/Bookings.h"
 #include "server/PlayerRecord.h"
@@ -25,15 +25,17 @@ Json::Value CreateOrder(const RpcCall& call) {
         const Json::Value product = ProductOf(call.world, order["productId"].asString());
         const std::int64_t price = ReadCount(product["points"], "product price");
         if (ReadCount(order["price"], "order price") != price) throw Refusal("an order at another price");
+        const std::int64_t coins = ReadCount(product["coins"], "product coins");
         PlayerRecord player(call);
         player.Add(kRewardPoints, -price);
+        player.Add("coins", coins);
         player.Save();
         const std::string orderId = "LM" + std::to_string(call.world.Now()) + "-" + player.Key();
         call.world.Log("sold " + product["productId"].asString() + " for " + std::to_string(price) + " points");
         return Accepted(MakeObject({{"OrderId", orderId},
                                     {"name", product["name"]},
                                     {"price", price},
-                                    {"coinRewarded", ReadCount(product["coins"], "product coins")},
+                                    {"coinRewarded", coins},
                                     {"rewardPoints", player.Number(kRewardPoints)}}));
     });
 }

@@ -44,6 +44,8 @@ void TWPlatformMediator::RewardInGameCurrecnySuccess(EngineObject* reply) {
 
 void TWPlatformMediator::RewardInGameCurrecnyFailed(EngineObject* failure) {
     TWGame::GetTWGameDelegate()->HideLoadSpinner(kRewardTag);
+    // A reply that was lost or damaged may follow a reward that the server paid: its balance is the one to show.
+    TWUserDataManager::GetInstance()->UserDataRefreshServer("", nullptr);
     if (!failure) return;
     engine::Log("RewardInGameCurrecnyFailed data : %s", DescribeFailure(failure).c_str());
     Post(IN_GAME_REWARD_FAILED, failure);

@@ -125,6 +125,10 @@ void TWUserDataManager::RedeemCoinsLoyaltyMallFailed(EngineObject* failure) {
     LogReply("Inside Response dict redeem coins = ", failure);
     HideOrderLoaders();
     TriggerUIRefreshDelegate(kOrderTag, false, nullptr);
+    // A reply that was lost or damaged may follow an order that the server booked: its coins and points are the ones
+    // to show.
+    UserDataRefreshServer("", nullptr);
+    GetVIPRewardPoints(false, nullptr);
 }
 
 void TWUserDataManager::GetVIPRewardPoints(bool showSpinner, Delegate* delegate) {

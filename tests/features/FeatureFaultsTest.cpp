@@ -1,0 +1,124 @@
+#include "core/TWPlatformMediator.h"
+#include "data/player/TWUserDataManager.h"
+#include "foundation/Settings.h"
+#include "server/DevServer.h"
+#include "server/Json.h"
+#include "server/PlayerRecord.h"
+#include "server/World.h"
+#include "tests/support/AppGameTest.h"
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+using server::Fault;
+
+/// The calls of the features that no journey plays, each made to go wrong in each way, then made again once the
+/// server answers: the game goes on, the call is booked once, and the game and the server end with the same figures.
+class FeatureFaults : public test::AppGameTest {
+protected:
+    struct Row {
+        std::string method;
+        /// Gives the player and the server what the call needs. May be empty.
+        std::function<void(FeatureFaults&)> prepare;
+        std::function<void(FeatureFaults&)> call;
+        /// What the call moves the server's coins by, when it is booked once; none for a call whose every try is an
+        /// order of its own.
+        std::optional<std::int64_t> coins;
+    };
+
+    void SetUp() override {
+        AppGameTest::SetUp();
+        ASSERT_TRUE(RunUntilScreen("main_lobby"));
+        Play("dismiss\nwait saved");
+    }
+
+    server::PlayerRecord Record(server::World& world) { return server::PlayerRecord(world, whitelabel::PlayerKey()); }
+    std::int64_t ServerFigure(const char* name) {
+        std::int64_t figure = 0;
+        Server().WithWorld([&](server::World& world) { figure = Record(world).Number(name); });
+        return figure;
+    }
+    static std::int64_t Coins() { return whitelabel::Casino().GetPrimaryCurrency(); }
+
+    void Check(const Row& row, Fault fault) {
+        SCOPED_TRACE(row.method + " " + std::to_string(static_cast<int>(fault)));
+        if (row.prepare) row.prepare(*this);
+        Play("wait saved");
+        const std::int64_t coins = ServerFigure("coins");
+
+        const int asked = Server().CountRequests(row.method);
+        Server().AddFault(fault, row.method);
+        row.call(*this);
+        ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(row.method) > asked; }));
+        Frames(180);
+        Play("dismiss\nwait saved");
+        EXPECT_EQ(Coins(), ServerFigure("coins")) << "after the fault";
+
+        // The player tries again, and the server answers.
+        row.call(*this);
+        ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(row.method) > asked + 1; }));
+        Frames(180);
+        Play("dismiss\nwait saved");
+        if (row.coins) EXPECT_EQ(ServerFigure("coins"), coins + *row.coins);
+        EXPECT_EQ(Coins(), ServerFigure("coins"));
+        whitelabel::PlayerService().GetVIPRewardPoints(false, nullptr);
+        EXPECT_TRUE(RunUntil([&] {
+            return whitelabel::PlayerService().getLoyaltyMallPointsValue() == ServerFigure("rewardPoints");
+        })) << "the game shows "
+            << whitelabel::PlayerService().getLoyaltyMallPointsValue() << " points";
+    }
+
+    /// The name of a free-coins reward that has not been paid yet.
+    std::string reward;
+
+    static std::vector<Row> Rows() {
+        return {
+            {.method = "InGamePurchase.updateReward",
+             .prepare =
+                 [](FeatureFaults& self) {
+                     // Each reward is paid once for each player.
+                     self.reward =
+                         "offerwall" + std::to_string(self.Server().CountRequests("InGamePurchase.updateReward"));
+                     self.Server().WithWorld([&](server::World& world) {
+                         world.data.File("freeCoinRewards") = server::MakeObject({{self.reward.c_str(), 300}});
+                     });
+                 },
+             .call =
+                 [](FeatureFaults& self) {
+                     tarnwick::TWPlatformMediator::GetInstance()->RewardInGameCurrecny(self.reward);
+                 },
+             .coins = 300},
+            {.method = "Loyaltymall.createOrder",
+             .prepare =
+                 [](FeatureFaults& self) {
+                     self.Server().WithWorld([&](server::World& world) {
+                         server::PlayerRecord player = self.Record(world);
+                         player.SetNumber("rewardPoints", 1200);
+                         player.Save();
+                     });
+                 },
+             .call =
+                 [](FeatureFaults&) {
+                     const std::string order =
+                         server::WriteJson(server::MakeObject({{"userId", whitelabel::PlayerKey()},
+                                                               {"productId", "coins_50k"},
+                                                               {"price", "500"},
+                                                               {"sessionId", "s1"}}));
+                     whitelabel::PlayerService().RedeemCoinsLoyaltyMall(order, velisto::GetSettings().socialAppSecret);
+                 },
+             .coins = std::nullopt},
+        };
+    }
+};
+
+TEST_F(FeatureFaults, EachCallRecoversAndIsBookedOnce) {
+    for (const Row& row : Rows()) {
+        for (const Fault fault : {Fault::Fail, Fault::Lose, Fault::Corrupt, Fault::Delay, Fault::WrongShape}) {
+            Check(row, fault);
+        }
+    }
+}
+
+} // namespace
