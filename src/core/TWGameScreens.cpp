@@ -22,7 +22,10 @@ constexpr int kFramesBetweenIdlePolls = 300;
 
 } // namespace
 
-bool TWGame::LoadScreen(const std::string& name, bool fade) {
+bool TWGame::LoadScreen(const std::string& requested, bool fade) {
+    // The way back asks for the delegate's previous screen by reference, and making the screen changes it.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy outlives that change.
+    const std::string name = requested;
     const Ref<VLSGameScreen> screen = state->delegate->CreateScreenObject(name);
     if (!screen) return false;
 

@@ -16,7 +16,8 @@ constexpr char kSlotFromVipRoom[] =
     R"([{"currentScreen": "SlotMachine", "returnScreen": "slots_lobby", "previousScreenCandidates": ["vip_lobby"],
         "returnToScreenIfMatch": true}])";
 
-/// A slot opened from the VIP room, as its loader leaves the delegate.
+/// A slot opened from the VIP room, as its loader leaves the delegate: the room is the previous screen, the slot the
+/// active one.
 class WLGameDelegateNavigationTest : public test::AppGameTest {
 protected:
     void SetUp() override {
@@ -31,6 +32,7 @@ protected:
         Game().setCurrentMachineType(TWMachineCategory::Slots);
         SetActiveMachine("S_Sunny");
         App().setPreviousScreenName("vip_lobby");
+        App().setActiveScreenName("S_Sunny");
     }
 
     void UseRules(const char* rowsJson) {
@@ -50,6 +52,9 @@ protected:
 
 TEST_F(WLGameDelegateNavigationTest, BackFromASlotReturnsToTheRoomItWasOpenedFrom) {
     UseRules(kSlotFromVipRoom);
+    // Another screen stands in for the slot's own, so that the way back has somewhere to go.
+    Game().LoadScreen("slots_lobby", true);
+    ASSERT_TRUE(RunUntilScreen("slots_lobby"));
     OpenSlot();
     PressBack();
     EXPECT_EQ(App().getActiveMachine(), nullptr);
