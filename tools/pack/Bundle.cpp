@@ -82,8 +82,10 @@ void Bundle::AddLayout(const Path& file, const Json::Value& source) {
         throw std::runtime_error("another source also makes " + fileName);
     }
     if (fileName.ends_with(kLayoutInfix + "iPhone5.json")) {
-        tabletVariants[name.substr(0, infix) + kLayoutInfix + "iPad.json"] =
-            layout.FileFor(Layout::Device::kTablet, screenName);
+        for (const Layout::Device device : layout.MadeDevices()) {
+            madeVariants[name.substr(0, infix) + kLayoutInfix + Layout::DeviceWord(device) + ".json"] =
+                layout.FileFor(device, screenName);
+        }
     }
 
     for (int index = 0; index < source.get("sheets", 1).asInt(); ++index)
@@ -207,7 +209,7 @@ Files Bundle::Finish() {
              }});
     }
     files.merge(RunJobs(jobs));
-    files.merge(tabletVariants);
+    files.merge(madeVariants);
     return std::move(files);
 }
 

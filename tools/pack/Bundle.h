@@ -50,7 +50,7 @@ private:
     const Sources& sources;
     const Files art;
     Files files;
-    Files tabletVariants; // used where no hand-made one exists
+    Files madeVariants; // the other devices' files, used where no hand-made one exists
     std::vector<Job> jobs;
     std::map<std::string, Sheet> sheets;
     std::map<std::string, Recipe> fonts;

@@ -8,6 +8,10 @@ namespace {
 constexpr Size kTabletScreen{512, 384};
 // As wide as the widest phone and as tall as the tablet.
 constexpr Size kEveryScreen{706, 384};
+// The screens of a device held upright, in points: the landscape ones turned, the wide phone's as the core sizes it.
+constexpr Size kUprightPhoneScreen{320, 568};
+constexpr Size kUprightWidePhoneScreen{326, 706};
+constexpr Size kUprightTabletScreen{384, 512};
 constexpr double kUsualTextSize = 14;
 
 Layout::Entry ReadEntry(const Json::Value& source, const Files& art) {
@@ -37,6 +41,30 @@ theme::Point PlaceOnTablet(const Layout::Entry& entry, bool squeezed) {
     const double squeeze = static_cast<double>(kTabletScreen.w) / Layout::kPhoneScreen.w;
     return {middle + fromMiddle * (squeezed ? squeeze : 1.0),
             entry.y + lift * (1 + std::clamp(entry.source["vAlign"].asInt(), -1, 1))};
+}
+
+Size UprightScreenOf(Layout::Device device) {
+    switch (device) {
+    case Layout::Device::kPhone: return kUprightPhoneScreen;
+    case Layout::Device::kWidePhone: return kUprightWidePhoneScreen;
+    case Layout::Device::kTablet: return kUprightTabletScreen;
+    }
+    return kUprightPhoneScreen;
+}
+
+// The core sticks entries to the edges of the landscape screen, so an upright layout's edges are taken care of here:
+// "hAlign" keeps an entry's distance from the left or right edge, "vAlign" from the bottom or top, and the rest keep
+// their place around the middle, or, spread, move apart in proportion to the screen's width.
+theme::Point PlaceUpright(const Layout::Entry& entry, Size screen, bool spread) {
+    const double wider = screen.w - kUprightPhoneScreen.w;
+    const double middle = screen.w / 2.0;
+    const double fromMiddle = entry.x - kUprightPhoneScreen.w / 2.0;
+    const int hAlign = std::clamp(entry.source["hAlign"].asInt(), -1, 1);
+    const double x = hAlign != 0 ? entry.x + wider * (1 + hAlign) / 2
+                     : spread    ? middle + fromMiddle * screen.w / kUprightPhoneScreen.w
+                                 : middle + fromMiddle;
+    const double taller = screen.h - kUprightPhoneScreen.h;
+    return {x, entry.y + taller * (1 + std::clamp(entry.source["vAlign"].asInt(), -1, 1)) / 2};
 }
 
 std::string LabelColor(const Json::Value& label) {
@@ -82,7 +110,8 @@ Json::Value FontRecord(const Json::Value& label) {
 } // namespace
 
 Layout::Layout(const Json::Value& source, const Files& art)
-    : fixed(source["fixed"].asBool()), squeezedOnTablet(source["squeezedOnTablet"].asBool()) {
+    : fixed(source["fixed"].asBool()), squeezedOnTablet(source["squeezedOnTablet"].asBool()),
+      portrait(source["portrait"].asBool()), spread(source["spread"].asBool()) {
     if (!source["objects"].isArray()) throw std::runtime_error("a layout needs an \"objects\" array");
     for (const Json::Value& entry : source["objects"]) {
         entries.push_back(At(JsonText(entry["name"]), [&] { return ReadEntry(entry, art); }));
@@ -94,20 +123,52 @@ std::string Layout::FileFor(Device device, const std::string& screenName) const 
     file["screenName"] = screenName;
     file["objects"] = Json::arrayValue;
     for (const Entry& entry : entries) {
-        const theme::Point center = device == Device::kTablet && !fixed ? PlaceOnTablet(entry, squeezedOnTablet)
-                                                                        : theme::Point{entry.x, entry.y};
-        Json::Value& object = file["objects"].append(Json::objectValue);
-        object["name"] = entry.source["name"];
-        object["type"] = entry.source.get("type", "bo");
-        object["x"] = center.x;
-        object["y"] = center.y;
-        object["w"] = entry.size.w;
-        object["h"] = entry.size.h;
-        if (entry.source.isMember("hAlign")) object["hAlign"] = entry.source["hAlign"];
-        // The tablet's file has the lift already; a phone's file taller than its layout is lifted where it loads.
-        if (device != Device::kTablet && entry.source.isMember("vAlign")) object["vAlign"] = entry.source["vAlign"];
+        file["objects"].append(portrait ? PlacedUpright(entry, device) : PlacedEntry(entry, device));
     }
     return JsonText(file);
+}
+
+std::vector<Layout::Device> Layout::MadeDevices() const {
+    // A wide phone shows a landscape layout centred; held upright it needs a file of its own.
+    if (portrait) return {Device::kWidePhone, Device::kTablet};
+    return {Device::kTablet};
+}
+
+const char* Layout::DeviceWord(Device device) {
+    switch (device) {
+    case Device::kPhone: return "iPhone5";
+    case Device::kWidePhone: return "iPhoneX";
+    case Device::kTablet: return "iPad";
+    }
+    return "iPhone5";
+}
+
+Json::Value Layout::PlacedEntry(const Entry& entry, Device device) const {
+    const theme::Point center =
+        device == Device::kTablet && !fixed ? PlaceOnTablet(entry, squeezedOnTablet) : theme::Point{entry.x, entry.y};
+    Json::Value object;
+    object["name"] = entry.source["name"];
+    object["type"] = entry.source.get("type", "bo");
+    object["x"] = center.x;
+    object["y"] = center.y;
+    object["w"] = entry.size.w;
+    object["h"] = entry.size.h;
+    if (entry.source.isMember("hAlign")) object["hAlign"] = entry.source["hAlign"];
+    // The tablet's file has the lift already; a phone's file taller than its layout is lifted where it loads.
+    if (device != Device::kTablet && entry.source.isMember("vAlign")) object["vAlign"] = entry.source["vAlign"];
+    return object;
+}
+
+Json::Value Layout::PlacedUpright(const Entry& entry, Device device) const {
+    const theme::Point center = PlaceUpright(entry, UprightScreenOf(device), spread);
+    Json::Value object;
+    object["name"] = entry.source["name"];
+    object["type"] = entry.source.get("type", "bo");
+    object["x"] = center.x;
+    object["y"] = center.y;
+    object["w"] = entry.size.w;
+    object["h"] = entry.size.h;
+    return object;
 }
 
 void Layout::AddFontsTo(Json::Value& configuration) const {

@@ -7,7 +7,7 @@ namespace pack {
 /// A hand-written layout, and the files of the core's format that come from it.
 class Layout {
 public:
-    enum class Device { kPhone, kTablet };
+    enum class Device { kPhone, kWidePhone, kTablet };
 
     struct Entry {
         Json::Value source;
@@ -22,6 +22,10 @@ public:
 
     const std::vector<Entry>& Entries() const { return entries; }
     std::string FileFor(Device device, const std::string& screenName) const;
+    /// The devices whose files are made from the phone's where no hand-made one exists.
+    std::vector<Device> MadeDevices() const;
+    /// The word that ends the name of a device's file.
+    static const char* DeviceWord(Device device);
     /// Adds a font for each label to a font configuration.
     void AddFontsTo(Json::Value& configuration) const;
 
@@ -29,9 +33,14 @@ public:
     static Json::Value SamplePicture(const Entry& label);
 
 private:
+    Json::Value PlacedEntry(const Entry& entry, Device device) const;
+    Json::Value PlacedUpright(const Entry& entry, Device device) const;
+
     std::vector<Entry> entries;
     bool fixed = false;
     bool squeezedOnTablet = false;
+    bool portrait = false;
+    bool spread = false;
 };
 
 } // namespace pack

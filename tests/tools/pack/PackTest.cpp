@@ -5,6 +5,7 @@
 #include <json/json.h>
 #include <minizip/unzip.h>
 
+#include <array>
 #include <cmath>
 #include <sstream>
 
@@ -101,6 +102,44 @@ TEST_F(PackTest, ALayoutBecomesDeviceFilesSheetsAndFonts) {
     EXPECT_EQ(font["fontName"], "Gold_28");
     EXPECT_EQ(font["fontAlign"], -1);
     EXPECT_THAT(Packed("Gold_28-hd.fnt"), HasSubstr("char id=48 "));
+}
+
+// The core sticks entries to the edges of the landscape screen only: an upright layout's files are placed by the packer
+// for each upright screen (phone 320 x 568, wide phone 326 x 706, tablet 384 x 512) and carry no alignment.
+TEST_F(PackTest, AnUprightLayoutIsPlacedForEachUprightScreen) {
+    const std::string entries = R"(
+        {"name": "Left", "type": "Rect", "box": [20, 548, 20, 20], "hAlign": -1, "vAlign": 1},
+        {"name": "Right", "type": "Rect", "box": [300, 548, 20, 20], "hAlign": 1, "vAlign": 1},
+        {"name": "Middle", "type": "Rect", "box": [200, 284, 20, 20]},
+        {"name": "Low", "type": "Rect", "box": [160, 30, 20, 20], "vAlign": -1})";
+    ASSERT_TRUE(Pack({{"layouts/Bar.json", R"({"portrait": true, "spread": true, "objects": [)" + entries + "]}"},
+                      {"layouts/Panel.json", R"({"portrait": true, "objects": [)" + entries + "]}"},
+                      {"layouts/Wide.json", LayoutOf(R"({"name": "A", "type": "Rect", "box": [9, 9, 9, 9]})")}}))
+        << Errors();
+
+    const struct {
+        const char* layout;
+        const char* device;
+        std::vector<std::vector<double>> centres;
+    } kPlaces[] = {
+        {"Bar", "iPhone5", {{20, 548}, {300, 548}, {200, 284}, {160, 30}}},
+        {"Bar", "iPhoneX", {{20, 686}, {306, 686}, {203.75, 353}, {163, 30}}},
+        {"Bar", "iPad", {{20, 492}, {364, 492}, {240, 256}, {192, 30}}},
+        {"Panel", "iPad", {{20, 492}, {364, 492}, {232, 256}, {192, 30}}},
+    };
+    for (const auto& [layout, device, centres] : kPlaces) {
+        const std::string file = std::string(layout) + "_layout_" + device + ".json";
+        std::vector<std::vector<double>> placed;
+        const Json::Value packed = PackedJson(file);
+        for (const Json::Value& entry : packed["objects"]) {
+            placed.push_back({entry["x"].asDouble(), entry["y"].asDouble()});
+            EXPECT_FALSE(entry.isMember("hAlign") || entry.isMember("vAlign")) << file;
+            EXPECT_EQ(entry["w"], 40) << file;
+        }
+        EXPECT_EQ(placed, centres) << file;
+    }
+    // A wide phone shows a landscape layout's phone file, centred by the core.
+    EXPECT_EQ(Packed("Wide_layout_iPhoneX.json"), "");
 }
 
 TEST_F(PackTest, CachedWorkIsRedoneWhenItsArtChanges) {
@@ -295,6 +334,57 @@ TEST(ShippedLayouts, TheMainLobbyBarKeepsItsButtonsApartAndBelowTheLoungeCard) {
             end = x + halfWidth;
         }
         EXPECT_LE(end, width) << device;
+    }
+    unzClose(zip);
+}
+
+// The HUD over a machine held upright spans the top of every upright screen with its items side by side, and the side
+// menu hangs on the right edge below it.
+TEST(ShippedLayouts, TheUprightHudAndSideMenuFitEveryUprightScreen) {
+    const struct {
+        const char* device;
+        double width, height;
+    } kScreens[] = {{"iPhone5", 320, 568}, {"iPhoneX", 326, 706}, {"iPad", 384, 512}};
+    const std::vector<std::string> row = {"hud_back_button_portrait",
+                                          "hud_profile_portrait",
+                                          "hud_level_star_portrait",
+                                          "hud_primary_currency_frame_portrait",
+                                          "hud_split_cart_button_widget_portrait",
+                                          "hud_app_inbox_portrait",
+                                          "hud_settings_button_portrait"};
+    unzFile zip = unzOpen((test::BuildDirectory() / "package.zip").c_str());
+    ASSERT_NE(zip, nullptr);
+    // Sizes are in pixels, two to a point.
+    const auto edges = [](const Json::Value& entry) {
+        const double halfWidth = entry["w"].asDouble() / 4, halfHeight = entry["h"].asDouble() / 4;
+        return std::array{entry["x"].asDouble() - halfWidth, entry["x"].asDouble() + halfWidth,
+                          entry["y"].asDouble() - halfHeight, entry["y"].asDouble() + halfHeight};
+    };
+    for (const auto& [device, width, height] : kScreens) {
+        SCOPED_TRACE(device);
+        std::map<std::string, Json::Value> hud =
+            EntriesOf(zip, std::string("assets/PortraitHUD_layout_") + device + ".json");
+        ASSERT_TRUE(hud.contains("hud_bg_portrait"));
+        const auto [barLeft, barRight, barBottom, barTop] = edges(hud["hud_bg_portrait"]);
+        EXPECT_EQ(barLeft, 0);
+        EXPECT_EQ(barTop, height);
+        double end = 0;
+        for (const std::string& name : row) {
+            ASSERT_TRUE(hud.contains(name)) << name;
+            const auto [left, right, bottom, top] = edges(hud[name]);
+            EXPECT_GE(left, end) << name;
+            EXPECT_GE(bottom, barBottom) << name;
+            end = right;
+        }
+        EXPECT_LE(end, width);
+
+        std::map<std::string, Json::Value> holder =
+            EntriesOf(zip, std::string("assets/SMMenuWidgetHolder_portrait_layout_") + device + ".json");
+        ASSERT_TRUE(holder.contains("SMMenuWidget"));
+        const auto [menuLeft, menuRight, menuBottom, menuTop] = edges(holder["SMMenuWidget"]);
+        EXPECT_EQ(menuRight, width);
+        EXPECT_LE(menuTop, barBottom);
+        EXPECT_GE(menuBottom, 0);
     }
     unzClose(zip);
 }
