@@ -110,7 +110,7 @@ Names ValuesOf(Player& player, const std::string& key) {
         const std::string name = key.substr(std::string("place.").size());
         std::optional<EnginePoint> point = player.GetHost().FindNativeItem(name);
         if (!point) point = probe::FindLayoutObject(name);
-        if (!point) return {"none"};
+        if (!point) return {};
         return {std::to_string(static_cast<int>(point->x)) + " " + std::to_string(static_cast<int>(point->y))};
     }
     if (key.starts_with("enabled."))
