@@ -63,8 +63,9 @@ const Art kArt[] = {
     {"BG_", "panel", theme::kNavy},
     {"OpenBtn_idle", "sparkle"},
     {"CloseBtn_idle", "sparkle"},
-    {"OpenBtn", "round", theme::kOrange, "next"},
-    {"CloseBtn", "round", theme::kOrange, "back"},
+    // The side menu hangs on the right edge: its tab points the way that it slides.
+    {"OpenBtn", "round", theme::kOrange, "back"},
+    {"CloseBtn", "round", theme::kOrange, "next"},
     {"Arrow", "tail"},
     {"Bubble", "bubble"},
     {"ProgressBarBG", "panel"},
