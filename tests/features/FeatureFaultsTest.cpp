@@ -1,12 +1,16 @@
+#include "core/TWGame.h"
 #include "core/TWPlatformMediator.h"
 #include "data/player/TWUserDataManager.h"
+#include "features/leaderboards/TournamentManager.h"
 #include "foundation/Settings.h"
+#include "server/Contests.h"
 #include "server/DevServer.h"
 #include "server/Json.h"
 #include "server/PlayerRecord.h"
 #include "server/World.h"
 #include "tests/support/AppGameTest.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -16,7 +20,15 @@ using server::Fault;
 
 /// The calls of the features that no journey plays, each made to go wrong in each way, then made again once the
 /// server answers: the game goes on, the call is booked once, and the game and the server end with the same figures.
-class FeatureFaults : public test::AppGameTest {
+class FeatureFaults : public test::AppGameTest, public testing::WithParamInterface<std::string> {
+public:
+    /// The method of each row.
+    static std::vector<std::string> Methods() {
+        std::vector<std::string> methods;
+        for (const Row& row : Rows()) methods.push_back(row.method);
+        return methods;
+    }
+
 protected:
     struct Row {
         std::string method;
@@ -70,7 +82,7 @@ protected:
             << whitelabel::PlayerService().getLoyaltyMallPointsValue() << " points";
     }
 
-    /// The name of a free-coins reward that has not been paid yet.
+    /// The name of a free-coins reward or a prize that has not been paid yet.
     std::string reward;
 
     static std::vector<Row> Rows() {
@@ -109,16 +121,74 @@ protected:
                      whitelabel::PlayerService().RedeemCoinsLoyaltyMall(order, velisto::GetSettings().socialAppSecret);
                  },
              .coins = std::nullopt},
+            {.method = "RewardsManager.claimReward",
+             .prepare =
+                 [](FeatureFaults& self) {
+                     // Each prize is paid once.
+                     self.reward =
+                         "duelora_" + std::to_string(self.Server().CountRequests("RewardsManager.claimReward"));
+                     self.Server().WithWorld([&](server::World& world) {
+                         server::HoldPrize(
+                             world, whitelabel::PlayerKey(),
+                             server::Prize{.keyId = self.reward, .popup = "DueloraReward", .coins = 5000});
+                     });
+                 },
+             .call =
+                 [](FeatureFaults& self) { tarnwick::TWGame::GetTournamentManager()->ClaimDueloraReward(self.reward); },
+             .coins = 5000},
+            {.method = "User.addReimbursement",
+             .prepare =
+                 [](FeatureFaults& self) {
+                     self.Server().WithWorld([&](server::World& world) {
+                         server::PlayerRecord player = self.Record(world);
+                         player.SetNumber("reimbursement", 700);
+                         player.Save();
+                     });
+                 },
+             .call = [](FeatureFaults&) { whitelabel::PlayerService().AddReimbursement(); },
+             .coins = std::nullopt},
+            {.method = "User.setRewardPoints",
+             .call = [](FeatureFaults&) { whitelabel::PlayerService().AddTarnwickRewardPoints(5); },
+             .coins = 0},
+            {.method = "Subscription.unsetMessageFlag",
+             .call = [](FeatureFaults&) { whitelabel::PlayerService().SubscriptionSaleUnsetMessageFlag(); },
+             .coins = 0},
+            {.method = "Subscription.unsetAutoRenewalFlag",
+             .call = [](FeatureFaults&) { whitelabel::PlayerService().SubscriptionSaleUpdateAutoRenewalFlag(); },
+             .coins = 0},
+            {.method = "User.isSubscriptionInteruptedShown",
+             .call = [](FeatureFaults&) { whitelabel::PlayerService().SubscriptionSaleUpdateInteruptedFlag(true); },
+             .coins = 0},
+            {.method = "LeanPlum.subscribeEmail",
+             .call = [](FeatureFaults&) { whitelabel::PlayerService().LeanplumSubscribeEmail(); },
+             .coins = 0},
+            {.method = "User.badWordFilter",
+             .call = [](FeatureFaults&) { whitelabel::PlayerService().ValidateBadWord("Ann", nullptr, false); },
+             .coins = 0},
+            {.method = "Kestoria.checkHollowmereEmailVerificationStatus",
+             .call =
+                 [](FeatureFaults&) {
+                     whitelabel::PlayerService().CheckHollowmereEmailVerificationStatus(nullptr, false);
+                 },
+             .coins = 0},
         };
     }
 };
 
-TEST_F(FeatureFaults, EachCallRecoversAndIsBookedOnce) {
+TEST_P(FeatureFaults, RecoversAndIsBookedOnce) {
     for (const Row& row : Rows()) {
+        if (row.method != GetParam()) continue;
         for (const Fault fault : {Fault::Fail, Fault::Lose, Fault::Corrupt, Fault::Delay, Fault::WrongShape}) {
             Check(row, fault);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Calls, FeatureFaults, testing::ValuesIn(FeatureFaults::Methods()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 } // namespace

@@ -77,7 +77,11 @@ void TWUserDataManager::AddReimbursement() {
               HideSpinner(kReimbursementTag);
               credit(reply);
           }},
-         {this, [] { HideSpinner(kReimbursementTag); }});
+         {this, [this] {
+              HideSpinner(kReimbursementTag);
+              // A reply that was lost or damaged may follow a reimbursement that the server paid.
+              UserDataRefreshServer("", nullptr);
+          }});
 }
 
 void TWUserDataManager::AddReimbursementSucess(EngineDictionary* reply) {

@@ -419,8 +419,9 @@ void TournamentManager::HandleRewardCollection(EngineDictionary* reply) {
 }
 
 void TournamentManager::ClaimDueloraReward(const std::string& rewardId) {
+    // A claim whose reply was lost or damaged may have been paid: either way the server's balance is the one to show.
     const Callback refresh(this, [] { PlayerService().UserDataRefreshServer("", nullptr); });
-    JSONRPCClient::CallServerMethodWithParams(refresh, Callback(this, [] {}), "RewardsManager.claimReward",
+    JSONRPCClient::CallServerMethodWithParams(refresh, refresh, "RewardsManager.claimReward",
                                               {PlayerService().GetUserIdWithPrefix(), TWGenericUtils::GetPlatform(),
                                                TWGenericUtils::GetGameVersion(), rewardId});
 }
