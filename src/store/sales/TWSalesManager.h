@@ -19,14 +19,14 @@ class TWPurchaseCartLoader;
 /// Told after every successful fetch of the sales.
 class TWCartDelegate : public virtual CallbackTarget {
 public:
-    virtual ~TWCartDelegate() = default;
+    ~TWCartDelegate() override = default;
     virtual void OnSalesDataUpdated() = 0;
 };
 
 /// Told once a sale purchase has been applied by the server.
 class TWSalePurchaseDelegate : public virtual CallbackTarget {
 public:
-    virtual ~TWSalePurchaseDelegate() = default;
+    ~TWSalePurchaseDelegate() override = default;
     virtual void UpdateSalePurchaseStatus() = 0;
 };
 

@@ -13,7 +13,7 @@ namespace tarnwick {
 /// Told when a sale's time has run out while a screen asks for it.
 class TWSaleTimeOutDelegate : public virtual CallbackTarget {
 public:
-    virtual ~TWSaleTimeOutDelegate() = default;
+    ~TWSaleTimeOutDelegate() override = default;
     virtual void SaleTimeOut() = 0;
 };
 
