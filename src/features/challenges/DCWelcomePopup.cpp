@@ -43,6 +43,7 @@ void DCWelcomePopup::TryBtnAction() {
     if (welcome) dc::ReportGUI(kWelcome, "click");
 }
 
+// NOLINTNEXTLINE(bugprone-virtual-near-miss): as in the header.
 void DCWelcomePopup::ClosePopup() {
     if (welcome) dc::ReportGUI(kWelcome, "close");
     dc::ReportGUI("info_button", "close");

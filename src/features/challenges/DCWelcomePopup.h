@@ -14,6 +14,7 @@ public:
     void LoadContent() override;
     void UnloadContent() override;
     void TryBtnAction();
+    // NOLINTNEXTLINE(bugprone-virtual-near-miss): the close button's callback; the base's close stays as it is.
     void ClosePopup();
 
 protected:

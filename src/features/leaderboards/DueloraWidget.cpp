@@ -199,8 +199,10 @@ void DueloraWidget::ShowCountdownBubble() {
     bubble.countdownThreshold = row ? static_cast<long>(row->countDownStartTime) : 3;
     bubble.hold = row ? static_cast<long>(row->timeToShowToolTip) : 0;
     bubble.sounds = {"Go.mp3", "Countdown.mp3", "Countdown.mp3", "Countdown.mp3"};
+    // Widgets lie on whole pixels.
+    const int halfHeight = height / 2;
     velisto::Owned<MessageBubbleWidget> made = MessageBubbleWidget::ShowMessageBubble(
-        std::move(bubble), {GetCenterX(), GetCenterY()}, {0, static_cast<float>(-(height / 2))});
+        std::move(bubble), {GetCenterX(), GetCenterY()}, {0, static_cast<float>(-halfHeight)});
     if (!made) return;
     countdownBubble = made.get();
     if (TWGenericHud* hud = GenericHud()) {

@@ -54,6 +54,7 @@ void TRIntroPopup::AnimationCompleted() {
 }
 
 void TRIntroPopup::Update(std::int64_t time) {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): its own refresh takes the place of the tournament popups'.
     TWPopupScreen::Update(time);
     if (--refreshCountdown > 0) return;
     refreshCountdown = 60;

@@ -52,7 +52,7 @@ Ref<TWPopupScreen> TournamentLeaderboardScreen::Create(EngineDictionary* reply, 
 
 // The weekly screen's own loading is not run: the weekly board's open flag and close notice are not the tournament's.
 void TournamentLeaderboardScreen::LoadContent() {
-    TWPopupScreen::LoadContent();
+    TWPopupScreen::LoadContent(); // NOLINT(bugprone-parent-virtual-call): as said above.
     LoadLayout("TournamentLeaderboardScreen", 2);
     SetObjectVisible("Shade", false);
     SetObjectVisible("Shade1", false);
@@ -159,6 +159,7 @@ void TournamentLeaderboardScreen::SetViewVisibility() {
 }
 
 void TournamentLeaderboardScreen::Update(std::int64_t time) {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): its own widget views take the place of the weekly screen's tabs.
     TWPopupScreen::Update(time);
     const bool topPlayers = Board().getIsTournamentTopPlayers();
     for (const Weak<TWWidgetView>& view : widgetViews) {
