@@ -25,7 +25,6 @@ namespace goldparlor {
 namespace {
 
 using velisto::VLSJSONParser;
-using velisto::VLSString;
 using whitelabel::Casino;
 using whitelabel::GenericHud;
 
