@@ -9,7 +9,7 @@ namespace velisto {
 /// The screen that hosts a cart of items bought with coins, told what became of its purchase and of its panels.
 class InGameCurrencyCartControllerDelegate : public virtual CallbackTarget {
 public:
-    virtual ~InGameCurrencyCartControllerDelegate() = default;
+    ~InGameCurrencyCartControllerDelegate() override = default;
 
     virtual void OnUserPowerUpsViewClosed() {}
     virtual void BubbleEntryTweenComplete() {}

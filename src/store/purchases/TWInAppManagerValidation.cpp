@@ -81,7 +81,7 @@ void ReportToAttribution(const EngineDictionary* data) {
 
 void TWInAppManager::ValidatePendingTransaction() {
     if (validating) return;
-    const std::string player = whitelabel::PlayerKey();
+    const std::string& player = whitelabel::PlayerKey();
     for (auto waiting = unvalidated.begin(); waiting != unvalidated.end(); ++waiting) {
         // Bought by another player of this device: it waits until that player plays again.
         const std::string owner = OwnerOf(PackPrefixRemoved(waiting->productId, packagePrefix));

@@ -102,11 +102,9 @@ void OOCCarouselSurfacingView::ScaleTweenCompleted() {
 void OOCCarouselSurfacingView::Draw() {
     const velisto::EngineUtils& screen = *velisto::EngineUtils::GetInstance();
     if (screen.IsPortrait()) {
-        const int width = screen.screenWidth;
-        const int height = screen.screenHeight;
-        velisto::GLUtils::DrawRect({{static_cast<float>(-width / 2), static_cast<float>(-height / 2)},
-                                    {static_cast<float>(2 * width), static_cast<float>(2 * height)}},
-                                   {0, 0, 0, 1});
+        const auto width = static_cast<float>(screen.screenWidth);
+        const auto height = static_cast<float>(screen.screenHeight);
+        velisto::GLUtils::DrawRect({{-width / 2, -height / 2}, {2 * width, 2 * height}}, {0, 0, 0, 1});
     }
     TWWidgetView::Draw();
 }

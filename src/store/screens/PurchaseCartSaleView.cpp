@@ -289,7 +289,9 @@ void PurchaseCartSaleView::StepRow(std::vector<int>& changed, std::size_t& curso
     const int row = changed[cursor];
     const auto animation = animations.find(std::to_string(row - 1));
     if (animation == animations.end() || !animation->second) return;
-    if (animation->second->getCurrentFrame() <= animation->second->GetMaxFrames() / 4) return;
+    // A quarter of the frames, counted whole.
+    const int quarter = animation->second->GetMaxFrames() / 4;
+    if (animation->second->getCurrentFrame() <= static_cast<float>(quarter)) return;
     if (row - 1 >= static_cast<int>(labels.size()) || !labels[row - 1] || labels[row - 1]->IsAnimated()) return;
     TWDigitIncrementerLabel& label = *labels[row - 1];
     const Row& figures = rows[static_cast<std::size_t>(row - 1)];
