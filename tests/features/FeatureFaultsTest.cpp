@@ -1,6 +1,7 @@
 #include "core/TWGame.h"
 #include "core/TWPlatformMediator.h"
 #include "data/player/TWUserDataManager.h"
+#include "features/challenges/TWDailyChallengeManager.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "foundation/Settings.h"
 #include "server/Contests.h"
@@ -8,6 +9,8 @@
 #include "server/Json.h"
 #include "server/PlayerRecord.h"
 #include "server/World.h"
+#include "server/methods/Subscriptions.h"
+#include "store/subscriptions/SubscriptionSaleManager.h"
 #include "tests/support/AppGameTest.h"
 
 #include <algorithm>
@@ -164,6 +167,45 @@ protected:
              .coins = 0},
             {.method = "User.badWordFilter",
              .call = [](FeatureFaults&) { whitelabel::PlayerService().ValidateBadWord("Ann", nullptr, false); },
+             .coins = 0},
+            {.method = "User.collectSubscriptionSale",
+             .prepare =
+                 [](FeatureFaults& self) {
+                     tarnwick::SubscriptionSaleManager& subscriptions =
+                         *tarnwick::SubscriptionSaleManager::GetInstance();
+                     if (subscriptions.GetActiveSubscriptionSaleVO(false)) return;
+                     self.Server().WithWorld([&](server::World& world) {
+                         server::PlayerRecord player = self.Record(world);
+                         server::StartSubscription(world, player, server::SubscriptionOf(world, "subscription_gold"));
+                         player.Save();
+                     });
+                     subscriptions.GetActiveSubscriptionSale();
+                     ASSERT_TRUE(self.RunUntil([&] { return subscriptions.GetActiveSubscriptionSaleVO(false); }));
+                 },
+             .call =
+                 [](FeatureFaults&) {
+                     tarnwick::SubscriptionSaleManager& subscriptions =
+                         *tarnwick::SubscriptionSaleManager::GetInstance();
+                     subscriptions.CollectSubscriptionSale(*subscriptions.GetActiveSubscriptionSaleVO(false));
+                 },
+             .coins = std::nullopt},
+            {.method = "TimeEventData.skipDailyChallenge",
+             .call =
+                 [](FeatureFaults&) {
+                     tarnwick::TWGame::GetDailyChallengeManager()->SkipDailyChallenge("swap", "quest");
+                 },
+             .coins = 0},
+            {.method = "User.unsetRewardPoints",
+             .call = [](FeatureFaults&) { whitelabel::PlayerService().ResetTarnwickRewardPoints(); },
+             .coins = 0},
+            {.method = "Web.unlinkEmail",
+             .call = [](FeatureFaults&) { whitelabel::PlayerService().UnlinkExpiredEmail("ann@example.com", nullptr); },
+             .coins = 0},
+            {.method = "Game.sendEmail",
+             .call =
+                 [](FeatureFaults&) {
+                     whitelabel::PlayerService().SendEmail(nullptr, "verification", false, "ann@example.com");
+                 },
              .coins = 0},
             {.method = "Kestoria.checkHollowmereEmailVerificationStatus",
              .call =
