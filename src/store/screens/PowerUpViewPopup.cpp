@@ -268,8 +268,7 @@ void PowerUpViewPopup::OnUserPowerUpsViewClosed() {
 
 void PowerUpViewPopup::InGamePurchaseSuccess(EngineDictionary* reply) {
     const std::int64_t count = tree::Int64(reply, "count");
-    TWPopupManager::GetInstance()->AddPopup(
-        MakeRef<PurchaseSuccessPopup>(0, count, 0, VIPStatus{}, 0, 0, true, false, false, false, false), true);
+    TWPopupManager::GetInstance()->AddPopup(MakeRef<PurchaseSuccessPopup>(0, count, 0, false, true), true);
     const velisto::InGameItemsVO* item =
         velisto::InGameCurrencyPurchaseManager::GetInstance()->GetInGameItem(tree::Text(reply, "id"));
     if (item) {

@@ -46,6 +46,14 @@ PurchaseSuccessPopup::PurchaseSuccessPopup(std::int64_t initialCoins, std::int64
       vipStatus(status), countUpBonus(hasCoins && !alreadyApplied), firstPurchase(firstPurchase),
       subscriptionPurchase(subscriptionPurchase), daubAlertEnd(daubAlertTime) {}
 
+PurchaseSuccessPopup::PurchaseSuccessPopup(std::int64_t coins, std::int64_t powerUps, std::int64_t daubAlertSeconds,
+                                           bool /*flag*/, bool applyTween)
+    : SCCPopupScreen(applyTween), powerUpStorePurchase(true), initialCoins(coins), powerUps(powerUps), totalCoins(0),
+      loyaltyPoints(0), displayType(DisplayTypeOf(coins, powerUps, 0)),
+      vipStatus(tarnwick::TWVIPManager::GetInstance()->GetVIPStatus()), countUpBonus(false), firstPurchase(false),
+      subscriptionPurchase(false), daubAlertEnd(whitelabel::PlayerService().GetCurrentServerTime() + daubAlertSeconds) {
+}
+
 void PurchaseSuccessPopup::LoadContent() {
     SCCPopupScreen::LoadContent();
     LoadLayout("CoinPurchaseSuccessPopup", 1);
@@ -53,7 +61,14 @@ void PurchaseSuccessPopup::LoadContent() {
 }
 
 void PurchaseSuccessPopup::ArrangeLayoutObjects() {
-    WriteLabel("RewardsValue", VLSUtils::FormatNumberWithComma(loyaltyPoints), kTitleFont, 0.6f, engine::kAlignLeft);
+    if (powerUpStorePurchase) {
+        // Coins earn no reward points.
+        SetObjectVisible("RewardsCaption", false);
+        SetObjectVisible("RewardsValue", false);
+    } else {
+        WriteLabel("RewardsValue", VLSUtils::FormatNumberWithComma(loyaltyPoints), kTitleFont, 0.6f,
+                   engine::kAlignLeft);
+    }
     const tarnwick::VIPGameDataVO* tier =
         vipStatus.tier >= 1 ? tarnwick::TWVIPManager::GetInstance()->GetTier(vipStatus.tier) : nullptr;
     // A tier without its record shows no extra.
@@ -83,6 +98,11 @@ void PurchaseSuccessPopup::DisplayTypeConfig() {
         break;
     case 1:
         SetObjectVisible("CoinsAdded", false);
+        if (powerUpStorePurchase) {
+            // The power-up icon stays beside the count: alone, the number would say nothing of what was bought.
+            value = VLSUtils::FormatNumberWithComma(powerUps);
+            break;
+        }
         WriteLabel("PowerupValue", VLSUtils::FormatNumberWithComma(powerUps), kValueFont, 0.66f, engine::kAlignLeft);
         break;
     case 3: value = "NA"; break;

@@ -33,6 +33,10 @@ public:
                          bool applyTween, bool hasCoins, bool alreadyApplied, bool firstPurchase,
                          bool subscriptionPurchase);
 
+    /// A pack bought with coins in the power-up store: only what it gave, without reward points. The flag is not read.
+    PurchaseSuccessPopup(std::int64_t coins, std::int64_t powerUps, std::int64_t daubAlertSeconds, bool flag,
+                         bool applyTween);
+
     void LoadContent() override;
     void UnloadContent() override;
     void Update(std::int64_t now) override;
@@ -51,6 +55,7 @@ private:
     void SetButtonsEnabled(bool enabled);
     void ShowDaubAlertLeft();
 
+    bool powerUpStorePurchase = false;
     std::int64_t initialCoins;
     std::int64_t powerUps;
     std::int64_t totalCoins;

@@ -83,8 +83,7 @@ void SCCInGamePurchases::PurchasePowerUpSuccess(EngineDictionary* reply) {
         whitelabel::Casino().TriggerMachineEventCoinSink(TarnwickAnalyticsManager::powerup_with_coins, pack.value,
                                                          pack.analyticsID, "");
     }
-    ShowOverPopups(
-        MakeRef<PurchaseSuccessPopup>(0, pack.quantity, 0, VIPStatus{}, 0, 0, true, false, false, false, false));
+    ShowOverPopups(MakeRef<PurchaseSuccessPopup>(0, pack.quantity, 0, false, true));
     const TWUserData& player = *whitelabel::PlayerService().getTWUserObject();
     TarnwickAnalyticsManager::GetInstance()->TrackEconomySource(
         SourceType::Other, "powerups", label, pack.analyticsID, "", std::to_string(pack.quantity),

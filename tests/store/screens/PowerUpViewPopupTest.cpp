@@ -101,7 +101,8 @@ TEST_F(PowerUpStoreTest, AnItemIsPaidOnceAndTheGlowingButtonOpensThePanelWithThe
 
 TEST_F(PowerUpStoreTest, AShortageOpensTheCoinStoreAndAsksTheServerNothing) {
     // The out-of-coins moment offers its sale first; the coin store waits behind it.
-    Play("coins 1000\nwait saved\ntap Buy_1\nwait popup TWSalePopup\nexpect coins 1000\nback\nwait popup CoinsViewPopup");
+    Play("coins 1000\nwait saved\ntap Buy_1\nwait popup TWSalePopup\nexpect coins 1000\nback\nwait popup "
+         "CoinsViewPopup");
     EXPECT_EQ(Server().CountRequests(kBuyItem), 0);
 }
 

@@ -51,6 +51,19 @@ TEST_F(PurchaseSuccessPopupTest, AVipPlayerSeesTheBaseAmountCountUpAndCannotCont
     EXPECT_EQ(announced, 1);
 }
 
+TEST_F(PurchaseSuccessPopupTest, APackBoughtWithCoinsShowsOnlyItsCountAndNoRewardPoints) {
+    Ref<PurchaseSuccessPopup> popup = MakeRef<PurchaseSuccessPopup>(0, 3, 0, false, true);
+    Show(popup);
+    EXPECT_EQ(popup->getDisplayType(), 1);
+    EXPECT_EQ(LabelText("Value"), "3");
+    EXPECT_TRUE(IsShown("PowerupsIcon"));
+    for (const char* hidden : {"CoinsAdded", "RewardsCaption", "RewardsValue"})
+        EXPECT_FALSE(IsShown(hidden)) << hidden;
+    popup->HandleBackButton();
+    EXPECT_FALSE(PopupStaysOpen());
+    EXPECT_EQ(announced, 0);
+}
+
 TEST_F(PurchaseSuccessPopupTest, APowerUpPurchaseShowsTheCountAndClosesAtOnce) {
     Ref<PurchaseSuccessPopup> popup =
         MakeRef<PurchaseSuccessPopup>(0, 3, 0, tarnwick::VIPStatus{}, 0, 0, true, false, false, false, false);
