@@ -15,6 +15,8 @@
 #include "tests/support/ReportedErrors.h"
 #include "ui/popups/TWPopupManager.h"
 
+#include <gmock/gmock.h>
+
 using namespace tarnwick;
 
 namespace {
@@ -161,6 +163,11 @@ TEST_F(LobbyCollectTest, TheLobbysCollectClaimsTodayOpensTheCalendarWhichPaysItO
     Play("back\nwait popup none|TWSalePopup\ndismiss");
     ASSERT_TRUE(RunUntil([] { return LobbyButton() && LobbyButton()->getFace() == Face::NextBonus; }));
     Play("wait frames 70\nexpect buttons SaleTimerButton");
+    // More than a day is left of the week: it is written in days, and not left at zero.
+    const auto timer = velisto::DisplayInspector::Find("SaleTimer");
+    const auto* label = timer ? dynamic_cast<velisto::BitmapFontLabel*>(timer->drawable) : nullptr;
+    ASSERT_NE(label, nullptr);
+    EXPECT_THAT(label->GetText(), testing::EndsWith(" Days"));
 }
 
 /// The daily collect popup of a subscription of seven days whose third day is due.
