@@ -95,11 +95,13 @@ Json::Value Book(const RpcCall& call, const Json::Value& order, const Json::Valu
     player.Save();
     call.world.Log("booked " + std::to_string(coins) + " coins for store token " + order["token"].asString());
 
+    // What the pack gave before any VIP extra, which this server never adds: a sale's coins, not its store pack's.
+    const std::int64_t baseCoins = subscription.isNull() ? coins : ReadCount(pack["value"], "pack coins");
     Json::Value data = MakeObject({{"coins", std::to_string(coins)},
                                    {"powerup", "0"},
                                    {"daubAlertTime", "0"},
                                    {"LoyaltyPoint", "0"},
-                                   {"initialValue", std::to_string(ReadCount(pack["value"], "pack coins"))},
+                                   {"initialValue", std::to_string(baseCoins)},
                                    {"amount", Text(price)},
                                    {"monetizationFactor", Text(factor)},
                                    {"isSandbox", false},
