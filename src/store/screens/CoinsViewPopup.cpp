@@ -1,6 +1,7 @@
 #include "store/screens/CoinsViewPopup.h"
 
 #include "casino/CasinoAccess.h"
+#include "casino/app/SunnyCoveUtils.h"
 #include "core/TWPlatformSDKManager.h"
 #include "data/config/TWCoinPackageVO.h"
 #include "data/config/VIPGameDataVO.h"
@@ -22,6 +23,7 @@
 #include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/TWWidgetsManager.h"
 
+#include <cctype>
 #include <cstdio>
 
 using namespace tarnwick;
@@ -179,6 +181,36 @@ void CoinsViewPopup::LoadContent() {
     ArrangeLayoutObjects();
     velisto::Observe(TWInAppEvents::NormalPurchaseSuccess, this, &CoinsViewPopup::OnCoinPackPurchaseSuccess);
     observingPurchases = true;
+}
+
+velisto::VLSDrawable* CoinsViewPopup::CreateEntry(const velisto::LayoutEntry& entry) {
+    if (entry.type == "Cataboom" && whitelabel::GameData().GetConfig().cataboomStatus) return AddSprite(entry);
+    if (entry.type == "Fnf" && SunnyCoveUtils::GetInstance()->getFriendsFamilyEnabled()) return AddSprite(entry);
+    if (entry.Is("Holder", "PurchaseCartSale")) {
+        AddSaleWidget(entry, velisto::PurchaseCartSaleModel::COIN_CART_LAYOUT,
+                      velisto::PurchaseCartSaleModel::COIN_CART_FONT_CONFIG, "PurchaseCartSaleController", false);
+    }
+    if (velisto::VLSDrawable* vip = VIPAssetConfig(entry)) return vip;
+    if (entry.type == "Animation") return AddSprite(entry);
+    return PurchaseCartBase::CreateEntry(entry);
+}
+
+velisto::VLSDrawable* CoinsViewPopup::VIPAssetConfig(const velisto::LayoutEntry& entry) {
+    if (vipTier == 0 || entry.type != "Vip") return nullptr;
+    const std::string& name = entry.name;
+    if (name == "VipTag" || name == "Status") return AddSprite(entry);
+    if (name == "VipBonusLabel") {
+        auto* label = AddObject<velisto::TWBMFontLabel>(entry);
+        label->InitWithString(std::to_string(vipCoinPercent) + "% ", kVipFont, engine::kAlignRight);
+        label->SetScaleFromCenter(0.3f);
+        return label;
+    }
+    if (name.find("VipTier") == std::string::npos && name.find("VipMedal") == std::string::npos) return nullptr;
+    // Only the last character names the tier: "VipMedal13" is tier 3's.
+    const char last = name.back();
+    const int tier = std::isdigit(static_cast<unsigned char>(last)) ? last - '0' : 0;
+    engine::Log("Asset Index : %d", tier);
+    return tier == vipTier ? AddSprite(entry) : nullptr;
 }
 
 void CoinsViewPopup::ArrangeLayoutObjects() {

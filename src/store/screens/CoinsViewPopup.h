@@ -75,7 +75,12 @@ public:
     /// The rows that the layout offers; packs past the last row are not shown.
     static constexpr int kMaxRows = 6;
 
+protected:
+    velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
+
 private:
+    /// The pictures and the label of the player's VIP tier; null for a player without one, or for another tier's.
+    velisto::VLSDrawable* VIPAssetConfig(const velisto::LayoutEntry& entry);
     void ArrangeLayoutObjects();
     void SetUpRow(int row);
     void BuyButtonPressed(EngineObject* packIndex);

@@ -1,5 +1,6 @@
 #include "store/screens/CoinsViewPopup.h"
 
+#include "display/text/TWBMFontLabel.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSNotificationCenter.h"
@@ -85,6 +86,42 @@ TEST_F(CoinStoreTest, ACoinPurchaseOrARefreshOfTheSalesClosesTheStore) {
         velisto::Post(notice);
         EXPECT_FALSE(PopupStaysOpen()) << notice;
     }
+}
+
+/// The store's layout hook, for a player of a chosen VIP tier.
+class VipStore : public CoinsViewPopup {
+public:
+    VipStore(int tier, int percent) : CoinsViewPopup(nullptr, false) {
+        vipTier = tier;
+        vipCoinPercent = percent;
+    }
+    velisto::VLSDrawable* Make(const char* type, const char* name) {
+        velisto::LayoutEntry entry;
+        entry.type = type;
+        entry.name = name;
+        entry.w = entry.h = 40;
+        return CreateEntry(entry);
+    }
+};
+
+TEST_F(CoinStoreTest, OnlyTheVipPicturesOfThePlayersTierAreMadeTellingTiersByTheLastCharacter) {
+    const struct {
+        int tier;
+        const char* name;
+        bool made;
+    } kRows[] = {
+        {3, "VipTier1", false},  {3, "VipTier3", true},  {3, "VipMedal3", true},
+        {3, "VipMedal13", true}, {3, "VipTag", true},    {3, "Status", true},
+        {3, "VipOther", false},  {0, "VipTier0", false}, {0, "VipTag", false},
+    };
+    for (const auto& row : kRows) {
+        const Ref<VipStore> store = MakeRef<VipStore>(row.tier, 15);
+        EXPECT_EQ(store->Make("Vip", row.name) != nullptr, row.made) << row.tier << " " << row.name;
+    }
+    const Ref<VipStore> store = MakeRef<VipStore>(2, 15);
+    const auto* label = dynamic_cast<velisto::TWBMFontLabel*>(store->Make("Vip", "VipBonusLabel"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "15% ");
 }
 
 TEST_F(CoinStoreTest, TheBackKeyClosesTheStore) {
