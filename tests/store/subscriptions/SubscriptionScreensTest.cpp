@@ -72,6 +72,8 @@ TEST_P(SubscriptionScreensTest, ASubscriptionBoughtInItsSaleLeadsToTheCalendarWh
     const std::int64_t before = Coins();
     Subscribe();
     EXPECT_EQ(Server().CountRequests("InappPurchaseV2.validateSale"), 1);
+    ASSERT_FALSE(Java().CallsTo("Finish").empty());
+    EXPECT_FALSE(Java().CallsTo("Finish").back().Bool(1)) << "the store keeps a subscription: it is not consumed";
     EXPECT_EQ(Coins(), before) << "the purchase itself pays nothing";
     Play("wait ready CollectButton");
     Shot("subscription-" + size + "-success");
