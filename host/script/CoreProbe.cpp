@@ -199,14 +199,27 @@ bool OpenPopup(const std::string& name, const std::string& parametersJson) {
     TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
     EngineDictionary* parameters =
         parametersJson.empty() ? nullptr : tree::Dictionary(velisto::VLSJSONParser::ParseData(parametersJson));
+    TWPopupManager* popups = TWPopupManager::GetInstance();
+    const int queued = popups->GetPopupQueueSize();
     const Ref<TWPopupScreen> popup = delegate ? delegate->CreatePopupObject(name, parameters) : nullptr;
-    if (!popup) return false;
+    // Some names make no popup to hand back but queue the one that they choose (a cart, a board) themselves.
+    if (!popup) return popups->GetPopupQueueSize() > queued;
     TWGame::GetInstance()->LoadPopup(popup, false, false);
     return true;
 }
 
-void OpenSlotMachine(const std::string& machineId) {
-    TWMachineManager::GetInstance()->LoadMachineViaDummyScreen(machineId, TWMachineCategory::Slots, true, false, "");
+bool OpenMachine(const std::string& machineId) {
+    constexpr TWMachineCategory kCategories[] = {TWMachineCategory::Slots,    TWMachineCategory::Poker,
+                                                 TWMachineCategory::Bingo,    TWMachineCategory::Blackjack,
+                                                 TWMachineCategory::Keno,     TWMachineCategory::Trivia,
+                                                 TWMachineCategory::Roulette, TWMachineCategory::Scratchers};
+    TWMachineManager* machines = TWMachineManager::GetInstance();
+    for (const TWMachineCategory category : kCategories) {
+        if (!machines->GetMachineData(machineId, category)) continue;
+        machines->LoadMachineViaDummyScreen(machineId, category, true, false, "");
+        return true;
+    }
+    return false;
 }
 
 void SeedRandomNumbers(unsigned seed) {

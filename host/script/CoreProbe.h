@@ -51,11 +51,11 @@ bool AreWorkersBusy();
 
 /// False when no factory knows the name.
 bool OpenScreen(const std::string& name);
-/// False when the factories make no popup of that name, as they do for an unknown one.
+/// False when the factories make no popup of that name, as they do for an unknown one, and queue none themselves.
 /// With the parameters of a JSON object, when given.
 bool OpenPopup(const std::string& name, const std::string& parametersJson = {});
-/// Opens a slot machine as a tap on its tile does, whatever its lock.
-void OpenSlotMachine(const std::string& machineId);
+/// Opens a machine of any category as a tap on its tile does, whatever its lock. False when no category lists it.
+bool OpenMachine(const std::string& machineId);
 void SeedRandomNumbers(unsigned seed);
 /// Starts the game over, as it does when it finds itself stale.
 void Reload();

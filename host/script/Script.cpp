@@ -457,7 +457,10 @@ const Command kCommands[] = {
     {"back", [](Player& player, Words&) { player.PressBack(); }},
     {"open screen", &OpenScreen},
     {"open popup", &OpenPopup},
-    {"open machine", [](Player&, Words& words) { probe::OpenSlotMachine(words.Word()); }},
+    {"open machine",
+     [](Player&, Words& words) {
+         if (!probe::OpenMachine(words.Word())) throw ScriptError("no category lists that machine");
+     }},
     {"dismiss", [](Player& player, Words&) { player.DismissPopups(); }},
     {"background", [](Player& player, Words& words) { player.SpendInBackground(words.Number()); }},
     {"offline", [](Player& player, Words&) { player.GetHost().SetOnline(false); }},
