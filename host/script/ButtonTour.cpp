@@ -58,23 +58,19 @@ bool IsQuiet(const std::string& method) {
                        [&](const char* prefix) { return method.starts_with(prefix); });
 }
 
-struct Reachable {
-    std::string name;
-    EnginePoint centre;
-};
-
 bool IsOnFrame(const Host& host, EnginePoint point) {
     const FrameSize frame = host.GetFrameSize();
     return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(frame.width) &&
            point.y < static_cast<float>(frame.height);
 }
 
-/// The first button of each name whose centre is on the frame: a list's tiles go on past its edge.
-std::vector<Reachable> ButtonsOf(const Host& host) {
-    std::vector<Reachable> buttons;
+} // namespace
+
+std::vector<ReachableButton> ReachableButtons(const Host& host) {
+    std::vector<ReachableButton> buttons;
     const auto add = [&](const std::string& name, EnginePoint centre) {
         const bool known =
-            std::any_of(buttons.begin(), buttons.end(), [&](const Reachable& b) { return b.name == name; });
+            std::any_of(buttons.begin(), buttons.end(), [&](const ReachableButton& b) { return b.name == name; });
         if (!known && IsOnFrame(host, centre)) buttons.push_back({name, centre});
     };
     for (const probe::Button& button : probe::Buttons()) add(button.name, button.centre);
@@ -86,6 +82,8 @@ std::vector<Reachable> ButtonsOf(const Host& host) {
     }
     return buttons;
 }
+
+namespace {
 
 /// What moves by itself on the place, over as many frames as a tap is watched, and the Java calls it makes anyway.
 struct Restlessness {
@@ -107,7 +105,7 @@ Restlessness Watch(Player& player) {
 }
 
 /// The first sign that something which does not move by itself answered the tap; empty when nothing did.
-std::string Answer(Player& player, const Reachable& button, const Restlessness& rest) {
+std::string Answer(Player& player, const ReachableButton& button, const Restlessness& rest) {
     Host& host = player.GetHost();
     const std::size_t requests = host.GetServer().GetRequests().size();
     host.GetJava().ForgetCalls();
@@ -143,11 +141,11 @@ ButtonTourResult TourButtons(Player& player, const std::function<void()>& reach)
     reach();
     // A tap that led nowhere left the place as it was reached.
     bool asReached = true;
-    for (const Reachable& first : ButtonsOf(player.GetHost())) {
+    for (const ReachableButton& first : ReachableButtons(player.GetHost())) {
         if (!std::exchange(asReached, false)) reach();
-        const std::vector<Reachable> shown = ButtonsOf(player.GetHost());
+        const std::vector<ReachableButton> shown = ReachableButtons(player.GetHost());
         const auto button =
-            std::find_if(shown.begin(), shown.end(), [&](const Reachable& b) { return b.name == first.name; });
+            std::find_if(shown.begin(), shown.end(), [&](const ReachableButton& b) { return b.name == first.name; });
         if (button == shown.end()) {
             result.vanished.push_back(first.name);
             asReached = true;

@@ -1,12 +1,25 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace host {
 
+class Host;
 class Player;
+
+struct ReachableButton {
+    std::string name;
+    /// In frame pixels.
+    EnginePoint centre;
+};
+
+/// The buttons that a tap would reach now, the first of each name whose centre is on the frame (a list's tiles go on
+/// past its edge): those of the topmost popup, or else of the screen, the HUD and the native views.
+std::vector<ReachableButton> ReachableButtons(const Host& host);
 
 /// What became of one place's buttons, each tapped once on the place reached afresh.
 struct ButtonTourResult {

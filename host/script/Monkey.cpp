@@ -1,10 +1,12 @@
 #include "host/script/Monkey.h"
 
 #include "host/Host.h"
+#include "host/script/ButtonTour.h"
 #include "host/script/CoreProbe.h"
 #include "host/script/PageScript.h"
 #include "host/script/Player.h"
 
+#include <algorithm>
 #include <iostream>
 #include <random>
 #include <set>
@@ -26,6 +28,9 @@ public:
     Monkey(Player& player, unsigned seed) : player(player), host(player.GetHost()), seed(seed), random(seed) {}
 
     void Play(long frames) {
+        // A journey may have played for a while before the monkey comes: its watch starts now.
+        WatchAfresh();
+        visited.insert(lastPlace);
         const long end = player.GetFrameCount() + frames;
         while (player.GetFrameCount() < end) {
             Act();
@@ -40,8 +45,11 @@ public:
 private:
     void Act() {
         const int roll = Between(0, 999);
-        if (roll < 550) {
+        if (roll < 300) {
             player.Tap(AnyPoint());
+        } else if (roll < 550) {
+            // Random points seldom find a small button, and the deeper screens lie behind them.
+            player.Tap(AnyButton());
         } else if (roll < 650) {
             player.Drag(AnyPoint(), AnyPoint());
         } else if (roll < 730) {
@@ -106,11 +114,16 @@ private:
         lastPlace = Place();
     }
 
-    /// The screen, and the popup over it.
+    /// The screen, and the popup over it by its class and its first two layouts (a frame and what fills it), as many
+    /// popups share a class and a frame.
     static std::string Place() {
         const std::vector<std::string> screen = probe::ScreenNames();
         const std::vector<std::string> popup = probe::PopupNames();
-        return (screen.empty() ? "no screen" : screen.front()) + (popup.empty() ? "" : " under " + popup.front());
+        std::string place = screen.empty() ? "no screen" : screen.front();
+        for (std::size_t index = 0; index < std::min<std::size_t>(popup.size(), 3); ++index) {
+            place += (index == 0 ? " under " : " ") + popup[index];
+        }
+        return place;
     }
 
     [[noreturn]] void Fail(const std::string& reason) const {
@@ -119,6 +132,12 @@ private:
     }
 
     int Between(int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(random); }
+
+    EnginePoint AnyButton() {
+        const std::vector<ReachableButton> buttons = ReachableButtons(host);
+        if (buttons.empty()) return AnyPoint();
+        return buttons[static_cast<std::size_t>(Between(0, static_cast<int>(buttons.size()) - 1))].centre;
+    }
 
     EnginePoint AnyPoint() {
         const FrameSize size = host.GetFrameSize();

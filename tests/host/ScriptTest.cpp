@@ -86,6 +86,14 @@ TEST_F(ScriptTest, TheMonkeyNamesItsSeedAndFrameWhenTheGameHoldsItFast) {
     EngineDirector::Shared().SetTouchDispatchEnabled(true);
 }
 
+TEST_F(ScriptTest, TheMonkeyTimesBlockedTouchesFromItsOwnStart) {
+    // Blocked for longer than the monkey allows before it comes, and for less than that while it plays.
+    EngineDirector::Shared().SetTouchDispatchEnabled(false);
+    Play("wait frames 4000");
+    EXPECT_NO_THROW(Play("monkey 5 600"));
+    EngineDirector::Shared().SetTouchDispatchEnabled(true);
+}
+
 TEST_F(ScriptTest, TheSocialAccountAndTheShareSheetAnswerAsTheScriptSays) {
     tarnwick::TWFacebookAdapter& social = *tarnwick::TWFacebookAdapter::GetInstance();
     EXPECT_FALSE(social.IsLoggedIn());
