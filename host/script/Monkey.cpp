@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <random>
 #include <set>
 
@@ -45,7 +46,9 @@ public:
 private:
     void Act() {
         const int roll = Between(0, 999);
-        if (roll < 300) {
+        if (roll < 150 && PlayARound()) {
+            // A player in a slot mostly spins, which is how levels, and the features behind them, open.
+        } else if (roll < 350) {
             player.Tap(AnyPoint());
         } else if (roll < 550) {
             // Random points seldom find a small button, and the deeper screens lie behind them.
@@ -132,6 +135,16 @@ private:
     }
 
     int Between(int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(random); }
+
+    /// A round of the slot on show, as the page would play it when its spin button is tapped.
+    bool PlayARound() {
+        constexpr long kBets[] = {100, 500, 2500};
+        const std::vector<std::string> screen = probe::ScreenNames();
+        if (screen.empty() || !probe::PopupNames().empty()) return false;
+        const long bet = kBets[Between(0, static_cast<int>(std::size(kBets)) - 1)];
+        const long win = Between(0, 1) == 0 ? 0 : bet * Between(1, 4);
+        return page_script::PlaySlotRound(player, screen.front(), bet, win);
+    }
 
     EnginePoint AnyButton() {
         const std::vector<ReachableButton> buttons = ReachableButtons(host);

@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace host::page_script {
 namespace {
@@ -187,6 +189,25 @@ void AnswerBackTaps(Player& player) {
     if (type == "LoyaltyMall") return SendSigned(player, R"({"event":"machine_event","name":"exit_loyaltymall"})");
     SendSigned(player, type == "TRIVIA" ? R"({"event":"machine_event","param1":"Trivia","param2":"exit_game"})"
                                         : R"({"event":"exit_machine"})");
+}
+
+bool PlaySlotRound(Player& player, const std::string& machineId, long bet, long win) {
+    const WebGameView* view = player.GetHost().Find<WebGameView>();
+    if (!view || !view->Exists() || !view->IsVisible()) return false;
+    const std::string address = view->GetAddress();
+    if (address.find("/TWHTML/") == std::string::npos || QueryValue(address, "machineType") != "SLOTS") return false;
+    static std::string loadedAddress;
+    if (std::exchange(loadedAddress, address) != address) SendSigned(player, R"({"event":"machine_loaded"})");
+    const std::string machine = "\"param\":\"" + machineId + "\"";
+    SendSigned(player, R"({"event":"spin_started","param":0})");
+    SendSigned(player, R"({"event":"analytics_primary_sink","origin":"spin",)" + machine +
+                           ",\"value\":" + std::to_string(bet) + "}");
+    if (win > 0) {
+        SendSigned(player, R"({"event":"analytics_primary_source","origin":"line_win",)" + machine +
+                               ",\"value\":" + std::to_string(win) + "}");
+    }
+    SendSigned(player, R"({"event":"trigger_interrupts"})");
+    return true;
 }
 
 } // namespace host::page_script

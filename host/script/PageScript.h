@@ -34,6 +34,10 @@ bool IsShown(Player& player);
 void AnswerBackTaps(Player& player);
 /// The address of the page on show; empty without one.
 std::string Address(Player& player);
+/// Where the page on show is one of our own slots, plays one round of it as its spin button does: the bet, the win
+/// (none when 0) and the round's end, each signed; the first round of a page tells first that it has loaded. False
+/// where no such page is shown.
+bool PlaySlotRound(Player& player, const std::string& machineId, long bet, long win);
 
 } // namespace page_script
 } // namespace host
