@@ -6,6 +6,7 @@
 #include "lobby/hud/Hud.h"
 #include "lobby/hud/HudMessageBubbleWidget.h"
 #include "lobby/side_menu/SMMenuWidget.h"
+#include "services/device/TWGenericUtils.h"
 #include "tests/support/GameCoreTest.h"
 
 namespace {
@@ -163,6 +164,49 @@ TEST_P(SideMenuSizesTest, TheMenuHangsOnTheRightEdgeAndOpensFromItsTab) {
     Tap("OpenBtn");
     ASSERT_TRUE(RunUntil([&] { return menu.GetSideMenuState() == SideMenuOpen; }));
     Shot("side_menu_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height));
+}
+
+// Over a machine held upright the menu hangs on the right edge of the upright screen, and its bubbles, the tournament's
+// and the challenge's progress, stay on that screen too.
+TEST_P(SideMenuSizesTest, HeldUprightTheMenuAndItsBubblesStayOnTheScreen) {
+    Host().Launch();
+    Play("wait screen main_lobby\ndismiss\nwait frames 60");
+    velisto::TWGenericUtils::RotateDeviceForPotraitGame();
+    Frames(5);
+    const host::FrameSize upright = Host().GetFrameSize();
+    ASSERT_EQ(upright.width, GetParam().height);
+    TWSideMenuManager& menu = *TWGame::GetSideMenuManager();
+    menu.InitialiseSideMenu({velisto::SideMenuDailyChallenge, velisto::SideMenuTournament});
+    menu.RemoveSideMenu();
+    menu.CreateSideMenu(true, true);
+    Frames(30);
+    // A tournament about to start may have opened it already.
+    menu.OpenSideMenu();
+    ASSERT_TRUE(RunUntil([&] { return menu.GetSideMenuState() == SideMenuOpen; }));
+    menu.ShowSideMenuMessageBubble(velisto::SideMenuTournament, "A tournament starts soon!", 300, false);
+    menu.ShowSideMenuProgress("Spin 10 times", true, "10", "4", 0.4F);
+    Frames(30);
+    ASSERT_EQ(menu.GetMessageBubbles().size(), 1U);
+
+    const host::NativeViews& views = *Host().Find<host::NativeViews>();
+    for (const std::string& name : {std::string("SMMenuWidget_portrait"), std::string("SMProgressBarWidget_portrait"),
+                                    menu.GetMessageBubbles().front()->GetViewId()}) {
+        const host::NativeViews::View* view = views.FindView(name);
+        ASSERT_TRUE(view) << name;
+        EXPECT_TRUE(views.IsShown(name)) << name;
+        // The view's pixels are rounded from points.
+        EXPECT_GE(view->box.x, -1) << name;
+        EXPECT_GE(view->box.y, -1) << name;
+        EXPECT_LE(view->box.x + view->box.w, upright.width + 1) << name;
+        EXPECT_LE(view->box.y + view->box.h, upright.height + 1) << name;
+    }
+    EXPECT_NEAR(views.FindView("SMMenuWidget_portrait")->box.x + views.FindView("SMMenuWidget_portrait")->box.w,
+                upright.width, 1);
+    Shot("side_menu_upright_" + std::to_string(upright.width) + "x" + std::to_string(upright.height));
+
+    velisto::TWGenericUtils::ResetDeviceAfterPotraitGame();
+    Frames(5);
+    EXPECT_EQ(Host().GetFrameSize(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SideMenuSizesTest,
