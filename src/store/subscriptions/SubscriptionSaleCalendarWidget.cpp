@@ -16,8 +16,6 @@
 #include "ui/popups/TWPopupTextsManager.h"
 #include "ui/widgets/TWGenericWidgetModel.h"
 
-#include <algorithm>
-
 using velisto::LayoutEntry;
 using velisto::VLSDrawable;
 using whitelabel::PlayerService;
@@ -77,11 +75,6 @@ void SubscriptionSaleCalendarWidget::BuildTiles(const LayoutEntry& entry) {
     const bool due = users.GetSubscriptionSaleEligibleForReward();
     const int currentDay = users.GetSubscriptionSaleCurrentDay();
     const std::vector<Ref<EngineObject>> days = tree::Children(users.getSubscriptionSaleCalendarArray());
-    // The band holds two rows; a calendar of one row sits in its middle, both ways.
-    const int rowLength = std::min(static_cast<int>(days.size()), kTilesPerRow);
-    const bool oneRow = static_cast<int>(days.size()) <= kTilesPerRow;
-    const float shiftX = oneRow ? static_cast<float>(kTilesPerRow - rowLength) * entry.w / 4 : 0;
-    const float shiftY = oneRow ? entry.h / 4 : 0;
     for (std::size_t index = 0; index < days.size(); ++index) {
         auto* day = tree::Dictionary(days[index].Get());
         if (!day) break;
@@ -95,8 +88,8 @@ void SubscriptionSaleCalendarWidget::BuildTiles(const LayoutEntry& entry) {
         tile->initWithModel(std::move(model));
         velisto::layoutData box = entry;
         box.name = TileName(tileIndex);
-        box.x = entry.x + shiftX + static_cast<float>(tileIndex % kTilesPerRow) * entry.w / 2;
-        box.y = entry.y - shiftY - static_cast<float>(tileIndex / kTilesPerRow) * entry.h / 2;
+        box.x = entry.x + static_cast<float>(tileIndex % kTilesPerRow) * entry.w / 2;
+        box.y = entry.y - static_cast<float>(tileIndex / kTilesPerRow) * entry.h / 2;
         tile->InitWithLayoutData(box);
         if (tileIndex + 1 == currentDay && due) coinFlyOrigin = {tile->GetCenterX(), tile->GetCenterY()};
         AddWidget(std::move(tile));
