@@ -10,6 +10,7 @@
 #include "server/PlayerRecord.h"
 #include "server/World.h"
 #include "server/methods/Subscriptions.h"
+#include "store/purchases/InGameCurrencyPurchaseManager.h"
 #include "store/subscriptions/SubscriptionSaleManager.h"
 #include "tests/support/AppGameTest.h"
 
@@ -168,6 +169,13 @@ protected:
             {.method = "User.badWordFilter",
              .call = [](FeatureFaults&) { whitelabel::PlayerService().ValidateBadWord("Ann", nullptr, false); },
              .coins = 0},
+            // Each try is a purchase of its own, with a request id of its own.
+            {.method = "InGamePurchase.updatePowerUpsV1",
+             .call =
+                 [](FeatureFaults&) {
+                     velisto::InGameCurrencyPurchaseManager::GetInstance()->PurchaseItem("GI_01", nullptr);
+                 },
+             .coins = std::nullopt},
             {.method = "User.collectSubscriptionSale",
              .prepare =
                  [](FeatureFaults& self) {
