@@ -5,11 +5,16 @@
 #include "casino/WLUtility.h"
 #include "data/config/VIPGameDataVO.h"
 #include "display/EngineUtils.h"
+#include "display/sprites/VLSParticleEmitter.h"
 #include "display/text/BitmapFontLabel.h"
 #include "features/vip/TWVIPManager.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSUtils.h"
 #include "lobby/hud/TWGenericHud.h"
+#include "ui/widgets/PlaySoundEffect.h"
+#include "ui/widgets/ScreenArea.h"
+
+#include <cmath>
 
 using velisto::VLSUtils;
 
@@ -18,6 +23,11 @@ namespace {
 
 constexpr const char* kValueFont = "SourceSansBoldPurple_100";
 constexpr const char* kDaubFont = "UbuntoMonoBold_100";
+constexpr const char* kStarBurst = "Star_burst";
+constexpr const char* kStarTexture = "StarEmitter_00";
+constexpr const char* kStarSound = "StarSparkle_01.mp3";
+/// Seconds of the burst that one update plays.
+constexpr float kStarStep = 1.0f / 60;
 
 int DisplayTypeOf(std::int64_t coins, std::int64_t powerUps, std::int64_t daubAlertTime) {
     if (coins > 0) return powerUps > 0 ? 2 : 0;
@@ -56,8 +66,21 @@ PurchaseSuccessPopup::PurchaseSuccessPopup(std::int64_t coins, std::int64_t powe
 
 void PurchaseSuccessPopup::LoadContent() {
     SCCPopupScreen::LoadContent();
+    AddStarBurst();
     LoadLayout("CoinPurchaseSuccessPopup", 1);
+    // Over the panel, which would hide the burst.
+    if (stars) setToTop(stars.Get());
     ArrangeLayoutObjects();
+}
+
+void PurchaseSuccessPopup::AddStarBurst() {
+    auto emitter = velisto::MakeOwned<velisto::VLSParticleEmitter>(kStarBurst);
+    emitter->LoadCustomTexture(kStarTexture);
+    emitter->setActive(true);
+    const EnginePoint centre = velisto::DesignArea().Center();
+    emitter->SetCenter(std::trunc(centre.x), std::trunc(centre.y));
+    velisto::PlaySoundEffect(kStarSound);
+    stars = addDisplayChild(std::move(emitter));
 }
 
 void PurchaseSuccessPopup::ArrangeLayoutObjects() {
@@ -184,6 +207,7 @@ void PurchaseSuccessPopup::Update(std::int64_t now) {
             ++daubRefreshCounter;
         }
     }
+    if (stars) stars->updateWithDelta(kStarStep);
     if (!closing) return;
     if (closeCountdown > 0) {
         --closeCountdown;

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+namespace velisto {
+class VLSParticleEmitter;
+}
+
 namespace sunnyCove {
 
 /// Confirms a completed store purchase: what it added, the loyalty points and the player's VIP tier, counting the
@@ -54,6 +58,7 @@ private:
     void ContinueAction();
     void SetButtonsEnabled(bool enabled);
     void ShowDaubAlertLeft();
+    void AddStarBurst();
 
     bool powerUpStorePurchase = false;
     std::int64_t initialCoins;
@@ -73,6 +78,7 @@ private:
     /// The server time at which the bought daub alert ends, and the updates since its label was last refreshed.
     std::int64_t daubAlertEnd = 0;
     int daubRefreshCounter = 0;
+    Weak<velisto::VLSParticleEmitter> stars;
 };
 
 } // namespace sunnyCove
