@@ -1,9 +1,11 @@
 #include "core/TWGame.h"
 #include "core/TWPlatformMediator.h"
+#include "data/config/TWGameDataManager.h"
 #include "data/player/TWUserDataManager.h"
 #include "features/challenges/TWDailyChallengeManager.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "foundation/Settings.h"
+#include "foundation/TreeBuilders.h"
 #include "server/Contests.h"
 #include "server/DevServer.h"
 #include "server/Json.h"
@@ -214,6 +216,18 @@ protected:
                  [](FeatureFaults&) {
                      whitelabel::PlayerService().SendEmail(nullptr, "verification", false, "ann@example.com");
                  },
+             .coins = 0},
+            {.method = "User.setCurrentLevel",
+             .call = [](FeatureFaults&) { whitelabel::PlayerService().SetCurrentUserLevel(1); },
+             .coins = 0},
+            {.method = "User.sinkPowerups",
+             .call =
+                 [](FeatureFaults&) {
+                     whitelabel::PlayerService().UpdatePowerup(tree::MakeDictionary({{"powerItem1", 1}}));
+                 },
+             .coins = 0},
+            {.method = "Privacy.setCCPA",
+             .call = [](FeatureFaults&) { tarnwick::TWGameDataManager::GetInstance()->UpdateCCPAStatus("1"); },
              .coins = 0},
             {.method = "Kestoria.checkHollowmereEmailVerificationStatus",
              .call =
