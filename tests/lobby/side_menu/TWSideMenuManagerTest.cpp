@@ -154,6 +154,9 @@ TEST_P(SideMenuSizesTest, TheMenuHangsOnTheRightEdgeAndOpensFromItsTab) {
     menu.InitialiseSideMenu({velisto::SideMenuDailyChallenge, velisto::SideMenuTournament});
     menu.CreateSideMenu(false, true);
     Frames(30);
+    // At some times of day a tournament about to start shows its bubble, which holds the menu open for a while.
+    ASSERT_TRUE(
+        RunUntil([&] { return menu.GetMessageBubbles().empty() && menu.GetSideMenuState() == SideMenuClosed; }));
     const host::NativeViews::View* view = Host().Find<host::NativeViews>()->FindView("SMMenuWidget");
     ASSERT_TRUE(view);
     // The view's pixels are rounded from points.
