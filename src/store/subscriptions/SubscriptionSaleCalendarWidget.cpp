@@ -88,8 +88,11 @@ void SubscriptionSaleCalendarWidget::BuildTiles(const LayoutEntry& entry) {
         tile->initWithModel(std::move(model));
         velisto::layoutData box = entry;
         box.name = TileName(tileIndex);
-        box.x = entry.x + static_cast<float>(tileIndex % kTilesPerRow) * entry.w / 2;
-        box.y = entry.y - static_cast<float>(tileIndex / kTilesPerRow) * entry.h / 2;
+        // Whole rows and columns: the ninth tile starts the second row.
+        const int column = tileIndex % kTilesPerRow;
+        const int row = tileIndex / kTilesPerRow;
+        box.x = entry.x + static_cast<float>(column) * entry.w / 2;
+        box.y = entry.y - static_cast<float>(row) * entry.h / 2;
         tile->InitWithLayoutData(box);
         if (tileIndex + 1 == currentDay && due) coinFlyOrigin = {tile->GetCenterX(), tile->GetCenterY()};
         AddWidget(std::move(tile));
