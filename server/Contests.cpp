@@ -9,8 +9,11 @@
 namespace server {
 namespace {
 
-constexpr std::array<const char*, 12> kBotNames = {"Marina", "Skipper", "Coral",  "Pearl",  "Finn",   "Sandy",
-                                                   "Reef",   "Gull",    "Breeze", "Shelly", "Harbor", "Tide"};
+// The first twelve have pictures in the package; the weekly board's larger crowd takes the rest, so that no name
+// shows twice on one board.
+constexpr std::array<const char*, 24> kBotNames = {
+    "Marina", "Skipper", "Coral",  "Pearl",  "Finn", "Sandy",  "Reef",  "Gull", "Breeze", "Shelly", "Harbor", "Tide",
+    "Dune",   "Lagoon",  "Anchor", "Marlin", "Cove", "Ripple", "Sunny", "Wren", "Kelp",   "Bay",    "Sprat",  "Isla"};
 constexpr char kPrizes[] = "prizes";
 constexpr char kRewardList[] = "rewardList";
 

@@ -46,6 +46,8 @@ constexpr const char* kXPBlastMeter = "XPBlastMeter";
 constexpr const char* kProfile = "Profile";
 constexpr std::int64_t kThreeLevelThreshold = 999999999;
 constexpr int kPictureSide = 150;
+/// The height that the HUD's fold of its shared place leaves, as a part of the full one.
+constexpr float kFoldedSlotScale = 0.1f;
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -144,6 +146,8 @@ velisto::VLSDrawable* TWGenericHud::AddCustomWidget(const velisto::layoutData& e
     } else {
         dueloraWidget = widget;
         widget->SetVisibility(false);
+        // Folded away, as the cart button's fold leaves it, so that unfolding it brings it to its full height.
+        widget->SetYScaleFromCenter(kFoldedSlotScale);
     }
     return widget;
 }

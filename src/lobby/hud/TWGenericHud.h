@@ -186,6 +186,8 @@ protected:
     Ref<TWAnimationSequenceV2> hudAnimations;
     velisto::TWWidgetView* dueloraWidget = nullptr;
     velisto::TWWidgetView* cartWidget = nullptr;
+    /// Which side of the place that the cart button and the tournament timer share is out.
+    bool slotShowsTournament = false;
 
     HudWidget* nativeHud = nullptr;
     velisto::Owned<HudWidget> landscapeNativeHud;

@@ -156,10 +156,13 @@ float TWGenericHud::GetNativeHUDHeight() const { return nativeHud ? nativeHud->G
 
 void TWGenericHud::ToggleCartAndDuelora(bool showTournament, bool withAlert) {
     if (!cartWidget || !dueloraWidget) return;
+    // The fold and the unfold change the heights by steps, so they play only when the place changes sides.
+    const bool switches = showTournament != slotShowsTournament;
+    slotShowsTournament = showTournament;
     if (!showTournament) {
         cartWidget->EnableTouch();
         dueloraWidget->DisableTouch();
-        hudAnimations->PlayAnimationWithoutInit("CartAnimation");
+        if (switches) hudAnimations->PlayAnimationWithoutInit("CartAnimation");
         return;
     }
     cartWidget->DisableTouch();
@@ -169,7 +172,7 @@ void TWGenericHud::ToggleCartAndDuelora(bool showTournament, bool withAlert) {
         velisto::PlaySoundEffect("Hud_sparkle.mp3");
         ShowHudMessageBox(Tournaments() ? Tournaments()->GetAlertText() : std::string());
     }
-    hudAnimations->PlayAnimationWithoutInit("TournamentAnimation");
+    if (switches) hudAnimations->PlayAnimationWithoutInit("TournamentAnimation");
 }
 
 void TWGenericHud::ShowHudMessageBox(const std::string& text) {

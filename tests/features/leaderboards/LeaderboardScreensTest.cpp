@@ -1,8 +1,12 @@
 #include "data/config/TWLeaderboardDataVO.h"
 #include "data/config/TWTournamentLBDataVO.h"
+#include "display/screens/DisplayContainer.h"
+#include "display/screens/DisplayInspector.h"
+#include "display/sprites/VLSBasicObject.h"
 #include "engine/audio/EngineAudio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/EngineString.h"
+#include "engine/base/Log.h"
 #include "features/leaderboards/LeaderboardRows.h"
 #include "features/leaderboards/TWLeaderboardManager.h"
 #include "features/leaderboards/TWLeaderboardTile.h"
@@ -85,6 +89,33 @@ TEST_F(LeaderboardScreensTest, ARankUpCelebratesThenOpensTheBoardWithThePlayerOn
     EXPECT_EQ(Board().GetPrevLeaderboardData().userRank, 3);
     Play("tap CloseBtn\nwait popup none");
     EXPECT_FALSE(Board().getIsLeaderboardOpen());
+}
+
+TEST_F(LeaderboardScreensTest, RowsHoldTheirBackgroundsAndAPrizeTakesTheHintToClimbOffTheOwnRow) {
+    AnswerBoard(3);
+    whitelabel::GameDelegate().HandleHudButtons("Leaderboard");
+    Play("wait popup LeaderboardScreen\nwait frames 30");
+    const auto background = [](int position) -> velisto::VLSBasicObject* {
+        const auto tile = velisto::DisplayInspector::Find(engine::Format("LeaderboardTileWidgetView%05d", position));
+        const auto* container = tile ? dynamic_cast<velisto::DisplayContainer*>(tile->drawable) : nullptr;
+        if (!container) return nullptr;
+        const auto found = velisto::DisplayInspector::Find(*container, "LeaderboardItemBg");
+        return found ? dynamic_cast<velisto::VLSBasicObject*>(found->drawable) : nullptr;
+    };
+    // Sampled a few frames apart, as a background that cycles its frames would show another one.
+    for (int sample = 0; sample < 4; ++sample) {
+        for (int position = 1; position <= 3; ++position) {
+            velisto::VLSBasicObject* card = background(position);
+            ASSERT_TRUE(card) << position;
+            EXPECT_FALSE(card->IsAnimated()) << position;
+            EXPECT_EQ(card->GetFrame(), position == 3 ? 1 : 0) << position;
+        }
+        Play("wait frames 7");
+    }
+    const auto hint = velisto::DisplayInspector::Find("RankUp");
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->shown);
+    Play("tap CloseBtn\nwait popup none");
 }
 
 TEST_F(LeaderboardScreensTest, ATapOpensThePlaceholderThenTheBoardWithThePlayerPinnedBelow) {
