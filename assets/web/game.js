@@ -133,9 +133,11 @@
             return SYMBOLS.indexOf(symbol) * 13 + 1;
         });
         dealt.push(20, 33);
-        var name = result.win > 0 ? "Pair" : "Nothing";
+        // The analytics names are the machine record's names of its hands, by which the app knows them.
+        var won = result.win > 0;
+        var name = won ? "jacks_better" : "nothing";
         return {
-            _name: name,
+            _name: won ? "Jacks or Better" : "Nothing",
             _dealtCards: dealt,
             _holdStatus: [true, true, false, false, false],
             _hand: {_cards: dealt.slice(0, 2).concat([7, 22, 48]), _cardCount: 5},
@@ -143,7 +145,7 @@
             _handWin: result.win,
             _freeRide: false,
             _handAnalyticsName: name,
-            _dealtHandAnalyticsName: "Nothing",
+            _dealtHandAnalyticsName: "nothing",
         };
     }
 

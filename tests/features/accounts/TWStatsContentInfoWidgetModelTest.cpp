@@ -42,7 +42,7 @@ TEST_F(StatsModelTest, DatesShowTheMonthTheDayWithItsSuffixAndTheYear) {
 TEST_F(StatsModelTest, EachFamilyShowsItsOwnFiguresFromTheRecord) {
     Record().slotsStats = Tree(R"({"first_played": 1609459200, "highest_win": 1234567})");
     // The placeholder "0" with 0 is no machine; with rounds it is one.
-    Record().pokerStats = Tree(R"({"highest_win": 80, "pokerroom_deals": {"0": 0, "P_AcesAhoy": 4}})");
+    Record().pokerStats = Tree(R"({"highest_win": 80, "pokerroom_deals": {"0": 0, "P_MSPT_AcesAhoy": 4}})");
     Record().kenoStats = Tree(R"({"first_played": -5, "highest_win": 2500, "kenoroom_draws": {"0": 3}})");
     Record().bingoStats = Tree(R"({"first_played": 1615420800, "total_bingos_won": 12})");
     Record().blackjackStats = Tree(R"({"first_played": 1615420800, "number_of_blackjacks": 7, "highest_win": 900})");

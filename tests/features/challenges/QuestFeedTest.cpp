@@ -191,4 +191,57 @@ TEST_F(QuestFeedTest, ABingoGameCountsOnceHoweverOftenTheRecordIsRefreshed) {
     EXPECT_EQ(Count("bingos"), 1);
 }
 
+// Challenges on the hands of the sample poker machines, which the sample page names as the machines' records do.
+constexpr const char* kSamplePokerHands = R"({
+    "Conditions": [
+        {"id":"poker","condition":"E","type":"GENRE","values":["POKER"]},
+        {"id":"dealt","condition":"E","type":"PS","values":["ps_1"]},
+        {"id":"drawn","condition":"E","type":"PS","values":["ps_2"]},
+        {"id":"nothing","condition":"E","type":"PH","values":["ph_9"]},
+        {"id":"jacks","condition":"E","type":"PH","values":["ph_8"]}],
+    "Objectives": [
+        {"id":"dealtNothing","count":1000,"updateType":"incrementer","conditions":["poker","dealt","nothing"]},
+        {"id":"drawnJacks","count":1000,"updateType":"incrementer","conditions":["poker","drawn","jacks"]}],
+    "ObjectiveLists": [{"id":"l","objectives":["dealtNothing","drawnJacks"]}],
+    "Quests": [{"id":"q","objectiveLists":["l"],"rewardId":"r","questActionType":1,"buttonText":"GO"}],
+    "QuestSets": [{"id":"s","questList":["q"]}],
+    "QuestRewards": [{"id":"r","coins":1000,"points":40}],
+    "questConfig": [{"questEnabled":true,"unlockAt":1}]})";
+
+class SamplePokerTest : public test::ChallengeTest {
+protected:
+    SamplePokerTest() : ChallengeTest(kSamplePokerHands, kOneSet) {}
+};
+
+TEST_F(SamplePokerTest, EverySamplePokerMachineCountsTheHandsThatItsPageReports) {
+    // A winning round as the sample page reports it: nothing dealt, jacks or better drawn.
+    const std::string hand = R"({"_name":"Jacks or Better","_dealtCards":[1,14,27,20,33],
+        "_holdStatus":[true,true,false,false,false],"_hand":{"_cards":[1,14,7,22,48],"_cardCount":5},"_ident":1,
+        "_handWin":100,"_freeRide":false,"_handAnalyticsName":"jacks_better","_dealtHandAnalyticsName":"nothing"})";
+    enum class Shape { OneHand, Hands, Games };
+    const struct {
+        const char* machine;
+        Shape shape;
+    } machines[] = {
+        {"P_CP_JacksontheJetty", Shape::OneHand}, {"P_CP_BonusBeachPoker", Shape::OneHand},
+        {"P_CP_RoyalLagoon", Shape::OneHand},     {"P_MSP_DoubleTidePoker", Shape::Hands},
+        {"P_MSP_JokerReef", Shape::Hands},        {"P_MPP_DeucesbytheDunes", Shape::Hands},
+        {"P_MPP_TripleWavePoker", Shape::Hands},  {"P_MSPT_AcesAhoy", Shape::Games},
+    };
+    Game().setCurrentMachineType(TWMachineCategory::Poker);
+    for (const auto& [machine, shape] : machines) {
+        SCOPED_TRACE(machine);
+        const std::string result = shape == Shape::OneHand ? hand
+                                   : shape == Shape::Hands ? "[" + hand + "]"
+                                                           : "[[" + hand + "]]";
+        const std::int64_t nothing = std::atoll(Progress("dealtNothing", "ct").c_str());
+        const std::int64_t jacks = std::atoll(Progress("drawnJacks", "ct").c_str());
+        Send("machine_result", R"({"param":{"_machineAnalyticsID":")" + std::string(machine) +
+                                   R"(","_totalBetAmount":"100","_totalWinAmount":"100","_gameResult":)" + result +
+                                   "}}");
+        EXPECT_EQ(std::atoll(Progress("dealtNothing", "ct").c_str()) - nothing, 1);
+        EXPECT_EQ(std::atoll(Progress("drawnJacks", "ct").c_str()) - jacks, 1);
+    }
+}
+
 } // namespace
