@@ -4,10 +4,14 @@
 #include "host/Cairo.h"
 #include "host/Host.h"
 #include "jni/NativeUIControllerJni.h"
+#include "server/DevServer.h"
 #include "tools/pack/theme/Theme.h"
+
+#include <httplib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -19,6 +23,40 @@ constexpr unsigned kPlainAnimationFrames = 30;
 constexpr unsigned kFramesPerImageFrame = 6;
 constexpr unsigned kLongestImageAnimation = 120;
 constexpr const char* kPortrait = "_portrait";
+
+/// A PNG in memory, read by Cairo.
+struct PngBytes {
+    const std::string& bytes;
+    std::size_t at = 0;
+};
+
+cairo_status_t ReadPng(void* closure, unsigned char* data, unsigned int length) {
+    auto& source = *static_cast<PngBytes*>(closure);
+    if (source.bytes.size() - source.at < length) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(data, source.bytes.data() + source.at, length);
+    source.at += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+/// The picture at an address of the social network, as the phone's picture loader would fetch it: every host name
+/// of this world is the development server, so the address's path is asked of it, over verified HTTPS.
+std::shared_ptr<cairo_surface_t> FetchPicture(server::DevServer& server, const std::string& url) {
+    const std::size_t scheme = url.find("://");
+    const std::size_t path = scheme == std::string::npos ? std::string::npos : url.find('/', scheme + 3);
+    if (!url.starts_with("https://") || path == std::string::npos) return nullptr;
+    httplib::SSLClient client("127.0.0.1", server.GetPort());
+    client.set_ca_cert_path((server::Options().certificates / "cacert.pem").string());
+    client.enable_server_certificate_verification(true);
+    const httplib::Result reply = client.Get(url.substr(path));
+    if (!reply || reply->status != 200) return nullptr;
+    PngBytes source{reply->body};
+    cairo_surface_t* picture = cairo_image_surface_create_from_png_stream(&ReadPng, &source);
+    if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(picture);
+        return nullptr;
+    }
+    return {picture, &cairo_surface_destroy};
+}
 
 /// How an item looks, chosen by the first part of its id that matches.
 struct Art {
@@ -38,7 +76,8 @@ const Art kArt[] = {
     {"settings_button", "round", theme::kBlue, "gear"},
     {"leaderboard", "round", theme::kGold, "trophy"},
     {"app_inbox", "round", theme::kTeal, "mail"},
-    {"profile_stats", "round", theme::kPurple, "user"},
+    // A tap area over the player's picture, as the lobby HUD's: the picture, or the default one, shows through.
+    {"profile_stats", "none"},
     {"buy_coins_button", "button", theme::kGreen, "", "BUY COINS"},
     {"sale_button", "button", theme::kOrange, "", "SALE"},
     {"buy_button", "button", theme::kGreen, "", "BUY"},
@@ -234,6 +273,7 @@ void NativeViews::SetPicture(const std::string& itemId, const std::string& viewI
     if (!item || item->kind != Kind::Picture) return;
     item->pictureUrl = url;
     item->masked = masked;
+    if (!url.empty() && !pictures.contains(url)) pictures[url] = FetchPicture(host.GetServer(), url);
 }
 
 void NativeViews::PlayNamed(const std::string& name, const std::string& viewId) {
@@ -421,7 +461,24 @@ void NativeViews::DrawItem(cairo_t* context, const View& view, const Item& item,
     }
     case Kind::Picture: {
         const theme::Box square = box.Square();
-        theme::Draw(canvas, {.look = "disc", .color = theme::kTeal, .icon = Svg("user")}, square);
+        const auto found = pictures.find(item.pictureUrl);
+        if (found == pictures.end() || !found->second) {
+            theme::Draw(canvas, {.look = "disc", .color = theme::kTeal, .icon = Svg("user")}, square);
+            return;
+        }
+        cairo_surface_t* picture = found->second.get();
+        CairoState clip(context);
+        if (item.masked) {
+            cairo_arc(context, square.x + square.w / 2, square.y + square.h / 2, square.w / 2, 0, 2 * M_PI);
+        } else {
+            cairo_rectangle(context, square.x, square.y, square.w, square.h);
+        }
+        cairo_clip(context);
+        cairo_translate(context, square.x, square.y);
+        cairo_scale(context, square.w / cairo_image_surface_get_width(picture),
+                    square.h / cairo_image_surface_get_height(picture));
+        cairo_set_source_surface(context, picture, 0, 0);
+        cairo_paint(context);
         return;
     }
     case Kind::Button:

@@ -2,6 +2,8 @@
 
 #include "host/Component.h"
 
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace host {
@@ -141,6 +143,8 @@ private:
     std::optional<Hit> pressed;
     unsigned frame = 0;
     bool webGameHudShown = true;
+    /// The profile pictures fetched so far, by address; null for one that could not be had.
+    std::map<std::string, std::shared_ptr<cairo_surface_t>> pictures;
 };
 
 } // namespace host

@@ -6,6 +6,8 @@
 #include "engine/base/Clock.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSUtils.h"
+#include "host/Cairo.h"
 #include "host/views/NativeViews.h"
 #include "lobby/hud/Hud.h"
 #include "lobby/hud/HudDueloraWidget.h"
@@ -91,6 +93,28 @@ protected:
 
     sunnyCove::Hud* hud = nullptr;
 };
+
+TEST_F(HudWidgetTest, ThePlayersSocialPictureShowsThroughTheProfileButtonInsteadOfTheDefault) {
+    HudWidget& widget = LoadNativeHud();
+    const auto centre = Views().FindItem("hud_profile");
+    ASSERT_TRUE(centre);
+    // 0xRRGGBB of the native views, drawn on black, at the picture's centre.
+    const auto pictureCentre = [&] {
+        const host::FrameSize size = Host().GetFrameSize();
+        const host::CairoSurface image = host::MakeOpaqueImage(size.width, size.height);
+        Views().Draw(host::MakeCanvas(image).get());
+        cairo_surface_flush(image.get());
+        const unsigned char* row = cairo_image_surface_get_data(image.get()) +
+                                   static_cast<int>(centre->y) * cairo_image_surface_get_stride(image.get());
+        return *reinterpret_cast<const std::uint32_t*>(row + static_cast<int>(centre->x) * 4) & 0xFFFFFFU;
+    };
+    widget.SetProfilePic("", true);
+    const unsigned guest = pictureCentre();
+    widget.SetProfilePic(velisto::VLSUtils::GetFacebookProfilePicURL("1001", "square", 150, 150, ""), true);
+    EXPECT_NE(pictureCentre(), guest);
+    widget.SetProfilePic("", true);
+    EXPECT_EQ(pictureCentre(), guest);
+}
 
 TEST_F(HudWidgetTest, TapsBecomeHudButtonsWhateverTheOrientation) {
     HudWidget& widget = LoadNativeHud();
