@@ -250,6 +250,7 @@ class UnreachableRulesTest : public PlatformEventTest {
 protected:
     void SetUp() override {
         Server().AddFault(Fault::Fail, "/getAllUserEvents", server::DevServer::kAlways);
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): the rules never come, so their wait is passed over.
         AppGameTest::SetUp();
     }
 };
