@@ -14,7 +14,6 @@
 
 using namespace tarnwick;
 using server::Fault;
-using testing::ElementsAre;
 
 namespace {
 
