@@ -1,7 +1,10 @@
+#include "casino/CasinoAccess.h"
 #include "core/TWGame.h"
+#include "core/TWGameDelegate.h"
 #include "core/TWPlatformMediator.h"
 #include "data/config/TWGameDataManager.h"
 #include "data/player/TWUserDataManager.h"
+#include "features/bonuses/TWRewardingSystem.h"
 #include "features/challenges/TWDailyChallengeManager.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "foundation/Settings.h"
@@ -44,6 +47,8 @@ protected:
         /// What the call moves the server's coins by, when it is booked once; none for a call whose every try is an
         /// order of its own.
         std::optional<std::int64_t> coins;
+        /// How long the game is given to mend a fault by itself, as a poll that comes round again does.
+        int settleFrames = 180;
     };
 
     void SetUp() override {
@@ -70,7 +75,7 @@ protected:
         Server().AddFault(fault, row.method);
         row.call(*this);
         ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(row.method) > asked; }));
-        Frames(180);
+        Frames(row.settleFrames);
         Play("dismiss\nwait saved");
         EXPECT_EQ(Coins(), ServerFigure("coins")) << "after the fault";
 
@@ -228,6 +233,41 @@ protected:
              .coins = 0},
             {.method = "Privacy.setCCPA",
              .call = [](FeatureFaults&) { tarnwick::TWGameDataManager::GetInstance()->UpdateCCPAStatus("1"); },
+             .coins = 0},
+            // The outside provider's rounds are settled by the poll: a repeat finds nothing left to settle, and its
+            // answer carries the balance that the first booked. A poll whose answer is lost is mended by the next
+            // beat of the machine's heartbeat.
+            {.method = "User.refreshAristocratData",
+             .prepare =
+                 [](FeatureFaults& self) {
+                     whitelabel::GameDelegate().StopTimersForAristocrat();
+                     self.Server().WithWorld([](server::World& world) {
+                         Json::Value rounds(Json::arrayValue);
+                         rounds.append(server::MakeObject({{"bet", 500}, {"win", 1500}}));
+                         world.data.File("providerRounds") = rounds;
+                     });
+                 },
+             .call =
+                 [](FeatureFaults&) {
+                     whitelabel::GameDelegate().StartTimersForAristocrat();
+                     whitelabel::GameDelegate().PollServerHeartbeatForAristocrat();
+                 },
+             .coins = 1000,
+             .settleFrames = 12 * 60},
+            {.method = "User.resetLastBet",
+             .call = [](FeatureFaults&) { whitelabel::GameDelegate().ResetLastUserBetForceFully(); },
+             .coins = 0},
+            // The gift centre's e-mail form earns one gift, which waits among the rewards until it is claimed.
+            {.method = "RewardsManager.updateReward",
+             .call =
+                 [](FeatureFaults&) {
+                     EngineDictionary* claim =
+                         tree::MakeDictionary({{"type", "EmailConnect"},
+                                               {"blobData", tree::MakeDictionary({{"email", "ann@example.com"},
+                                                                                  {"firstName", "Ann"},
+                                                                                  {"lastName", "Lee"}})}});
+                     tarnwick::TWGame::GetRewardingSystem()->UpdateReward(claim, {}, {}, false);
+                 },
              .coins = 0},
             {.method = "Kestoria.checkHollowmereEmailVerificationStatus",
              .call =
