@@ -42,6 +42,9 @@ bool IsButtonEnabled(const std::string& name) {
 /// sheet cost 2,000 (3 power-ups), 3,500 (6), 6,000 (12) and 11,000 coins (25).
 class PowerUpStoreTest : public test::AppGameTest {
 protected:
+    PowerUpStoreTest() = default;
+    explicit PowerUpStoreTest(host::FrameSize size) : AppGameTest(size) {}
+
     void SetUp() override {
         AppGameTest::SetUp();
         Play("wait screen main_lobby\ndismiss\nwait saved\nexpect coins 100000");
@@ -114,6 +117,21 @@ TEST_F(PowerUpStoreTest, AFailedPurchaseShowsTheErrorAndChangesNothing) {
     Play("wait saved\nexpect coins 100000\nexpect server.coins coins");
     EXPECT_EQ(ServerCount("powerItem1"), before);
     EXPECT_FALSE(popup->IsGlowing());
+}
+
+/// The same store on a phone wider than the layouts, which centre themselves on it.
+class WidePowerUpStoreTest : public PowerUpStoreTest {
+protected:
+    WidePowerUpStoreTest() : PowerUpStoreTest(host::FrameSize{1624, 750}) {}
+};
+
+TEST_F(WidePowerUpStoreTest, TheItemsStayInTheMiddleOfTheStore) {
+    const auto title = velisto::DisplayInspector::Find("PowerupTitle");
+    const auto first = velisto::DisplayInspector::Find("Buy_1");
+    const auto last = velisto::DisplayInspector::Find("Buy_4");
+    ASSERT_TRUE(title && first && last);
+    // The rows were once moved by the centring twice: once with the store, once more with their own layout.
+    EXPECT_NEAR((first->center.x + last->center.x) / 2, title->center.x, 2.0f);
 }
 
 } // namespace
