@@ -7,6 +7,7 @@
 #include "features/bonuses/TWRewardingSystem.h"
 #include "features/challenges/TWDailyChallengeManager.h"
 #include "features/leaderboards/TournamentManager.h"
+#include "features/loyalty/TarnwickRewardsClubManager.h"
 #include "foundation/Settings.h"
 #include "foundation/TreeBuilders.h"
 #include "server/Contests.h"
@@ -49,6 +50,9 @@ protected:
         std::optional<std::int64_t> coins;
         /// How long the game is given to mend a fault by itself, as a poll that comes round again does.
         int settleFrames = 180;
+        /// Checks, once the player has tried again, that the game and the server agree on what the call keeps
+        /// beside the coins. May be empty.
+        std::function<void(FeatureFaults&)> agrees;
     };
 
     void SetUp() override {
@@ -91,6 +95,31 @@ protected:
             return whitelabel::PlayerService().getLoyaltyMallPointsValue() == ServerFigure("rewardPoints");
         })) << "the game shows "
             << whitelabel::PlayerService().getLoyaltyMallPointsValue() << " points";
+        if (row.agrees) row.agrees(*this);
+    }
+
+    static tarnwick::TarnwickRewardsClubManager& Club() { return *tarnwick::TarnwickRewardsClubManager::GetInstance(); }
+    static constexpr const char* kClubMember = "ann@example.com";
+
+    /// The player is a member of the rewards club, and the club has heard of every point given.
+    static void JoinTheClub(FeatureFaults& self) {
+        if (!Club().IsTRCInitialized()) {
+            Club().Initialize(tarnwick::TRCMode::Staging, kClubMember, "", "Ann", "Lee", "f", 0);
+            ASSERT_TRUE(self.RunUntil([] { return Club().IsTRCInitialized(); }));
+        }
+    }
+
+    double ClubPoints() {
+        double points = -1;
+        Server().WithWorld([&](server::World& world) {
+            points = world.store.Get("rewardsClubMembers", kClubMember)["tarnwickPoints"].asDouble();
+        });
+        return points;
+    }
+
+    static void AgreeOnClubPoints(FeatureFaults& self) {
+        EXPECT_TRUE(self.RunUntil([&] { return Club().GetPoints() == self.ClubPoints(); }))
+            << "the game shows " << Club().GetPoints() << " club points, the club has " << self.ClubPoints();
     }
 
     /// The name of a free-coins reward or a prize that has not been paid yet.
@@ -269,6 +298,22 @@ protected:
                      tarnwick::TWGame::GetRewardingSystem()->UpdateReward(claim, {}, {}, false);
                  },
              .coins = 0},
+            // Club points are shown at once, and reach the club with the next update that is answered.
+            {.method = "TarnwickRewardClub.updateTarnwickRewards",
+             .prepare = JoinTheClub,
+             .call = [](FeatureFaults&) { Club().AddPoints(5); },
+             .coins = 0,
+             .agrees = AgreeOnClubPoints},
+            {.method = "TarnwickRewardClub.getServerTime",
+             .prepare = JoinTheClub,
+             .call = [](FeatureFaults&) { Club().AddPoints(5); },
+             .coins = 0,
+             .agrees = AgreeOnClubPoints},
+            {.method = "TarnwickPurchases.updatePurchase",
+             .prepare = JoinTheClub,
+             .call = [](FeatureFaults&) { Club().AddPurchaseData("sunnycove", "coins_1", "4.99", "android"); },
+             .coins = 0,
+             .agrees = AgreeOnClubPoints},
             {.method = "Kestoria.checkHollowmereEmailVerificationStatus",
              .call =
                  [](FeatureFaults&) {

@@ -26,6 +26,8 @@ constexpr const char* kPointsUpdate = "TarnwickRewardClub.updateTarnwickRewards"
 constexpr const char* kPurchaseReport = "TarnwickPurchases.updatePurchase";
 constexpr const char* kNotInitialised = "[TRC] : ERROR - TRCManager not initialized!";
 constexpr std::int64_t kAccepted = 200;
+/// How long the club takes a seed for.
+constexpr std::int64_t kSeedLifetime = 24 * 60 * 60;
 
 /// Points as the club's records carry them: "%lf", six decimals.
 std::string PointsText(double points) {
@@ -151,14 +153,23 @@ void TarnwickRewardsClubManager::SendWrite(Write write, const EngineObject* seed
         break;
     }
     case Write::Points: {
-        pointsInFlight = pendingPoints;
-        const std::string sent = PointsText(pointsInFlight);
-        record = tree::MakeDictionary({{"email", tree::Escaped(email)}, {"tarnwickPoints", sent}, {"seed", timeText}});
-        hash = Hash({email, sent, timeText});
-        method = kPointsUpdate;
-        onSuccess = {this, &TarnwickRewardsClubManager::PointsSaved};
-        onFailure = {this, &TarnwickRewardsClubManager::PointsFailed};
-        break;
+        // The club refuses a seed older than a day: such an update goes again signed afresh.
+        if (unansweredPoints && time - unansweredPoints->seed > kSeedLifetime) unansweredPoints.reset();
+        if (!unansweredPoints) {
+            const std::string sent = PointsText(pendingPoints);
+            EngineDictionary* fresh =
+                tree::MakeDictionary({{"email", tree::Escaped(email)}, {"tarnwickPoints", sent}, {"seed", timeText}});
+            unansweredPoints = SignedPoints{.record = velisto::VLSJSONParser::GetJsonString(fresh),
+                                            .hash = Hash({email, sent, timeText}),
+                                            .points = pendingPoints,
+                                            .seed = time};
+        }
+        const SignedPoints sent = *unansweredPoints;
+        engine::Log("[TRC] : Hash Value : %s", sent.hash.c_str());
+        engine::Log("[TRC] : Data to Server : %s", sent.record.c_str());
+        return Call(kPointsUpdate, {sent.record, sent.hash},
+                    Callback(this, [this, hash = sent.hash](EngineDictionary* reply) { PointsSaved(reply, hash); }),
+                    {this, &TarnwickRewardsClubManager::PointsFailed});
     }
     case Write::Purchase:
         record = tree::MakeDictionary({{"email", tree::Escaped(email)},
@@ -190,18 +201,20 @@ void TarnwickRewardsClubManager::MembershipSaved(EngineDictionary* reply) {
     Tell(TRCEvents::OnInitialize());
 }
 
-void TarnwickRewardsClubManager::PointsSaved(EngineDictionary* reply) {
+void TarnwickRewardsClubManager::PointsSaved(EngineDictionary* reply, const std::string& hash) {
     if (!IsAccepted(reply)) return PointsFailed();
+    // An answer to an update that an earlier answer has already settled.
+    if (!unansweredPoints || unansweredPoints->hash != hash) return;
     engine::Log("[TRC] : Success - %s", kPointsUpdate);
-    // Points given while the update was on its way stay pending for the next.
-    pendingPoints -= pointsInFlight;
-    pointsInFlight = 0;
+    pendingPoints -= unansweredPoints->points;
+    unansweredPoints.reset();
     Tell(TRCEvents::OnPointUpdateSuccess());
+    // Points given while the update was on its way, or while an unanswered one went again, follow it.
+    if (pendingPoints > 0) SignedWrite(Write::Points);
 }
 
 void TarnwickRewardsClubManager::PointsFailed() {
     engine::Log("[TRC] : Failed - %s", kPointsUpdate);
-    pointsInFlight = 0;
     Tell(TRCEvents::OnPointUpdateFailed());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/Ref.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,8 @@ private:
     void SignedWrite(Write write);
     void SendWrite(Write write, const EngineObject* seed);
     void MembershipSaved(EngineDictionary* reply);
-    void PointsSaved(EngineDictionary* reply);
+    /// The answer to the points update of that hash.
+    void PointsSaved(EngineDictionary* reply, const std::string& hash);
     void PurchaseSaved(EngineDictionary* reply);
     void PointsFailed();
     void Call(const std::string& method, const std::vector<std::string>& parameters, Callback onSuccess,
@@ -90,8 +92,16 @@ private:
     std::string purchasePlatform;
     /// Points given but not yet accepted by the club.
     double pendingPoints = 0;
-    /// What the points update on its way carries, taken from the pending points when it was signed.
-    double pointsInFlight = 0;
+    /// A points update as it was signed and sent, its points taken from the pending points. Kept while the club has not
+    /// answered it, whose lost answer may have followed a booking: it goes again as it stands, which the club books
+    /// once, before any newer points.
+    struct SignedPoints {
+        std::string record;
+        std::string hash;
+        double points = 0;
+        std::int64_t seed = 0;
+    };
+    std::optional<SignedPoints> unansweredPoints;
     Ref<EngineArray> tierInfo;
 };
 

@@ -109,16 +109,31 @@ TEST_F(RewardsClubTest, PointsRaiseTheTierOneStepACallAndGivenTogetherAllArrive)
     EXPECT_EQ(Club().GetTier(), 3);
 }
 
-TEST_F(RewardsClubTest, ARefusedUpdateKeepsItsPointsForTheNext) {
+// An update whose answer did not come may have been booked: it goes again as it was signed, which the club books
+// once, and the points given since follow it.
+TEST_F(RewardsClubTest, AnUnansweredUpdateGoesAgainAsItStoodAndTheNewerPointsFollow) {
     Join(0);
-    Server().AddFault(server::Fault::Fail, "TarnwickRewardClub.updateTarnwickRewards");
-    Club().AddPoints(50);
-    ASSERT_TRUE(RunUntil([&] { return pointsFailed.count == 1; }));
-    EXPECT_EQ(ServerPoints(), 0);
-    Club().AddPoints(25);
-    ASSERT_TRUE(RunUntil([&] { return pointsSaved.count == 1; }));
-    EXPECT_EQ(LastRecord("TarnwickRewardClub.updateTarnwickRewards")["tarnwickPoints"].asString(), "75.000000");
-    EXPECT_EQ(ServerPoints(), 75);
+    double booked = 0;
+    for (const server::Fault fault : {server::Fault::Fail, server::Fault::Lose}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        const int saved = pointsSaved.count;
+        Server().AddFault(fault, "TarnwickRewardClub.updateTarnwickRewards");
+        Club().AddPoints(50);
+        ASSERT_TRUE(RunUntil([&] { return pointsFailed.count > 0; }));
+        pointsFailed.count = 0;
+        const Json::Value unanswered = LastRecord("TarnwickRewardClub.updateTarnwickRewards");
+        Club().AddPoints(25);
+        ASSERT_TRUE(RunUntil([&] { return pointsSaved.count == saved + 2; }));
+        const std::vector<server::Request> sent = Server().GetRequests("TarnwickRewardClub.updateTarnwickRewards");
+        ASSERT_GE(sent.size(), 2u);
+        Json::Value again;
+        Json::Reader().parse(sent[sent.size() - 2].body, again);
+        EXPECT_EQ(again["params"][0], unanswered);
+        EXPECT_EQ(LastRecord("TarnwickRewardClub.updateTarnwickRewards")["tarnwickPoints"].asString(), "25.000000");
+        booked += 75;
+        EXPECT_EQ(ServerPoints(), booked);
+        EXPECT_EQ(Club().GetPoints(), booked);
+    }
 }
 
 TEST_F(RewardsClubTest, APurchaseIsReportedSignedWithTheClubsOwnTime) {
