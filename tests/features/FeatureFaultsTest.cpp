@@ -17,6 +17,8 @@
 #include "server/World.h"
 #include "server/methods/Subscriptions.h"
 #include "store/purchases/InGameCurrencyPurchaseManager.h"
+#include "store/sales/LTEMEventVO.h"
+#include "store/sales/LTEventManager.h"
 #include "store/subscriptions/SubscriptionSaleManager.h"
 #include "tests/support/AppGameTest.h"
 
@@ -96,6 +98,23 @@ protected:
         })) << "the game shows "
             << whitelabel::PlayerService().getLoyaltyMallPointsValue() << " points";
         if (row.agrees) row.agrees(*this);
+    }
+
+    /// The first of the limited-time events that the lobby has.
+    static tarnwick::LTEMEventVO* AnEvent() {
+        EngineDictionary* events = tarnwick::LTEventManager::GetInstance()->getEvents();
+        return events && events->Count() > 0 ? tarnwick::LTEventManager::GetEventData(events->Keys().front()) : nullptr;
+    }
+
+    /// How often the server has seen the event used, by all players together.
+    static void AgreeOnEventUses(FeatureFaults& self) {
+        tarnwick::LTEMEventVO* event = AnEvent();
+        ASSERT_NE(event, nullptr);
+        std::int64_t uses = -1;
+        self.Server().WithWorld([&](server::World& world) {
+            uses = server::ToInt64(world.store.Get("eventUses", event->eventId)["usedCount"]);
+        });
+        EXPECT_EQ(event->usedCount, uses);
     }
 
     static tarnwick::TarnwickRewardsClubManager& Club() { return *tarnwick::TarnwickRewardsClubManager::GetInstance(); }
@@ -314,6 +333,17 @@ protected:
              .call = [](FeatureFaults&) { Club().AddPurchaseData("sunnycove", "coins_1", "4.99", "android"); },
              .coins = 0,
              .agrees = AgreeOnClubPoints},
+            // A use of a limited-time event counts once for each use; the answer brings the count of all players.
+            {.method = "TimeEventData.updateEventStatus",
+             .prepare = [](FeatureFaults&) { ASSERT_NE(AnEvent(), nullptr) << "the lobby has no limited-time event"; },
+             .call = [](FeatureFaults&) { AnEvent()->UpdateUsedCount(); },
+             .coins = 0,
+             .agrees = AgreeOnEventUses},
+            {.method = "TimeEventData.getEventStatus",
+             .prepare = [](FeatureFaults&) { ASSERT_NE(AnEvent(), nullptr) << "the lobby has no limited-time event"; },
+             .call = [](FeatureFaults&) { AnEvent()->UpdateStatus(); },
+             .coins = 0,
+             .agrees = AgreeOnEventUses},
             {.method = "Kestoria.checkHollowmereEmailVerificationStatus",
              .call =
                  [](FeatureFaults&) {
