@@ -1,4 +1,5 @@
 #include "casino/CasinoAccess.h"
+#include "casino/app/SunnyCoveUtils.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
 #include "core/TWPlatformMediator.h"
@@ -10,6 +11,8 @@
 #include "features/loyalty/TarnwickRewardsClubManager.h"
 #include "foundation/Settings.h"
 #include "foundation/TreeBuilders.h"
+#include "foundation/VLSUserDefaults.h"
+#include "net/assets/TWBundledAssetManager.h"
 #include "server/Contests.h"
 #include "server/DevServer.h"
 #include "server/Json.h"
@@ -344,6 +347,30 @@ protected:
              .call = [](FeatureFaults&) { AnEvent()->UpdateStatus(); },
              .coins = 0,
              .agrees = AgreeOnEventUses},
+            {.method = "Web.logout",
+             .call = [](FeatureFaults&) { whitelabel::PlayerService().Logout(nullptr, true); },
+             .coins = 0},
+            {.method = "Game.getBundleAssets",
+             .call = [](FeatureFaults&) { tarnwick::TWBundledAssetManager::GetInstance()->FetchBundledAssetData(); },
+             .coins = 0},
+            {.method = "ClubG.validateUser",
+             .call = [](FeatureFaults&) { sunnyCove::SunnyCoveUtils::GetInstance()->ValidateClubG("1234", "Lee", ""); },
+             .coins = 0},
+            // The first sync of a device links it; later ones save the profile again.
+            {.method = "Device.syncToFacebook",
+             .call =
+                 [](FeatureFaults&) {
+                     velisto::UserDefaults().setBool(false, "IS_ALREADY_FB_LOGGED");
+                     whitelabel::PlayerService().SyncWithFb();
+                 },
+             .coins = 0},
+            {.method = "Device.saveFacebookDetails",
+             .call =
+                 [](FeatureFaults&) {
+                     velisto::UserDefaults().setBool(true, "IS_ALREADY_FB_LOGGED");
+                     whitelabel::PlayerService().SyncWithFb();
+                 },
+             .coins = 0},
             {.method = "Kestoria.checkHollowmereEmailVerificationStatus",
              .call =
                  [](FeatureFaults&) {
