@@ -12,6 +12,7 @@
 #include "foundation/Settings.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/VLSUserDefaults.h"
+#include "games/loaders/BingoMachineLoader.h"
 #include "net/assets/TWBundledAssetManager.h"
 #include "server/Contests.h"
 #include "server/DevServer.h"
@@ -371,6 +372,14 @@ protected:
                      whitelabel::PlayerService().SyncWithFb();
                  },
              .coins = 0},
+            // A bingo round's record is sent again until it is answered: it books once, however often it went.
+            {.method = "User.saveBingoRewardsV1",
+             .call =
+                 [](FeatureFaults&) {
+                     static const Ref<whitelabel::BingoMachineLoader> loader = whitelabel::BingoMachineLoader::Create();
+                     loader->SaveRewardsToServer(R"({"coinsOffset":100,"roomId":"r1"})");
+                 },
+             .coins = 200},
             {.method = "Kestoria.checkHollowmereEmailVerificationStatus",
              .call =
                  [](FeatureFaults&) {

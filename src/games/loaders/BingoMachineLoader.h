@@ -100,6 +100,8 @@ private:
     int rewardsSaveRetries = 0;
     /// The JSON texts of the rewards records, sent one after the other.
     std::deque<std::string> pendingRewards;
+    /// The server time that the first of the pending records is signed with, from its first sending; 0 before.
+    std::int64_t pendingRewardsSignedAt = 0;
     Ref<tarnwick::TWBingoAction> pendingQuestAction;
     Ref<tarnwick::TWCasinoMetaGameResult> metaGameResult;
 

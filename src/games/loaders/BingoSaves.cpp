@@ -33,6 +33,7 @@ constexpr const char* kRewardsMethod = "User.saveBingoRewardsV1";
 constexpr const char* kDeltaSaveMethod = "User.setOffsetDataWithHashing";
 constexpr const char* kSpinner = "ProgressSpinner";
 constexpr int kLevelsSent = 5;
+constexpr std::int64_t kAccepted = 200;
 
 tarnwick::TarnwickAnalyticsManager& Analytics() { return *tarnwick::TarnwickAnalyticsManager::GetInstance(); }
 
@@ -46,14 +47,19 @@ void BingoMachineLoader::SaveRewardsToServer(const std::string& rewardsJson) {
 
 void BingoMachineLoader::SendFirstPendingRewards() {
     if (pendingRewards.empty()) return;
-    velisto::JSONRPCClient::CallServerMethodWithHashing(
-        Callback(this, &BingoMachineLoader::SaveBingoRewardsSuccess),
-        Callback(this, &BingoMachineLoader::SaveBingoRewardsFail), PlayerService().getFBSecretKey(),
-        PlayerService().GetCurrentServerTime(), kRewardsMethod, {PlayerKey(), pendingRewards.front()});
+    // Each resend of a record is signed as it first went, so that a save whose answer was lost books once.
+    if (pendingRewardsSignedAt == 0) pendingRewardsSignedAt = PlayerService().GetCurrentServerTime();
+    velisto::JSONRPCClient::CallServerMethodWithHashing(Callback(this, &BingoMachineLoader::SaveBingoRewardsSuccess),
+                                                        Callback(this, &BingoMachineLoader::SaveBingoRewardsFail),
+                                                        PlayerService().getFBSecretKey(), pendingRewardsSignedAt,
+                                                        kRewardsMethod, {PlayerKey(), pendingRewards.front()});
 }
 
 void BingoMachineLoader::SaveBingoRewardsSuccess(EngineDictionary* reply) {
+    // Only the server's acceptance books the round; any other answer leaves it to be sent again.
+    if (tree::Int64(reply, "status", -1) != kAccepted) return SaveBingoRewardsFail(reply);
     rewardsSaveRetries = 0;
+    pendingRewardsSignedAt = 0;
     if (!pendingRewards.empty()) pendingRewards.pop_front();
     engine::Log("Save BIngo Rewards %s", velisto::VLSJSONParser::GetJsonString(reply).c_str());
     if (unloaded) {
@@ -78,6 +84,7 @@ void BingoMachineLoader::SaveBingoRewardsFail(EngineObject*) {
         velisto::ReportError("Bingo SaveRewardsToServer Data Call Failed", velisto::base64_encode(record));
         // The record is reported; the next one waiting is sent by the same rule.
         if (!pendingRewards.empty()) pendingRewards.pop_front();
+        pendingRewardsSignedAt = 0;
     } else {
         rewardsSaveRetries += 1;
         resultReportPending = false;
