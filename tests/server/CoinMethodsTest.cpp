@@ -361,6 +361,22 @@ std::vector<CoinMethods::Row> CoinMethods::Rows() {
                      Params({kUnissued, MakeObject({{"primary", self.made}})})};
          },
          .coins = 100000},
+        // The older welcome bonus names its amount alone, which must be one that the incentives offer.
+        {.method = "User.collectWelcomeBonus",
+         .prepare =
+             [](Self& self) {
+                 self.running->WithWorld(
+                     [&](World& world) { self.made = world.data.Sheet("incentives")[0]["amount"].asString(); });
+             },
+         .genuine =
+             [](Self& self) {
+                 return Params({self.player, self.made});
+             },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             return {Params({self.player, "5000000000"}), Params({self.player, "abc"}),
+                     Params({self.player, MakeObject()}), Params({kUnissued, self.made})};
+         },
+         .coins = 100000},
         {.method = "User.addReimbursement",
          .prepare =
              [](Self& self) {
