@@ -1,8 +1,9 @@
-// Memory after many trips from the slots room into a machine and back: after 200 it should be within 2% of what it
-// was after 20.
+// Memory after many trips from a room into a machine and back, a machine of each category in turn: after 200 it
+// should be within 2% of what it was after 20.
 
 #include "bench/Casino.h"
 #include "host/Host.h"
+#include "host/script/CoreProbe.h"
 #include "server/DevServer.h"
 #include "tests/support/Paths.h"
 
@@ -11,6 +12,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -19,27 +22,43 @@ constexpr int kEarlyTrips = 20;
 constexpr int kTrips = 200;
 constexpr double kMostGrowth = 0.02;
 constexpr int kWindow = 10;
+/// Some machines take a second tap of the HUD's back button before they let the player go.
+constexpr int kMostBackTaps = 4;
 
-const char* const kToTheSlotsRoom = R"(wait screen main_lobby
-dismiss
-wait frames 120
-tap SlotsButton
-wait screen slots_lobby
-wait frames 90
-tap 300 220
-wait frames 300
-)";
+struct Trip {
+    const char* room;
+    const char* machine;
+};
 
-// The machine's files are fetched by the first trip and kept from then on.
-const char* const kTrip = R"(tap 300 220
-wait screen S_CoralQueen
-wait frames 300
-page send {"event":"machine_loaded"}
-wait frames 30
-tap hud_back_button
-wait screen slots_lobby
-wait frames 60
-)";
+/// One machine of each category that a new player may open, each from its own room. The trips take them in turn, so
+/// that each window of measured trips holds every category.
+constexpr Trip kMachines[] = {
+    {"slots_lobby", "S_CoralQueen"},        {"poker_lobby", "P_JacksontheJetty"},
+    {"blackjack_lobby", "BJ_BlackjackBay"}, {"roulette_lobby", "R_RivieraRoulette"},
+    {"keno_lobby", "K_KenoCove"},           {"scratcher_lobby", "L_ScratchSplash"},
+    {"slots_lobby", "S_SeafoamStars"},
+};
+static_assert(kWindow >= std::size(kMachines));
+
+bool IsOn(const std::string& screen) {
+    const std::vector<std::string> names = host::probe::ScreenNames();
+    return std::find(names.begin(), names.end(), screen) != names.end();
+}
+
+/// From the main lobby into the room, into the machine once its page has loaded, out by the HUD's back button, and
+/// back to the main lobby, where every trip ends with the same pictures in use. Each machine's files are fetched by
+/// its first trip and kept from then on.
+void Travel(bench::Casino& casino, const Trip& trip) {
+    const std::string room = trip.room;
+    const std::string machine = trip.machine;
+    casino.Play("open screen " + room + "\nwait screen " + room + "\nwait frames 60\nopen machine " + machine +
+                "\nwait screen " + machine +
+                "\nwait frames 300\npage send {\"event\":\"machine_loaded\"}\nwait frames 30\n");
+    for (int tap = 0; tap < kMostBackTaps && IsOn(machine); ++tap)
+        casino.Play("tap hud_back_button\nwait frames 120\n");
+    if (IsOn(machine)) throw std::runtime_error(machine + " would not let the player go");
+    casino.Play("open screen main_lobby\nwait screen main_lobby\nwait frames 60\n");
+}
 
 struct Memory {
     std::vector<double> heap;
@@ -52,16 +71,16 @@ double Median(std::vector<double> values) {
 }
 
 /// Memory comes and goes within a trip (pictures are decoded, replies parsed), so each figure is the median of the
-/// last ten trips up to it, each taken back in the room once the driver has finished its work, with the free memory
-/// given back to the system.
+/// last ten trips up to it, one or more of each category, each taken in the main lobby once the driver has finished
+/// its work, with the free memory given back to the system.
 void Measure(benchmark::State& state) {
     const test::TemporaryDirectory data;
     bench::Casino casino(data.Path());
-    casino.Play(kToTheSlotsRoom);
+    casino.Play("wait screen main_lobby\ndismiss\nwait frames 120\n");
     Memory early;
     Memory late;
     for (int trip = 1; trip <= kTrips; ++trip) {
-        casino.Play(kTrip);
+        Travel(casino, kMachines[(trip - 1) % std::size(kMachines)]);
         Memory* window = trip > kEarlyTrips - kWindow && trip <= kEarlyTrips ? &early
                          : trip > kTrips - kWindow                           ? &late
                                                                              : nullptr;

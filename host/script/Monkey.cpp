@@ -86,7 +86,9 @@ private:
             stayingSince = now;
             visited.insert(place);
         }
-        if (now - stayingSince > kLongestStayFrames && !LeaveByAWayOut()) Fail(place + " cannot be left");
+        if (now - stayingSince > kLongestStayFrames && !LeaveByAWayOut()) {
+            Fail(place + " cannot be left; its buttons: " + ShownButtons());
+        }
     }
 
     /// Presses the back key and the buttons that lead away, until the place changes.
@@ -127,6 +129,12 @@ private:
             place += (index == 0 ? " under " : " ") + popup[index];
         }
         return place;
+    }
+
+    std::string ShownButtons() const {
+        std::string names;
+        for (const ReachableButton& button : ReachableButtons(host)) names += (names.empty() ? "" : ", ") + button.name;
+        return names.empty() ? "none" : names;
     }
 
     [[noreturn]] void Fail(const std::string& reason) const {
