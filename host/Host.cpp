@@ -12,6 +12,7 @@
 #include "server/DevServer.h"
 #include "server/World.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,11 @@ namespace host {
 namespace {
 
 constexpr std::chrono::seconds kTimeForLastRequests(5);
+
+// The C library gives each new thread a heap of its own, up to eight a core, and each keeps much of what it freed. The
+// game starts a short-lived worker for every server call and download, so over a long play those heaps grew by tens
+// of megabytes that nothing used. Two are enough for the threads that allocate at once; set before any thread starts.
+[[maybe_unused]] const bool kHeapsBounded = mallopt(M_ARENA_MAX, 2) == 1;
 constexpr char kSeededPlayerKey[] = "player1";
 
 void SendToEngine(TouchPhase phase, EnginePoint point) {
