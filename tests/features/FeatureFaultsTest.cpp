@@ -132,6 +132,11 @@ protected:
         }
     }
 
+    static void Rejoin(FeatureFaults&) {
+        Club().EnableReInit();
+        Club().Initialize(tarnwick::TRCMode::Staging, kClubMember, "", "Ann", "Lee", "f", 0);
+    }
+
     double ClubPoints() {
         double points = -1;
         Server().WithWorld([&](server::World& world) {
@@ -330,6 +335,27 @@ protected:
             {.method = "TarnwickRewardClub.getServerTime",
              .prepare = JoinTheClub,
              .call = [](FeatureFaults&) { Club().AddPoints(5); },
+             .coins = 0,
+             .agrees = AgreeOnClubPoints},
+            // A member who comes back is loaded afresh: a start that fails leaves the club unread until the next.
+            {.method = "GameData.getTRCGameData",
+             .prepare = JoinTheClub,
+             .call = [](FeatureFaults& self) { Rejoin(self); },
+             .coins = 0,
+             .agrees = AgreeOnClubPoints},
+            {.method = "TarnwickRewardClub.getTarnwickRewards",
+             .prepare = JoinTheClub,
+             .call = [](FeatureFaults& self) { Rejoin(self); },
+             .coins = 0,
+             .agrees = AgreeOnClubPoints},
+            // Points given with the start are saved with the membership.
+            {.method = "TarnwickRewardClub.setTarnwickRewards",
+             .prepare = JoinTheClub,
+             .call =
+                 [](FeatureFaults&) {
+                     Club().EnableReInit();
+                     Club().Initialize(tarnwick::TRCMode::Staging, kClubMember, "", "Ann", "Lee", "f", 5);
+                 },
              .coins = 0,
              .agrees = AgreeOnClubPoints},
             {.method = "TarnwickPurchases.updatePurchase",
