@@ -147,9 +147,14 @@ TEST_F(TWGameTest, AFreeCoinRewardArrivesWithTheRefreshAndOnlyOnce) {
     TWPlatformMediator::GetInstance()->RewardInGameCurrecny(TWPlatformMediator::IN_GAME_REWARD_EMAIL_SHARED);
     ASSERT_TRUE(RunUntil([&] { return TWGame::GetUserData()->GetPrimaryCurrency() == before + 10000; }));
 
+    // Asked again, as after a lost reply, the server answers as it did the first time and pays nothing more.
     TWPlatformMediator::GetInstance()->RewardInGameCurrecny(TWPlatformMediator::IN_GAME_REWARD_EMAIL_SHARED);
     ASSERT_TRUE(RunUntil([&] { return Delegate().spinners == 0; }));
-    EXPECT_EQ(CountLogLines("RewardInGameCurrecnyFailed"), 1);
+    ASSERT_TRUE(system_util::WaitForWorkers(std::chrono::seconds(30)));
+    Frames(2);
+    EXPECT_EQ(Server().CountRequests("InGamePurchase.updateReward"), 2);
+    EXPECT_EQ(CountLogLines("RewardInGameCurrecnyFailed"), 0);
+    EXPECT_EQ(TWGame::GetUserData()->GetPrimaryCurrency(), before + 10000);
 }
 
 TEST_F(TWGameTest, TheBackKeyOfTheReloadPopupRecoversOnce) {
