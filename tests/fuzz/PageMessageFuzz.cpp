@@ -1,4 +1,6 @@
 #include "engine/base/AutoreleasePool.h"
+#include "features/loyalty/LoyaltyMallManager.h"
+#include "features/loyalty/LoyaltyMallWebViewScreen.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSNotificationCenter.h"
@@ -31,6 +33,7 @@ public:
     Pages() {
         testing::Mock::AllowLeak(&casino);
         lounge->LoadContent();
+        mall->LoadContent();
     }
     void TestBody() override {}
 
@@ -44,6 +47,12 @@ public:
         const std::string payload = Escape(text);
         FeedLounge(R"({"event":"analytics_primary_source","value":")" + payload + R"(","timeStamp":0,"hashValue":")" +
                    PageHash("GOLD_PARLOR", payload) + "\"}");
+        FeedMall(text);
+        const std::string order = R"({"event":"machine_event","name":"redeemCoins","param1":")" + payload +
+                                  R"(","param2":"500","param3":"key","param4":"",)";
+        FeedMall(Signed(order + R"("timeStamp":0})", tarnwick::LoyaltyMallManager::kMachineName));
+        FeedMall(order + R"("timeStamp":9000000000000,"hashValue":")" +
+                 PageHash(tarnwick::LoyaltyMallManager::kMachineName, payload) + "\"}");
     }
 
 private:
@@ -80,6 +89,22 @@ private:
     }
 
     Ref<goldparlor::LoungeWebViewScreen> lounge = MakeRef<goldparlor::LoungeWebViewScreen>("", "Logo.jpg", true, false);
+
+    /// The mall checks its page's messages itself: none that the input makes is new and signed by the page, so none
+    /// places an order (which shows the device's loader at once) or moves the stamp that the next message must pass.
+    void FeedMall(const std::string& text) {
+        const std::size_t orders = Java().CallsTo("ShowCustomLoader").size();
+        const long long lastStamp = tarnwick::LoyaltyMallManager::GetLastEventTimeStamp();
+        tarnwick::nativeLoyaltyMallJSCallBack(text);
+        velisto::VLSNotificationCenter::sharedNotificationCenter()->ProcessFiredNotifications();
+        Require(Java().CallsTo("ShowCustomLoader").size() == orders);
+        Require(tarnwick::LoyaltyMallManager::GetLastEventTimeStamp() == lastStamp);
+        Require(!casino.MovedCoins());
+        casino.Take();
+    }
+
+    Ref<tarnwick::LoyaltyMallWebViewScreen> mall =
+        MakeRef<tarnwick::LoyaltyMallWebViewScreen>("", "Logo.jpg", false, true);
 
     /// The input as the payload of messages that are well formed but signed wrongly or too late.
     void FeedStaleAndForged(const std::string& text) {
