@@ -54,7 +54,8 @@
         var data = connector.decodeMachineData(message.machineData);
         var profile = data.profile || {};
         state.points = Number(profile.currentPoint || 0);
-        $("welcome").textContent = (data.showSurfacing ? "Welcome to the mall, " : "Welcome back, ") + (profile.name || "") + "!";
+        var greeting = data.showSurfacing ? "Welcome to the mall" : "Welcome back";
+        $("welcome").textContent = greeting + (profile.name ? ", " + profile.name : "") + "!";
         show();
     });
     connector.on("post_message", function (message) {

@@ -1,3 +1,5 @@
+#include "casino/CasinoAccess.h"
+#include "data/player/TWUserDataManager.h"
 #include "features/loyalty/LoyaltyMallBaseWebViewScreen.h"
 #include "features/loyalty/LoyaltyMallHUDWidget.h"
 #include "features/loyalty/LoyaltyMallManager.h"
@@ -136,6 +138,29 @@ TEST_F(LoyaltyMallTest, TheBackKeyAsksThePageAndTheDataRequestSurfacesOnce) {
         surfacing.push_back(data["showSurfacing"].asInt());
     }
     EXPECT_THAT(surfacing, ElementsAre(1, 0));
+}
+
+// The page leaves through the game; back in the mall later, the page's last stamp is still spent and the game's own
+// stamps go on rising, as they do for the whole run.
+TEST_F(LoyaltyMallTest, LeavingAndComingBackKeepsEveryStampRising) {
+    const std::string leave = Signed(R"("event":"machine_event","name":"exit_loyaltymall")",
+                                     LoyaltyMallManager::GetLastEventTimeStamp() + 1000);
+    screen->HandleBackButton();
+    const std::int64_t sentBefore = ParseJson(LastPostedToPage())["timeStamp"].asInt64();
+    FromPage(leave);
+    EXPECT_TRUE(whitelabel::PlayerService().getReturnFromLoyaltyMall());
+    EXPECT_THAT(Titles(), ElementsAre());
+
+    screen->UnloadContent();
+    screen = MakeRef<tarnwick::LoyaltyMallWebViewScreen>(tarnwick::LoyaltyMallHUDWidget::LaunchUrl(), "Logo.jpg", false,
+                                                         true);
+    screen->LoadContent();
+    whitelabel::PlayerService().setReturnFromLoyaltyMall(false);
+    FromPage(leave);
+    EXPECT_THAT(Titles(), ElementsAre("Timestamp Error TWHTML5"));
+    EXPECT_FALSE(whitelabel::PlayerService().getReturnFromLoyaltyMall());
+    screen->HandleBackButton();
+    EXPECT_GT(ParseJson(LastPostedToPage())["timeStamp"].asInt64(), sentBefore);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "foundation/TreeBuilders.h"
 #include "foundation/VLSJSONParser.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
+#include "server/Digests.h"
 #include "tests/games/web/WebHostTest.h"
 
 #include <json/reader.h>
@@ -39,6 +40,27 @@ protected:
         return "none";
     }
 };
+
+/// One value of an address's query.
+std::string QueryValue(const std::string& address, const std::string& key) {
+    const std::size_t at = address.find("&" + key + "=");
+    if (at == std::string::npos) return "<none>";
+    const std::size_t start = at + key.size() + 2;
+    return address.substr(start, address.find('&', start) - start);
+}
+
+// The lounge opens on the configured page for its feature, signed with the feature's name over the stamp and coins.
+TEST_F(GoldParlorManagerTest, TheLoungeOpensOnItsPageSignedWithItsFeatureName) {
+    SetSheet("goldParlorDefaults", R"([{"featureName": "GoldParlor"}])");
+    whitelabel::GameData().setGameConfig(Tree(R"({"goldParlorBaseURL": "http://pages/lounge.html?feature="})"));
+    Lounge().LoadGoldParlor(nullptr, "", "", "", false, 0, "lounge_button");
+    ASSERT_TRUE(RunUntil([this] { return !Java().CallsTo("CreateView").empty(); }));
+    const std::string address = Java().CallsTo("CreateView").back().Text(1);
+    EXPECT_TRUE(address.starts_with("http://pages/lounge.html?feature=GoldParlor&userID=")) << address;
+    const std::string signedText =
+        "GoldParlor|" + QueryValue(address, "timeStamp") + "|" + QueryValue(address, "coins");
+    EXPECT_EQ(QueryValue(address, "hashValue"), server::Md5(signedText + "|" + QueryValue(address, "userID") + Salt()));
+}
 
 TEST_F(GoldParlorManagerTest, TheMegaPotEasesInSinglePrecisionToTheNextPollsFigure) {
     Reply(R"({"megaPotAmount":1000000,"megaIncPerSec":100,"updateInterval":10,"lounges":[]})");
