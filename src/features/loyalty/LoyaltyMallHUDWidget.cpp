@@ -5,6 +5,8 @@
 #include "data/player/TWUserDataManager.h"
 #include "display/EngineUtils.h"
 #include "display/screens/VLSLoadingScreen.h"
+#include "display/screens/VLSOverlayScreen.h"
+#include "display/screens/VLSScreenManager.h"
 #include "display/sprites/VLSBasicObject.h"
 #include "display/text/TWBMFontLabel.h"
 #include "engine/base/Log.h"
@@ -24,6 +26,8 @@ namespace tarnwick {
 namespace {
 
 constexpr std::int64_t kMillion = 1000000;
+/// An overlay of the mall's points over the lobby; once the button shows the points it is taken away.
+constexpr const char* kPointsOverlay = "LoyaltyMallHUDOverlayWidget";
 
 const char* LayoutWord() {
     const velisto::EngineUtils* device = velisto::EngineUtils::GetInstance();
@@ -125,6 +129,10 @@ void LoyaltyMallHUDWidget::OnGoButtonClicked() {
 
 void LoyaltyMallHUDWidget::OnNotifyUIUpdate(const std::string& text) {
     if (text.find("RemoveOverlay") != std::string::npos) {
+        const velisto::VLSScreenManager* screens = velisto::VLSScreenManager::GetInstance();
+        if (velisto::VLSOverlayScreen* overlay = screens ? screens->GetOverlay() : nullptr) {
+            overlay->RemoveVLSUpdatable(kPointsOverlay, false);
+        }
         if (pointsLabel) {
             pointsLabel->SetText(Without(text, "RemoveOverlay"));
             pointsLabel->SetVisible(true);

@@ -1,5 +1,7 @@
 #include "casino/CasinoAccess.h"
 #include "data/player/TWUserDataManager.h"
+#include "display/screens/VLSOverlayScreen.h"
+#include "display/screens/VLSScreenManager.h"
 #include "features/loyalty/LoyaltyMallBaseWebViewScreen.h"
 #include "features/loyalty/LoyaltyMallHUDWidget.h"
 #include "features/loyalty/LoyaltyMallManager.h"
@@ -11,6 +13,7 @@
 #include "jni/NativeWebGameScreenJni.h"
 #include "server/DevServer.h"
 #include "server/Digests.h"
+#include "tests/display/Probes.h"
 #include "tests/support/ReportedErrors.h"
 #include "tests/support/UtilityTest.h"
 
@@ -38,6 +41,23 @@ TEST(LoyaltyMallPoints, MillionsShowTwoDecimalsOrWholeMillions) {
     for (const auto& [points, shown] : rows) {
         EXPECT_EQ(LoyaltyMallHUDWidgetModel::GetFormattedReward(points), shown) << points;
     }
+}
+
+TEST(LoyaltyMallPoints, TheClosingMallsOverlayGivesWayToTheButton) {
+    test::Journal journal;
+    velisto::VLSOverlayScreen* overlay = velisto::VLSScreenManager::GetInstance()->GetOverlay();
+    overlay->AddVLSUpdatable(velisto::MakeOwned<test::Probe>(journal, "LoyaltyMallHUDOverlayWidget"),
+                             "LoyaltyMallHUDOverlayWidget", false);
+    overlay->AddVLSUpdatable(velisto::MakeOwned<test::Probe>(journal, "Other"), "Other", false);
+    tarnwick::LoyaltyMallHUDWidget button;
+    button.OnNotifyUIUpdate("UpdatePoints2500000");
+    ASSERT_NE(overlay->GetUpdatable("LoyaltyMallHUDOverlayWidget"), nullptr);
+    button.OnNotifyUIUpdate("RemoveOverlay2.5M");
+    overlay->Update(0);
+    overlay->ClearRemovePool();
+    EXPECT_EQ(overlay->GetUpdatable("LoyaltyMallHUDOverlayWidget"), nullptr);
+    EXPECT_NE(overlay->GetUpdatable("Other"), nullptr);
+    overlay->RemoveVLSUpdatable("Other", true);
 }
 
 /// The page's view: the text signed with the mall's key for the player, the hash written last.
