@@ -24,6 +24,7 @@ constexpr double kMostGrowth = 0.02;
 constexpr int kWindow = 10;
 /// Some machines take a second tap of the HUD's back button before they let the player go.
 constexpr int kMostBackTaps = 4;
+constexpr int kMostOpenings = 10;
 
 struct Trip {
     const char* room;
@@ -33,7 +34,7 @@ struct Trip {
 /// One machine of each category that a new player may open, each from its own room. The trips take them in turn, so
 /// that each window of measured trips holds every category.
 constexpr Trip kMachines[] = {
-    {"slots_lobby", "S_CoralQueen"},        {"poker_lobby", "P_JacksontheJetty"},
+    {"slots_lobby", "S_CoralQueen"},        {"poker_lobby", "P_CP_JacksontheJetty"},
     {"blackjack_lobby", "BJ_BlackjackBay"}, {"roulette_lobby", "R_RivieraRoulette"},
     {"keno_lobby", "K_KenoCove"},           {"scratcher_lobby", "L_ScratchSplash"},
     {"slots_lobby", "S_SeafoamStars"},
@@ -51,8 +52,13 @@ bool IsOn(const std::string& screen) {
 void Travel(bench::Casino& casino, const Trip& trip) {
     const std::string room = trip.room;
     const std::string machine = trip.machine;
-    casino.Play("open screen " + room + "\nwait screen " + room + "\nwait frames 60\nopen machine " + machine +
-                "\nwait screen " + machine +
+    casino.Play("open screen " + room + "\nwait screen " + room + "\nwait frames 60\n");
+    // A refresh of the catalogue may be under way: the machine is listed again once it has been read.
+    for (int attempt = 1; !host::probe::OpenMachine(machine); ++attempt) {
+        if (attempt == kMostOpenings) throw std::runtime_error("no category lists " + machine);
+        casino.Play("wait frames 60\n");
+    }
+    casino.Play("wait screen " + machine +
                 "\nwait frames 300\npage send {\"event\":\"machine_loaded\"}\nwait frames 30\n");
     for (int tap = 0; tap < kMostBackTaps && IsOn(machine); ++tap)
         casino.Play("tap hud_back_button\nwait frames 120\n");
