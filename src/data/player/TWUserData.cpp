@@ -59,10 +59,24 @@ void TWUserData::InitWithDictionary(EngineDictionary* record) {
         MarkPlayerAsNew();
         tree::Set(record, kBlobVersionKey, 0);
     }
+    Ref<EngineDictionary> unsent = initialised ? GetOffsetTWUserDataDictionary()->DeepCopy() : nullptr;
     UpdateParameterDict(record);
     if (tree::Text(parameters, "isSubscriptionInteruptedShown") == "1") isSubscriptionInteruptedShown = true;
-    if (initialised) InitUserData();
+    if (initialised) {
+        InitUserData();
+        KeepUnsentOffsets(unsent);
+    }
     if (std::exchange(refreshPending, false)) OnRefreshUpdate();
+}
+
+void TWUserData::KeepUnsentOffsets(const EngineDictionary* unsent) {
+    if (!unsent || unsent->IsEmpty()) return;
+    // The members are read from a baseline moved by the offsets, which then goes back to the server's figures, so the
+    // next delta save sends the same offsets again.
+    Ref<EngineDictionary> agreed = parameters->DeepCopy();
+    UpdateOffsetUserDataDictionary(unsent);
+    SetTWUserDataVariables(parameters);
+    parameters = agreed;
 }
 
 void TWUserData::UpdateParameterDict(const EngineDictionary* values) {

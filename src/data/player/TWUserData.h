@@ -21,7 +21,9 @@ public:
     bool getIsRestoredUser() const { return isRestoredUser; }
     void setIsRestoredUser(bool restored) { isRestoredUser = restored; }
 
-    /// Applies a decoded record from the server. Once initialised, this overwrites unsaved changes.
+    /// Applies a decoded record from the server. Once initialised, the offsets that no delta save has sent yet stay
+    /// on top of the new baseline, and every other unsaved change is overwritten. With a delta save in flight the
+    /// record cannot tell whether the server's figures hold it: the caller waits for its reply.
     void InitWithDictionary(EngineDictionary* record);
     /// Copies values into the baseline, key by key; the members stay.
     void UpdateParameterDict(const EngineDictionary* values);
@@ -99,6 +101,8 @@ protected:
 
 private:
     RecordFormat PlatformFormat();
+    /// Puts offsets taken before the baseline changed back on top of it.
+    void KeepUnsentOffsets(const EngineDictionary* unsent);
 
     Ref<EngineDictionary> modified = MakeRef<EngineDictionary>();
     Ref<EngineDictionary> offsets = MakeRef<EngineDictionary>();

@@ -47,6 +47,9 @@ void TWUserDataManager::ResetLocalVariables() {
     isAnyLoginExist = verifyEmailTimer = onboardedUserStatus = 0;
     isImmediateVerification = isVerified = isEmailLinked = triggerImmediateVerification = false;
     offsetSaveCalled = offsetServerCallInProgress = baselineInDoubt = blobVersionUnsaved = false;
+    baselineFetchInProgress = deltaHeldForRefresh = false;
+    refreshesWaiting.clear();
+    refreshesFetching.clear();
     dailyBonusRemainingTime = -1;
     isDailyBonusAvailable = false;
     dailyBonusPickedCount = dailyBonusMultiplier = 0;

@@ -115,9 +115,11 @@ public:
     bool getOffsetServerCallInProgress() const { return offsetServerCallInProgress; }
     void setOffsetServerCallInProgress(bool value) { offsetServerCallInProgress = value; }
 
-    // Fetches. The server's values win over unsaved changes.
+    // Fetches. The server's values win over unsaved changes, except for the offsets that no delta save has sent.
     void GetUserDataFromServerInLoading();
     void GetUserDataFromServer();
+    /// Sends the offsets not saved yet and waits for a delta save in flight, then fetches the record; delta saves wait
+    /// for the fetch meanwhile. A failed delta save fails the refresh. Refreshes asked for together share one fetch.
     void UserDataRefreshServer(const std::string& tag, Delegate* delegate);
     /// Applies any reply that carries the record under "data". False when it was unfit to replace a live record.
     bool GetUserDataFromServerSuccess(EngineDictionary* reply);
@@ -372,8 +374,11 @@ private:
     /// Handlers that do just that: with the reply, and without one.
     Callback ForwardReply(const std::string& tag);
     Callback ForwardOutcome(const std::string& tag, bool success);
-    /// A handler that is skipped when a reload has replaced the record meanwhile.
-    Callback ForThisRecord(void (TWUserDataManager::*handler)(EngineDictionary*));
+    /// A handler that is skipped when a reload has replaced the record meanwhile; `stale` runs in its place.
+    Callback ForThisRecord(void (TWUserDataManager::*handler)(EngineDictionary*),
+                           void (TWUserDataManager::*stale)() = nullptr);
+    /// A delta save or baseline fetch answered for a record that a reload replaced no longer holds anything up.
+    void ForgetRequestForReplacedRecord();
     /// The record's baseline, or null without a record.
     EngineDictionary* Baseline() const;
 
@@ -406,6 +411,11 @@ private:
     void GetUserDataFromServerInloadingSuccess(EngineDictionary* reply);
     void GetUserDataFromServerInloadingFailed(EngineObject* failure);
     void FinishRefresh(const std::string& tag, bool success);
+    /// Fetches for the waiting refreshes once no delta save is unsent, in flight or in doubt.
+    void SendRefreshWhenSettled();
+    void FetchForRefresh();
+    /// Tells the refreshes of the list, then sends a delta save held back by their fetch.
+    void EndRefreshes(std::vector<std::string>& tags, bool success);
 
     void GetDailyBonusStatusCallSuccess(EngineDictionary* reply);
     void GetDailyBonusStatusCallFailed(EngineObject* failure);
@@ -493,6 +503,12 @@ private:
     bool baselineInDoubt = false;
     bool offsetSaveCalled = false;
     bool offsetServerCallInProgress = false;
+    // The baseline fetch that settles a delta in doubt.
+    bool baselineFetchInProgress = false;
+    // The tags of the refreshes that wait for a delta save, and of those whose fetch is in flight.
+    std::vector<std::string> refreshesWaiting;
+    std::vector<std::string> refreshesFetching;
+    bool deltaHeldForRefresh = false;
     std::string cachedDeviceModel;
     std::string cachedNetwork;
 

@@ -82,12 +82,39 @@ void TWUserDataManager::GetUserDataFromServerInloadingFailed(EngineObject* failu
 void TWUserDataManager::UserDataRefreshServer(const std::string& tag, Delegate* delegate) {
     AddUIRefreshDelegate(tag, delegate);
     if (record) record->MarkRefreshPending();
-    Call("User.getData|refresh" + tag, {blobId},
-         {this, [this, tag](EngineDictionary* reply) { FinishRefresh(tag, GetUserDataFromServerSuccess(reply)); }},
-         {this, [this, tag](EngineObject* failure) {
+    refreshesWaiting.push_back(tag);
+    SendRefreshWhenSettled();
+}
+
+// The server may run a fetch before a delta sent earlier, so a fetched record is known to hold a delta only once the
+// delta's reply is in. Offsets not sent yet go out first, the fetch follows the reply, and no delta goes out while
+// the fetch is in flight: the record then keeps what is still unsent on top of the fetched figures.
+void TWUserDataManager::SendRefreshWhenSettled() {
+    if (refreshesWaiting.empty() || !refreshesFetching.empty()) return;
+    if (offsetServerCallInProgress || baselineFetchInProgress) return;
+    if (record && record->IsInitialised() && (baselineInDoubt || !record->GetOffsetTWUserDataDictionary()->IsEmpty())) {
+        SaveOffsetUserData();
+        if (offsetServerCallInProgress || baselineFetchInProgress) return;
+    }
+    FetchForRefresh();
+}
+
+void TWUserDataManager::FetchForRefresh() {
+    refreshesFetching.swap(refreshesWaiting);
+    Call("User.getData|refresh" + refreshesFetching.front(), {blobId},
+         {this,
+          [this](EngineDictionary* reply) { EndRefreshes(refreshesFetching, GetUserDataFromServerSuccess(reply)); }},
+         {this, [this](EngineObject* failure) {
               GetUserDataFromServerFailed(failure);
-              FinishRefresh(tag, false);
+              EndRefreshes(refreshesFetching, false);
           }});
+}
+
+void TWUserDataManager::EndRefreshes(std::vector<std::string>& tags, bool success) {
+    const std::vector<std::string> told = std::exchange(tags, {});
+    for (const std::string& tag : told) FinishRefresh(tag, success);
+    if (std::exchange(deltaHeldForRefresh, false)) SaveOffsetUserData();
+    SendRefreshWhenSettled();
 }
 
 void TWUserDataManager::FinishRefresh(const std::string& tag, bool success) {

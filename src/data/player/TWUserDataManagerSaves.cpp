@@ -34,9 +34,14 @@ std::string TWUserDataManager::EncodeSave(EngineDictionary* data) const {
     return velisto::VLSJSONParser::GetJsonString(TWDynamoDBParser::encode(data));
 }
 
-Callback TWUserDataManager::ForThisRecord(void (TWUserDataManager::*handler)(EngineDictionary*)) {
-    return {this, [this, handler, asked = Weak<TWUserData>(record)](EngineDictionary* reply) {
-                if (record && asked.Get() == record.Get()) (this->*handler)(reply);
+Callback TWUserDataManager::ForThisRecord(void (TWUserDataManager::*handler)(EngineDictionary*),
+                                          void (TWUserDataManager::*stale)()) {
+    return {this, [this, handler, stale, asked = Weak<TWUserData>(record)](EngineDictionary* reply) {
+                if (record && asked.Get() == record.Get()) {
+                    (this->*handler)(reply);
+                } else if (stale) {
+                    (this->*stale)();
+                }
             }};
 }
 
@@ -81,14 +86,19 @@ void TWUserDataManager::SaveOffsetUserData() {
 
 void TWUserDataManager::SaveOffsetUserDataToServer(EngineDictionary* offsets) {
     offsetSaveCalled = false;
+    if (!refreshesFetching.empty()) {
+        deltaHeldForRefresh = true;
+        return;
+    }
     if (baselineInDoubt) {
-        UserDataParameterDictRefresh();
+        if (!baselineFetchInProgress) UserDataParameterDictRefresh();
         return;
     }
     if (tree::Count(offsets) == 0) return;
     offsetSaveCalled = offsetServerCallInProgress = true;
     CallSigned("User.setOffsetDataWithHashing", {blobId, EncodeSave(offsets)},
-               ForThisRecord(&TWUserDataManager::SaveOffsetUserDataToServerSuccess),
+               ForThisRecord(&TWUserDataManager::SaveOffsetUserDataToServerSuccess,
+                             &TWUserDataManager::ForgetRequestForReplacedRecord),
                {this, &TWUserDataManager::SaveOffsetUserDataToServerFailed});
 }
 
@@ -103,6 +113,7 @@ void TWUserDataManager::SaveOffsetUserDataToServerSuccess(EngineDictionary* repl
     record->OnSaveUpdateCompleted();
     PostOutcome(kDeltaSaveCompleted, true);
     offsetServerCallInProgress = false;
+    SendRefreshWhenSettled();
 }
 
 void TWUserDataManager::SaveOffsetUserDataToServerFailed() {
@@ -110,17 +121,38 @@ void TWUserDataManager::SaveOffsetUserDataToServerFailed() {
     PostOutcome(kDeltaSaveCompleted, false);
     baselineInDoubt = true;
     offsetServerCallInProgress = false;
+    // Whether the server holds the delta stays open until the baseline is fetched; the refresh does not guess.
+    EndRefreshes(refreshesWaiting, false);
 }
 
 void TWUserDataManager::UserDataParameterDictRefresh() {
-    Call("User.getData|refreshDict", {blobId}, ForThisRecord(&TWUserDataManager::UserDataParameterDictRefreshSuccess));
+    baselineFetchInProgress = true;
+    Call("User.getData|refreshDict", {blobId},
+         ForThisRecord(&TWUserDataManager::UserDataParameterDictRefreshSuccess,
+                       &TWUserDataManager::ForgetRequestForReplacedRecord),
+         {this, [this] {
+              baselineFetchInProgress = false;
+              EndRefreshes(refreshesWaiting, false);
+          }});
+}
+
+void TWUserDataManager::ForgetRequestForReplacedRecord() {
+    offsetServerCallInProgress = baselineFetchInProgress = false;
+    SendRefreshWhenSettled();
 }
 
 void TWUserDataManager::UserDataParameterDictRefreshSuccess(EngineDictionary* reply) {
+    baselineFetchInProgress = false;
     const EngineDictionary* stored = TWDynamoDBParser::decode(tree::Dictionary(reply, "data"));
-    if (stored->IsEmpty()) return;
-    record->UpdateParameterDict(stored);
-    if (std::exchange(baselineInDoubt, false)) SaveOffsetUserData();
+    if (!stored->IsEmpty()) {
+        record->UpdateParameterDict(stored);
+        if (std::exchange(baselineInDoubt, false)) SaveOffsetUserData();
+    }
+    if (baselineInDoubt) {
+        EndRefreshes(refreshesWaiting, false);
+    } else {
+        SendRefreshWhenSettled();
+    }
 }
 
 void TWUserDataManager::SaveUserDataToLocal() {

@@ -147,7 +147,61 @@ TEST_F(PlayerSaves, NoMalformedRefreshTouchesTheLiveRecord) {
     Record().AddCoins(1);
     EXPECT_TRUE(Refresh());
     EXPECT_EQ(waiter.tag, "Test");
-    EXPECT_EQ(Record().coins, 1000);
+    EXPECT_EQ(Record().coins, 1001);
+}
+
+TEST_F(PlayerSaves, RefreshSendsAnUnsavedSpinBeforeFetchingAServerReward) {
+    LoadWithCoins(10'000);
+    Record().AddCoins(-50);
+    ChangeOnServer([](server::PlayerRecord& player) { player.Add("coins", 100); });
+    ASSERT_TRUE(Refresh());
+    EXPECT_EQ(Record().coins, 10'050);
+    EXPECT_EQ(Server().GetCoins(kPlayer), 10'050);
+    EXPECT_TRUE(Record().GetOffsetTWUserDataDictionary()->IsEmpty());
+}
+
+TEST_F(PlayerSaves, RefreshWaitsForADeltaInFlightAndHoldsTheNextOneBack) {
+    LoadWithCoins(10'000);
+    // The server has booked the first spin, but its reply has not come back when the refresh is asked for.
+    Server().AddFault(Fault::Hold, kDeltaSave);
+    Record().AddCoins(-50);
+    Manager().SaveOffsetUserData();
+    ASSERT_TRUE(RunUntil([&] { return Server().GetCoins(kPlayer) == 9'950; }));
+    ChangeOnServer([](server::PlayerRecord& player) { player.Add("coins", 100); });
+    const int fetches = Server().CountRequests(kFetch);
+    Manager().UserDataRefreshServer("Test", &waiter);
+    Record().AddCoins(-20);
+    Frames(20);
+    EXPECT_EQ(Server().CountRequests(kFetch), fetches);
+
+    // A spin made while the fetch is out waits for it, and stays on top of the fetched coins.
+    Server().AddFault(Fault::Hold, kFetch);
+    Server().ReleaseHeldReplies();
+    AwaitRequests(kFetch, fetches + 1);
+    ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
+    Record().AddCoins(-30);
+    const int deltas = Server().CountRequests(kDeltaSave);
+    Manager().SaveOffsetUserData();
+    Frames(20);
+    EXPECT_EQ(Server().CountRequests(kDeltaSave), deltas);
+    Server().ReleaseHeldReplies();
+    ASSERT_TRUE(RunUntil([&] { return waiter.calls == 1; }));
+    EXPECT_TRUE(waiter.success);
+    EXPECT_EQ(Record().coins, 10'000);
+    ASSERT_TRUE(RunUntil([&] { return Server().GetCoins(kPlayer) == 10'000; }));
+    ASSERT_TRUE(RunUntil([] { return Record().GetOffsetTWUserDataDictionary()->IsEmpty(); }));
+    EXPECT_EQ(Record().coins, 10'000);
+}
+
+TEST_F(PlayerSaves, RefreshFailsRatherThanGuessWhenTheDeltaBeforeItFails) {
+    LoadWithCoins(1000);
+    Server().AddFault(Fault::Lose, kDeltaSave);
+    Record().AddCoins(-50);
+    EXPECT_FALSE(Refresh());
+    EXPECT_EQ(Record().coins, 950);
+    ASSERT_TRUE(Refresh());
+    EXPECT_EQ(Record().coins, 950);
+    EXPECT_EQ(Server().GetCoins(kPlayer), 950);
 }
 
 TEST_F(PlayerSaves, ReplyForAReplacedRecordDoesNotMoveTheNewBaseline) {
