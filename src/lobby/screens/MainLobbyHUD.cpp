@@ -364,7 +364,10 @@ void MainLobbyHUD::ShowBubbleAt(const velisto::TWWidgetView& anchor, const std::
     if (currentBubble) retiredBubble = std::move(currentBubble);
     const EnginePoint centre{static_cast<float>(GetWorldCoordinateX(static_cast<int>(anchor.GetCenterX()))),
                              static_cast<float>(GetWorldCoordinateY(static_cast<int>(anchor.GetCenterY())))};
-    tarnwick::MessageBubbleParameters parameters{"BoxBubbleType1", "Arrow_Bottom_Left", {message}, kTooltipTicks, this};
+    // A button on the right half of the screen gets the bubble to its left, or the bubble would run off the edge.
+    const bool onTheRight = centre.x > velisto::EngineUtils::GetInstance()->screenWidth / 2.0F;
+    tarnwick::MessageBubbleParameters parameters{
+        "BoxBubbleType1", onTheRight ? "Arrow_Bottom_Right" : "Arrow_Bottom_Left", {message}, kTooltipTicks, this};
     currentBubble =
         tarnwick::MessageBubbleWidget::ShowMessageBubble(std::move(parameters), centre, {0, kBubbleOffsetY});
 }
