@@ -1,5 +1,6 @@
 #include "core/TWGame.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "host/script/CoreProbe.h"
 #include "tests/support/HostTest.h"
 
 namespace {
@@ -35,6 +36,20 @@ TEST_P(LobbyLooksTest, EveryRoomShowsItsLayout) {
         // Long enough for a tabbed room's opening glide back to its first tiles to come to rest.
         Play(std::string("open screen ") + room + "\nwait screen " + room + "\nwait frames 150");
         Shot(ShotName(room));
+    }
+}
+
+// A button drawn under another takes taps meant for the one on top: each keeps a place of its own, on wide phones too,
+// where a widget's layout must not be centred a second time inside the HUD that is centred already.
+TEST_P(LobbyLooksTest, EveryButtonOfTheLobbyAndTheHudHasAPlaceOfItsOwn) {
+    Play("dismiss\nwait frames 60");
+    const std::vector<host::probe::Button> buttons = host::probe::Buttons();
+    ASSERT_GT(buttons.size(), 10u);
+    for (auto one = buttons.begin(); one != buttons.end(); ++one) {
+        for (auto other = one + 1; other != buttons.end(); ++other) {
+            EXPECT_GT(std::abs(one->centre.x - other->centre.x) + std::abs(one->centre.y - other->centre.y), 8.0f)
+                << one->name << " and " << other->name << " at " << one->centre.x << " " << one->centre.y;
+        }
     }
 }
 
