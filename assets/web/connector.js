@@ -12,9 +12,9 @@ var connector = (function () {
     // What both sides put in front of each signed text: the machine's name, unless the host says otherwise.
     var key = launch.machineName;
 
-    // Base64 uses "+", which a URL parser would turn into a space: the query is split by hand. The app writes its
-    // values unescaped, but the browser escapes what may not stand in an address (the blank in "coral queen"), and
-    // the app signs with the name as it wrote it.
+    // Base64 uses "+", which a URL parser would turn into a space: the query is split by hand. The app escapes the
+    // machine's name ("scratch %26 splash") and the browser what else may not stand in an address; the app signs
+    // with the name itself.
     function readQuery(search) {
         var values = {};
         search.replace(/^\?/, "").split("&").forEach(function (pair) {

@@ -13,6 +13,7 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -37,7 +38,22 @@ WebGameView& View(Player& player) {
     return *view;
 }
 
-/// A member of the page's query, split by hand as the pages do: Base64 keeps its "+".
+/// "%26" becomes "&"; a "+" stays, as the pages leave it.
+std::string UnescapePercents(const std::string& text) {
+    const auto isHex = [&](std::size_t at) { return std::isxdigit(static_cast<unsigned char>(text[at])) != 0; };
+    std::string plain;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '%' || at + 2 >= text.size() || !isHex(at + 1) || !isHex(at + 2)) {
+            plain += text[at];
+            continue;
+        }
+        plain += static_cast<char>(std::stoi(text.substr(at + 1, 2), nullptr, 16));
+        at += 2;
+    }
+    return plain;
+}
+
+/// A member of the page's query, split by hand and unescaped as the pages do: Base64 keeps its "+".
 std::string QueryValue(const std::string& address, const std::string& key) {
     const std::size_t query = address.find('?');
     if (query == std::string::npos) return {};
@@ -45,7 +61,7 @@ std::string QueryValue(const std::string& address, const std::string& key) {
         std::size_t end = address.find('&', at);
         if (end == std::string::npos) end = address.size();
         const std::string pair = address.substr(at, end - at);
-        if (pair.starts_with(key + "=")) return pair.substr(key.size() + 1);
+        if (pair.starts_with(key + "=")) return UnescapePercents(pair.substr(key.size() + 1));
         at = end + 1;
     }
     return {};

@@ -100,10 +100,13 @@ std::string SpinGameManager::GenerateBaseTWHTMLURL(const LaunchBase& launch) {
 
     std::string url =
         launch.base.empty() ? std::string(WebviewBaseScreen::kLoopbackBase) + kConnectorPage : launch.base;
-    url += launch.machineName + "&coins=" + Decimal(launch.coins) + "&userID=" + launch.userId +
-           "&layout=" + launch.layout + "&hashValue=" + hash + "&volume=" + volume + kStampMember + stamp +
-           "&hudHeight=" + Decimal(launch.hudHeight) + "&loadingAssetFolder=" + launch.loadingAssetFolder +
-           "&casino=" + launch.casino + "&machineType=" + launch.machineType + "&platform=mobile";
+    // The name is escaped, as a name such as "scratch & splash" would end the member at its "&"; the pages unescape
+    // it and sign with the name itself, as the app does.
+    url += velisto::VLSUtils::urlEncode(launch.machineName) + "&coins=" + Decimal(launch.coins) +
+           "&userID=" + launch.userId + "&layout=" + launch.layout + "&hashValue=" + hash + "&volume=" + volume +
+           kStampMember + stamp + "&hudHeight=" + Decimal(launch.hudHeight) +
+           "&loadingAssetFolder=" + launch.loadingAssetFolder + "&casino=" + launch.casino +
+           "&machineType=" + launch.machineType + "&platform=mobile";
     if (launch.portrait) url += "&orientation=Portrait";
     if (launch.dualOrientation) url += "&dualOrientation=true";
     if (!launch.gameName.empty()) url += "&gameName=" + launch.gameName;

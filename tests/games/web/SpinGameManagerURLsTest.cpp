@@ -69,6 +69,15 @@ TEST_F(LaunchURLTest, BaseURLCarriesTheSignedStampAndEveryMemberInOrder) {
     EXPECT_NE(Member(next, "hashValue"), Member(url, "hashValue"));
 }
 
+// An "&" in the name would end its member early, and the page would sign every message with the wrong key.
+TEST_F(LaunchURLTest, TheNameIsEscapedButSignedAsItIs) {
+    const std::string url =
+        SpinGameManager::GenerateBaseTWHTMLURL("scratch & splash", 5000, kPlayerKey, 0, "iPhone5", true, true, false,
+                                               "", "", "SunnyCove", "SCRATCHER", false, false, "");
+    EXPECT_THAT(url, StartsWith(std::string(kDefaultBase) + "scratch%20%26%20splash&coins=5000&"));
+    EXPECT_EQ(Member(url, "hashValue"), Salted("scratch & splash|" + Member(url, "timeStamp") + "|5000"));
+}
+
 TEST_F(LaunchURLTest, OwnBaseAndOptionsKeepTheirPlaces) {
     const std::string url =
         SpinGameManager::GenerateBaseTWHTMLURL("Reef", -3, kPlayerKey, 0, "iPad", false, true, true, "",
