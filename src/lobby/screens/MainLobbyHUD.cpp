@@ -246,6 +246,9 @@ void MainLobbyHUD::ChooseSubscription() {
                               (tarnwick::TWSalesManager::GetInstance()->GetTaggedSaleActiveStatus("subscription") ||
                                users->GetSubscriptionActive());
     if (subscriptionButton) subscriptionButton->SetVisibility(subscription);
+    // The subscription's button takes the place of the sweepstakes one, over which it is drawn; left there, the hidden
+    // button would take its taps.
+    if (subscription && subscriptionButton && sweepstakesButton) sweepstakesButton->SetVisibility(false);
     // Where the sweepstakes button took its place, the buy-coins button stays away: it would cover that button and
     // take its taps.
     ShowBuyCoins(!subscription && !sweepstakesShown);
