@@ -101,6 +101,9 @@ public:
 
     /// The one finger, in frame pixels from the top left.
     void Touch(TouchPhase phase, EnginePoint point);
+    /// A click of the window's mouse has ended, which a journey played in the window may wait for.
+    void CountClick() { ++clicks; }
+    int GetClicks() const { return clicks; }
     /// The topmost component that would take a touch there; null when it would reach the engine.
     Component* ComponentAt(EnginePoint point) const;
     std::optional<EnginePoint> FindNativeItem(const std::string& name) const;
@@ -139,6 +142,7 @@ private:
     JavaLayer java;
     std::vector<std::unique_ptr<Component>> components; // bottom first
     Component* touchOwner = nullptr;
+    int clicks = 0;
 
     std::mutex tasksMutex;
     std::vector<std::function<void()>> tasks;

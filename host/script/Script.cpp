@@ -87,6 +87,7 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "screen") return probe::ScreenNames();
     if (key == "popup") return probe::PopupNames();
     if (key == "frames") return {std::to_string(player.GetFrameCount())};
+    if (key == "clicks") return {std::to_string(player.GetHost().GetClicks())};
     if (key == "coins") return {std::to_string(probe::Coins())};
     if (key == "xp") return {std::to_string(probe::Xp())};
     if (key == "level") return {std::to_string(probe::Level())};

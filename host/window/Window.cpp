@@ -158,6 +158,7 @@ bool Window::HandleMouse(GtkWidget* widget, const GdkEvent* event) {
     if (event->type == GDK_BUTTON_RELEASE && event->button.button == GDK_BUTTON_PRIMARY) {
         fingerDown = false;
         host.Touch(TouchPhase::Ended, point);
+        host.CountClick();
         // A click that gave a text field the keyboard gives the window the keys, as a phone's keyboard would open.
         if (engine::renderer::IsKeyboardVisible()) gtk_window_present(GTK_WINDOW(window));
     }
