@@ -1,7 +1,6 @@
 #include "lobby/catalogue/DummyScreen.h"
 
 #include "games/loaders/MachineLoader.h"
-#include "ui/widgets/ScreenArea.h"
 
 namespace whitelabel {
 namespace {
@@ -12,19 +11,7 @@ constexpr int kLongWait = 50;
 } // namespace
 
 DummyScreen::DummyScreen(std::string machineId, tarnwick::TWMachineCategory category, bool longWait)
-    : machineId(std::move(machineId)), category(category), framesLeft(longWait ? kLongWait : kShortWait) {}
-
-void DummyScreen::Draw() {
-    TWInteractiveScreen::Draw();
-    velisto::Darken(velisto::WindowArea(), 1);
-    if (!isCounting) return;
-    if (framesLeft < 1) {
-        ExitScreen();
-        isCounting = false;
-    } else {
-        --framesLeft;
-    }
-}
+    : BlackInterludeScreen(longWait ? kLongWait : kShortWait), machineId(std::move(machineId)), category(category) {}
 
 void DummyScreen::UnloadContent() {
     if (std::exchange(isMachineLoaded, true)) return;
