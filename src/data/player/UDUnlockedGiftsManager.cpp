@@ -1,6 +1,7 @@
 #include "data/player/UDUnlockedGiftsManager.h"
 
 #include "casino/app/SunnyCoveUtils.h"
+#include "core/TWMachineCategory.h"
 #include "data/player/SunnyUserData.h"
 #include "data/player/TWUserDataManager.h"
 #include "engine/base/Log.h"

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "core/TWMachineCategory.h"
-
 #include <string>
 
 class EngineDictionary;
+
+namespace tarnwick {
+enum class TWMachineCategory;
+}
 
 namespace sunnyCove {
 

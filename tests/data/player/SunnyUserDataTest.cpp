@@ -1,3 +1,4 @@
+#include "core/TWMachineCategory.h"
 #include "data/config/TWGameDataManager.h"
 #include "data/player/MobileDefaultsVO.h"
 #include "data/player/TWUserSessionData.h"
