@@ -1,11 +1,14 @@
 #pragma once
 
 #include "casino/TWCasinoManager.h"
+#include "casino/WLGameDelegate.h"
 #include "core/TWGame.h"
+#include "data/config/PlatformDataVO.h"
 #include "data/config/TWGameDataManager.h"
 #include "data/player/TWUserDataManager.h"
 #include "data/player/WLUserData.h"
 
+#include <cstdint>
 #include <string>
 
 namespace tarnwick {
@@ -18,10 +21,24 @@ namespace whitelabel {
 
 inline tarnwick::TWCasinoManager& Casino() { return *tarnwick::TWCasinoManager::GetInstance(); }
 inline tarnwick::TWGameDelegate& GameDelegate() { return *tarnwick::TWGame::GetTWGameDelegate(); }
+/// The same delegate as the casino's own kind; null while no such delegate is installed.
+inline WLGameDelegate* CasinoDelegate() { return tarnwick::TWGame::GetCustomeGameDelegate<WLGameDelegate>(); }
 inline tarnwick::TWGameDataManager& GameData() { return *tarnwick::TWGame::GetGameDataManager(); }
 inline tarnwick::TWUserDataManager& PlayerService() { return *tarnwick::TWGame::GetUserDataManager(); }
 /// Every reload replaces it: do not keep it.
 inline WLUserData& PlayerRecord() { return *tarnwick::TWGame::GetCustomeUserData<WLUserData>(); }
+/// The same record, or null while there is none (before loading, or in a scene built without a game).
+inline WLUserData* PlayerRecordIfAny() { return tarnwick::TWGame::GetCustomeUserData<WLUserData>(); }
+/// The platform sheet's record; null when the sheet has none.
+inline Ref<tarnwick::PlatformDataVO> PlatformData() {
+    return GameData().GetFirstVO<tarnwick::PlatformDataVO>(tarnwick::PlatformDataVO::kSheet);
+}
+/// The server's clock, in seconds.
+inline std::int64_t ServerNow() { return PlayerService().GetCurrentServerTime(); }
+/// The casino manager's balances, as decimal text for the trackers and the pages.
+inline std::string CoinsText() { return std::to_string(Casino().GetPrimaryCurrency()); }
+inline std::string XpText() { return std::to_string(Casino().GetXP()); }
+inline std::string SecondaryText() { return std::to_string(Casino().GetSecondaryCurrency()); }
 /// How pages, trackers and the servers name the player: the id with its prefix.
 inline const std::string& PlayerKey() { return PlayerService().GetUserIdWithPrefix(); }
 /// The casino's HUD; null before it is made or when it is of another kind.

@@ -38,7 +38,6 @@ constexpr bool kCheat = false;
 
 goldparlor::GoldParlorManager& Lounge() { return *goldparlor::GoldParlorManager::sharedManager(); }
 SpinGameManager& WebGames() { return *SpinGameManager::sharedManager(); }
-WLGameDelegate& CasinoDelegate() { return *TWGame::GetCustomeGameDelegate<WLGameDelegate>(); }
 
 GamePackageType PackageOf(const TWMachineVO& machine) { return static_cast<GamePackageType>(machine.jsGameType); }
 
@@ -101,7 +100,7 @@ LoungeLauncher::LoungeLauncher(std::int64_t jackpotDefaultBet)
 std::int64_t LoungeLauncher::FirstUseTrigger(const SlotMachineVO& slot) {
     const WLUserData& record = PlayerRecord();
     if (!record.completedFUEBonus) {
-        const auto platform = GameData().GetFirstVO<PlatformDataVO>(PlatformDataVO::kSheet);
+        const auto platform = whitelabel::PlatformData();
         return std::max<std::int64_t>(1, (platform ? platform->spinsForFUEBonus : 0) - record.cumulativeSpinsForFUE);
     }
     const bool due = !record.completedMachineFUE && slot.enableFUE && !record.IsMachineFUECompleted(slot.identifier);
@@ -162,7 +161,7 @@ void LoungeLauncher::Launch(ScratcherMachineVO& scratcher) {
     WebGames().GenerateTWScratcherHTMLURL(
         scratcher.name, coins, userId, kHudHeight, DeviceWord(scratcher.useWideScreenLayout), musicOn, effectsOn,
         scratcher.identifier, bet, kCheat, HtmlBase(scratcher), scratcher.loadMachineDataWithUrl,
-        CasinoDelegate().getCasinoName(), scratcher.isPortraitGame, scratcher.enableDualOrientation);
+        CasinoDelegate()->getCasinoName(), scratcher.isPortraitGame, scratcher.enableDualOrientation);
     if (!dorodavir::IsInHouse(PackageOf(scratcher))) return;
     Lounge().LoadTWScratcherMachine(scratcher.identifier, bet, scratcher.name, kCheat, scratcher.loungeAnalyticsName,
                                     IsSoundOn(), jackpotDefaultBet);
@@ -177,7 +176,7 @@ void LoungeLauncher::LaunchScorebox() {
     EngineDictionary* resultsShown = PlayerRecord().scoreboxResultsDisplayed;
     WebGames().GenerateTWScoreboxHTMLURL(defaults->scoreboxMachineName, coins, userId, kHudHeight, DeviceWord(false),
                                          musicOn, effectsOn, defaults->scoreboxAnalyticsID, appId, resultsShown, false,
-                                         Configured("ScoreboxBaseUrl"), CasinoDelegate().getCasinoName());
+                                         Configured("ScoreboxBaseUrl"), CasinoDelegate()->getCasinoName());
     Lounge().LoadTWScoreboxMachine(defaults->scoreboxAnalyticsID, appId, resultsShown, defaults->scoreboxMachineName,
                                    kCheat, defaults->scoreboxLoungeAnalyticsName, IsSoundOn(), jackpotDefaultBet);
 }
@@ -191,14 +190,14 @@ void LoungeLauncher::LaunchInHouse(const SlotMachineVO& slot, const LoungeBets& 
         WebGames().GenerateTWSlotsHTMLURL(
             slot.name, coins, userId, kHudHeight, DeviceWord(slot.useWideScreenLayout), musicOn, effectsOn,
             LoadingFolder(slot), slot.loadingBg, bottomHudFolder, slot.identifier, betList, bets.defaultBet,
-            bets.Maximum(), kCheat, HtmlBase(slot), slot.loadMachineDataWithUrl, CasinoDelegate().getCasinoName(),
+            bets.Maximum(), kCheat, HtmlBase(slot), slot.loadMachineDataWithUrl, CasinoDelegate()->getCasinoName(),
             slot.isPortraitGame, 0, slot.enableDualOrientation, slot.mathFileName, firstUseTrigger);
     } else {
         WebGames().GenerateTWAristocratHTMLURL(
             slot.name, coins, userId, kHudHeight, DeviceWord(slot.useWideScreenLayout), musicOn, effectsOn,
             LoadingFolder(slot), slot.loadingBg, slot.identifier, betList, bets.defaultBet, bets.Maximum(), kCheat,
             TWGenericUtils::GetFacebookAppID(), slot.aristocratGameID, Configured("aristocratPartnerID"),
-            HtmlBase(slot), slot.loadMachineDataWithUrl, CasinoDelegate().getCasinoName(), false, false);
+            HtmlBase(slot), slot.loadMachineDataWithUrl, CasinoDelegate()->getCasinoName(), false, false);
     }
     Lounge().LoadTWMachine(LoadingFolder(slot), bottomHudFolder, slot.loadingBg, slot.identifier, betList,
                            bets.defaultBet, bets.Maximum(), slot.payLines, slot.name, kCheat, slot.loungeAnalyticsName,
@@ -210,8 +209,8 @@ void LoungeLauncher::LaunchInHouse(const KenoMachineVO& keno, const LoungeBets& 
     WebGames().GenerateTWKenoHTMLURL(keno.name, coins, userId, kHudHeight, DeviceWord(keno.useWideScreenLayout),
                                      musicOn, effectsOn, LoadingFolder(keno), keno.loadingBg, keno.identifier, betList,
                                      bets.defaultBet, bets.Maximum(), kCheat, HtmlBase(keno),
-                                     keno.loadMachineDataWithUrl, CasinoDelegate().getCasinoName(), keno.isPortraitGame,
-                                     keno.enableDualOrientation);
+                                     keno.loadMachineDataWithUrl, CasinoDelegate()->getCasinoName(),
+                                     keno.isPortraitGame, keno.enableDualOrientation);
     Lounge().LoadTWKenoMachine(LoadingFolder(keno), keno.loadingBg, keno.identifier, betList, bets.defaultBet,
                                bets.Maximum(), keno.name, kCheat, keno.loungeAnalyticsName, IsSoundOn(),
                                jackpotDefaultBet);
@@ -225,7 +224,7 @@ void LoungeLauncher::LaunchAtProvider(const std::string& url, const TWMachineVO&
 }
 
 ProviderURLs LoungeLauncher::ProviderURLsFor(const TWMachineVO& machine) const {
-    return {machine.name, WebGames().GetToken(), userId, CasinoDelegate().getCasinoNameShort()};
+    return {machine.name, WebGames().GetToken(), userId, CasinoDelegate()->getCasinoNameShort()};
 }
 
 } // namespace whitelabel

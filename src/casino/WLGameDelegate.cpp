@@ -129,7 +129,7 @@ void WLGameDelegate::InitiliazeGame() {
     previousChipBet = 0;
     WLUtility::GetInstance()->SetMachineListForScratchers();
     autoSaveEnabled = true;
-    if (WLUserData* record = tarnwick::TWGame::GetCustomeUserData<WLUserData>()) record->LoadLocalSessionData();
+    if (WLUserData* record = whitelabel::PlayerRecordIfAny()) record->LoadLocalSessionData();
     deeplinkPendingAtLaunch = true;
 }
 

@@ -119,7 +119,7 @@ unsigned WLUtility::GetTextureCountForLayout(Text layoutPath) {
 }
 
 void WLUtility::OpenSweepstakePolicy() {
-    const auto platform = GameData().GetFirstVO<PlatformDataVO>(PlatformDataVO::kSheet);
+    const auto platform = whitelabel::PlatformData();
     if (platform && !platform->sweepStakesPolicyLink.empty()) TWGenericUtils::OpenURL(platform->sweepStakesPolicyLink);
 }
 

@@ -3,6 +3,7 @@
 #include "casino/CasinoAccess.h"
 #include "casino/NavigationNode.h"
 #include "casino/WLUtility.h"
+#include "casino/app/AppAccess.h"
 #include "casino/app/SunnyCoveUtils.h"
 #include "core/TWPlatformSDKManager.h"
 #include "core/loading/SCCLoadingWidgetView.h"
@@ -138,12 +139,11 @@ void SCCGameDelegate::InitiliazeGame() {
     TarnwickAnalyticsManager::GetInstance()->InitializeCurrentLevel(TWLevelManager::GetInstance()->GetCurrentLevel());
     goldparlor::GoldParlorManager::sharedManager()->SetJackpotLoaderDelegate(whitelabel::WLUtility::GetInstance());
     goldparlor::GoldParlorManager::sharedManager()->UpdateJackpotData();
-    if (auto* record = TWGame::GetCustomeUserData<SunnyUserData>(); record && record->isCommonWelcomeBonusAwarded)
+    if (auto* record = sunnyCove::AppRecordIfAny(); record && record->isCommonWelcomeBonusAwarded)
         velisto::TWPlacementManager::GetInstance()->CoinBalanceOnGameLoad(Casino().GetPrimaryCurrency());
     setShouldSuppressMachineUnlock(mobileDefaults && mobileDefaults->shouldSuppressMachineUnlockPopup);
     KeepMachineTexturesLoaded();
-    if (auto* record = TWGame::GetCustomeUserData<SunnyUserData>())
-        record->SetMonetizationCount(record->monetizationCount);
+    if (auto* record = sunnyCove::AppRecordIfAny()) record->SetMonetizationCount(record->monetizationCount);
     setAutoSaveEnabled(true);
     setCanLeaderBoardRewardCollect(false);
     SetPendingWeeklyReward(0);
@@ -199,7 +199,7 @@ void SCCGameDelegate::SetUpSounds() {
 
 void SCCGameDelegate::SetUpLevels() {
     TWLevelManager* levels = TWLevelManager::GetInstance();
-    levels->InitializeWithBetBucket(TWGame::GetCustomeUserData<SunnyUserData>());
+    levels->InitializeWithBetBucket(sunnyCove::AppRecordIfAny());
     levels->setAutoFireLevelUpEvent(false);
     // Without a row the level manager keeps its neutral factors.
     if (!mobileDefaults) return;

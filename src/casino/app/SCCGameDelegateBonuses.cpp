@@ -1,5 +1,6 @@
 #include "casino/CasinoAccess.h"
 #include "casino/WLUtility.h"
+#include "casino/app/AppAccess.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "casino/app/SunnyCoveUtils.h"
 #include "core/TWPlatformSDKManager.h"
@@ -91,8 +92,6 @@ void WLGameDelegate::SaveAfterLevelUP() {
 namespace sunnyCove {
 namespace {
 
-SunnyUserData& AppRecord() { return *TWGame::GetCustomeUserData<SunnyUserData>(); }
-
 constexpr const char* kSocialSyncRewardKey = "SSO_ENABLE_FB_SYNC_REWARD";
 
 void ClearSocialSyncReward() {
@@ -142,7 +141,7 @@ void SCCGameDelegate::WelcomeBonusCollected(long coins, long /*secondary*/, long
         Casino().AddPrimaryCurrency(coins);
         record.isCommonWelcomeBonusAwarded = true;
     }
-    if (const Ref<PlatformDataVO> platform = GameData().GetFirstVO<PlatformDataVO>(PlatformDataVO::kSheet)) {
+    if (const Ref<PlatformDataVO> platform = whitelabel::PlatformData()) {
         if (platform->enableTimedFUE) record.completedFUEBonus = false;
         if (platform->enableMachineFUE) record.completedMachineFUE = false;
     }

@@ -2,6 +2,7 @@
 // it sent back holds them: this decides what the player sees and what the record, analytics and support learn.
 
 #include "casino/CasinoAccess.h"
+#include "casino/app/AppAccess.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "casino/app/SunnyCoveUtils.h"
 #include "data/config/TWCoinPackageVO.h"
@@ -71,8 +72,6 @@ void ShowSubscriptionCollect(SubscriptionSaleVO* subscription) {
     TWPopupManager::GetInstance()->AddPopup(SubscriptionSaleCollect::Create(subscription).Get(), false);
 }
 
-SunnyUserData* AppRecord() { return TWGame::GetCustomeUserData<SunnyUserData>(); }
-
 /// The sale's details, when the purchase came from a sale; a text that is no JSON object counts as none.
 const EngineDictionary* SaleData(const EngineDictionary* reply) {
     const std::string text = tree::Text(reply, "saleData");
@@ -89,7 +88,7 @@ std::string PriceDigits(float price) {
 }
 
 bool SubscriptionNowActive() {
-    const SunnyUserData* record = AppRecord();
+    const SunnyUserData* record = AppRecordIfAny();
     const std::string text = tree::Text(record ? record->getParameters() : nullptr, "isSubscriptionActive");
     const EngineDictionary* states = text.empty() ? nullptr : tree::Dictionary(velisto::VLSJSONParser::ParseData(text));
     std::string system = velisto::TWGenericUtils::GetOS();
@@ -104,7 +103,7 @@ void RecordPurchaseTime() {
     HelpShiftManager::GetInstance()->SetLastPurchaseDate(static_cast<double>(PlayerService().GetCurrentServerTime()));
     TarnwickAnalyticsManager::GetInstance()->SetUserAttribute(static_cast<long>(PlayerService().GetCurrentServerTime()),
                                                               "last_purchase_date");
-    if (SunnyUserData* record = AppRecord()) record->lastPurchaseTime = PlayerService().GetCurrentServerTime();
+    if (SunnyUserData* record = AppRecordIfAny()) record->lastPurchaseTime = PlayerService().GetCurrentServerTime();
 }
 
 bool AlreadyApplied(const TWCoinPackageVO* pack) {
@@ -113,7 +112,7 @@ bool AlreadyApplied(const TWCoinPackageVO* pack) {
 }
 
 void CountMonetization(float price) {
-    SunnyUserData* record = AppRecord();
+    SunnyUserData* record = AppRecordIfAny();
     if (!record) return;
     record->monetizationFactor = static_cast<float>(record->monetizationFactor +
                                                     std::round(static_cast<double>(price)) * kMonetizationPerDollar);
@@ -144,7 +143,7 @@ void HandleSubscriptionPurchase(const EngineDictionary* reply) {
 
 /// True on the first purchase of this run, which also arms the one-time reveals of the loyalty mall and VIP room.
 bool CountFirstPurchaseOfRun() {
-    SunnyUserData* record = AppRecord();
+    SunnyUserData* record = AppRecordIfAny();
     if (!record || record->GetMonetizationCount() >= 1) return false;
     record->SetMonetizationCount(record->monetizationCount);
     velisto::VLSUserDefaults& defaults = velisto::UserDefaults();

@@ -3,6 +3,7 @@
 
 #include "casino/CasinoAccess.h"
 #include "casino/WLUtility.h"
+#include "casino/app/AppAccess.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "casino/app/popups/RateUsPopup.h"
 #include "core/popups/UnavailablePopup.h"
@@ -62,7 +63,7 @@ constexpr const char* kTexturesAfterSignIn[] = {"Hud_00",
 void QueuePopup(const Ref<TWPopupScreen>& popup) { TWPopupManager::GetInstance()->AddPopup(popup.Get(), false); }
 
 bool SocialLoginBonusAwarded() {
-    const auto* record = TWGame::GetCustomeUserData<SunnyUserData>();
+    const auto* record = sunnyCove::AppRecordIfAny();
     return record && (record->isSSOLoginBonusAwarded || record->isFBLoginBonusAwarded);
 }
 
@@ -179,7 +180,7 @@ void SCCGameDelegate::FacebookLoginWithoutReloadSuccess() {
         HandleHudButtons("MainLobbyButton");
     else
         setExitMachineAfterRewardCollection(true);
-    if (const Ref<PlatformDataVO> platform = GameData().GetFirstVO<PlatformDataVO>(PlatformDataVO::kSheet)) {
+    if (const Ref<PlatformDataVO> platform = whitelabel::PlatformData()) {
         whitelabel::WLUserData& record = whitelabel::PlayerRecord();
         if (!platform->enableTimedFUE) record.completedFUEBonus = true;
         if (!platform->enableMachineFUE) record.completedMachineFUE = true;

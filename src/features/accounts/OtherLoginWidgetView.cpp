@@ -35,7 +35,7 @@ std::string LinkLabel(const std::string& loginType) {
 }
 
 bool OffersRestoredPoints() {
-    const auto* record = TWGame::GetCustomeUserData<whitelabel::WLUserData>();
+    const auto* record = whitelabel::PlayerRecordIfAny();
     return record && !record->isRewardRestoredAnimShown && PlayerService().getIsHollowmereUser() &&
            PlayerService().getLoyaltyPoints() != 0;
 }

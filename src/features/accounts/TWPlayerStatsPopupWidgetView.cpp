@@ -71,7 +71,7 @@ std::optional<FamilyIndex> FindFamily(const std::string& name, const Order& orde
 }
 
 bool IsRouletteEnabled() {
-    const Ref<PlatformDataVO> platform = whitelabel::GameData().GetFirstVO<PlatformDataVO>(PlatformDataVO::kSheet);
+    const Ref<PlatformDataVO> platform = whitelabel::PlatformData();
     return !platform || platform->rouletteEnabled;
 }
 

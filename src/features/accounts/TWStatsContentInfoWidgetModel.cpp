@@ -1,5 +1,6 @@
 #include "features/accounts/TWStatsContentInfoWidgetModel.h"
 
+#include "casino/CasinoAccess.h"
 #include "core/TWGame.h"
 #include "data/player/WLUserData.h"
 #include "engine/base/Log.h"
@@ -259,7 +260,7 @@ TWFamilyStatsModel::TWFamilyStatsModel(TWMachineType type, int favouritesCount)
     : TWStatsContentInfoWidgetModel(type, favouritesCount) {
     const FamilyRow* family = FindFamily(type);
     if (!family) return;
-    const Reading reading(*family, TWGame::GetCustomeUserData<WLUserData>());
+    const Reading reading(*family, whitelabel::PlayerRecordIfAny());
     LogDictionaries(*family, reading);
     const std::int64_t firstPlayed = FirstPlayed(reading);
     firstPlayedText = firstPlayed >= 1 ? generateMonthString(firstPlayed) : "";

@@ -1,5 +1,6 @@
 // The road from a finished game or a casino event to the quest engine.
 
+#include "casino/CasinoAccess.h"
 #include "core/TWGame.h"
 #include "core/TWMachineCategory.h"
 #include "data/config/PokerGameResultVO.h"
@@ -158,7 +159,7 @@ void OfferPokerHand(const PokerGameResultVO& hand, int index, const std::string&
 
 bool TWDailyChallengeManager::CanQuestBeTriggered() {
     if (!QuestsEnabled()) return false;
-    const auto* record = TWGame::GetCustomeUserData<whitelabel::WLUserData>();
+    const auto* record = whitelabel::PlayerRecordIfAny();
     if (!record || !record->DCInfoPopupShown) return false;
     const EngineDictionary* mega = tree::Dictionary(record->getParameters(), "megaChallenge");
     if (!mega) return false;

@@ -1,5 +1,6 @@
 // What follows a change of progress, the week's day, the side menu's entry and toaster, and the challenge popups.
 
+#include "casino/CasinoAccess.h"
 #include "core/TWGame.h"
 #include "data/config/TWObjective.h"
 #include "data/player/TWUserDataManager.h"
@@ -49,7 +50,7 @@ EngineDictionary* Child(EngineDictionary* parent, const std::string& key) {
 }
 
 bool IntroShown() {
-    const auto* record = TWGame::GetCustomeUserData<whitelabel::WLUserData>();
+    const auto* record = whitelabel::PlayerRecordIfAny();
     return record && record->DCInfoPopupShown;
 }
 

@@ -25,7 +25,6 @@ using namespace whitelabel;
 namespace tarnwick {
 namespace {
 
-constexpr char kFontConfig[] = "LeaderboardFontConfig.json";
 constexpr char kCloseBoard[] = "CLOSE_LEADERBOARD_POPUP";
 constexpr char kRankUpCompleted[] = "LEADERBOARD_RANK_UP_COMPLETED";
 
@@ -123,24 +122,26 @@ VLSDrawable* LeaderboardScreen::AddHolder(const LayoutEntry& entry) {
     return view;
 }
 
-void LeaderboardScreen::ArrangeLayoutObjects() {
+void LeaderboardScreen::WireCloseButton(Callback onTap) {
     if (auto* close = GetLayoutObjectByName<TWButton>("CloseBtn")) {
-        AddToInteractiveList(close);
         close->SetTouchExtraOffsetX(close->GetWidth());
         close->SetTouchExtraOffsetY(close->GetHeight());
-        close->SetCallback(Callback(this, [this] { CloseBtnClick(false); }));
     }
-    const std::pair<const char*, Callback> buttons[] = {
-        {"RefreshBtn", {this, &LeaderboardScreen::RefreshBtnClick}},
-        {"HallofFameBtn", {this, &LeaderboardScreen::HallOfFameBtnClick}},
-        {"InfoBtn", Callback(this, [this] { InfoBtnClicked(); })},
-    };
-    for (const auto& [name, onTap] : buttons) {
-        if (auto* button = GetLayoutObjectByName<TWButton>(name)) {
-            AddToInteractiveList(button);
-            button->SetCallback(onTap);
-        }
+    WireButton("CloseBtn", std::move(onTap));
+}
+
+void LeaderboardScreen::WireButton(const char* name, Callback onTap) {
+    if (auto* button = GetLayoutObjectByName<TWButton>(name)) {
+        AddToInteractiveList(button);
+        button->SetCallback(std::move(onTap));
     }
+}
+
+void LeaderboardScreen::ArrangeLayoutObjects() {
+    WireCloseButton(Callback(this, [this] { CloseBtnClick(false); }));
+    WireButton("RefreshBtn", {this, &LeaderboardScreen::RefreshBtnClick});
+    WireButton("HallofFameBtn", {this, &LeaderboardScreen::HallOfFameBtnClick});
+    WireButton("InfoBtn", Callback(this, [this] { InfoBtnClicked(); }));
     for (std::size_t tab = 0; tab < tabViews.size(); ++tab) {
         if (tabViews[tab]) return SelectTab(tab);
     }

@@ -45,6 +45,12 @@ protected:
     /// Keeps the rows for as long as the screen's tiles show them.
     std::vector<LBDataInterface*> KeepRows(std::vector<Ref<EngineObject>> rows);
     void ReportBoard(const std::string& action) const;
+    /// Makes the layout's close button answer with `onTap`, with its touch area widened by its own size.
+    void WireCloseButton(Callback onTap);
+    /// Makes the layout's button of that name, if there is one, answer with `onTap`.
+    void WireButton(const char* name, Callback onTap);
+
+    static constexpr const char* kFontConfig = "LeaderboardFontConfig.json";
 
     std::vector<Weak<TWButton>> tabButtons;
     std::vector<Weak<velisto::TWWidgetView>> tabViews;

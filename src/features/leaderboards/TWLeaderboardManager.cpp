@@ -45,8 +45,6 @@ constexpr char kCloseInfo[] = "CLOSE_INFO_POPUP";
 constexpr char kCloseFailure[] = "LeaderboardResponseFail::Close";
 constexpr char kRankUpCompleted[] = "LEADERBOARD_RANK_UP_COMPLETED";
 
-std::int64_t ServerNow() { return PlayerService().GetCurrentServerTime(); }
-
 EngineDictionary* Buckets() {
     TWUserData* record = TWGame::GetUserData();
     return record ? record->leaderboardLevelBucket.Get() : nullptr;

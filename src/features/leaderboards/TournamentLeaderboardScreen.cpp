@@ -23,24 +23,20 @@ using namespace whitelabel;
 namespace tarnwick {
 namespace {
 
-constexpr char kFontConfig[] = "LeaderboardFontConfig.json";
 constexpr char kCrown[] = "LeaderboardCrownWidget";
 constexpr char kPrizes[] = "PostitionPrizes";
 
 TWLeaderboardManager& Board() { return *TWGame::GetLeaderboardManager(); }
 
-std::string Coins() { return std::to_string(Casino().GetPrimaryCurrency()); }
-std::string Xp() { return std::to_string(Casino().GetXP()); }
-
 void ReportGUI(const std::string& action, const std::string& label) {
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI(action, label, "", Coins(), Xp(), "", TrackingTarget::All,
+    TarnwickAnalyticsManager::GetInstance()->TrackGUI(action, label, "", CoinsText(), XpText(), "", TrackingTarget::All,
                                                       GameDelegate().getActiveScreenName(), Board().getTournamentID());
 }
 
 void ReportPlayerAction(const std::string& label) {
     TarnwickAnalyticsManager::GetInstance()->TrackInhousePlayerAction(
         "leaderboard_duelora", label, "open_from_" + Board().getDueloraLBOpenFrom(), Board().getLastTRMachine(),
-        Coins(), Xp(), "", TrackingTarget::All, Board().getTournamentID());
+        CoinsText(), XpText(), "", TrackingTarget::All, Board().getTournamentID());
 }
 
 } // namespace
@@ -130,20 +126,9 @@ VLSDrawable* TournamentLeaderboardScreen::AddList(const LayoutEntry& entry) {
 }
 
 void TournamentLeaderboardScreen::SetViewVisibility() {
-    if (auto* close = GetLayoutObjectByName<TWButton>("CloseBtn")) {
-        AddToInteractiveList(close);
-        close->SetTouchExtraOffsetX(close->GetWidth());
-        close->SetTouchExtraOffsetY(close->GetHeight());
-        close->SetCallback({this, &TournamentLeaderboardScreen::CloseBtnClick});
-    }
-    if (auto* hallOfFame = GetLayoutObjectByName<TWButton>("HallofFameBtn")) {
-        AddToInteractiveList(hallOfFame);
-        hallOfFame->SetCallback({this, &LeaderboardScreen::HallOfFameBtnClick});
-    }
-    if (auto* info = GetLayoutObjectByName<TWButton>("InfoBtn")) {
-        AddToInteractiveList(info);
-        info->SetCallback({this, &TournamentLeaderboardScreen::InfoBtnClicked});
-    }
+    WireCloseButton({this, &TournamentLeaderboardScreen::CloseBtnClick});
+    WireButton("HallofFameBtn", {this, &LeaderboardScreen::HallOfFameBtnClick});
+    WireButton("InfoBtn", {this, &TournamentLeaderboardScreen::InfoBtnClicked});
     const bool topPlayers = Board().getIsTournamentTopPlayers();
     for (const Weak<TWWidgetView>& view : widgetViews) {
         if (!view) continue;

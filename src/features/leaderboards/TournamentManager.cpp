@@ -52,10 +52,7 @@ constexpr char kLastNoticeKey[] = "LAST_MESSAGEBUBBLE_SHOWN_TIME";
 constexpr char kAnnouncementSession[] = "DLAnnouncement";
 constexpr char kIntroFont[] = "DueloraIntroPopupFontConfig.json";
 
-std::int64_t ServerNow() { return PlayerService().GetCurrentServerTime(); }
 std::int64_t DeviceNow() { return static_cast<std::int64_t>(engine::Clock::Seconds()); }
-std::string CoinsText() { return std::to_string(Casino().GetPrimaryCurrency()); }
-std::string XpText() { return std::to_string(Casino().GetXP()); }
 
 void LogReply(const char* format, EngineObject* reply) {
     engine::Log(format, VLSJSONParser::GetJsonString(reply).c_str());
@@ -277,19 +274,19 @@ void TournamentManager::CheckForNotificationBubble(std::int64_t start, std::int6
 }
 
 bool TournamentManager::SurfacingScreenDue() const {
-    const WLUserData* record = TWGame::GetCustomeUserData<WLUserData>();
+    const WLUserData* record = whitelabel::PlayerRecordIfAny();
     return surfacingPopupFlag && record && !record->dueloraSurfacingShown;
 }
 
 bool TournamentManager::AnnouncementPeriodOver() const {
-    WLUserData* record = TWGame::GetCustomeUserData<WLUserData>();
+    WLUserData* record = whitelabel::PlayerRecordIfAny();
     const TWUserSessionData* session = record ? record->GetSessionDataFor(kAnnouncementSession) : nullptr;
     const std::int64_t period = dueloraDataVO ? dueloraDataVO->dayInSec : 0;
     return !session || DeviceNow() - session->GetDateTimeStamp() > period;
 }
 
 void TournamentManager::StampSurfacing() {
-    WLUserData* record = TWGame::GetCustomeUserData<WLUserData>();
+    WLUserData* record = whitelabel::PlayerRecordIfAny();
     if (!record) return;
     if (TWUserSessionData* session = record->GetSessionDataFor(kAnnouncementSession)) {
         session->SetDate(dueloraDataVO ? dueloraDataVO->dayInSec : 0);
@@ -314,7 +311,7 @@ bool TournamentManager::CheckDueloraSurfacingCanBeShown(SurfacingType kind) {
 void TournamentManager::TriggerCurtainRaiser() { WLUtility::GetInstance()->CreateCurtainRaiser("Duelora", 1); }
 
 void TournamentManager::SetBlobVariableForDueloraSurfacing() {
-    WLUserData* record = TWGame::GetCustomeUserData<WLUserData>();
+    WLUserData* record = whitelabel::PlayerRecordIfAny();
     if (!record) return;
     record->dueloraSurfacingShown = true;
     PlayerService().SaveModifiedUserData();
@@ -381,7 +378,7 @@ void TournamentManager::TriggerUserDataRefreshServer() { PlayerService().UserDat
 
 void TournamentManager::UpdateUIAfterFetchingData(const std::string&, bool success, EngineDictionary*) {
     if (!success) return;
-    const WLUserData* custom = TWGame::GetCustomeUserData<WLUserData>();
+    const WLUserData* custom = whitelabel::PlayerRecordIfAny();
     const std::string id = custom ? custom->GetLastPlayedTournamentID() : std::string();
     if (id.empty()) return;
     const TWUserData* record = TWGame::GetUserData();

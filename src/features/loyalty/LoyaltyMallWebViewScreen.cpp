@@ -62,10 +62,9 @@ void SetCasinoHudVisible(bool visible) {
     if (TWCasinoHUD* hud = Casino().getHUD()) hud->setIsHudVisible(visible);
 }
 
-Ref<PlatformDataVO> Platform() { return whitelabel::GameData().GetFirstVO<PlatformDataVO>(PlatformDataVO::kSheet); }
-
 void OpenPlatformLink(std::string PlatformDataVO::*link) {
-    if (const Ref<PlatformDataVO> platform = Platform()) velisto::TWGenericUtils::OpenURL(platform.Get()->*link);
+    if (const Ref<PlatformDataVO> platform = whitelabel::PlatformData())
+        velisto::TWGenericUtils::OpenURL(platform.Get()->*link);
 }
 
 void TrackMallGUI(const std::string& action, const std::string& label, const std::string& value1) {
@@ -118,7 +117,7 @@ void LoyaltyMallWebViewScreen::HandleBackButton() {
 }
 
 void LoyaltyMallWebViewScreen::HandleWebviewLoadError() {
-    const Ref<PlatformDataVO> platform = Platform();
+    const Ref<PlatformDataVO> platform = whitelabel::PlatformData();
     if ((platform && platform->disableHandleLMWebviewLoadError) || pageLoaded) return;
     ExitedFromLoyaltyMall();
     TWGame::GetInstance()->HandleEvent(TWGameEvents::NetworkDisabled);

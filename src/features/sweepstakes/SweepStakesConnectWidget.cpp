@@ -321,7 +321,7 @@ void SweepStakesConnectWidget::OnTermsAndConditionButtonClicked() {
 
 void SweepStakesConnectWidget::OpenSweepstakeAgePolicy() {
     sweepstakes::ReportAction("sweepstakes_legal_age_info", "click");
-    const auto platform = whitelabel::GameData().GetFirstVO<PlatformDataVO>(PlatformDataVO::kSheet);
+    const auto platform = whitelabel::PlatformData();
     if (platform && !platform->sweepStakesAgePolicy.empty())
         velisto::TWGenericUtils::OpenURL(platform->sweepStakesAgePolicy);
 }

@@ -112,8 +112,7 @@ void BingoMachineLoader::LoadBingoGameInBackground(const std::string& machineId)
 }
 
 std::string BingoMachineLoader::LoadMachine(const std::string& roomId, bool, bool, const std::string& source) {
-    const Ref<tarnwick::PlatformDataVO> platform =
-        GameData().GetFirstVO<tarnwick::PlatformDataVO>(tarnwick::PlatformDataVO::kSheet);
+    const Ref<tarnwick::PlatformDataVO> platform = whitelabel::PlatformData();
     if (!platform || !platform->enableSlideMenuInBingo) SetCreateSideMenuOnMachineLoad(false);
     resultReportPending = false;
     pendingCardCost = 0;

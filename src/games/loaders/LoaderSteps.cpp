@@ -31,14 +31,6 @@ std::int64_t StoredNumber(const EngineObject* node, const std::string& key) { re
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-WLGameDelegate* CasinoDelegate() { return tarnwick::TWGame::GetCustomeGameDelegate<WLGameDelegate>(); }
-
-std::string CoinsText() { return std::to_string(Casino().GetPrimaryCurrency()); }
-
-std::string XpText() { return std::to_string(Casino().GetXP()); }
-
-std::string SecondaryText() { return std::to_string(Casino().GetSecondaryCurrency()); }
-
 tarnwick::TWMachineVO* ActiveMachine() { return GameDelegate().getActiveMachine(); }
 
 std::string ActiveMachineId() {

@@ -22,19 +22,11 @@ namespace whitelabel {
 
 class WLGameDelegate;
 
-// What the machine loaders share: the ways to the casino, the player's values as the analytics and the pages want
-// them, and the steps of opening and closing a machine that every category takes alike.
+// What the machine loaders share besides the shared ways to the casino: the steps of opening and closing a machine that
+// every category takes alike.
 
 /// The picture that a machine's web view shows while its page loads.
 constexpr const char* kLoadingLogo = "Logo.jpg";
-
-/// Null while no such delegate is installed.
-WLGameDelegate* CasinoDelegate();
-
-/// The casino manager's balances, as decimal text.
-std::string CoinsText();
-std::string XpText();
-std::string SecondaryText();
 
 tarnwick::TWMachineVO* ActiveMachine();
 /// Empty without an active machine.

@@ -241,8 +241,7 @@ void MachineLoader::NamedMachineEvent(EngineDictionary* event) {
         }
     } else if (Contains(name, "TW_GIFTED_SPIN") && machine) {
         const std::string spins = tree::Text(event, "param1");
-        const Ref<tarnwick::PlatformDataVO> platform =
-            GameData().GetFirstVO<tarnwick::PlatformDataVO>(tarnwick::PlatformDataVO::kSheet);
+        const Ref<tarnwick::PlatformDataVO> platform = whitelabel::PlatformData();
         if (platform && !platform->mGiftingToasterLayout.empty()) {
             SpinGameManager::ShowInfoToasterInTWMachines(
                 platform->mGiftingToasterLayout, platform->mGiftingToasterPlacement, platform->mGiftingToasterDuration,

@@ -32,8 +32,7 @@ bool LoadMachineDataWithUrl(const tarnwick::TWMachineVO& machine) {
 int RouletteMachineLoader::Category() const { return static_cast<int>(tarnwick::TWMachineCategory::Roulette); }
 
 bool RouletteMachineLoader::SideMenuWanted() const {
-    const Ref<tarnwick::PlatformDataVO> platform =
-        GameData().GetFirstVO<tarnwick::PlatformDataVO>(tarnwick::PlatformDataVO::kSheet);
+    const Ref<tarnwick::PlatformDataVO> platform = whitelabel::PlatformData();
     return platform && platform->enableSlideMenuInRoulette;
 }
 

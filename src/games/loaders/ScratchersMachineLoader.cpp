@@ -36,8 +36,7 @@ ScratchersMachineLoader::~ScratchersMachineLoader() { CancelSwitch(); }
 int ScratchersMachineLoader::Category() const { return static_cast<int>(TWMachineCategory::Scratchers); }
 
 bool ScratchersMachineLoader::SideMenuWanted() const {
-    const Ref<tarnwick::PlatformDataVO> platform =
-        GameData().GetFirstVO<tarnwick::PlatformDataVO>(tarnwick::PlatformDataVO::kSheet);
+    const Ref<tarnwick::PlatformDataVO> platform = whitelabel::PlatformData();
     return platform && platform->enableSlideMenuInScratcher;
 }
 

@@ -52,8 +52,7 @@ void Replace(std::string& text, const std::string& from, const std::string& to) 
 
 /// The spins left before the first-use bonus, or -1 when the machine gives none.
 std::int64_t FirstUseSpins(const tarnwick::SlotMachineVO& machine) {
-    const Ref<tarnwick::PlatformDataVO> platform =
-        GameData().GetFirstVO<tarnwick::PlatformDataVO>(tarnwick::PlatformDataVO::kSheet);
+    const Ref<tarnwick::PlatformDataVO> platform = whitelabel::PlatformData();
     if (!platform) return -1;
     const WLUserData& record = PlayerRecord();
     std::int64_t spins = -1;

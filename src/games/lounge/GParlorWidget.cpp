@@ -34,8 +34,6 @@ int UnlockLevelNow() {
     return defaults ? defaults->unlockLevel : std::numeric_limits<int>::max();
 }
 
-Ref<PlatformDataVO> Platform() { return whitelabel::GameData().GetFirstVO<PlatformDataVO>(PlatformDataVO::kSheet); }
-
 void SetShown(velisto::VLSDrawable* object, bool shown) {
     if (object) object->SetVisible(shown);
 }
@@ -52,7 +50,7 @@ GParlorWidgetView::GParlorWidgetView(std::string widgetId, bool customFlag) : TW
         animationSequencer->PreLoadAnimations(kAnimations);
         animationSequencer->SetAnimationEndCallback({this, &GParlorWidgetView::LoopIntroAnimationComplete});
     }
-    if (const Ref<PlatformDataVO> platform = Platform()) tooltipText = platform->GPtoolTipText;
+    if (const Ref<PlatformDataVO> platform = whitelabel::PlatformData()) tooltipText = platform->GPtoolTipText;
 }
 
 velisto::VLSDrawable* GParlorWidgetView::CreateEntry(const velisto::LayoutEntry& entry) {
@@ -138,7 +136,7 @@ void GParlorWidgetView::OnViewLoad() {
     if (!customLook && cardIntro) PlayIntroAnimation();
     if (!IsBelowUnlockLevel()) ShowLock(false);
     const Ref<GoldParlorDefaultsVO> defaults = Defaults();
-    const Ref<PlatformDataVO> platform = Platform();
+    const Ref<PlatformDataVO> platform = whitelabel::PlatformData();
     if ((defaults && (defaults->maintenanceMode || defaults->disableGoldParlor)) ||
         (platform && platform->disableFbLogin)) {
         ShowLock(false);

@@ -28,8 +28,6 @@ using LoungeData = GoldParlorManager::LoungeData;
 constexpr int kTickSteps = 600;
 constexpr const char* kFontConfig = "GoldParlorFontConfig.json";
 
-std::int64_t ServerNow() { return whitelabel::PlayerService().GetCurrentServerTime(); }
-
 LoungeData* FindLounge(const EngineDictionary& lounges, const std::string& name) {
     return dynamic_cast<LoungeData*>(lounges.Get(name));
 }
@@ -60,8 +58,8 @@ GoldParlorManager* GoldParlorManager::sharedManager() {
 }
 
 void GoldParlorManager::UpdateJackpotData() {
-    if (ServerNow() - lastPollTime >= updateInterval) {
-        lastPollTime = ServerNow();
+    if (whitelabel::ServerNow() - lastPollTime >= updateInterval) {
+        lastPollTime = whitelabel::ServerNow();
         GetJackpotDataFromServer();
     }
     megaPotTicker->Update();
@@ -115,11 +113,11 @@ std::int64_t GoldParlorManager::GetMajorPotAmountForLounge(const std::string& na
 }
 
 std::int64_t GoldParlorManager::GetCurrentMegaBaseAmount() const {
-    return (ServerNow() - lastPollTime) * megaIncPerSec + baseMegaPotAmount;
+    return (whitelabel::ServerNow() - lastPollTime) * megaIncPerSec + baseMegaPotAmount;
 }
 
 std::int64_t GoldParlorManager::GetServerTimeStamp() {
-    std::int64_t stamp = ServerNow();
+    std::int64_t stamp = whitelabel::ServerNow();
     if (lastIssuedTimeStamp >= stamp) stamp = lastIssuedTimeStamp + 1;
     lastIssuedTimeStamp = stamp;
     return stamp;

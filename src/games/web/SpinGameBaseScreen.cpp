@@ -113,8 +113,7 @@ void SpinGameBaseScreen::LoadContent() {
 }
 
 bool SpinGameBaseScreen::IsMachineReloadAtOoc(GamePackageType packageType) {
-    const auto platform =
-        TWGame::GetGameDataManager()->GetFirstVO<tarnwick::PlatformDataVO>(tarnwick::PlatformDataVO::kSheet);
+    const auto platform = whitelabel::PlatformData();
     return !platform || platform->ReloadsWhenOutOfCoins(static_cast<int>(packageType));
 }
 

@@ -86,7 +86,7 @@ void TWMachineManager::OnJackpotMachineIconTapped(Text machineId, bool isOpen) {
 }
 
 void TWMachineManager::LaunchMachine(velisto::VLSGameScreen* screen) {
-    const auto platform = whitelabel::GameData().GetFirstVO<PlatformDataVO>(PlatformDataVO::kSheet);
+    const auto platform = whitelabel::PlatformData();
     const bool clearTextures = platform && platform->clearTexturesForMachine &&
                                TWGame::GetInstance()->getCurrentMachineType() != TWMachineCategory::Bingo;
     velisto::VLSLoadingScreen::GetInstance()->LoadScreen(
@@ -143,7 +143,7 @@ void TWMachineManager::MachineEntryRefreshCallbackSuccess(EngineObject* reply) {
     if (serverCoins == localCoins) return;
 
     // Coins that no save has carried yet would be lost: the next delta save settles them instead.
-    whitelabel::WLUserData* player = TWGame::GetCustomeUserData<whitelabel::WLUserData>();
+    whitelabel::WLUserData* player = whitelabel::PlayerRecordIfAny();
     if (!player || player->GetCoins() != tree::Int64(player->getParameters(), "coins")) return;
 
     velisto::ReportError("Machine Entry Refresh Change in Coin Balance",

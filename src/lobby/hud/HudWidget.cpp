@@ -131,7 +131,7 @@ void HudWidget::CreateLabel(const velisto::layoutData& entry) {
     const std::string& name = entry.name;
     if (!CreateNativeLabel(*this, Place(entry), name, viewId, {.singleLine = 1})) return;
     if (Contains(name, "hud_primary_currency")) {
-        const whitelabel::WLUserData* record = TWGame::GetCustomeUserData<whitelabel::WLUserData>();
+        const whitelabel::WLUserData* record = whitelabel::PlayerRecordIfAny();
         bool large = false;
         const std::string text = velisto::VLSUtils::FormatCurrency(record ? record->GetPrimaryCurrency() : 0, large);
         SetPrimaryCurrencyInHUD(text, large ? 1 : 0);

@@ -1,5 +1,6 @@
 #include "lobby/hud/TWGenericHud.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
@@ -52,8 +53,6 @@ constexpr float kFoldedSlotScale = 0.1f;
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 bool LoggedIn() { return TWFacebookAdapter::GetInstance()->IsLoggedIn(); }
-
-whitelabel::WLUserData* Record() { return TWGame::GetCustomeUserData<whitelabel::WLUserData>(); }
 
 TournamentManager* Tournaments() { return TWGame::GetTournamentManager(); }
 
@@ -399,7 +398,7 @@ void TWGenericHud::StepRollup() {
 }
 
 void TWGenericHud::RefreshHUD(bool rolling) {
-    whitelabel::WLUserData* record = Record();
+    whitelabel::WLUserData* record = whitelabel::PlayerRecordIfAny();
     if (!record) return;
     SetPrimaryCurrencyInHUD(kCoins, record->GetPrimaryCurrency(), rolling);
     SetSecondaryCurrencyInHUD("SecondaryCurrency", record->GetSecondaryCurrency(), rolling);

@@ -1,3 +1,4 @@
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
@@ -257,7 +258,7 @@ void TWGenericHud::CoinsCollectionCompleted() {
         delegate->CollectionAnimCompleted("coins");
     RefreshHUD(false);
     TWMachineVO* machine = gameDelegate->getActiveMachine();
-    auto* record = TWGame::GetCustomeUserData<whitelabel::WLUserData>();
+    auto* record = whitelabel::PlayerRecordIfAny();
     if (!machine || !record) return;
     TWUserDataManager* service = TWGame::GetUserDataManager();
     dorodavir::SpinGameManager::GetInstance()->PostCoinUpdateToTWMachines(

@@ -52,7 +52,7 @@ void RevivadUnlockPopup::LoadContent() {
 void RevivadUnlockPopup::NoteTheLoungeAnnounced() const {
     const auto defaults =
         whitelabel::GameData().GetFirstVO<goldparlor::GoldParlorDefaultsVO>(goldparlor::GoldParlorDefaultsVO::kSheet);
-    whitelabel::WLUserData* player = TWGame::GetCustomeUserData<whitelabel::WLUserData>();
+    whitelabel::WLUserData* player = whitelabel::PlayerRecordIfAny();
     if (defaults && defaults->enableCustomLounge && player)
         player->CustomLoungePopupTriggered(defaults->customLoungeName);
 }

@@ -194,7 +194,7 @@ void GenericSubLobbyView::HandlePopupsOnReturn() {
 
 void GenericSubLobbyView::HandleSurfacings() {
     WLUtility* utility = WLUtility::GetInstance();
-    const auto* record = TWGame::GetCustomeUserData<WLUserData>();
+    const auto* record = whitelabel::PlayerRecordIfAny();
     if (record && !utility->getMoveSurfacingToNextSession() && utility->CheckVipSurfacingCanBeShown() &&
         SurfacingTriggered(record->triggerVipSurfacing, "triggerVipSurfacing")) {
         utility->CreateCurtainRaiser("VipUnlock", 1);
@@ -211,7 +211,7 @@ void GenericSubLobbyView::HandleSurfacings() {
 
 bool GenericSubLobbyView::ShowLoungeSurfacing() {
     WLUtility* utility = WLUtility::GetInstance();
-    const auto* record = TWGame::GetCustomeUserData<WLUserData>();
+    const auto* record = whitelabel::PlayerRecordIfAny();
     if (!record || !utility->CheckGpSurfacingCanBeShown() ||
         !SurfacingTriggered(record->triggerGpSurfacing, "triggerGpSurfacing"))
         return false;

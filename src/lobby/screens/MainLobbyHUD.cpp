@@ -2,6 +2,7 @@
 
 #include "casino/CasinoAccess.h"
 #include "casino/WLUtility.h"
+#include "casino/app/AppAccess.h"
 #include "casino/app/popups/GClubConnect.h"
 #include "casino/app/popups/GClubRedirection.h"
 #include "core/TWGame.h"
@@ -58,17 +59,11 @@ constexpr const char* kShowLoyaltyTooltip = "SHOW_LOYALTY_TOOLTIP";
 constexpr std::int64_t kDefaultConnectReward = 30000;
 constexpr float kBubbleOffsetY = 35;
 
-whitelabel::WLUserData* Record() { return TWGame::GetCustomeUserData<whitelabel::WLUserData>(); }
-
 /// Sheets hold "\n" as two characters.
 std::string WithLineBreaks(std::string text) {
     for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
         text.replace(at, 2, "\n");
     return text;
-}
-
-Ref<tarnwick::PlatformDataVO> PlatformData() {
-    return TWGame::GetGameDataManager()->GetFirstVO<tarnwick::PlatformDataVO>(tarnwick::PlatformDataVO::kSheet);
 }
 
 int CurrentVipTier() {
@@ -94,7 +89,7 @@ MainLobbyHUD::MainLobbyHUD() : TWWidgetView("MainLobbyHUDWidget") {
     velisto::Observe(kVipTierUpdated, this, &MainLobbyHUD::UpdateHudElementsAfterFBSync);
     velisto::Observe(kThrowClub, this, &MainLobbyHUD::RewardButtonAction);
     velisto::Observe(kBackFromCompanion, this, &MainLobbyHUD::UpdateZazizeMsgCount);
-    const Ref<MobileDefaultsVO> defaults = TWGame::GetGameDataManager()->GetFirstVO<MobileDefaultsVO>("mobileDefaults");
+    const Ref<MobileDefaultsVO> defaults = MobileDefaults();
     loyaltyMallActive = defaults && defaults->activateLoyaltyMall;
     if (loyaltyMallActive) velisto::Observe(kShowLoyaltyTooltip, this, &MainLobbyHUD::SetToolTipEligibility);
     velisto::VLSTextureCache::LoadTexture(kBackgroundSheet);
@@ -280,7 +275,7 @@ void MainLobbyHUD::OnViewUpdate() {
         UpdateSweepsStakesBtn();
     UpdateBubble();
     if (loyaltyMallButton) loyaltyMallButton->OnViewUpdate();
-    const whitelabel::WLUserData* record = Record();
+    const whitelabel::WLUserData* record = whitelabel::PlayerRecordIfAny();
     if (record && !record->isSubscriptionToolTipShown) ShowSubscriptionToolTip();
     // A bubble advances twice for each update of the HUD.
     UpdateBubble();
@@ -335,7 +330,7 @@ void MainLobbyHUD::UpdateFbStatus() {
 
 void MainLobbyHUD::ShowToolTip() {
     whitelabel::WLUtility* utility = whitelabel::WLUtility::GetInstance();
-    const whitelabel::WLUserData* record = Record();
+    const whitelabel::WLUserData* record = whitelabel::PlayerRecordIfAny();
     if (!loyaltyMallActive || !utility->getShowLoyaltyMallTooltip() || !record || !record->isLoyaltyEligiblePopupShown)
         return;
     engine::Log("Show tool tip");
@@ -343,7 +338,7 @@ void MainLobbyHUD::ShowToolTip() {
     tarnwick::TWUserDataManager* users = TWGame::GetUserDataManager();
     if (users) users->SaveModifiedUserData();
     if (!loyaltyMallButton) loyaltyMallButton = GetLayoutObjectByName<velisto::TWWidgetView>("LoyaltyMallHUDWidget");
-    const Ref<tarnwick::PlatformDataVO> platform = PlatformData();
+    const Ref<tarnwick::PlatformDataVO> platform = whitelabel::PlatformData();
     if (loyaltyMallButton && platform)
         ShowBubbleAt(*loyaltyMallButton, WithLineBreaks(platform->loyaltyMallToolTipText));
     if (users) users->setReturnFromLoyaltyMall(false);
@@ -351,13 +346,13 @@ void MainLobbyHUD::ShowToolTip() {
 
 void MainLobbyHUD::ShowSubscriptionToolTip() {
     tarnwick::TWUserDataManager* users = TWGame::GetUserDataManager();
-    whitelabel::WLUserData* record = Record();
+    whitelabel::WLUserData* record = whitelabel::PlayerRecordIfAny();
     if (!users || !record || record->isSubscriptionToolTipShown || !users->getReturnedFromSubscriptionCalendar())
         return;
     users->setReturnedFromSubscriptionCalendar(false);
     record->isSubscriptionToolTipShown = true;
     users->SaveModifiedUserData();
-    const Ref<tarnwick::PlatformDataVO> platform = PlatformData();
+    const Ref<tarnwick::PlatformDataVO> platform = whitelabel::PlatformData();
     if (subscriptionButton && platform)
         ShowBubbleAt(*subscriptionButton, WithLineBreaks(platform->subscriptionToolTipMsg));
 }
@@ -402,7 +397,7 @@ void MainLobbyHUD::RewardButtonAction() {
                                    ? "open_from_loyalty_mall"
                                    : "open_from_" + (delegate ? delegate->getActiveScreenName() : std::string());
     whitelabel::TrackPlayerAction("club_g_reward", "click", source);
-    const whitelabel::WLUserData* record = Record();
+    const whitelabel::WLUserData* record = whitelabel::PlayerRecordIfAny();
     Ref<tarnwick::TWPopupScreen> popup;
     if (record && record->clubGUpdateStatus)
         popup = MakeRef<GClubRedirection>();
@@ -450,7 +445,7 @@ void MainLobbyHUD::UpdateHudElementsAfterFBSync() {
 }
 
 void MainLobbyHUD::GoldParlorCallback(EngineDictionary*) {
-    const whitelabel::WLUserData* record = Record();
+    const whitelabel::WLUserData* record = whitelabel::PlayerRecordIfAny();
     whitelabel::WLUtility* utility = whitelabel::WLUtility::GetInstance();
     if (record && record->isGpSurfacingShown) {
         utility->LoadGoldParlorFromCasino("", "", "", false, 0, "lounge_button");

@@ -84,7 +84,7 @@ bool SweepstakesSurfacingDue(bool requireTimeLeft) {
 
 MainLobbyView::MainLobbyView(bool launchSingleMachineDirectly)
     : TWWidgetView("MainLobbyView"), launchSingleMachineDirectly(launchSingleMachineDirectly) {
-    platformData = TWGame::GetGameDataManager()->GetFirstVO<tarnwick::PlatformDataVO>(tarnwick::PlatformDataVO::kSheet);
+    platformData = whitelabel::PlatformData();
     velisto::Observe(kStartRevealAnimation, this, &MainLobbyView::PlayRevealAnimation);
 }
 
@@ -144,7 +144,7 @@ void MainLobbyView::Draw() {
 // The entry sequence
 
 void MainLobbyView::LobbySetupComplete() {
-    const auto* record = TWGame::GetCustomeUserData<WLUserData>();
+    const auto* record = whitelabel::PlayerRecordIfAny();
     const tarnwick::TWUserDataManager* users = TWGame::GetUserDataManager();
     if (record && !record->onBoardingSurfacingShown && users && users->getOnboardedUserStatus() != 0) {
         WLUtility::GetInstance()->CreateCurtainRaiser("WelcomeCelebrationScreen", 1);
@@ -236,7 +236,7 @@ void MainLobbyView::ShowReturnSurfacings() {
         utility->setMoveSurfacingToNextSession(true);
     }
 
-    const auto* record = TWGame::GetCustomeUserData<WLUserData>();
+    const auto* record = whitelabel::PlayerRecordIfAny();
     const bool vipTriggered = (record && record->triggerVipSurfacing) ||
                               velisto::VLSUserDefaults::standardUserDefaults()->getBool("triggerVipSurfacing", false);
     if (!utility->getMoveSurfacingToNextSession() && utility->CheckVipSurfacingCanBeShown() && vipTriggered) {

@@ -3,6 +3,7 @@
 #include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "casino/WLUtility.h"
+#include "casino/app/AppAccess.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "casino/app/SunnyCoveUtils.h"
 #include "casino/app/popups/ForceReloadPopup.h"
@@ -69,9 +70,6 @@ constexpr const char* kClubPromptsKey = "PropertyNearUser_POPUPSHOWN";
 constexpr int kPlatinumTier = 5;
 const std::set<std::string> kNewTags = {"KenoBingoTag", "SlotsTag", "TableGamesTag", "ScratchersTag", "VideoPokerTag"};
 
-SunnyCoveUtils* Utils() { return SunnyCoveUtils::GetInstance(); }
-SCCGameDelegate* Delegate() { return TWGame::GetCustomeGameDelegate<SCCGameDelegate>(); }
-SunnyUserData* Record() { return TWGame::GetCustomeUserData<SunnyUserData>(); }
 velisto::VLSUserDefaults* Defaults() { return velisto::VLSUserDefaults::standardUserDefaults(); }
 
 bool MusicOn() { return TWGame::GetInstance()->getStatusMusic(); }
@@ -79,14 +77,6 @@ bool MusicOn() { return TWGame::GetInstance()->getStatusMusic(); }
 std::int64_t DaysJoined() {
     const tarnwick::TWUserDataManager* users = TWGame::GetUserDataManager();
     return users ? users->daysSinceJoining : 0;
-}
-
-Ref<tarnwick::PlatformDataVO> PlatformData() {
-    return TWGame::GetGameDataManager()->GetFirstVO<tarnwick::PlatformDataVO>(tarnwick::PlatformDataVO::kSheet);
-}
-
-Ref<MobileDefaultsVO> MobileDefaults() {
-    return TWGame::GetGameDataManager()->GetFirstVO<MobileDefaultsVO>("mobileDefaults");
 }
 
 /// The record's trigger, or the device's copy of it.
@@ -127,18 +117,18 @@ void SCCMainLobbyView::OnViewLoad() {
     InstallGeneralHud();
     velisto::VLSUserDefaults* defaults = Defaults();
     if (!defaults->haveBool(kFreshUserKey)) {
-        const SunnyUserData* record = Record();
+        const SunnyUserData* record = AppRecordIfAny();
         defaults->setBool(!(record && record->isCommonWelcomeBonusAwarded), kFreshUserKey);
         defaults->synchronize();
     }
-    defaults->setLongLong(Utils()->GetNumberOfDays(), "DAYS_PLAYED");
+    defaults->setLongLong(AppUtils().GetNumberOfDays(), "DAYS_PLAYED");
     defaults->synchronize();
     velisto::Observe(kHudOpened, this, &SCCMainLobbyView::OpenMainLobbyHud);
     velisto::Observe(kFeatureRevealEnded, this, &SCCMainLobbyView::FeatureRevealComplete);
     velisto::Observe(kIntroClosed, this, &SCCMainLobbyView::DCIntroPopupClosed);
-    if (IsFreshUser() && MusicOn()) Utils()->FadeBGM(0.5f, 40, false);
+    if (IsFreshUser() && MusicOn()) AppUtils().FadeBGM(0.5f, 40, false);
     NoteVisitToMachine();
-    if (Utils()->getIsMainLobbyFirstEntry()) ArmFirstEntryTasks();
+    if (AppUtils().getIsMainLobbyFirstEntry()) ArmFirstEntryTasks();
     if (mainLobbyHud) mainLobbyHud->ShowToolTip();
 }
 
@@ -151,7 +141,7 @@ void SCCMainLobbyView::AddBottomHud() {
 }
 
 void SCCMainLobbyView::InstallGeneralHud() {
-    SCCGameDelegate* delegate = Delegate();
+    SCCGameDelegate* delegate = AppDelegate();
     tarnwick::TWCasinoHUD* general = delegate ? delegate->getGeneralGameHUD() : nullptr;
     if (!general) return;
     tarnwick::TWCasinoManager* casino = tarnwick::TWCasinoManager::GetInstance();
@@ -163,7 +153,7 @@ void SCCMainLobbyView::InstallGeneralHud() {
 }
 
 void SCCMainLobbyView::NoteVisitToMachine() {
-    SCCGameDelegate* delegate = Delegate();
+    SCCGameDelegate* delegate = AppDelegate();
     if (!delegate) return;
     const std::string previous = delegate->getPreviousScreenName();
     if (!previous.empty()) {
@@ -185,14 +175,14 @@ void SCCMainLobbyView::NoteVisitToMachine() {
     if (tarnwick::TWSideMenuManager* menu = TWGame::GetSideMenuManager()) menu->HideSideMenu();
     if (const auto* model = GetModel<whitelabel::MainLobbyModel>())
         delegate->setPausedLobbyMusic(model->getMainLobbyBgMusic());
-    if (MusicOn()) Utils()->FadeBGM(0.7f, 40, false);
+    if (MusicOn()) AppUtils().FadeBGM(0.7f, 40, false);
     WLUtility::GetInstance()->setShowLoyaltyMallTooltip(false);
 }
 
 void SCCMainLobbyView::ArmFirstEntryTasks() {
     firstEntryTasksPending = appHandOffPending = true;
-    const Ref<tarnwick::PlatformDataVO> platform = PlatformData();
-    SunnyUserData* record = Record();
+    const Ref<tarnwick::PlatformDataVO> platform = whitelabel::PlatformData();
+    SunnyUserData* record = AppRecordIfAny();
     if (!platform || !record) return;
     if (!platform->enableTimedFUE) record->completedFUEBonus = true;
     if (!platform->enableMachineFUE) record->completedMachineFUE = true;
@@ -203,12 +193,12 @@ void SCCMainLobbyView::ArmFirstEntryTasks() {
 bool SCCMainLobbyView::IsFreshUser() { return Defaults()->getBool(kFreshUserKey, true); }
 
 bool SCCMainLobbyView::IsWelcomeBonusDue() {
-    const SunnyUserData* record = Record();
+    const SunnyUserData* record = AppRecordIfAny();
     return IsFreshUser() && !(record && record->isCommonWelcomeBonusAwarded);
 }
 
 bool SCCMainLobbyView::CheckAndTriggerFeatureReveal() {
-    SunnyUserData* record = Record();
+    SunnyUserData* record = AppRecordIfAny();
     if (!record) return false;
     const long level = tarnwick::TWLevelManager::GetInstance()->GetCurrentLevel();
     if (tarnwick::TWVIPManager::GetInstance()->GetCurrentVIPTier() > 0 && !record->isVipSurfacingShown &&
@@ -232,7 +222,7 @@ bool SCCMainLobbyView::CheckAndTriggerFeatureReveal() {
 bool SCCMainLobbyView::StartFeatureReveal(SunnyUserData& record, long level) {
     WLUtility* utility = WLUtility::GetInstance();
     auto startReveal = [this](float musicVolume = -1) {
-        Utils()->setFBConnectAlreadyShownForSession(true);
+        AppUtils().setFBConnectAlreadyShownForSession(true);
         featureRevealRunning = lobbyChecksHeld = true;
         if (tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate())
             delegate->setIsMainLobbyAnimationComplete(true);
@@ -250,9 +240,9 @@ bool SCCMainLobbyView::StartFeatureReveal(SunnyUserData& record, long level) {
         // The view's flags and the session's stay as they are, so the next lobby still plays its reveal.
         tournaments->TriggerCurtainRaiser();
         tournaments->SetBlobVariableForDueloraSurfacing();
-        Utils()->setFBConnectAlreadyShownForSession(true);
-        Utils()->setIsFeatureRevealActive(true);
-        Utils()->setSkipPopupsOnLaunch(true);
+        AppUtils().setFBConnectAlreadyShownForSession(true);
+        AppUtils().setIsFeatureRevealActive(true);
+        AppUtils().setSkipPopupsOnLaunch(true);
         return true;
     }
     if (IsSweepstakesSurfacingDue()) {
@@ -297,18 +287,18 @@ bool SCCMainLobbyView::StartFeatureReveal(SunnyUserData& record, long level) {
 bool SCCMainLobbyView::TriggerWelcomePopup() {
     if (!IsWelcomeBonusDue()) return false;
     TWGame::GetInstance()->LoadPopup("WelcomePopup", false, false, nullptr);
-    Utils()->setFBConnectAlreadyShownForSession(true);
+    AppUtils().setFBConnectAlreadyShownForSession(true);
     setLobbySetupDone(true);
     return true;
 }
 
-void SCCMainLobbyView::FadeMusicTo(float volume, int frames) { Utils()->FadeBGM(volume, frames, false); }
+void SCCMainLobbyView::FadeMusicTo(float volume, int frames) { AppUtils().FadeBGM(volume, frames, false); }
 
 void SCCMainLobbyView::PlayBgMusic() {
     const auto* model = GetModel<whitelabel::MainLobbyModel>();
     if (!model || model->getMainLobbyBgMusic().empty()) return;
     // The loading music plays on into the first lobby of a run.
-    if (Utils()->getIsMainLobbyFirstEntry() && !model->getCustomLobbyBGMEnabled()) return;
+    if (AppUtils().getIsMainLobbyFirstEntry() && !model->getCustomLobbyBGMEnabled()) return;
     velisto::VLSGameScreen::StopBackgroundMusic();
     const auto [found, folder] = tarnwick::TWAssetDownloadManager::GetInstance()->GetLocaAsset("LoadingBGM");
     if (found && !model->getCustomLobbyBGMEnabled())
@@ -329,7 +319,8 @@ void SCCMainLobbyView::RevealAnimationComplete() {
 void SCCMainLobbyView::OnMainLobbyEntry() {
     MainLobbyView::OnMainLobbyEntry();
     EnableNewTags();
-    if (const Ref<tarnwick::PlatformDataVO> platform = PlatformData(); platform && !platform->rouletteEnabled)
+    if (const Ref<tarnwick::PlatformDataVO> platform = whitelabel::PlatformData();
+        platform && !platform->rouletteEnabled)
         ShowRouletteAsComingSoon();
 }
 
@@ -392,9 +383,9 @@ void SCCMainLobbyView::HandleLaunchPopups() {
     MainLobbyView::HandleLaunchPopups();
     CheckAndAddInfoPopup();
     HandleFBConnectPopup();
-    if (SCCGameDelegate* delegate = Delegate()) delegate->CheckAndTriggerCustomGoldParlorPopup();
-    if (Utils()->getShowVIPonExitFromLounge()) {
-        Utils()->setShowVIPonExitFromLounge(false);
+    if (SCCGameDelegate* delegate = AppDelegate()) delegate->CheckAndTriggerCustomGoldParlorPopup();
+    if (AppUtils().getShowVIPonExitFromLounge()) {
+        AppUtils().setShowVIPonExitFromLounge(false);
         Popups()->AddPopup(MakeRef<VIPTierUpPopup>(), false);
     }
     if (firstRevealPending) {
@@ -405,7 +396,7 @@ void SCCMainLobbyView::HandleLaunchPopups() {
 }
 
 void SCCMainLobbyView::CheckAndAddInfoPopup() {
-    if (Utils()->GetNumberOfDays() <= 0) return;
+    if (AppUtils().GetNumberOfDays() <= 0) return;
     for (const Ref<tarnwick::LTEMEventVO>& event : tarnwick::LTEventManager::GetActiveEvents()) {
         const tarnwick::LTInfoVO* info = event ? event->getLTInfoVO() : nullptr;
         if (!info || event->type != "infoPopup" || info->GetInfoContents() < 1 || info->GetInfoType() == 5) continue;
@@ -416,9 +407,9 @@ void SCCMainLobbyView::CheckAndAddInfoPopup() {
 
 void SCCMainLobbyView::HandleFBConnectPopup() {
     const tarnwick::TWUserDataManager* users = TWGame::GetUserDataManager();
-    if (!users || users->getIsAnyLoginExist() != 0 || Utils()->getFBConnectAlreadyShownForSession()) return;
-    if (Popups()->GetPopupQueueSize() > 0 || Utils()->getSaleAlreadyShownForSession()) return;
-    Utils()->setFBConnectAlreadyShownForSession(true);
+    if (!users || users->getIsAnyLoginExist() != 0 || AppUtils().getFBConnectAlreadyShownForSession()) return;
+    if (Popups()->GetPopupQueueSize() > 0 || AppUtils().getSaleAlreadyShownForSession()) return;
+    AppUtils().setFBConnectAlreadyShownForSession(true);
     TWGame::GetInstance()->LoadPopup("SingleSignOnPopup", false, false, nullptr);
     const auto balances = tarnwick::PlayerBalances::Current();
     const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
@@ -440,7 +431,7 @@ void SCCMainLobbyView::CheckandAddTierUpdateToPlatinumPopup() {
 // Every frame
 
 void SCCMainLobbyView::OnViewUpdate() {
-    if (!Utils()->getLoadingTransissionComplete()) Utils()->setLoadingTransissionComplete(true);
+    if (!AppUtils().getLoadingTransissionComplete()) AppUtils().setLoadingTransissionComplete(true);
     MainLobbyView::OnViewUpdate();
     if (mainLobbyHud) mainLobbyHud->OnViewUpdate();
     // The lounge's button ticks its pot every frame.
@@ -453,11 +444,11 @@ void SCCMainLobbyView::OnViewUpdate() {
 void SCCMainLobbyView::RunLobbyChecks() {
     CheckAndAddForceReloadPopup();
     if (!tagCheckDone) CheckAndActivateTag();
-    Utils()->CheckAndAddPromoRewardPopup();
-    if (!Utils()->getLTEMXPBlastEventFired()) Utils()->CheckAndFireLTEMXPBlastEvent();
+    AppUtils().CheckAndAddPromoRewardPopup();
+    if (!AppUtils().getLTEMXPBlastEventFired()) AppUtils().CheckAndFireLTEMXPBlastEvent();
     CheckAndAddRestoreProgressPopup();
     tarnwick::TournamentManager* tournaments = TWGame::GetTournamentManager();
-    const SCCGameDelegate* delegate = Delegate();
+    const SCCGameDelegate* delegate = AppDelegate();
     if (!TWGame::GetInstance()->getGameLoadingCompleted() || !tournaments || !tournaments->getIsDueloraEnabled() ||
         !delegate || !delegate->getShowSurfacing())
         return;
@@ -478,8 +469,8 @@ void SCCMainLobbyView::CheckAndAddForceReloadPopup() {
 
 void SCCMainLobbyView::CheckAndAddRestoreProgressPopup() {
     tarnwick::TWUserData* record = TWGame::GetUserData();
-    if (!record || !record->getIsRestoredUser() || Utils()->getIsFBReSyncPopupShown()) return;
-    Utils()->setIsFBReSyncPopupShown(true);
+    if (!record || !record->getIsRestoredUser() || AppUtils().getIsFBReSyncPopupShown()) return;
+    AppUtils().setIsFBReSyncPopupShown(true);
     record->setIsRestoredUser(false);
     Popups()->AddPopup(MakeRef<RestoreBackupPopup>(RestoreBackupPopupType::Restored), false);
 }
@@ -496,10 +487,10 @@ void SCCMainLobbyView::UpdateClubPrompt() {
     engine::Log("%d the bool is ", localPlayer ? 1 : 0);
     if (Popups()->GetPopupQueueSize() > 0 || Popups()->getVisiblePopUpCount() >= 1 || !localPlayer) return;
     const int shown = Defaults()->getInt(kClubPromptsKey, 0);
-    const SunnyUserData* sunny = Record();
+    const SunnyUserData* sunny = AppRecordIfAny();
     // Still shown when the count has reached the limit.
-    if (shown > clubPromptLimit || !Utils()->getShowClubGPrompt() || (sunny && sunny->clubGUpdateStatus)) return;
-    Utils()->setShowClubGPrompt(false);
+    if (shown > clubPromptLimit || !AppUtils().getShowClubGPrompt() || (sunny && sunny->clubGUpdateStatus)) return;
+    AppUtils().setShowClubGPrompt(false);
     Defaults()->setInt(shown + 1, kClubPromptsKey);
     Defaults()->synchronize();
     velisto::VLSNotificationCenter::sharedNotificationCenter()->postNotification(MainLobbyHUD::kThrowClub, false);
@@ -509,7 +500,7 @@ void SCCMainLobbyView::RunFirstEntryTasks() {
     if (!firstEntryTasksPending || !getMainLobbyFlowCompleted() || Popups()->GetPopupQueueSize() > 0) return;
     if (appHandOffPending) {
         appHandOffPending = false;
-        Utils()->PerformAppLaunchTasksForZazize();
+        AppUtils().PerformAppLaunchTasksForZazize();
         return;
     }
     firstEntryTasksPending = false;
@@ -537,7 +528,7 @@ void SCCMainLobbyView::Draw() {
 }
 
 void SCCMainLobbyView::OnViewUnload() {
-    Utils()->setIsMainLobbyFirstEntry(false);
+    AppUtils().setIsMainLobbyFirstEntry(false);
     loadObjects.clear();
     // Registered by hand, so it goes by hand, before its view does.
     if (loungeButtonController)
@@ -594,7 +585,7 @@ velisto::VLSDrawable* SCCMainLobbyView::AddLoungeButton(const velisto::LayoutEnt
 
 void SCCMainLobbyView::FeatureRevealComplete() {
     featureRevealRunning = false;
-    if (MusicOn()) Utils()->FadeBGM(1.0f, 60, false);
+    if (MusicOn()) AppUtils().FadeBGM(1.0f, 60, false);
 }
 
 void SCCMainLobbyView::DCIntroPopupClosed() {

@@ -36,7 +36,7 @@ void SetBubbleType(MsgBubbleType type) {
 }
 
 bool IntroShown() {
-    const auto* record = TWGame::GetCustomeUserData<whitelabel::WLUserData>();
+    const auto* record = whitelabel::PlayerRecordIfAny();
     return record && record->DCInfoPopupShown;
 }
 

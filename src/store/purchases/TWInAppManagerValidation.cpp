@@ -66,7 +66,7 @@ std::string PackPrefixRemoved(const std::string& productId, const std::string& p
 
 /// The attribution events of a player's first and third purchase; the count is that before this one.
 void ReportToAttribution(const EngineDictionary* data) {
-    const auto* record = TWGame::GetCustomeUserData<whitelabel::WLUserData>();
+    const auto* record = whitelabel::PlayerRecordIfAny();
     if (!record || tree::Bool(data, "alreadyApplied")) return;
     TarnwickAnalyticsManager& analytics = *TarnwickAnalyticsManager::GetInstance();
     if (record->monetizationCount == 0) {

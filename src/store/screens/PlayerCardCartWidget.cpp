@@ -41,7 +41,7 @@ velisto::VLSDrawable* PlayerCardCartWidget::CreateEntry(const velisto::LayoutEnt
     // The points of the very pack that the row's button buys.
     const EngineDictionary* pack = sale && number >= 1 ? sale->GetPackData(number - 1) : nullptr;
     if (!pack) return nullptr;
-    const Ref<PlatformDataVO> platform = whitelabel::GameData().GetFirstVO<PlatformDataVO>("platformDataConfig");
+    const Ref<PlatformDataVO> platform = whitelabel::PlatformData();
     const std::int64_t perDollar = platform ? std::atoll(platform->rewardpointsOnPurchasePerDollar.c_str()) : 0;
     const std::int64_t points = PointsOfPrice(tree::Text(pack, "price"), perDollar);
     velisto::Owned<velisto::TWBMFontLabel> label =

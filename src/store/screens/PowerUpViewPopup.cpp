@@ -1,6 +1,7 @@
 #include "store/screens/PowerUpViewPopup.h"
 
 #include "casino/CasinoAccess.h"
+#include "casino/app/AppAccess.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "casino/app/SunnyCoveUtils.h"
 #include "data/config/InGameItemsVO.h"
@@ -91,7 +92,7 @@ void PowerUpViewPopup::LoadContent() {
     velisto::Observe(SCCInGamePurchasesEvents::OnPurchaseSuccess(), this, &PowerUpViewPopup::PowerUpPurchaseSuccessful);
     velisto::Observe(TWInAppEvents::NormalPurchaseSuccess, this, &PowerUpViewPopup::ClosePopUp);
     observing = true;
-    if (auto* record = TWGame::GetCustomeUserData<SunnyUserData>()) record->SaveUserDataToServer();
+    if (auto* record = sunnyCove::AppRecordIfAny()) record->SaveUserDataToServer();
 }
 
 void PowerUpViewPopup::ConfigInGamePurchaseCart(const velisto::LayoutEntry& holder) {

@@ -117,7 +117,7 @@ void SubscriptionSaleCalendarWidget::Draw() {
 }
 
 void SubscriptionSaleCalendarWidget::ClosingParent() {
-    const whitelabel::WLUserData* record = TWGame::GetCustomeUserData<whitelabel::WLUserData>();
+    const whitelabel::WLUserData* record = whitelabel::PlayerRecordIfAny();
     if (!record || !record->isSubscriptionToolTipShown) PlayerService().setReturnedFromSubscriptionCalendar(true);
 }
 

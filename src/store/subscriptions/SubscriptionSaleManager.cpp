@@ -1,6 +1,7 @@
 #include "store/subscriptions/SubscriptionSaleManager.h"
 
 #include "casino/CasinoAccess.h"
+#include "casino/app/AppAccess.h"
 #include "core/TWGame.h"
 #include "data/config/SubscriptionSalePackVO.h"
 #include "data/config/TWCoinPackageVO.h"
@@ -210,7 +211,7 @@ void SubscriptionSaleManager::CreditCollectedDay(const EngineObject* reply, cons
             details = pack->analyticsName;
     }
     whitelabel::Casino().TriggerMachineEventCoinSource(SourceType::Paid, source, coins, details, "");
-    if (auto* record = TWGame::GetCustomeUserData<sunnyCove::SunnyUserData>()) record->AddCoinAfterPurchase(coins);
+    if (auto* record = sunnyCove::AppRecordIfAny()) record->AddCoinAfterPurchase(coins);
 }
 
 std::string SubscriptionSaleManager::PackFolder(const std::string& packName) {

@@ -1,5 +1,6 @@
 #include "ui/popups/GenericInfoWidget.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
@@ -39,9 +40,6 @@ const std::pair<std::string_view, Handler> kButtons[] = {
     {"PlayBtn", &GenericInfoWidget::OnPlayButtonClicked},
     {"ReconnectBtn", &GenericInfoWidget::OnReconnectBtnClicked},
 };
-
-std::string Coins() { return std::to_string(TWCasinoManager::GetInstance()->GetPrimaryCurrency()); }
-std::string Experience() { return std::to_string(TWCasinoManager::GetInstance()->GetXP()); }
 
 } // namespace
 
@@ -140,8 +138,8 @@ void GenericInfoWidget::OnViewUnload() {
 void GenericInfoWidget::TrackBetUnlock(const std::string& action) const {
     const TWMachineVO* machine = ActiveMachine();
     const std::string source = "open_from_" + (machine ? machine->identifier : std::string());
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI("max_bet_unlocked", action, source, Coins(), Experience(), "",
-                                                      TrackingTarget::All, "", "");
+    TarnwickAnalyticsManager::GetInstance()->TrackGUI("max_bet_unlocked", action, source, whitelabel::CoinsText(),
+                                                      whitelabel::XpText(), "", TrackingTarget::All, "", "");
 }
 
 // Each kind of game has its own event; every one carries the machine and the new bet.
@@ -153,15 +151,20 @@ void GenericInfoWidget::TrackMaxBetPlayed() const {
     const std::string& bet = Texts().betValue;
     const TrackingTarget all = TrackingTarget::All;
     if (dynamic_cast<const PokerMachineVO*>(machine)) {
-        analytics.TrackPokerGameAction(kMaxBetAction, "", bet, id, "", Coins(), Experience(), "", all);
+        analytics.TrackPokerGameAction(kMaxBetAction, "", bet, id, "", whitelabel::CoinsText(), whitelabel::XpText(),
+                                       "", all);
     } else if (dynamic_cast<const SlotMachineVO*>(machine)) {
-        analytics.TrackSlotsGameAction(kMaxBetAction, "", id, Coins(), Experience(), "", all, bet);
+        analytics.TrackSlotsGameAction(kMaxBetAction, "", id, whitelabel::CoinsText(), whitelabel::XpText(), "", all,
+                                       bet);
     } else if (dynamic_cast<const RouletteMachineVO*>(machine)) {
-        analytics.TrackRouletteGameAction(kMaxBetAction, "", bet, id, Coins(), Experience(), "", all, "");
+        analytics.TrackRouletteGameAction(kMaxBetAction, "", bet, id, whitelabel::CoinsText(), whitelabel::XpText(), "",
+                                          all, "");
     } else if (dynamic_cast<const BlackjackMachineVO*>(machine)) {
-        analytics.TrackBlackJackGameAction(kMaxBetAction, id, Coins(), Experience(), "", all, bet);
+        analytics.TrackBlackJackGameAction(kMaxBetAction, id, whitelabel::CoinsText(), whitelabel::XpText(), "", all,
+                                           bet);
     } else if (dynamic_cast<const KenoMachineVO*>(machine)) {
-        analytics.TrackKenoGameAction(kMaxBetAction, "", id, Coins(), Experience(), "", all, bet);
+        analytics.TrackKenoGameAction(kMaxBetAction, "", id, whitelabel::CoinsText(), whitelabel::XpText(), "", all,
+                                      bet);
     }
 }
 

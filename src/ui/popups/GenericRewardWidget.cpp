@@ -1,5 +1,6 @@
 #include "ui/popups/GenericRewardWidget.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoHUD.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
@@ -178,7 +179,7 @@ void GenericRewardWidgetView::CloseAction(EngineDictionary* reward) {
     }
 
     const std::int64_t energy = tree::Int64(reward, "energy");
-    auto* record = TWGame::GetCustomeUserData<whitelabel::WLUserData>();
+    auto* record = whitelabel::PlayerRecordIfAny();
     if (energy != 0 && record) parameters->Set("energy", VLSString::createWithLongLong(record->AddEnergy(energy)));
 
     const std::int64_t powerUps = tree::Int64(reward, "powerup");
