@@ -13,7 +13,9 @@
 
 namespace tarnwick {
 class TWGenericHud;
-}
+class TWLeaderboardManager;
+class TournamentManager;
+} // namespace tarnwick
 
 /// Short ways to the singletons that nearly every casino operation needs. For source files only, and only once the
 /// game has its delegate.
@@ -33,6 +35,11 @@ inline WLUserData* PlayerRecordIfAny() { return tarnwick::TWGame::GetCustomeUser
 inline Ref<tarnwick::PlatformDataVO> PlatformData() {
     return GameData().GetFirstVO<tarnwick::PlatformDataVO>(tarnwick::PlatformDataVO::kSheet);
 }
+/// The weekly leaderboard's and the tournaments' managers, and the same or null before the game has made them.
+inline tarnwick::TWLeaderboardManager& Leaderboards() { return *tarnwick::TWGame::GetLeaderboardManager(); }
+inline tarnwick::TWLeaderboardManager* LeaderboardsIfAny() { return tarnwick::TWGame::GetLeaderboardManager(); }
+inline tarnwick::TournamentManager& Tournaments() { return *tarnwick::TWGame::GetTournamentManager(); }
+inline tarnwick::TournamentManager* TournamentsIfAny() { return tarnwick::TWGame::GetTournamentManager(); }
 /// The server's clock, in seconds.
 inline std::int64_t ServerNow() { return PlayerService().GetCurrentServerTime(); }
 /// The casino manager's balances, as decimal text for the trackers and the pages.

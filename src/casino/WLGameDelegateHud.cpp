@@ -48,12 +48,11 @@ namespace {
 
 constexpr int kDoubleOrNothingGameType = 8;
 
-TournamentManager& Tournaments() { return *TWGame::GetTournamentManager(); }
 bool InMachine(const std::string& place) { return place.find("Machine") != std::string::npos; }
 
 /// Where the player is, by the name under which the navigation rules know it.
 std::string PlaceName(const WLGameDelegate& delegate) {
-    if (Tournaments().getIsTournamentActiveForMachineName()) return "TournamentMachine";
+    if (whitelabel::Tournaments().getIsTournamentActiveForMachineName()) return "TournamentMachine";
     switch (TWGame::GetInstance()->getCurrentMachineType()) {
     case TWMachineCategory::Slots: return "SlotMachine";
     case TWMachineCategory::Keno: return "KenoMachine";
@@ -179,7 +178,8 @@ void WLGameDelegate::GoBack() {
     if (getIsGoldParlorActive()) return LeaveLounge();
     if (getIsLoyaltymallActive()) return LeaveLoyaltyMall();
     const TWMachineVO* machine = getActiveMachine();
-    if (machine && Tournaments().getIsTournamentActiveForMachineName() && Tournaments().getDueloraMachineLoaded()) {
+    if (machine && whitelabel::Tournaments().getIsTournamentActiveForMachineName() &&
+        whitelabel::Tournaments().getDueloraMachineLoaded()) {
         // The tournament's page answers with its own exit.
         TellMachineOfBackTap(machine->identifier);
         if (hud) hud->DisableAllButtons();
@@ -284,11 +284,11 @@ void WLGameDelegate::LeaveByNavigation(Text place) {
         return;
     }
     FadeToScreen(node->ScreenToReturnTo(getPreviousScreenName()));
-    if (Tournaments().getIsTournamentActiveForMachineName()) {
-        Tournaments().setIsTournamentActiveForMachineName(false);
-        Tournaments().setActivateBackButton(false);
-        Tournaments().setDueloraSyncTime(0);
-        Tournaments().setIsSetSyncTime(false);
+    if (whitelabel::Tournaments().getIsTournamentActiveForMachineName()) {
+        whitelabel::Tournaments().setIsTournamentActiveForMachineName(false);
+        whitelabel::Tournaments().setActivateBackButton(false);
+        whitelabel::Tournaments().setDueloraSyncTime(0);
+        whitelabel::Tournaments().setIsSetSyncTime(false);
     }
 }
 
@@ -305,7 +305,7 @@ void WLGameDelegate::ReportMachineExit(Text place) {
 
 void WLGameDelegate::OpenTournament() {
     if (TWGame::GetRewardingSystem()->TriggerRewardFor("TournmentTrigger")) return;
-    TournamentManager& tournaments = Tournaments();
+    TournamentManager& tournaments = whitelabel::Tournaments();
     if (tournaments.CheckDueloraSurfacingCanBeShown(SurfacingType::CurtainRaiser)) {
         tournaments.TriggerCurtainRaiser();
         tournaments.SetBlobVariableForDueloraSurfacing();

@@ -42,8 +42,6 @@ constexpr float kLongestWeek = 15552000;
 constexpr int kToasterDelay = 10;
 constexpr int kToasterAfterOpening = 30;
 
-velisto::VLSUserDefaults& Defaults() { return *velisto::VLSUserDefaults::standardUserDefaults(); }
-
 EngineDictionary* Child(EngineDictionary* parent, const std::string& key) {
     EngineDictionary* child = tree::Dictionary(parent, key);
     return child ? child : EngineDictionary::Create();
@@ -70,7 +68,7 @@ void TWDailyChallengeManager::ObjectiveCountUpdated(EngineObject* object) {
     const int quarter = quarters < kQuarterBound ? static_cast<int>(quarters) : kQuarterBound;
 
     EngineDictionary* store =
-        EngineDictionary::CreateFrom(tree::Dictionary(Defaults().getEngineObject(kProgressStore)));
+        EngineDictionary::CreateFrom(tree::Dictionary(velisto::UserDefaults().getEngineObject(kProgressStore)));
     const std::string setId = TWQuestManager::GetInstance()->GetActiveQuestSetId();
     EngineDictionary* setEntry = tree::Dictionary(store, setId);
     if (!setEntry) {
@@ -111,8 +109,8 @@ void TWDailyChallengeManager::SaveProgressStore(EngineDictionary* store, const s
                                                 EngineDictionary* entry) const {
     setEntry->Set(objectiveId, entry);
     store->Set(setId, setEntry);
-    Defaults().setEngineObject(store, kProgressStore);
-    Defaults().synchronize();
+    velisto::UserDefaults().setEngineObject(store, kProgressStore);
+    velisto::UserDefaults().synchronize();
 }
 
 // Single precision, as the week's day has always been counted.
@@ -137,7 +135,7 @@ void TWDailyChallengeManager::SideMenuButtonTapped() {
 }
 
 void TWDailyChallengeManager::ShowMessageBubble() {
-    if (!QuestsEnabled() || Defaults().getBool(kToasterShown, false) || !IntroShown()) return;
+    if (!QuestsEnabled() || velisto::UserDefaults().getBool(kToasterShown, false) || !IntroShown()) return;
     if (questConfig->toasterText.empty()) return;
     velisto::Tweener::AddDelay(kToasterDelay, Callback(this, &TWDailyChallengeManager::ShowMessageBubbleAfterDelay));
 }

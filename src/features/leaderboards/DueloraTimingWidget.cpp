@@ -23,8 +23,6 @@ namespace {
 
 constexpr int kFramesPerRefresh = 60;
 
-TournamentManager& Tournaments() { return *TWGame::GetTournamentManager(); }
-
 std::string TextOr(const std::string& key, const char* fallback) {
     const std::string text = PopupText(key);
     return text.empty() ? fallback : text;
@@ -51,7 +49,7 @@ VLSDrawable* DueloraTimingWidget::CreateEntry(const LayoutEntry& entry) {
 
 // An unreadable title leaves its three lines empty; the countdown still follows the start.
 VLSDrawable* DueloraTimingWidget::AddTitleLabel(const LayoutEntry& entry) {
-    EngineDictionary* schedule = Tournaments().getTournamentData();
+    EngineDictionary* schedule = whitelabel::Tournaments().getTournamentData();
     engine::Log("tournamentTitle %s", velisto::VLSJSONParser::GetJsonString(schedule).c_str());
     if (!schedule) return nullptr;
     const Ref<EngineObject> title = velisto::VLSJSONParser::ParseData(tree::Text(schedule, "tournamentTitle"));
@@ -60,7 +58,7 @@ VLSDrawable* DueloraTimingWidget::AddTitleLabel(const LayoutEntry& entry) {
         {"LiveDatesText", tree::Text(title, "titleKey2")},
         {"LiveTimeText", tree::Text(title, "titleKey3")},
         {"TournamentStartsIn", startsInText},
-        {"RemainingTimeTimer", leaderboard_rows::TimeLeftText(Tournaments().getDueloraStartTime())},
+        {"RemainingTimeTimer", leaderboard_rows::TimeLeftText(whitelabel::Tournaments().getDueloraStartTime())},
     };
     for (const auto& [name, text] : texts) {
         if (entry.name == name) return AddLabel(entry, text);
@@ -77,7 +75,7 @@ void DueloraTimingWidget::OnViewUpdate() {
     if (--updateCounter > 0) return;
     updateCounter = kFramesPerRefresh;
     if (!remainingTimeLabel) return;
-    secondsToStart = Tournaments().getDueloraStartTime();
+    secondsToStart = whitelabel::Tournaments().getDueloraStartTime();
     remainingTimeLabel->SetText(leaderboard_rows::TimeLeftText(secondsToStart));
 }
 

@@ -25,7 +25,6 @@ constexpr std::int64_t kDefaultToggleSeconds = 5;
 /// The place alternates again this long after the start.
 constexpr std::int64_t kHoldAfterStart = -10;
 
-TournamentManager& Tournaments() { return *TWGame::GetTournamentManager(); }
 std::int64_t Now() { return static_cast<std::int64_t>(engine::Clock::Seconds()); }
 
 } // namespace
@@ -41,7 +40,7 @@ velisto::Owned<velisto::TWWidgetView> DueloraWidget::Create() {
 }
 
 DueloraWidget::DueloraWidget() : TWWidgetView("DueloraWidget") {
-    const DueloraDataVO* row = TWGame::GetTournamentManager() ? Tournaments().getDueloraDataVO() : nullptr;
+    const DueloraDataVO* row = TWGame::GetTournamentManager() ? whitelabel::Tournaments().getDueloraDataVO() : nullptr;
     toggleInterval = row ? row->toggleTimeInterval : kDefaultToggleSeconds;
 }
 
@@ -112,7 +111,7 @@ void DueloraWidget::TakeStatusChange(bool showTimer) {
 }
 
 void DueloraWidget::ShowTimer() {
-    TournamentManager& tournaments = Tournaments();
+    TournamentManager& tournaments = whitelabel::Tournaments();
     const int status = tournaments.getCurrentTournamentStatus();
     if (status != lastStatus) {
         lastStatus = status;
@@ -188,12 +187,12 @@ void DueloraWidget::ShowTimer() {
 
 // The bubble counts its own seconds, with a sound for each of the last three.
 void DueloraWidget::ShowCountdownBubble() {
-    const DueloraDataVO* row = Tournaments().getDueloraDataVO();
+    const DueloraDataVO* row = whitelabel::Tournaments().getDueloraDataVO();
     MessageBubbleParameters bubble;
     bubble.type = "BoxBubbleType2";
     bubble.arrow = "Arrow_Top_Center";
     bubble.messages = {PopupText("Message")};
-    bubble.ticks = static_cast<long>(Tournaments().getDueloraStartTime() * 60);
+    bubble.ticks = static_cast<long>(whitelabel::Tournaments().getDueloraStartTime() * 60);
     bubble.countdownMode = true;
     bubble.delegate = this;
     bubble.countdownThreshold = row ? static_cast<long>(row->countDownStartTime) : 3;
@@ -227,7 +226,7 @@ void DueloraWidget::ToggleCartAndTournament() {
 }
 
 void DueloraWidget::TournamentClicked() {
-    switch (Tournaments().getCurrentTournamentStatus()) {
+    switch (whitelabel::Tournaments().getCurrentTournamentStatus()) {
     case DUELORA_STATUS_SECOND_TOGGLE:
     case DUELORA_STATUS_FIXED_TIMER:
     case DUELORA_STATUS_LAST_SECONDS:
@@ -236,7 +235,7 @@ void DueloraWidget::TournamentClicked() {
     }
 }
 
-void DueloraWidget::ButtonClicked() { Tournaments().LoadTournamentMachine(); }
+void DueloraWidget::ButtonClicked() { whitelabel::Tournaments().LoadTournamentMachine(); }
 
 void DueloraWidget::RemovedMessageBubble() {
     MessageBubbleWidget* bubble = countdownBubble.Get();

@@ -19,20 +19,14 @@ using namespace whitelabel;
 namespace rows = tarnwick::leaderboard_rows;
 
 namespace tarnwick {
-namespace {
-
-TWLeaderboardManager& Board() { return *TWGame::GetLeaderboardManager(); }
-
-} // namespace
-
 LeaderboardCrownWidget::LeaderboardCrownWidget(std::string name) : TWWidgetView(std::move(name)) {
     sequencer = MakeRef<TWAnimationSequenceV2>(this);
     sequencer->PreLoadAnimations("TournamentLeaderboardAnimV2Config.json");
-    if (!Board().getIsTournamentTopPlayers()) return;
+    if (!Leaderboards().getIsTournamentTopPlayers()) return;
     TWCasinoManager& casino = Casino();
     TarnwickAnalyticsManager::GetInstance()->TrackGUI(
         "duelora_summary", "trigger", "", std::to_string(casino.GetPrimaryCurrency()), std::to_string(casino.GetXP()),
-        "", TrackingTarget::All, GameDelegate().getActiveScreenName(), Board().getTournamentID());
+        "", TrackingTarget::All, GameDelegate().getActiveScreenName(), Leaderboards().getTournamentID());
 }
 
 LeaderboardCrownWidget::~LeaderboardCrownWidget() = default;
@@ -43,7 +37,7 @@ std::vector<LBDataInterface*> LeaderboardCrownWidget::Rows() const {
 }
 
 void LeaderboardCrownWidget::OnInitcompleted() {
-    if (Board().getIsTournamentTopPlayers()) sequencer->PlayAnimationAndInit("WinnersAnimation");
+    if (Leaderboards().getIsTournamentTopPlayers()) sequencer->PlayAnimationAndInit("WinnersAnimation");
 }
 
 VLSDrawable* LeaderboardCrownWidget::CreateEntry(const LayoutEntry& entry) {
@@ -66,7 +60,7 @@ VLSDrawable* LeaderboardCrownWidget::AddCrownLabel(const LayoutEntry& entry) {
         return LayoutBuilder::AddLabel(entry, rows::DisplayName(*rows[place - 1]));
     }
     if (entry.NameContains("RankReward")) {
-        const EngineDictionary* prizes = Board().getPrizeList();
+        const EngineDictionary* prizes = Leaderboards().getPrizeList();
         if (!prizes) return LayoutBuilder::AddLabel(entry);
         // Prizes may pass two thousand million: they are read in 64 bits.
         const std::int64_t prize = tree::Int64(prizes, "prize" + rows::LowerWithout(entry.name, "RankReward"));

@@ -28,8 +28,6 @@ namespace {
 constexpr char kCloseBoard[] = "CLOSE_LEADERBOARD_POPUP";
 constexpr char kRankUpCompleted[] = "LEADERBOARD_RANK_UP_COMPLETED";
 
-TWLeaderboardManager& Board() { return *TWGame::GetLeaderboardManager(); }
-
 } // namespace
 
 Ref<TWPopupScreen> LeaderboardScreen::Create(EngineDictionary* reply, bool openedAfterRankUp) {
@@ -43,7 +41,7 @@ LeaderboardScreen::LeaderboardScreen(EngineDictionary* reply, bool openedAfterRa
 LeaderboardScreen::~LeaderboardScreen() { setLeaderboardData(nullptr); }
 
 void LeaderboardScreen::LoadContent() {
-    Board().setIsLeaderboardOpen(true);
+    Leaderboards().setIsLeaderboardOpen(true);
     TWPopupScreen::LoadContent();
     Casino().SetVisibleHTMLViews(false);
     LoadLayout("LeaderboardScreen", 2);
@@ -55,7 +53,7 @@ void LeaderboardScreen::LoadContent() {
 }
 
 void LeaderboardScreen::UnloadContent() {
-    Board().setIsLeaderboardOpen(false);
+    Leaderboards().setIsLeaderboardOpen(false);
     TWPopupScreen::UnloadContent();
     Casino().SetVisibleHTMLViews(true);
     velisto::StopObserving(kCloseBoard, this);
@@ -104,7 +102,7 @@ VLSDrawable* LeaderboardScreen::AddHolder(const LayoutEntry& entry) {
          TWBasicVO::GetVOVector<TWLeaderboardDataVO>(tree::Array(board, "data"))) {
         rows.emplace_back(row.Get());
     }
-    const auto rank = static_cast<unsigned long>(std::strtol(Board().getUserRank().c_str(), nullptr, 10));
+    const auto rank = static_cast<unsigned long>(std::strtol(Leaderboards().getUserRank().c_str(), nullptr, 10));
     EngineDictionary* own = tree::Dictionary(board, "userData");
     if (board && own && (rank == 0 || rank > rows.size())) {
         rows.emplace_back(TWBasicVO::Build<TWLeaderboardDataVO>(own).Get());
@@ -171,25 +169,25 @@ void LeaderboardScreen::Update(std::int64_t time) {
 void LeaderboardScreen::ReportBoard(const std::string& action) const {
     TWCasinoManager& casino = Casino();
     TarnwickAnalyticsManager::GetInstance()->TrackInhousePlayerAction(
-        "leaderboard", action, "open_from_" + GameDelegate().getActiveScreenName(), Board().getUserRank(),
+        "leaderboard", action, "open_from_" + GameDelegate().getActiveScreenName(), Leaderboards().getUserRank(),
         std::to_string(casino.GetPrimaryCurrency()), std::to_string(casino.GetXP()),
         std::to_string(casino.GetSecondaryCurrency()), TrackingTarget::All, "");
 }
 
 // A refresh reports neither the old screen's close nor the new one's opening.
 void LeaderboardScreen::ReportOpening() const {
-    if (Board().getTriggeredWithClick()) {
+    if (Leaderboards().getTriggeredWithClick()) {
         ReportBoard("click");
-        Board().setTriggeredWithClick(false);
-    } else if (Board().getRefreshBtnClicked()) {
-        Board().setRefreshBtnClicked(false);
+        Leaderboards().setTriggeredWithClick(false);
+    } else if (Leaderboards().getRefreshBtnClicked()) {
+        Leaderboards().setRefreshBtnClicked(false);
     } else {
         ReportBoard("open");
     }
 }
 
 void LeaderboardScreen::CloseBtnClick(bool silent) {
-    if (Board().getLeaderboardAfterRankUp()) velisto::Post(kRankUpCompleted);
+    if (Leaderboards().getLeaderboardAfterRankUp()) velisto::Post(kRankUpCompleted);
     if (!silent) ReportBoard("close");
     LeaderboardScreen::ClosePopUp();
 }
@@ -202,12 +200,12 @@ void LeaderboardScreen::ClosePopUp() {
 
 void LeaderboardScreen::RefreshBtnClick() {
     DummyLeaderboardScreen::Show();
-    Board().setRefreshBtnClicked(true);
+    Leaderboards().setRefreshBtnClicked(true);
     CloseBtnClick(true);
     TWGame::GetSideMenuManager()->TWPopupOpened();
-    Board().ShowLeaderboard(false);
+    Leaderboards().ShowLeaderboard(false);
 }
 
-void LeaderboardScreen::InfoBtnClicked() { Board().ShowLeaderboardInfoPopup(); }
+void LeaderboardScreen::InfoBtnClicked() { Leaderboards().ShowLeaderboardInfoPopup(); }
 
 } // namespace tarnwick

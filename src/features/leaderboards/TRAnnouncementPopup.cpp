@@ -25,8 +25,6 @@ constexpr char kClose[] = "AnnouncementPopup";
 constexpr int kFramesPerRefresh = 60;
 constexpr std::int64_t kRedSeconds = 10;
 
-TournamentManager& Tournaments() { return *TWGame::GetTournamentManager(); }
-
 std::string Hms(std::int64_t seconds) { return TWTimeUtils::FormatTimeToHMS(seconds); }
 
 } // namespace
@@ -42,7 +40,7 @@ TournamentPopupBase::TournamentPopupBase(const std::string& fontConfigFile)
 TournamentPopupBase::~TournamentPopupBase() = default;
 
 bool TournamentPopupBase::BeforeFirstStart() {
-    const DueloraDataVO* row = Tournaments().getDueloraDataVO();
+    const DueloraDataVO* row = whitelabel::Tournaments().getDueloraDataVO();
     return row && PlayerService().GetCurrentServerTime() < row->firstTournamentStartTime;
 }
 
@@ -130,7 +128,7 @@ void TournamentPopupBase::Update(std::int64_t time) {
 }
 
 void TournamentPopupBase::ReEvaluate(bool changeView) {
-    const TournamentManager& tournaments = Tournaments();
+    const TournamentManager& tournaments = whitelabel::Tournaments();
     const std::int64_t toStart = tournaments.getDueloraStartTime();
     const std::int64_t toEnd = tournaments.getDueloraEndTime();
     // The ended view does not wait for an intro's animation.
@@ -183,7 +181,7 @@ void TournamentPopupBase::ReEvaluate(bool changeView) {
     }
 }
 
-void TournamentPopupBase::LetsGoBtnAction() { Tournaments().LoadTournamentMachine(); }
+void TournamentPopupBase::LetsGoBtnAction() { whitelabel::Tournaments().LoadTournamentMachine(); }
 
 Ref<TWPopupScreen> TRAnnouncementPopup::Create(const std::string& fontConfigFile, bool openedByTrigger,
                                                const std::string& source) {
@@ -204,7 +202,7 @@ void TRAnnouncementPopup::LoadContent() {
     if (auto* flag = GetLayoutObjectByName<VLSBasicObject>("FlagAnimRight")) flag->SetFlipHorizontal(true);
     if (auto* title = GetLayoutObjectByName<VLSBasicObject>("TitleAnim")) title->SetScaleFromCenter(2);
 
-    const TournamentManager& tournaments = Tournaments();
+    const TournamentManager& tournaments = whitelabel::Tournaments();
     if (tournaments.getDueloraStartTime() >= 1) {
         SetCaption("TimerText");
         SetTime(Hms(tournaments.getDueloraStartTime()));

@@ -15,8 +15,6 @@ namespace {
 constexpr char kClose[] = "AnnouncementPopup";
 constexpr char kExitSurfacing[] = "ExitSurfacing";
 
-TournamentManager& Tournaments() { return *TWGame::GetTournamentManager(); }
-
 } // namespace
 
 TRIntroPopup::TRIntroPopup(const std::string& fontConfigFile) : TournamentPopupBase(fontConfigFile) {
@@ -30,7 +28,7 @@ void TRIntroPopup::LoadContent() {
     TWPopupScreen::LoadContent();
     BindObjects();
     animationSequence->SetAnimationEndCallback({this, &TRIntroPopup::AnimationCompleted});
-    const int status = Tournaments().getCurrentTournamentStatus();
+    const int status = whitelabel::Tournaments().getCurrentTournamentStatus();
     const char* animation = "TRIntroPopupAnimationWithShowWinners";
     if (status >= DUELORA_STATUS_SECOND_TOGGLE && status <= DUELORA_STATUS_LAST_SECONDS) {
         SetCaption("LiveTimerText");
@@ -78,7 +76,7 @@ void TRIntroPopup::UnloadContent() {
     TWPopupManager::GetInstance()->TWPopupClosed();
     Casino().SetVisibleHTMLViews(true);
     TWGame::GetInstance()->setFeatureRevealInProgress(false);
-    if (std::exchange(isBubblePending, false)) Tournaments().ShowMessageBubble();
+    if (std::exchange(isBubblePending, false)) whitelabel::Tournaments().ShowMessageBubble();
     velisto::StopObserving(kClose, this);
     TWPopupScreen::UnloadContent();
 }

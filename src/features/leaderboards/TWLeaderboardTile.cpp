@@ -27,14 +27,16 @@ constexpr int kPodiumPlaces = 3;
 constexpr int kPlainTagFrame = 3;
 constexpr float kRollupSpeed = 60;
 
-TWLeaderboardManager* Board() { return TWGame::GetLeaderboardManager(); }
-bool OnTournamentBoard() { return Board() && Board()->getIsTournamentLeaderboard(); }
+bool OnTournamentBoard() {
+    return whitelabel::LeaderboardsIfAny() && whitelabel::LeaderboardsIfAny()->getIsTournamentLeaderboard();
+}
 
 } // namespace
 
 TWLeaderboardTileView::TWLeaderboardTileView(std::string widgetId, std::string tileType)
     : TWWidgetView(std::move(widgetId)), TWTile(std::move(tileType)),
-      picFolder(Board() ? Board()->getPicFolderName() : std::string()) {}
+      picFolder(whitelabel::LeaderboardsIfAny() ? whitelabel::LeaderboardsIfAny()->getPicFolderName() : std::string()) {
+}
 
 LBDataInterface& TWLeaderboardTileView::Row() const { return *GetModel<TWLeaderboardTileModel>()->GetTileData(); }
 
@@ -103,7 +105,9 @@ VLSDrawable* TWLeaderboardTileView::CreateEntry(const LayoutEntry& entry) {
                         cup->SetVisible(rank >= 1 && rank <= kPodiumPlaces);
                     })},
                    {"Animation", "*Tag*", AsSprite().Into(prizeTag).Then([&row, rank, tournament](VLSBasicObject* tag) {
-                        const int flagged = tournament && Board() ? Board()->getTournamentFlagCount() : 0;
+                        const int flagged = tournament && whitelabel::LeaderboardsIfAny()
+                                                ? whitelabel::LeaderboardsIfAny()->getTournamentFlagCount()
+                                                : 0;
                         tag->SetAnimated(false);
                         tag->SetVisible(row.GetWin() >= 1 || (tournament && rank >= 1 && rank <= flagged));
                     })},

@@ -50,8 +50,6 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr std::size_t kOwnPrizeRows = 4;
 constexpr int kPodiumPlaces = 3;
 
-TWLeaderboardManager& Board() { return *TWGame::GetLeaderboardManager(); }
-
 std::int64_t PrizeOf(const TWLeaderboardRewardVO& row, int bucket) {
     if (bucket == 1) return row.levelBucket1;
     if (bucket == 2) return row.levelBucket2;
@@ -95,10 +93,10 @@ void TWLeaderboardWidgetModel::AssignPrizes() {
 
 TWLeaderboardWidgetView::TWLeaderboardWidgetView(std::string widgetId) : TWWidgetView(std::move(widgetId)) {
     PreparePictureFolder();
-    remainingTime = Board().getLeaderboardRemainingTime();
+    remainingTime = Leaderboards().getLeaderboardRemainingTime();
     velisto::VLSTextureCache::LoadTexture(kBadgeSheet);
     velisto::VLSSpriteFrameCache::GetInstance()->LoadSpriteFramesFromFile(kBadgeSheet);
-    Board().setShowRankUpAnimation(false);
+    Leaderboards().setShowRankUpAnimation(false);
 }
 
 TWLeaderboardWidgetView::~TWLeaderboardWidgetView() = default;
@@ -114,9 +112,9 @@ void TWLeaderboardWidgetView::PreparePictureFolder() {
         VLSFileSaverAdapter::RemoveFileInDocuments(kOldPictureFolder);
     }
     velisto::VLSUserDefaults& defaults = velisto::UserDefaults();
-    const std::string endText = std::to_string(Board().getLeaderboardEndTime());
+    const std::string endText = std::to_string(Leaderboards().getLeaderboardEndTime());
     const std::string stored = defaults.getString(kPictureFolderKey, endText);
-    Board().setPicFolderName(stored);
+    Leaderboards().setPicFolderName(stored);
     picFolder = stored;
     const std::string folder = root + "/" + endText;
     const std::string storedPath = VLSFileSaverAdapter::GetFilePathInDocuments(kPictureRoot + stored);
@@ -127,7 +125,7 @@ void TWLeaderboardWidgetView::PreparePictureFolder() {
         engine::Log("Creating %s folder!", folder.c_str());
         VLSFileSaverAdapter::CreateFolderInPath(folder);
         defaults.setString(endText, kPictureFolderKey);
-        Board().setPicFolderName(endText);
+        Leaderboards().setPicFolderName(endText);
         picFolder = endText;
     }
     defaults.synchronize();
@@ -193,8 +191,8 @@ VLSDrawable* TWLeaderboardWidgetView::AddPodiumLabel(const LayoutEntry& entry) {
 // Empty keeps the layout's text.
 std::string TWLeaderboardWidgetView::PodiumRewardText(const LayoutEntry& entry) const {
     const std::string key = rows::LowerWithout(rows::LowerWithout(entry.name, "RewardAmount"), "rankreward");
-    if (Board().getIsTournamentLeaderboard()) {
-        const EngineDictionary* prizes = Board().getPrizeList();
+    if (Leaderboards().getIsTournamentLeaderboard()) {
+        const EngineDictionary* prizes = Leaderboards().getPrizeList();
         return prizes ? VLSUtils::FormatNumberWithComma(tree::Int64(prizes, "prize" + key)) : std::string();
     }
     const std::vector<LBDataInterface*> rows = Rows();
@@ -254,7 +252,7 @@ void TWLeaderboardWidgetView::ConfigureScroller() {
     for (LBDataInterface* row : Rows()) {
         const bool own = rows::IsOwnRow(*row);
         auto tile = velisto::MakeOwned<TWLeaderboardTileView>(TileId(position), "A");
-        row->SetRank(own ? static_cast<int>(std::strtol(Board().getUserRank().c_str(), nullptr, 10)) : position);
+        row->SetRank(own ? static_cast<int>(std::strtol(Leaderboards().getUserRank().c_str(), nullptr, 10)) : position);
         ++position;
         if (row->GetRank() < 0 && !own) continue;
         tile->SetPlatformFontAssetManager(tileFonts.get());
@@ -268,14 +266,14 @@ void TWLeaderboardWidgetView::ConfigureScroller() {
         KeepOwnRank(*row);
     }
     scroller->SetVisibility(true);
-    Board().setRankUpTriggered(false);
+    Leaderboards().setRankUpTriggered(false);
 }
 
 void TWLeaderboardWidgetView::KeepOwnRank(const LBDataInterface& row) {
-    TWUserLeaderboardData& previous = Board().GetPrevLeaderboardData();
+    TWUserLeaderboardData& previous = Leaderboards().GetPrevLeaderboardData();
     const TWUserLeaderboardData stored = previous;
     const int ownRank = row.GetRank();
-    const bool rankUp = Board().getRankUpTriggered();
+    const bool rankUp = Leaderboards().getRankUpTriggered();
     if (rankUp) {
         TWCasinoManager& casino = Casino();
         TarnwickAnalyticsManager::GetInstance()->TrackGUI(
@@ -305,11 +303,11 @@ void TWLeaderboardWidgetView::AnimCompleteHandle() {
 
 // A week with a day or more left keeps the text it opened with.
 void TWLeaderboardWidgetView::OnViewUpdate() {
-    if (Board().getIsTournamentLeaderboard()) return;
+    if (Leaderboards().getIsTournamentLeaderboard()) return;
     if (--countdownFrames > 0) return;
     countdownFrames = kFramesPerRefresh;
     if (remainingTime >= kSecondsPerDay) return;
-    remainingTime = Board().getLeaderboardRemainingTime();
+    remainingTime = Leaderboards().getLeaderboardRemainingTime();
     if (timerLabel) timerLabel->SetText(rows::TimeLeftText(remainingTime));
 }
 

@@ -26,17 +26,17 @@ namespace {
 constexpr char kCrown[] = "LeaderboardCrownWidget";
 constexpr char kPrizes[] = "PostitionPrizes";
 
-TWLeaderboardManager& Board() { return *TWGame::GetLeaderboardManager(); }
-
 void ReportGUI(const std::string& action, const std::string& label) {
     TarnwickAnalyticsManager::GetInstance()->TrackGUI(action, label, "", CoinsText(), XpText(), "", TrackingTarget::All,
-                                                      GameDelegate().getActiveScreenName(), Board().getTournamentID());
+                                                      GameDelegate().getActiveScreenName(),
+                                                      Leaderboards().getTournamentID());
 }
 
 void ReportPlayerAction(const std::string& label) {
     TarnwickAnalyticsManager::GetInstance()->TrackInhousePlayerAction(
-        "leaderboard_duelora", label, "open_from_" + Board().getDueloraLBOpenFrom(), Board().getLastTRMachine(),
-        CoinsText(), XpText(), "", TrackingTarget::All, Board().getTournamentID());
+        "leaderboard_duelora", label, "open_from_" + Leaderboards().getDueloraLBOpenFrom(),
+        Leaderboards().getLastTRMachine(), CoinsText(), XpText(), "", TrackingTarget::All,
+        Leaderboards().getTournamentID());
 }
 
 } // namespace
@@ -55,7 +55,7 @@ void TournamentLeaderboardScreen::LoadContent() {
     velisto::TWGenericUtils::HideCustomLoader();
     Casino().SetVisibleHTMLViews(false);
     SetViewVisibility();
-    if (!Board().getIsTournamentTopPlayers()) ReportPlayerAction("click");
+    if (!Leaderboards().getIsTournamentTopPlayers()) ReportPlayerAction("click");
 }
 
 std::vector<LBDataInterface*> TournamentLeaderboardScreen::Rows() {
@@ -129,7 +129,7 @@ void TournamentLeaderboardScreen::SetViewVisibility() {
     WireCloseButton({this, &TournamentLeaderboardScreen::CloseBtnClick});
     WireButton("HallofFameBtn", {this, &LeaderboardScreen::HallOfFameBtnClick});
     WireButton("InfoBtn", {this, &TournamentLeaderboardScreen::InfoBtnClicked});
-    const bool topPlayers = Board().getIsTournamentTopPlayers();
+    const bool topPlayers = Leaderboards().getIsTournamentTopPlayers();
     for (const Weak<TWWidgetView>& view : widgetViews) {
         if (!view) continue;
         const std::string& id = view->GetWidgetId();
@@ -146,7 +146,7 @@ void TournamentLeaderboardScreen::SetViewVisibility() {
 void TournamentLeaderboardScreen::Update(std::int64_t time) {
     // NOLINTNEXTLINE(bugprone-parent-virtual-call): its own widget views take the place of the weekly screen's tabs.
     TWPopupScreen::Update(time);
-    const bool topPlayers = Board().getIsTournamentTopPlayers();
+    const bool topPlayers = Leaderboards().getIsTournamentTopPlayers();
     for (const Weak<TWWidgetView>& view : widgetViews) {
         if (view && (!topPlayers || view->GetWidgetId() == kCrown)) view->UpdateWidgets();
     }
@@ -163,20 +163,20 @@ void TournamentLeaderboardScreen::ShowFullList() {
             ReportGUI("leaderboard_duelora", "trigger");
         }
     }
-    Board().setIsTournamentTopPlayers(false);
+    Leaderboards().setIsTournamentTopPlayers(false);
 }
 
 void TournamentLeaderboardScreen::ReportClose() {
-    if (Board().getDueloraLBOpenFrom().empty()) return ReportGUI("leaderboard_duelora", "close");
+    if (Leaderboards().getDueloraLBOpenFrom().empty()) return ReportGUI("leaderboard_duelora", "close");
     ReportPlayerAction("close");
-    Board().setDueloraLBOpenFrom("");
+    Leaderboards().setDueloraLBOpenFrom("");
 }
 
 // In the winners' view the button shows the whole list; from a running tournament's machine it leaves the machine.
 void TournamentLeaderboardScreen::CloseBtnClick() {
-    if (Board().getIsTournamentTopPlayers()) return ShowFullList();
-    Board().setIsTournamentTopPlayers(false);
-    Board().setIsTournamentLeaderboard(false);
+    if (Leaderboards().getIsTournamentTopPlayers()) return ShowFullList();
+    Leaderboards().setIsTournamentTopPlayers(false);
+    Leaderboards().setIsTournamentLeaderboard(false);
     ReportClose();
     const TournamentManager* tournaments = TWGame::GetTournamentManager();
     if (tournaments && tournaments->getIsTournamentActiveForMachineName() && tournaments->getActivateBackButton()) {

@@ -28,9 +28,9 @@ constexpr const char* kZero = "00:00:00";
 
 TWNativeUIBridge& Bridge() { return *TWNativeUIBridge::getInstance(); }
 
-TournamentManager* Tournaments() { return TWGame::GetTournamentManager(); }
-
-bool InTournamentMachine() { return Tournaments() && Tournaments()->getIsTournamentActiveForMachineName(); }
+bool InTournamentMachine() {
+    return whitelabel::TournamentsIfAny() && whitelabel::TournamentsIfAny()->getIsTournamentActiveForMachineName();
+}
 
 std::int64_t Now() { return static_cast<std::int64_t>(engine::Clock::Seconds()); }
 
@@ -60,7 +60,8 @@ const char* const kAllTimers[] = {"tw_timer_big", "tw_timer_big_red_glow", "tw_t
 bool HudDueloraWidget::_isOrientationChanged = false;
 
 HudDueloraWidget::HudDueloraWidget() : TWWidgetView("HudDueloraWidget") {
-    const DueloraDataVO* data = Tournaments() ? Tournaments()->getDueloraDataVO() : nullptr;
+    const DueloraDataVO* data =
+        whitelabel::TournamentsIfAny() ? whitelabel::TournamentsIfAny()->getDueloraDataVO() : nullptr;
     if (data) toggleInterval = data->toggleTimeInterval;
 }
 
@@ -128,9 +129,9 @@ void HudDueloraWidget::OnViewUpdate() {
         showingTournament = false;
     }
     if (refreshCountdown != 0) return;
-    if (InTournamentMachine() && Tournaments()->getDueloraSyncTime() >= 0) {
-        const std::int64_t remaining =
-            Tournaments()->getDueloraSyncTime() + Tournaments()->getCurrentTimeToSync() - Now();
+    if (InTournamentMachine() && whitelabel::TournamentsIfAny()->getDueloraSyncTime() >= 0) {
+        const std::int64_t remaining = whitelabel::TournamentsIfAny()->getDueloraSyncTime() +
+                                       whitelabel::TournamentsIfAny()->getCurrentTimeToSync() - Now();
         syncedRemaining = remaining < 1 ? 0 : remaining;
     }
     ShowTimer();
@@ -170,7 +171,7 @@ void HudDueloraWidget::TakeChange(int look) {
 }
 
 void HudDueloraWidget::ShowTimer() {
-    TournamentManager* tournaments = Tournaments();
+    TournamentManager* tournaments = whitelabel::TournamentsIfAny();
     if (!tournaments) return;
     const int status = tournaments->getCurrentTournamentStatus();
     if (status != lastStatus) {
@@ -249,7 +250,7 @@ void HudDueloraWidget::ShowTimer() {
 }
 
 void HudDueloraWidget::CountDown(bool outside) {
-    TournamentManager& tournaments = *Tournaments();
+    TournamentManager& tournaments = *whitelabel::TournamentsIfAny();
     const std::int64_t toStart = tournaments.getDueloraStartTime();
     const DueloraDataVO* data = tournaments.getDueloraDataVO();
     if (toStart == 0) {
@@ -269,7 +270,7 @@ void HudDueloraWidget::CountDown(bool outside) {
 }
 
 void HudDueloraWidget::ShowBigTimer(bool inMachine) {
-    TournamentManager& tournaments = *Tournaments();
+    TournamentManager& tournaments = *whitelabel::TournamentsIfAny();
     const auto redGlow = [this](bool red) {
         ShowItem("tw_timer_big_red_glow", red);
         ShowItem("tw_timer_big_blue_glow", !red);

@@ -54,8 +54,6 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 
 bool LoggedIn() { return TWFacebookAdapter::GetInstance()->IsLoggedIn(); }
 
-TournamentManager* Tournaments() { return TWGame::GetTournamentManager(); }
-
 std::string PlayerKey() {
     TWUserDataManager* service = TWGame::GetUserDataManager();
     return service ? service->GetUserIdWithPrefix() : std::string();
@@ -131,8 +129,8 @@ velisto::VLSDrawable* TWGenericHud::CreateCustomObject(const std::string& frameN
 
 velisto::VLSDrawable* TWGenericHud::AddCustomWidget(const velisto::layoutData& entry) {
     const bool cart = Contains(entry.name, "CartButtonWidget");
-    const bool tournament =
-        !cart && Contains(entry.name, "DueloraWidget") && Tournaments() && Tournaments()->getIsDueloraEnabled();
+    const bool tournament = !cart && Contains(entry.name, "DueloraWidget") && whitelabel::TournamentsIfAny() &&
+                            whitelabel::TournamentsIfAny()->getIsDueloraEnabled();
     if (!cart && !tournament) return nullptr;
     velisto::Owned<velisto::TWWidgetView> made = gameDelegate->CreateWidgetView(entry.name);
     if (!made) return nullptr;

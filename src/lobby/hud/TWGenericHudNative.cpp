@@ -28,12 +28,12 @@ constexpr MessageBubbleType kHudKind = HudMessageBubble;
 constexpr int kNoButton = 3;
 constexpr velisto::SideMenuButtonType kTournamentButton = velisto::SideMenuTournament;
 
-TournamentManager* Tournaments() { return TWGame::GetTournamentManager(); }
-
-int BubbleType() { return Tournaments() ? Tournaments()->getCurrentMessageBubbleType() : kNoBubble; }
+int BubbleType() {
+    return whitelabel::TournamentsIfAny() ? whitelabel::TournamentsIfAny()->getCurrentMessageBubbleType() : kNoBubble;
+}
 
 void SetBubbleType(MsgBubbleType type) {
-    if (Tournaments()) Tournaments()->setCurrentMessageBubbleType(type);
+    if (whitelabel::TournamentsIfAny()) whitelabel::TournamentsIfAny()->setCurrentMessageBubbleType(type);
 }
 
 bool MayShowBubble() {
@@ -171,7 +171,8 @@ void TWGenericHud::ToggleCartAndDuelora(bool showTournament, bool withAlert) {
     dueloraWidget->SetVisibility(true);
     if (withAlert) {
         velisto::PlaySoundEffect("Hud_sparkle.mp3");
-        ShowHudMessageBox(Tournaments() ? Tournaments()->GetAlertText() : std::string());
+        ShowHudMessageBox(whitelabel::TournamentsIfAny() ? whitelabel::TournamentsIfAny()->GetAlertText()
+                                                         : std::string());
     }
     if (switches) hudAnimations->PlayAnimationWithoutInit("TournamentAnimation");
 }

@@ -70,8 +70,6 @@ constexpr const char* kClubPromptsKey = "PropertyNearUser_POPUPSHOWN";
 constexpr int kPlatinumTier = 5;
 const std::set<std::string> kNewTags = {"KenoBingoTag", "SlotsTag", "TableGamesTag", "ScratchersTag", "VideoPokerTag"};
 
-velisto::VLSUserDefaults* Defaults() { return velisto::VLSUserDefaults::standardUserDefaults(); }
-
 bool MusicOn() { return TWGame::GetInstance()->getStatusMusic(); }
 
 std::int64_t DaysJoined() {
@@ -80,14 +78,14 @@ std::int64_t DaysJoined() {
 }
 
 /// The record's trigger, or the device's copy of it.
-bool Triggered(bool recordFlag, const char* key) { return recordFlag || Defaults()->getBool(key, false); }
+bool Triggered(bool recordFlag, const char* key) { return recordFlag || velisto::UserDefaults().getBool(key, false); }
 
 /// Sets the trigger in the record and on the device, and saves both.
 void ArmTrigger(bool& recordFlag, const char* key) {
     recordFlag = true;
     if (tarnwick::TWUserDataManager* users = TWGame::GetUserDataManager()) users->SaveModifiedUserData();
-    Defaults()->setBool(true, key);
-    Defaults()->synchronize();
+    velisto::UserDefaults().setBool(true, key);
+    velisto::UserDefaults().synchronize();
 }
 
 bool LoyaltyMallDue(const SunnyUserData& record) {
@@ -115,7 +113,7 @@ void SCCMainLobbyView::OnViewLoad() {
     MainLobbyView::OnViewLoad();
     AddBottomHud();
     InstallGeneralHud();
-    velisto::VLSUserDefaults* defaults = Defaults();
+    velisto::VLSUserDefaults* defaults = &velisto::UserDefaults();
     if (!defaults->haveBool(kFreshUserKey)) {
         const SunnyUserData* record = AppRecordIfAny();
         defaults->setBool(!(record && record->isCommonWelcomeBonusAwarded), kFreshUserKey);
@@ -190,7 +188,7 @@ void SCCMainLobbyView::ArmFirstEntryTasks() {
 
 // The session's reveal
 
-bool SCCMainLobbyView::IsFreshUser() { return Defaults()->getBool(kFreshUserKey, true); }
+bool SCCMainLobbyView::IsFreshUser() { return velisto::UserDefaults().getBool(kFreshUserKey, true); }
 
 bool SCCMainLobbyView::IsWelcomeBonusDue() {
     const SunnyUserData* record = AppRecordIfAny();
@@ -400,7 +398,7 @@ void SCCMainLobbyView::CheckAndAddInfoPopup() {
     for (const Ref<tarnwick::LTEMEventVO>& event : tarnwick::LTEventManager::GetActiveEvents()) {
         const tarnwick::LTInfoVO* info = event ? event->getLTInfoVO() : nullptr;
         if (!info || event->type != "infoPopup" || info->GetInfoContents() < 1 || info->GetInfoType() == 5) continue;
-        if (Defaults()->getBool("INFOPOPUP_SHOWN_FOR_" + event->eventId, false)) continue;
+        if (velisto::UserDefaults().getBool("INFOPOPUP_SHOWN_FOR_" + event->eventId, false)) continue;
         Popups()->AddPopup(MakeRef<LTInfoPopup>(event), false);
     }
 }
@@ -420,10 +418,10 @@ void SCCMainLobbyView::HandleFBConnectPopup() {
 
 void SCCMainLobbyView::CheckandAddTierUpdateToPlatinumPopup() {
     if (tarnwick::TWVIPManager::GetInstance()->GetCurrentVIPTier() != kPlatinumTier ||
-        Defaults()->getBool(kPlatinumShownKey, false))
+        velisto::UserDefaults().getBool(kPlatinumShownKey, false))
         return;
-    Defaults()->setBool(true, kPlatinumShownKey);
-    Defaults()->synchronize();
+    velisto::UserDefaults().setBool(true, kPlatinumShownKey);
+    velisto::UserDefaults().synchronize();
     velisto::VLSNotificationCenter::sharedNotificationCenter()->postNotification(
         kVipTierUpdated, MakeRef<NumberBox<int>>(kPlatinumTier), false);
 }
@@ -486,13 +484,13 @@ void SCCMainLobbyView::UpdateClubPrompt() {
     const bool localPlayer = record && tree::Bool(record->getParameters(), "isHollowmereUser");
     engine::Log("%d the bool is ", localPlayer ? 1 : 0);
     if (Popups()->GetPopupQueueSize() > 0 || Popups()->getVisiblePopUpCount() >= 1 || !localPlayer) return;
-    const int shown = Defaults()->getInt(kClubPromptsKey, 0);
+    const int shown = velisto::UserDefaults().getInt(kClubPromptsKey, 0);
     const SunnyUserData* sunny = AppRecordIfAny();
     // Still shown when the count has reached the limit.
     if (shown > clubPromptLimit || !AppUtils().getShowClubGPrompt() || (sunny && sunny->clubGUpdateStatus)) return;
     AppUtils().setShowClubGPrompt(false);
-    Defaults()->setInt(shown + 1, kClubPromptsKey);
-    Defaults()->synchronize();
+    velisto::UserDefaults().setInt(shown + 1, kClubPromptsKey);
+    velisto::UserDefaults().synchronize();
     velisto::VLSNotificationCenter::sharedNotificationCenter()->postNotification(MainLobbyHUD::kThrowClub, false);
 }
 

@@ -27,12 +27,12 @@ constexpr MsgBubbleType kSideMenuBubble = SideMenuMsgBubble;
 constexpr std::int64_t kToasterUpdates = 360;
 constexpr int kProgressUpdates = 240;
 
-TournamentManager* Tournaments() { return TWGame::GetTournamentManager(); }
-
-int BubbleType() { return Tournaments() ? Tournaments()->getCurrentMessageBubbleType() : kNoBubble; }
+int BubbleType() {
+    return whitelabel::TournamentsIfAny() ? whitelabel::TournamentsIfAny()->getCurrentMessageBubbleType() : kNoBubble;
+}
 
 void SetBubbleType(MsgBubbleType type) {
-    if (Tournaments()) Tournaments()->setCurrentMessageBubbleType(type);
+    if (whitelabel::TournamentsIfAny()) whitelabel::TournamentsIfAny()->setCurrentMessageBubbleType(type);
 }
 
 bool IntroShown() {
@@ -80,7 +80,8 @@ int TWSideMenuManager::GetMessageBoxPositionY(velisto::SideMenuButtonType type) 
 
 void TWSideMenuManager::CheckAndAddSidemenuButtons() {
     if (IntroShown() && HasChallengeToday()) AddToSideMenu(velisto::SideMenuDailyChallenge);
-    if (Tournaments() && Tournaments()->getIsDueloraEnabled()) AddToSideMenu(velisto::SideMenuTournament);
+    if (whitelabel::TournamentsIfAny() && whitelabel::TournamentsIfAny()->getIsDueloraEnabled())
+        AddToSideMenu(velisto::SideMenuTournament);
 }
 
 void TWSideMenuManager::MakeHolder(bool portrait) {
@@ -285,7 +286,8 @@ void TWSideMenuManager::ShowToaster(velisto::SideMenuButtonType type) {
         defaults.setBool(true, kToasterShownKey);
         defaults.safeSynchronize();
     } else if (type == velisto::SideMenuTournament) {
-        const DueloraDataVO* data = Tournaments() ? Tournaments()->getDueloraDataVO() : nullptr;
+        const DueloraDataVO* data =
+            whitelabel::TournamentsIfAny() ? whitelabel::TournamentsIfAny()->getDueloraDataVO() : nullptr;
         if (data && data->isDueloraEnabled)
             ShowSideMenuMessageBubble(type, PopupText("SurfacingMessageBubbleText"), kToasterUpdates, true);
     }

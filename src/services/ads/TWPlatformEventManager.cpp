@@ -41,11 +41,9 @@ std::int64_t ServerTime() {
     return playerService ? playerService->GetCurrentServerTime() : 0;
 }
 
-VLSUserDefaults& Defaults() { return *VLSUserDefaults::standardUserDefaults(); }
-
 /// The day window's counts; null before the first daily check, or when the stored value is no dictionary.
 EngineDictionary* DayCounter() {
-    return tree::Dictionary(Defaults().getEngineObject(TWPlatformEventManager::kDayCounterKey));
+    return tree::Dictionary(velisto::UserDefaults().getEngineObject(TWPlatformEventManager::kDayCounterKey));
 }
 
 /// A rule whose condition is met has acted for its share of the cycle.
@@ -197,11 +195,12 @@ bool TWPlatformEventManager::CheckForEventPerDayCount(const std::string& ruleKey
 bool TWPlatformEventManager::CheckForRewardedVideoPerDayMaxLimit(const EngineDictionary* rule) const {
     const std::string action = tree::Text(ActionOf(rule), "action");
     if (action == kRewardVideoAction) {
-        return rewardedVideoCapForDay >= 1 && Defaults().getInt(kRewardedVideoPlayCountKey) >= rewardedVideoCapForDay;
+        return rewardedVideoCapForDay >= 1 &&
+               velisto::UserDefaults().getInt(kRewardedVideoPlayCountKey) >= rewardedVideoCapForDay;
     }
     if (action == kHouseAdAction) {
         velisto::TWGenericUtils::LogCustomMessage("Check for max day limit");
-        return inhouseAdCapForDay > 0 && Defaults().getInt(kInhouseAdPlayCountKey) >= inhouseAdCapForDay;
+        return inhouseAdCapForDay > 0 && velisto::UserDefaults().getInt(kInhouseAdPlayCountKey) >= inhouseAdCapForDay;
     }
     return false;
 }
@@ -262,7 +261,7 @@ void TWPlatformEventManager::UpdateCurrentEventTriggerCount() {
     if (!counter) return;
     EngineDictionary* counted = EngineDictionary::CreateFrom(counter);
     counted->Set(currentEventName, VLSString::createWithInt(tree::Int(counter, currentEventName) + 1));
-    Defaults().setEngineObject(counted, kDayCounterKey);
+    velisto::UserDefaults().setEngineObject(counted, kDayCounterKey);
     VLSUserDefaults::safeSynchronize();
 }
 
@@ -274,12 +273,12 @@ void TWPlatformEventManager::CheckAndResetEventCountForTheDay() {
         reset = (now - tree::Int64(counter, kDayStartKey)) / kSecondsPerDay >= 1;
     }
     if (!reset) return;
-    Defaults().RemoveObjectForKey(kDayCounterKey);
+    velisto::UserDefaults().RemoveObjectForKey(kDayCounterKey);
     EngineDictionary* fresh = EngineDictionary::Create();
     fresh->Set(kDayStartKey, VLSString::createWithLongLong(now));
-    Defaults().setEngineObject(fresh, kDayCounterKey);
-    Defaults().setInt(0, kRewardedVideoPlayCountKey);
-    Defaults().setInt(0, kInhouseAdPlayCountKey);
+    velisto::UserDefaults().setEngineObject(fresh, kDayCounterKey);
+    velisto::UserDefaults().setInt(0, kRewardedVideoPlayCountKey);
+    velisto::UserDefaults().setInt(0, kInhouseAdPlayCountKey);
     VLSUserDefaults::safeSynchronize();
     TWGame::GetInstance()->HandleEvent("RESET_SURVEY_COUNT");
 }

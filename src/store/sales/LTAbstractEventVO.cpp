@@ -21,14 +21,12 @@ using velisto::VLSUserDefaults;
 constexpr char kExpiry[] = "expiryTime";
 constexpr char kLastEnabled[] = "lastEnabledTime";
 
-VLSUserDefaults& Defaults() { return *VLSUserDefaults::standardUserDefaults(); }
-
 /// The dictionary stored under the key, made and stored when there is none.
 EngineDictionary* Store(const char* key, bool create) {
-    EngineDictionary* store = tree::Dictionary(Defaults().getEngineObject(key));
+    EngineDictionary* store = tree::Dictionary(velisto::UserDefaults().getEngineObject(key));
     if (!store && create) {
         store = EngineDictionary::Create();
-        Defaults().setEngineObject(store, key);
+        velisto::UserDefaults().setEngineObject(store, key);
     }
     return store;
 }
@@ -150,15 +148,15 @@ bool LTAbstractEventVO::SetUpShortTerm(bool repeating) {
     const bool fresh = !entry || expiry == 0 || (repeating && expiry < now && RepeatIsDue(*entry));
     if (fresh) {
         store->Set(key, repeating ? NewEntry({kExpiry, kLastEnabled}, 0) : NewEntry({kExpiry}, 0));
-        Defaults().setEngineObject(store, repeating ? kRepeatStore : kShortTermStore);
+        velisto::UserDefaults().setEngineObject(store, repeating ? kRepeatStore : kShortTermStore);
         ReplaceOfferTimer(offerDuration, &LTAbstractEventVO::OfferDisabled);
-        Defaults().synchronize();
+        velisto::UserDefaults().synchronize();
         shortTermEndTime = 0;
         return true;
     }
     if (expiry < now) {
         // Only this event is over: the countdowns of the others stay.
-        Defaults().synchronize();
+        velisto::UserDefaults().synchronize();
         PostWithEnvelope(kEventDisabled);
         return false;
     }
@@ -206,8 +204,8 @@ void LTAbstractEventVO::StartShortEventTimer(std::int64_t offset) {
     SetTime(*entry, kExpiry, end);
     if (repeating) SetTime(*entry, kLastEnabled, end);
     record->shortTermEndTime = end;
-    Defaults().setEngineObject(store, repeating ? kRepeatStore : kShortTermStore);
-    Defaults().synchronize();
+    velisto::UserDefaults().setEngineObject(store, repeating ? kRepeatStore : kShortTermStore);
+    velisto::UserDefaults().synchronize();
 }
 
 void LTAbstractEventVO::InitSubEvent(int index) {
@@ -220,17 +218,17 @@ void LTAbstractEventVO::InitSubEvent(int index) {
         const EngineDictionary* entry = tree::Dictionary(store, key);
         if (!entry) {
             store->Set(key, NewEntry({kExpiry}, now + offerDuration));
-            Defaults().setEngineObject(store, kShortTermStore);
+            velisto::UserDefaults().setEngineObject(store, kShortTermStore);
             offerStatus = 1;
             ReplaceOfferTimer(offerDuration, &LTAbstractEventVO::SubOfferDisabled);
-            Defaults().synchronize();
+            velisto::UserDefaults().synchronize();
         } else if (tree::Int64(entry, kExpiry) >= now) {
             offerDuration = tree::Int64(entry, kExpiry) - now;
             offerStatus = 1;
             ReplaceOfferTimer(offerDuration, &LTAbstractEventVO::SubOfferDisabled);
         } else {
             offerStatus = kOfferEnded;
-            Defaults().synchronize();
+            velisto::UserDefaults().synchronize();
         }
         shortTermEndTime = now + offerDuration;
         return;
@@ -286,10 +284,10 @@ void LTAbstractEventVO::ClearLocalEventData() {
     if (availabilityType == kShortTerm) {
         if (EngineDictionary* store = Store(kShortTermStore, false); store && store->Contains(eventID)) {
             store->Remove(eventID);
-            Defaults().setEngineObject(store, kShortTermStore);
+            velisto::UserDefaults().setEngineObject(store, kShortTermStore);
         }
     }
-    Defaults().synchronize();
+    velisto::UserDefaults().synchronize();
 }
 
 } // namespace tarnwick
