@@ -57,8 +57,7 @@ TEST_F(PurchaseSuccessPopupTest, APackBoughtWithCoinsShowsOnlyItsCountAndNoRewar
     EXPECT_EQ(popup->getDisplayType(), 1);
     EXPECT_EQ(LabelText("Value"), "3");
     EXPECT_TRUE(IsShown("PowerupsIcon"));
-    for (const char* hidden : {"CoinsAdded", "RewardsCaption", "RewardsValue"})
-        EXPECT_FALSE(IsShown(hidden)) << hidden;
+    for (const char* hidden : {"CoinsAdded", "RewardsCaption", "RewardsValue"}) EXPECT_FALSE(IsShown(hidden)) << hidden;
     popup->HandleBackButton();
     EXPECT_FALSE(PopupStaysOpen());
     EXPECT_EQ(announced, 0);
