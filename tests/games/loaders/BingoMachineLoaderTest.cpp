@@ -95,7 +95,8 @@ TEST_F(BingoRoomTest, SecondRoundWaitsForTheFirstSaveInsteadOfReplacingIt) {
 }
 
 TEST_F(BingoRoomTest, TwoSpinWheelsInOneSecondAreBothSaved) {
-    Record().coins = 1000;
+    // As the player holds it, so that no save sends it as a win.
+    Record().UpdateAndSyncLocalCoins(1000 - Record().coins);
     const std::int64_t serverCoins = Server().GetCoins(kPlayerKey);
     for (const char* value : {"300", "200"}) {
         Send(
