@@ -24,6 +24,8 @@ namespace {
 
 using tarnwick::TWMachineCategory;
 
+constexpr const char* kPageName = "BINGO";
+
 tarnwick::BingoMachineVO* Room(const std::string& machineId) {
     return dynamic_cast<tarnwick::BingoMachineVO*>(
         tarnwick::TWMachineManager::GetInstance()->GetMachineData(machineId, TWMachineCategory::Bingo));
@@ -66,7 +68,9 @@ dorodavir::SGMachineParams BingoMachineLoader::GenerateRoomData(const std::strin
     record.soundOn = true;
     record.casinoName = casino ? casino->getCasinoNameShort() : std::string();
     record.packageType = dorodavir::GamePackageType::InHouseRemote;
-    record.machineName = room->name;
+    // The page is launched as "BINGO" and hears the app under that name, which is all it knows to sign with: its
+    // messages are checked against the same name rather than against the room's, which it is never given.
+    record.machineName = kPageName;
     record.needsNativeHUD = casino && casino->getNeedsNativeHUDInAndroid();
     record.useWideScreenLayout = room->useWideScreenLayout;
     record.useNativeAndroidWebView = room->useNativeAndroidWebView;

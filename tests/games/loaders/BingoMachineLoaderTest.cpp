@@ -1,10 +1,15 @@
 #include "games/loaders/BingoMachineLoader.h"
 
 #include "casino/CasinoAccess.h"
+#include "engine/base/Clock.h"
 #include "features/challenges/TWBingoAction.h"
+#include "foundation/Settings.h"
 #include "foundation/TreeReaders.h"
+#include "foundation/VLSNotificationCenter.h"
 #include "host/views/WebGameView.h"
+#include "jni/NativeWebGameScreenJni.h"
 #include "server/DevServer.h"
+#include "server/Digests.h"
 #include "tests/games/loaders/LoaderTest.h"
 #include "tests/support/ReportedErrors.h"
 
@@ -121,6 +126,28 @@ TEST_F(BingoRoomTest, StartBooksTheCardCostOnlyAfterABuyIn) {
     Result(R"("subCategory": "start")");
     Result(R"("category": "buyIn", "subCategory": "four_cards", "type": "sink", "value": "300")");
     Result(R"("subCategory": "start")");
+}
+
+// The room's page is launched as "BINGO", and the app signs what it tells the page with that name: the page can sign
+// with nothing else, and its messages are taken, while one signed with the room's own name is refused.
+TEST_F(BingoRoomTest, ThePageSignsWithTheNameItIsLaunchedUnder) {
+    test::ReportedErrors errors;
+    EXPECT_NE(Host().Find<host::WebGameView>()->GetAddress().find("?machineName=BINGO&"), std::string::npos);
+    std::int64_t stamp = engine::Clock::Milliseconds();
+    const auto post = [&stamp](const std::string& key) {
+        const std::string text = R"({"event":"enable_hud","timeStamp":)" + std::to_string(++stamp) + "}";
+        const std::string hash =
+            server::Md5(key + "|" + text + "|" + whitelabel::PlayerKey() + velisto::GetSettings().webMessageSalt);
+        dorodavir::nativeJSCallBack(text.substr(0, text.size() - 1) + R"(,"hashValue":")" + hash + R"("})");
+        velisto::VLSNotificationCenter::sharedNotificationCenter()->ProcessFiredNotifications();
+    };
+    EXPECT_CALL(casino, ProcessTWHTMLEvents).Times(1);
+    post("BINGO");
+    EXPECT_TRUE(errors.Take().empty());
+    post("Beach");
+    const auto reports = errors.Take();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].title, "Hash Mismatch TWHTML5");
 }
 
 } // namespace
