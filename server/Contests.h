@@ -30,4 +30,8 @@ Json::Value HoldPrize(World& world, const std::string& player, const Prize& priz
 /// sent again after a lost reply succeeds without paying twice; false for a key that is no held prize.
 bool ClaimPrize(World& world, const std::string& player, const std::string& keyId);
 
+/// Books the score that the tournament's own game servers reached for the player in the tournament that runs now, as
+/// they do while it is played; a later score replaces it. False when no tournament runs.
+bool BookTournamentScore(World& world, const std::string& player, std::int64_t win);
+
 } // namespace server

@@ -13,6 +13,7 @@
 #include "host/script/Player.h"
 #include "host/script/Words.h"
 #include "jni/TWGenericUtilsJni.h"
+#include "server/Contests.h"
 #include "server/DevServer.h"
 #include "server/EmailAccounts.h"
 #include "server/PlayerRecord.h"
@@ -325,6 +326,22 @@ void BookProviderRound(Player& player, Words& words) {
     }
 }
 
+/// `server tournament score WIN`: the tournament's own game servers book the player's score in the tournament that
+/// runs now, as they do while it is played.
+void BookTournamentScore(Player& player, Words& words) {
+    if (!words.Take("score")) throw ScriptError("server tournament takes score WIN");
+    const std::int64_t win = words.Number();
+    bool known = false;
+    bool running = false;
+    player.GetHost().GetServer().WithWorld([&](server::World& world) {
+        const std::vector<std::string> keys = world.store.Keys(server::kPlayers);
+        known = !keys.empty();
+        if (known) running = server::BookTournamentScore(world, keys.back(), win);
+    });
+    if (!known) throw ScriptError("the player is not known yet");
+    if (!running) throw ScriptError("no tournament runs now");
+}
+
 /// `clock to DAY HH:MM:SS`: time passes, for the app and the server alike, up to the next such moment of the UTC week
 /// of the server's sweepstakes, which starts on Sunday; DAY is "Sun" to "Sat".
 void MoveClockTo(Player& player, Words& words) {
@@ -473,6 +490,7 @@ const Command kCommands[] = {
     {"server shape", &AddFault<server::Fault::WrongShape>},
     {"server data", &SetServerData},
     {"server draw", &ChooseSweepstakesWinner},
+    {"server tournament", &BookTournamentScore},
     {"clock", &MoveClockTo},
     {"reload", [](Player&, Words&) { probe::Reload(); }},
     {"server email", &SetEmailVerification},

@@ -1,7 +1,7 @@
 // The timed slot tournaments: one every hour of the server's clock, ten minutes long, on one machine. The standings are
 // a crowd of bots whose scores grow while the tournament runs, and the players whose scores the tournament's game has
-// booked under "tournamentScores" (this server has no tournament game of its own: tests book them). Once a tournament
-// has ended, its podium is paid, once, as rewards that the players claim.
+// booked under "tournamentScores" (this server has no tournament game of its own: tests and journeys book them). Once a
+// tournament has ended, its podium is paid, once, as rewards that the players claim.
 
 #include "server/Contests.h"
 #include "server/PlayerRecord.h"
@@ -155,6 +155,15 @@ Json::Value GetData(const RpcCall& call) {
 }
 
 } // namespace
+
+bool BookTournamentScore(World& world, const std::string& player, std::int64_t win) {
+    const std::int64_t start = LastStart(world.Now());
+    if (world.Now() > start + kDuration) return false;
+    std::string name = PlayerRecord(world, player).Text("firstName");
+    if (name.empty()) name = "Guest";
+    world.store.Put(kScores, TournamentId(start) + "|" + player, MakeObject({{"name", name}, {"win", win}}));
+    return true;
+}
 
 void RegisterDuelora(Registry& registry) {
     registry.AddMethod("Duelora.getTournamentdata", GetTournamentData);

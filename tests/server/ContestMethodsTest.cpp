@@ -1,3 +1,4 @@
+#include "server/Contests.h"
 #include "server/DevServer.h"
 #include "server/Digests.h"
 #include "server/Envelope.h"
@@ -194,6 +195,21 @@ TEST_F(ContestMethods, AnEndedTournamentPaysItsPodiumOnceAndNamesItForThePlayer)
     Call("RewardsManager.claimReward", claim);
     Call("RewardsManager.claimReward", claim);
     EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(ContestMethods, TheTournamentsGameBooksAScoreOnlyWhileItRunsAndALaterOneReplacesIt) {
+    const std::int64_t start = now / 3600 * 3600;
+    now = start + 601;
+    EXPECT_FALSE(BookTournamentScore(world, kPlayer, 500));
+    now = start + 300;
+    EXPECT_TRUE(BookTournamentScore(world, kPlayer, 500));
+    EXPECT_TRUE(BookTournamentScore(world, kPlayer, 900'000'000));
+    const Json::Value rows =
+        Call("Duelora.getData", R"(["rankList_internal","player7",null])")["data"]["rankList_internal"]["rank_list"];
+    ASSERT_GT(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["id"], kPlayer);
+    EXPECT_EQ(rows[0]["win"], "900000000");
+    EXPECT_NE(rows[1]["id"], kPlayer) << "the player stands once";
 }
 
 TEST_F(ContestMethods, TheTestScheduleAndTheStandingsShareAMethodNamedByItsFirstParameter) {
