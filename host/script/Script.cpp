@@ -18,6 +18,7 @@
 #include "server/EmailAccounts.h"
 #include "server/PlayerRecord.h"
 #include "server/World.h"
+#include "server/methods/DailyChallenges.h"
 #include "server/methods/Sweepstakes.h"
 
 #include <json/reader.h>
@@ -294,13 +295,19 @@ void SetLoginOutcome(Player& player, Words& words) {
     throw ScriptError("login takes accept, cancel or fail");
 }
 
+/// The key of the player whom the server saved last; empty when it knows nobody yet.
+std::string LastPlayer(server::World& world) {
+    const std::vector<std::string> keys = world.store.Keys(server::kPlayers);
+    return keys.empty() ? std::string() : keys.back();
+}
+
 /// Changes the coins of the player whom the server saved last; false when it knows nobody yet.
 bool ChangeServerCoins(Player& player, const std::function<void(server::PlayerRecord&)>& change) {
     bool known = false;
     player.GetHost().GetServer().WithWorld([&](server::World& world) {
-        const std::vector<std::string> keys = world.store.Keys(server::kPlayers);
-        if (keys.empty()) return;
-        server::PlayerRecord record(world, keys.back());
+        const std::string key = LastPlayer(world);
+        if (key.empty()) return;
+        server::PlayerRecord record(world, key);
         change(record);
         record.Save();
         known = true;
@@ -334,9 +341,9 @@ void BookTournamentScore(Player& player, Words& words) {
     bool known = false;
     bool running = false;
     player.GetHost().GetServer().WithWorld([&](server::World& world) {
-        const std::vector<std::string> keys = world.store.Keys(server::kPlayers);
-        known = !keys.empty();
-        if (known) running = server::BookTournamentScore(world, keys.back(), win);
+        const std::string key = LastPlayer(world);
+        known = !key.empty();
+        if (known) running = server::BookTournamentScore(world, key, win);
     });
     if (!known) throw ScriptError("the player is not known yet");
     if (!running) throw ScriptError("no tournament runs now");
@@ -379,11 +386,28 @@ void ChooseSweepstakesWinner(Player& player, Words& words) {
     if (who != "me" && who != "house") throw ScriptError("server draw takes me or house");
     bool known = true;
     player.GetHost().GetServer().WithWorld([&](server::World& world) {
-        const std::vector<std::string> keys = world.store.Keys(server::kPlayers);
-        known = who == "house" || !keys.empty();
-        if (known) server::SetSweepstakesWinner(world, who == "house" ? who : keys.back());
+        const std::string key = LastPlayer(world);
+        known = who == "house" || !key.empty();
+        if (known) server::SetSweepstakesWinner(world, who == "house" ? who : key);
     });
     if (!known) throw ScriptError("the player is not known yet");
+}
+
+/// `server challenge done QUEST`: the player's play has done that quest of today's challenges, which waits to be
+/// collected; the game reads it with the record at its next start.
+void CompleteChallenge(Player& player, Words& words) {
+    if (!words.Take("done")) throw ScriptError("server challenge takes done QUEST");
+    const std::string quest = words.Word();
+    std::string failure;
+    player.GetHost().GetServer().WithWorld([&](server::World& world) {
+        const std::string key = LastPlayer(world);
+        if (key.empty()) {
+            failure = "the player is not known yet";
+        } else if (!server::CompleteDailyChallenge(world, key, quest)) {
+            failure = "today's challenges have no quest " + quest;
+        }
+    });
+    if (!failure.empty()) throw ScriptError(failure);
 }
 
 /// `server email instant`, `server email link SECONDS [immediate]` (an address waits for the link of its mail, for so
@@ -490,6 +514,7 @@ const Command kCommands[] = {
     {"server shape", &AddFault<server::Fault::WrongShape>},
     {"server data", &SetServerData},
     {"server draw", &ChooseSweepstakesWinner},
+    {"server challenge", &CompleteChallenge},
     {"server tournament", &BookTournamentScore},
     {"clock", &MoveClockTo},
     {"reload", [](Player&, Words&) { probe::Reload(); }},

@@ -7,6 +7,8 @@
 
 #include "server/PlayerRecord.h"
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
@@ -72,6 +74,13 @@ Json::Value DayBlock(const Json::Value& plan, const Json::Value& details, std::i
     return block;
 }
 
+const Json::Value* FindRow(const Json::Value& sheet, const std::string& id) {
+    for (const Json::Value& row : sheet) {
+        if (row["id"] == id) return &row;
+    }
+    return nullptr;
+}
+
 /// The swap of a challenge: this server offers no other challenge, so the day stays as it is.
 Json::Value SkipDailyChallenge(const RpcCall& call) {
     PlayerRecord player(call);
@@ -98,6 +107,37 @@ Json::Value DailyChallengeEvents(const RpcCall& call) {
     Json::Value events(Json::arrayValue);
     events.append(MakeObject({{"dailyChallengeData", DayBlock(plan, details, now)}}));
     return MakeObject({{"status", true}, {"events", events}});
+}
+
+bool CompleteDailyChallenge(World& world, const std::string& playerKey, const std::string& questId) {
+    const Json::Value& plan = world.data.File(kPlan);
+    const Json::Value& planned = plan["quests"];
+    if (!planned.isArray() || std::find(planned.begin(), planned.end(), Json::Value(questId)) == planned.end())
+        return false;
+    const Json::Value* quest = FindRow(world.data.Sheet("Quests"), questId);
+    if (!quest) return false;
+    Json::Value reached(Json::objectValue);
+    for (const Json::Value& listId : (*quest)["objectiveLists"]) {
+        const Json::Value* list = FindRow(world.data.Sheet("ObjectiveLists"), listId.asString());
+        if (!list) return false;
+        for (const Json::Value& objectiveId : (*list)["objectives"]) {
+            const Json::Value* objective = FindRow(world.data.Sheet("Objectives"), objectiveId.asString());
+            if (!objective) return false;
+            reached[objectiveId.asString()] =
+                MakeObject({{"ct", std::to_string(ToInt64((*objective)["count"]))}, {"status", "1"}});
+        }
+    }
+    if (reached.empty()) return false;
+
+    PlayerRecord player(world, playerKey);
+    Json::Value details = StartDay(player, plan, world.Now());
+    for (const std::string& objective : reached.getMemberNames())
+        details["objectiveDetails"][objective] = reached[objective];
+    details["lastSavedTime"] = std::to_string(world.Now() * 1000);
+    player.SetDocument(kDetails, details);
+    player.SetDocument("DCInfoPopupShown", true);
+    player.Save();
+    return true;
 }
 
 void RegisterDailyChallenges(Registry& registry) {

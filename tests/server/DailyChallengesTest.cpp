@@ -1,3 +1,5 @@
+#include "server/methods/DailyChallenges.h"
+
 #include "server/PlayerRecord.h"
 #include "server/World.h"
 #include "tests/server/ServerTest.h"
@@ -59,6 +61,25 @@ TEST_F(DailyChallengeEvents, ADayGivesItsSetsOnceAndTheNextDayStartsAfresh) {
     const Json::Value next = Fetch();
     EXPECT_GT(ToInt64(next["events"][0]["dailyChallengeData"]["activeQuests"][0]["endTime"]), dayEnd);
     EXPECT_FALSE(Details()["objectiveDetails"].isMember("dc_spins_20"));
+}
+
+TEST_F(DailyChallengeEvents, AQuestDoneByPlayWaitsToBeCollectedThroughTheDaysFetches) {
+    Fetch();
+    Json::Value played = Details();
+    played["objectiveDetails"]["dc_wins_5"] = MakeObject({{"ct", "2"}, {"status", "0"}});
+    SetDetails(played);
+    bool done = false;
+    running->WithWorld([&](World& world) {
+        done = CompleteDailyChallenge(world, player, "dc_spins");
+        EXPECT_FALSE(CompleteDailyChallenge(world, player, "dc_nothing"));
+    });
+    ASSERT_TRUE(done);
+    Fetch("dailyChallengeRefresh");
+    const Json::Value details = Details();
+    EXPECT_EQ(details["objectiveDetails"]["dc_spins_20"], MakeObject({{"ct", "20"}, {"status", "1"}}));
+    EXPECT_EQ(details["objectiveDetails"]["dc_wins_5"]["ct"], "2") << "the rest of the day's play stays";
+    EXPECT_EQ(details["activeQuests"][0]["id"], "dc_sunny_day");
+    running->WithWorld([&](World& world) { EXPECT_EQ(PlayerRecord(world, player).Text("DCInfoPopupShown_"), "true"); });
 }
 
 TEST_F(DailyChallengeEvents, OtherEventsAndUnknownPlayersAreNotTheChallenges) {
