@@ -6,6 +6,7 @@
 #include "data/config/TWDelegateManager.h"
 #include "data/config/TWGameDataManager.h"
 #include "data/player/TWUserDataManager.h"
+#include "display/tween/Tweener.h"
 #include "engine/base/Log.h"
 #include "services/analytics/PlayerReports.h"
 #include "services/device/TWGenericUtils.h"
@@ -21,6 +22,11 @@ constexpr const char* kAcceptButton = "AcceptBtn";
 constexpr const char* kContinueButton = "ContinueBtn";
 constexpr const char* kEmailRadio = "RadioButton3";
 constexpr const char* kGDPRRequest = "UpdateGDPRStatus";
+constexpr const char* kIntro = "Intro";
+constexpr const char* kSaveFailedNote = "SaveFailed";
+// A lost or failed answer goes again once by itself, after a short pause, before the player is told.
+constexpr int kGDPRResends = 1;
+constexpr int kGDPRResendDelayFrames = 120;
 
 Weak<CCPAWidget> latestWidget;
 
@@ -52,6 +58,7 @@ VLSDrawable* CCPAWidget::CreateEntry(const LayoutEntry& entry) {
 
 void CCPAWidget::OnInitcompleted() {
     latestWidget = this;
+    ShowSaveFailed(false);
     if (auto* email = GetLayoutObjectByName<TWRadioButton>(kEmailRadio)) email->EnableSelection();
     SetButtonEnabled(kAcceptButton, false);
     SetButtonEnabled(kContinueButton, RequiredChoicesMade());
@@ -114,7 +121,20 @@ void CCPAWidget::OnAcceptButtonClicked() {
 }
 
 void CCPAWidget::OnContinueBtnClicked() {
-    if (RequiredChoicesMade()) TWUserDataManager::GetInstance()->UpdateGDPRStatus(this, ReportEmailChoice("GDPR"));
+    if (!RequiredChoicesMade()) return;
+    gdprChoice = ReportEmailChoice("GDPR");
+    gdprResendsLeft = kGDPRResends;
+    SendGDPRChoice();
+}
+
+void CCPAWidget::SendGDPRChoice() {
+    if (!stepSettled) TWUserDataManager::GetInstance()->UpdateGDPRStatus(this, gdprChoice);
+}
+
+void CCPAWidget::ShowSaveFailed(bool shown) {
+    if (!GetLayoutObjectByName(kSaveFailedNote)) return;
+    SetObjectVisible(kSaveFailedNote, shown);
+    SetObjectVisible(kIntro, !shown);
 }
 
 void CCPAWidget::UpdateStatusSucessCallBack() {
@@ -124,7 +144,10 @@ void CCPAWidget::UpdateStatusSucessCallBack() {
 }
 
 // The popup stays for another try; the game-data manager reports the step failed.
-void CCPAWidget::UpdateStatusFailedCallBack() { StopAwaitingCCPAStatus(); }
+void CCPAWidget::UpdateStatusFailedCallBack() {
+    StopAwaitingCCPAStatus();
+    ShowSaveFailed(true);
+}
 
 void CCPAWidget::StopAwaitingCCPAStatus() {
     if (!std::exchange(awaitingCCPAStatus, false)) return;
@@ -133,7 +156,12 @@ void CCPAWidget::StopAwaitingCCPAStatus() {
 
 void CCPAWidget::UpdateUIAfterFetchingData(const std::string& tag, bool success, EngineDictionary*) {
     if (tag != kGDPRRequest || stepSettled) return;
+    if (!success && gdprResendsLeft > 0) {
+        --gdprResendsLeft;
+        return Tweener::AddDelay(kGDPRResendDelayFrames, {this, &CCPAWidget::SendGDPRChoice});
+    }
     stepSettled = success;
+    ShowSaveFailed(!success);
     if (success && parent) parent->TriggerClose();
     ReportGDPRStep(success);
 }

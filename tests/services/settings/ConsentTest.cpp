@@ -74,6 +74,26 @@ TEST_F(Consent, SendsAGDPROptIn) {
     EXPECT_EQ(StatusSentTo("Privacy.setGDPR"), "0");
 }
 
+TEST_F(Consent, AGDPRAnswerThatIsNotSavedGoesAgainByItselfOnceThenSaysSo) {
+    AskAsStep("GDPRPopup", TWGameLoader::LoadingGDPR);
+    EXPECT_FALSE(IsShown("SaveFailed"));
+    Tap("RadioButton1");
+    Tap("RadioButton2");
+    Server().AddFault(server::Fault::Fail, "Privacy.setGDPR", 2);
+    Tap("ContinueBtn");
+    ASSERT_TRUE(RunUntil([&] { return attempts == 2; }));
+    EXPECT_EQ(Server().CountRequests("Privacy.setGDPR"), 2);
+    EXPECT_TRUE(PopupStaysOpen());
+    EXPECT_TRUE(IsShown("SaveFailed"));
+    EXPECT_FALSE(IsShown("Intro"));
+    Shot("gdpr_not_saved");
+
+    Tap("ContinueBtn");
+    ASSERT_TRUE(RunUntil([&] { return completed; }));
+    EXPECT_FALSE(PopupStaysOpen());
+    EXPECT_EQ(Server().CountRequests("Privacy.setGDPR"), 3);
+}
+
 TEST_F(Consent, AsksForGDPRConsentAgainAfterTheCloseButton) {
     AskAsStep("GDPRPopup", TWGameLoader::LoadingGDPR);
     Tap("CloseBtnBigBg");
