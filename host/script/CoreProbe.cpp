@@ -19,6 +19,7 @@
 #include "lobby/catalogue/TWMachineManager.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
+#include "ui/popups/TransitionController.h"
 #include "ui/widgets/TWButton.h"
 
 #include <cxxabi.h>
@@ -97,6 +98,29 @@ std::vector<std::string> PopupNames() {
 }
 
 bool HasPopups() { return Topmost(true) || !TWPopupManager::GetInstance()->PollIdleStatus(); }
+
+static const TransitionController* TopmostAnnouncement() {
+    const auto& screens = VLSScreenManager::GetInstance()->GetScreens();
+    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
+        if (const auto* card = dynamic_cast<const TransitionController*>(screen->Get())) return card;
+    }
+    return nullptr;
+}
+
+bool HasAnnouncement() { return TopmostAnnouncement() != nullptr; }
+
+bool IsAnnouncementOnTop() {
+    const auto& screens = VLSScreenManager::GetInstance()->GetScreens();
+    return !screens.empty() && dynamic_cast<const TransitionController*>(screens.back().Get()) != nullptr;
+}
+
+std::optional<EnginePoint> FindInAnnouncement(const std::string& name) {
+    const TransitionController* card = TopmostAnnouncement();
+    if (!card) return std::nullopt;
+    const std::optional<InspectedObject> object = DisplayInspector::Find(*card, name);
+    const auto* button = object ? dynamic_cast<const TWButton*>(object->drawable) : nullptr;
+    return button && !button->IsDisabled() ? PlaceOf(object) : std::nullopt;
+}
 
 std::optional<EnginePoint> FindLayoutObject(const std::string& name) {
     if (std::optional<EnginePoint> place = PlaceOf(DisplayInspector::Find(name))) return place;

@@ -17,6 +17,13 @@ std::vector<std::string> ScreenNames();
 std::vector<std::string> PopupNames();
 /// Whether any popup is shown or waiting.
 bool HasPopups();
+/// Whether an announcement is shown: a card of a reveal that goes onto the screen stack by itself, and leads on to the
+/// next card until the last one is closed.
+bool HasAnnouncement();
+/// Whether the topmost screen of all is an announcement, which then takes every tap.
+bool IsAnnouncementOnTop();
+/// The centre of an enabled button of that name on the topmost announcement, in frame pixels.
+std::optional<EnginePoint> FindInAnnouncement(const std::string& name);
 
 /// The centre of a shown layout object, in frame pixels; under no popup, also of the HUD.
 std::optional<EnginePoint> FindLayoutObject(const std::string& name);

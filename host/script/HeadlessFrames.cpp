@@ -23,8 +23,8 @@ constexpr std::time_t kLastHourOfTheDay = kSecondsPerDay - 60 * 60;
 } // namespace
 
 std::time_t FirstHeadlessSecond(std::time_t now) {
-    const std::time_t next = now + 1;
-    return next % kSecondsPerDay < kLastHourOfTheDay ? next : (next / kSecondsPerDay + 1) * kSecondsPerDay;
+    const std::time_t timeOfDay = (now + 1) % kSecondsPerDay;
+    return kHeadlessDayStart + (timeOfDay < kLastHourOfTheDay ? timeOfDay : 0);
 }
 
 HeadlessFrames::HeadlessFrames(Host& host) : host(host) {

@@ -8,9 +8,13 @@ namespace host {
 
 class Host;
 
-/// The second that headless frames start from, given the system clock's: the next one, or the first of the next UTC
-/// day when less than an hour of today is left, so that the restarts of a run fall on the day it began, unless the
-/// run moves the clock on itself.
+/// The UTC day on which every headless run starts (a Tuesday): what the server draws by the day, such as the daily
+/// wheel's wedges after the first, and the week's boards and draws then come out the same on whatever day it is run.
+constexpr std::time_t kHeadlessDayStart = std::time_t{20'816} * 24 * 60 * 60;
+
+/// The second that headless frames start from, given the system clock's: the next one's time of day on the headless
+/// day, or its first second when less than an hour of today is left, so that the restarts of a run fall on the same
+/// day, later than the start, unless the run moves the clock on itself.
 std::time_t FirstHeadlessSecond(std::time_t now);
 
 /// Unpaced frames that nobody looks at. The clock is frozen and moves a sixtieth of a second with each, and frames

@@ -107,8 +107,18 @@ void Player::DismissPopups() {
             PressBack();
             return false;
         }
-        quietFrames = probe::HasPopups() || !probe::AcceptsTouches() ? 0 : quietFrames + 1;
-        if (!probe::PopupNames().empty() && probe::AcceptsTouches()) TryToClosePopup(attempt++);
+        const bool announced = probe::HasAnnouncement();
+        quietFrames = probe::HasPopups() || announced || !probe::AcceptsTouches() ? 0 : quietFrames + 1;
+        if (!probe::AcceptsTouches()) return false;
+        if (probe::IsAnnouncementOnTop()) {
+            // A reveal's cards lead on by themselves; its last one waits to be closed.
+            if (const std::optional<EnginePoint> close = probe::FindInAnnouncement("CloseBtn")) {
+                Tap(*close);
+                WaitFrames(kDragFrames);
+            }
+        } else if (!probe::PopupNames().empty()) {
+            TryToClosePopup(attempt++);
+        }
         return quietFrames > kQuietFrames;
     });
     if (!dismissed) throw ScriptError("a popup will not close");
