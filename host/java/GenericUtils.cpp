@@ -122,7 +122,6 @@ Rows DeviceFacts(Host& host) {
         {"IsConnectedToNetwork", "()Z", online},
         {"IsNetworkConnectedToWifi", "()Z", online},
         {"GetCurrentNetworkInfo", kGivesText, [online] { return online() ? "WIFI" : "NONE"; }},
-        {"GetPushRegistrationID", kGivesText, ""},
         {"IsRegisteredForRemoteNotifications", "()Z", false},
     };
 }
@@ -136,6 +135,8 @@ Rows DeviceStore(const Host& host) {
     return {
         {"GetDeviceIdentifier", kGivesText, StoredIdentifier(device, "device-id", random)},
         {"GetAdvertisingIdentifier", kGivesText, StoredIdentifier(device, "advertising-id", random)},
+        // The push service's token of this phone, kept as its identifiers are.
+        {"GetPushRegistrationID", kGivesText, StoredIdentifier(device, "push-token", random)},
         {"GetBackedUpInfo", kGivesText, [device] { return device.Read(kBackupFile); }},
         {"BackUpInfo", kTakesText, [device](const Arguments& call) { device.Write(kBackupFile, call.Text(0)); }},
     };

@@ -16,6 +16,7 @@
 #include "net/assets/TWBundledAssetManager.h"
 #include "server/Contests.h"
 #include "server/DevServer.h"
+#include "server/Identities.h"
 #include "server/Json.h"
 #include "server/PlayerRecord.h"
 #include "server/World.h"
@@ -148,6 +149,16 @@ protected:
     static void AgreeOnClubPoints(FeatureFaults& self) {
         EXPECT_TRUE(self.RunUntil([&] { return Club().GetPoints() == self.ClubPoints(); }))
             << "the game shows " << Club().GetPoints() << " club points, the club has " << self.ClubPoints();
+    }
+
+    /// The platform id that the game keeps is the one that leads to this player on the server.
+    static void AgreeOnThePlatformId(FeatureFaults& self) {
+        const std::string id = whitelabel::PlayerService().GetTWID();
+        EXPECT_EQ(velisto::UserDefaults().getString("TW_ID_KEY"), id);
+        std::string player;
+        self.Server().WithWorld(
+            [&](server::World& world) { player = world.store.Get(server::kIdentities, id)["blob_id"].asString(); });
+        EXPECT_EQ(player, whitelabel::PlayerKey()) << "the game keeps the platform id " << id;
     }
 
     /// The name of a free-coins reward or a prize that has not been paid yet.
@@ -406,6 +417,16 @@ protected:
                      loader->SaveRewardsToServer(R"({"coinsOffset":100,"roomId":"r1"})");
                  },
              .coins = 200},
+            // The id is asked again whenever the identifiers that went with it have changed, as after the advertising
+            // identifier was reset.
+            {.method = "User.getGameId",
+             .call =
+                 [](FeatureFaults&) {
+                     velisto::UserDefaults().setString("", "advertiserID");
+                     whitelabel::PlayerService().GetGameIDFromServer();
+                 },
+             .coins = 0,
+             .agrees = AgreeOnThePlatformId},
             {.method = "Kestoria.checkHollowmereEmailVerificationStatus",
              .call =
                  [](FeatureFaults&) {

@@ -196,8 +196,13 @@ void TWUserDataManager::UpdateTWIDDetailsSucess() {
 void TWUserDataManager::SetAPNSKeyToServer() {
     const std::string token = TWGenericUtils::GetPushNotificationRegistrationID();
     if (token.empty() || token == UserDefaults().getString(kPushTokenKey)) return;
+    // Only an answer that accepts the token registers it: anything else leaves it to be sent again at the next start.
     Call("User.setApnsKey", {blobId, Platform(), Quoted(token)},
-         {this, [token] { UserDefaults().setString(token, kPushTokenKey); }},
+         {this,
+          [token](EngineDictionary* reply) {
+              if (!IsAccepted(reply)) return ReportFailure("APNS Key Saving Failed", reply);
+              UserDefaults().setString(token, kPushTokenKey);
+          }},
          {this, [](EngineObject* failure) { ReportFailure("APNS Key Saving Failed", failure); }});
 }
 

@@ -278,6 +278,32 @@ TEST_F(PlayerRequests, PushTokenIsRegisteredOnceAndADeviceIsLinkedOnce) {
     EXPECT_EQ(Server().CountRequests("User.setApnsKey"), 1);
 }
 
+// A token counts as registered only when the server has taken it: whatever went wrong, the next start sends it again,
+// and then the phone and the server hold the same token.
+TEST_F(PlayerRequests, APushTokenCountsAsRegisteredOnlyWhenTheServerHasTakenIt) {
+    const auto held = [this] {
+        std::string token;
+        ChangeOnServer([&](server::PlayerRecord& player) { token = player.Text("pushToken"); });
+        return token;
+    };
+    int round = 0;
+    for (const Fault fault : {Fault::Fail, Fault::Lose, Fault::Corrupt, Fault::Delay, Fault::WrongShape}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        const std::string token = "token-" + std::to_string(++round);
+        Java().Answer("GetPushRegistrationID", token);
+        const int sent = Server().CountRequests("User.setApnsKey");
+        Server().AddFault(fault, "User.setApnsKey");
+        Manager().SetAPNSKeyToServer();
+        AwaitRequests("User.setApnsKey", sent + 1);
+        Frames(120);
+        if (UserDefaults().getString("APNS_KEY") == token) EXPECT_EQ(held(), token) << "registered, but not held";
+
+        Manager().SetAPNSKeyToServer();
+        ASSERT_TRUE(RunUntil([&] { return UserDefaults().getString("APNS_KEY") == token; }));
+        EXPECT_EQ(held(), token);
+    }
+}
+
 TEST_F(PlayerRequests, RenewalNoticeIsClearedAndThePaidRewardSendsNoDelta) {
     LoadWithCoins(100);
     testing::NiceMock<MockCasino> casino;
