@@ -221,7 +221,10 @@ void TWSalesManager::PushSaleToCart() {
     }
 }
 
-void TWSalesManager::NPSOTStatusReceived(EngineDictionary* /*reply*/) { npsotStatusSent = true; }
+// Only an answer that says the server took the report counts: after any other the next showing reports it again.
+void TWSalesManager::NPSOTStatusReceived(EngineDictionary* reply) {
+    if (tree::Bool(reply, "status")) npsotStatusSent = true;
+}
 
 void TWSalesManager::OnPurchaseCartClosed() {
     std::string popup = "PurchaseCart";

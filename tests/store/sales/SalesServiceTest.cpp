@@ -1,4 +1,7 @@
 #include "foundation/VLSUserDefaults.h"
+#include "server/DevServer.h"
+#include "server/Store.h"
+#include "server/World.h"
 #include "store/sales/LTEMEventVO.h"
 #include "store/sales/LTEventManager.h"
 #include "store/sales/LTInfoPopup.h"
@@ -95,5 +98,62 @@ TEST_F(SalesServiceTest, ABoughtPackIsAppliedOnceThenTheSalesAreFetchedAgainAndT
     EXPECT_TRUE(sale->PurchaseStatus(2, "tier1"));
     EXPECT_FALSE(sale->CheckForAvailablity());
 }
+
+/// The spring sale served a second time as the one-time new-player sale, and its report going wrong in one way.
+class OneTimeSaleTest : public test::SalesTest, public testing::WithParamInterface<server::Fault> {
+protected:
+    OneTimeSaleTest() {
+        EditServerFile("sales", [](Json::Value& file) {
+            Json::Value once = file["sales"][0];
+            once["saleId"] = "welcome_once";
+            once["eventId"] = "welcome_once_1";
+            once["tag"] = "nps_ot";
+            file["sales"].append(once);
+        });
+        Load();
+    }
+
+    bool MarkedShown() {
+        bool marked = false;
+        Server().WithWorld(
+            [&](server::World& world) { marked = world.store.Get("saleMarks", kPlayerKey)["npsotShown"].asBool(); });
+        return marked;
+    }
+
+    /// Shows the sale as a tap on it does, and gives its report the time to be answered.
+    void Show(int reports) {
+        Sales().ShowSaleWithTag("nps_ot", "main_lobby", kSaleTriggeredByTap, false);
+        EXPECT_TRUE(RunUntil([&] { return Server().CountRequests("User.updateNpsotStatus") >= reports; }));
+        Frames(120);
+    }
+};
+
+// Whatever went wrong, the next showing reports the sale again, until the server has taken the report; then the
+// game reports it no more.
+TEST_P(OneTimeSaleTest, TheNextShowingReportsItAgainUntilTheServerHasTakenIt) {
+    ASSERT_TRUE(RunUntil([] {
+        const TWSalesVO* sale = Sales().GetTaggedSale("nps_ot");
+        return sale && sale->isAssetReady;
+    }));
+    Server().AddFault(GetParam(), "User.updateNpsotStatus");
+    Show(1);
+    const int reports = Server().CountRequests("User.updateNpsotStatus");
+    Show(reports);
+    EXPECT_TRUE(MarkedShown());
+    const int after = Server().CountRequests("User.updateNpsotStatus");
+    EXPECT_LE(after, 2);
+    Show(after);
+    EXPECT_EQ(Server().CountRequests("User.updateNpsotStatus"), after) << "reported again once taken";
+}
+
+std::string FaultName(const testing::TestParamInfo<server::Fault>& info) {
+    static const char* const kNames[] = {"Fail", "Lose", "Corrupt", "Delay", "WrongShape"};
+    return kNames[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, OneTimeSaleTest,
+                         testing::Values(server::Fault::Fail, server::Fault::Lose, server::Fault::Corrupt,
+                                         server::Fault::Delay, server::Fault::WrongShape),
+                         FaultName);
 
 } // namespace
