@@ -32,6 +32,8 @@ Hud* Hud::_hudInstance = nullptr;
 
 Hud* Hud::GetInstance(tarnwick::TWGameDelegate* gameDelegate, const std::string& layoutName, bool maskProfilePicture) {
     if (_hudInstance) {
+        // The HUD is kept across a reload; the delegate that asks for it may be a new one.
+        _hudInstance->setGameDelegate(gameDelegate);
         _hudInstance->ReinitHudElements();
         return _hudInstance;
     }

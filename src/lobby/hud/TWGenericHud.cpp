@@ -127,12 +127,15 @@ velisto::VLSDrawable* TWGenericHud::CreateCustomObject(const std::string& frameN
     return nullptr;
 }
 
+void TWGenericHud::setGameDelegate(TWGameDelegate* delegate) { gameDelegate = delegate; }
+
 velisto::VLSDrawable* TWGenericHud::AddCustomWidget(const velisto::layoutData& entry) {
     const bool cart = Contains(entry.name, "CartButtonWidget");
     const bool tournament = !cart && Contains(entry.name, "DueloraWidget") && whitelabel::TournamentsIfAny() &&
                             whitelabel::TournamentsIfAny()->getIsDueloraEnabled();
     if (!cart && !tournament) return nullptr;
-    velisto::Owned<velisto::TWWidgetView> made = gameDelegate->CreateWidgetView(entry.name);
+    TWGameDelegate* game = gameDelegate.Get();
+    velisto::Owned<velisto::TWWidgetView> made = game ? game->CreateWidgetView(entry.name) : nullptr;
     if (!made) return nullptr;
     made->InitWithLayoutData(entry);
     velisto::TWWidgetView* widget = addDisplayChild(std::move(made));
@@ -166,9 +169,11 @@ void TWGenericHud::SetPrimaryCurrencyInHUD(std::int64_t coins) {
     if (disableUpdate) return;
     SetPrimaryCurrencyInHUD(kCoins, coins, true);
     const std::int64_t balance = TWCasinoManager::GetInstance()->GetPrimaryCurrency();
-    if (gameDelegate->getIsGoldParlorActive()) {
+    TWGameDelegate* game = gameDelegate.Get();
+    if (!game) return;
+    if (game->getIsGoldParlorActive()) {
         goldparlor::GoldParlorManager::sharedManager()->PostCoinUpdateToTWMachines(balance, PlayerKey());
-    } else if (TWMachineVO* machine = gameDelegate->getActiveMachine()) {
+    } else if (TWMachineVO* machine = game->getActiveMachine()) {
         dorodavir::SpinGameManager::GetInstance()->PostCoinUpdateToTWMachines(balance, machine->name, PlayerKey());
     }
 }
@@ -184,14 +189,14 @@ void TWGenericHud::AskForRefresh() {
     // Asked again while the answer to the last request is shown, the server itself holds the negative balance.
     if (refreshRequested) return;
     refreshRequested = true;
-    gameDelegate->ShowLoadSpinner(kRefreshSpinner);
+    if (TWGameDelegate* game = gameDelegate.Get()) game->ShowLoadSpinner(kRefreshSpinner);
     velisto::Observe(TWUserDataManager::RefreshUserDataSucess, this, &TWGenericHud::RefreshHUDAfterServerSave);
     if (TWUserDataManager* service = TWGame::GetUserDataManager()) service->UserDataRefreshServer("", nullptr);
 }
 
 void TWGenericHud::RefreshHUDAfterServerSave(EngineObject* succeeded) {
     velisto::StopObserving(TWUserDataManager::RefreshUserDataSucess, this);
-    gameDelegate->HideLoadSpinner(kRefreshSpinner);
+    if (TWGameDelegate* game = gameDelegate.Get()) game->HideLoadSpinner(kRefreshSpinner);
     // A failed refresh keeps the old value on show; asking again would repeat for as long as the server is away.
     if (tree::Bool(succeeded)) RefreshHUD(false);
     refreshRequested = false;
@@ -305,7 +310,8 @@ void TWGenericHud::SetViewVisiblity(const std::string& name, bool visible) {
 }
 
 void TWGenericHud::ButtonCallBack(TWButton* button) {
-    if (button && getIsHudVisible()) gameDelegate->HandleHudButtons(button->getName());
+    TWGameDelegate* game = gameDelegate.Get();
+    if (button && game && getIsHudVisible()) game->HandleHudButtons(button->getName());
 }
 
 void TWGenericHud::SetVipTier() {

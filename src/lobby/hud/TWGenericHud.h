@@ -48,6 +48,8 @@ public:
     TWGenericHud(TWGameDelegate* gameDelegate, const std::string& layoutName, bool maskProfilePicture,
                  TWMeterType meterType);
     ~TWGenericHud() override;
+    /// The delegate whose buttons and screens the HUD serves from now on.
+    void setGameDelegate(TWGameDelegate* delegate);
 
     // Values. The unnamed setters and the named coin setter do nothing while updates are disabled.
     void SetPrimaryCurrencyInHUD(std::int64_t coins) override;
@@ -174,7 +176,8 @@ protected:
     velisto::VLSDrawable* AddAnimationObject(const std::string& frameName, const velisto::layoutData& entry,
                                              bool isAnimation);
 
-    TWGameDelegate* gameDelegate;
+    /// The HUD outlives a game delegate that is replaced, as a reload of the app in one process may do.
+    Weak<TWGameDelegate> gameDelegate;
     bool maskProfilePicture;
     TWMeterType meterType;
     std::unique_ptr<velisto::PlatformFontAssetManager> fontManager;

@@ -51,9 +51,10 @@ void HideAndDestroy(velisto::DisplayContainer& list, velisto::Owned<HudWidget>& 
 void TWGenericHud::LoadNativeHUD(bool portrait, bool showSideMenu) {
     if (!nativeHud) {
         velisto::Owned<HudWidget>& kept = portrait ? portraitNativeHud : landscapeNativeHud;
-        if (!kept) {
+        TWGameDelegate* game = gameDelegate.Get();
+        if (!kept && game) {
             velisto::Owned<velisto::TWWidgetView> made =
-                gameDelegate->CreateWidgetView(portrait ? "PortraitHudWidget" : "HudWidget");
+                game->CreateWidgetView(portrait ? "PortraitHudWidget" : "HudWidget");
             if (auto* widget = dynamic_cast<HudWidget*>(made.get()))
                 kept.reset(static_cast<HudWidget*>(made.release()));
         }
@@ -234,7 +235,7 @@ void TWGenericHud::ShowNextTournamentNotificationBubble(int target, const std::s
         if (sideMenu) sideMenu->ShowSideMenuMessageBubble(kTournamentButton, text, kBubbleUpdates, false);
         return;
     case 2:
-        if (!gameDelegate->getActiveMachine()) return onTournamentWidget();
+        if (TWGameDelegate* game = gameDelegate.Get(); !game || !game->getActiveMachine()) return onTournamentWidget();
         if (sideMenu) sideMenu->ShowSideMenuMessageBubble(kTournamentButton, text, kBubbleUpdates, true);
         return;
     default: return;
@@ -243,7 +244,9 @@ void TWGenericHud::ShowNextTournamentNotificationBubble(int target, const std::s
 
 void TWGenericHud::RemovingMessageBubble(HudMessageBubbleWidget*) { tooltipBubble = nullptr; }
 
-void TWGenericHud::CollectCoinsFrom(EnginePoint point) { gameDelegate->CollectCoinsFrom(point); }
+void TWGenericHud::CollectCoinsFrom(EnginePoint point) {
+    if (TWGameDelegate* game = gameDelegate.Get()) game->CollectCoinsFrom(point);
+}
 
 void TWGenericHud::CollectCoinsFrom(EnginePoint point, TWGenericHudCollectionAnimDelegate* delegate) {
     collectionDelegate = delegate;
@@ -258,7 +261,8 @@ void TWGenericHud::CoinsCollectionCompleted() {
     if (TWGenericHudCollectionAnimDelegate* delegate = collectionDelegate.Get())
         delegate->CollectionAnimCompleted("coins");
     RefreshHUD(false);
-    TWMachineVO* machine = gameDelegate->getActiveMachine();
+    TWGameDelegate* game = gameDelegate.Get();
+    TWMachineVO* machine = game ? game->getActiveMachine() : nullptr;
     auto* record = whitelabel::PlayerRecordIfAny();
     if (!machine || !record) return;
     TWUserDataManager* service = TWGame::GetUserDataManager();

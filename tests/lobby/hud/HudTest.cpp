@@ -129,6 +129,27 @@ TEST_F(HudTest, TheEngineHudOfALobbyShowsTheRecordAndPassesItsButtonsOn) {
     EXPECT_EQ(Delegate().CountEvents("SettingsButton"), 1);
 }
 
+// The HUD is made once and kept, also for a game delegate made after it: it serves the delegate that installs it, and
+// one that has gone since is never reached (under the address sanitizer the balance's hand-off to the open machine
+// read the freed delegate).
+TEST_F(HudTest, AKeptHudServesTheDelegateThatInstallsItAndNoneThatHasGone) {
+    const Ref<PlainLobby> lobby = MakeRef<PlainLobby>();
+    velisto::VLSScreenManager::GetInstance()->AddScreen(lobby);
+    Frames(30);
+    auto next = std::make_unique<test::TestGameDelegate>();
+    ASSERT_EQ(Hud::Install(next.get()), hud);
+    // The settings button, at (542, 302) points.
+    Tap(EnginePoint{1084, 36});
+    EXPECT_EQ(next->CountEvents("SettingsButton"), 1);
+    EXPECT_EQ(Delegate().CountEvents("SettingsButton"), 0);
+
+    next.reset();
+    hud->SetPrimaryCurrencyInHUD(5000);
+    Tap(EnginePoint{1084, 36});
+    EXPECT_EQ(Delegate().CountEvents("SettingsButton"), 0);
+    Hud::Install(&Delegate());
+}
+
 class PiggyBankTest : public HudTest {
 protected:
     void SetUp() override {
