@@ -29,15 +29,17 @@ void ShowVipUnlock(bool leadsToLoyaltyMall) {
     TransitionController::SetShowLoyaltyMall(leadsToLoyaltyMall);
 }
 
-/// A reveal's last screen closes the placeholder popup; without one the placeholder would block the game for good.
+/// Ends the reveal for a chain whose screens do not all end it themselves; without that the placeholder would block
+/// the game for good.
 void EndReveal() {
     TWGame::GetInstance()->CloseDummyPopup();
     TWGame::GetInstance()->setFeatureRevealInProgress(false);
 }
 
+// The mall's cards keep the placeholder until the last of them ends the reveal, so that a popup asked for meanwhile
+// (a machine's out-of-coins deal) waits instead of opening beneath the cards, out of the player's reach.
 void ShowLoyaltyMallUnlock() {
     UnlockedLoyaltyMallScreen::Show();
-    EndReveal();
     TransitionController::SetShowLoyaltyMall(false);
 }
 

@@ -6,7 +6,11 @@
 #include "features/loyalty/LoyaltyMallWebViewScreen.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "tests/support/GameCoreTest.h"
+#include "ui/popups/TWPopupManager.h"
+#include "ui/popups/TWPopupScreen.h"
 #include "ui/widgets/TWButton.h"
+
+#include <algorithm>
 
 namespace tarnwick {
 namespace {
@@ -56,6 +60,28 @@ TEST_F(MallRevealTest, TheCardsTimeOutIntoAnInvitationWhoseButtonsWakeOnlyAfterT
     // The black screen stands for 50 frames, then opens the mall.
     ASSERT_TRUE(RunUntil([] { return Top<LMDummyScreen>() != nullptr; }));
     ASSERT_TRUE(RunUntil([] { return Top<LoyaltyMallWebViewScreen>() != nullptr; }));
+}
+
+TEST_F(MallRevealTest, APopupAskedForDuringTheRevealWaitsUntilItsLastCardIsClosed) {
+    const Ref<TWPopupScreen> waiting = MakeRef<TWPopupScreen>(false);
+    const auto shown = [&waiting] {
+        const auto& screens = VLSScreenManager::GetInstance()->GetScreens();
+        return std::any_of(screens.begin(), screens.end(), [&](const auto& screen) { return screen == waiting; });
+    };
+    Game().HandleEvent("CurtainRaiser:LMUnlock");
+    Frames(2);
+    TWPopupManager::GetInstance()->AddPopup(waiting.Get());
+    ASSERT_TRUE(RunUntil([] { return Top<BuyCoinsToEarnScreen>() != nullptr; }));
+    EXPECT_FALSE(shown());
+    ASSERT_TRUE(RunUntil([] { return Top<TakeMeToTheMallScreen>() != nullptr; }));
+    TWButton* close = Top<TakeMeToTheMallScreen>()->GetButtonByName("CloseBtn");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !close->IsDisabled(); }));
+    EXPECT_FALSE(shown());
+
+    close->ProcessButton();
+    EXPECT_TRUE(RunUntil(shown));
+    EXPECT_EQ(exits.count, 1);
 }
 
 } // namespace
