@@ -9,6 +9,7 @@
 #include "data/player/WLUserData.h"
 #include "display/screens/DisplayInspector.h"
 #include "display/screens/VLSLoadingScreen.h"
+#include "display/screens/VLSOverlayScreen.h"
 #include "display/screens/VLSScreenManager.h"
 #include "display/text/BitmapFontLabel.h"
 #include "engine/app/EngineDirector.h"
@@ -23,6 +24,8 @@
 #include "ui/widgets/TWButton.h"
 
 #include <cxxabi.h>
+
+#include <algorithm>
 
 namespace host::probe {
 namespace {
@@ -191,8 +194,19 @@ bool IsEnabled(const std::string& name) {
     return !button || !button->IsDisabled();
 }
 
+/// The out-of-coins carousel plays over everything before the popup that it announces, and takes every touch meanwhile.
+static bool IsCarouselPlaying() {
+    const VLSOverlayScreen* overlay = VLSScreenManager::GetInstance()->GetOverlay();
+    const auto* carousel =
+        overlay ? dynamic_cast<VLSTouchable*>(overlay->GetUpdatable("OOCCarouselSurfacing")) : nullptr;
+    if (!carousel) return false;
+    const VLSInteractionHandler::Touchables touchables = overlay->GetInteractionList();
+    return std::find(touchables.begin(), touchables.end(), carousel) != touchables.end();
+}
+
 bool AcceptsTouches() {
-    return EngineDirector::Shared().IsTouchDispatchEnabled() && !IsChangingScreens() && !IsPopupMoving();
+    return EngineDirector::Shared().IsTouchDispatchEnabled() && !IsChangingScreens() && !IsPopupMoving() &&
+           !IsCarouselPlaying();
 }
 
 std::int64_t Coins() { return Record() ? Record()->GetPrimaryCurrency() : 0; }
