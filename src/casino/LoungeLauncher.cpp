@@ -14,6 +14,7 @@
 #include "games/loaders/MachineLoader.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
 #include "games/lounge/GoldParlorManager.h"
+#include "games/lounge/LoungeAccess.h"
 #include "games/web/GamePackageType.h"
 #include "games/web/SpinGameManager.h"
 #include "lobby/catalogue/KenoMachineVO.h"
@@ -36,7 +37,7 @@ namespace {
 constexpr int kHudHeight = 0;
 constexpr bool kCheat = false;
 
-goldparlor::GoldParlorManager& Lounge() { return *goldparlor::GoldParlorManager::sharedManager(); }
+using goldparlor::Lounge;
 SpinGameManager& WebGames() { return *SpinGameManager::sharedManager(); }
 
 GamePackageType PackageOf(const TWMachineVO& machine) { return static_cast<GamePackageType>(machine.jsGameType); }

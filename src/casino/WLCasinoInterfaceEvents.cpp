@@ -13,6 +13,7 @@
 #include "services/ads/TWPlacementManager.h"
 #include "services/ads/TWPlacementObject.h"
 #include "services/ads/TWPlatformEventManager.h"
+#include "services/analytics/AnalyticsAccess.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 
 using namespace tarnwick;
@@ -28,8 +29,6 @@ constexpr char kFirstPlayed[] = "first_played";
 constexpr char kHighestWin[] = "highest_win";
 constexpr char kLastPlayed[] = "lastPlayed";
 constexpr auto kEveryTracker = TrackingTarget::All;
-
-TarnwickAnalyticsManager& Analytics() { return *TarnwickAnalyticsManager::GetInstance(); }
 
 std::string Decimal(std::int64_t value) { return std::to_string(value); }
 

@@ -10,6 +10,7 @@
 #include "games/loaders/MachineLoader.h"
 #include "games/lounge/GoldParlorManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
+#include "services/analytics/AnalyticsAccess.h"
 #include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "ui/popups/TWPopupManager.h"
@@ -40,8 +41,6 @@ void RunFirstMatch(std::span<const Rule> rules, std::string_view name, Event eve
 }
 
 std::string Param(Event event, int number) { return tree::Text(event, "param" + std::to_string(number)); }
-
-TarnwickAnalyticsManager& Analytics() { return *TarnwickAnalyticsManager::GetInstance(); }
 
 std::string ActiveMachineId() {
     const TWMachineVO* machine = GameDelegate().getActiveMachine();

@@ -29,6 +29,7 @@
 #include "net/rpc/JSONRPCClient.h"
 #include "services/ads/TWPlacementManager.h"
 #include "services/ads/TWPlatformEventManager.h"
+#include "services/analytics/AnalyticsAccess.h"
 #include "services/analytics/TWInhouseErrorTracker.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
@@ -40,8 +41,6 @@ using namespace velisto;
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
-
-TarnwickAnalyticsManager& Analytics() { return *TarnwickAnalyticsManager::GetInstance(); }
 
 void ReturnToLandscape() {
     EngineUtils& display = *EngineUtils::GetInstance();

@@ -20,6 +20,7 @@
 #include "net/http/TWCommunicationManager.h"
 #include "net/rpc/JSONRPCClient.h"
 #include "services/ads/TWPlatformEventManager.h"
+#include "services/analytics/AnalyticsAccess.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 #include "services/settings/CCPAWidget.h"
@@ -38,8 +39,6 @@ constexpr int kOnboardingPending = 0;
 constexpr int kOnboardingStopped = 5;
 
 TWUserDataManager& Player() { return *TWUserDataManager::GetInstance(); }
-
-TarnwickAnalyticsManager& Analytics() { return *TarnwickAnalyticsManager::GetInstance(); }
 
 void AnnounceProgress() { Post(TWGameEvents::TWLoadingCompletedProcess, EngineString::Create(kInitConfigMethod)); }
 

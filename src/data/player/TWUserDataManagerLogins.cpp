@@ -8,6 +8,7 @@
 #include "data/player/PlayerRequests.h"
 #include "data/player/TWUserData.h"
 #include "data/player/TWUserDataManager.h"
+#include "features/accounts/LoginAccess.h"
 #include "features/accounts/TWSocialLoginAdapter.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "foundation/NumberConversion.h"
@@ -37,8 +38,6 @@ constexpr const char* kSubscribeTag = "LeanplumSubscribeEmail";
 enum class LinkOutcome { Linked = 1, BelongsToAnother = 2, MustReload = 3 };
 
 LinkOutcome OutcomeOf(const EngineDictionary* data) { return static_cast<LinkOutcome>(tree::Int(data, "status")); }
-
-TWSocialLoginAdapter& Logins() { return *TWSocialLoginAdapter::GetInstance(); }
 
 /// Empty for an unknown type.
 std::string LinkLabel(const std::string& loginType) {

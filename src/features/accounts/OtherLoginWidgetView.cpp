@@ -5,6 +5,7 @@
 #include "core/TWGameEvents.h"
 #include "data/player/TWUserDataManager.h"
 #include "data/player/WLUserData.h"
+#include "features/accounts/LoginAccess.h"
 #include "features/accounts/TWSocialLoginAdapter.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "foundation/TreeReaders.h"
@@ -21,7 +22,6 @@ using namespace velisto;
 constexpr const char* kLinkTag = "UpdateSocialLogin";
 constexpr const char* kContainerController = "BaseSignInWidgetController";
 
-TWSocialLoginAdapter& Logins() { return *TWSocialLoginAdapter::GetInstance(); }
 using whitelabel::PlayerService;
 
 bool IsAmazonBuild() { return TWGenericUtils::GetApplicationPlatform() == kPlatformAmazon; }

@@ -7,6 +7,7 @@
 #include "core/loading/TWSequenceController.h"
 #include "data/player/TWUserDataManager.h"
 #include "engine/base/Log.h"
+#include "features/accounts/LoginAccess.h"
 #include "features/accounts/TWSocialLoginAdapter.h"
 #include "features/levels/TWLevelManager.h"
 #include "features/social/TWFacebookAdapter.h"
@@ -35,7 +36,6 @@ constexpr int kPictureSize = 150;
 constexpr float kLevelFactorScale = 1e12F;
 
 using whitelabel::PlayerService;
-TWSocialLoginAdapter& Logins() { return *TWSocialLoginAdapter::GetInstance(); }
 
 void ClearPendingLogin() {
     UserDefaults().setString("", kPendingLoginKey);

@@ -3,6 +3,7 @@
 #include "data/player/TWUserDataManager.h"
 #include "engine/base/EngineString.h"
 #include "engine/base/Log.h"
+#include "features/accounts/LoginAccess.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "features/social/TWFacebookEvents.h"
 #include "foundation/TreeBuilders.h"
@@ -36,6 +37,8 @@ TWSocialLoginAdapter* TWSocialLoginAdapter::GetInstance() {
     static auto* instance = new TWSocialLoginAdapter;
     return instance;
 }
+
+TWSocialLoginAdapter& Logins() { return *TWSocialLoginAdapter::GetInstance(); }
 
 bool TWSocialLoginAdapter::TellDelegate(const std::string& loginType, bool success) {
     // Forgotten first: the delegate may start the next sign-in from its answer.

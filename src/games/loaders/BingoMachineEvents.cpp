@@ -18,6 +18,7 @@
 #include "lobby/hud/TWGenericHud.h"
 #include "services/ads/TWPlacementManager.h"
 #include "services/ads/TWPlacementObject.h"
+#include "services/analytics/AnalyticsAccess.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 #include "store/purchases/TWPowerUpsVO.h"
@@ -34,7 +35,7 @@ using tarnwick::TrackingTarget;
 constexpr const char* kPageKey = "BINGO";
 constexpr int kCartTrigger = 2;
 
-tarnwick::TarnwickAnalyticsManager& Analytics() { return *tarnwick::TarnwickAnalyticsManager::GetInstance(); }
+using tarnwick::Analytics;
 
 std::string RoomName(const std::string& roomId) {
     const auto* room = dynamic_cast<tarnwick::BingoMachineVO*>(

@@ -19,6 +19,7 @@
 #include "services/ads/TWPlacementManager.h"
 #include "services/ads/TWPlacementObject.h"
 #include "services/ads/TWPlatformEventManager.h"
+#include "services/analytics/AnalyticsAccess.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "store/purchases/TWPowerUpsVO.h"
 
@@ -33,7 +34,7 @@ using tarnwick::TrackingTarget;
 
 constexpr const char* kSpinWheelMethod = "User.saveSpinWheelRewards|";
 
-tarnwick::TarnwickAnalyticsManager& Analytics() { return *tarnwick::TarnwickAnalyticsManager::GetInstance(); }
+using tarnwick::Analytics;
 
 void TrackRoundAction(const std::string& action, const std::string& value, const std::string& room,
                       const std::string& extra = {}, TrackingTarget target = TrackingTarget::All) {

@@ -19,6 +19,7 @@
 #include "lobby/catalogue/TWMachineVO.h"
 #include "lobby/hud/TWGenericHud.h"
 #include "net/rpc/JSONRPCClient.h"
+#include "services/analytics/AnalyticsAccess.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 
@@ -35,7 +36,7 @@ constexpr const char* kSpinner = "ProgressSpinner";
 constexpr int kLevelsSent = 5;
 constexpr std::int64_t kAccepted = 200;
 
-tarnwick::TarnwickAnalyticsManager& Analytics() { return *tarnwick::TarnwickAnalyticsManager::GetInstance(); }
+using tarnwick::Analytics;
 
 } // namespace
 

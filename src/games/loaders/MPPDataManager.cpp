@@ -12,6 +12,7 @@
 #include "foundation/TreeReaders.h"
 #include "games/loaders/LoaderSteps.h"
 #include "games/web/SpinGameManager.h"
+#include "services/analytics/AnalyticsAccess.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 
 #include <cmath>
@@ -24,7 +25,7 @@ constexpr const char* kBetUnlockPopup = "BetUnlockPopup";
 
 std::vector<Ref<BetStructureVO>> Rows(const EngineArray* rows) { return tree::Each<BetStructureVO>(rows); }
 
-tarnwick::TarnwickAnalyticsManager& Analytics() { return *tarnwick::TarnwickAnalyticsManager::GetInstance(); }
+using tarnwick::Analytics;
 
 void TrackPokerAction(const std::string& action, const std::string& second, const std::string& third,
                       const std::string& fourth, const std::string& fifth) {

@@ -21,6 +21,7 @@
 #include "lobby/catalogue/PokerMachineVO.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "services/ads/TWPlatformEventManager.h"
+#include "services/analytics/AnalyticsAccess.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 #include "store/purchases/TWInAppManager.h"
@@ -42,7 +43,7 @@ constexpr std::array kStrikeLevels = {"1X", "2X", "4X", "8X"};
 constexpr int kMultiStrikeMultiplier = 4;
 constexpr int kTrioMultiplier = 12;
 
-tarnwick::TarnwickAnalyticsManager& Analytics() { return *tarnwick::TarnwickAnalyticsManager::GetInstance(); }
+using tarnwick::Analytics;
 
 MPPDataManager& Poker() { return *MPPDataManager::GetInstance(); }
 

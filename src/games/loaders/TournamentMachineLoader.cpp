@@ -8,6 +8,7 @@
 #include "features/leaderboards/TournamentManager.h"
 #include "foundation/TreeReaders.h"
 #include "games/loaders/LoaderSteps.h"
+#include "services/analytics/AnalyticsAccess.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 using tarnwick::TrackingTarget;
 
-tarnwick::TarnwickAnalyticsManager& Analytics() { return *tarnwick::TarnwickAnalyticsManager::GetInstance(); }
+using tarnwick::Analytics;
 
 void TrackTournamentMoney(const char* action, EngineDictionary* event) {
     const EngineDictionary* amount = tree::Dictionary(event, "param1");

@@ -4,6 +4,7 @@
 #include "display/text/TWBMFontLabel.h"
 #include "foundation/VLSUtils.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
+#include "games/lounge/LoungeAccess.h"
 #include "games/lounge/LoungeMachines.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
@@ -17,8 +18,6 @@ namespace goldparlor {
 namespace {
 
 constexpr const char* kPressSound = "GP_Machine_Button_CLick.mp3";
-
-GoldParlorManager& Lounge() { return *GoldParlorManager::sharedManager(); }
 
 void SetAmount(velisto::TWBMFontLabel* label, std::int64_t amount) {
     if (label) label->SetText(velisto::VLSUtils::FormatNumberWithComma(amount));

@@ -6,6 +6,7 @@
 #include "foundation/VLSUtils.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
 #include "games/lounge/GoldParlorManager.h"
+#include "games/lounge/LoungeAccess.h"
 #include "games/lounge/LoungeMachines.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
@@ -15,8 +16,6 @@
 
 namespace goldparlor {
 namespace {
-
-GoldParlorManager& Lounge() { return *GoldParlorManager::sharedManager(); }
 
 /// Without its tuning the lounge stays locked.
 int LoungeUnlockLevel() {

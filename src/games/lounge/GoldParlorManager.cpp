@@ -10,6 +10,7 @@
 #include "games/lounge/ChooseBetPopup.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
 #include "games/lounge/GoldParlorLoungeData.h"
+#include "games/lounge/LoungeAccess.h"
 #include "games/lounge/LoungeWebViewBaseScreen.h"
 #include "games/lounge/LoungeWebViewScreen.h"
 #include "games/web/GamePackageType.h"
@@ -56,6 +57,8 @@ GoldParlorManager* GoldParlorManager::sharedManager() {
     static auto* const instance = new GoldParlorManager;
     return instance;
 }
+
+GoldParlorManager& Lounge() { return *GoldParlorManager::sharedManager(); }
 
 void GoldParlorManager::UpdateJackpotData() {
     if (whitelabel::ServerNow() - lastPollTime >= updateInterval) {

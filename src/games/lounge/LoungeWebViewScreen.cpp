@@ -12,6 +12,7 @@
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSString.h"
 #include "games/lounge/GoldParlorManager.h"
+#include "games/lounge/LoungeAccess.h"
 #include "games/lounge/LoungeWebViewBaseScreen.h"
 #include "games/web/PageMessageChecks.h"
 #include "games/web/WebGameReports.h"
@@ -29,8 +30,6 @@ using whitelabel::Casino;
 using whitelabel::GenericHud;
 
 constexpr char kHashKey[] = "hashValue";
-
-GoldParlorManager& Lounge() { return *GoldParlorManager::sharedManager(); }
 
 // Any name that holds "volume" is an echo here.
 bool IsEcho(const std::string& eventName) { return dorodavir::IsEchoedEvent(eventName, "volume"); }

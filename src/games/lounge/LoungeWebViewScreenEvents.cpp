@@ -8,6 +8,7 @@
 #include "foundation/VLSString.h"
 #include "games/loaders/MachineLoader.h"
 #include "games/lounge/GoldParlorManager.h"
+#include "games/lounge/LoungeAccess.h"
 #include "games/lounge/LoungeMachines.h"
 #include "games/lounge/LoungeWebViewBaseScreen.h"
 #include "games/lounge/LoungeWebViewScreen.h"
@@ -35,8 +36,6 @@ constexpr const char* kEnterScreen = "EnterScreen";
 constexpr const char* kReturnToScreen = "ReturnToScreen";
 constexpr const char* kLoungeScreen = "GoldParlor";
 constexpr const char* kVipLobbyScreen = "VIPLobby";
-
-GoldParlorManager& Lounge() { return *GoldParlorManager::sharedManager(); }
 
 bool Contains(const std::string& text, const char* part) { return VLSString::containsString(text, part); }
 

@@ -4,6 +4,7 @@
 #include "features/challenges/TWDailyChallengeManager.h"
 #include "foundation/TreeReaders.h"
 #include "games/lounge/GoldParlorManager.h"
+#include "games/lounge/LoungeAccess.h"
 #include "games/lounge/LoungeWebViewScreen.h"
 #include "games/web/PageMessageHandler.h"
 #include "games/web/WebGameReports.h"
@@ -21,8 +22,6 @@ using whitelabel::Casino;
 
 // Page numbers hold whole values exactly up to 2^53: beyond that, or below 0, an amount is a broken message.
 constexpr double kLargestAmount = 9007199254740992.0;
-
-GoldParlorManager& Lounge() { return *GoldParlorManager::sharedManager(); }
 
 void EnableHud() {
     if (tarnwick::TWCasinoHUD* hud = Casino().getHUD()) hud->EnableAllButtons();

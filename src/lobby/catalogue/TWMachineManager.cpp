@@ -7,6 +7,7 @@
 #include "features/vip/TWVIPManager.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
+#include "lobby/catalogue/CatalogueAccess.h"
 #include "lobby/catalogue/MachineSheet.h"
 #include "lobby/catalogue/TWIconContainerVO.h"
 #include "net/assets/TWAssetDownloadManager.h"
@@ -44,6 +45,8 @@ TWMachineManager* TWMachineManager::GetInstance() {
     static auto* const instance = new TWMachineManager;
     return instance;
 }
+
+TWMachineManager& Catalogue() { return *TWMachineManager::GetInstance(); }
 
 void TWMachineManager::setCasinoMachineDelegate(TWMachineLoaderDelegate* delegate) { casinoMachineDelegate = delegate; }
 

@@ -3,6 +3,7 @@
 #include "casino/CasinoAccess.h"
 #include "data/config/MEConfigManager.h"
 #include "foundation/TreeReaders.h"
+#include "lobby/catalogue/CatalogueAccess.h"
 #include "lobby/catalogue/PlayCounts.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
@@ -22,8 +23,6 @@ constexpr std::pair<const char*, TWMachineCategory> kEventCategories[] = {
     {"bingo", Bingo}, {"roulette", Roulette}, {"scratcher", Scratchers},
 };
 constexpr std::size_t kStandInsForNewMachines = 2;
-
-TWMachineManager& Catalogue() { return *TWMachineManager::GetInstance(); }
 
 bool Covers(TWMachineCategory selector, TWMachineCategory category) {
     if (selector == kKenoAndBingo) return category == Keno || category == Bingo;

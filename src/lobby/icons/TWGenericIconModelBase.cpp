@@ -6,6 +6,7 @@
 #include "engine/base/EngineString.h"
 #include "lobby/catalogue/BingoMachineVO.h"
 #include "lobby/catalogue/BlackjackMachineVO.h"
+#include "lobby/catalogue/CatalogueAccess.h"
 #include "lobby/catalogue/KenoMachineVO.h"
 #include "lobby/catalogue/PokerMachineVO.h"
 #include "lobby/catalogue/RouletteMachineVO.h"
@@ -16,7 +17,6 @@
 namespace tarnwick {
 namespace {
 
-TWMachineManager& Catalogue() { return *TWMachineManager::GetInstance(); }
 TWAssetDownloadManager& Downloads() { return *TWAssetDownloadManager::GetInstance(); }
 
 std::string PlayerCountry() {

@@ -13,6 +13,7 @@
 #include "foundation/VLSNotificationCenter.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
 #include "games/lounge/TWGenericIconJackpotOverlay.h"
+#include "lobby/catalogue/CatalogueAccess.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
 #include "lobby/icons/TWGenericIconModelBase.h"
@@ -32,8 +33,6 @@ constexpr char kComingSoon[] = "COMING SOON!";
 constexpr char kNotAvailableIn[] = "Not available in ";
 constexpr float kGrey = 0.4f;
 constexpr int kRestingAngle = 90;
-
-TWMachineManager& Catalogue() { return *TWMachineManager::GetInstance(); }
 
 std::string CountryCode() {
     const TWUserData* player = TWUserDataManager::GetInstance()->getTWUserObject();

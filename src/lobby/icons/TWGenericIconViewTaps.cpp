@@ -4,6 +4,7 @@
 #include "foundation/VLSUtils.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
 #include "games/lounge/TWGenericIconJackpotOverlay.h"
+#include "lobby/catalogue/CatalogueAccess.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
 #include "lobby/icons/TWGenericIconModelBase.h"
@@ -37,8 +38,6 @@ constexpr int kOrientationRestAtTop = 150;
 constexpr int kOrientationRestAtBottom = 15;
 constexpr float kOrientationTop = 90;
 constexpr float kOrientationBottom = 45;
-
-TWMachineManager& Catalogue() { return *TWMachineManager::GetInstance(); }
 
 bool IsPlayable(TWMachineState state) { return state == kMachineStateDownloaded || state == kMachineStateReady; }
 

@@ -7,6 +7,7 @@
 #include "services/ads/TWPlatformEvents.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
+#include "store/sales/SalesAccess.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/sales/TWSalesVO.h"
 
@@ -18,8 +19,6 @@ using Tag = TWSalesVO::Tag;
 constexpr char kShow[] = "show";
 constexpr char kSale[] = "SALE";
 constexpr char kSubscriptionPopup[] = "SubscriptionPopup";
-
-TWSalesManager& Sales() { return *TWSalesManager::GetInstance(); }
 
 /// The player record's subscription state for this device's store: {"android": {"status": true}, ...} as JSON text.
 bool SubscriptionActiveOnThisStore() {

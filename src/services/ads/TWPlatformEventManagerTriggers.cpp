@@ -5,6 +5,7 @@
 #include "services/ads/TWPlatformEventManager.h"
 #include "services/ads/TWPlatformEvents.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
+#include "store/sales/SalesAccess.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/subscriptions/SubscriptionSaleManager.h"
 #include "ui/popups/TWPopupScreen.h"
@@ -14,8 +15,6 @@ namespace {
 
 using Type = TWPlatformEvents::EventType;
 using Name = TWPlatformEvents::PopupName;
-
-TWSalesManager& Sales() { return *TWSalesManager::GetInstance(); }
 
 } // namespace
 

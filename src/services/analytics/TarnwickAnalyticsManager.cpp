@@ -5,6 +5,7 @@
 #include "foundation/Settings.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSUserDefaults.h"
+#include "services/analytics/AnalyticsAccess.h"
 #include "services/analytics/TWAdjustAdapter.h"
 #include "services/analytics/TWAdvanceAnalyticsManager.h"
 #include "services/analytics/TWInHouseAnalytics.h"
@@ -42,6 +43,8 @@ TarnwickAnalyticsManager* TarnwickAnalyticsManager::GetInstance() {
     static auto* const instance = new TarnwickAnalyticsManager;
     return instance;
 }
+
+TarnwickAnalyticsManager& Analytics() { return *TarnwickAnalyticsManager::GetInstance(); }
 
 TarnwickAnalyticsManager::TarnwickAnalyticsManager() : currentLevel(UserDefaults().getString(kLevelKey, "1")) {
     UserDefaults().setString(currentLevel, kLevelKey);

@@ -21,6 +21,7 @@
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 #include "store/purchases/TWInAppManager.h"
+#include "store/sales/SalesAccess.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/sales/TWSalesVO.h"
 #include "store/screens/OOCCarouselSurfacingView.h"
@@ -36,8 +37,6 @@ using whitelabel::Casino;
 constexpr char kPackSuffix[] = "_packIndex";
 constexpr char kBannerTriggered[] = "TW_SALE_MANAGER_BANNER_TRIGGERED";
 constexpr int kSecondsPerDay = 86400;
-
-TWSalesManager& Sales() { return *TWSalesManager::GetInstance(); }
 
 std::string Pack(int index) { return kPackSuffix + std::to_string(index); }
 

@@ -14,6 +14,7 @@
 #include "net/rpc/JSONRPCClient.h"
 #include "services/device/TWGenericUtils.h"
 #include "store/purchases/TWInAppEvents.h"
+#include "store/sales/SalesAccess.h"
 #include "store/sales/TWSaleEvent.h"
 #include "store/sales/TWSalesVO.h"
 
@@ -60,6 +61,8 @@ TWSalesManager* TWSalesManager::GetInstance() {
     }
     return instance;
 }
+
+TWSalesManager& Sales() { return *TWSalesManager::GetInstance(); }
 
 void TWSalesManager::Purge() { Instance() = nullptr; }
 

@@ -11,6 +11,7 @@
 #include "foundation/VLSUtils.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "store/purchases/TWInAppManager.h"
+#include "store/sales/SalesAccess.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/sales/TWSalesVO.h"
 #include "store/screens/OOCCarouselSurfacingView.h"
@@ -26,8 +27,6 @@ namespace velisto {
 namespace {
 
 constexpr const char* kAllPacks = "all";
-
-TWSalesManager& Sales() { return *TWSalesManager::GetInstance(); }
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 

@@ -14,6 +14,7 @@
 #include "services/ads/TWPlatformEventManager.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "store/purchases/TWInAppManager.h"
+#include "store/sales/SalesAccess.h"
 #include "ui/animation/TWAnimationSequenceV2.h"
 
 #include <string_view>
@@ -25,8 +26,6 @@ namespace {
 
 constexpr const char* kAnimationFile = "SaleAnimV2Config.json";
 constexpr const char* kStartAnimation = "StartAnimation";
-
-TWSalesManager& Sales() { return *TWSalesManager::GetInstance(); }
 
 std::string OwnOrPackaged(TWSalesVO* sale, const std::string& file) {
     const std::string own = sale ? sale->GetResourcePathForCustomFile(file) : std::string();
