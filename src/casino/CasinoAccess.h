@@ -12,8 +12,11 @@
 #include <string>
 
 namespace tarnwick {
+class TWDailyChallengeManager;
 class TWGenericHud;
+class TWGiftingSystem;
 class TWLeaderboardManager;
+class TWSideMenuManager;
 class TournamentManager;
 } // namespace tarnwick
 
@@ -40,6 +43,13 @@ inline tarnwick::TWLeaderboardManager& Leaderboards() { return *tarnwick::TWGame
 inline tarnwick::TWLeaderboardManager* LeaderboardsIfAny() { return tarnwick::TWGame::GetLeaderboardManager(); }
 inline tarnwick::TournamentManager& Tournaments() { return *tarnwick::TWGame::GetTournamentManager(); }
 inline tarnwick::TournamentManager* TournamentsIfAny() { return tarnwick::TWGame::GetTournamentManager(); }
+/// The gifts' system: the friends, the requests and the gifts they carry.
+inline tarnwick::TWGiftingSystem& Gifting() { return *tarnwick::TWGame::GetGiftingSystem(); }
+/// The daily challenges' and the side menu's managers; null before the game has made them.
+inline tarnwick::TWDailyChallengeManager* DailyChallengesIfAny() {
+    return tarnwick::TWGame::GetDailyChallengeManager();
+}
+inline tarnwick::TWSideMenuManager* SideMenuIfAny() { return tarnwick::TWGame::GetSideMenuManager(); }
 /// The server's clock, in seconds.
 inline std::int64_t ServerNow() { return PlayerService().GetCurrentServerTime(); }
 /// The casino manager's balances, as decimal text for the trackers and the pages.

@@ -2,6 +2,7 @@
 
 #include "display/EngineUtils.h"
 #include "display/gl/GLUtils.h"
+#include "display/screens/OverlayAccess.h"
 #include "display/screens/VLSGameLayer.h"
 #include "display/screens/VLSLoadingScreen.h"
 #include "display/screens/VLSOverlayScreen.h"
@@ -49,6 +50,8 @@ VLSScreenManager::VLSScreenManager() : overlay(MakeRef<VLSOverlayScreen>()) {
 VLSScreenManager::~VLSScreenManager() = default;
 
 VLSScreenManager* VLSScreenManager::GetInstance() { return EngineUtils::GetInstance()->screenManager; }
+
+VLSOverlayScreen* Overlay() { return VLSScreenManager::GetInstance()->GetOverlay(); }
 
 VLSGameScreen* VLSScreenManager::GetTopScreen() const { return screens.empty() ? nullptr : screens.back().Get(); }
 

@@ -1,7 +1,9 @@
 #include "features/challenges/DCIntroUnlockWidgetView.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
+#include "display/screens/OverlayAccess.h"
 #include "display/screens/VLSOverlayScreen.h"
 #include "display/screens/VLSScreenManager.h"
 #include "display/sprites/VLSParticleEmitter.h"
@@ -36,9 +38,9 @@ constexpr float kDim = 0.8f;
 constexpr const char* kClosedNotification = "DCIntroPopup::ClosePopup";
 constexpr const char* kRevealEnded = "FeatureRevealEndFadeInBGMToFullVolume";
 
-velisto::VLSOverlayScreen* Overlay() { return velisto::VLSScreenManager::GetInstance()->GetOverlay(); }
+using velisto::Overlay;
 
-TWDailyChallengeManager* Manager() { return TWGame::GetDailyChallengeManager(); }
+using whitelabel::DailyChallengesIfAny;
 
 float DurationOf(const velisto::VLSParticleEmitter* emitter) {
     const EngineParticleSystem* system = emitter ? emitter->getParticleSystem() : nullptr;
@@ -269,13 +271,13 @@ void DCIntroPopup::LetsGoBtnAction() {
     }
     TWPopupScreen::ClosePopUp();
     dc::ReportGUI("quest_welcome_popup", "click");
-    if (Manager()) Manager()->ShowDailyChallengeListPopup();
+    if (DailyChallengesIfAny()) DailyChallengesIfAny()->ShowDailyChallengeListPopup();
 }
 
 void DCIntroPopup::ClosePopUp() {
     if (getExitingPopUp()) return;
     velisto::Post(kClosedNotification);
-    if (Manager()) Manager()->ShowMessageBubble();
+    if (DailyChallengesIfAny()) DailyChallengesIfAny()->ShowMessageBubble();
     dc::ReportGUI("quest_welcome_popup", "close");
     TWPopupScreen::ClosePopUp();
 }

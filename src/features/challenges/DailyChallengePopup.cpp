@@ -1,5 +1,6 @@
 #include "features/challenges/DailyChallengePopup.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "data/player/TWUserData.h"
@@ -43,9 +44,11 @@ constexpr std::int64_t kLastDaySeconds = 86399;
 /// The star moves this far, in seconds, every frame.
 constexpr float kStarStep = 0.033333335f;
 
-TWDailyChallengeManager* Manager() { return TWGame::GetDailyChallengeManager(); }
+using whitelabel::DailyChallengesIfAny;
 
-TWMegaChallengeData* Mega() { return Manager() ? Manager()->getCurrentMegaChallengeData() : nullptr; }
+TWMegaChallengeData* Mega() {
+    return DailyChallengesIfAny() ? DailyChallengesIfAny()->getCurrentMegaChallengeData() : nullptr;
+}
 
 int MegaStatus() { return Mega() ? Mega()->status : 0; }
 
@@ -123,7 +126,7 @@ void DailyChallengePopup::LoadContent() {
     // The star flies above the content; without a content holder it still has a place in the list.
     if (unplacedStar) addDisplayChild(std::move(unplacedStar));
     TWCasinoManager::GetInstance()->SetVisibleHTMLViews(false);
-    if (Manager()) Manager()->setPopupActive(true);
+    if (DailyChallengesIfAny()) DailyChallengesIfAny()->setPopupActive(true);
     sounds->PlaySound("DailyQuestPopUp");
     ArrangeLayoutObjects();
     if (TWSideMenuManager* sideMenu = TWGame::GetSideMenuManager()) sideMenu->HideSideMenu();
@@ -132,7 +135,7 @@ void DailyChallengePopup::LoadContent() {
 void DailyChallengePopup::UnloadContent() {
     TWPopupScreen::UnloadContent();
     TWCasinoManager::GetInstance()->SetVisibleHTMLViews(true);
-    if (Manager()) Manager()->setPopupActive(false);
+    if (DailyChallengesIfAny()) DailyChallengesIfAny()->setPopupActive(false);
 }
 
 void DailyChallengePopup::ScreenRevealed() {
@@ -179,7 +182,7 @@ velisto::VLSDrawable* DailyChallengePopup::CreateEntry(const LayoutEntry& entry)
 }
 
 velisto::VLSDrawable* DailyChallengePopup::AddDailyTimer(const LayoutEntry& entry) {
-    dailySecondsLeft = Manager() ? Manager()->GetDailyChallengeRemainingTime() : 0;
+    dailySecondsLeft = DailyChallengesIfAny() ? DailyChallengesIfAny()->GetDailyChallengeRemainingTime() : 0;
     dailyTimer = AddLabel(entry, TWTimeUtils::FormatTimeToHMS(dailySecondsLeft));
     secondCounter = kFramesPerSecond;
     if (dailyTimer) dailyTimer->SetVisible(type == DCPopupType::kList);
@@ -187,7 +190,7 @@ velisto::VLSDrawable* DailyChallengePopup::AddDailyTimer(const LayoutEntry& entr
 }
 
 velisto::VLSDrawable* DailyChallengePopup::AddDaysLeft(const LayoutEntry& entry) {
-    megaSecondsLeft = Manager() ? Manager()->GetMegaChallengeRemainingTime() : 0;
+    megaSecondsLeft = DailyChallengesIfAny() ? DailyChallengesIfAny()->GetMegaChallengeRemainingTime() : 0;
     const bool counting = megaSecondsLeft >= 1 && MegaStatus() <= 0;
     daysLeft = AddLabel(entry, counting ? TWTimeUtils::FormatTimeToHMS(megaSecondsLeft) + " Left" : "");
     return daysLeft;
@@ -278,8 +281,8 @@ void DailyChallengePopup::MeterTweenCompleted() {
     TWMegaChallengeData* mega = Mega();
     if (mega && mega->currentPoints != mega->displayedPoints) {
         const bool justReached = mega->displayedPoints < mega->points && mega->currentPoints >= mega->points;
-        if (justReached && type != DCPopupType::kMegaCompleted && Manager()) {
-            Manager()->ShowMegaChallengeRewardPopup();
+        if (justReached && type != DCPopupType::kMegaCompleted && DailyChallengesIfAny()) {
+            DailyChallengesIfAny()->ShowMegaChallengeRewardPopup();
             reopenList = true;
             ClosePopUp();
         }
@@ -352,7 +355,7 @@ void DailyChallengePopup::StepTimers() {
 
 void DailyChallengePopup::DCTimeUp() {
     removeContentAfterUpdate = true;
-    if (Manager()) Manager()->RefreshQuestData(nullptr);
+    if (DailyChallengesIfAny()) DailyChallengesIfAny()->RefreshQuestData(nullptr);
     if (velisto::VLSGameLayer* layer = velisto::EngineUtils::GetInstance()->rootLayer) layer->ClearTouchArray();
 }
 
@@ -371,9 +374,9 @@ void DailyChallengePopup::ReloadDCWidget() {
     contentView = view.get();
     PlaceContent(widgetHolder);
     AddTouchableWidget(std::move(view));
-    if (Manager()) {
-        dailySecondsLeft = Manager()->GetDailyChallengeRemainingTime();
-        megaSecondsLeft = Manager()->GetMegaChallengeRemainingTime();
+    if (DailyChallengesIfAny()) {
+        dailySecondsLeft = DailyChallengesIfAny()->GetDailyChallengeRemainingTime();
+        megaSecondsLeft = DailyChallengesIfAny()->GetMegaChallengeRemainingTime();
     }
     if (dailyTimer) dailyTimer->SetVisible(true);
     secondCounter = kFramesPerSecond;
@@ -382,24 +385,28 @@ void DailyChallengePopup::ReloadDCWidget() {
 
 void DailyChallengePopup::CloseBtnCLicked() {
     ReportGUI("close");
-    if (type == DCPopupType::kMegaCompleted && Manager() && Manager()->HaveChallengeToComplete()) reopenList = true;
-    if (Manager() && Manager()->getDCPopup() == this) Manager()->setDCPopup(nullptr);
+    if (type == DCPopupType::kMegaCompleted && DailyChallengesIfAny() &&
+        DailyChallengesIfAny()->HaveChallengeToComplete())
+        reopenList = true;
+    if (DailyChallengesIfAny() && DailyChallengesIfAny()->getDCPopup() == this)
+        DailyChallengesIfAny()->setDCPopup(nullptr);
     ClosePopUp();
-    if (type != DCPopupType::kPrize && Manager()) Manager()->ShowMessageBubble();
+    if (type != DCPopupType::kPrize && DailyChallengesIfAny()) DailyChallengesIfAny()->ShowMessageBubble();
 }
 
 void DailyChallengePopup::InfoBtnClicked() {
     infoClicked = true;
-    if (Manager() && Manager()->getDCPopup() == this) Manager()->setDCPopup(nullptr);
+    if (DailyChallengesIfAny() && DailyChallengesIfAny()->getDCPopup() == this)
+        DailyChallengesIfAny()->setDCPopup(nullptr);
     ClosePopUp();
     dc::ReportGUI("info_button", "click");
-    if (Manager()) Manager()->ShowDailyChallengeWelcomePopup(false);
+    if (DailyChallengesIfAny()) DailyChallengesIfAny()->ShowDailyChallengeWelcomePopup(false);
 }
 
 void DailyChallengePopup::ClosePopUp() {
     if (getExitingPopUp()) return;
     TWPopupScreen::ClosePopUp();
-    TWDailyChallengeManager* manager = Manager();
+    TWDailyChallengeManager* manager = DailyChallengesIfAny();
     if (!manager) return;
     if (manager->getDCPopup() == this) manager->setDCPopup(nullptr);
     if (infoClicked) return;

@@ -1,5 +1,6 @@
 // The rows of the challenge list, the popup that stands for the list today, and the rows' buttons.
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
@@ -42,15 +43,15 @@ enum RowAction { kClose = -1, kCollect = 0, kOpenScreen = 1, kOpenPopup = 2, kOp
 /// The condition keys that name a machine.
 constexpr const char* kMachineKeys[] = {"SM", "BM", "PM", "KM", "BJM"};
 
-TWSideMenuManager* SideMenu() { return TWGame::GetSideMenuManager(); }
+using whitelabel::SideMenuIfAny;
 
 void RaiseBadge(int amount) {
-    if (TWSideMenuManager* sideMenu = SideMenu())
+    if (TWSideMenuManager* sideMenu = SideMenuIfAny())
         sideMenu->IncrementSideMenuBadgeCount(amount, velisto::SideMenuDailyChallenge);
 }
 
 void LowerBadge(int amount) {
-    if (TWSideMenuManager* sideMenu = SideMenu())
+    if (TWSideMenuManager* sideMenu = SideMenuIfAny())
         sideMenu->DecrementSideMenuBadgeCount(amount, velisto::SideMenuDailyChallenge);
 }
 
@@ -230,7 +231,7 @@ void TWDailyChallengeManager::OpenScreen(TWDCListButtonCallbackData& data) {
     dorodavir::SpinGameManager::DisableAutoRotate();
     TWGame& game = *TWGame::GetInstance();
     if (game.getCurrentScreen() != data.questAction) {
-        if (TWSideMenuManager* sideMenu = SideMenu()) sideMenu->RemoveSideMenu();
+        if (TWSideMenuManager* sideMenu = SideMenuIfAny()) sideMenu->RemoveSideMenu();
         game.setCurrentMachineSubType("");
         game.LoadScreen(data.questAction, true);
     } else {

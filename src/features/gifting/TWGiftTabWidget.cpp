@@ -38,7 +38,7 @@ constexpr int kInviteBelowTiles = 3;
 
 using TabModel = velisto::TWGenericWidgetModel<bool>;
 
-TWGiftingSystem& Gifting() { return *TWGame::GetGiftingSystem(); }
+using whitelabel::Gifting;
 
 TWRewardingSystem& Rewards() { return *TWGame::GetRewardingSystem(); }
 

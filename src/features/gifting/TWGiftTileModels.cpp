@@ -22,7 +22,7 @@
 namespace tarnwick {
 namespace {
 
-TWGiftingSystem& Gifting() { return *TWGame::GetGiftingSystem(); }
+using whitelabel::Gifting;
 
 /// What of a friend's name and of a friend's message fits a tile; cut between letters.
 constexpr std::size_t kShownNameBytes = 24;

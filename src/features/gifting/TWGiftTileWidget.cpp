@@ -25,7 +25,7 @@ namespace {
 constexpr char kPictureFolder[] = "TWGifting/";
 constexpr int kPictureSize = 150;
 
-TWGiftingSystem& Gifting() { return *TWGame::GetGiftingSystem(); }
+using whitelabel::Gifting;
 
 bool Among(int type, std::initializer_list<int> types) {
     return std::find(types.begin(), types.end(), type) != types.end();

@@ -1,6 +1,7 @@
 #include "games/web/SCCCasinoInterface.h"
 
 #include "casino/CasinoAccess.h"
+#include "casino/app/AppAccess.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "casino/app/SunnyCoveUtils.h"
 #include "core/TWGameDelegate.h"
@@ -43,8 +44,6 @@ std::string RoomOf(EngineDictionary* message) {
     }
     return room;
 }
-
-SCCGameDelegate* AppDelegate() { return tarnwick::TWGame::GetCustomeGameDelegate<SCCGameDelegate>(); }
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "features/leaderboards/TournamentManager.h"
 #include "foundation/TWTimeUtils.h"
 #include "lobby/hud/NativeLayout.h"
+#include "lobby/hud/NativeUIAccess.h"
 #include "lobby/hud/TWGenericHud.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "net/assets/CustomFontVO.h"
@@ -25,8 +26,6 @@ constexpr int kBubbleUpdates = 300;
 constexpr int kBubbleDelayUpdates = 30;
 constexpr std::int64_t kRedGlowSeconds = 10;
 constexpr const char* kZero = "00:00:00";
-
-TWNativeUIBridge& Bridge() { return *TWNativeUIBridge::getInstance(); }
 
 bool InTournamentMachine() {
     return whitelabel::TournamentsIfAny() && whitelabel::TournamentsIfAny()->getIsTournamentActiveForMachineName();
@@ -67,7 +66,7 @@ HudDueloraWidget::HudDueloraWidget() : TWWidgetView("HudDueloraWidget") {
 
 HudDueloraWidget::~HudDueloraWidget() {
     velisto::Tweener::RemoveTweensInAScreen(this);
-    Bridge().UnloadView(ViewId());
+    NativeUI().UnloadView(ViewId());
 }
 
 const std::string& HudDueloraWidget::ViewId() const {
@@ -77,11 +76,11 @@ const std::string& HudDueloraWidget::ViewId() const {
 }
 
 void HudDueloraWidget::ShowItem(const char* item, bool visible) {
-    Bridge().SetViewItemVisiblity(item, ViewId(), visible);
+    NativeUI().SetViewItemVisiblity(item, ViewId(), visible);
 }
 
 void HudDueloraWidget::SetTime(const char* item, std::int64_t seconds) {
-    Bridge().UpdateNativeHudLabel(item, ViewId(), TWTimeUtils::FormatTimeToHMS(seconds), 1);
+    NativeUI().UpdateNativeHudLabel(item, ViewId(), TWTimeUtils::FormatTimeToHMS(seconds), 1);
 }
 
 velisto::VLSDrawable* HudDueloraWidget::CreateCustomObject(const std::string&, const velisto::layoutData& entry, bool) {
@@ -90,18 +89,18 @@ velisto::VLSDrawable* HudDueloraWidget::CreateCustomObject(const std::string&, c
     if (entry.type == "Label") {
         CreateNativeLabel(*this, rect, entry.name, viewId, {.singleLine = 1});
     } else if (entry.type == "Custom") {
-        Bridge().CreateImage(rect.x, rect.y, rect.w, rect.h, entry.name, viewId, false, false, 0);
+        NativeUI().CreateImage(rect.x, rect.y, rect.w, rect.h, entry.name, viewId, false, false, 0);
     } else if (entry.type == "Animation") {
-        Bridge().CreateImage(rect.x, rect.y, rect.w, rect.h, entry.name, viewId, true, true, 4);
+        NativeUI().CreateImage(rect.x, rect.y, rect.w, rect.h, entry.name, viewId, true, true, 4);
     } else if (entry.type == "Button") {
-        Bridge().CreateButton(rect.x, rect.y, rect.w, rect.h, entry.name, viewId, TWNativeUIBridge::kDefaultTapSound);
+        NativeUI().CreateButton(rect.x, rect.y, rect.w, rect.h, entry.name, viewId, TWNativeUIBridge::kDefaultTapSound);
     }
     return nullptr;
 }
 
 void HudDueloraWidget::OnInitcompleted() {
-    Bridge().SetViewVisiblity(ViewId(), false);
-    Bridge().SetViewVisiblity("hud_split_cart_button_widget", true);
+    NativeUI().SetViewVisiblity(ViewId(), false);
+    NativeUI().SetViewVisiblity("hud_split_cart_button_widget", true);
     ShowItem("tw_duelora", true);
     SetTimerVisibility(0);
 }
@@ -236,7 +235,7 @@ void HudDueloraWidget::ShowTimer() {
             showingTournament = false;
         }
         if (const velisto::CustomFontVO* font = GetCustomFontVOFromConfig("tw_timer"))
-            Bridge().SetFontColor("tw_timer", ViewId(), font->fontColor);
+            NativeUI().SetFontColor("tw_timer", ViewId(), font->fontColor);
         ShowBigTimer(inMachine);
         return;
     case 8:
@@ -255,7 +254,7 @@ void HudDueloraWidget::CountDown(bool outside) {
     const DueloraDataVO* data = tournaments.getDueloraDataVO();
     if (toStart == 0) {
         if (SideMenuOnScreen()) velisto::PlaySoundEffect("Go.mp3");
-        Bridge().UpdateNativeHudLabel("tw_timer", ViewId(), kZero, 1);
+        NativeUI().UpdateNativeHudLabel("tw_timer", ViewId(), kZero, 1);
     } else {
         if (data && toStart <= data->countDownStartTime && SideMenuOnScreen())
             velisto::PlaySoundEffect("Countdown.mp3");
@@ -286,7 +285,7 @@ void HudDueloraWidget::ShowBigTimer(bool inMachine) {
             SetTime("tw_timer_big", syncedRemaining);
         } else if (tournaments.getIsSetSyncTime()) {
             redGlow(true);
-            Bridge().UpdateNativeHudLabel("tw_timer_big", ViewId(), kZero, 1);
+            NativeUI().UpdateNativeHudLabel("tw_timer_big", ViewId(), kZero, 1);
         }
         return;
     }

@@ -5,6 +5,7 @@
 #include "display/EngineUtils.h"
 #include "lobby/hud/NativeLayout.h"
 #include "lobby/hud/NativeMessageBubbleDelegate.h"
+#include "lobby/hud/NativeUIAccess.h"
 
 namespace tarnwick {
 namespace {
@@ -14,8 +15,6 @@ constexpr const char* kProgressBackground = "ProgressBarBG";
 constexpr const char* kShowProgress = "ShowProgressAnimation";
 constexpr const char* kHideProgress = "HideProgressAnimation";
 constexpr float kSlideSeconds = 0.1F;
-
-TWNativeUIBridge& Bridge() { return *TWNativeUIBridge::getInstance(); }
 
 } // namespace
 
@@ -67,32 +66,32 @@ const std::string& HudMessageBubbleWidget::GetViewId() const {
 }
 
 void HudMessageBubbleWidget::UpdateMessage(const std::string& text) {
-    Bridge().UpdateNativeHudLabel("hud_message", GetViewId(), text, 0);
+    NativeUI().UpdateNativeHudLabel("hud_message", GetViewId(), text, 0);
 }
 
 void HudMessageBubbleWidget::UpdateProgressMeterText(const std::string& text) {
-    Bridge().UpdateNativeHudLabel("ProgressMeterText", GetViewId(), text, 0);
+    NativeUI().UpdateNativeHudLabel("ProgressMeterText", GetViewId(), text, 0);
 }
 
 void HudMessageBubbleWidget::UpdateProgressMessage(const std::string& text) {
-    Bridge().UpdateNativeHudLabel("ProgressMsg", GetViewId(), text, 0);
+    NativeUI().UpdateNativeHudLabel("ProgressMsg", GetViewId(), text, 0);
 }
 
 void HudMessageBubbleWidget::UpdateQuestCompleteText(const std::string& text) {
-    Bridge().UpdateNativeHudLabel("QuestCompleteText", GetViewId(), text, 0);
+    NativeUI().UpdateNativeHudLabel("QuestCompleteText", GetViewId(), text, 0);
 }
 
-void HudMessageBubbleWidget::SetViewVisibility(bool visible) { Bridge().SetViewVisiblity(GetViewId(), visible); }
+void HudMessageBubbleWidget::SetViewVisibility(bool visible) { NativeUI().SetViewVisiblity(GetViewId(), visible); }
 
 void HudMessageBubbleWidget::SetItemViewVisibility(const std::string& itemId, bool visible) {
-    Bridge().SetViewItemVisiblity(itemId, GetViewId(), visible);
+    NativeUI().SetViewItemVisiblity(itemId, GetViewId(), visible);
 }
 
-void HudMessageBubbleWidget::BringNativeViewToFront() { Bridge().BringNativeViewToFront(GetViewId()); }
+void HudMessageBubbleWidget::BringNativeViewToFront() { NativeUI().BringNativeViewToFront(GetViewId()); }
 
 void HudMessageBubbleWidget::SetMeterProgression(const std::string& itemId, float progress, bool animated,
                                                  const std::string& viewId) {
-    Bridge().SetMeterProgression(itemId, progress, animated, viewId);
+    NativeUI().SetMeterProgression(itemId, progress, animated, viewId);
 }
 
 velisto::VLSDrawable* HudMessageBubbleWidget::CreateCustomObject(const std::string&, const velisto::layoutData& entry,
@@ -102,11 +101,11 @@ velisto::VLSDrawable* HudMessageBubbleWidget::CreateCustomObject(const std::stri
     if (entry.type == "Label") {
         CreateNativeLabel(*this, rect, entry.name, viewId, {.lineHeightMultiplier = 0});
     } else if (entry.type == "Custom" || entry.type == "Arrow") {
-        Bridge().CreateImage(rect.x, rect.y, rect.w, rect.h, entry.name, viewId, false, false, 0);
+        NativeUI().CreateImage(rect.x, rect.y, rect.w, rect.h, entry.name, viewId, false, false, 0);
         if (entry.name == kProgressBackground) progressSlideDistance = rect.w;
         if (entry.type == "Arrow") SetItemViewVisibility(entry.name, false);
     } else if (entry.type == "Meter") {
-        Bridge().CreateMeter(rect.x, rect.y, rect.w, rect.h, entry.name, viewId);
+        NativeUI().CreateMeter(rect.x, rect.y, rect.w, rect.h, entry.name, viewId);
     } else if (entry.type == "Rect") {
         InitWithLayoutData(entry);
         const float factor = NativeScaleFactor();
@@ -123,8 +122,8 @@ velisto::VLSDrawable* HudMessageBubbleWidget::CreateCustomObject(const std::stri
         const auto left = static_cast<int>(static_cast<float>(x) * factor - frameWidth * pivotX);
         const auto top = static_cast<int>(static_cast<float>(screen - y) * factor - frameHeight * pivotY);
         if (createOwnView)
-            Bridge().CreateView(left, top, static_cast<int>(frameWidth), static_cast<int>(frameHeight), viewId, "",
-                                nullptr, layoutOption);
+            NativeUI().CreateView(left, top, static_cast<int>(frameWidth), static_cast<int>(frameHeight), viewId, "",
+                                  nullptr, layoutOption);
     }
     return nullptr;
 }
@@ -139,7 +138,7 @@ void HudMessageBubbleWidget::OnInitcompleted() {
     UpdateMessage(messages.empty() ? std::string() : messages.front());
 }
 
-void HudMessageBubbleWidget::OnViewUnload() { Bridge().UnloadView(GetViewId()); }
+void HudMessageBubbleWidget::OnViewUnload() { NativeUI().UnloadView(GetViewId()); }
 
 void HudMessageBubbleWidget::OnViewUpdate() {
     if (autoRemoveArmed && --autoRemoveCountdown == 0) {
@@ -161,7 +160,7 @@ void HudMessageBubbleWidget::RemoveMessageBubble() {
     if (removing) return;
     removing = true;
     SetViewVisibility(false);
-    Bridge().UnloadView(GetViewId());
+    NativeUI().UnloadView(GetViewId());
     if (delegate) delegate->RemovingMessageBubble(this);
     if (velisto::TWWidgetView* parent = holder.Get()) return parent->RemoveWidget(this);
     Destroy();
@@ -198,12 +197,12 @@ void HudMessageBubbleWidget::HideMeterProgression() {
 void HudMessageBubbleWidget::PlayShowProgressAnimation() {
     SetViewVisibility(true);
     BringNativeViewToFront();
-    Bridge().PlayTranslateAnimation(GetViewId(), "", kShowProgress, progressSlideDistance, 0, 0, 0, 0, kSlideSeconds);
+    NativeUI().PlayTranslateAnimation(GetViewId(), "", kShowProgress, progressSlideDistance, 0, 0, 0, 0, kSlideSeconds);
 }
 
 void HudMessageBubbleWidget::PlayHideProgressAnimation(bool immediate) {
-    Bridge().PlayTranslateAnimation(GetViewId(), "", kHideProgress, 0, 0, progressSlideDistance, 0, 0,
-                                    immediate ? 0.0F : kSlideSeconds);
+    NativeUI().PlayTranslateAnimation(GetViewId(), "", kHideProgress, 0, 0, progressSlideDistance, 0, 0,
+                                      immediate ? 0.0F : kSlideSeconds);
 }
 
 void HudMessageBubbleWidget::AnimationDelegate(std::string animationName) {

@@ -19,6 +19,7 @@
 #include "lobby/hud/HudDueloraWidget.h"
 #include "lobby/hud/HudMessageBubbleWidget.h"
 #include "lobby/hud/HudSplitCartButtonWidget.h"
+#include "lobby/hud/NativeUIAccess.h"
 #include "lobby/hud/TWGenericHud.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "services/analytics/AnalyticsTypes.h"
@@ -49,8 +50,6 @@ const std::pair<const char*, const char*> kButtons[] = {
 /// Off inside a tournament machine.
 const char* const kTournamentLockedButtons[] = {"hud_leaderboard", "hud_profile_stats", "hud_app_inbox",
                                                 "hud_settings_button", "vip_tier_button"};
-
-TWNativeUIBridge& Bridge() { return *TWNativeUIBridge::getInstance(); }
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -99,18 +98,18 @@ velisto::VLSDrawable* HudWidget::CreateCustomObject(const std::string&, const ve
     } else if (entry.type == "HudHeight") {
         nativeHudHeight = static_cast<int>(static_cast<float>(static_cast<int>(entry.h / 2)) * NativeScaleFactor());
     } else if (entry.type == "Button") {
-        Bridge().CreateButton(rect.x, rect.y, rect.w, rect.h, name, viewId, kTapSound);
+        NativeUI().CreateButton(rect.x, rect.y, rect.w, rect.h, name, viewId, kTapSound);
     } else if (entry.type == "Label") {
         CreateLabel(entry);
     } else if (entry.type == "CustomWidget") {
         CreateChildWidgets(entry);
     } else if (entry.type == "Custom") {
-        Bridge().CreateImage(rect.x, rect.y, rect.w, rect.h, name, viewId, false, false, 0);
+        NativeUI().CreateImage(rect.x, rect.y, rect.w, rect.h, name, viewId, false, false, 0);
         if (Contains(name, "hud_primary_currency_frame")) currencyFrameLayout = entry;
     } else if (entry.type == "Meter") {
-        Bridge().CreateMeter(rect.x, rect.y, rect.w, rect.h, name, viewId);
+        NativeUI().CreateMeter(rect.x, rect.y, rect.w, rect.h, name, viewId);
     } else if (entry.type == "Profile") {
-        Bridge().CreateProfilePic(rect.x, rect.y, rect.w, rect.h, name, viewId, "", true);
+        NativeUI().CreateProfilePic(rect.x, rect.y, rect.w, rect.h, name, viewId, "", true);
     } else if (entry.type == "Animation") {
         CreateAnimation(entry);
     }
@@ -123,8 +122,8 @@ void HudWidget::CreateBackground(const velisto::layoutData& entry) {
     const auto width = static_cast<int>(engine.getNativeResolutionWidth());
     const auto height =
         static_cast<int>(std::ceil(static_cast<float>(static_cast<int>(entry.h / 2)) * NativeScaleFactor()));
-    Bridge().CreateView(rect.x, rect.y, width, height, viewId, "", this, orientationSuffix.empty() ? -1 : 0);
-    Bridge().CreateImage(rect.x, rect.y, width, height, entry.name, viewId, false, false, 0);
+    NativeUI().CreateView(rect.x, rect.y, width, height, viewId, "", this, orientationSuffix.empty() ? -1 : 0);
+    NativeUI().CreateImage(rect.x, rect.y, width, height, entry.name, viewId, false, false, 0);
 }
 
 void HudWidget::CreateLabel(const velisto::layoutData& entry) {
@@ -150,14 +149,14 @@ void HudWidget::CreateChildWidgets(const velisto::layoutData& entry) {
         model->viewId = name;
         model->AddLayout("Hud_SplitCartButtonWidget");
         auto child = velisto::MakeOwned<HudSplitCartButtonWidget>();
-        Bridge().CreateView(rect.x, rect.y, rect.w, rect.h, name, viewId, child.get(), -1);
+        NativeUI().CreateView(rect.x, rect.y, rect.w, rect.h, name, viewId, child.get(), -1);
         child->InitWithLayoutData(entry);
         AddWidget(std::move(child))->initWithModel(std::move(model));
     }
     if (Contains(name, "MessageBubble")) {
         auto model = std::make_unique<HudMessageBubbleWidgetModel>();
         if (Contains(name, "Hud")) {
-            Bridge().CreateView(rect.x, rect.y, rect.w, rect.h, name, "", nullptr, -1);
+            NativeUI().CreateView(rect.x, rect.y, rect.w, rect.h, name, "", nullptr, -1);
             model->viewId = "Hud_MessageBubble";
         } else if (Contains(name, "SideMenu")) {
             model->viewId = "SideMenu_MessageBubble";
@@ -172,7 +171,7 @@ void HudWidget::CreateChildWidgets(const velisto::layoutData& entry) {
     }
     if (Contains(name, kTournamentView)) {
         auto child = velisto::MakeOwned<HudDueloraWidget>();
-        Bridge().CreateView(rect.x, rect.y, rect.w, rect.h, name, viewId, child.get(), -1);
+        NativeUI().CreateView(rect.x, rect.y, rect.w, rect.h, name, viewId, child.get(), -1);
         child->InitWithLayoutData(entry);
         auto model = std::make_unique<HudDueloraWidgetModel>();
         model->viewId = kTournamentView + orientationSuffix;
@@ -199,19 +198,19 @@ void HudWidget::CreateAnimation(const velisto::layoutData& entry) {
         frameCount = tree::Int(record, "f");
     }
     const NativeRect rect = Place(entry);
-    Bridge().CreateImage(rect.x, rect.y, rect.w, rect.h, name, viewId, animated, looping, frameCount);
+    NativeUI().CreateImage(rect.x, rect.y, rect.w, rect.h, name, viewId, animated, looping, frameCount);
 }
 
 void HudWidget::OnInitcompleted() {
-    Bridge().SetViewItemVisiblity(Item("hud_tournament_in_play"), viewId, false);
-    Bridge().SetViewItemVisiblity(Item("hud_primary_currency"), viewId, true);
-    Bridge().SetViewItemVisiblity(Item("hud_xp_dim_shade"), viewId, false);
+    NativeUI().SetViewItemVisiblity(Item("hud_tournament_in_play"), viewId, false);
+    NativeUI().SetViewItemVisiblity(Item("hud_primary_currency"), viewId, true);
+    NativeUI().SetViewItemVisiblity(Item("hud_xp_dim_shade"), viewId, false);
     ToggleCartAndDuelora(false, false);
     SetVipTier(TWVIPManager::GetInstance()->GetCurrentVIPTier());
 }
 
 void HudWidget::OnViewUnload() {
-    if (!bubbleHost) Bridge().UnloadView(viewId);
+    if (!bubbleHost) NativeUI().UnloadView(viewId);
 }
 
 void HudWidget::OnViewUpdate() {
@@ -232,52 +231,52 @@ void HudWidget::ApplyTournamentInPlay() {
 }
 
 void HudWidget::SetViewItemVisiblity(const std::string& item, const std::string& view, bool visible) {
-    Bridge().SetViewItemVisiblity(Item(item), view, visible);
+    NativeUI().SetViewItemVisiblity(Item(item), view, visible);
 }
 
 void HudWidget::SetViewVisibility(const std::string& item, bool visible) {
-    Bridge().SetViewItemVisiblity(Item(item), viewId, visible);
+    NativeUI().SetViewItemVisiblity(Item(item), viewId, visible);
 }
 
-void HudWidget::SetViewVisiblity(const std::string& view, bool visible) { Bridge().SetViewVisiblity(view, visible); }
+void HudWidget::SetViewVisiblity(const std::string& view, bool visible) { NativeUI().SetViewVisiblity(view, visible); }
 
 void HudWidget::UpdateNativeHudLabel(const std::string& item, const std::string& view, const std::string& text,
                                      int sizeClass) {
-    Bridge().UpdateNativeHudLabel(Item(item), view, text, sizeClass);
+    NativeUI().UpdateNativeHudLabel(Item(item), view, text, sizeClass);
 }
 
 void HudWidget::SetMeterProgression(const std::string& item, float progress, bool animated, const std::string& view) {
-    Bridge().SetMeterProgression(Item(item), progress, animated, view);
+    NativeUI().SetMeterProgression(Item(item), progress, animated, view);
 }
 
 void HudWidget::ChangeButtonState(const std::string& item, const std::string& view, bool enabled) {
-    Bridge().ChangeButtonState(Item(item), view, enabled);
+    NativeUI().ChangeButtonState(Item(item), view, enabled);
 }
 
 void HudWidget::PlayAnimation(const std::string& name, const std::string& view) {
-    Bridge().PlayAnimation(Item(name), view);
+    NativeUI().PlayAnimation(Item(name), view);
 }
 
 void HudWidget::PlayScaleAnimation(const std::string& view, const std::string& item, const std::string& animationName,
                                    float fromScaleX, float fromScaleY, float toScaleX, float toScaleY, int option,
                                    float duration) {
-    Bridge().PlayScaleAnimation(view, item, animationName, fromScaleX, fromScaleY, toScaleX, toScaleY, option,
-                                duration);
+    NativeUI().PlayScaleAnimation(view, item, animationName, fromScaleX, fromScaleY, toScaleX, toScaleY, option,
+                                  duration);
 }
 
 void HudWidget::SetViewColor(const std::string& item, const std::string& view, float r, float g, float b, float a,
                              float value) {
-    Bridge().SetViewColor(item, view, r, g, b, a, value);
+    NativeUI().SetViewColor(item, view, r, g, b, a, value);
 }
 
-void HudWidget::BringNativeViewToFront() { Bridge().BringNativeViewToFront(viewId); }
+void HudWidget::BringNativeViewToFront() { NativeUI().BringNativeViewToFront(viewId); }
 
 void HudWidget::ShowWebGameHUD() {
-    Bridge().SetViewVisiblity(viewId, true);
+    NativeUI().SetViewVisiblity(viewId, true);
     if (InTournamentMachine()) tournamentInPlayState = 1;
 }
 
-void HudWidget::HideWebGameHUD() { Bridge().SetViewVisiblity(viewId, false); }
+void HudWidget::HideWebGameHUD() { NativeUI().SetViewVisiblity(viewId, false); }
 
 void HudWidget::SetPrimaryCurrencyInHUD(const std::string& text, int sizeClass) {
     UpdateNativeHudLabel("hud_primary_currency", viewId, text, sizeClass);
@@ -318,7 +317,7 @@ void HudWidget::UpdatePendingProgress() {
 }
 
 void HudWidget::SetProfilePic(const std::string& pictureUrl, bool masked) {
-    Bridge().SetProfilePic(Item("hud_profile"), viewId, pictureUrl, masked);
+    NativeUI().SetProfilePic(Item("hud_profile"), viewId, pictureUrl, masked);
     SetViewVisibility("hud_default_profile", pictureUrl.empty());
     SetViewVisibility("hud_profile", !pictureUrl.empty());
 }
@@ -326,22 +325,22 @@ void HudWidget::SetProfilePic(const std::string& pictureUrl, bool masked) {
 void HudWidget::SetVipTier(int tier) {
     const std::string digits = std::to_string(tier);
     for (const std::string& name : vipTierItems)
-        Bridge().SetViewItemVisiblity(Item(name), viewId, Contains(name, digits.c_str()));
+        NativeUI().SetViewItemVisiblity(Item(name), viewId, Contains(name, digits.c_str()));
 }
 
 void HudWidget::DisableAllHUDButtons() {
-    for (const char* view : {viewId.c_str(), kCartView, kTournamentView}) Bridge().ChangeAllButtonState(view, false);
+    for (const char* view : {viewId.c_str(), kCartView, kTournamentView}) NativeUI().ChangeAllButtonState(view, false);
 }
 
 void HudWidget::EnableAllHUDButtons() {
-    Bridge().ChangeAllButtonState(viewId, true);
-    Bridge().ChangeAllButtonState(kCartView, true);
+    NativeUI().ChangeAllButtonState(viewId, true);
+    NativeUI().ChangeAllButtonState(kCartView, true);
     if (InTournamentMachine()) {
         for (const char* button : kTournamentLockedButtons) ChangeButtonState(button, viewId, false);
-        Bridge().ChangeAllButtonState(kCartView, false);
+        NativeUI().ChangeAllButtonState(kCartView, false);
     }
-    Bridge().ChangeAllButtonState(kTournamentView, true);
-    if (InTournamentMachine()) Bridge().ChangeButtonState("tw_duelora", kTournamentView, false);
+    NativeUI().ChangeAllButtonState(kTournamentView, true);
+    if (InTournamentMachine()) NativeUI().ChangeButtonState("tw_duelora", kTournamentView, false);
 }
 
 void HudWidget::TriggerButtonClick(std::string itemId) {

@@ -8,6 +8,7 @@
 #include "features/levels/TWLevelManager.h"
 #include "lobby/hud/HudMessageBubbleWidget.h"
 #include "lobby/hud/HudWidget.h"
+#include "lobby/hud/NativeUIAccess.h"
 #include "lobby/hud/TWGenericHud.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "services/analytics/AnalyticsTypes.h"
@@ -33,8 +34,6 @@ constexpr int kBubbleDelayFrames = 60;
 constexpr int kBubbleUpdates = 300;
 constexpr velisto::SideMenuButtonType kTournamentButton = velisto::SideMenuTournament;
 constexpr int kNoButton = 3;
-
-TWNativeUIBridge& Bridge() { return *TWNativeUIBridge::getInstance(); }
 
 using whitelabel::GenericHud;
 
@@ -146,8 +145,8 @@ void HudWidget::FinishFlipToTournament() {
         velisto::Tweener::AddTween("EaseNone", 0, 1, kBubbleDelayFrames,
                                    Callback(this, &HudWidget::ShowMessageBubbleAfterDelay));
     }
-    Bridge().PlayAnimation("hud_flip_anim_left", viewId);
-    Bridge().PlayAnimation("hud_flip_anim_right", viewId);
+    NativeUI().PlayAnimation("hud_flip_anim_left", viewId);
+    NativeUI().PlayAnimation("hud_flip_anim_right", viewId);
     SetViewVisiblity(kCartView, false);
     PlayScaleAnimation(viewId, kTournamentView, kUnfold, 1.0F, kFolded, 1.0F, 1.0F, 0, kFlipSeconds);
     SetViewVisiblity(kTournamentView, true);

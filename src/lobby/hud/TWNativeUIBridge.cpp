@@ -2,6 +2,7 @@
 
 #include "foundation/TreeReaders.h"
 #include "jni/NativeUIControllerJni.h"
+#include "lobby/hud/NativeUIAccess.h"
 #include "ui/widgets/PlaySoundEffect.h"
 
 namespace tarnwick {
@@ -22,6 +23,8 @@ TWNativeUIBridge* TWNativeUIBridge::getInstance() {
     static auto* instance = new TWNativeUIBridge;
     return instance;
 }
+
+TWNativeUIBridge& NativeUI() { return *TWNativeUIBridge::getInstance(); }
 
 void TWNativeUIBridge::CreateView(int x, int y, int width, int height, const std::string& viewId,
                                   const std::string& parentViewId, TWNativeUIBridgeDelegate* delegate,

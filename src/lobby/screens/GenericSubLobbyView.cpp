@@ -52,8 +52,6 @@ const std::map<std::string, std::string> kEntryScreens = {
     {"ScratchersSublobbyView", "ScratchersLobby"},
 };
 
-WLGameDelegate* Delegate() { return TWGame::GetCustomeGameDelegate<WLGameDelegate>(); }
-
 /// The record's trigger, or the device's copy of it.
 bool SurfacingTriggered(bool recordFlag, const char* key) {
     return recordFlag || velisto::VLSUserDefaults::standardUserDefaults()->getBool(key, false);
@@ -108,7 +106,7 @@ velisto::VLSDrawable* GenericSubLobbyView::CreateEntry(const velisto::LayoutEntr
 }
 
 velisto::TWWidgetView* GenericSubLobbyView::AddCustomWidget(const velisto::LayoutEntry& entry) {
-    WLGameDelegate* delegate = Delegate();
+    WLGameDelegate* delegate = CasinoDelegate();
     // Layouts can be downloaded, so the name may be one that no factory knows.
     velisto::Owned<velisto::TWWidgetView> widget = delegate ? delegate->CreateWidgetView(entry.name) : nullptr;
     if (!widget) return nullptr;
@@ -140,7 +138,8 @@ velisto::TWWidgetView* GenericSubLobbyView::AddIconContainer(const velisto::Layo
 }
 
 void GenericSubLobbyView::OnButtonHit(tarnwick::TWButton* button) {
-    if (WLGameDelegate* delegate = Delegate(); delegate && button) delegate->HandleSubLobbyButton(button->getName());
+    if (WLGameDelegate* delegate = CasinoDelegate(); delegate && button)
+        delegate->HandleSubLobbyButton(button->getName());
 }
 
 bool GenericSubLobbyView::IsSlotsRoom() const { return GetWidgetId() == kSlotsRoom; }
@@ -167,7 +166,7 @@ void GenericSubLobbyView::StartMusic() {
 }
 
 void GenericSubLobbyView::ReturnFromMachine() {
-    if (WLGameDelegate* delegate = Delegate()) {
+    if (WLGameDelegate* delegate = CasinoDelegate()) {
         delegate->setHasEnteredMachine(true);
         delegate->setActiveMachine(nullptr);
     }

@@ -45,10 +45,8 @@ using tarnwick::TWIconType;
 using tarnwick::TWMachineCategory;
 
 /// The delegate's factories, so that the app's hooks are asked first.
-whitelabel::WLGameDelegate* Delegate() { return TWGame::GetCustomeGameDelegate<whitelabel::WLGameDelegate>(); }
-
 std::unique_ptr<velisto::TWWidgetModel> DelegateModel(const std::string& id) {
-    whitelabel::WLGameDelegate* delegate = Delegate();
+    whitelabel::WLGameDelegate* delegate = whitelabel::CasinoDelegate();
     if (delegate) return delegate->CreateModelForID(id);
     // Without the casino's delegate, the app's rows and then the casino's, as the factories would ask them.
     if (auto model = sunnyCove::CreateLobbyModel(id)) return model;

@@ -44,8 +44,6 @@ using tarnwick::TWMachineCategory;
 
 namespace {
 
-WLGameDelegate* Delegate() { return TWGame::GetCustomeGameDelegate<WLGameDelegate>(); }
-
 bool IsSessionRevealDone() {
     const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
     return delegate && delegate->getIsMainLobbyAnimationComplete();
@@ -103,7 +101,7 @@ void MainLobbyView::OnViewLoad() {
     }
     if (const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate())
         SetCartInitiatingScreen(delegate->getActiveScreenName());
-    if (const WLGameDelegate* delegate = Delegate()) previousScreenName = delegate->getPreviousScreenName();
+    if (const WLGameDelegate* delegate = CasinoDelegate()) previousScreenName = delegate->getPreviousScreenName();
     tarnwick::TWCasinoManager::GetInstance()->EnableAllHUDButtons();
 }
 
@@ -129,7 +127,7 @@ void MainLobbyView::OnViewUpdate() {
         for (const Weak<velisto::TWWidgetController>& controller : customWidgetControllers)
             if (controller) controller->RefreshUI();
     }
-    WLGameDelegate* delegate = Delegate();
+    WLGameDelegate* delegate = CasinoDelegate();
     if (!previousScreenName.empty() && delegate && delegate->getShowSurfacing()) {
         delegate->setShowSurfacing(false);
         ShowReturnSurfacings();
@@ -315,7 +313,7 @@ const velisto::layoutData& MainLobbyView::BoxForWidget(const velisto::layoutData
 }
 
 void MainLobbyView::ButtonCallbackAction(tarnwick::TWButton* button) {
-    WLGameDelegate* delegate = Delegate();
+    WLGameDelegate* delegate = CasinoDelegate();
     if (lobbyButtonsTouchDisabled || !button || !delegate) return;
     const std::string name = button->getName();
     if (!delegate->IsLobbyEnabled(name)) return;
@@ -323,7 +321,8 @@ void MainLobbyView::ButtonCallbackAction(tarnwick::TWButton* button) {
 }
 
 bool MainLobbyView::LaunchOnlyMachine(const std::string& buttonName) {
-    const std::unique_ptr<velisto::TWWidgetModel> model = Delegate()->CreateModelForID(ModelIdForButton(buttonName));
+    const std::unique_ptr<velisto::TWWidgetModel> model =
+        CasinoDelegate()->CreateModelForID(ModelIdForButton(buttonName));
     const auto* room = dynamic_cast<const GenericSubLobbyModel*>(model.get());
     const tarnwick::TWIconContainerData* data =
         room ? room->GetWidgetData(GenericSubLobbyModel::kMachineWidget) : nullptr;

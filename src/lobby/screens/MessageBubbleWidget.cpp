@@ -2,6 +2,7 @@
 
 #include "core/TWGame.h"
 #include "data/player/TWUserDataManager.h"
+#include "display/screens/OverlayAccess.h"
 #include "display/screens/VLSGameScreen.h"
 #include "display/screens/VLSOverlayScreen.h"
 #include "display/screens/VLSScreenManager.h"
@@ -19,7 +20,7 @@ constexpr const char* kBigNumberFont = "Message:Big";
 const std::set<std::string> kArrows = {"Arrow_Top_Left",    "Arrow_Top_Center",    "Arrow_Top_Right",
                                        "Arrow_Bottom_Left", "Arrow_Bottom_Center", "Arrow_Bottom_Right"};
 
-velisto::VLSOverlayScreen* Overlay() { return velisto::VLSScreenManager::GetInstance()->GetOverlay(); }
+using velisto::Overlay;
 
 /// The restore-points tooltip waits while any bubble exists.
 void HoldRestorePointsToolTip(bool hold) {

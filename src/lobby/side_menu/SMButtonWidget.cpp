@@ -5,14 +5,13 @@
 #include "features/challenges/TWDailyChallengeManager.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "lobby/hud/NativeLayout.h"
+#include "lobby/hud/NativeUIAccess.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 
 namespace tarnwick {
 namespace {
-
-TWNativeUIBridge& Bridge() { return *TWNativeUIBridge::getInstance(); }
 
 /// Frames of the button's picture animations, by item.
 int FrameCountOf(const std::string& item) {
@@ -30,7 +29,7 @@ const std::string& SMButtonWidget::ViewId() const {
 }
 
 void SMButtonWidget::ShowItem(const char* item, bool visible) {
-    Bridge().SetViewItemVisiblity(item, ViewId(), visible);
+    NativeUI().SetViewItemVisiblity(item, ViewId(), visible);
 }
 
 velisto::VLSDrawable* SMButtonWidget::CreateCustomObject(const std::string&, const velisto::layoutData& entry, bool) {
@@ -39,27 +38,28 @@ velisto::VLSDrawable* SMButtonWidget::CreateCustomObject(const std::string&, con
     if (entry.type == "Label") {
         CreateNativeLabel(*this, rect, entry.name, viewId, {.smallMakesSingleLine = true});
     } else if (entry.type == "Badge") {
-        Bridge().CreateImage(rect.x, rect.y, rect.w, rect.h, entry.name, viewId, false, false, 0);
+        NativeUI().CreateImage(rect.x, rect.y, rect.w, rect.h, entry.name, viewId, false, false, 0);
     } else if (entry.type == "Animation") {
-        Bridge().CreateImage(rect.x, rect.y, rect.w, rect.h, entry.name, viewId, true, false, FrameCountOf(entry.name));
+        NativeUI().CreateImage(rect.x, rect.y, rect.w, rect.h, entry.name, viewId, true, false,
+                               FrameCountOf(entry.name));
     } else if (entry.type == "Button") {
-        Bridge().CreateButton(rect.x, rect.y, rect.w, rect.h, entry.name, viewId, TWNativeUIBridge::kDefaultTapSound);
+        NativeUI().CreateButton(rect.x, rect.y, rect.w, rect.h, entry.name, viewId, TWNativeUIBridge::kDefaultTapSound);
     }
     return nullptr;
 }
 
 void SMButtonWidget::OnInitcompleted() {
-    Bridge().SetViewVisiblity(ViewId(), true);
+    NativeUI().SetViewVisiblity(ViewId(), true);
     ShowItem("Notification_badge", false);
     ShowItem("Notification", false);
     UpdateBadgeCount();
 }
 
-void SMButtonWidget::OnViewUnload() { Bridge().UnloadView(ViewId()); }
+void SMButtonWidget::OnViewUnload() { NativeUI().UnloadView(ViewId()); }
 
-void SMButtonWidget::DisableButtonsInSideMenu() { Bridge().ChangeAllButtonState(ViewId(), false); }
+void SMButtonWidget::DisableButtonsInSideMenu() { NativeUI().ChangeAllButtonState(ViewId(), false); }
 
-void SMButtonWidget::EnableButtonsInSideMenu() { Bridge().ChangeAllButtonState(ViewId(), true); }
+void SMButtonWidget::EnableButtonsInSideMenu() { NativeUI().ChangeAllButtonState(ViewId(), true); }
 
 void SMButtonWidget::ReportCustomStart() {
     if (!menuDelegate) return;
@@ -92,13 +92,13 @@ void SMQuestButtonWidget::ShowBadge(bool shown) {
 void SMQuestButtonWidget::IncrementSideMenuBadgeCount(int amount) {
     badgeCount += amount;
     ShowBadge(true);
-    Bridge().UpdateNativeHudLabel("Notification", ViewId(), std::to_string(badgeCount), 0);
+    NativeUI().UpdateNativeHudLabel("Notification", ViewId(), std::to_string(badgeCount), 0);
 }
 
 void SMQuestButtonWidget::DecrementSideMenuBadgeCount(int amount) {
     if (amount != 0) {
         badgeCount -= amount;
-        if (badgeCount > 0) Bridge().UpdateNativeHudLabel("Notification", ViewId(), std::to_string(badgeCount), 0);
+        if (badgeCount > 0) NativeUI().UpdateNativeHudLabel("Notification", ViewId(), std::to_string(badgeCount), 0);
     } else {
         badgeCount = 0;
     }
@@ -108,7 +108,7 @@ void SMQuestButtonWidget::DecrementSideMenuBadgeCount(int amount) {
 void SMQuestButtonWidget::UpdateBadgeCount() {
     if (badgeCount <= 0) return;
     ShowBadge(true);
-    Bridge().UpdateNativeHudLabel("Notification", ViewId(), std::to_string(badgeCount), 0);
+    NativeUI().UpdateNativeHudLabel("Notification", ViewId(), std::to_string(badgeCount), 0);
 }
 
 void SMQuestButtonWidget::UpdateNotificationBadgeCount() {
@@ -121,14 +121,14 @@ void SMQuestButtonWidget::UpdateNotificationBadgeCount() {
 void SMQuestButtonWidget::PlayIdleAnimation(SMMenuWidgetDelegate* delegate) {
     menuDelegate = delegate;
     ShowItem("DailyQuestBtn", false);
-    Bridge().PlayAnimation("Animation_idle", ViewId());
+    NativeUI().PlayAnimation("Animation_idle", ViewId());
     Report(IdleAnimationPlaying, false);
 }
 
 void SMQuestButtonWidget::PlayCustomAnimation(int, SMMenuWidgetDelegate* delegate) {
     menuDelegate = delegate;
     ReportCustomStart();
-    Bridge().PlayAnimation("Animation_action", ViewId());
+    NativeUI().PlayAnimation("Animation_action", ViewId());
 }
 
 void SMQuestButtonWidget::AnimationDelegate(std::string animationName) {
@@ -147,7 +147,7 @@ void SMTournamentButtonWidget::TriggerButtonClick(std::string) {
 void SMTournamentButtonWidget::PlayIdleAnimation(SMMenuWidgetDelegate* delegate) {
     menuDelegate = delegate;
     ShowItem("TouramentBtn", false);
-    Bridge().PlayAnimation("Tournament_idle", ViewId());
+    NativeUI().PlayAnimation("Tournament_idle", ViewId());
     Report(IdleAnimationPlaying, false);
 }
 
@@ -155,7 +155,7 @@ void SMTournamentButtonWidget::PlayCustomAnimation(int, SMMenuWidgetDelegate* de
     menuDelegate = delegate;
     ReportCustomStart();
     ShowItem("TouramentBtn", false);
-    Bridge().PlayAnimation("Tournament_action", ViewId());
+    NativeUI().PlayAnimation("Tournament_action", ViewId());
 }
 
 void SMTournamentButtonWidget::AnimationDelegate(std::string animationName) {

@@ -1,8 +1,10 @@
 #include "lobby/side_menu/SMMenuWidget.h"
 
+#include "casino/CasinoAccess.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
 #include "lobby/hud/NativeLayout.h"
+#include "lobby/hud/NativeUIAccess.h"
 #include "lobby/side_menu/SMButtonWidget.h"
 
 #include <algorithm>
@@ -15,21 +17,19 @@ constexpr const char* kOpenAnimation = "SideMenuOpenAnimation";
 constexpr const char* kCloseAnimation = "SideMenuCloseAnimation";
 constexpr float kSlideSeconds = 0.1F;
 
-TWNativeUIBridge& Bridge() { return *TWNativeUIBridge::getInstance(); }
-
-TWSideMenuManager* Manager() { return TWGame::GetSideMenuManager(); }
+using whitelabel::SideMenuIfAny;
 
 std::vector<velisto::SideMenuButtonType> ListedTypes() {
-    const TWSideMenuManager* manager = Manager();
+    const TWSideMenuManager* manager = SideMenuIfAny();
     return manager ? manager->GetButtonType() : std::vector<velisto::SideMenuButtonType>{};
 }
 
-SideMenuStates ManagerState() { return Manager() ? Manager()->GetSideMenuState() : SideMenuHidden; }
+SideMenuStates ManagerState() { return SideMenuIfAny() ? SideMenuIfAny()->GetSideMenuState() : SideMenuHidden; }
 
 } // namespace
 
 SMMenuWidget::SMMenuWidget() : TWWidgetView("SideMenuWidget") {
-    if (const TWSideMenuManager* manager = Manager()) {
+    if (const TWSideMenuManager* manager = SideMenuIfAny()) {
         isOpen = manager->GetSideMenuState() == SideMenuOpen;
         totalBadgeCount = manager->GetBadgeCount();
     }
@@ -47,28 +47,28 @@ velisto::VLSDrawable* SMMenuWidget::CreateCustomObject(const std::string&, const
     const std::string& viewId = ViewId();
     if (entry.type == "Custom") {
         if (name.find("BG_") == std::string::npos) {
-            Bridge().CreateImage(rect.x, rect.y, rect.w, rect.h, name, viewId, false, false, 0);
+            NativeUI().CreateImage(rect.x, rect.y, rect.w, rect.h, name, viewId, false, false, 0);
         } else if (std::atoi(WithoutPortrait(name).substr(name.find("BG_") + 3).c_str()) ==
                    static_cast<int>(ListedTypes().size())) {
-            Bridge().CreateImage(rect.x, rect.y, rect.w, rect.h, name, viewId, false, false, 0);
+            NativeUI().CreateImage(rect.x, rect.y, rect.w, rect.h, name, viewId, false, false, 0);
             backgroundWidth = rect.w;
         }
     } else if (entry.type == "Holder") {
         AddButtonPlace(entry);
     } else if (entry.type == "Button") {
-        Bridge().CreateButton(rect.x, rect.y, rect.w, rect.h, name, viewId, kTapSound);
+        NativeUI().CreateButton(rect.x, rect.y, rect.w, rect.h, name, viewId, kTapSound);
         tabWidth = static_cast<int>(static_cast<float>(static_cast<int>(entry.x - entry.w / 4) + arrowWidth) *
                                     NativeScaleFactor());
     } else if (entry.type == "Animation") {
-        Bridge().CreateImage(rect.x, rect.y, rect.w, rect.h, name, viewId, true, false, 4);
+        NativeUI().CreateImage(rect.x, rect.y, rect.w, rect.h, name, viewId, true, false, 4);
     } else if (entry.type == "Label") {
         CreateNativeLabel(*this, rect, name, viewId, {});
     } else if (entry.type == "Rect" && name == "Arrow") {
         arrowWidth = static_cast<int>(entry.w / 2);
     } else if (entry.type == "Rect" && name == "MsgBoxPositionHolder") {
         messageBoxX = static_cast<int>(entry.x);
-        Bridge().CreateView(rect.x, rect.y, rect.w, rect.h, name, viewId, nullptr, -1);
-        Bridge().SetViewVisiblity(name, true);
+        NativeUI().CreateView(rect.x, rect.y, rect.w, rect.h, name, viewId, nullptr, -1);
+        NativeUI().SetViewVisiblity(name, true);
     }
     return nullptr;
 }
@@ -85,8 +85,8 @@ void SMMenuWidget::AddButtonPlace(const velisto::layoutData& entry) {
     if (!button || !button->GetModel<SMButtonModel>() || buttons.contains(type)) return;
     const NativeRect rect = NativeRectInView(entry, height);
     button->InitWithLayoutData(entry);
-    Bridge().CreateView(rect.x, rect.y, rect.w, rect.h, button->GetModel<SMButtonModel>()->viewId, ViewId(), button,
-                        -1);
+    NativeUI().CreateView(rect.x, rect.y, rect.w, rect.h, button->GetModel<SMButtonModel>()->viewId, ViewId(), button,
+                          -1);
     AddWidget(std::move(made));
     button->LazyLoadInUpdate();
     buttons[type] = button;
@@ -102,29 +102,29 @@ void SMMenuWidget::OnInitcompleted() {
         SetViewItemVisiblity("OpenBtn", false);
     } else {
         SetViewItemVisiblity("CloseBtn", false);
-        Bridge().PlayTranslateAnimation(ViewId(), "", kCloseAnimation, 0, 0, backgroundWidth - tabWidth, 0, 0, 0.0F);
+        NativeUI().PlayTranslateAnimation(ViewId(), "", kCloseAnimation, 0, 0, backgroundWidth - tabWidth, 0, 0, 0.0F);
     }
     BringNativeViewToFront();
 }
 
-void SMMenuWidget::OnViewUnload() { Bridge().UnloadView(ViewId()); }
+void SMMenuWidget::OnViewUnload() { NativeUI().UnloadView(ViewId()); }
 
-void SMMenuWidget::SetViewVisiblity(bool visible) { Bridge().SetViewVisiblity(ViewId(), visible); }
+void SMMenuWidget::SetViewVisiblity(bool visible) { NativeUI().SetViewVisiblity(ViewId(), visible); }
 
 void SMMenuWidget::SetViewItemVisiblity(const std::string& itemId, bool visible) {
-    Bridge().SetViewItemVisiblity(itemId, ViewId(), visible);
+    NativeUI().SetViewItemVisiblity(itemId, ViewId(), visible);
 }
 
-void SMMenuWidget::BringNativeViewToFront() { Bridge().BringNativeViewToFront(ViewId()); }
+void SMMenuWidget::BringNativeViewToFront() { NativeUI().BringNativeViewToFront(ViewId()); }
 
 void SMMenuWidget::UpdateLabel(const std::string& text) {
-    Bridge().UpdateNativeHudLabel("TotalNotification", ViewId(), text, 0);
+    NativeUI().UpdateNativeHudLabel("TotalNotification", ViewId(), text, 0);
 }
 
 void SMMenuWidget::PlaySideMenuOpenAnimation(bool immediate) {
     if (ManagerState() == SideMenuOpen || isOpen) return;
-    Bridge().PlayTranslateAnimation(ViewId(), "", kOpenAnimation, backgroundWidth - tabWidth, 0, 0, 0, 0,
-                                    immediate ? 0.0F : kSlideSeconds);
+    NativeUI().PlayTranslateAnimation(ViewId(), "", kOpenAnimation, backgroundWidth - tabWidth, 0, 0, 0, 0,
+                                      immediate ? 0.0F : kSlideSeconds);
     SetViewItemVisiblity("CloseBtn", true);
     SetViewItemVisiblity("OpenBtn", false);
     SetViewItemVisiblity("OpenBtn_idle", false);
@@ -133,8 +133,8 @@ void SMMenuWidget::PlaySideMenuOpenAnimation(bool immediate) {
 
 void SMMenuWidget::PlaySideMenuCloseAnimation(bool immediate) {
     if (ManagerState() == SideMenuClosed || !isOpen) return;
-    Bridge().PlayTranslateAnimation(ViewId(), "", kCloseAnimation, 0, 0, backgroundWidth - tabWidth, 0, 0,
-                                    immediate ? 0.0F : kSlideSeconds);
+    NativeUI().PlayTranslateAnimation(ViewId(), "", kCloseAnimation, 0, 0, backgroundWidth - tabWidth, 0, 0,
+                                      immediate ? 0.0F : kSlideSeconds);
     SetViewItemVisiblity("CloseBtn", false);
     SetViewItemVisiblity("OpenBtn", true);
     SetViewItemVisiblity("CloseBtn_idle", false);
@@ -190,44 +190,44 @@ int SMMenuWidget::GetMessageBoxPositionY(velisto::SideMenuButtonType type) const
 }
 
 void SMMenuWidget::DisableButtonsInSideMenu() {
-    Bridge().ChangeAllButtonState(ViewId(), false);
+    NativeUI().ChangeAllButtonState(ViewId(), false);
     buttonsEnabled = false;
     for (const auto& [type, button] : buttons) button->DisableButtonsInSideMenu();
 }
 
 void SMMenuWidget::EnableButtonsInSideMenu() {
-    Bridge().ChangeAllButtonState(ViewId(), true);
+    NativeUI().ChangeAllButtonState(ViewId(), true);
     buttonsEnabled = true;
     for (const auto& [type, button] : buttons) button->EnableButtonsInSideMenu();
 }
 
 void SMMenuWidget::TriggerButtonClick(std::string itemId) {
     if (itemId == "OpenBtn") {
-        Bridge().ChangeButtonState("OpenBtn", ViewId(), false);
+        NativeUI().ChangeButtonState("OpenBtn", ViewId(), false);
         PlaySideMenuOpenAnimation(false);
     } else if (itemId == "CloseBtn") {
-        Bridge().ChangeButtonState("CloseBtn", ViewId(), false);
+        NativeUI().ChangeButtonState("CloseBtn", ViewId(), false);
         PlaySideMenuCloseAnimation(false);
-        if (TWSideMenuManager* manager = Manager()) manager->HideToaster();
+        if (TWSideMenuManager* manager = SideMenuIfAny()) manager->HideToaster();
     }
 }
 
 void SMMenuWidget::AnimationDelegate(std::string animationName) {
-    TWSideMenuManager* manager = Manager();
+    TWSideMenuManager* manager = SideMenuIfAny();
     const bool enabled = manager ? manager->getSideMenuStatus() : true;
     if (animationName == "CloseBtn_idle" || animationName == "OpenBtn_idle") {
         tabIdlePlaying = false;
         SetViewItemVisiblity(animationName, false);
     } else if (animationName == kOpenAnimation) {
         if (manager) manager->UpdateState(SideMenuOpen);
-        Bridge().ChangeButtonState("OpenBtn", ViewId(), enabled);
+        NativeUI().ChangeButtonState("OpenBtn", ViewId(), enabled);
         if (totalBadgeCount >= 1) {
             SetViewItemVisiblity("TotalNotification_badge", false);
             SetViewItemVisiblity("TotalNotification", false);
         }
     } else if (animationName == kCloseAnimation) {
         if (manager) manager->UpdateState(SideMenuClosed);
-        Bridge().ChangeButtonState("CloseBtn", ViewId(), enabled);
+        NativeUI().ChangeButtonState("CloseBtn", ViewId(), enabled);
         if (totalBadgeCount >= 1) ShowTotal(true);
     }
 }
@@ -240,7 +240,7 @@ void SMMenuWidget::SetAnimationStatus(IdleAnimationStatus status, bool closeMenu
 void SMMenuWidget::OnViewUpdate() {
     if (!tabIdlePlaying) --tabIdleCountdown;
     if (tabIdleCountdown <= 0 && buttonsEnabled) {
-        Bridge().PlayAnimation(isOpen ? "CloseBtn_idle" : "OpenBtn_idle", ViewId());
+        NativeUI().PlayAnimation(isOpen ? "CloseBtn_idle" : "OpenBtn_idle", ViewId());
         tabIdleCountdown = kTabIdleUpdates;
         tabIdlePlaying = true;
     }

@@ -25,8 +25,6 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 /// A joining date of this many digits or more is in milliseconds.
 constexpr std::size_t kMillisecondDigits = 13;
 
-VLSUserDefaults& Store() { return *VLSUserDefaults::standardUserDefaults(); }
-
 /// The placements registered under the name, in sheet order.
 std::vector<Ref<TWPlacementsVO>> Registered(const EngineDictionary* map, const std::string& name) {
     return tree::Each<TWPlacementsVO>(map->Get(name));
@@ -102,7 +100,7 @@ long TWPlacementManager::GetNumberOfDays() const {
 }
 
 void TWPlacementManager::InitializeSession() {
-    auto* stored = dynamic_cast<EngineDictionary*>(Store().getEngineObject(kSessionKey));
+    auto* stored = dynamic_cast<EngineDictionary*>(UserDefaults().getEngineObject(kSessionKey));
     const Ref<EngineDictionary> session = MakeRef<EngineDictionary>();
     const std::string today = std::to_string(daysSinceJoining);
     if (!stored || tree::Int64(stored, "day") < daysSinceJoining) {
@@ -112,8 +110,8 @@ void TWPlacementManager::InitializeSession() {
         session->Merge(stored);
         session->Set("session", EngineString::Create(std::to_string(tree::Int(stored, "session") + 1)));
     }
-    Store().setEngineObject(session.Get(), kSessionKey);
-    Store().synchronize();
+    UserDefaults().setEngineObject(session.Get(), kSessionKey);
+    UserDefaults().synchronize();
     sessionOfDay = tree::Int(session.Get(), "session");
 }
 
@@ -208,24 +206,24 @@ void TWPlacementManager::TriggerActionToGame(TWPlacementsVO* placement) {
 
 void TWPlacementManager::UpdatePlacementTriggerCount(TWPlacementsVO* placement) {
     ++placement->displayCount;
-    Store().setInt(Store().getInt(placement->actionName) + 1, placement->actionName);
+    UserDefaults().setInt(UserDefaults().getInt(placement->actionName) + 1, placement->actionName);
     VLSUserDefaults::safeSynchronize();
 }
 
 void TWPlacementManager::UpdatePlacementPerDayTriggerCount(TWPlacementsVO* placement) {
     const std::string key = PerDayCountKey(placement->actionName);
-    Store().setInt(Store().getInt(key) + 1, key);
+    UserDefaults().setInt(UserDefaults().getInt(key) + 1, key);
     VLSUserDefaults::safeSynchronize();
 }
 
 void TWPlacementManager::UpdateTriggerCountLocally(const std::string& actionName) {
-    Store().setBool(true, actionName + "_" + TWGenericUtils::GetGameVersion());
-    Store().setInt(Store().getInt(actionName) + 1, actionName);
+    UserDefaults().setBool(true, actionName + "_" + TWGenericUtils::GetGameVersion());
+    UserDefaults().setInt(UserDefaults().getInt(actionName) + 1, actionName);
     VLSUserDefaults::safeSynchronize();
 }
 
 void TWPlacementManager::UpdateUserAction(const std::string& actionName) {
-    Store().setBool(true, actionName + "_UserAction");
+    UserDefaults().setBool(true, actionName + "_UserAction");
     VLSUserDefaults::safeSynchronize();
 }
 

@@ -30,7 +30,6 @@ struct PlacementConditions {
     };
     using Condition = bool (*)(const Check&);
 
-    static VLSUserDefaults& Store() { return *VLSUserDefaults::standardUserDefaults(); }
     static std::int64_t Coins() { return tarnwick::TWCasinoManager::GetInstance()->GetPrimaryCurrency(); }
     /// Whether `count` is a whole multiple of `of`, at least once over; 0 is a multiple of nothing.
     static bool IsMultiple(long count, int of) { return of != 0 && count >= 1 && count % of == 0; }
@@ -63,13 +62,13 @@ struct PlacementConditions {
         const int limit = c.Int();
         if (limit == 0) return false;
         const std::string key = c.engine.PerDayCountKey(c.placement.actionName);
-        const int count = Store().getInt(key);
+        const int count = UserDefaults().getInt(key);
         const std::string lastKey = "Last_" + c.placement.actionName;
-        const std::string last = Store().getString(lastKey);
+        const std::string last = UserDefaults().getString(lastKey);
         // The key is the same all day: writing it again would save the whole store on every spin for nothing.
         if (last != key) {
-            if (!last.empty()) Store().RemoveObjectForKey(last);
-            Store().setString(key, lastKey);
+            if (!last.empty()) UserDefaults().RemoveObjectForKey(last);
+            UserDefaults().setString(key, lastKey);
             VLSUserDefaults::safeSynchronize();
         }
         return count < limit;
@@ -96,14 +95,14 @@ struct PlacementConditions {
     static bool NotAlreadyShown(const Check& c) { return c.engine.CheckForDependentActions(c.Text()); }
 
     static bool NotAnswered(const Check& c) {
-        return !c.Bool() || !Store().getBool(c.placement.actionName + "_UserAction");
+        return !c.Bool() || !UserDefaults().getBool(c.placement.actionName + "_UserAction");
     }
 
     static bool NotInThisVersion(const Check& c) {
-        return !c.Bool() || !Store().getBool(c.placement.actionName + "_" + TWGenericUtils::GetGameVersion());
+        return !c.Bool() || !UserDefaults().getBool(c.placement.actionName + "_" + TWGenericUtils::GetGameVersion());
     }
 
-    static bool TotalCount(const Check& c) { return Store().getInt(c.placement.actionName) < c.Int(); }
+    static bool TotalCount(const Check& c) { return UserDefaults().getInt(c.placement.actionName) < c.Int(); }
 
     static bool NotInFeature(const Check& c) {
         const EngineString* feature = c.engine.activeFeatureName.Get();

@@ -5,6 +5,7 @@
 #include "core/TWGameDelegate.h"
 #include "display/EngineUtils.h"
 #include "display/gl/GLUtils.h"
+#include "display/screens/OverlayAccess.h"
 #include "display/screens/VLSOverlayScreen.h"
 #include "display/screens/VLSScreenManager.h"
 #include "display/tween/Tweener.h"
@@ -21,7 +22,7 @@ constexpr int kMusicFadeFrames = 15;
 constexpr float kQuietMusic = 0.3f;
 constexpr float kZoomTo = 9.0f;
 
-velisto::VLSOverlayScreen* Overlay() { return velisto::VLSScreenManager::GetInstance()->GetOverlay(); }
+using velisto::Overlay;
 
 void FadeMusic(float volume) {
     if (TWGameDelegate* delegate = TWGame::GetTWGameDelegate())

@@ -1,6 +1,7 @@
 #include "ui/animation/CurtainRaiserAnimationView.h"
 
 #include "core/TWGame.h"
+#include "display/screens/OverlayAccess.h"
 #include "display/screens/VLSOverlayScreen.h"
 #include "display/screens/VLSScreenManager.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr const char* kName = "CurtainRaiser";
 constexpr const char* kAnimation = "loopAnim";
 
-velisto::VLSOverlayScreen* Overlay() { return velisto::VLSScreenManager::GetInstance()->GetOverlay(); }
+using velisto::Overlay;
 
 void SetSideMenuManualMode(bool manual) {
     if (TWSideMenuManager* sideMenu = TWGame::GetSideMenuManager()) sideMenu->setEnableManualMode(manual);
