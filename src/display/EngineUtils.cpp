@@ -1,5 +1,6 @@
 #include "display/EngineUtils.h"
 
+#include "display/DeviceAccess.h"
 #include "display/screens/VLSScreenManager.h"
 #include "engine/base/EngineString.h"
 #include "foundation/VLSUserDefaults.h"
@@ -15,6 +16,8 @@ EngineUtils* EngineUtils::GetInstance() {
     static auto* instance = new EngineUtils;
     return instance;
 }
+
+EngineUtils& Device() { return *EngineUtils::GetInstance(); }
 
 void EngineUtils::ResetScreenToOriginalSize() {
     screenZoomFactor = 1;

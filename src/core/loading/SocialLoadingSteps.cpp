@@ -1,5 +1,6 @@
 #include "core/loading/SocialLoadingSteps.h"
 
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "core/TWGameEvents.h"
@@ -8,6 +9,7 @@
 #include "core/loading/TWSequenceController.h"
 #include "data/player/TWUserDataManager.h"
 #include "engine/base/EngineString.h"
+#include "features/social/SocialNetworkAccess.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "features/social/TWFacebookEvents.h"
 #include "foundation/ErrorReport.h"
@@ -24,34 +26,34 @@ namespace {
 constexpr const char* kUserIdKey = "USER_ID_KEY";
 constexpr const char* kGuestPrefix = "TW_";
 
-TWFacebookAdapter& Network() { return *TWFacebookAdapter::GetInstance(); }
-TWUserDataManager& Player() { return *TWGame::GetUserDataManager(); }
+using whitelabel::PlayerService;
 
 void LinkUser(const std::string& userId) {
-    Player().SetFacebookID(userId);
-    UserDefaults().setString(Player().GetUserIdWithPrefix(), kUserIdKey);
+    PlayerService().SetFacebookID(userId);
+    UserDefaults().setString(PlayerService().GetUserIdWithPrefix(), kUserIdKey);
     UserDefaults().synchronize();
-    TarnwickAnalyticsManager::GetInstance()->InitializeInHouseAnalyticsWithFBID(Player().GetFacebookIDWithPrefix());
+    TarnwickAnalyticsManager::GetInstance()->InitializeInHouseAnalyticsWithFBID(
+        PlayerService().GetFacebookIDWithPrefix());
 }
 
 void FallBackOnStoredUser() {
     const std::string stored = UserDefaults().getString(kUserIdKey, kGuestPrefix);
-    if (!stored.starts_with(kGuestPrefix)) Player().SetFacebookID(stored);
+    if (!stored.starts_with(kGuestPrefix)) PlayerService().SetFacebookID(stored);
     ReportError("FBUserDataLoaded", "User id fetch gave empty string");
 }
 
 void ShareProfileWithMarketing() {
     TWPlatformSDKManager& marketing = *TWPlatformSDKManager::GetInstance();
-    if (const std::string id = Network().GetUserID(); !id.empty()) marketing.SetFacebookId(id);
-    if (const std::string email = Network().GetEmail(); !email.empty()) marketing.SetUserEmail(email);
-    if (const std::string name = Network().GetFirstName(); !name.empty()) marketing.SetUserFirstName(name);
+    if (const std::string id = SocialNetwork().GetUserID(); !id.empty()) marketing.SetFacebookId(id);
+    if (const std::string email = SocialNetwork().GetEmail(); !email.empty()) marketing.SetUserEmail(email);
+    if (const std::string name = SocialNetwork().GetFirstName(); !name.empty()) marketing.SetUserFirstName(name);
 }
 
 } // namespace
 
 bool SocialLoadingSteps::AdoptSessionUser() {
-    if (!Network().IsLoggedIn()) return false;
-    Player().SetFacebookID(Network().GetSessionUserId());
+    if (!SocialNetwork().IsLoggedIn()) return false;
+    PlayerService().SetFacebookID(SocialNetwork().GetSessionUserId());
     return true;
 }
 
@@ -66,7 +68,7 @@ void SocialLoadingSteps::TrackSync() {
 }
 
 void SocialLoadingSteps::FetchingFBUserData() {
-    const bool loggedIn = Network().IsLoggedIn();
+    const bool loggedIn = SocialNetwork().IsLoggedIn();
     Post(TWGameEvents::TWLoadingCompletedProcess,
          EngineString::Create(loggedIn ? "DoFBLogin Success" : "DoFBLogin Fail"));
     // A player who has logged out meanwhile has no profile to wait for.
@@ -75,18 +77,18 @@ void SocialLoadingSteps::FetchingFBUserData() {
                  {this, &SocialLoadingSteps::FBUserDataFetchFailed});
 }
 
-void SocialLoadingSteps::FBUserDataFetchFailed() { Network().PopulateUserDetails(); }
+void SocialLoadingSteps::FBUserDataFetchFailed() { SocialNetwork().PopulateUserDetails(); }
 
 void SocialLoadingSteps::FBUserDataFetchSucess() {
     StopObservingProfile();
-    const std::string userId = Network().GetUserID();
+    const std::string userId = SocialNetwork().GetUserID();
     userId.empty() ? FallBackOnStoredUser() : LinkUser(userId);
     TWSequenceController::ProcessCompleted(TWGameLoader::LoadingSyncingFBData);
 }
 
 void SocialLoadingSteps::RenewLogin() {
-    if (!Network().IsLoggedIn()) return;
-    Network().LogIntoFBWithPresetPermissions();
+    if (!SocialNetwork().IsLoggedIn()) return;
+    SocialNetwork().LogIntoFBWithPresetPermissions();
     Observe(TWFacebookEvents::FBSessionLoginSuccess(), this, &SocialLoadingSteps::FBLoginSuccess);
     Observe(TWFacebookEvents::FBSessionLoginFail(), this, &SocialLoadingSteps::StopObservingLogin);
 }
@@ -99,8 +101,8 @@ void SocialLoadingSteps::FBLoginSuccess() {
 
 void SocialLoadingSteps::FBUserDataRecievedOnSkip() {
     StopObservingProfile();
-    Player().SaveFacebookDetails(Player().GetBlobID());
-    if (Network().IsLoggedIn()) ShareProfileWithMarketing();
+    PlayerService().SaveFacebookDetails(PlayerService().GetBlobID());
+    if (SocialNetwork().IsLoggedIn()) ShareProfileWithMarketing();
 }
 
 void SocialLoadingSteps::FetchProfile(Callback onReceived, Callback onFailed) {
@@ -108,8 +110,8 @@ void SocialLoadingSteps::FetchProfile(Callback onReceived, Callback onFailed) {
     VLSNotificationCenter& notifications = *VLSNotificationCenter::sharedNotificationCenter();
     notifications.addObserver(std::move(onReceived), TWFacebookEvents::FBUserDataRecievedNotification());
     notifications.addObserver(std::move(onFailed), TWFacebookEvents::FBUserDataFetchFailedNotification());
-    Network().PopulateUserDetails();
-    Network().PopulateFriendsDetails(false);
+    SocialNetwork().PopulateUserDetails();
+    SocialNetwork().PopulateFriendsDetails(false);
 }
 
 void SocialLoadingSteps::StopObservingProfile() {

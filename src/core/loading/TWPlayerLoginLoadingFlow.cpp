@@ -1,5 +1,6 @@
 #include "core/loading/TWPlayerLoginLoadingFlow.h"
 
+#include "casino/CasinoAccess.h"
 #include "core/TWGame.h"
 #include "core/TWGameEvents.h"
 #include "core/loading/TWSequenceController.h"
@@ -12,6 +13,7 @@
 #include "features/gifting/TWGiftingSystem.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSUserDefaults.h"
+#include "net/assets/DownloadAccess.h"
 #include "net/assets/TWAssetDownloadManager.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
@@ -34,9 +36,8 @@ constexpr int kVerifyEmailSeconds = 300;
 using Action = std::function<void()>;
 
 TWSequenceController& Sequencer() { return *TWSequenceController::GetInstance(); }
-TWGameDataManager& GameData() { return *TWGame::GetGameDataManager(); }
-TWUserDataManager& Player() { return *TWGame::GetUserDataManager(); }
-TWAssetDownloadManager& Assets() { return *TWAssetDownloadManager::GetInstance(); }
+using whitelabel::GameData;
+using whitelabel::PlayerService;
 
 Callback AsCallback(Action action) {
     return action ? Callback(TWGame::GetGameLoader(), std::move(action)) : Callback();
@@ -59,8 +60,9 @@ void ShowCCPAFlow() {
 
 /// The popup never completes the step: closing it starts the loading again.
 void ShowEmailVerificationFlow() {
-    if (!Player().getIsImmediateVerification() || Player().getIsVerified()) return Complete(TWGameLoader::LoadingCCPA);
-    Player().setVerifyEmailTimer(kVerifyEmailSeconds);
+    if (!PlayerService().getIsImmediateVerification() || PlayerService().getIsVerified())
+        return Complete(TWGameLoader::LoadingCCPA);
+    PlayerService().setVerifyEmailTimer(kVerifyEmailSeconds);
     TWGame::GetInstance()->LoadPopup("VerifyEmailPopup", true, true);
 }
 
@@ -79,9 +81,9 @@ void ShowIDFAPopup() {
 void ShowGDPR() { GameData().GetConfig().isGDPR ? GameData().ShowGDPR() : Complete(TWGameLoader::LoadingGDPR); }
 
 void GetMachineConfigWithTimeStampCompleted() {
-    if (!Assets().getInitialiseAssetManager()) {
-        Assets().InitAssetDownloadManager();
-        Assets().StartAutoDownload();
+    if (!Downloads().getInitialiseAssetManager()) {
+        Downloads().InitAssetDownloadManager();
+        Downloads().StartAutoDownload();
     }
     Post(kTriggerCustomAssetsFetch);
 }
@@ -101,9 +103,9 @@ void LoadingSyncingFlowCompleted() {
 void InitiateUserAcquisitionService() {
     constexpr const char* kReportedVersionKey = "UserAcquisitionUpdatedAppVersion";
     if (!UserDefaults().haveString(kReportedVersionKey)) {
-        Player().SetSourceAndCampaign();
+        PlayerService().SetSourceAndCampaign();
     } else if (UserDefaults().getString(kReportedVersionKey) != TWGenericUtils::GetVersionName()) {
-        Player().UpdateSourceAndCampaign();
+        PlayerService().UpdateSourceAndCampaign();
     }
 }
 
@@ -175,7 +177,7 @@ void TWPlayerLoginLoadingFlow::StartInitGroup(bool hasLoadingScreen) {
     AddStep(LoadingInitFlow, LoadingBundleGameData, [] { GameData().LoadBundledGameData(); });
     if (hasLoadingScreen) {
         AddStep(LoadingInitFlow, LoadingSplashes);
-        AddStep(LoadingInitFlow, FetchAssetWithoutUserId, [] { Assets().FetchAssetWithoutUserID(); });
+        AddStep(LoadingInitFlow, FetchAssetWithoutUserId, [] { Downloads().FetchAssetWithoutUserID(); });
         if (!TWGenericUtils::GetAdvertisingIdentifier().empty())
             TWGame::GetInstance()->setAndroidAdvertiserIDGenerated(true);
     }
@@ -208,18 +210,18 @@ void TWPlayerLoginLoadingFlow::AddDataGroup() {
         group, socialSync ? LoadingLTEMGameData : LoadingGameData, [] { GameData().GetEventGameData(); },
         GetEventGameDataCompleted);
 
-    AddStep(group, LoadingUserData, [] { Player().GetUserDataFromServerInLoading(); });
+    AddStep(group, LoadingUserData, [] { PlayerService().GetUserDataFromServerInLoading(); });
     if (!withoutReload) AddStep(group, LoadingUserData, [this] { ShowSupportLinkWidget(); });
 
     // Waits for the timed events, then for the challenges, and only then asks about the daily bonus.
     AddStep(group, LoadingDailyChallenge, {}, [] { TWGame::GetDailyChallengeManager()->Initialize(); });
     AddStep(group, LoadingDailyChallenge);
-    AddStep(group, LoadingDailyChallenge, [] { Player().GetDailyBonusStatus(); });
+    AddStep(group, LoadingDailyChallenge, [] { PlayerService().GetDailyBonusStatus(); });
 
-    AddStep(group, LoadingHourlyBonus, [] { Player().SetHourlyBonus(false, 0, 0, nullptr); });
+    AddStep(group, LoadingHourlyBonus, [] { PlayerService().SetHourlyBonus(false, 0, 0, nullptr); });
     AddStep(group, LoadingSalesData, [] { TWSalesManager::GetInstance()->InitManager(); });
     AddStep(group, LoadingAllMarketingEvents, [] { MEConfigManager::GetInstance()->InitManager(); });
-    AddStep(group, FetchAssetWithUserId, [] { Assets().FetchAssetWithUserID(); });
+    AddStep(group, FetchAssetWithUserId, [] { Downloads().FetchAssetWithUserID(); });
 }
 
 void TWPlayerLoginLoadingFlow::StartWaitGroup() {
@@ -249,7 +251,7 @@ void TWPlayerLoginLoadingFlow::LoadingFlowInitCompleted() {
 void TWPlayerLoginLoadingFlow::AllLoadingFlowCompleted() {
     TWGame& game = *TWGame::GetInstance();
     social.RenewLogin();
-    Player().UpdateTWIDDetails();
+    PlayerService().UpdateTWIDDetails();
     TWGame::GetUserData()->InitUserData();
     game.InitiliazeGame();
 

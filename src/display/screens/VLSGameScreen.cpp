@@ -1,5 +1,6 @@
 #include "display/screens/VLSGameScreen.h"
 
+#include "display/DeviceAccess.h"
 #include "display/EngineUtils.h"
 #include "display/screens/VLSLoadingScreen.h"
 #include "display/sprites/VLSBasicObject.h"
@@ -14,8 +15,6 @@ namespace {
 /// A drag moves the camera only after this many moves, so that a shaky tap does not.
 constexpr int kMovesBeforeScrolling = 2;
 constexpr float kZoomFollowDivisor = 20;
-
-EngineUtils& Device() { return *EngineUtils::GetInstance(); }
 
 float CameraLimit(int screenExtent, float worldExtent) {
     return worldExtent == 0 ? 0 : (Device().getScreenZoomFactor() - screenExtent / worldExtent) * worldExtent;

@@ -4,6 +4,7 @@
 #include "engine/base/EngineString.h"
 #include "engine/base/Log.h"
 #include "features/accounts/LoginAccess.h"
+#include "features/social/SocialNetworkAccess.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "features/social/TWFacebookEvents.h"
 #include "foundation/TreeBuilders.h"
@@ -28,8 +29,6 @@ constexpr const char* kGoogle = "google";
 constexpr int kConfirmed = 1;
 
 bool IsSuccess(const EngineString* status) { return status && status->ToBool(); }
-
-TWFacebookAdapter& Network() { return *TWFacebookAdapter::GetInstance(); }
 
 } // namespace
 
@@ -139,7 +138,7 @@ void TWSocialLoginAdapter::StartFacebookLogin(const std::string& source) {
     StopObservingFacebookProfile();
     velisto::Observe(TWFacebookEvents::FBSessionLoginSuccess(), this, &TWSocialLoginAdapter::FBLoggedIn);
     velisto::Observe(TWFacebookEvents::FBSessionLoginFail(), this, &TWSocialLoginAdapter::FBLoggedIn);
-    Network().LogIntoFBWithPresetPermissions();
+    SocialNetwork().LogIntoFBWithPresetPermissions();
 }
 
 void TWSocialLoginAdapter::FBLoggedIn(EngineString* status) {
@@ -149,7 +148,7 @@ void TWSocialLoginAdapter::FBLoggedIn(EngineString* status) {
                          &TWSocialLoginAdapter::FBUserDataRecieved);
         velisto::Observe(TWFacebookEvents::FBUserDataFetchFailedNotification(), this,
                          &TWSocialLoginAdapter::FBUserDataFetchFailed);
-        Network().PopulateUserDetails();
+        SocialNetwork().PopulateUserDetails();
         return;
     }
     // A login that failed links nothing, so the next login of another screen is not linked by mistake.
@@ -175,7 +174,8 @@ void TWSocialLoginAdapter::FBUserDataFetchFailed() {
 void TWSocialLoginAdapter::LinkFacebookLogin() {
     handleUpdateSocialLogin = false;
     velisto::UserDefaults().setString(kFacebook, "INCOMPLETE_SWITCHACCOUNT");
-    TWUserDataManager::GetInstance()->UpdateSocialLogin(kFacebook, Network().GetEmail(), Network().GetUserID(), this);
+    TWUserDataManager::GetInstance()->UpdateSocialLogin(kFacebook, SocialNetwork().GetEmail(),
+                                                        SocialNetwork().GetUserID(), this);
 }
 
 void TWSocialLoginAdapter::UpdateUIAfterFetchingData(const std::string&, bool success, EngineDictionary* reply) {
@@ -200,7 +200,7 @@ void TWSocialLoginAdapter::StopObservingFacebookProfile() {
     velisto::StopObserving(TWFacebookEvents::FBUserDataFetchFailedNotification(), this);
 }
 
-void TWSocialLoginAdapter::ShowFBLogout() { Network().LogoutFB(); }
+void TWSocialLoginAdapter::ShowFBLogout() { SocialNetwork().LogoutFB(); }
 
 // What the device holds
 
@@ -212,8 +212,8 @@ std::string TWSocialLoginAdapter::GetGoogleLoginEmail() { return GetGoogleLoginE
 std::string TWSocialLoginAdapter::GetAppleId() { return GetAppleIdJni(); }
 std::string TWSocialLoginAdapter::GetGoogleId() { return GetGoogleIdJni(); }
 std::string TWSocialLoginAdapter::GetGoogleLoginProfilePicUrl() { return GetGoogleLoginProfilePicUrlJni(); }
-std::string TWSocialLoginAdapter::GetFacebookLoginEmail() { return Network().GetEmail(); }
-std::string TWSocialLoginAdapter::GetFacebookId() { return Network().GetUserID(); }
+std::string TWSocialLoginAdapter::GetFacebookLoginEmail() { return SocialNetwork().GetEmail(); }
+std::string TWSocialLoginAdapter::GetFacebookId() { return SocialNetwork().GetUserID(); }
 
 // This platform keeps no secrets for the sign-ins.
 void TWSocialLoginAdapter::SetToKeyItem(const std::string&, const std::string&) {}

@@ -4,6 +4,7 @@
 #include "engine/base/EngineArray.h"
 #include "engine/base/EngineDictionary.h"
 #include "engine/base/Log.h"
+#include "features/social/SocialNetworkAccess.h"
 #include "foundation/TextSafety.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
@@ -43,6 +44,8 @@ TWFacebookAdapter* TWFacebookAdapter::GetInstance() {
     static auto* const instance = new TWFacebookAdapter;
     return instance;
 }
+
+TWFacebookAdapter& SocialNetwork() { return *TWFacebookAdapter::GetInstance(); }
 
 bool TWFacebookAdapter::IsLoggedIn() { return TWIsLoggedInJni(); }
 

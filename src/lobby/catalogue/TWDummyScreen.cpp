@@ -1,6 +1,7 @@
 #include "lobby/catalogue/TWDummyScreen.h"
 
 #include "casino/CasinoAccess.h"
+#include "display/DeviceAccess.h"
 #include "display/EngineUtils.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "foundation/VLSNotificationCenter.h"
@@ -25,7 +26,7 @@ constexpr int kFramesWithRotation = 80;
 constexpr int kFramesAfterSetUp = 30;
 constexpr int kLoadAtFramesLeft = 20;
 
-velisto::EngineUtils& Engine() { return *velisto::EngineUtils::GetInstance(); }
+using velisto::Device;
 
 /// Whether the player is in a lobby, rather than in a machine or on the lounge's page.
 bool ComesFromLobby() {
@@ -60,29 +61,29 @@ void TWDummyScreen::WaitForRotation(void (*rotate)()) {
 void TWDummyScreen::LeaveRunningMachine(const TWMachineVO& next) {
     TWGame::GetSideMenuManager()->HideSideMenu();
     dorodavir::SpinGameManager& web = *dorodavir::SpinGameManager::GetInstance();
-    if (Engine().getIsCurrentAutoRotateLayoutPortrait()) {
+    if (Device().getIsCurrentAutoRotateLayoutPortrait()) {
         const bool staysPortrait =
             (next.isPortraitGame || next.enableDualOrientation) &&
             !(TWGame::GetTournamentManager() && TWGame::GetTournamentManager()->getIsTournamentActiveForMachineName());
         if (staysPortrait) {
             web.DisableAutoRotateOnPortrait();
-            Engine().setGameInPortraitMode(next.isPortraitGame);
-            Engine().setAutoRotateMode(next.enableDualOrientation);
+            Device().setGameInPortraitMode(next.isPortraitGame);
+            Device().setAutoRotateMode(next.enableDualOrientation);
             web.DisableAutoRotateOnPortrait();
         } else {
             web.DisableAutoRotate();
             WaitForRotation(velisto::TWGenericUtils::ResetDeviceAfterPotraitGame);
-            Engine().setAutoRotateMode(false);
+            Device().setAutoRotateMode(false);
         }
     } else if (next.isPortraitGame) {
         web.DisableAutoRotate();
-        Engine().setAutoRotateMode(false);
-        Engine().setGameInPortraitMode(false);
+        Device().setAutoRotateMode(false);
+        Device().setGameInPortraitMode(false);
         WaitForRotation(velisto::TWGenericUtils::RotateDeviceForPotraitGame);
     } else {
         web.DisableAutoRotate();
-        Engine().setAutoRotateMode(false);
-        Engine().setGameInPortraitMode(false);
+        Device().setAutoRotateMode(false);
+        Device().setGameInPortraitMode(false);
     }
     whitelabel::MachineLoader& loader = *whitelabel::MachineLoader::getInstance();
     loader.setIsLoadingInsideMachine(true);

@@ -13,11 +13,10 @@
 #include "lobby/catalogue/ScratcherMachineVO.h"
 #include "lobby/catalogue/SlotMachineVO.h"
 #include "lobby/catalogue/TWMachineManager.h"
+#include "net/assets/DownloadAccess.h"
 
 namespace tarnwick {
 namespace {
-
-TWAssetDownloadManager& Downloads() { return *TWAssetDownloadManager::GetInstance(); }
 
 std::string PlayerCountry() {
     const TWUserData* player = TWUserDataManager::GetInstance()->getTWUserObject();

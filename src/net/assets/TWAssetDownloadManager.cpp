@@ -10,6 +10,7 @@
 #include "foundation/VLSString.h"
 #include "foundation/VLSUtils.h"
 #include "net/assets/AssetPaths.h"
+#include "net/assets/DownloadAccess.h"
 #include "net/assets/TWDownloadQueue.h"
 
 #include <filesystem>
@@ -231,6 +232,8 @@ TWAssetDownloadManager* TWAssetDownloadManager::GetInstance() {
     if (!Instance()) Instance() = MakeRef<TWAssetDownloadManager>();
     return Instance();
 }
+
+TWAssetDownloadManager& Downloads() { return *TWAssetDownloadManager::GetInstance(); }
 
 void TWAssetDownloadManager::Purge() { Instance() = nullptr; }
 

@@ -1,6 +1,7 @@
 #include "features/bonuses/welcome/WelcomeBonus.h"
 
 #include "casino/CasinoAccess.h"
+#include "display/DeviceAccess.h"
 #include "display/EngineUtils.h"
 #include "display/gl/GLUtils.h"
 #include "display/sprites/VLSParticleEmitter.h"
@@ -39,7 +40,7 @@ constexpr CurrencyNames kCurrencies[] = {
     {"PowerUpAnim", "PowerUp_Text", {"TC_Splash_Right", "TC_Splash_Left"}},
 };
 
-velisto::EngineUtils& Engine() { return *velisto::EngineUtils::GetInstance(); }
+using velisto::Device;
 
 } // namespace
 
@@ -112,7 +113,7 @@ void WelcomeBonus::AddCurrency(std::size_t index) {
 
 void WelcomeBonus::AddSplash(const char* name) {
     auto* splash = addDisplayChild(velisto::MakeOwned<velisto::VLSParticleEmitter>(name));
-    splash->SetPosition(static_cast<float>(Engine().screenWidth) / 2, static_cast<float>(Engine().screenHeight) / 2);
+    splash->SetPosition(static_cast<float>(Device().screenWidth) / 2, static_cast<float>(Device().screenHeight) / 2);
     setIndex(0, splash);
     splashes.emplace_back(splash);
 }
@@ -122,7 +123,7 @@ void WelcomeBonus::AddTrail(const VLSBasicObject& coin, EnginePoint target) {
     trail->setFrameName(coin.GetTextureName() + "/" + coin.getName());
     trail->setEndPos(target);
     trail->setIsAnim(true);
-    trail->setSafeArea({{100, -200}, {static_cast<float>(Engine().screenWidth), 210}});
+    trail->setSafeArea({{100, -200}, {static_cast<float>(Device().screenWidth), 210}});
     trail->setMinParticles(22);
     trail->setMaxParticles(50);
     trail->setVelocity(8);
@@ -337,8 +338,8 @@ void WelcomeBonus::Update(std::int64_t milliseconds) {
 }
 
 void WelcomeBonus::Draw() {
-    const auto width = static_cast<float>(Engine().screenWidth);
-    const auto height = static_cast<float>(Engine().screenHeight);
+    const auto width = static_cast<float>(Device().screenWidth);
+    const auto height = static_cast<float>(Device().screenHeight);
     velisto::GLUtils::DrawRect({{0, 0}, {width, height}}, {0, 0, 0, kShadeOpacity * shade});
     TWPopupScreen::Draw();
     for (const auto& trail : trailTracers) trail->Draw();
