@@ -7,6 +7,7 @@
 #include "core/popups/ActionSheetAutoShareScreen.h"
 #include "data/config/ActionSheetConfigManager.h"
 #include "foundation/TreeReaders.h"
+#include "foundation/VLSString.h"
 #include "games/loaders/MachineLoader.h"
 #include "games/lounge/GoldParlorManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
@@ -32,7 +33,7 @@ struct Rule {
     bool wholeName = false;
 };
 
-bool Contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
+using velisto::Contains;
 
 void RunFirstMatch(std::span<const Rule> rules, std::string_view name, Event event) {
     for (const Rule& rule : rules) {

@@ -94,9 +94,7 @@ VLSString* VLSString::copyWithZone(void*) const {
 
 bool VLSString::isEqualToString(const std::string& first, const std::string& second) { return first == second; }
 
-bool VLSString::containsString(const std::string& text, const std::string& part) {
-    return text.find(part) != kNotFound;
-}
+bool VLSString::containsString(const std::string& text, const std::string& part) { return Contains(text, part); }
 
 bool VLSString::hasPrefix(const std::string& text, const std::string& prefix) { return text.starts_with(prefix); }
 

@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class EngineArray;
@@ -120,5 +121,8 @@ private:
 
     unsigned char types = 0;
 };
+
+/// Whether `part` stands anywhere in `text`; an empty part always does.
+inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 } // namespace velisto

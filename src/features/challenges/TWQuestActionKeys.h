@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/challenges/TWQuestAction.h"
+#include "foundation/VLSString.h"
 
 #include <cstdint>
 #include <string>
@@ -47,6 +48,6 @@ bool Compare(const NumericKey<Action> (&keys)[N], const Action& action, const st
     return false;
 }
 
-inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using velisto::Contains;
 
 } // namespace tarnwick::quest_keys

@@ -35,7 +35,7 @@ using whitelabel::Casino;
 constexpr char kHashKey[] = "hashValue";
 constexpr const char* kSupportTag = "loyalty_mall";
 
-bool Contains(const std::string& text, const char* part) { return VLSString::containsString(text, part); }
+using velisto::Contains;
 
 // Any name that holds "volume" is an echo here.
 bool IsEcho(const std::string& eventName) { return dorodavir::IsEchoedEvent(eventName, "volume"); }

@@ -29,8 +29,6 @@ std::int64_t StoredNumber(const EngineObject* node, const std::string& key) { re
 
 } // namespace
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
 tarnwick::TWMachineVO* ActiveMachine() { return GameDelegate().getActiveMachine(); }
 
 std::string ActiveMachineId() {

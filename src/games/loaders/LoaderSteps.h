@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "foundation/VLSString.h"
 
 #include <cstdint>
 #include <string>
@@ -33,8 +34,7 @@ tarnwick::TWMachineVO* ActiveMachine();
 std::string ActiveMachineId();
 std::string ActiveMachineName();
 
-/// Whether an event's name or a text of it holds the part.
-bool Contains(const std::string& text, const char* part);
+using velisto::Contains;
 
 /// The user defaults' sound switches, on while unset.
 bool MusicOn();

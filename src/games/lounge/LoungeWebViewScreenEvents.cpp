@@ -37,7 +37,7 @@ constexpr const char* kReturnToScreen = "ReturnToScreen";
 constexpr const char* kLoungeScreen = "GoldParlor";
 constexpr const char* kVipLobbyScreen = "VIPLobby";
 
-bool Contains(const std::string& text, const char* part) { return VLSString::containsString(text, part); }
+using velisto::Contains;
 
 void EnableHud() {
     if (tarnwick::TWCasinoHUD* hud = Casino().getHUD()) hud->EnableAllButtons();

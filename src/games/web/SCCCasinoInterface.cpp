@@ -32,7 +32,7 @@ constexpr const char* kPlatinumKey = "UPGRADED_TO_PLATINUM";
 constexpr const char* kReloadPopupFont = "SourceSansRegPurple_100";
 constexpr float kReloadPopupDelay = 0.4F;
 
-bool Contains(const std::string& text, const char* part) { return VLSString::containsString(text, part); }
+using velisto::Contains;
 
 /// The video-poker room that a message names, in the leaderboard's words.
 std::string RoomOf(EngineDictionary* message) {

@@ -33,7 +33,7 @@ const tarnwick::TWMachineVO* ActiveMachine() {
     return delegate ? delegate->getActiveMachine() : nullptr;
 }
 
-bool Contains(const std::string& text, const char* part) { return VLSString::containsString(text, part); }
+using velisto::Contains;
 
 /// An amount as the page wrote it: only a text counts.
 std::int64_t Amount(const EngineDictionary* message, const char* key) {

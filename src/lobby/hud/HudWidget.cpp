@@ -15,6 +15,7 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSFileSaverAdapter.h"
 #include "foundation/VLSJSONParser.h"
+#include "foundation/VLSString.h"
 #include "foundation/VLSUtils.h"
 #include "lobby/hud/HudDueloraWidget.h"
 #include "lobby/hud/HudMessageBubbleWidget.h"
@@ -51,7 +52,7 @@ const std::pair<const char*, const char*> kButtons[] = {
 const char* const kTournamentLockedButtons[] = {"hud_leaderboard", "hud_profile_stats", "hud_app_inbox",
                                                 "hud_settings_button", "vip_tier_button"};
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+using velisto::Contains;
 
 bool InTournamentMachine() {
     const TournamentManager* tournaments = TWGame::GetTournamentManager();

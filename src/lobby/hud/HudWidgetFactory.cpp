@@ -1,5 +1,6 @@
 #include "lobby/hud/HudWidgetFactory.h"
 
+#include "foundation/VLSString.h"
 #include "lobby/hud/HudMessageBubbleWidget.h"
 #include "lobby/hud/HudWidget.h"
 #include "lobby/hud/NativeWidgetHolder.h"
@@ -14,7 +15,7 @@ constexpr const char* kSideMenuFonts = "SMMenuWidgetFontConfig.json";
 constexpr const char* kButtonPrefix = "SMMenuButton_";
 constexpr const char* kBubblePrefix = "NativeMessageBubbleWidget:";
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+using velisto::Contains;
 
 template <class Model>
 std::unique_ptr<Model> ModelOf(const std::string& layout, const char* fonts) {

@@ -16,6 +16,7 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSFileSaverAdapter.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSString.h"
 #include "foundation/VLSUtils.h"
 #include "games/lounge/GoldParlorManager.h"
 #include "games/web/SpinGameManager.h"
@@ -50,7 +51,7 @@ constexpr int kPictureSide = 150;
 /// The height that the HUD's fold of its shared place leaves, as a part of the full one.
 constexpr float kFoldedSlotScale = 0.1f;
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+using velisto::Contains;
 
 bool LoggedIn() { return TWFacebookAdapter::GetInstance()->IsLoggedIn(); }
 

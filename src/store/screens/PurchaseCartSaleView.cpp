@@ -28,8 +28,6 @@ namespace {
 
 constexpr const char* kAllPacks = "all";
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
 /// The number after a marker in a name: "itemLabel_3" after "itemLabel_" is 3; 0 without one.
 int NumberAfter(const std::string& name, const char* marker) {
     const std::size_t at = name.find(marker);
