@@ -29,6 +29,8 @@ inline tarnwick::TWGameDelegate& GameDelegate() { return *tarnwick::TWGame::GetT
 /// The same delegate as the casino's own kind; null while no such delegate is installed.
 inline WLGameDelegate* CasinoDelegate() { return tarnwick::TWGame::GetCustomeGameDelegate<WLGameDelegate>(); }
 inline tarnwick::TWGameDataManager& GameData() { return *tarnwick::TWGame::GetGameDataManager(); }
+/// The same, or null before the game has made it.
+inline tarnwick::TWGameDataManager* GameDataIfAny() { return tarnwick::TWGame::GetGameDataManager(); }
 inline tarnwick::TWUserDataManager& PlayerService() { return *tarnwick::TWGame::GetUserDataManager(); }
 /// Every reload replaces it: do not keep it.
 inline WLUserData& PlayerRecord() { return *tarnwick::TWGame::GetCustomeUserData<WLUserData>(); }

@@ -1,3 +1,4 @@
+#include "casino/CasinoAccess.h"
 #include "core/TWGame.h"
 #include "core/TWPlatformEventServiceAPI.h"
 #include "data/config/TWGameDataManager.h"
@@ -32,12 +33,12 @@ constexpr char kRetryLimitMessage[] = "User event retry reached maximum count";
 /// The first request of a full fetch and two retries.
 constexpr int kMaxRulesRetries = 2;
 
-TWGameDataManager* GameData() { return TWGame::GetGameDataManager(); }
+using whitelabel::GameDataIfAny;
 
-std::string PlatformToken() { return GameData() ? GameData()->getPlatformAPIToken() : std::string(); }
+std::string PlatformToken() { return GameDataIfAny() ? GameDataIfAny()->getPlatformAPIToken() : std::string(); }
 
 std::string Url(const char* method) {
-    return (GameData() ? GameData()->getPlatformAPIURL() : std::string()) + "/" + method;
+    return (GameDataIfAny() ? GameDataIfAny()->getPlatformAPIURL() : std::string()) + "/" + method;
 }
 
 std::string BearerHeader() { return "Authorization: Bearer " + PlatformToken(); }
@@ -85,7 +86,7 @@ void TWPlatformEventManager::RegisterServiceAPICalls() {
     if (PlatformToken().empty()) {
         engine::Log("api token not received. need to retry .....");
         // Its success fetches again.
-        if (GameData()) GameData()->FetchTWPlatformAPITokenFromServer();
+        if (GameDataIfAny()) GameDataIfAny()->FetchTWPlatformAPITokenFromServer();
         return;
     }
     servicesRegistered = true;
@@ -165,7 +166,7 @@ void TWPlatformEventManager::GetEventStatusSuccess(EngineDictionary* reply) {
 void TWPlatformEventManager::TriggerGameEventToServer(const std::string& event, const std::string& parameter) {
     if (PlatformToken().empty()) {
         engine::Log("[TWPlatformEventManager]  api token not received. need to retry .....");
-        if (GameData()) GameData()->FetchTWPlatformAPITokenFromServer();
+        if (GameDataIfAny()) GameDataIfAny()->FetchTWPlatformAPITokenFromServer();
         return;
     }
     if (event.empty()) return;
