@@ -17,14 +17,22 @@ constexpr auto kFrameTime = 16'667us;
 // ahead of the network. A reply that the server holds back on purpose still lets the frames go on after a moment.
 constexpr auto kLongestWaitForReplies = 20s;
 constexpr auto kLongestWaitWhileHeld = 30ms;
-constexpr std::time_t kSecondsPerDay = 24 * 60 * 60;
-constexpr std::time_t kLastHourOfTheDay = kSecondsPerDay - 60 * 60;
+constexpr std::time_t kSecondsPerHour = 60 * 60;
+constexpr std::time_t kSecondsPerDay = 24 * kSecondsPerHour;
+constexpr std::time_t kLastHourOfTheDay = kSecondsPerDay - kSecondsPerHour;
+/// A run starts between these seconds of an hour: after the last tournament ended, and nine minutes before the next is
+/// announced.
+constexpr std::time_t kQuietFrom = 11 * 60;
+constexpr std::time_t kQuietUntil = 40 * 60;
 
 } // namespace
 
 std::time_t FirstHeadlessSecond(std::time_t now) {
-    const std::time_t timeOfDay = (now + 1) % kSecondsPerDay;
-    return kHeadlessDayStart + (timeOfDay < kLastHourOfTheDay ? timeOfDay : 0);
+    std::time_t timeOfDay = (now + 1) % kSecondsPerDay;
+    const std::time_t intoTheHour = timeOfDay % kSecondsPerHour;
+    if (intoTheHour < kQuietFrom) timeOfDay += kQuietFrom - intoTheHour;
+    if (intoTheHour >= kQuietUntil) timeOfDay += kSecondsPerHour - intoTheHour + kQuietFrom;
+    return kHeadlessDayStart + (timeOfDay < kLastHourOfTheDay ? timeOfDay : kQuietFrom);
 }
 
 HeadlessFrames::HeadlessFrames(Host& host) : host(host) {

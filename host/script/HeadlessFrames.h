@@ -13,8 +13,11 @@ class Host;
 constexpr std::time_t kHeadlessDayStart = std::time_t{20'816} * 24 * 60 * 60;
 
 /// The second that headless frames start from, given the system clock's: the next one's time of day on the headless
-/// day, or its first second when less than an hour of today is left, so that the restarts of a run fall on the same
-/// day, later than the start, unless the run moves the clock on itself.
+/// day, moved on to eleven past the hour when it lies where the development server's hourly tournaments would soon
+/// take the HUD (from some minutes before each start until it ends, ten past the hour, their timer takes the place of
+/// the cart button), so that a run has some minutes before the next one is announced; eleven past midnight when less
+/// than an hour of the day would be left, so that the restarts of a run fall on the same day, later than the start,
+/// unless the run moves the clock on itself.
 std::time_t FirstHeadlessSecond(std::time_t now);
 
 /// Unpaced frames that nobody looks at. The clock is frozen and moves a sixtieth of a second with each, and frames

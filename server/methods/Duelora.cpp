@@ -1,4 +1,5 @@
-// The timed slot tournaments: one every hour of the server's clock, ten minutes long, on one machine. The standings are
+// The timed slot tournaments: one every hour of the server's clock, ten minutes long, on one machine. They start on the
+// hour, or at the minute past it that the data file "tournaments" names as "startMinute". The standings are
 // a crowd of bots whose scores grow while the tournament runs, and the players whose scores the tournament's game has
 // booked under "tournamentScores" (this server has no tournament game of its own: tests and journeys book them). Once a
 // tournament has ended, its podium is paid, once, as rewards that the players claim.
@@ -26,14 +27,24 @@ constexpr char kScores[] = "tournamentScores";
 constexpr char kSettled[] = "tournamentsSettled";
 constexpr char kPrizePopup[] = "DueloraReward";
 
+constexpr std::int64_t kLastMinute = 59;
+
+/// Seconds past the hour at which the hourly tournaments start.
+std::int64_t StartOffset(World& world) {
+    return std::clamp<std::int64_t>(ToInt64(world.data.File("tournaments")["startMinute"]), 0, kLastMinute) * 60;
+}
+
 /// The tournament that runs now or comes next.
-std::int64_t NextStart(std::int64_t now, std::int64_t period, std::int64_t duration) {
-    const std::int64_t start = now / period * period;
+std::int64_t NextStart(std::int64_t now, std::int64_t period, std::int64_t duration, std::int64_t offset = 0) {
+    const std::int64_t start = (now - offset) / period * period + offset;
     return now <= start + duration ? start : start + period;
 }
 
 /// The tournament that started last, running or over.
-std::int64_t LastStart(std::int64_t now) { return now / kPeriod * kPeriod; }
+std::int64_t LastStart(World& world) {
+    const std::int64_t offset = StartOffset(world);
+    return (world.Now() - offset) / kPeriod * kPeriod + offset;
+}
 
 std::string TournamentId(std::int64_t start) { return "duelora_" + std::to_string(start); }
 
@@ -103,16 +114,19 @@ bool RevealIsDue(World& world) { return world.data.File("tournaments")["surfacin
 
 Json::Value GetTournamentData(const RpcCall& call) {
     World& world = call.world;
-    Settle(world, LastStart(world.Now()) - kPeriod);
-    Settle(world, LastStart(world.Now()));
-    const std::int64_t start = NextStart(world.Now(), kPeriod, kDuration);
-    const Json::Value title = MakeObject(
-        {{"titleKey1", "PLAY LIVE ON"}, {"titleKey2", "CORAL QUEEN"}, {"titleKey3", "EVERY HOUR, ON THE HOUR"}});
+    Settle(world, LastStart(world) - kPeriod);
+    Settle(world, LastStart(world));
+    const std::int64_t offset = StartOffset(world);
+    const std::int64_t start = NextStart(world.Now(), kPeriod, kDuration, offset);
+    const std::string when =
+        offset == 0 ? "EVERY HOUR, ON THE HOUR" : "EVERY HOUR, AT " + std::to_string(offset / 60) + " PAST";
+    const Json::Value title =
+        MakeObject({{"titleKey1", "PLAY LIVE ON"}, {"titleKey2", "CORAL QUEEN"}, {"titleKey3", when}});
     return MakeObject({{"internal", MakeObject({{"nextAvailableTime", std::to_string(start)},
                                                 {"tournamentTime", std::to_string(kDuration)},
                                                 {"machineId", kMachine},
                                                 {"tournamentType", "internal"},
-                                                {"isTodaysFirst", start % kSecondsPerDay < kPeriod}})},
+                                                {"isTodaysFirst", (start - offset) % kSecondsPerDay < kPeriod}})},
                        {"surfacingPopupFlag", RevealIsDue(world)},
                        {"customMessage", MakeObject({{"customMessageAvailable", true},
                                                      {"tournamentOverText", "The tournament is over!"}})},
@@ -120,7 +134,7 @@ Json::Value GetTournamentData(const RpcCall& call) {
 }
 
 Json::Value RankList(World& world) {
-    const std::int64_t start = LastStart(world.Now());
+    const std::int64_t start = LastStart(world);
     Settle(world, start);
     Json::Value rows(Json::arrayValue);
     const std::vector<Entry> standings = Standings(world, start);

@@ -147,16 +147,28 @@ TEST_F(ContestMethods, TheFirstPlacePrizeFollowsTheBucketOfTheWeeksScore) {
     }
 }
 
+// On the hour, or at the minute past it that the operators' data names.
 TEST_F(ContestMethods, TheScheduleNamesTheNextHourUntilTheRunningTournamentEnds) {
     const std::int64_t hour = now / 3600 * 3600;
-    const std::tuple<std::int64_t, std::int64_t> kRows[] = {
-        {hour + 599, hour}, {hour + 600, hour}, {hour + 601, hour + 3600}, {hour + 3599, hour + 3600}};
-    for (const auto& [at, start] : kRows) {
+    const std::int64_t half = hour + 1800;
+    const std::tuple<int, std::int64_t, std::int64_t, const char*> kRows[] = {
+        {0, hour + 599, hour, "EVERY HOUR, ON THE HOUR"},
+        {0, hour + 600, hour, "EVERY HOUR, ON THE HOUR"},
+        {0, hour + 601, hour + 3600, "EVERY HOUR, ON THE HOUR"},
+        {0, hour + 3599, hour + 3600, "EVERY HOUR, ON THE HOUR"},
+        {30, hour, half, "EVERY HOUR, AT 30 PAST"},
+        {30, half + 600, half, "EVERY HOUR, AT 30 PAST"},
+        {30, half + 601, half + 3600, "EVERY HOUR, AT 30 PAST"},
+        {30, half - 1, half, "EVERY HOUR, AT 30 PAST"},
+        {75, hour + 3599, hour + 3600 - 60, "EVERY HOUR, AT 59 PAST"},
+    };
+    for (const auto& [minute, at, start, when] : kRows) {
+        world.data.File("tournaments")["startMinute"] = minute;
         now = at;
         const Json::Value schedule = Call("Duelora.getTournamentdata", R"(["\"app\"","android","1.0","player7",null])");
-        EXPECT_EQ(schedule["internal"]["nextAvailableTime"], std::to_string(start)) << at;
+        EXPECT_EQ(schedule["internal"]["nextAvailableTime"], std::to_string(start)) << minute << " " << at - hour;
         EXPECT_EQ(schedule["internal"]["tournamentTime"], "600");
-        EXPECT_TRUE(ParseJson(schedule["tournamentTitle"].asString())->isMember("titleKey3"));
+        EXPECT_EQ((*ParseJson(schedule["tournamentTitle"].asString()))["titleKey3"], when);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "display/text/TWBMFontLabel.h"
 #include "engine/audio/EngineAudio.h"
 #include "engine/base/Clock.h"
+#include "features/leaderboards/DueloraDataVO.h"
+#include "features/leaderboards/TournamentManager.h"
 #include "lobby/hud/TWGenericHud.h"
 #include "tests/support/AppGameTest.h"
 
@@ -19,6 +21,13 @@ int TimesPlayed(const std::string& file) {
     const auto& history = EngineAudio::Shared().GetHistory();
     return static_cast<int>(
         std::count_if(history.begin(), history.end(), [&](const auto& request) { return request.file == file; }));
+}
+
+/// What the HUD shows of that name: the bubble and the timer are drawn by the HUD, above every screen.
+velisto::VLSDrawable* OnHud(const std::string& name) {
+    TWGenericHud* hud = whitelabel::GenericHud();
+    const auto found = hud ? velisto::DisplayInspector::Find(*hud, name) : std::nullopt;
+    return found && found->shown ? found->drawable : nullptr;
 }
 
 /// The main lobby a minute before a tournament, with the HUD's timer in the place of the cart button, and a
@@ -37,13 +46,6 @@ protected:
         Play("dismiss");
     }
 
-    /// What the HUD holds of that name: the bubble and the timer are drawn by the HUD, above every screen.
-    static velisto::VLSDrawable* OnHud(const std::string& name) {
-        TWGenericHud* hud = whitelabel::GenericHud();
-        const auto found = hud ? velisto::DisplayInspector::Find(*hud, name) : std::nullopt;
-        return found && found->shown ? found->drawable : nullptr;
-    }
-
     static std::string BubbleText() {
         const auto* label = dynamic_cast<velisto::TWBMFontLabel*>(OnHud("Message"));
         return label ? label->GetText() : "(none)";
@@ -56,10 +58,7 @@ protected:
     }
 };
 
-// Held back while the lobby's HUD has no timer in the cart's place: there, from ten minutes before each tournament of
-// the test schedule, the timer took the BUY button's place and its taps, so every test that buys from the lobby
-// depended on the time of day.
-TEST_F(DueloraWidgetTest, DISABLED_TheBubbleCountsEverySecondItShowsAndSoundsOnlyThoseItHasSoundsFor) {
+TEST_F(DueloraWidgetTest, TheBubbleCountsEverySecondItShowsAndSoundsOnlyThoseItHasSoundsFor) {
     const int ticks = TimesPlayed(kTick);
     const int goes = TimesPlayed(kGo);
     EXPECT_EQ(TicksWhenShowing("5"), ticks);
@@ -74,6 +73,23 @@ TEST_F(DueloraWidgetTest, DISABLED_TheBubbleCountsEverySecondItShowsAndSoundsOnl
     const velisto::VLSDrawable* timer = OnHud("DueloraWidget");
     ASSERT_TRUE(timer);
     EXPECT_FLOAT_EQ(timer->GetYScale(), 1.0f);
+}
+
+/// The main lobby as a headless run starts it, on the development server's own schedule.
+using HeadlessStartTest = test::AppGameTest;
+
+// What every test that buys from the lobby relies on: a run starts long before the next tournament is announced, with
+// the cart button in the place that the tournament's timer takes from then on.
+TEST_F(HeadlessStartTest, LeavesHalfAnHourBeforeTheNextTournamentIsAnnouncedWithTheCartInItsPlace) {
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    Play("dismiss");
+    TournamentManager& tournaments = whitelabel::Tournaments();
+    ASSERT_TRUE(RunUntil([&] { return tournaments.getDueloraStartTime() > 0; }));
+    EXPECT_EQ(tournaments.getCurrentTournamentStatus(), DUELORA_STATUS_WAITING);
+    const DueloraDataVO& row = *tournaments.getDueloraDataVO();
+    EXPECT_GE(tournaments.getDueloraStartTime() - row.timerRevealTime - row.timeAboutToStart, 29 * 60);
+    EXPECT_FALSE(OnHud("DueloraWidget"));
+    EXPECT_TRUE(OnHud("PurchaseCartButtonWidget"));
 }
 
 } // namespace
