@@ -143,6 +143,8 @@ void LoyaltyMallWebViewScreen::UnloadContent() {
     TrackMallGUI("loyalty_mall_popup", "close", "");
     whitelabel::PlayerService().GetVIPRewardPoints(false, nullptr);
     LoyaltyMallBaseWebViewScreen::UnloadWebView();
+    // However the page was left: by the HUD's back button, or by the page itself.
+    whitelabel::GameDelegate().setIsLoyaltymallActive(false);
     if (TWSideMenuManager* sideMenu = TWGame::GetSideMenuManager()) {
         sideMenu->setEnableManualMode(false);
         sideMenu->ShowSideMenu();

@@ -203,8 +203,13 @@ void TWSideMenuManager::TWPopupOpened() {
     HideHudMessageBox();
 }
 
+// The loyalty mall's page covers the screen and keeps the menu hidden until it goes, whatever opens and closes above
+// it.
 void TWSideMenuManager::TWPopupClosed() {
-    if (!TWGame::GetInstance()->getJackpotTutorialEnabled()) ShowSideMenu();
+    if (TWGame::GetInstance()->getJackpotTutorialEnabled()) return;
+    const TWGameDelegate* game = TWGame::GetTWGameDelegate();
+    if (game && game->getIsLoyaltymallActive()) return;
+    ShowSideMenu();
 }
 
 void TWSideMenuManager::ScreenRevealed() {

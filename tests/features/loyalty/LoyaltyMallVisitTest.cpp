@@ -1,6 +1,7 @@
 #include "features/loyalty/LoyaltyMallHUDWidget.h"
 #include "features/loyalty/LoyaltyMallWebViewScreen.h"
 #include "foundation/Settings.h"
+#include "lobby/side_menu/TWSideMenuManager.h"
 #include "server/DevServer.h"
 #include "server/PlayerRecord.h"
 #include "tests/support/UtilityTest.h"
@@ -45,6 +46,32 @@ TEST_F(LoyaltyMallVisitTest, ASignedOrderIsPaidOnceAndThePageIsToldItsPoints) {
     EXPECT_EQ(Server().CountRequests(kOrder), 1);
     EXPECT_EQ(ServerPoints(), 700);
     screen->UnloadContent();
+}
+
+// The page covers the screen: the side menu's tab stays off it while popups come and go above it, and comes back when
+// the page goes, whichever way the player left it.
+TEST_F(LoyaltyMallVisitTest, TheSideMenuStaysOffThePageWhilePopupsComeAndGoAndReturnsAfterIt) {
+    tarnwick::TWGame& game = *tarnwick::TWGame::GetInstance();
+    tarnwick::TWSideMenuManager& menu = *tarnwick::TWGame::GetSideMenuManager();
+    menu.InitialiseSideMenu({velisto::SideMenuDailyChallenge, velisto::SideMenuTournament});
+    menu.CreateSideMenu(false, true);
+    ASSERT_EQ(menu.GetSideMenuState(), tarnwick::SideMenuClosed);
+
+    const auto screen = MakeRef<tarnwick::LoyaltyMallWebViewScreen>(tarnwick::LoyaltyMallHUDWidget::LaunchUrl(),
+                                                                    "Logo.jpg", false, true);
+    screen->LoadContent();
+    Play("wait page.shown true");
+    EXPECT_EQ(menu.GetSideMenuState(), tarnwick::SideMenuHidden);
+    game.NotifyTWPopupOpened();
+    game.NotifyTWPopupClosed();
+    EXPECT_EQ(menu.GetSideMenuState(), tarnwick::SideMenuHidden);
+
+    screen->UnloadContent();
+    EXPECT_EQ(menu.GetSideMenuState(), tarnwick::SideMenuClosed);
+    EXPECT_FALSE(tarnwick::TWGame::GetTWGameDelegate()->getIsLoyaltymallActive());
+    game.NotifyTWPopupOpened();
+    game.NotifyTWPopupClosed();
+    EXPECT_EQ(menu.GetSideMenuState(), tarnwick::SideMenuClosed);
 }
 
 } // namespace
