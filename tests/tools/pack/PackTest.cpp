@@ -262,8 +262,8 @@ TEST(ShippedLayouts, TheTabletHudsKeepTheirItemsApartAlongTheTop) {
     } kHuds[] = {
         {"assets/Hud_layout_iPad.json",
          "HudBar",
-         {"ProfileFrame", "LevelStar", "XPMeterBG", "CoinFrame", "PurchaseCartButtonWidget", "FacebookLogin",
-          "VipTierButton", "AppInbox", "SettingsButton"}},
+         {"ProfileFrame", "LevelStar", "XPMeterBG", "Leaderboard", "CoinFrame", "PurchaseCartButtonWidget",
+          "FacebookLogin", "VipTierButton", "AppInbox", "SettingsButton"}},
         {"assets/HudWidget_layout_iPad.json",
          "hud_bg",
          {"hud_back_button", "hud_profile", "hud_level_star", "hud_xp_dim_shade", "hud_leaderboard",
