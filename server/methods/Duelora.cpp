@@ -171,7 +171,7 @@ Json::Value GetData(const RpcCall& call) {
 } // namespace
 
 bool BookTournamentScore(World& world, const std::string& player, std::int64_t win) {
-    const std::int64_t start = LastStart(world.Now());
+    const std::int64_t start = LastStart(world);
     if (world.Now() > start + kDuration) return false;
     std::string name = PlayerRecord(world, player).Text("firstName");
     if (name.empty()) name = "Guest";

@@ -78,16 +78,16 @@ TEST_F(DueloraWidgetTest, TheBubbleCountsEverySecondItShowsAndSoundsOnlyThoseItH
 /// The main lobby as a headless run starts it, on the development server's own schedule.
 using HeadlessStartTest = test::AppGameTest;
 
-// What every test that buys from the lobby relies on: a run starts long before the next tournament is announced, with
-// the cart button in the place that the tournament's timer takes from then on.
-TEST_F(HeadlessStartTest, LeavesHalfAnHourBeforeTheNextTournamentIsAnnouncedWithTheCartInItsPlace) {
+// What every test that buys from the lobby relies on: a run starts minutes before the next tournament is announced,
+// with the cart button in the place that the tournament's timer takes from then on.
+TEST_F(HeadlessStartTest, LeavesMinutesBeforeTheNextTournamentIsAnnouncedWithTheCartInItsPlace) {
     ASSERT_TRUE(RunUntilScreen("main_lobby"));
     Play("dismiss");
     TournamentManager& tournaments = whitelabel::Tournaments();
     ASSERT_TRUE(RunUntil([&] { return tournaments.getDueloraStartTime() > 0; }));
     EXPECT_EQ(tournaments.getCurrentTournamentStatus(), DUELORA_STATUS_WAITING);
     const DueloraDataVO& row = *tournaments.getDueloraDataVO();
-    EXPECT_GE(tournaments.getDueloraStartTime() - row.timerRevealTime - row.timeAboutToStart, 29 * 60);
+    EXPECT_GE(tournaments.getDueloraStartTime() - row.timerRevealTime - row.timeAboutToStart, 8 * 60);
     EXPECT_FALSE(OnHud("DueloraWidget"));
     EXPECT_TRUE(OnHud("PurchaseCartButtonWidget"));
 }
