@@ -188,6 +188,11 @@ bool IsShown(Player& player) {
     return view && view->IsVisible();
 }
 
+int Loads(Player& player) {
+    const WebGameView* view = player.GetHost().Find<WebGameView>();
+    return view ? view->GetLoads() : 0;
+}
+
 void AnswerBackTaps(Player& player) {
     const WebGameView* view = player.GetHost().Find<WebGameView>();
     if (!view || !view->Exists()) return;

@@ -109,6 +109,7 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "page.got") return page_script::EventsReceived(player);
     if (key == "page.sent") return page_script::EventsSent(player);
     if (key == "page.shown") return {page_script::IsShown(player) ? "true" : "false"};
+    if (key == "page.loads") return {std::to_string(page_script::Loads(player))};
     if (key.starts_with("place.")) {
         const std::string name = key.substr(std::string("place.").size());
         std::optional<EnginePoint> point = player.GetHost().FindNativeItem(name);
