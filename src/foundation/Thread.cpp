@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <ctime>
+#include <deque>
 #include <mutex>
 #include <system_error>
 
@@ -17,9 +18,12 @@ public:
         return *instance;
     }
 
+    // Told after the lock is let go, so that a woken waiter finds it free.
     void Add(int change) {
-        const std::scoped_lock lock(mutex);
-        count += change;
+        {
+            const std::scoped_lock lock(mutex);
+            count += change;
+        }
         changed.notify_all();
     }
 
@@ -34,23 +38,92 @@ private:
     int count = 0;
 };
 
+/// A job is counted from the moment it is handed over until it and what it left to its pool are gone.
+void RunUnderPool(std::function<void()>& job) {
+    const engine::AutoreleasePool pool;
+    job();
+    job = nullptr;
+}
+
+void RunCounted(std::function<void()>& job) {
+    RunUnderPool(job);
+    WorkerCount::Get().Add(-1);
+}
+
 /// Not joinable when no thread could be made.
 std::thread Launch(std::function<void()> job) {
     WorkerCount::Get().Add(1);
     try {
-        return std::thread([job = std::move(job)]() mutable {
-            {
-                const engine::AutoreleasePool pool;
-                job();
-                job = nullptr;
-            }
-            WorkerCount::Get().Add(-1);
-        });
+        return std::thread([job = std::move(job)]() mutable { RunCounted(job); });
     } catch (const std::system_error&) {
         WorkerCount::Get().Add(-1);
         return {};
     }
 }
+
+/// Threads for detached jobs, each kept for a while after its job in case another comes. Every job still starts at
+/// once on a thread of its own, so that a slow one never holds up the next; only the making of the thread is saved.
+/// That matters most on a busy processor: a new thread waits for a core behind everything already queued there, while
+/// a thread that is woken goes ahead of it.
+class DetachedWorkers {
+public:
+    static DetachedWorkers& Get() {
+        // Never destroyed: idle threads wait on it as the process ends.
+        static auto* instance = new DetachedWorkers;
+        return *instance;
+    }
+
+    bool Run(std::function<void()> job) {
+        WorkerCount::Get().Add(1);
+        std::unique_lock lock(mutex);
+        if (idle > 0) {
+            --idle;
+            jobs.push_back(std::move(job));
+            lock.unlock();
+            jobArrived.notify_one();
+            return true;
+        }
+        lock.unlock();
+        try {
+            std::thread([this, job = std::move(job)]() mutable { Serve(job); }).detach();
+            return true;
+        } catch (const std::system_error&) {
+            WorkerCount::Get().Add(-1);
+            return false;
+        }
+    }
+
+private:
+    /// Idle threads beyond these end at once.
+    static constexpr int kKeptIdle = 8;
+    static constexpr auto kIdleLife = std::chrono::seconds(20);
+
+    void Serve(std::function<void()>& job) {
+        for (;;) {
+            RunUnderPool(job);
+            std::unique_lock lock(mutex);
+            const bool kept = idle < kKeptIdle;
+            if (kept) ++idle;
+            lock.unlock();
+            // Only once the thread is idle: whoever waited for this job may hand it the next one at once.
+            WorkerCount::Get().Add(-1);
+            if (!kept) return;
+            lock.lock();
+            // A job handed to an idle thread has already taken it off the idle count.
+            if (!jobArrived.wait_for(lock, kIdleLife, [this] { return !jobs.empty(); })) {
+                --idle;
+                return;
+            }
+            job = std::move(jobs.front());
+            jobs.pop_front();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable jobArrived;
+    std::deque<std::function<void()>> jobs;
+    int idle = 0;
+};
 
 } // namespace
 
@@ -83,12 +156,7 @@ bool Thread::Join(void** result) {
     return true;
 }
 
-bool RunDetached(std::function<void()> job) {
-    std::thread thread = Launch(std::move(job));
-    if (!thread.joinable()) return false;
-    thread.detach();
-    return true;
-}
+bool RunDetached(std::function<void()> job) { return DetachedWorkers::Get().Run(std::move(job)); }
 
 bool WaitForWorkers(std::chrono::milliseconds limit) { return WorkerCount::Get().WaitForZero(limit); }
 

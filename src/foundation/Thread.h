@@ -50,7 +50,8 @@ private:
     std::thread thread;
 };
 
-/// Runs a job on a new detached thread. Capture a `Ref` to keep the worker object alive; report back by notification.
+/// Runs a job at once on a detached thread of its own: one kept from an earlier job when one is idle, else a new one.
+/// Capture a `Ref` to keep the worker object alive; report back by notification.
 bool RunDetached(std::function<void()> job);
 
 /// Waits until no worker is running, for an orderly end of the process. False when the time ran out.

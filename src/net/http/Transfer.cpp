@@ -5,14 +5,12 @@
 #include <openssl/crypto.h>
 
 #include <array>
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
-#include <future>
 #include <iterator>
 #include <map>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
 namespace net {
 namespace {
@@ -32,13 +30,16 @@ constexpr long kLongestIdleSeconds = 4;
 /// Paused transfers are looked at this often.
 constexpr int kLongestWaitMilliseconds = 1000;
 
-/// One libcurl engine for every transfer of the process: its thread runs them all side by side and keeps the
-/// connections, the TLS sessions and the resolved names between them, so that the next request to a host goes out on
-/// a connection that is already open instead of shaking hands again. Each caller still waits on its own thread for
-/// its own transfer, and every callback of a transfer runs on this thread.
+/// One libcurl engine for every transfer of the process: it runs them all side by side and keeps the connections, the
+/// TLS sessions and the resolved names between them, so that the next request to a host goes out on a connection that
+/// is already open instead of shaking hands again. It has no thread of its own: each caller waits on its own thread
+/// for its own transfer, and one of the waiting callers at a time drives the engine for all of them. A lone transfer,
+/// the common case, thus runs start to end on its caller's thread, with no hand-over to another thread and back; when
+/// the driver's own transfer is done while others run, it wakes one of their callers to drive on. Every callback of a
+/// transfer runs on whichever caller drives at that moment.
 class Connections {
 public:
-    /// Null when no thread could be started; then each transfer runs alone.
+    /// Null when the engine could not be made; then each transfer runs alone.
     static Connections* Shared() {
         // Never destroyed: detached workers may be waiting on it as the process ends.
         static Connections* const connections = Start();
@@ -48,18 +49,35 @@ public:
     /// Blocks until the transfer is done.
     CURLcode Perform(CURL* handle) {
         curl_easy_setopt(handle, CURLOPT_SHARE, sessions);
-        std::promise<CURLcode> result;
-        std::future<CURLcode> done = result.get_future();
-        {
-            const std::scoped_lock lock(mutex);
-            arriving.emplace_back(handle, &result);
+        Caller caller(handle);
+        std::unique_lock lock(mutex);
+        arriving.push_back(&caller);
+        while (!caller.done) {
+            if (!driving) {
+                driving = true;
+                lock.unlock();
+                Drive(caller);
+                lock.lock();
+                driving = false;
+                WakeNextDriver();
+                break;
+            }
+            // The driver may be waiting on the sockets: it takes the new transfer on at once.
+            curl_multi_wakeup(multi);
+            caller.changed.wait(lock, [&] { return caller.done || !driving; });
         }
-        curl_multi_wakeup(multi);
-        return done.get();
+        return caller.result;
     }
 
 private:
-    using Arrival = std::pair<CURL*, std::promise<CURLcode>*>;
+    struct Caller {
+        explicit Caller(CURL* transfer) : handle(transfer) {}
+
+        CURL* handle;
+        CURLcode result = CURLE_OK;
+        bool done = false;
+        std::condition_variable changed;
+    };
 
     Connections() : multi(curl_multi_init()), sessions(curl_share_init()) {
         curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, kKeptConnections);
@@ -75,15 +93,10 @@ private:
         if (!StartNetworking()) return nullptr;
         auto* connections = new Connections;
         if (!connections->multi || !connections->sessions) return nullptr;
-        try {
-            std::thread([connections] { connections->Run(); }).detach();
-        } catch (const std::system_error&) {
-            return nullptr;
-        }
         return connections;
     }
 
-    // The share is touched by this thread and, as transfers are set up and cleaned up, by the workers.
+    // The share is touched by the driver and, as transfers are set up and cleaned up, by every caller.
     static void Lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {
         static_cast<Connections*>(self)->locks.at(data).lock();
     }
@@ -91,10 +104,11 @@ private:
         static_cast<Connections*>(self)->locks.at(data).unlock();
     }
 
-    [[noreturn]] void Run() {
-        std::map<CURL*, std::promise<CURLcode>*> running;
+    /// Runs every transfer until the caller's own is done. Only one caller drives at a time, so the engine is never
+    /// used by two threads at once.
+    void Drive(const Caller& own) {
         for (;;) {
-            TakeArrivals(running);
+            TakeArrivals();
             int active = 0;
             curl_multi_perform(multi, &active);
             int waiting = 0;
@@ -103,29 +117,52 @@ private:
                 CURL* handle = message->easy_handle;
                 const CURLcode code = message->data.result;
                 curl_multi_remove_handle(multi, handle);
-                running.extract(handle).mapped()->set_value(code);
+                Finish(handle, code);
+            }
+            {
+                const std::scoped_lock lock(mutex);
+                if (own.done) return;
             }
             curl_multi_poll(multi, nullptr, 0, kLongestWaitMilliseconds, nullptr);
         }
     }
 
-    void TakeArrivals(std::map<CURL*, std::promise<CURLcode>*>& running) {
+    void TakeArrivals() {
         const std::scoped_lock lock(mutex);
-        for (const auto& [handle, result] : arriving) {
-            if (curl_multi_add_handle(multi, handle) == CURLM_OK) {
-                running[handle] = result;
+        for (Caller* caller : arriving) {
+            if (curl_multi_add_handle(multi, caller->handle) == CURLM_OK) {
+                running[caller->handle] = caller;
             } else {
-                result->set_value(CURLE_FAILED_INIT);
+                Finish(caller, CURLE_FAILED_INIT, lock);
             }
         }
         arriving.clear();
+    }
+
+    void Finish(CURL* handle, CURLcode code) {
+        const std::scoped_lock lock(mutex);
+        Finish(running.extract(handle).mapped(), code, lock);
+    }
+
+    static void Finish(Caller* caller, CURLcode code, const std::scoped_lock<std::mutex>&) {
+        caller->result = code;
+        caller->done = true;
+        caller->changed.notify_one();
+    }
+
+    /// With the mutex held, once the driver has stepped down: a caller whose transfer is not done takes over.
+    void WakeNextDriver() {
+        if (!arriving.empty()) return arriving.front()->changed.notify_one();
+        if (!running.empty()) running.begin()->second->changed.notify_one();
     }
 
     CURLM* multi;
     CURLSH* sessions;
     std::array<std::mutex, CURL_LOCK_DATA_LAST> locks;
     std::mutex mutex;
-    std::vector<Arrival> arriving;
+    bool driving = false;
+    std::vector<Caller*> arriving;
+    std::map<CURL*, Caller*> running;
 };
 
 /// The body is handed over as asked for, and cannot be read a second time: libcurl would otherwise send it again, on

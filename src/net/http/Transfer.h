@@ -17,8 +17,8 @@ bool StartNetworking();
 
 /// One blocking libcurl transfer, set up as all of them are: HTTP or HTTPS only, no signals, no log, and the peer
 /// verified against the packaged certificate bundle. Transfers of the whole process share their connections: one to a
-/// host that another has just used goes out on the same connection, and its callbacks run on the thread that carries
-/// them all.
+/// host that another has just used goes out on the same connection. Its callbacks run on the thread of whichever
+/// transfer's caller carries them all at that moment, which is often its own.
 class Transfer {
 public:
     /// Returning false fails the transfer.
@@ -49,7 +49,7 @@ public:
     /// Only from the progress handler.
     void SetPaused(bool shouldPause);
 
-    /// Blocks until the transfer is done. The sink and the handlers run on another thread meanwhile.
+    /// Blocks until the transfer is done. The sink and the handlers may run on another thread meanwhile.
     CURLcode Perform(Sink newSink);
     /// Appends the reply's body to `reply`.
     CURLcode PerformInto(std::string& reply);

@@ -5,7 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
@@ -24,7 +26,8 @@ enum class Treatment {
 };
 
 /// Plain HTTP/1.1 on a loopback port, each connection kept open between requests and served on a thread of its own,
-/// answering each request with its number. It counts the connections and the requests that arrive whole.
+/// answering each request with its number; a request whose body is "late N" is answered after N milliseconds. It
+/// counts the connections and the requests that arrive whole.
 class KeptAliveServer {
 public:
     explicit KeptAliveServer(std::function<Treatment(int request)> treatment)
@@ -70,7 +73,10 @@ private:
             if (end != std::string::npos) {
                 const std::size_t length = BodyLength(received.substr(0, end));
                 if (received.size() >= end + 4 + length) {
+                    const std::string body = received.substr(end + 4, length);
                     received.erase(0, end + 4 + length);
+                    if (body.starts_with("late "))
+                        std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(body.substr(5))));
                     if (!Answer(client, ++requests)) return;
                     continue;
                 }
@@ -154,6 +160,30 @@ TEST(Transfer, CallsOnSeveralThreadsAtOnceAllArrive) {
     for (std::thread& caller : callers) caller.join();
     EXPECT_EQ(succeeded, 6);
     EXPECT_EQ(server.Requests(), 6);
+}
+
+// The transfers of several callers run side by side, carried by one of them at a time; each ends when its own reply
+// has come, whether it comes before or after those of the others, and the last one carries itself to its end.
+TEST(Transfer, OverlappingTransfersEachEndWithTheirOwnReply) {
+    const KeptAliveServer server([](int) { return Treatment::kAnswer; });
+    // Started in this order, a little apart: the first ends while the third still waits, the second before both.
+    const char* const bodies[] = {"late 400", "late 0", "late 1000"};
+    std::vector<Outcome> outcomes(std::size(bodies));
+    std::vector<std::thread> callers;
+    for (std::size_t caller = 0; caller < std::size(bodies); ++caller) {
+        callers.emplace_back([&, caller] { outcomes[caller] = Post(server.Url(), bodies[caller]); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (std::thread& caller : callers) caller.join();
+    std::vector<std::string> replies;
+    for (const Outcome& outcome : outcomes) {
+        EXPECT_EQ(outcome.result, CURLE_OK);
+        replies.push_back(outcome.reply);
+    }
+    std::sort(replies.begin(), replies.end());
+    EXPECT_EQ(replies, (std::vector<std::string>{"1", "2", "3"}));
+    // Later calls still find a caller to carry them.
+    EXPECT_EQ(Post(server.Url(), "after").reply, "4");
 }
 
 TEST(Transfer, AConnectionThatTheServerClosedIsNotUsedAgain) {

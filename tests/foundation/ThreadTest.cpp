@@ -1,0 +1,81 @@
+#include "foundation/Thread.h"
+
+#include "engine/base/Ref.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Jobs that wait at a gate until it opens, counting those that have reached it.
+class Gate {
+public:
+    void Wait() {
+        std::unique_lock lock(mutex);
+        ++arrived;
+        changed.notify_all();
+        changed.wait(lock, [this] { return open; });
+    }
+
+    bool WaitForArrivals(int count) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, 20s, [&] { return arrived >= count; });
+    }
+
+    void Open() {
+        const std::scoped_lock lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    int arrived = 0;
+    bool open = false;
+};
+
+class Tracked : public EngineObject {
+public:
+    explicit Tracked(std::atomic<int>& alive) : alive(alive) { ++alive; }
+    ~Tracked() override { --alive; }
+
+private:
+    std::atomic<int>& alive;
+};
+
+} // namespace
+
+// Threads are kept between jobs, yet a job never waits behind another that is still running.
+TEST(RunDetached, EveryJobStartsAtOnceWhateverTheOthersAreDoing) {
+    for (const int blocking : {1, 3, 12}) {
+        SCOPED_TRACE(blocking);
+        // Idle threads, kept from quick jobs, to be handed the next ones.
+        for (int job = 0; job < 4; ++job) ASSERT_TRUE(system_util::RunDetached([] {}));
+        ASSERT_TRUE(system_util::WaitForWorkers(20s));
+
+        Gate gate;
+        for (int job = 0; job < blocking; ++job) ASSERT_TRUE(system_util::RunDetached([&] { gate.Wait(); }));
+        EXPECT_TRUE(gate.WaitForArrivals(blocking));
+        EXPECT_FALSE(system_util::WaitForWorkers(0ms));
+        gate.Open();
+        EXPECT_TRUE(system_util::WaitForWorkers(20s));
+    }
+}
+
+// What a job leaves to its thread's autorelease pool goes when the job ends, not when its kept thread does, and
+// before the job is counted as done.
+TEST(RunDetached, WhatAJobAutoreleasesIsGoneByTheTimeItCountsAsDone) {
+    std::atomic<int> alive = 0;
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(system_util::RunDetached([&] { MakeAutoreleased<Tracked>(alive); }));
+        ASSERT_TRUE(system_util::WaitForWorkers(20s));
+        EXPECT_EQ(alive, 0) << "round " << round;
+    }
+}
