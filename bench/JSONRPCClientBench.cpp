@@ -10,6 +10,9 @@
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <sys/resource.h>
+
+#include <functional>
 
 using namespace velisto;
 
@@ -54,6 +57,18 @@ bool CallPlayerServiceOnce() {
     return succeeded;
 }
 
+/// The times per call that a thread of the process, the server's among them, waited for another: each is a hand-over
+/// between threads, and on a busy machine a wait for a core. Unlike the time, the count does not grow with the load.
+double WaitsPerCall(const std::function<void()>& call) {
+    constexpr int kCalls = 200;
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    for (int count = 0; count < kCalls; ++count) call();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    return static_cast<double>(after.ru_nvcsw - before.ru_nvcsw) / kCalls;
+}
+
 void StartClient() {
     StartService();
     JSONRPCClient::SetURL(GetSettings().playerServiceUrl);
@@ -76,14 +91,18 @@ void CallPlayerService(benchmark::State& state) {
 }
 
 /// Should take at most 1.2 times as long as the bare post: the call reuses a connection as the bare handle does, and
-/// adds only its worker, its signing and checking, and the hand-over to the main loop.
+/// adds only its worker, its signing and checking, and the hand-over to the main loop. Beside the times, the waits of
+/// each side's threads per call.
 void CallPlayerServiceAgainstBareCurl(benchmark::State& state) {
     StartClient();
     const std::string body = MakeRequestBody(kMethod, {"7"});
     bool failed = false;
     for (auto _ : state) {
-        const bench::Comparison comparison =
-            bench::Compare([&] { failed |= !PostWithBareCurlOnce(body); }, [&] { failed |= !CallPlayerServiceOnce(); });
+        const auto post = [&] { failed |= !PostWithBareCurlOnce(body); };
+        const auto call = [&] { failed |= !CallPlayerServiceOnce(); };
+        const bench::Comparison comparison = bench::Compare(post, call);
+        state.counters["baseline_waits"] = WaitsPerCall(post);
+        state.counters["measured_waits"] = WaitsPerCall(call);
         if (failed) return state.SkipWithError("a transfer failed");
         bench::Report(state, comparison, 1.2);
     }
