@@ -1,5 +1,6 @@
 #include "core/TWGame.h"
 #include "features/accounts/FacebookLoginFlowWidgetView.h"
+#include "features/accounts/LoginAccess.h"
 #include "features/accounts/SwitchAccountsWidgetView.h"
 #include "features/accounts/TWSocialLoginAdapter.h"
 #include "foundation/VLSUserDefaults.h"
@@ -10,6 +11,7 @@
 namespace test {
 namespace {
 
+using tarnwick::Logins;
 using tarnwick::TWSocialLoginAdapter;
 using velisto::FacebookLoginFlowWidgetView;
 using velisto::UserDefaults;
@@ -31,14 +33,12 @@ protected:
         Play("dismiss");
         Play("login accept");
         Told told;
-        Adapter().ShowGoogleLogin(&told);
+        Logins().ShowGoogleLogin(&told);
         ASSERT_TRUE(RunUntil([&] { return !told.outcomes.empty(); }));
-        ASSERT_TRUE(Adapter().GetGoogleSignInStatus());
+        ASSERT_TRUE(Logins().GetGoogleSignInStatus());
         UserDefaults().setString("google", "INCOMPLETE_SWITCHACCOUNT");
         UserDefaults().setString("google", "LOGIN_TYPE");
     }
-
-    static TWSocialLoginAdapter& Adapter() { return *TWSocialLoginAdapter::GetInstance(); }
 
     void OfferSwitch() {
         EngineDictionary* offer = Tree(R"({"newBlobId": "other-player", "loginType": "google", "Coin": "777777",
@@ -72,7 +72,7 @@ TEST_F(SwitchAccounts, AFailingServerGetsFourRequestsFiveSecondsApartThenContinu
     EXPECT_EQ(Switches(), 4u);
     EXPECT_EQ(UserDefaults().getString("INCOMPLETE_SWITCHACCOUNT"), "google");
     Play("tap ContinuePlayingBtn");
-    EXPECT_FALSE(Adapter().GetGoogleSignInStatus());
+    EXPECT_FALSE(Logins().GetGoogleSignInStatus());
     EXPECT_EQ(UserDefaults().getString("INCOMPLETE_SWITCHACCOUNT"), "");
     Play("wait popup SingleSignOnPopup|none");
 }
@@ -84,7 +84,7 @@ TEST_F(SwitchAccounts, AnotherPlayersAnswerReloadsBehindTheConnectingPopup) {
     Play("wait popup FacebookLoginFlowPopup");
     EXPECT_EQ(UserDefaults().getString("INCOMPLETE_SWITCHACCOUNT"), "");
     // Signing in to Google signed the player out of nothing else; the new login stays.
-    EXPECT_TRUE(Adapter().GetGoogleSignInStatus());
+    EXPECT_TRUE(Logins().GetGoogleSignInStatus());
 }
 
 TEST_F(SwitchAccounts, ARefusedSwitchLeavesTheLoginPending) {

@@ -1,6 +1,7 @@
 #include "features/accounts/TWSocialLoginAdapter.h"
 
 #include "engine/base/CallbackTarget.h"
+#include "features/accounts/LoginAccess.h"
 #include "foundation/VLSUserDefaults.h"
 #include "jni/TWFacebookManagerJni.h"
 #include "jni/TWSocialLoginManagerJni.h"
@@ -10,6 +11,7 @@
 namespace test {
 namespace {
 
+using tarnwick::Logins;
 using tarnwick::TWSocialLoginAdapter;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -25,8 +27,6 @@ class SocialLogins : public GameCoreTest {
 protected:
     SocialLogins() { Load(); }
 
-    static TWSocialLoginAdapter& Adapter() { return *TWSocialLoginAdapter::GetInstance(); }
-
     /// Until the sign-in has ended one way or the other, and the notifications have been delivered.
     void Settle() { Frames(30); }
 
@@ -35,18 +35,18 @@ protected:
 
 TEST_F(SocialLogins, OneTapGoogleIsToldOnlyOnceTheServerConfirmsTheToken) {
     Play("login accept");
-    Adapter().ShowGoogleLogin(&told);
+    Logins().ShowGoogleLogin(&told);
     ASSERT_TRUE(RunUntil([&] { return !told.outcomes.empty(); }));
     EXPECT_THAT(told.outcomes, ElementsAre("google:yes"));
     const auto checks = Server().GetRequests("Googleauth.verifyToken");
     ASSERT_EQ(checks.size(), 1u);
-    EXPECT_NE(checks[0].body.find(R"("id_token":")" + Adapter().GetGoogleId() + '"'), std::string::npos)
+    EXPECT_NE(checks[0].body.find(R"("id_token":")" + Logins().GetGoogleId() + '"'), std::string::npos)
         << checks[0].body;
-    EXPECT_TRUE(Adapter().GetGoogleSignInStatus());
-    EXPECT_FALSE(Adapter().GetGoogleLoginEmail().empty());
+    EXPECT_TRUE(Logins().GetGoogleSignInStatus());
+    EXPECT_FALSE(Logins().GetGoogleLoginEmail().empty());
 
     // The plain flow needs no check.
-    Adapter().ShowGoogleLogin(&told);
+    Logins().ShowGoogleLogin(&told);
     tarnwick::nativeGoogleLoginSuccessCallback();
     Settle();
     EXPECT_THAT(told.outcomes, ElementsAre("google:yes", "google:yes"));
@@ -58,61 +58,61 @@ TEST_F(SocialLogins, EveryAnswerButAConfirmationSignsGoogleOut) {
         Server().Answer("Googleauth.verifyToken", reply);
         Play("login accept");
         Told one;
-        Adapter().ShowGoogleLogin(&one);
+        Logins().ShowGoogleLogin(&one);
         ASSERT_TRUE(RunUntil([&] { return !one.outcomes.empty(); })) << reply;
         EXPECT_THAT(one.outcomes, ElementsAre("google:no")) << reply;
-        EXPECT_FALSE(Adapter().GetGoogleSignInStatus()) << reply;
+        EXPECT_FALSE(Logins().GetGoogleSignInStatus()) << reply;
     }
     Server().ClearAnswer("Googleauth.verifyToken");
     Server().AddFault(server::Fault::Fail, "Googleauth.verifyToken");
     Play("login accept");
-    Adapter().ShowGoogleLogin(&told);
+    Logins().ShowGoogleLogin(&told);
     ASSERT_TRUE(RunUntil([&] { return !told.outcomes.empty(); }));
     EXPECT_THAT(told.outcomes, ElementsAre("google:no"));
-    EXPECT_FALSE(Adapter().GetGoogleSignInStatus());
+    EXPECT_FALSE(Logins().GetGoogleSignInStatus());
 }
 
 TEST_F(SocialLogins, OnlyTheNewestDelegateIsToldAndAnUnwantedSignInIsUndone) {
     Told first;
     Play("login cancel");
-    Adapter().ShowGoogleLogin(&first);
-    Adapter().ShowGoogleLogin(&told);
+    Logins().ShowGoogleLogin(&first);
+    Logins().ShowGoogleLogin(&told);
     Settle();
     EXPECT_THAT(first.outcomes, IsEmpty());
     EXPECT_THAT(told.outcomes, ElementsAre("google:no"));
 
     Play("login accept");
-    Adapter().ShowAppleLogin(&told);
-    Adapter().RemoveDelegate();
+    Logins().ShowAppleLogin(&told);
+    Logins().RemoveDelegate();
     Settle();
     EXPECT_THAT(told.outcomes, ElementsAre("google:no"));
-    EXPECT_FALSE(Adapter().GetAppleSignInStatus());
+    EXPECT_FALSE(Logins().GetAppleSignInStatus());
 
     Play("login accept");
-    Adapter().ShowAppleLogin(&told);
+    Logins().ShowAppleLogin(&told);
     Settle();
     EXPECT_THAT(told.outcomes, ElementsAre("google:no", "apple:yes"));
-    EXPECT_TRUE(Adapter().GetAppleSignInStatus());
-    EXPECT_FALSE(Adapter().GetAppleId().empty());
-    Adapter().ShowAppleLogout();
-    EXPECT_FALSE(Adapter().GetAppleSignInStatus());
-    EXPECT_EQ(Adapter().GetAppleId(), "");
-    EXPECT_EQ(Adapter().GetFromKeyItem("any"), "");
+    EXPECT_TRUE(Logins().GetAppleSignInStatus());
+    EXPECT_FALSE(Logins().GetAppleId().empty());
+    Logins().ShowAppleLogout();
+    EXPECT_FALSE(Logins().GetAppleSignInStatus());
+    EXPECT_EQ(Logins().GetAppleId(), "");
+    EXPECT_EQ(Logins().GetFromKeyItem("any"), "");
 }
 
 TEST_F(SocialLogins, AFacebookLinkTellsItsDelegateOnlyWhenTheLoginIsThisPlayers) {
     Play("login accept");
-    Adapter().ShowFacebookLogin("", "free_coins", &told);
+    Logins().ShowFacebookLogin("", "free_coins", &told);
     ASSERT_TRUE(RunUntil([&] { return !told.outcomes.empty(); }));
     EXPECT_THAT(told.outcomes, ElementsAre("facebook:yes"));
-    EXPECT_FALSE(Adapter().getHandleUpdateSocialLogin());
+    EXPECT_FALSE(Logins().getHandleUpdateSocialLogin());
     const auto links = Server().GetRequests("Game.updateSocialLogin");
     ASSERT_EQ(links.size(), 1u);
     EXPECT_NE(links[0].body.find("facebook"), std::string::npos);
 
     Server().Answer("Game.updateSocialLogin", R"({"status":200,"data":{"status":2,"blobId":"other"}})");
     Told later;
-    Adapter().ShowFacebookLogin("", "free_coins", &later);
+    Logins().ShowFacebookLogin("", "free_coins", &later);
     ASSERT_TRUE(RunUntil([&] { return Server().GetRequests("Game.updateSocialLogin").size() == 2; }));
     Settle();
     EXPECT_THAT(later.outcomes, IsEmpty());
@@ -120,15 +120,15 @@ TEST_F(SocialLogins, AFacebookLinkTellsItsDelegateOnlyWhenTheLoginIsThisPlayers)
 
 TEST_F(SocialLogins, AFailedFacebookLoginLinksNothingLater) {
     Play("login cancel");
-    Adapter().ShowFacebookLogin("", "free_coins", &told);
+    Logins().ShowFacebookLogin("", "free_coins", &told);
     Settle();
-    EXPECT_FALSE(Adapter().getHandleUpdateSocialLogin());
+    EXPECT_FALSE(Logins().getHandleUpdateSocialLogin());
     EXPECT_THAT(told.outcomes, IsEmpty());
 
     // A later login for a screen that waits itself is told, and not linked.
     Play("login accept");
     Told waiting;
-    Adapter().ShowFacebookLogin(&waiting, "");
+    Logins().ShowFacebookLogin(&waiting, "");
     ASSERT_TRUE(RunUntil([&] { return !waiting.outcomes.empty(); }));
     EXPECT_THAT(waiting.outcomes, ElementsAre("facebook:yes"));
     Settle();

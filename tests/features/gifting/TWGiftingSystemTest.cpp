@@ -1,5 +1,6 @@
 #include "features/gifting/TWGiftingSystem.h"
 
+#include "casino/CasinoAccess.h"
 #include "data/config/FBAppRequestDetailsVO.h"
 #include "data/config/TWGiftUserBlob.h"
 #include "data/config/TWGiftingConfig.h"
@@ -16,6 +17,7 @@ using namespace tarnwick;
 using server::Fault;
 
 namespace {
+using whitelabel::Gifting;
 
 constexpr char kSender[] = "100001";
 /// The default gift of the package's sheet: 100 coins, two a day.
@@ -32,8 +34,6 @@ protected:
         Gifting().InitManagerFromTWGame();
         Server().ForgetRecords();
     }
-
-    static TWGiftingSystem& Gifting() { return *TWGame::GetGiftingSystem(); }
 
     /// The sender's three friends, the first two of whom play on this server.
     void BefriendThree() {

@@ -4,6 +4,7 @@
 #include "foundation/TreeBuilders.h"
 #include "foundation/VLSJSONParser.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
+#include "games/lounge/LoungeAccess.h"
 #include "server/Digests.h"
 #include "tests/games/web/WebHostTest.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 using goldparlor::GoldParlorManager;
 using goldparlor::GoldParlorScreenType;
+using goldparlor::Lounge;
 
 Json::Value ParseJson(const std::string& text) {
     Json::Value value;
@@ -23,8 +25,6 @@ Json::Value ParseJson(const std::string& text) {
 
 class GoldParlorManagerTest : public test::WebHostTest {
 protected:
-    static GoldParlorManager& Lounge() { return *GoldParlorManager::sharedManager(); }
-
     static void Reply(const std::string& pots) {
         Lounge().GetJackpotDataFromServerSuccess(
             tree::MakeDictionary({{"data", tree::MakeDictionary({{"data", tree::MakeDictionary({{"S", pots}})}})}}));

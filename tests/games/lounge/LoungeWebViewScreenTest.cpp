@@ -3,6 +3,7 @@
 #include "casino/TWCasinoManager.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "games/lounge/GoldParlorManager.h"
+#include "games/lounge/LoungeAccess.h"
 #include "jni/NativeWebGameScreenJni.h"
 #include "tests/games/web/WebHostTest.h"
 #include "tests/support/CasinoLedger.h"
@@ -13,6 +14,7 @@ using testing::ElementsAre;
 namespace {
 
 using goldparlor::GoldParlorManager;
+using goldparlor::Lounge;
 
 class LoungeScreenTest : public test::WebHostTest {
 protected:
@@ -27,8 +29,6 @@ protected:
         screen->UnloadContent();
         tarnwick::TWCasinoManager::GetInstance()->SetCasinoInterface(nullptr);
     }
-
-    static GoldParlorManager& Lounge() { return *GoldParlorManager::sharedManager(); }
 
     /// As the web view hands it over, delivered at once.
     static void FromPage(const std::string& text) {

@@ -2,10 +2,12 @@
 
 #include "foundation/TreeBuilders.h"
 #include "host/views/NativeViews.h"
+#include "lobby/hud/NativeUIAccess.h"
 #include "tests/support/UiTest.h"
 
 namespace {
 
+using tarnwick::NativeUI;
 using tarnwick::TWNativeUIBridge;
 using testing::ElementsAre;
 
@@ -25,15 +27,14 @@ EngineDictionary* Colour(const char* r, const char* g, const char* b, const char
 class TWNativeUIBridgeTest : public test::UiTest {
 protected:
     TWNativeUIBridgeTest() {
-        Bridge().CreateView(100, 50, 400, 100, "Bar", "", &bar, -1);
-        Bridge().CreateButton(10, 10, 80, 80, "Play", "Bar", "SideMenu.mp3");
+        NativeUI().CreateView(100, 50, 400, 100, "Bar", "", &bar, -1);
+        NativeUI().CreateButton(10, 10, 80, 80, "Play", "Bar", "SideMenu.mp3");
     }
     ~TWNativeUIBridgeTest() override {
-        Bridge().UnloadView("Bar");
-        Bridge().UnloadView("Other");
+        NativeUI().UnloadView("Bar");
+        NativeUI().UnloadView("Other");
     }
 
-    static TWNativeUIBridge& Bridge() { return *TWNativeUIBridge::getInstance(); }
     host::NativeViews& Views() { return *Host().Find<host::NativeViews>(); }
 
     RecordingDelegate bar;
@@ -41,41 +42,41 @@ protected:
 
 TEST_F(TWNativeUIBridgeTest, ATapPlaysTheButtonsSoundAndReachesTheViewsDelegate) {
     Tap("Play");
-    Bridge().TriggerButtonClick("Unknown", "Bar");
+    NativeUI().TriggerButtonClick("Unknown", "Bar");
     EXPECT_THAT(bar.taps, ElementsAre("Play", "Unknown"));
     EXPECT_EQ(TimesPlayed("SideMenu.mp3"), 1);
     EXPECT_EQ(TimesPlayed("button_tap.mp3"), 1);
 
     // The sound outlives the view; the delegate does not.
-    Bridge().UnloadView("Bar");
-    Bridge().TriggerButtonClick("Play", "Bar");
+    NativeUI().UnloadView("Bar");
+    NativeUI().TriggerButtonClick("Play", "Bar");
     EXPECT_EQ(bar.taps.size(), 2U);
     EXPECT_EQ(TimesPlayed("SideMenu.mp3"), 2);
 }
 
 TEST_F(TWNativeUIBridgeTest, SoundsAreKeptByTheJoinedIdsAndTheLaterButtonWins) {
-    Bridge().CreateButton(0, 0, 1, 1, "ab", "c", "First.mp3");
-    Bridge().CreateButton(0, 0, 1, 1, "a", "bc", "Second.mp3");
-    Bridge().TriggerButtonClick("ab", "c");
+    NativeUI().CreateButton(0, 0, 1, 1, "ab", "c", "First.mp3");
+    NativeUI().CreateButton(0, 0, 1, 1, "a", "bc", "Second.mp3");
+    NativeUI().TriggerButtonClick("ab", "c");
     EXPECT_EQ(TimesPlayed("Second.mp3"), 1);
     EXPECT_EQ(TimesPlayed("First.mp3"), 0);
 }
 
 TEST_F(TWNativeUIBridgeTest, AViewMadeAgainWithoutADelegateKeepsTheOldOne) {
     RecordingDelegate other;
-    Bridge().CreateView(0, 0, 10, 10, "Bar", "", nullptr, 0);
-    Bridge().TriggerButtonClick("Play", "Bar");
-    Bridge().CreateView(0, 0, 10, 10, "Bar", "", &other, 0);
-    Bridge().TriggerButtonClick("Play", "Bar");
+    NativeUI().CreateView(0, 0, 10, 10, "Bar", "", nullptr, 0);
+    NativeUI().TriggerButtonClick("Play", "Bar");
+    NativeUI().CreateView(0, 0, 10, 10, "Bar", "", &other, 0);
+    NativeUI().TriggerButtonClick("Play", "Bar");
     EXPECT_THAT(bar.taps, ElementsAre("Play"));
     EXPECT_THAT(other.taps, ElementsAre("Play"));
 }
 
 TEST_F(TWNativeUIBridgeTest, ColoursAndScalesReachJavaAsTheSignaturesSay) {
-    Bridge().CreateLabel(1, 2, 3, 4, "Coins", "Bar", "Gold_40", 20.7F, 30.2F, Colour("1", "0.5", "0", "1"), 0, true,
-                         1.0F, nullptr, nullptr);
-    Bridge().PlayScaleAnimation("Bar", "Play", "_down", 1, 0.1F, 1, 1, 0, 0.1F);
-    Bridge().SetMeterProgression("Meter", 0.25F, true, "Bar");
+    NativeUI().CreateLabel(1, 2, 3, 4, "Coins", "Bar", "Gold_40", 20.7F, 30.2F, Colour("1", "0.5", "0", "1"), 0, true,
+                           1.0F, nullptr, nullptr);
+    NativeUI().PlayScaleAnimation("Bar", "Play", "_down", 1, 0.1F, 1, 1, 0, 0.1F);
+    NativeUI().SetMeterProgression("Meter", 0.25F, true, "Bar");
 
     const auto label = Java().CallsTo("NUIBCreateLabel").at(0);
     EXPECT_EQ(label.Int(7), 20);
@@ -90,11 +91,11 @@ TEST_F(TWNativeUIBridgeTest, ColoursAndScalesReachJavaAsTheSignaturesSay) {
     EXPECT_EQ(meter.Text(1), "Bar");
     EXPECT_EQ(meter.Float(2), 0.25F);
     EXPECT_TRUE(Java().GetRefusedCalls().empty());
-    EXPECT_EQ(Bridge().GetNativeHUDHeight(), 0.0F);
+    EXPECT_EQ(NativeUI().GetNativeHUDHeight(), 0.0F);
 }
 
 TEST_F(TWNativeUIBridgeTest, EveryOperationReachesItsJavaMethod) {
-    TWNativeUIBridge& bridge = Bridge();
+    TWNativeUIBridge& bridge = NativeUI();
     EngineDictionary* white = Colour("1", "1", "1", "1");
     bridge.CreateLabel(0, 0, 10, 10, "Label", "Bar", "Body_20", 8, 10, white, 0, true, 1, nullptr, nullptr);
     bridge.CreateImage(0, 0, 10, 10, "Image", "Bar", true, false, 4);
@@ -152,10 +153,10 @@ TEST_F(TWNativeUIBridgeTest, EveryOperationReachesItsJavaMethod) {
 }
 
 TEST_F(TWNativeUIBridgeTest, EveryAnimationEndsOnALaterFrameUnderItsCompletionName) {
-    Bridge().PlayTranslateAnimation("Bar", "", "Slide", 0, 0, 50, 0, 0, 0.0F);
-    Bridge().PlayScaleAnimation("Bar", "Play", "_down", 1, 1, 1, 0.1F, 0, 0.1F);
-    Bridge().PlayAnimation("level_up_anim", "Bar");
-    Bridge().PlayAnimation("whatever", "Nowhere");
+    NativeUI().PlayTranslateAnimation("Bar", "", "Slide", 0, 0, 50, 0, 0, 0.0F);
+    NativeUI().PlayScaleAnimation("Bar", "Play", "_down", 1, 1, 1, 0.1F, 0, 0.1F);
+    NativeUI().PlayAnimation("level_up_anim", "Bar");
+    NativeUI().PlayAnimation("whatever", "Nowhere");
     EXPECT_TRUE(bar.endings.empty());
     Frames(1);
     EXPECT_THAT(bar.endings, ElementsAre("Slide"));
@@ -165,23 +166,23 @@ TEST_F(TWNativeUIBridgeTest, EveryAnimationEndsOnALaterFrameUnderItsCompletionNa
 
 TEST_F(TWNativeUIBridgeTest, NestedViewsKeepTheirOrderVisibilityAndButtons) {
     RecordingDelegate other;
-    Bridge().CreateView(20, 20, 100, 60, "Inner", "Bar", nullptr, -1);
-    Bridge().CreateButton(0, 0, 100, 60, "hud_buy_button", "Inner", "button_tap.mp3");
-    Bridge().CreateView(0, 0, 300, 300, "Other", "", &other, 0);
+    NativeUI().CreateView(20, 20, 100, 60, "Inner", "Bar", nullptr, -1);
+    NativeUI().CreateButton(0, 0, 100, 60, "hud_buy_button", "Inner", "button_tap.mp3");
+    NativeUI().CreateView(0, 0, 300, 300, "Other", "", &other, 0);
     EXPECT_THAT(Views().GetViewOrder(), ElementsAre("Bar", "Inner", "Other"));
-    Bridge().BringNativeViewToFront("Bar");
+    NativeUI().BringNativeViewToFront("Bar");
     EXPECT_THAT(Views().GetViewOrder(), ElementsAre("Inner", "Other", "Bar"));
 
-    Bridge().SetViewVisiblity("Bar", false);
+    NativeUI().SetViewVisiblity("Bar", false);
     EXPECT_FALSE(Views().IsShown("Inner"));
-    Bridge().SetViewVisiblity("Bar", true);
-    Bridge().ChangeAllButtonState("Inner", false);
+    NativeUI().SetViewVisiblity("Bar", true);
+    NativeUI().ChangeAllButtonState("Inner", false);
     EXPECT_FALSE(Views().WantsTouchAt({200, 120}));
-    Bridge().ChangeButtonState("hud_buy_button", "Inner", true);
+    NativeUI().ChangeButtonState("hud_buy_button", "Inner", true);
     EXPECT_TRUE(Views().WantsTouchAt({200, 120}));
     Shot("native_views");
 
-    Bridge().UnloadView("Bar");
+    NativeUI().UnloadView("Bar");
     EXPECT_THAT(Views().GetViewOrder(), ElementsAre("Other"));
 }
 

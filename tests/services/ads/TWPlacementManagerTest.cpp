@@ -36,7 +36,6 @@ protected:
     void TearDown() override { TWPlacementManager::Purge(); }
 
     static TWPlacementManager& Engine() { return *TWPlacementManager::GetInstance(); }
-    static VLSUserDefaults& Store() { return *VLSUserDefaults::standardUserDefaults(); }
 
     /// The player joined at `kJoined` and last logged in `day` days later.
     static void SetDay(std::int64_t day, const std::string& joined = std::to_string(kJoined)) {
@@ -103,7 +102,7 @@ TEST_F(Placements, CountDaysFromJoiningToLastLoginAndSessionsWithinTheDay) {
         EXPECT_EQ(Engine().getDaysSinceJoining(), row.days) << row.joined << " " << row.lastLogin;
     }
 
-    Store().RemoveObjectForKey("TWPlacementManager::TW_DAILY_SESSION_COUNT");
+    UserDefaults().RemoveObjectForKey("TWPlacementManager::TW_DAILY_SESSION_COUNT");
     SetDay(4);
     Start("[]");
     EXPECT_EQ(Engine().getSessionOfDay(), 1);
@@ -112,7 +111,7 @@ TEST_F(Placements, CountDaysFromJoiningToLastLoginAndSessionsWithinTheDay) {
     SetDay(5);
     Start("[]");
     EXPECT_EQ(Engine().getSessionOfDay(), 1);
-    EXPECT_EQ(tree::Text(Store().getEngineObject("TWPlacementManager::TW_DAILY_SESSION_COUNT"), "day"), "5");
+    EXPECT_EQ(tree::Text(UserDefaults().getEngineObject("TWPlacementManager::TW_DAILY_SESSION_COUNT"), "day"), "5");
 }
 
 TEST_F(Placements, ANewPlayerWithNoDatesIsOnDayZero) {
@@ -134,10 +133,10 @@ TEST_F(Placements, RateUsShowsOnceADayAndTwiceInAll) {
     }
     // Day 0 is too early; the second start of day 1 has had its popup; day 3 is past the total of two.
     EXPECT_THAT(shownByDay, ElementsAre("0:0", "1:1", "1:0", "2:1", "3:0"));
-    EXPECT_EQ(Store().getInt("RateUsPopup"), 2);
+    EXPECT_EQ(UserDefaults().getInt("RateUsPopup"), 2);
     // Each new day forgets the day before's count.
-    EXPECT_FALSE(Store().haveKey("RateUsPopup_1"));
-    EXPECT_EQ(Store().getString("Last_RateUsPopup"), "RateUsPopup_3");
+    EXPECT_FALSE(UserDefaults().haveKey("RateUsPopup_1"));
+    EXPECT_EQ(UserDefaults().getString("Last_RateUsPopup"), "RateUsPopup_3");
 }
 
 TEST_F(Placements, AGameLoadedAgainWithoutAPurgeActsOnceAMoment) {
@@ -215,13 +214,13 @@ TEST_F(Placements, APopupAskedForTwiceIsCountedTwiceAndNothingIsCountedWithoutAD
     Notify("GameResult");
     auto* popup = static_cast<TWPlacementsVO*>(Engine().getPlacementsDataArray()->At(2));
     EXPECT_EQ(popup->displayCount, 2);
-    EXPECT_EQ(Store().getInt("Offer"), 2);
-    EXPECT_EQ(Store().getInt("Offer_0"), 2);
+    EXPECT_EQ(UserDefaults().getInt("Offer"), 2);
+    EXPECT_EQ(UserDefaults().getInt("Offer_0"), 2);
 
     Engine().setDelegateHandler(nullptr);
     Notify("GameResult");
     EXPECT_EQ(popup->displayCount, 2);
-    EXPECT_EQ(Store().getInt("Offer"), 2);
+    EXPECT_EQ(UserDefaults().getInt("Offer"), 2);
 }
 
 TEST_F(Placements, ACumulativeWindowKeepsTheNewestAmountsForTheBalanceTests) {
@@ -316,8 +315,8 @@ TEST_F(Placements, EachConditionCodeHoldsOnlyWhenItShould) {
     EXPECT_TRUE(Holds(R"({"OPUA": "false"})"));
     Engine().UpdateTriggerCountLocally("Offer");
     Engine().UpdateTriggerCountLocally("Offer");
-    EXPECT_EQ(Store().getInt("Offer"), 2);
-    EXPECT_TRUE(Store().getBool("Offer_" + TWGenericUtils::GetGameVersion()));
+    EXPECT_EQ(UserDefaults().getInt("Offer"), 2);
+    EXPECT_TRUE(UserDefaults().getBool("Offer_" + TWGenericUtils::GetGameVersion()));
     EXPECT_FALSE(Holds(R"({"OPGV": "true"})"));
     EXPECT_FALSE(Holds(R"({"LTT": "2"})"));
 }
@@ -336,7 +335,7 @@ TEST_F(Placements, CodesTakeEffectInKeyOrderUpToTheFirstThatFails) {
     EXPECT_EQ(Engine().getTriggeredPlacementName(), "second");
     // "DISCPD" 0 fails without touching the day's key.
     EXPECT_FALSE(Holds(R"({"DISCPD": "0"})"));
-    EXPECT_FALSE(Store().haveKey("Last_Offer"));
+    EXPECT_FALSE(UserDefaults().haveKey("Last_Offer"));
 }
 
 TEST_F(Placements, RaisingDisplayCountsNeedsAPlacementUnderTheName) {

@@ -15,6 +15,7 @@
 #include "services/ads/TWGeneralAdWidget.h"
 #include "services/ads/TWRewardedAdPopupDelegateManager.h"
 #include "services/ads/TWRewardedAdRewardDelegateManager.h"
+#include "store/sales/SalesAccess.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/sales/TWSalesVO.h"
 #include "tests/support/AppGameTest.h"
@@ -320,8 +321,6 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Sales().GetTaggedSaleActiveStatus("ooc"); }));
         Play("wait screen main_lobby\ndismiss");
     }
-
-    static TWSalesManager& Sales() { return *TWSalesManager::GetInstance(); }
 
     /// How the placements end an out-of-coins moment.
     static void RunOutOfCoins() { App().LoadPopup("OOCPopup"); }

@@ -9,6 +9,7 @@
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSString.h"
+#include "store/sales/SalesAccess.h"
 #include "store/sales/TWSaleEvent.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/sales/TWSalesVO.h"
@@ -34,7 +35,6 @@ protected:
         Sales().getLocalData()->Set("spring", Parse("{\"checksum\":\"" + checksum + "\"}"));
     }
 
-    static TWSalesManager& Sales() { return *TWSalesManager::GetInstance(); }
     static EngineDictionary* Parse(const std::string& json) {
         return tree::Dictionary(velisto::VLSJSONParser::ParseData(json));
     }

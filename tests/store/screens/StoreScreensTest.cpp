@@ -5,6 +5,7 @@
 #include "games/web/WebviewBaseScreen.h"
 #include "server/DevServer.h"
 #include "services/ads/TWPlatformEventManager.h"
+#include "store/sales/SalesAccess.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/sales/TWSalesVO.h"
 #include "store/screens/OOCCarouselSurfacingView.h"
@@ -14,8 +15,6 @@
 using namespace tarnwick;
 
 namespace {
-
-TWSalesManager& Sales() { return *TWSalesManager::GetInstance(); }
 
 bool IsShownObject(const std::string& name) {
     const auto object = velisto::DisplayInspector::Find(name);

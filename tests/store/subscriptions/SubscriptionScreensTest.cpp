@@ -5,6 +5,7 @@
 #include "server/DevServer.h"
 #include "server/Json.h"
 #include "server/Registry.h"
+#include "store/sales/SalesAccess.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/subscriptions/SubscriptionCollectionWidgetView.h"
 #include "store/subscriptions/SubscriptionSaleCollect.h"
@@ -45,7 +46,6 @@ protected:
         Play("dismiss\nwait saved");
     }
 
-    static TWSalesManager& Sales() { return *TWSalesManager::GetInstance(); }
     static std::int64_t Coins() { return whitelabel::Casino().GetPrimaryCurrency(); }
     std::int64_t ServerCoins() { return Server().GetCoins(whitelabel::PlayerKey()); }
 
