@@ -83,6 +83,13 @@ void TWUserData::UpdateParameterDict(const EngineDictionary* values) {
     if (values) parameters->Merge(values->DeepCopy());
 }
 
+void TWUserData::AdoptServerBalances(const EngineDictionary* values) {
+    if (!values) return;
+    const Ref<EngineDictionary> before = parameters->DeepCopy();
+    UpdateParameterDict(values);
+    MoveBalancesSince(before);
+}
+
 void TWUserData::InitUserData() {
     SetDefaultVariables(parameters);
     initialised = true;

@@ -27,6 +27,9 @@ public:
     void InitWithDictionary(EngineDictionary* record);
     /// Copies values into the baseline, key by key; the members stay.
     void UpdateParameterDict(const EngineDictionary* values);
+    /// Copies values into the baseline, and moves each balance by as much as its baseline moved: what no delta save has
+    /// sent stays on top of the server's figure, and the other members stay.
+    void AdoptServerBalances(const EngineDictionary* values);
     /// Fills the members from the baseline. Nothing is saved before this.
     void InitUserData();
     void Reiniting() { initialised = false; }
@@ -96,6 +99,11 @@ protected:
 
     /// Adds to the baseline of a 64-bit balance.
     void MoveBaseline(const char* key, std::int64_t amount);
+    /// Moves each balance of the format, the fields sent as differences, by as much as its baseline has moved since it
+    /// was `before`.
+    void MoveBalancesWithBaseline(const RecordFormat& format, const EngineDictionary* before);
+    /// `MoveBalancesWithBaseline` with the record's own format.
+    virtual void MoveBalancesSince(const EngineDictionary* before) = 0;
     /// Makes the members the baseline and sends all of them: the end of a migration.
     void SaveWholeRecord();
 

@@ -116,4 +116,14 @@ void TWUserData::MoveBaseline(const char* key, std::int64_t amount) {
     tree::Set(parameters, key, SaturatingAdd(tree::Int64(parameters, key), amount));
 }
 
+void TWUserData::MoveBalancesWithBaseline(const RecordFormat& format, const EngineDictionary* before) {
+    for (const RecordField& field : format) {
+        auto* const* balance = std::get_if<std::int64_t*>(&field.member);
+        if (!(field.uses & RecordField::kDifference) || !balance) continue;
+        const std::int64_t moved =
+            SaturatingSubtract(tree::Int64(parameters, field.key), tree::Int64(before, field.key));
+        **balance = SaturatingAdd(**balance, moved);
+    }
+}
+
 } // namespace tarnwick

@@ -47,7 +47,8 @@ void TWUserDataManager::ResetLocalVariables() {
     isAnyLoginExist = verifyEmailTimer = onboardedUserStatus = 0;
     isImmediateVerification = isVerified = isEmailLinked = triggerImmediateVerification = false;
     offsetSaveCalled = offsetServerCallInProgress = baselineInDoubt = blobVersionUnsaved = false;
-    baselineFetchInProgress = deltaHeldForRefresh = false;
+    baselineFetchInProgress = deltaHeldForRefresh = deltaHeldForReply = false;
+    unconfirmedDelta.clear();
     refreshesWaiting.clear();
     refreshesFetching.clear();
     dailyBonusRemainingTime = -1;
@@ -88,8 +89,13 @@ Callback TWUserDataManager::ForwardOutcome(const std::string& tag, bool success)
 
 void TWUserDataManager::CallSigned(const std::string& method, const Parameters& parameters, Callback onSuccess,
                                    Callback onFailure) {
-    velisto::JSONRPCClient::CallServerMethodWithHashing(std::move(onSuccess), std::move(onFailure), secretKey,
-                                                        GetCurrentServerTime(), method, parameters);
+    CallSignedAt(GetCurrentServerTime(), method, parameters, std::move(onSuccess), std::move(onFailure));
+}
+
+void TWUserDataManager::CallSignedAt(std::int64_t time, const std::string& method, const Parameters& parameters,
+                                     Callback onSuccess, Callback onFailure) {
+    velisto::JSONRPCClient::CallServerMethodWithHashing(std::move(onSuccess), std::move(onFailure), secretKey, time,
+                                                        method, parameters);
 }
 
 std::string TWUserDataManager::Digest(const Parameters& texts) const {

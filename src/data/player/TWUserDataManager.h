@@ -107,7 +107,8 @@ public:
     void SaveUserDataToServer(EngineDictionary* data);
     void SaveOffsetUserData();
     void SaveOffsetUserDataToServer(EngineDictionary* offsets);
-    /// Fetches the baseline alone; unsaved changes stay.
+    /// Fetches the baseline alone. After a delta in doubt has gone again, the balances keep what is unsent on top of
+    /// the server's figures; the other members stay.
     void UserDataParameterDictRefresh();
     void SaveUserDataToLocal();
     bool getOffsetSaveCalled() const { return offsetSaveCalled; }
@@ -367,6 +368,9 @@ private:
 
     /// Signs with the app secret and the server time.
     void CallSigned(const std::string& method, const Parameters& parameters, Callback onSuccess, Callback onFailure);
+    /// Signs with the app secret and the given server time, in seconds.
+    void CallSignedAt(std::int64_t time, const std::string& method, const Parameters& parameters, Callback onSuccess,
+                      Callback onFailure);
     /// MD5 of the texts and the app secret, joined by bars.
     std::string Digest(const Parameters& texts) const;
     /// Hides the tag's spinner and tells its delegate.
@@ -377,8 +381,11 @@ private:
     /// A handler that is skipped when a reload has replaced the record meanwhile; `stale` runs in its place.
     Callback ForThisRecord(void (TWUserDataManager::*handler)(EngineDictionary*),
                            void (TWUserDataManager::*stale)() = nullptr);
-    /// A delta save or baseline fetch answered for a record that a reload replaced no longer holds anything up.
-    void ForgetRequestForReplacedRecord();
+    Callback ForThisRecord(void (TWUserDataManager::*handler)(), void (TWUserDataManager::*stale)());
+    /// A delta save or baseline fetch answered for a record that a reload replaced holds nothing of the new one up, and
+    /// tells it nothing: each clears only its own flag.
+    void ForgetDeltaForReplacedRecord();
+    void ForgetFetchForReplacedRecord();
     /// The record's baseline, or null without a record.
     EngineDictionary* Baseline() const;
 
@@ -397,9 +404,17 @@ private:
     std::string EncodeSave(EngineDictionary* data) const;
     void SaveUserDataToServerSuccess(EngineDictionary* reply);
     void SaveUserDataToServerFailed();
+    /// Sends the delta save's text signed at that time, and keeps both until it is answered.
+    void SendDelta(const std::string& text, std::int64_t signedAt);
+    /// Sends the delta in doubt again as it was signed, which the server books once however often it comes; one too
+    /// old for the server to take again is settled by the baseline alone.
+    void SettleDeltaInDoubt();
+    /// Sends the delta save asked for while another request held it back.
+    void SendHeldDelta();
     void SaveOffsetUserDataToServerSuccess(EngineDictionary* reply);
     void SaveOffsetUserDataToServerFailed();
     void UserDataParameterDictRefreshSuccess(EngineDictionary* reply);
+    void UserDataParameterDictRefreshFailed();
     void SetPlatform(EngineDictionary* data) const;
     void SetVersion(EngineDictionary* data) const;
     void SetDeviceModel(EngineDictionary* data);
@@ -505,6 +520,12 @@ private:
     bool offsetServerCallInProgress = false;
     // The baseline fetch that settles a delta in doubt.
     bool baselineFetchInProgress = false;
+    // One delta save or baseline fetch goes at a time; a delta save asked for meanwhile follows its reply.
+    bool deltaHeldForReply = false;
+    // The delta save last sent, as its text and signing time, until the server confirms it: after a failure it is the
+    // delta in doubt, which goes again exactly as it went.
+    std::string unconfirmedDelta;
+    std::int64_t unconfirmedDeltaSignedAt = 0;
     // The tags of the refreshes that wait for a delta save, and of those whose fetch is in flight.
     std::vector<std::string> refreshesWaiting;
     std::vector<std::string> refreshesFetching;

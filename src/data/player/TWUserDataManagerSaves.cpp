@@ -19,6 +19,9 @@ using velisto::TWGenericUtils;
 namespace {
 
 constexpr int kMostDevices = 10;
+constexpr const char* kDeltaSaveMethod = "User.setOffsetDataWithHashing";
+/// The server takes a signed time up to a day away from its clock; an older delta cannot go again as it was signed.
+constexpr std::int64_t kLongestDeltaResendAge = 23 * 60 * 60;
 
 /// What the baseline holds under the key must stay as it is until the server confirms the save.
 template <class Container>
@@ -39,6 +42,16 @@ Callback TWUserDataManager::ForThisRecord(void (TWUserDataManager::*handler)(Eng
     return {this, [this, handler, stale, asked = Weak<TWUserData>(record)](EngineDictionary* reply) {
                 if (record && asked.Get() == record.Get()) {
                     (this->*handler)(reply);
+                } else if (stale) {
+                    (this->*stale)();
+                }
+            }};
+}
+
+Callback TWUserDataManager::ForThisRecord(void (TWUserDataManager::*handler)(), void (TWUserDataManager::*stale)()) {
+    return {this, [this, handler, stale, asked = Weak<TWUserData>(record)] {
+                if (record && asked.Get() == record.Get()) {
+                    (this->*handler)();
                 } else if (stale) {
                     (this->*stale)();
                 }
@@ -90,16 +103,45 @@ void TWUserDataManager::SaveOffsetUserDataToServer(EngineDictionary* offsets) {
         deltaHeldForRefresh = true;
         return;
     }
+    if (offsetServerCallInProgress || baselineFetchInProgress) {
+        // The offsets hold a delta in flight until its reply moves the baseline, so the next one is computed after it;
+        // behind a delta in flight, a completion is still to come.
+        deltaHeldForReply = true;
+        offsetSaveCalled = offsetServerCallInProgress;
+        return;
+    }
     if (baselineInDoubt) {
-        if (!baselineFetchInProgress) UserDataParameterDictRefresh();
+        SettleDeltaInDoubt();
         return;
     }
     if (tree::Count(offsets) == 0) return;
+    SendDelta(EncodeSave(offsets), GetCurrentServerTime());
+}
+
+void TWUserDataManager::SendDelta(const std::string& text, std::int64_t signedAt) {
+    unconfirmedDelta = text;
+    unconfirmedDeltaSignedAt = signedAt;
     offsetSaveCalled = offsetServerCallInProgress = true;
-    CallSigned("User.setOffsetDataWithHashing", {blobId, EncodeSave(offsets)},
-               ForThisRecord(&TWUserDataManager::SaveOffsetUserDataToServerSuccess,
-                             &TWUserDataManager::ForgetRequestForReplacedRecord),
-               {this, &TWUserDataManager::SaveOffsetUserDataToServerFailed});
+    CallSignedAt(signedAt, kDeltaSaveMethod, {blobId, text},
+                 ForThisRecord(&TWUserDataManager::SaveOffsetUserDataToServerSuccess,
+                               &TWUserDataManager::ForgetDeltaForReplacedRecord),
+                 ForThisRecord(&TWUserDataManager::SaveOffsetUserDataToServerFailed,
+                               &TWUserDataManager::ForgetDeltaForReplacedRecord));
+}
+
+// Whether the server holds a delta whose reply was lost cannot be read from its balance, which may also hold rewards
+// that it booked meanwhile. The server answers a repeat as it answered the first, so the same request settles it.
+void TWUserDataManager::SettleDeltaInDoubt() {
+    const bool takenAgain = GetCurrentServerTime() - unconfirmedDeltaSignedAt < kLongestDeltaResendAge;
+    if (!unconfirmedDelta.empty() && takenAgain) {
+        SendDelta(unconfirmedDelta, unconfirmedDeltaSignedAt);
+    } else {
+        UserDataParameterDictRefresh();
+    }
+}
+
+void TWUserDataManager::SendHeldDelta() {
+    if (std::exchange(deltaHeldForReply, false)) SaveOffsetUserData();
 }
 
 void TWUserDataManager::SaveOffsetUserDataToServerSuccess(EngineDictionary* reply) {
@@ -111,8 +153,12 @@ void TWUserDataManager::SaveOffsetUserDataToServerSuccess(EngineDictionary* repl
     }
     record->UpdateOffsetUserDataDictionary(confirmed);
     record->OnSaveUpdateCompleted();
+    unconfirmedDelta.clear();
     PostOutcome(kDeltaSaveCompleted, true);
     offsetServerCallInProgress = false;
+    // The delta in doubt is settled; the baseline then takes what else the server has booked.
+    if (baselineInDoubt) return UserDataParameterDictRefresh();
+    SendHeldDelta();
     SendRefreshWhenSettled();
 }
 
@@ -120,8 +166,8 @@ void TWUserDataManager::SaveOffsetUserDataToServerFailed() {
     velisto::ReportError("Save Offset Data Failed", "Save Offset Data Failed for userID : " + blobId);
     PostOutcome(kDeltaSaveCompleted, false);
     baselineInDoubt = true;
-    offsetServerCallInProgress = false;
-    // Whether the server holds the delta stays open until the baseline is fetched; the refresh does not guess.
+    offsetServerCallInProgress = deltaHeldForReply = false;
+    // Whether the server holds the delta stays open until it is sent again; the refresh does not guess.
     EndRefreshes(refreshesWaiting, false);
 }
 
@@ -129,15 +175,21 @@ void TWUserDataManager::UserDataParameterDictRefresh() {
     baselineFetchInProgress = true;
     Call("User.getData|refreshDict", {blobId},
          ForThisRecord(&TWUserDataManager::UserDataParameterDictRefreshSuccess,
-                       &TWUserDataManager::ForgetRequestForReplacedRecord),
-         {this, [this] {
-              baselineFetchInProgress = false;
-              EndRefreshes(refreshesWaiting, false);
-          }});
+                       &TWUserDataManager::ForgetFetchForReplacedRecord),
+         ForThisRecord(&TWUserDataManager::UserDataParameterDictRefreshFailed,
+                       &TWUserDataManager::ForgetFetchForReplacedRecord));
 }
 
-void TWUserDataManager::ForgetRequestForReplacedRecord() {
-    offsetServerCallInProgress = baselineFetchInProgress = false;
+void TWUserDataManager::ForgetDeltaForReplacedRecord() {
+    offsetServerCallInProgress = deltaHeldForReply = false;
+    // Whatever the new record has changed meanwhile goes now.
+    SaveOffsetUserData();
+    SendRefreshWhenSettled();
+}
+
+void TWUserDataManager::ForgetFetchForReplacedRecord() {
+    baselineFetchInProgress = false;
+    SendHeldDelta();
     SendRefreshWhenSettled();
 }
 
@@ -145,14 +197,28 @@ void TWUserDataManager::UserDataParameterDictRefreshSuccess(EngineDictionary* re
     baselineFetchInProgress = false;
     const EngineDictionary* stored = TWDynamoDBParser::decode(tree::Dictionary(reply, "data"));
     if (!stored->IsEmpty()) {
-        record->UpdateParameterDict(stored);
+        // Once the delta in doubt is settled, the balances keep what is still unsent on top of the server's figures;
+        // one that could not be sent again is taken as the server's balance shows it.
+        if (unconfirmedDelta.empty()) {
+            record->AdoptServerBalances(stored);
+        } else {
+            record->UpdateParameterDict(stored);
+        }
+        unconfirmedDelta.clear();
+        deltaHeldForReply = false;
         if (std::exchange(baselineInDoubt, false)) SaveOffsetUserData();
     }
     if (baselineInDoubt) {
-        EndRefreshes(refreshesWaiting, false);
+        UserDataParameterDictRefreshFailed();
     } else {
+        SendHeldDelta();
         SendRefreshWhenSettled();
     }
+}
+
+void TWUserDataManager::UserDataParameterDictRefreshFailed() {
+    baselineFetchInProgress = deltaHeldForReply = false;
+    EndRefreshes(refreshesWaiting, false);
 }
 
 void TWUserDataManager::SaveUserDataToLocal() {

@@ -135,6 +135,8 @@ void WLUserData::UpdateOffsetUserDataDictionary(const EngineDictionary* confirme
     MoveBaseline("paidEnergy", tree::Int64(confirmed, "paidEnergy"));
 }
 
+void WLUserData::MoveBalancesSince(const EngineDictionary* before) { MoveBalancesWithBaseline(Format(), before); }
+
 void WLUserData::LoadLocalSessionData() {
     sessions = tarnwick::TWBasicVO::GetVOMapWithOutKey<TWUserSessionData>(localSessionData);
 }

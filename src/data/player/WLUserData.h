@@ -183,6 +183,7 @@ public:
 protected:
     /// The sum of the counts of "powerItem1" to "powerItem<lastItem>".
     int SumPowerUps(int lastItem) const;
+    void MoveBalancesSince(const EngineDictionary* before) override;
 
 private:
     /// The app's record replaces the format as a whole.

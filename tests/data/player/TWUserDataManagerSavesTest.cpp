@@ -40,32 +40,63 @@ TEST_F(PlayerSaves, ChangesGoOutAsOneSignedDeltaAndThenNothingIsLeft) {
     EXPECT_TRUE(Record().GetOffsetTWUserDataDictionary()->IsEmpty());
 }
 
-TEST_F(PlayerSaves, DeltaInDoubtIsBookedExactlyOnce) {
+TEST_F(PlayerSaves, DeltaInDoubtIsBookedExactlyOnceAndARewardBookedMeanwhileIsKept) {
     LoadWithCoins(1000);
-    const struct {
-        Fault fault;
-        bool applied;
-    } kCases[] = {{Fault::Lose, true},
-                  {Fault::Corrupt, true},
-                  {Fault::Fail, false},
-                  {Fault::Refuse, false},
-                  {Fault::WrongShape, false}};
-    for (const auto& [fault, applied] : kCases) {
+    const Fault kFaults[] = {Fault::Lose, Fault::Corrupt, Fault::Fail, Fault::Refuse, Fault::WrongShape};
+    for (const Fault fault : kFaults) {
         // The same coins signed in the same second would be one save sent twice.
         engine::Clock::Advance(std::chrono::seconds(1));
-        const std::int64_t expected = Record().AddCoins(-50);
+        const std::int64_t before = Server().GetCoins(kPlayer);
+        Record().AddCoins(-50);
         Server().AddFault(fault, kDeltaSave);
         ASSERT_FALSE(DeltaSave());
-        const int deltas = Server().CountRequests(kDeltaSave);
+        // A reward the server books while the delta is in doubt, whose reply the game never saw, and a spin after it.
+        ChangeOnServer([](server::PlayerRecord& player) { player.Add("coins", 100); });
+        Record().AddCoins(-20);
         const int fetches = Server().CountRequests(kFetch);
 
         Manager().SaveOffsetUserData();
-        ASSERT_TRUE(RunUntil([] { return Record().GetOffsetTWUserDataDictionary()->IsEmpty(); }));
+        ASSERT_TRUE(RunUntil([] {
+            return Record().GetOffsetTWUserDataDictionary()->IsEmpty() && !Manager().getOffsetServerCallInProgress();
+        }));
         EXPECT_EQ(Server().CountRequests(kFetch), fetches + 1);
-        EXPECT_EQ(Server().CountRequests(kDeltaSave), deltas + (applied ? 0 : 1));
-        EXPECT_EQ(Server().GetCoins(kPlayer), expected);
+        EXPECT_EQ(Server().GetCoins(kPlayer), before + 30);
+        EXPECT_EQ(Record().coins, before + 30);
     }
-    EXPECT_EQ(Server().GetCoins(kPlayer), 750);
+    EXPECT_EQ(Server().GetCoins(kPlayer), 1150);
+}
+
+TEST_F(PlayerSaves, ADeltaInDoubtTooOldToGoAgainIsTakenAsTheServersBalanceShowsIt) {
+    LoadWithCoins(1000);
+    Server().AddFault(Fault::Fail, kDeltaSave);
+    Record().AddCoins(-50);
+    ASSERT_FALSE(DeltaSave());
+    // The server takes a signed time up to a day away from its clock, which follows the game's here.
+    engine::Clock::Advance(std::chrono::hours(48));
+    Manager().SaveOffsetUserData();
+    ASSERT_TRUE(RunUntil([] {
+        return Record().GetOffsetTWUserDataDictionary()->IsEmpty() && !Manager().getOffsetServerCallInProgress();
+    }));
+    EXPECT_EQ(Server().GetCoins(kPlayer), 950);
+    EXPECT_EQ(Record().coins, 950);
+}
+
+TEST_F(PlayerSaves, ADeltaAskedForWhileTheReplacedRecordsOneIsOutGoesOnceThatOneIsAnswered) {
+    LoadWithCoins(1000);
+    Server().AddFault(Fault::Hold, kDeltaSave);
+    Record().AddCoins(500);
+    Manager().SaveOffsetUserData();
+    ASSERT_TRUE(RunUntil([&] { return Server().GetCoins(kPlayer) == 1500; }));
+    Load();
+    Record().AddCoins(-100);
+    Manager().SaveOffsetUserData();
+    Frames(20);
+    EXPECT_EQ(Server().GetCoins(kPlayer), 1500);
+
+    Server().ReleaseHeldReplies();
+    ASSERT_TRUE(RunUntil([&] { return Server().GetCoins(kPlayer) == 1400; }));
+    ASSERT_TRUE(RunUntil([] { return Record().GetOffsetTWUserDataDictionary()->IsEmpty(); }));
+    EXPECT_EQ(Record().coins, 1400);
 }
 
 TEST_F(PlayerSaves, ChangeMadeWhileADeltaIsInFlightFollowsIt) {
