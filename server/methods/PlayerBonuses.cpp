@@ -50,7 +50,7 @@ public:
     bool IsDue() const { return player.Number(kLastDailyDay) < today; }
 
     void Collect() {
-        if (call.Int64(4) != WedgeIndex()) throw Refusal("not today's wedge");
+        if (ReadCount(call.Param(4), "the wedge") != WedgeIndex()) throw Refusal("not today's wedge");
         player.Add("coins", WithVipShare(WheelCoins()) + RetentionCoins() + FriendCoins());
         player.SetNumber(kDailyStreak, StreakDay());
         player.SetNumber(kLastDailyDay, today);
@@ -103,7 +103,8 @@ private:
 
     std::int64_t FriendCoins() const {
         const Json::Value& reward = RowOrLast(Sheet("FriendsRewardData"), 1);
-        const std::int64_t friends = std::max<std::int64_t>(std::min(call.Int64(6), ToInt64(reward["friendsCap"])), 0);
+        const std::int64_t counted = ReadCount(call.Param(6), "the friends");
+        const std::int64_t friends = std::max<std::int64_t>(std::min(counted, ToInt64(reward["friendsCap"])), 0);
         return friends * ToInt64(reward["perFriendRwrd"]);
     }
 

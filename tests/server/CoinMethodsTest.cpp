@@ -69,6 +69,20 @@ protected:
                            {"signature", signature.value_or(StoreSignature(receipt))}});
     }
 
+    /// A collect of the daily bonus's wedge, with the friends that the screen counts.
+    Json::Value DailyCollect(const std::string& wedge, const std::string& friends) const {
+        return Params(
+            {player, "android", "1.0", "true", wedge, "0", friends, Md5(wedge + "|0|" + friends + "|" + Secret())});
+    }
+
+    /// The mall's order of its 50,000 coins, named for the player unless another is given.
+    Json::Value MallOrder(const Json::Value& price, const std::string& user = {}) const {
+        return MakeObject({{"userId", user.empty() ? player : user},
+                           {"productId", "coins_50k"},
+                           {"price", price},
+                           {"sessionId", "s1"}});
+    }
+
     Json::Value HourlyCollect(const std::string& claim) const {
         return Params({player, "android", "1.0", "true", claim, Md5(claim + "|" + Secret()), "0"});
     }
@@ -390,6 +404,52 @@ std::vector<CoinMethods::Row> CoinMethods::Rows() {
          .forged = [](Self&) -> std::vector<Json::Value> { return {Params({kUnissued})}; },
          .coins = 700,
          .answeredAlike = false},
+        {.method = "User.getDailyBonusStatusV2",
+         .prepare =
+             [](Self& self) {
+                 self.running->WithWorld([](World& world) {
+                     Json::Value& sheets = world.data.Sheets();
+                     sheets["dailyBonusSpinWheel"] = Params({MakeObject({{"type", 0}, {"payout", 1000}})});
+                     sheets["dailyBonusLevelMultiplier"] = Params({MakeObject({{"multiplier", 2}})});
+                     sheets["RetentionBonusData"] = Params({MakeObject({{"coins", 300}})});
+                     sheets["FriendsRewardData"] = Params({MakeObject({{"friendsCap", 5}, {"perFriendRwrd", 100}})});
+                     sheets["vipData"] = Params({MakeObject({{"bonusMultiplier", 1}})});
+                 });
+             },
+         .genuine = [](Self& self) { return self.DailyCollect("0", "3"); },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             Json::Value wrongDigest = self.DailyCollect("0", "3");
+             wrongDigest[7] = Md5("0|0|3|not the secret");
+             Json::Value status = self.DailyCollect("0", "3");
+             status[3] = "false";
+             status[7] = Md5("0|0|3|" + self.Secret());
+             return {wrongDigest, self.DailyCollect("1", "3"), status, self.DailyCollect("0", "abc"),
+                     Params({self.player, "android", "1.0", "true"})};
+         },
+         // The wheel's 1000 by the level's 2, the first day's 300, and 100 for each of three friends.
+         .coins = 2600,
+         .answeredAlike = false},
+        {.method = "Loyaltymall.createOrder",
+         .prepare =
+             [](Self& self) {
+                 self.Call("User.setRewardPoints", Params({self.player, 1200}));
+             },
+         .genuine =
+             [](Self& self) {
+                 return Params({self.player, self.Sign(self.MallOrder("500")), "android", "1.0"});
+             },
+         .forged =
+             [](Self& self) {
+                 std::vector<Json::Value> forged;
+                 for (const Json::Value& order : self.SignedForgeries(
+                          self.MallOrder("500"), {self.MallOrder("5"), self.MallOrder("500", "someone_else"),
+                                                  self.MallOrder("-500"), Json::arrayValue})) {
+                     forged.push_back(Params({self.player, order, "android", "1.0"}));
+                 }
+                 forged.push_back(Params({kUnissued, self.Sign(self.MallOrder("500", kUnissued)), "android", "1.0"}));
+                 return forged;
+             },
+         .coins = 50'000},
     };
 }
 
