@@ -16,7 +16,6 @@ namespace {
 
 using lt_time::DeviceTime;
 using lt_time::LocalTime;
-using velisto::VLSUserDefaults;
 
 constexpr char kExpiry[] = "expiryTime";
 constexpr char kLastEnabled[] = "lastEnabledTime";
