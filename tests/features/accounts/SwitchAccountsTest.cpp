@@ -12,7 +12,6 @@ namespace test {
 namespace {
 
 using tarnwick::Logins;
-using tarnwick::TWSocialLoginAdapter;
 using velisto::FacebookLoginFlowWidgetView;
 using velisto::UserDefaults;
 
