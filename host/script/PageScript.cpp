@@ -11,6 +11,7 @@
 
 #include <json/reader.h>
 #include <json/value.h>
+#include <json/writer.h>
 
 #include <algorithm>
 #include <cctype>
@@ -147,6 +148,21 @@ void Restamp(Player& player, Words&) {
     const std::string oldHash = last.signedText.substr(last.signedText.rfind("\"hashValue\":"));
     const std::string restamped = Stamped(last.unsignedText.substr(0, stamp - 1) + "}");
     Post(player, WithMember(restamped, oldHash.substr(0, oldHash.size() - 1)));
+}
+
+void Redeem(Player& player, Words& words) {
+    const std::string product = words.Word();
+    const std::int64_t points = words.Number();
+    Json::Value order(Json::objectValue);
+    order["event"] = "machine_event";
+    order["name"] = "redeemCoins";
+    order["param1"] = product;
+    order["param2"] = std::to_string(points);
+    order["param3"] = velisto::GetSettings().socialAppSecret;
+    order["param4"] = "";
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    SendSigned(player, Json::writeString(writer, order));
 }
 
 void Gone(Player& player, Words&) {

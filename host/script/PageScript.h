@@ -16,6 +16,7 @@ class Words;
 ///     page replay                            # the last message sent, again
 ///     page restamp                           # the last message with a new stamp but its old hash
 ///     page gone                              # the page's renderer dies
+///     page redeem coins_50k 500              # the mall's page orders the item for its points
 namespace page_script {
 
 void Send(Player& player, Words& words);
@@ -23,6 +24,9 @@ void Raw(Player& player, Words& words);
 void Replay(Player& player, Words& words);
 void Restamp(Player& player, Words& words);
 void Gone(Player& player, Words& words);
+/// `page redeem PRODUCT POINTS`: the loyalty mall's page orders the product for that many points, as its REDEEM button
+/// does, with the order key that the page is packaged with.
+void Redeem(Player& player, Words& words);
 
 /// The events of the messages that reached the page, oldest first.
 std::vector<std::string> EventsReceived(Player& player);

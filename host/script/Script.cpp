@@ -531,6 +531,7 @@ const Command kCommands[] = {
     {"page replay", &page_script::Replay},
     {"page restamp", &page_script::Restamp},
     {"page gone", &page_script::Gone},
+    {"page redeem", &page_script::Redeem},
     {"monkey",
      [](Player& player, Words& words) {
          const int seed = words.Number();

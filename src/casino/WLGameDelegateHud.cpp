@@ -299,7 +299,12 @@ void WLGameDelegate::ReportMachineExit(Text place) {
                                                            std::to_string(Casino().GetPrimaryCurrency()),
                                                            std::to_string(Casino().GetXP()), "", "", "");
     if (machine) setActiveMachine(nullptr);
-    if (place == "BingoMachine") setAutoSaveEnabled(true);
+    if (place == "BingoMachine") {
+        setAutoSaveEnabled(true);
+        // The room hid the HUD, which its page shows again only when it asks to: leaving the room gives it back, or
+        // every later machine would open without it, and without its way out.
+        if (TWGenericHud* hud = GenericHud()) hud->setIsHUDHidden(false);
+    }
     if (const char* type = GameExitType(place)) TWPlatformEventManager::GetInstance()->TriggerGameExit(type);
 }
 
