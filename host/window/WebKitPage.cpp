@@ -1,8 +1,12 @@
 #include "host/window/WebKitPage.h"
 
+#include "engine/base/Clock.h"
 #include "host/window/Window.h"
 
 #include <json/writer.h>
+
+#include <chrono>
+#include <cstdlib>
 
 namespace host {
 namespace {
@@ -49,6 +53,37 @@ void OnSnapshot(GObject* webView, GAsyncResult* result, gpointer pending) {
     snapshot->done = true;
 }
 
+/// The app's clock less the system's: zero until a moment is set or time is made to pass.
+std::int64_t ClockOffset() {
+    const auto system = std::chrono::system_clock::now().time_since_epoch();
+    return engine::Clock::Milliseconds() - std::chrono::duration_cast<std::chrono::milliseconds>(system).count();
+}
+
+// Reading the two clocks one after the other is not instant, least of all on a busy machine; moves of the app's
+// clock are whole seconds or more.
+constexpr std::int64_t kClockTolerance = 500;
+
+/// Runs before a page's own scripts: its `Date` reads the system's time moved by `window.deviceClockOffset`
+/// milliseconds, so that the stamps of its messages follow on from the app's.
+std::string ClockScript(std::int64_t offset) {
+    return "(() => {\n"
+           "    const SystemDate = Date;\n"
+           "    window.deviceClockOffset = " +
+           std::to_string(offset) +
+           ";\n"
+           "    const now = () => SystemDate.now() + window.deviceClockOffset;\n"
+           "    function DeviceDate(...parts) {\n"
+           "        if (!new.target) return new SystemDate(now()).toString();\n"
+           "        return parts.length ? new SystemDate(...parts) : new SystemDate(now());\n"
+           "    }\n"
+           "    DeviceDate.prototype = SystemDate.prototype;\n"
+           "    DeviceDate.now = now;\n"
+           "    DeviceDate.parse = SystemDate.parse;\n"
+           "    DeviceDate.UTC = SystemDate.UTC;\n"
+           "    window.Date = DeviceDate;\n"
+           "})();\n";
+}
+
 /// The window takes its children with it when it closes first.
 void OnDestroyed(GtkWidget*, GtkWidget** slot) { *slot = nullptr; }
 
@@ -65,6 +100,8 @@ void WebKitPage::MakeWebView() {
     webkit_user_content_manager_register_script_message_handler(content, kChannel);
     webView = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content, nullptr));
     g_object_unref(content);
+    clockOffset = ClockOffset();
+    SetClockScript();
     g_signal_connect(webView, "load-changed", G_CALLBACK(OnLoadChanged), &view);
     g_signal_connect(webView, "load-failed", G_CALLBACK(OnLoadFailed), &view);
     g_signal_connect(webView, "web-process-terminated", G_CALLBACK(OnRendererGone), &view);
@@ -75,8 +112,28 @@ void WebKitPage::MakeWebView() {
     window.Embed(webView);
 }
 
+void WebKitPage::SetClockScript() {
+    WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(WEBKIT_WEB_VIEW(webView));
+    webkit_user_content_manager_remove_all_scripts(content);
+    WebKitUserScript* script =
+        webkit_user_script_new(ClockScript(clockOffset).c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(content, script);
+    webkit_user_script_unref(script);
+}
+
+void WebKitPage::FollowClock() {
+    if (!webView) return;
+    const std::int64_t offset = ClockOffset();
+    if (std::llabs(offset - clockOffset) < kClockTolerance) return;
+    clockOffset = offset;
+    SetClockScript();
+    RunScript("window.deviceClockOffset = " + std::to_string(offset) + ";");
+}
+
 void WebKitPage::Load(const std::string& address, int width, int height) {
     if (!webView) MakeWebView();
+    FollowClock();
     Resize(width, height);
     webkit_web_view_load_uri(WEBKIT_WEB_VIEW(webView), address.c_str());
     gtk_widget_show(webView);

@@ -5,6 +5,8 @@
 
 #include <webkit2/webkit2.h>
 
+#include <cstdint>
+
 namespace host {
 
 class Window;
@@ -27,13 +29,19 @@ public:
     /// Paints the page as the window shows it, where it lies over the widget `frame`. Waits for the web view to
     /// draw it; does nothing when no page is on show.
     void PaintOver(cairo_t* canvas, GtkWidget* frame) const;
+    /// Gives the page the device's time once the app's clock has been moved, as a phone's pages share its clock.
+    void FollowClock();
 
 private:
     void MakeWebView();
+    /// Makes every page that loads from now on read the device's time, moved as far as the app's clock is.
+    void SetClockScript();
 
     Window& window;
     WebGameView& view;
     GtkWidget* webView = nullptr;
+    /// How far, in milliseconds, the pages' clock runs ahead of the system's.
+    std::int64_t clockOffset = 0;
 };
 
 } // namespace host

@@ -89,6 +89,7 @@ Window::Window(Host& host) : host(host), nextFrameTime(SteadyClock::now()) {
     ConnectMouse(frameArea);
     if (auto* webGame = host.Find<WebGameView>()) {
         auto page = std::make_unique<WebKitPage>(*this, *webGame);
+        webPage = page.get();
         webViewPicture = &host.Add<WebViewPicture>(*page, frameArea);
         webGame->SetPage(std::move(page));
     }
@@ -105,6 +106,7 @@ Window::~Window() {
 void Window::NextFrame() {
     WaitForNextFrame();
     host.RunFrame(true);
+    if (webPage) webPage->FollowClock();
     FollowFrameSize();
     gtk_widget_queue_draw(overlay);
 }

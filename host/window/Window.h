@@ -42,6 +42,8 @@ private:
     GtkWidget* viewsArea = nullptr;
     /// Puts the web view into screenshots, which are drawn apart from the window.
     WebViewPicture* webViewPicture = nullptr;
+    /// Owned by the web game view, which outlives the window.
+    WebKitPage* webPage = nullptr;
     FrameSize shownSize{0, 0};
     bool fingerDown = false;
     std::chrono::steady_clock::time_point nextFrameTime;
