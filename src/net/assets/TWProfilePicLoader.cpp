@@ -56,7 +56,9 @@ void TWProfilePicLoader::SetImage() {
     picture = file.Load(TextureNameOf(localPath), VLSString::getFileExtensionFromPath(localPath), false,
                         masked ? maskImageName : "");
     if (!picture) return;
-    fitWidth ? picture->SetScalingFactor(GetWidth() / file.GetWidth()) : picture->SetScaleFromCenter(ownScale);
+    const float fit = fitWidth && file.GetWidth() > 0 ? GetWidth() / file.GetWidth() : 1.0f;
+    pictureFit = fit > 0 ? fit : 1.0f;
+    fitWidth ? picture->SetScalingFactor(pictureFit) : picture->SetScaleFromCenter(ownScale);
     picture->SetCenter(GetCenterX(), GetCenterY());
 }
 
@@ -67,6 +69,7 @@ void TWProfilePicLoader::ResetProfilePic() {
     masked = false;
     localPath.clear();
     fitWidth = true;
+    pictureFit = 1.0f;
 }
 
 void TWProfilePicLoader::HideProfilePic() {
@@ -95,7 +98,7 @@ void TWProfilePicLoader::SetAlpha(float newAlpha) {
 
 void TWProfilePicLoader::SetScalingFactor(float scale) {
     VLSBasicObject::SetScalingFactor(scale);
-    if (picture) picture->SetScalingFactor(scale);
+    if (picture) picture->SetScalingFactor(scale * pictureFit);
 }
 
 void TWProfilePicLoader::SetScaleX(float scale) {
@@ -110,11 +113,9 @@ void TWProfilePicLoader::SetScaleY(float scale) {
 
 void TWProfilePicLoader::SetScaleFromCenter(float scale) {
     VLSBasicObject::SetScaleFromCenter(scale);
-    if (picture) picture->SetScaleFromCenter(scale);
+    if (picture) picture->SetScaleFromCenter(scale * pictureFit);
 }
 
-float TWProfilePicLoader::GetScaleFromCenter() const {
-    return picture ? picture->GetScaleFromCenter() : VLSBasicObject::GetScaleFromCenter();
-}
+float TWProfilePicLoader::GetScaleFromCenter() const { return VLSBasicObject::GetScaleFromCenter(); }
 
 } // namespace tarnwick

@@ -23,6 +23,8 @@ public:
     /// Whether the picture is fitted to the loader's width, or takes the loader's scale.
     void SetDefaultScaleStatus(bool fit) { fitWidth = fit; }
     bool IsShowingPicture() const { return picture && picture->IsVisible(); }
+    /// The scale that the picture is drawn at: the loader's own, times what fits the picture to the loader.
+    float GetPictureScale() const { return picture ? picture->GetScaleFromCenter() : 0.0f; }
 
     void Draw() override;
     void SetCenter(float x, float y) override;
@@ -45,6 +47,9 @@ private:
     bool masked = false;
     std::string maskImageName;
     bool fitWidth = true;
+    /// What the picture's scale is multiplied by to fit the loader, so that a pop or a tween of the loader's scale
+    /// scales the fitted picture rather than drawing it at the size of its file.
+    float pictureFit = 1.0f;
 };
 
 } // namespace tarnwick

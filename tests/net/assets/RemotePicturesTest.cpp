@@ -78,7 +78,14 @@ TEST_F(RemotePicturesTest, TheAvatarGivesWayToThePlayersPicture) {
     for (int repeat = 0; repeat < 2; ++repeat) avatar->Init(url, Documents() / "Assets/7-hd.png", true);
     EXPECT_EQ(TWDownloadManager::GetInstance()->getFilesToDownload()->Count(), 1);
     ASSERT_TRUE(RunUntil([&] { return avatar->IsShowingPicture(); }));
-    EXPECT_FLOAT_EQ(avatar->GetScaleFromCenter(), 0.25F);
+    EXPECT_FLOAT_EQ(avatar->GetPictureScale(), 0.25F);
+    // A pop of the avatar from nothing to its full size, as the winners' podium plays it, keeps the picture fitted.
+    avatar->SetScaleFromCenter(0.0F);
+    avatar->SetScaleFromCenter(1.0F);
+    EXPECT_FLOAT_EQ(avatar->GetScaleFromCenter(), 1.0F);
+    EXPECT_FLOAT_EQ(avatar->GetPictureScale(), 0.25F);
+    avatar->SetScaleFromCenter(0.5F);
+    EXPECT_FLOAT_EQ(avatar->GetPictureScale(), 0.125F);
 
     avatar->HideProfilePic();
     EXPECT_FALSE(avatar->IsShowingPicture());
