@@ -2,6 +2,7 @@
 // and a crowd of bots, whose scores grow with the server's clock. Weeks end on the server's clock too, every seven
 // days; the week that ended last pays its places by the prize table, as a reward that the player claims once.
 
+#include "server/Bookings.h"
 #include "server/Contests.h"
 
 #include <algorithm>
@@ -15,8 +16,6 @@ constexpr std::size_t kShownRows = 50;
 constexpr int kBotsPerBucket = 24;
 constexpr char kType[] = "weekly";
 constexpr char kScores[] = "leaderboardScores";
-/// The digests of the posts already booked, so that a post sent again is refused.
-constexpr char kBookedPosts[] = "leaderboardPosts";
 constexpr char kPrizeSheet[] = "weeklyLeaderboardRewards";
 constexpr char kPrizePopup[] = "LeaderboardWeeklyReward";
 
@@ -99,37 +98,30 @@ Json::Value GetUserLeaderBoard(const RpcCall& call) {
     return MakeObject({{"currentUserData", MakeObject({{kType, standing}, {"endTime", std::to_string(weekEnd)}})}});
 }
 
-/// The text of the signed first parameter as it was sent: its digest tells a post from a copy of it.
-std::string SignedText(const RpcCall& call) {
-    const Json::Value envelope = ParseJson(call.request.body).value_or(Json::Value());
-    return envelope["params"][0].isString() ? envelope["params"][0].asString() : "";
-}
-
+/// A post books its win once: the same signed post sent again, after a lost reply, gets the first answer.
 Json::Value SetLeaderBoard(const RpcCall& call) {
     const Json::Value& post = call.Signed(0);
     const std::string player = post["userId"].asString();
     if (player.empty() || !post.isMember("coins")) throw Refusal("not a leaderboard post");
-    const std::string signature = SignedText(call);
-    if (!call.world.store.Get(kBookedPosts, signature).isNull()) throw Refusal("this post was booked already");
-    call.world.store.Put(kBookedPosts, signature, MakeObject({{"time", call.world.Now()}}));
-
-    const std::int64_t win = ToInt64(post["coins"]);
-    if (win < 1) throw Refusal("a post needs a win");
-    const std::int64_t weekEnd = WeekEnd(call.world.Now());
-    const std::int64_t bucket = ToInt64(post["levelBucket"]);
-    const std::string key = BoardPrefix(weekEnd, bucket) + player;
-    const std::int64_t stored = ToInt64(call.world.store.Get(kScores, key)["coins"]);
-    std::int64_t coins = win;
-    if (call.Text(4) == "CUMMULATIVE_WIN" && __builtin_add_overflow(stored, win, &coins)) {
-        throw Refusal("the score is out of range");
-    }
-    coins = std::max(coins, stored);
-    call.world.store.Put(
-        kScores, key,
-        MakeObject(
-            {{"coins", coins}, {"first_name", post["firstName"].asString()}, {"fb_id", post["fbid"].asString()}}));
-    const std::int64_t rank = RankOf(Standings(call.world, weekEnd, bucket), player);
-    return MakeObject({{"userRank", rank}, {"isLeaderBoardEnabledUser", true}});
+    return BookOncePerSignature(call, 0, [&] {
+        const std::int64_t win = ToInt64(post["coins"]);
+        if (win < 1) throw Refusal("a post needs a win");
+        const std::int64_t weekEnd = WeekEnd(call.world.Now());
+        const std::int64_t bucket = ToInt64(post["levelBucket"]);
+        const std::string key = BoardPrefix(weekEnd, bucket) + player;
+        const std::int64_t stored = ToInt64(call.world.store.Get(kScores, key)["coins"]);
+        std::int64_t coins = win;
+        if (call.Text(4) == "CUMMULATIVE_WIN" && __builtin_add_overflow(stored, win, &coins)) {
+            throw Refusal("the score is out of range");
+        }
+        coins = std::max(coins, stored);
+        call.world.store.Put(
+            kScores, key,
+            MakeObject(
+                {{"coins", coins}, {"first_name", post["firstName"].asString()}, {"fb_id", post["fbid"].asString()}}));
+        const std::int64_t rank = RankOf(Standings(call.world, weekEnd, bucket), player);
+        return MakeObject({{"userRank", rank}, {"isLeaderBoardEnabledUser", true}});
+    });
 }
 
 Json::Value GetLeaderBoard(const RpcCall& call) {

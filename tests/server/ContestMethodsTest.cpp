@@ -65,9 +65,15 @@ protected:
     std::int64_t now = kMidWeek;
 };
 
-TEST_F(ContestMethods, APostIsBookedOnceAndAForgedOneNotAtAll) {
-    EXPECT_EQ(Post(5000, now)["isLeaderBoardEnabledUser"], true);
-    EXPECT_THAT(Post(5000, now)["error"].asString(), testing::HasSubstr("booked already"));
+TEST_F(ContestMethods, APostSentAgainGetsTheFirstAnswerAndIsBookedOnceAndAForgedOneNotAtAll) {
+    const Json::Value first = Post(5000, now, "CUMMULATIVE_WIN");
+    EXPECT_EQ(first["isLeaderBoardEnabledUser"], true);
+    // Another player goes ahead meanwhile; the repeat still gets the rank of the first answer and adds nothing.
+    Post(900'000'000, now, "CUMMULATIVE_WIN", "1", "player8");
+    EXPECT_EQ(Post(5000, now, "CUMMULATIVE_WIN"), first);
+    EXPECT_EQ(Standing()["currentUserData"]["weekly"]["coins"], "5000");
+    // The same signed post beside other parameters is another call.
+    EXPECT_THAT(Post(5000, now)["error"].asString(), testing::HasSubstr("booked by another call"));
 
     const std::string forged =
         R"({"userId":"player7","coins":"900000000","levelBucket":"1"}|1|)" + std::string(32, '0');
