@@ -10,6 +10,8 @@
 #include "jni/NativeWebGameScreenJni.h"
 #include "server/DevServer.h"
 #include "server/Digests.h"
+#include "server/PlayerRecord.h"
+#include "server/World.h"
 #include "tests/games/loaders/LoaderTest.h"
 #include "tests/support/ReportedErrors.h"
 
@@ -70,7 +72,8 @@ TEST_F(BingoRoomTest, RoundTriggersTheQuestOnceAndSavesItsRewards) {
     Frames(10);
     EXPECT_EQ(Delegate().CountEvents("BINGO_GAMEPLAY_END"), 1);
     EXPECT_EQ(Server().CountRequests(kRewards), 1);
-    EXPECT_EQ(Server().GetCoins(kPlayerKey), serverCoins + 1000);
+    // The cards were spent on the server too.
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), serverCoins - 200 + 1000);
     EXPECT_TRUE(Bingo()->getPendingRewards().empty());
     EXPECT_EQ(Delivered("round_over_result_updated"), 1);
 }
@@ -119,6 +122,23 @@ TEST_F(BingoRoomTest, ShowHudWithSubCategoryOneIsTheOnlyMessageKeptFromTheCasino
     Result(R"("category": "show_hud", "subCategory": "1")");
     Result(R"("category": "show_hud", "subCategory": "2")");
     Send(R"("event": "exit_machine_later")");
+}
+
+// No game server of the room's books the cards: they leave with the next delta save, and both sides agree.
+TEST_F(BingoRoomTest, CardsBoughtAreSpentOnTheServerToo) {
+    Server().WithWorld([](server::World& world) {
+        server::PlayerRecord player(world, kPlayerKey);
+        player.SetNumber("coins", 1000);
+        player.Save();
+    });
+    Record().UpdateAndSyncLocalCoins(1000 - Record().coins);
+    Result(R"("category": "buyIn", "subCategory": "buyIn_normal", "type": "sink", "value": "100")");
+    EXPECT_EQ(Record().coins, 900);
+    whitelabel::PlayerService().SaveOffsetUserData();
+    EXPECT_TRUE(RunUntil([&] { return Server().GetCoins(kPlayerKey) != 1000; }));
+    Frames(30);
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), 900);
+    EXPECT_EQ(Record().coins, 900);
 }
 
 TEST_F(BingoRoomTest, StartBooksTheCardCostOnlyAfterABuyIn) {
