@@ -251,6 +251,29 @@ TEST_F(TWInAppManagerTest, ASaleLeftOpenByAKillDoesNotMakeTheNextPurchaseOfItsPa
     EXPECT_EQ(Server().CountRequests("InappPurchaseV2.validateSale"), 0);
 }
 
+/// A store that has not answered the query for its products yet.
+class TWInAppManagerSilentStoreTest : public TWInAppManagerTest {
+protected:
+    void SetUp() override {
+        Java().Answer("LoadProducts",
+                      engine::java::Handler([this](const engine::java::Arguments& in) { asked = in.Texts(0); }));
+        TWInAppManagerTest::SetUp();
+    }
+
+    std::vector<std::string> asked;
+};
+
+TEST_F(TWInAppManagerSilentStoreTest, PricesAreInDollarsUntilTheStoreAnswersWithItsOwn) {
+    ASSERT_FALSE(asked.empty());
+    EXPECT_FALSE(Manager().getShowInLocalCurrency());
+    EXPECT_EQ(Pack()->GetDisplayPrice(), "$4.99");
+
+    Store().LoadProducts(asked);
+    Frames(5);
+    EXPECT_TRUE(Manager().getShowInLocalCurrency());
+    EXPECT_EQ(Pack()->GetDisplayPrice(), "4,99\xE2\x82\xAC");
+}
+
 /// A purchase that another player of the device left unfinished waits for that player.
 class TWInAppManagerOtherPlayerTest : public TWInAppManagerTest {
 protected:
