@@ -1,5 +1,6 @@
 #include "foundation/VLSUserDefaults.h"
 #include "server/DevServer.h"
+#include "server/Json.h"
 #include "server/Store.h"
 #include "server/World.h"
 #include "store/sales/LTEMEventVO.h"
@@ -90,6 +91,14 @@ TEST_F(SalesServiceTest, ABoughtPackIsAppliedOnceThenTheSalesAreFetchedAgainAndT
     EXPECT_EQ(widget.updates, 1);
     EXPECT_EQ(refreshed.count, 1);
     EXPECT_EQ(Server().CountRequests("InappPurchaseV2.validateSale"), 1);
+    // The blob sent with the purchase counts it as the sale event's first.
+    const std::optional<Json::Value> request =
+        server::ParseJson(Server().GetRequests("InappPurchaseV2.validateSale").back().body);
+    ASSERT_TRUE(request);
+    const std::optional<Json::Value> blob = server::ParseJson((*request)["params"][1]["saleData"].asString());
+    ASSERT_TRUE(blob);
+    EXPECT_EQ((*blob)["saleData"]["spring_spring_1"]["count"].asInt(), 1)
+        << (*request)["params"][1]["saleData"].asString();
     EXPECT_EQ(Server().CountRequests("TimeEventData.getSalesV1"), fetches + 1);
     ASSERT_NE(Sales().getLastPurchased(), nullptr);
     // One purchase of the sale event is its whole allowance.
