@@ -1,3 +1,4 @@
+#include "display/screens/DisplayInspector.h"
 #include "foundation/VLSUserDefaults.h"
 #include "server/DevServer.h"
 #include "server/Json.h"
@@ -6,12 +7,15 @@
 #include "store/sales/LTEMEventVO.h"
 #include "store/sales/LTEventManager.h"
 #include "store/sales/LTInfoPopup.h"
+#include "store/sales/LTInfoVO.h"
 #include "store/sales/SCCLTEMFactory.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/sales/TWSalesVO.h"
 #include "tests/store/sales/SalesTest.h"
 #include "tests/support/NotificationCounter.h"
 #include "ui/popups/TWPopupManager.h"
+
+#include <filesystem>
 
 using namespace tarnwick;
 
@@ -67,6 +71,33 @@ TEST_F(SalesServiceTest, TheInformationPopupMarksItsEventShownAtOnceAndItsDeepLi
     Tap("Play");
     EXPECT_TRUE(RunUntilScreen("slots_lobby"));
     EXPECT_EQ(popups.GetPopupQueueSize(), 0);
+}
+
+TEST_F(SalesServiceTest, AnInformationPopupReadsNoLayoutFromOutsideItsEventsFolder) {
+    Server().WithWorld([](server::World& world) {
+        for (Json::Value& event : world.data.File("sales")["events"]) {
+            if (event["eventId"] == "spring_info") event["data"]["resourceName"] = "../Escaped";
+        }
+    });
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    LTEventManager::GetInstance()->InitManager(MakeRef<sunnyCove::SCCLTEMFactory>().Get());
+    ASSERT_TRUE(RunUntil([] { return !LTEventManager::GetActiveEvents().empty(); }));
+    // The event's layouts, also beside its folder under the name that climbs out of it.
+    const std::filesystem::path events = Documents() / "NewLtemResources";
+    int copied = 0;
+    for (const auto& file : std::filesystem::directory_iterator(events / "spring_info")) {
+        const std::string name = file.path().filename().string();
+        if (!name.starts_with("SpringInfo_layout")) continue;
+        std::filesystem::copy_file(file.path(), events / ("Escaped" + name.substr(std::string("SpringInfo").size())));
+        ++copied;
+    }
+    ASSERT_GT(copied, 0);
+
+    TWPopupManager::GetInstance()->AddPopup(
+        MakeRef<sunnyCove::LTInfoPopup>(LTEventManager::GetEventData("spring_info")));
+    Frames(40);
+    EXPECT_EQ(TWPopupManager::GetInstance()->GetPopupQueueSize(), 1);
+    EXPECT_FALSE(velisto::DisplayInspector::Find("Play")) << "the layout beside the folder was read";
 }
 
 struct BuyingWidget : TWSalePurchaseDelegate {
