@@ -5,6 +5,7 @@
 #include "core/TWPlatformSDKManager.h"
 #include "data/config/TWCoinPackageVO.h"
 #include "data/config/VIPGameDataVO.h"
+#include "display/text/BitmapFontLabel.h"
 #include "display/text/TWBMFontLabel.h"
 #include "engine/base/Log.h"
 #include "features/vip/TWVIPManager.h"
@@ -23,6 +24,7 @@
 #include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/TWWidgetsManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -39,7 +41,21 @@ constexpr const char* kAmountFont = "SourceSansBlackPink_100";
 constexpr const char* kPriceFont = "SourceSansBoldPurple_60";
 constexpr const char* kVipFont = "SourceSansRegPink_100";
 
+constexpr const char* kRowParts[] = {"Row_", "Coins_", "Amount_", "Buy_", "Price_"};
+/// The layout's slots lie in lines of this many, the first line on top.
+constexpr int kSlotsPerLine = 3;
+
 std::string Numbered(const char* stem, int row) { return std::string(stem) + std::to_string(row); }
+
+/// Moves a drawable, and the point that a label sets its text on, by so many points.
+void Shift(velisto::VLSDrawable* object, float dx, float dy) {
+    if (auto* label = dynamic_cast<velisto::BitmapFontLabel*>(object)) {
+        label->SetOrigin({label->GetOrigin().x + dx, label->GetOrigin().y + dy});
+    } else if (object) {
+        object->SetCenterX(object->GetCenterX() + dx);
+        object->SetCenterY(object->GetCenterY() + dy);
+    }
+}
 
 } // namespace
 
@@ -224,14 +240,52 @@ void CoinsViewPopup::ArrangeLayoutObjects() {
     }
     WriteLabel("VipBonusLabel", vipTier != 0 ? std::to_string(vipCoinPercent) + "% MORE COINS" : "", kVipFont, 0.3f);
     for (int row = 1; row <= kMaxRows; ++row) SetUpRow(row);
+    PlaceRows();
+}
+
+int CoinsViewPopup::PackCount() const {
+    int packs = 0;
+    while (packs < kMaxRows && getSaleVO() && getSaleVO()->GetPackData(packs)) ++packs;
+    return packs;
+}
+
+void CoinsViewPopup::PlaceRows() {
+    // The layout's slots fill lines of three from the top, which would leave a fourth pack alone on a line of its
+    // own: the packs are dealt into as few lines as the slots allow, evenly, each line and the block centred where
+    // the slots are.
+    std::vector<EnginePoint> slots;
+    for (int row = 1; row <= kMaxRows; ++row) {
+        const auto* card = GetLayoutObjectByName<velisto::VLSDrawable>(Numbered("Row_", row));
+        if (!card) return;
+        slots.push_back({card->GetCenterX(), card->GetCenterY()});
+    }
+    const float columnStep = slots[1].x - slots[0].x;
+    const float lineStep = slots[kSlotsPerLine].y - slots[0].y;
+    const float middleX = (slots.front().x + slots.back().x) / 2;
+    const float middleY = (slots.front().y + slots.back().y) / 2;
+    const int packs = PackCount();
+    const int lines = (packs + kSlotsPerLine - 1) / kSlotsPerLine;
+    if (lines == 0) return;
+    const int perLine = (packs + lines - 1) / lines;
+    for (int index = 0; index < packs; ++index) {
+        const int line = index / perLine;
+        const int column = index % perLine;
+        const int onLine = std::min(perLine, packs - line * perLine);
+        const float x = middleX + (static_cast<float>(column) - static_cast<float>(onLine - 1) / 2) * columnStep;
+        const float y = middleY + (static_cast<float>(line) - static_cast<float>(lines - 1) / 2) * lineStep;
+        const float dx = x - slots[index].x;
+        const float dy = y - slots[index].y;
+        for (const char* stem : kRowParts) {
+            Shift(GetLayoutObjectByName<velisto::VLSDrawable>(Numbered(stem, index + 1)), dx, dy);
+        }
+    }
 }
 
 void CoinsViewPopup::SetUpRow(int row) {
     // Each row shows the very pack that its button buys.
     const EngineDictionary* pack = getSaleVO() ? getSaleVO()->GetPackData(row - 1) : nullptr;
     if (!pack) {
-        for (const char* stem : {"Row_", "Coins_", "Buy_", "Amount_", "Price_"})
-            SetObjectVisible(Numbered(stem, row), false);
+        for (const char* stem : kRowParts) SetObjectVisible(Numbered(stem, row), false);
         return;
     }
     const long long coins = tree::Int64(pack, "coin");

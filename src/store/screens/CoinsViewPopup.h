@@ -83,6 +83,10 @@ private:
     velisto::VLSDrawable* VIPAssetConfig(const velisto::LayoutEntry& entry);
     void ArrangeLayoutObjects();
     void SetUpRow(int row);
+    /// The packs that the sale holds, up to the rows of the layout.
+    int PackCount() const;
+    /// Lays the rows of the packs out in even, centred lines.
+    void PlaceRows();
     void BuyButtonPressed(EngineObject* packIndex);
     void BenifitsBtnClicked();
     void OnCoinPackPurchaseSuccess(EngineObject*) { ClosePopUp(); }

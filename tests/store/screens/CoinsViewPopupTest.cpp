@@ -1,5 +1,6 @@
 #include "store/screens/CoinsViewPopup.h"
 
+#include "display/screens/DisplayInspector.h"
 #include "display/text/TWBMFontLabel.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
@@ -57,6 +58,23 @@ protected:
         Ref<TWSalesVO> sale = TWBasicVO::Build<TWSalesVO>(cart);
         return sale;
     }
+
+    /// A coin cart of so many packs.
+    static Ref<TWSalesVO> CartOf(int packs) {
+        std::string list;
+        for (int pack = 1; pack <= packs; ++pack) {
+            const std::string n = std::to_string(pack);
+            list += (pack > 1 ? "," : "") + std::string(R"({"all": {"inAppPack": "coin_pack_)") + n +
+                    R"(", "price": "1.99", "coin": ")" + n + R"(0000"}})";
+        }
+        const std::string cart = R"({"saleId": "coin_cart", "type": "coin", "packs": [)" + list + "]}";
+        return TWBasicVO::Build<TWSalesVO>(tree::Dictionary(velisto::VLSJSONParser::ParseData(cart)));
+    }
+
+    static EnginePoint Centre(const std::string& name) {
+        const auto object = velisto::DisplayInspector::Find(name);
+        return object ? object->center : EnginePoint{-1, -1};
+    }
 };
 
 TEST_F(CoinStoreTest, EveryRowShowsThePackThatItsButtonBuysAndRowsWithoutAPackAreHidden) {
@@ -77,6 +95,37 @@ TEST_F(CoinStoreTest, EveryRowShowsThePackThatItsButtonBuysAndRowsWithoutAPackAr
     EXPECT_FALSE(IsShown("Buy_" + std::to_string(packs + 1)));
     EXPECT_FALSE(IsShown("Row_" + std::to_string(packs + 1)));
     EXPECT_FALSE(IsShown("Coins_" + std::to_string(packs + 1)));
+}
+
+TEST_F(CoinStoreTest, PacksAreDealtIntoEvenLinesCentredInThePopup) {
+    // The layout's six slots lie in two lines of three, centred at x 284 and 130 points apart, the lines at y 204 and
+    // 104. One line sits between the two.
+    const struct {
+        int packs;
+        std::vector<EnginePoint> cards;
+    } kCases[] = {
+        {1, {{284, 154}}},
+        {3, {{154, 154}, {284, 154}, {414, 154}}},
+        {4, {{219, 204}, {349, 204}, {219, 104}, {349, 104}}},
+        {5, {{154, 204}, {284, 204}, {414, 204}, {219, 104}, {349, 104}}},
+        {6, {{154, 204}, {284, 204}, {414, 204}, {154, 104}, {284, 104}, {414, 104}}},
+    };
+    for (const auto& c : kCases) {
+        Ref<CoinsViewPopup> popup = MakeRef<CoinsViewPopup>(CartOf(c.packs), false);
+        Show(popup);
+        for (int row = 1; row <= c.packs; ++row) {
+            const std::string n = std::to_string(row);
+            const EnginePoint card = Centre("Row_" + n);
+            EXPECT_NEAR(card.x, c.cards[row - 1].x, 0.5f) << c.packs << " packs, row " << row;
+            EXPECT_NEAR(card.y, c.cards[row - 1].y, 0.5f) << c.packs << " packs, row " << row;
+            // What the card holds goes with it: the layout sets the button 30 points below the card's middle.
+            EXPECT_NEAR(Centre("Buy_" + n).x, card.x, 0.5f) << c.packs << " packs, row " << row;
+            EXPECT_NEAR(Centre("Buy_" + n).y, card.y - 30, 0.5f) << c.packs << " packs, row " << row;
+            EXPECT_NEAR(Centre("Amount_" + n).x, card.x, 0.5f) << c.packs << " packs, row " << row;
+        }
+        popup->ClosePopUp();
+        EXPECT_FALSE(PopupStaysOpen());
+    }
 }
 
 TEST_F(CoinStoreTest, ACoinPurchaseOrARefreshOfTheSalesClosesTheStore) {
