@@ -105,7 +105,6 @@ std::optional<TextStyle> TextStyle::Named(std::string_view name) {
     static const std::pair<std::string_view, TextStyle> kStyles[] = {
         {"body", {"Lato Bold", kNavy, kNavy, {}, 0}},
         {"regular", {"Lato", kNavy, kNavy, {}, 0}},
-        {"mono", {"DejaVu Sans Mono Bold", kNavy, kNavy, {}, 0}},
         {"heading", {"Lato Heavy", kWhite, kCream, kNavy.Darker(0.2), 0.075}},
         {"gold", {"Lato Heavy", Color::Hex(0xfffbb8), Color::Hex(0xffae1a), kBrown.Darker(0.25), 0.08}},
         // The slant and the outline close the gaps between words.

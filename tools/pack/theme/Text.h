@@ -19,7 +19,7 @@ struct TextStyle {
     double outlineShare = 0; // of the font size; 0 for plain letters
     double wordSpacing = 0;  // more room after each space, of the font size
 
-    /// "body", "regular", "mono", "heading", "gold" or "script".
+    /// "body", "regular", "heading", "gold" or "script".
     static std::optional<TextStyle> Named(std::string_view name);
 
     TextStyle InColor(const Color& color) const;
