@@ -18,8 +18,10 @@
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSUtils.h"
+#include "games/loaders/MachineEventDelegate.h"
 #include "games/loaders/MachineLoader.h"
 #include "games/lounge/GoldParlorManager.h"
+#include "games/web/SpinGameBaseScreen.h"
 #include "games/web/SpinGameManager.h"
 #include "games/web/WebviewBaseScreen.h"
 #include "lobby/catalogue/TWMachineManager.h"
@@ -85,6 +87,14 @@ void OpenPopup(const char* name) { TWGame::GetInstance()->LoadPopup(name, false,
 
 void TellMachineOfBackTap(const std::string& machine) {
     SpinGameManager::PostMessageToTWMachines("TW_BACK_BUTTON_TAP", "", PlayerKey(), machine);
+}
+
+/// The name that the open machine's page was launched under, which is the only one it can check a message against: a
+/// bingo room's page knows "BINGO" and never the room's identifier.
+std::string PageName(const TWMachineVO& machine) {
+    const MachineEventDelegate* loader = MachineLoader::getInstance()->getActiveLoader();
+    const dorodavir::SpinGameBaseScreen* screen = loader ? loader->getMachineScreen() : nullptr;
+    return screen ? screen->GetLaunchRecord().machineName : machine.name;
 }
 
 /// Puts the device back in landscape after a portrait game; the rotation's end comes back here.
@@ -181,7 +191,7 @@ void WLGameDelegate::GoBack() {
     if (machine && whitelabel::Tournaments().getIsTournamentActiveForMachineName() &&
         whitelabel::Tournaments().getDueloraMachineLoaded()) {
         // The tournament's page answers with its own exit.
-        TellMachineOfBackTap(machine->identifier);
+        TellMachineOfBackTap(PageName(*machine));
         if (hud) hud->DisableAllButtons();
         return;
     }
@@ -189,7 +199,7 @@ void WLGameDelegate::GoBack() {
     if (InMachine(place) && !CloseMachine(place)) return;
     if (getUserDataUpdateTimer()) return BeginProviderExit();
     if (getActiveScreenName().find("B_") != std::string::npos && getMachineLoaded()) {
-        if (machine) TellMachineOfBackTap(machine->identifier);
+        if (machine) TellMachineOfBackTap(PageName(*machine));
         Casino().EnableAllHUDButtons();
         return;
     }
