@@ -127,6 +127,16 @@ bool IsBackTap(const std::string& text) {
     return (*message)["name"] == "TW_BACK_BUTTON_TAP" || (*message)["name"] == "BACK_BUTTON_TAP";
 }
 
+/// Whether the page takes a message of the app's, as its connector does: a hash written last must be that of the text
+/// before it under the page's own name.
+bool PageTakes(const WebGameView& view, const std::string& text) {
+    const std::optional<Json::Value> message = ParseObject(text);
+    if (!message || !message->isMember("hashValue")) return message.has_value();
+    const std::string member = ",\"hashValue\":\"" + (*message)["hashValue"].asString() + "\"}";
+    if (!text.ends_with(member)) return false;
+    return Sign(view, text.substr(0, text.size() - member.size()) + "}") == (*message)["hashValue"].asString();
+}
+
 /// The messages of the page on show that have been answered.
 std::string answeredAddress;
 std::size_t answeredCount = 0;
@@ -217,8 +227,10 @@ void AnswerBackTaps(Player& player) {
         answeredAddress = view->GetAddress();
         answeredCount = 0;
     }
+    // A tap that the page cannot check is dropped, as the page drops it.
     const bool tapped =
-        std::any_of(delivered.begin() + static_cast<std::ptrdiff_t>(answeredCount), delivered.end(), &IsBackTap);
+        std::any_of(delivered.begin() + static_cast<std::ptrdiff_t>(answeredCount), delivered.end(),
+                    [view](const std::string& text) { return IsBackTap(text) && PageTakes(*view, text); });
     answeredCount = delivered.size();
     if (!tapped) return;
     // Each page leaves its own way, as ours do.

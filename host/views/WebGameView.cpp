@@ -5,6 +5,7 @@
 #include "host/views/PageServer.h"
 #include "jni/LoyaltyMallWebViewActivityJni.h"
 #include "jni/NativeWebGameScreenJni.h"
+#include "jni/VLSActivityJni.h"
 
 #include <httplib.h>
 
@@ -14,6 +15,7 @@ namespace host {
 namespace {
 
 constexpr const char* kLoopbackOrigin = "http://127.0.0.1:";
+constexpr const char* kBackButton = "BackButton";
 
 } // namespace
 
@@ -22,6 +24,14 @@ WebGameView::WebGameView(Host& host, PageServer& pages) : host(host), pages(page
 WebGameView::~WebGameView() = default;
 
 void WebGameView::SetPage(std::unique_ptr<Page> realPage) { page = std::move(realPage); }
+
+// On a phone the web view on show holds the keys, and the activity hands its back key to the game as a press of the
+// HUD's back button, even where the game hides the HUD, as a bingo room does.
+bool WebGameView::HandleBackKey() {
+    if (!IsVisible() || mode == Mode::LoyaltyMall) return false;
+    velisto::activity::ButtonHitCallback(kBackButton);
+    return true;
+}
 
 void WebGameView::Create(const std::string& newAddress, int width, int height) {
     mode = nextMode;

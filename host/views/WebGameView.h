@@ -71,6 +71,9 @@ public:
     std::vector<std::string> GetSent() const;
     int GetLoads() const { return loads; }
     bool IsBusy() const override { return *headlessFetches > 0; }
+    /// While a game or the lounge is on show, the back key is the HUD's back button, which asks the page to let the
+    /// player go; the loyalty mall's screen answers the key itself.
+    bool HandleBackKey() override;
 
 private:
     void FetchHeadless();
