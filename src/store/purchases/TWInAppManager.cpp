@@ -137,8 +137,8 @@ void TWInAppManager::HideSpinners() {
 }
 
 void TWInAppManager::UpdateUIAfterFetchingData(const std::string& tag, bool, EngineDictionary*) {
-    if (tag != kRefreshTag || !lastValidationSucceeded || !currentInAppVO || !IsRoomPack(currentInAppVO->id)) return;
-    velisto::Post(kRoomBought, currentInAppVO);
+    if (tag != kRefreshTag || !lastValidationSucceeded || !validatedPack || !IsRoomPack(validatedPack->id)) return;
+    velisto::Post(kRoomBought, validatedPack);
 }
 
 } // namespace tarnwick

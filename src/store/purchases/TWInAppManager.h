@@ -130,6 +130,8 @@ private:
     /// The purchase with the server, if any.
     bool validating = false;
     StorePurchase inValidation;
+    /// Its pack: the current pack as well, unless the player began buying another while it was with the server.
+    Ref<TWCoinPackageVO> validatedPack;
     /// Whether a screen waits for the purchase with the server: one bought in this run rather than found unfinished.
     bool validationWaitedFor = false;
     /// What the refresh that follows a validation follows.

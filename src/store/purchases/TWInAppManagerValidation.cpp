@@ -103,8 +103,10 @@ void TWInAppManager::Validate(const StorePurchase& purchase) {
     validating = true;
     inValidation = purchase;
     validationWaitedFor = purchaseUnderWay && purchase.token == tokenBoughtNow;
-    // The success and failure handlers of the app read the pack of the purchase that ended.
-    currentInAppVO = pack;
+    validatedPack = pack;
+    // The success and failure handlers of the app read the pack of the purchase that ended; while the player buys
+    // another, the current pack stays that one, which its store's answer and its screens are matched against.
+    if (!purchaseUnderWay || validationWaitedFor) currentInAppVO = pack;
     TWSaleVO* sale = tree::Object<TWSaleVO>(saleVOs, packId);
     if (sale && sale->state == TWSaleVO::kStateOpen) return ValidateSalePurchase(purchase, pack, sale);
     ValidatePurchase(purchase, pack);
@@ -144,19 +146,19 @@ void TWInAppManager::ValidationAnswered(EngineDictionary* reply) {
     if (tree::Text(reply, "status") != kSuccess || !data) return ValidationRefused(tree::Text(reply, "error"));
     if (tree::Has(data, "monetizationFactor"))
         TarnwickAnalyticsManager::GetInstance()->SetMonetizationFactor(tree::Float(data, "monetizationFactor"));
-    const std::string packId = currentInAppVO->id;
+    const std::string packId = validatedPack->id;
     TWSaleVO* sale = tree::Object<TWSaleVO>(saleVOs, packId);
     const bool asSale = sale && sale->state == TWSaleVO::kStateOpen;
-    currentInAppVO->setResultBundle(data);
+    validatedPack->setResultBundle(data);
 
-    const bool consume = !currentInAppVO->isNonConsumable && !tree::Has(data, "subscriptionArray");
+    const bool consume = !validatedPack->isNonConsumable && !tree::Has(data, "subscriptionArray");
     velisto::InAppHelper::GetInstance()->Finish(inValidation.token, consume);
     CloseSale(packId);
     ForgetPurchase(packId);
     ReportSuccess(data, asSale && sale->isOOC);
 
     FinishValidation(true);
-    velisto::Post(TWInAppEvents::PurchaseValidatingCompleted, currentInAppVO);
+    velisto::Post(TWInAppEvents::PurchaseValidatingCompleted, validatedPack);
     if (asSale) {
         velisto::Post(TWInAppEvents::SalePurchaseSuccess, data);
     } else {
@@ -167,7 +169,7 @@ void TWInAppManager::ValidationAnswered(EngineDictionary* reply) {
 }
 
 void TWInAppManager::ReportSuccess(const EngineDictionary* data, bool isOOC) {
-    const TWCoinPackageVO& pack = *currentInAppVO;
+    const TWCoinPackageVO& pack = *validatedPack;
     const PlayerBalances balances = PlayerBalances::Current();
     // A free trial earns nothing, so no revenue goes out.
     TarnwickAnalyticsManager::GetInstance()->TrackPurchaseSuccess(
@@ -176,7 +178,7 @@ void TWInAppManager::ReportSuccess(const EngineDictionary* data, bool isOOC) {
         !tree::Bool(data, "isFreeTrial"));
     ReportToAttribution(data);
     if (HasBundle(pack) && !velisto::VLSString::containsString(pack.id, kDoubleOrNothingPack))
-        velisto::Post(kBundleBought, currentInAppVO);
+        velisto::Post(kBundleBought, validatedPack);
 }
 
 void TWInAppManager::ValidationRefused(const std::string& error) {
@@ -197,7 +199,7 @@ void TWInAppManager::ValidationNotReached() {
 }
 
 void TWInAppManager::ReportFailure(const std::string& error) {
-    const TWCoinPackageVO& pack = *currentInAppVO;
+    const TWCoinPackageVO& pack = *validatedPack;
     const TWSaleVO* sale = tree::Object<TWSaleVO>(saleVOs, pack.id);
     const PlayerBalances balances = PlayerBalances::Current();
     TarnwickAnalyticsManager::GetInstance()->TrackPurchaseFail(
@@ -209,7 +211,7 @@ void TWInAppManager::FinishValidation(bool succeeded) {
     validating = false;
     const bool waitedFor = std::exchange(validationWaitedFor, false);
     if (waitedFor) HideSpinners();
-    if (!succeeded && waitedFor) velisto::Post(TWInAppEvents::PurchaseValidatingFailed, currentInAppVO);
+    if (!succeeded && waitedFor) velisto::Post(TWInAppEvents::PurchaseValidatingFailed, validatedPack);
 }
 
 void TWInAppManager::AskForFreshRecord(bool afterSuccess) {

@@ -185,6 +185,60 @@ TEST_F(TWInAppManagerTest, EveryWayAPurchaseFailsLeavesTheBalanceAndEndsWithTheN
     EXPECT_EQ(Server().CountRequests(kValidate), validations);
 }
 
+TEST_F(TWInAppManagerTest, AnUnfinishedPurchaseValidatedWhileThePlayerCancelsAnotherIsBookedAsItsOwn) {
+    // Left unfinished by the last run: the store reports it, and its validation is on its way.
+    Store().SetNextOutcome(BillingStore::Outcome::Succeed);
+    Store().Purchase(Manager().GetPackage(kPackId));
+    Frames(5);
+    Server().AddFault(server::Fault::Hold, kValidate);
+    Manager().ValidatePendingTransaction();
+    ASSERT_TRUE(RunUntil([this] { return Server().IsHoldingReplies(); }));
+
+    // Meanwhile the player opens the store's sheet for another pack, and cancels it.
+    TWCoinPackageVO* other = Manager().GetInAppVOWithOutPackName("coin_pack_1");
+    ASSERT_TRUE(other);
+    Store().SetNextOutcome(BillingStore::Outcome::Cancel);
+    Manager().BuyProduct(other, "");
+    ASSERT_TRUE(RunUntilTraced("PurchaseCancelled+"));
+    EXPECT_EQ(Delegate().spinners, 0);
+
+    Server().ReleaseHeldReplies();
+    ASSERT_TRUE(RunUntil([this] {
+        return notifications.trace.find("PurchaseValidatingCompleted+") != std::string::npos;
+    })) << notifications.trace;
+    EXPECT_EQ(ServerGain(), kPackCoins);
+    // The booking is the unfinished pack's, not the cancelled one's.
+    EXPECT_NE(Pack()->getResultBundle(), nullptr);
+    EXPECT_EQ(other->getResultBundle(), nullptr);
+    EXPECT_EQ(Store().CountUnfinished(), 0);
+    EXPECT_THAT(LocalData(), testing::Not(HasSubstr(kPackId)));
+}
+
+TEST_F(TWInAppManagerTest, AnUnfinishedPurchaseValidatedWhileTheStoresSheetIsOpenLeavesThatPurchaseItsAnswer) {
+    // The store holds the sheet of the pack being bought open until the test answers for it.
+    TWCoinPackageVO* other = Manager().GetInAppVOWithOutPackName("coin_pack_1");
+    ASSERT_TRUE(other);
+    Java().Answer("Purchase", engine::java::Handler([](const engine::java::Arguments&) {}));
+    Manager().BuyProduct(other, "");
+    EXPECT_EQ(Delegate().spinners, 1);
+
+    // A purchase left unfinished by the last run is reported and validated meanwhile.
+    Store().SetNextOutcome(BillingStore::Outcome::Succeed);
+    Store().Purchase(Manager().GetPackage(kPackId));
+    Frames(5);
+    Manager().ValidatePendingTransaction();
+    ASSERT_TRUE(RunUntil([this] { return ServerGain() == kPackCoins; }));
+
+    // The player cancels the sheet: that purchase ends, and its spinner goes.
+    velisto::nativePurchase(static_cast<int>(velisto::StorePurchaseState::Cancelled),
+                            Manager().GetPackage("coin_pack_1"), "", "", "");
+    EXPECT_TRUE(RunUntil([this] { return notifications.trace.find("PurchaseCancelled+") != std::string::npos; }))
+        << notifications.trace;
+    EXPECT_EQ(Delegate().spinners, 0);
+    EXPECT_EQ(Manager().getCurrentInAppVO(), nullptr);
+    EXPECT_EQ(ServerGain(), kPackCoins);
+}
+
 TEST_F(TWInAppManagerTest, AReceiptThatTheStoreDidNotSignBooksNothing) {
     Java().Answer("Purchase", engine::java::Handler([this](const engine::java::Arguments& in) {
                       const std::string productId = in.Text(0);
