@@ -1,7 +1,7 @@
 // The daily-reward subscriptions. A subscription bought in the store runs for the days of its "subscriptionSale" row
 // from the day it was bought, and pays its daily coins once a day: through the daily collect popup or through the
 // calendar, whichever asks first. Each day is booked once: the record lists the days collected, and a repeat of a
-// collect answers as the first did.
+// collect answers as the first did. A day that goes by uncollected is missed.
 
 #include "server/methods/Subscriptions.h"
 
@@ -148,7 +148,9 @@ Json::Value ActiveSubscription(const RpcCall& call) {
     return reply;
 }
 
-// [PLAYER, PACK, DAY, OS, VERSION]: the coins of the day, which must be today.
+// [PLAYER, PACK, DAY, OS, VERSION]: today's coins. DAY is the next day that the game's copy of the record named, which
+// lags behind once a day has gone by uncollected: a day that has passed is missed, and what can be collected now is
+// today's reward, which the answer names. A day still to come is refused.
 Json::Value CollectSubscription(const RpcCall& call) {
     PlayerRecord player(call);
     Subscription subscription(player, call.world.Now());
@@ -159,12 +161,16 @@ Json::Value CollectSubscription(const RpcCall& call) {
     const auto answer = [&](const char* status) {
         return MakeObject({{"status", status}, {"subscriptionArray", subscription.Record()}});
     };
-    if (!subscription.Active() || day != subscription.today) return answer("claimed");
-    return BookOnce(call, BookingKey(player, subscription, day), [&] {
+    if (!subscription.Active() || day < 1 || day > subscription.today) return answer("claimed");
+    // Today's booking, told apart by the day asked: a repeat is answered as the first ask was, and another ask of the
+    // same day finds today collected.
+    std::string key = BookingKey(player, subscription, subscription.today);
+    if (day != subscription.today) key += " asked for day " + std::to_string(day);
+    return BookOnce(call, key, [&] {
         if (!CollectToday(call, player, subscription)) return answer("claimed");
         Json::Value reply = answer("success");
         reply["coinsRewarded"] = subscription.dailyCoins;
-        reply["rewardedDay"] = day;
+        reply["rewardedDay"] = subscription.today;
         return reply;
     });
 }

@@ -90,8 +90,32 @@ TEST_F(Subscriptions, EachDayPaysOnceWhicheverScreenCollectsItAndHoweverOftenItI
     EXPECT_EQ(Coins(player), 3 * kDaily);
 }
 
+// The game's copy of the record names the next day it knew of; once days have gone by uncollected, that day is missed
+// and the collect pays today's reward, which its answer names.
+TEST_F(Subscriptions, ACollectThatNamesAMissedDayPaysTodayOnce) {
+    NextDay();
+    NextDay();
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        const Json::Value collected = Collect("gold", "1");
+        EXPECT_EQ(collected["status"], "success");
+        EXPECT_EQ(collected["coinsRewarded"], kDaily);
+        EXPECT_EQ(collected["rewardedDay"], 3);
+        EXPECT_EQ(collected["subscriptionArray"]["nextDay"], 4);
+        EXPECT_EQ(collected["subscriptionArray"]["status"], "waiting");
+    }
+    EXPECT_EQ(Collect("gold", "2")["status"], "claimed") << "today is paid, whichever day is named";
+    EXPECT_EQ(Collect("gold", "3")["status"], "claimed");
+    EXPECT_EQ(Calendar(Calendar()["CurrentDate"].asString())["eligibility"], false);
+    EXPECT_EQ(Coins(player), kDaily);
+
+    NextDay();
+    EXPECT_EQ(Collect("gold", "1")["rewardedDay"], 4) << "the same day named a day later pays that day";
+    EXPECT_EQ(Coins(player), 2 * kDaily);
+}
+
 TEST_F(Subscriptions, UnknownPacksDatesAndDaysBookNothing) {
     EXPECT_EQ(Collect("silver", "1")["status"], "invalidPack");
+    EXPECT_EQ(Collect("gold", "0")["status"], "claimed");
     EXPECT_TRUE(Collect("gold", "-1").isNull());
     EXPECT_TRUE(Collect("gold", "1x").isNull());
     EXPECT_EQ(Calendar("1999-01-01")["eligibility"], false);
