@@ -29,6 +29,8 @@ constexpr int kMostOpenings = 10;
 struct Trip {
     const char* room;
     const char* machine;
+    /// A bingo room hides the HUD: the back key asks its page, which answers with its way out.
+    bool hidesHud = false;
 };
 
 /// One machine of each category that a new player may open, each from its own room. The trips take them in turn, so
@@ -37,7 +39,7 @@ constexpr Trip kMachines[] = {
     {"slots_lobby", "S_CoralQueen"},        {"poker_lobby", "P_CP_JacksontheJetty"},
     {"blackjack_lobby", "BJ_BlackjackBay"}, {"roulette_lobby", "R_RivieraRoulette"},
     {"keno_lobby", "K_KenoCove"},           {"scratcher_lobby", "L_ScratchSplash"},
-    {"slots_lobby", "S_SeafoamStars"},
+    {"slots_lobby", "S_SeafoamStars"},      {"kenobingo_lobby", "B_BoardwalkBingo", true},
 };
 static_assert(kWindow >= std::size(kMachines));
 
@@ -46,9 +48,9 @@ bool IsOn(const std::string& screen) {
     return std::find(names.begin(), names.end(), screen) != names.end();
 }
 
-/// From the main lobby into the room, into the machine once its page has loaded, out by the HUD's back button, and
-/// back to the main lobby, where every trip ends with the same pictures in use. Each machine's files are fetched by
-/// its first trip and kept from then on.
+/// From the main lobby into the room, into the machine once its page has loaded, out by the HUD's back button (by the
+/// back key where there is no HUD), and back to the main lobby, where every trip ends with the same pictures in use.
+/// Each machine's files are fetched by its first trip and kept from then on.
 void Travel(bench::Casino& casino, const Trip& trip) {
     const std::string room = trip.room;
     const std::string machine = trip.machine;
@@ -60,6 +62,10 @@ void Travel(bench::Casino& casino, const Trip& trip) {
     }
     casino.Play("wait screen " + machine +
                 "\nwait frames 300\npage send {\"event\":\"machine_loaded\"}\nwait frames 30\n");
+    if (trip.hidesHud) {
+        casino.Play("wait page.shown true\nback\nwait page.got post_message\npage send {\"event\":\"exit_machine\"}\n"
+                    "wait frames 120\n");
+    }
     for (int tap = 0; tap < kMostBackTaps && IsOn(machine); ++tap)
         casino.Play("tap hud_back_button\nwait frames 120\n");
     if (IsOn(machine)) throw std::runtime_error(machine + " would not let the player go");
