@@ -3,13 +3,14 @@
 #include "foundation/VLSFileSaverAdapter.h"
 
 #include <openssl/crypto.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <condition_variable>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <mutex>
 
 namespace net {
@@ -165,15 +166,46 @@ private:
     std::map<CURL*, Caller*> running;
 };
 
-/// The body is handed over as asked for, and cannot be read a second time: libcurl would otherwise send it again, on
-/// a fresh connection, when a kept one dies before any reply came, and the server may already have acted on it.
-std::size_t ReadBody(char* buffer, std::size_t size, std::size_t count, void* self) {
-    auto& body = *static_cast<std::string_view*>(self);
-    const std::size_t length = std::min(size * count, body.size());
-    std::memcpy(buffer, body.data(), length);
-    body.remove_prefix(length);
-    return length;
-}
+/// The certificate bundle's bytes, read again only when its file is another or has changed: a bundle of the public
+/// authorities is a few hundred kilobytes, too much to read for every request. A transfer holds the bytes it was given.
+class Authorities {
+public:
+    static std::shared_ptr<const std::string> Read(const std::string& path) {
+        static Authorities* const authorities = new Authorities;
+        return authorities->Get(path);
+    }
+
+private:
+    struct Identity {
+        std::string path;
+        dev_t device = 0;
+        ino_t node = 0;
+        off_t size = 0;
+        timespec modified{};
+
+        bool operator==(const Identity& other) const {
+            return path == other.path && device == other.device && node == other.node && size == other.size &&
+                   modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+        }
+    };
+
+    std::shared_ptr<const std::string> Get(const std::string& path) {
+        struct stat status {};
+        if (stat(path.c_str(), &status) != 0) return nullptr;
+        const Identity identity{path, status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+        const std::scoped_lock lock(mutex);
+        if (bundle && identity == known) return bundle;
+        std::ifstream file(path, std::ios::binary);
+        bundle =
+            std::make_shared<const std::string>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        known = identity;
+        return bundle;
+    }
+
+    std::mutex mutex;
+    Identity known;
+    std::shared_ptr<const std::string> bundle;
+};
 
 } // namespace
 
@@ -199,10 +231,9 @@ Transfer::Transfer(const std::string& url) : handle(StartNetworking() ? curl_eas
 // By their content, so that a connection or a TLS session that was verified against other authorities is never used
 // again once the bundle has changed.
 void Transfer::SetAuthorities(const std::string& bundlePath) {
-    std::ifstream file(bundlePath, std::ios::binary);
-    const std::string bundle{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (bundle.empty()) return Set(CURLOPT_CAINFO, bundlePath.c_str());
-    curl_blob blob{const_cast<char*>(bundle.data()), bundle.size(), CURL_BLOB_COPY};
+    authorities = Authorities::Read(bundlePath);
+    if (!authorities || authorities->empty()) return Set(CURLOPT_CAINFO, bundlePath.c_str());
+    curl_blob blob{const_cast<char*>(authorities->data()), authorities->size(), CURL_BLOB_NOCOPY};
     Set(CURLOPT_CAINFO_BLOB, &blob);
 }
 
@@ -213,11 +244,11 @@ Transfer::~Transfer() {
 
 void Transfer::SetPostBody(std::string_view body) {
     postBody = body;
-    unsentBody = postBody;
-    Set(CURLOPT_POST, 1L);
+    // Given whole, a small body goes out with the headers in one write, which the server reads at once.
     Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody.size()));
-    Set(CURLOPT_READFUNCTION, &ReadBody);
-    Set(CURLOPT_READDATA, &unsentBody);
+    Set(CURLOPT_POSTFIELDS, postBody.data());
+    Set(CURLOPT_PREREQFUNCTION, &OnSending);
+    Set(CURLOPT_PREREQDATA, this);
     // Sent at once, as a body given whole would be, rather than after waiting for the server's leave.
     headers = curl_slist_append(headers, "Expect:");
     Set(CURLOPT_HTTPHEADER, headers);
@@ -289,6 +320,12 @@ std::string Transfer::GetPeerAddress() const {
 
 std::size_t Transfer::OnBytes(char* bytes, std::size_t size, std::size_t count, void* self) {
     return static_cast<Transfer*>(self)->sink({bytes, size * count}) ? size * count : 0;
+}
+
+// libcurl sends a request again on a fresh connection when a kept one dies before any reply came. The server may have
+// received it whole and acted on it, so the transfer fails instead.
+int Transfer::OnSending(void* self, char*, char*, int, int) {
+    return ++static_cast<Transfer*>(self)->requestsSent > 1 ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
 }
 
 int Transfer::OnProgress(void* self, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,11 +64,13 @@ private:
     void SetAuthorities(const std::string& bundlePath);
     static std::size_t OnBytes(char* bytes, std::size_t size, std::size_t count, void* self);
     static int OnProgress(void* self, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t);
+    static int OnSending(void* self, char* peer, char* local, int peerPort, int localPort);
 
     CURL* handle = nullptr;
     curl_slist* headers = nullptr;
+    std::shared_ptr<const std::string> authorities;
     std::string postBody;
-    std::string_view unsentBody;
+    int requestsSent = 0;
     Sink sink;
     ProgressHandler progressHandler;
     bool paused = false;

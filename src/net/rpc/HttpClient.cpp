@@ -48,11 +48,20 @@ long HttpClient::Send(const std::string& body) {
     return transfer.GetStatus() == kStatusOk ? 0 : transfer.GetStatus();
 }
 
-std::size_t HttpClient::Recv(std::string& chunk) { return WaitRecv(chunk, seconds::zero()); }
+// Without waiting: even a wait of no time asks the system to sleep, and the reply is read this way chunk by chunk.
+std::size_t HttpClient::Recv(std::string& chunk) {
+    const std::scoped_lock lock(mutex);
+    return TakeChunk(chunk);
+}
 
 std::size_t HttpClient::WaitRecv(std::string& chunk, seconds limit) {
     std::unique_lock lock(mutex);
     if (!chunkArrived.wait_for(lock, limit, [this] { return !chunks.empty(); })) return 0;
+    return TakeChunk(chunk);
+}
+
+std::size_t HttpClient::TakeChunk(std::string& chunk) {
+    if (chunks.empty()) return 0;
     chunk = std::move(chunks.front());
     chunks.pop_front();
     return chunk.size();

@@ -43,6 +43,8 @@ public:
 
 private:
     void StoreRecv(std::string_view chunk);
+    /// With the mutex held.
+    std::size_t TakeChunk(std::string& chunk);
 
     std::string address;
     std::uint16_t port = 0;
