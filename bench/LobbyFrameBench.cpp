@@ -10,6 +10,8 @@
 #include "engine/app/Renderer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
+#include "foundation/Thread.h"
+#include "foundation/VLSNotificationCenter.h"
 #include "tests/support/Paths.h"
 
 #include <GLES2/gl2.h>
@@ -57,18 +59,42 @@ public:
     bool IsReady() const { return ready; }
     const bench::DrawRecording& Quads() const { return quads; }
 
-    /// Calls of `operator new` in a frame, on average.
-    static double AllocationsPerFrame() {
-        constexpr int kCountedFrames = 120;
-        long allocations = 0;
+    struct Allocations {
+        /// Calls of `operator new` in a steady frame, on average.
+        double perFrame = 0;
+        /// The frames that started a transfer (the lobby polls its jackpots and saves the player now and then), and
+        /// their calls of `operator new` on average, which a request and its reply take.
+        int framesWithTransfers = 0;
+        double perFrameWithTransfers = 0;
+    };
+
+    /// A server's reply is delivered before each frame is counted, outside it, so that a steady frame is one that
+    /// neither delivers a reply nor starts a transfer.
+    static Allocations CountAllocations() {
+        constexpr int kCountedFrames = 900;
+        long steady = 0;
+        long withTransfers = 0;
+        Allocations counts;
         for (int frame = 0; frame < kCountedFrames; ++frame) {
             const engine::AutoreleasePool pool;
+            system_util::WaitForWorkers(60s);
+            velisto::VLSNotificationCenter::sharedNotificationCenter()->ProcessFiredNotifications();
             engine::Clock::Advance(16'667us);
+            const std::uint64_t jobs = system_util::CountStartedJobs();
             const bench::CountedAllocations counted;
             engine::renderer::RenderFrame(EngineRasterisation::kDiscard);
-            allocations += counted.Count();
+            if (system_util::CountStartedJobs() == jobs) {
+                steady += counted.Count();
+            } else {
+                withTransfers += counted.Count();
+                ++counts.framesWithTransfers;
+            }
         }
-        return static_cast<double>(allocations) / kCountedFrames;
+        counts.perFrame = static_cast<double>(steady) / (kCountedFrames - counts.framesWithTransfers);
+        if (counts.framesWithTransfers > 0) {
+            counts.perFrameWithTransfers = static_cast<double>(withTransfers) / counts.framesWithTransfers;
+        }
+        return counts;
     }
 
 private:
@@ -99,8 +125,11 @@ void MainLobbyFrameOwnCpu(benchmark::State& state) {
         state.counters["frame_without_pixels_cpu_us"] = cpu.baseline * 1e6;
         std::string label = ownMicroseconds > kMostOwnMicroseconds ? "above the limit" : "within the limit";
         if (bench::CountedAllocations::AreCounted()) {
-            state.counters["allocations/frame"] = SteadyLobby::AllocationsPerFrame();
-            if (state.counters["allocations/frame"] > 0) label += ", and allocates";
+            const SteadyLobby::Allocations allocations = SteadyLobby::CountAllocations();
+            state.counters["allocations/frame"] = allocations.perFrame;
+            state.counters["frames_with_transfers"] = allocations.framesWithTransfers;
+            state.counters["allocations/frame_with_transfers"] = allocations.perFrameWithTransfers;
+            if (allocations.perFrame > 0) label += ", and allocates";
         }
         state.SetLabel(label);
     }

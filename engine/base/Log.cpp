@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -16,26 +17,35 @@ LogSink& Sink() {
     return *sink;
 }
 
-[[gnu::format(printf, 1, 0)]] std::string FormatList(const char* format, va_list arguments) {
+/// Into `text`, in place of what it held.
+[[gnu::format(printf, 2, 0)]] void FormatList(std::string& text, const char* format, va_list arguments) {
     va_list measured;
     va_copy(measured, arguments);
     const int length = std::vsnprintf(nullptr, 0, format, measured);
     va_end(measured);
-    if (length <= 0) return {};
-    std::string text(length, '\0');
-    std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+    text.resize(std::max(length, 0));
+    if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+}
+
+[[gnu::format(printf, 1, 0)]] std::string FormatList(const char* format, va_list arguments) {
+    std::string text;
+    FormatList(text, format, arguments);
     return text;
 }
 
 } // namespace
 
+// Formatted under the lock into one line kept for all, so that logging allocates nothing once a line has been as long,
+// and not at all without a sink.
 void Log(const char* format, ...) {
+    static auto* const line = new std::string;
+    const std::lock_guard lock(sinkMutex);
+    if (!Sink()) return;
     va_list arguments;
     va_start(arguments, format);
-    const std::string line = FormatList(format, arguments);
+    FormatList(*line, format, arguments);
     va_end(arguments);
-    const std::lock_guard lock(sinkMutex);
-    if (Sink()) Sink()(line);
+    Sink()(*line);
 }
 
 LogSink SetLogSink(LogSink sink) {

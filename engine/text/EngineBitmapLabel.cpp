@@ -103,9 +103,8 @@ void EngineBitmapLabel::LayOut() {
         SetContentSize({});
         return;
     }
-    const engine::TextLayout layout(text, width, breakInsideWords, [this](char32_t previous, char32_t next) {
-        return glyphs->Advance(previous, next);
-    });
+    layout.Assign(text, width, breakInsideWords,
+                  [this](char32_t previous, char32_t next) { return glyphs->Advance(previous, next); });
     const float lineHeight = glyphs->font->lineHeight;
     float top = lineHeight * static_cast<float>(layout.lines.size());
     SetContentSize({layout.width, top});

@@ -2,6 +2,7 @@
 
 #include "engine/scene/EngineNode.h"
 #include "engine/text/TextAlignment.h"
+#include "engine/text/TextLayout.h"
 
 #include <memory>
 #include <string>
@@ -46,4 +47,6 @@ private:
     int alignment = engine::kAlignLeft;
     bool breakInsideWords = false;
     std::unique_ptr<Glyphs> glyphs;
+    /// Kept for the next text.
+    engine::TextLayout layout;
 };

@@ -39,7 +39,13 @@ std::size_t FirstLineLength(std::u32string_view paragraph, float maxWidth, bool 
 } // namespace
 
 TextLayout::TextLayout(const std::string& text, float maxWidth, bool breakInsideWords, const Advance& advance) {
-    const std::u32string characters = unicode::DecodeUtf8(text);
+    Assign(text, maxWidth, breakInsideWords, advance);
+}
+
+void TextLayout::Assign(std::string_view text, float maxWidth, bool breakInsideWords, const Advance& advance) {
+    unicode::DecodeUtf8(text, characters);
+    width = 0;
+    std::size_t count = 0;
     std::u32string_view rest = characters;
     for (bool more = !rest.empty(); more;) {
         const std::size_t lineFeed = rest.find('\n');
@@ -48,8 +54,11 @@ TextLayout::TextLayout(const std::string& text, float maxWidth, bool breakInside
             maxWidth > 0 ? FirstLineLength(paragraph, maxWidth, breakInsideWords, advance) : paragraph.size();
 
         const std::u32string_view line = paragraph.substr(0, length);
-        lines.push_back({std::u32string(line), Measure(line, advance)});
-        width = std::max(width, lines.back().width);
+        if (count == lines.size()) lines.emplace_back();
+        Line& placed = lines[count++];
+        placed.characters.assign(line);
+        placed.width = Measure(line, advance);
+        width = std::max(width, placed.width);
 
         if (length < paragraph.size()) {
             rest.remove_prefix(paragraph.find_first_not_of(' ', length));
@@ -59,6 +68,7 @@ TextLayout::TextLayout(const std::string& text, float maxWidth, bool breakInside
             more = false;
         }
     }
+    lines.resize(count);
 }
 
 float TextLayout::AlignedStart(int alignment, float spareRoom) {

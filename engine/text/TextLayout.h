@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,11 @@ struct TextLayout {
     /// Breaks at "\n" and, when `maxWidth` is positive, before what would not fit: at the last space or, with
     /// `breakInsideWords`, at any character. Otherwise a word wider than a line sticks out.
     TextLayout(const std::string& text, float maxWidth, bool breakInsideWords, const Advance& advance);
+    TextLayout() = default;
+
+    /// Lays out another text in the same place, reusing what the last one took: a label whose text changes every few
+    /// frames, as a counter's does, allocates nothing once its lines have been as long.
+    void Assign(std::string_view text, float maxWidth, bool breakInsideWords, const Advance& advance);
 
     /// Where something starts that leaves `spareRoom` over, for a horizontal or a vertical alignment.
     static float AlignedStart(int alignment, float spareRoom);
@@ -26,6 +32,9 @@ struct TextLayout {
     std::vector<Line> lines;
     /// Of the longest line.
     float width = 0;
+
+private:
+    std::u32string characters;
 };
 
 } // namespace engine

@@ -47,8 +47,13 @@ void AppendUtf8(std::string& text, char32_t character) {
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;
-    while (!text.empty()) characters += TakeCharacter(text);
+    DecodeUtf8(text, characters);
     return characters;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& characters) {
+    characters.clear();
+    while (!text.empty()) characters += TakeCharacter(text);
 }
 
 std::u16string Utf8ToUtf16(std::string_view text) {

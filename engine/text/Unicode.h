@@ -7,6 +7,8 @@
 namespace engine::unicode {
 
 std::u32string DecodeUtf8(std::string_view text);
+/// Into `characters`, in place of what they held.
+void DecodeUtf8(std::string_view text, std::u32string& characters);
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
 

@@ -91,7 +91,9 @@ void TWGame::OnUpdate() {
     state->delegate->HandleGameLayerOnUpdate();
     if (state->framesUntilIdlePoll-- == 0) {
         state->framesUntilIdlePoll = kFramesBetweenIdlePolls;
-        if (TWPopupManager::GetInstance()->PollIdleStatus()) HandleEvent(TWGameEvents::NoMorePopups);
+        // Made once: the lobby's frames should allocate nothing.
+        static const std::string noMorePopups = TWGameEvents::NoMorePopups;
+        if (TWPopupManager::GetInstance()->PollIdleStatus()) HandleEvent(noMorePopups);
     }
     if (state->lobbySounds) state->lobbySounds->Update();
 }

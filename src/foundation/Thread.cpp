@@ -23,8 +23,14 @@ public:
         {
             const std::scoped_lock lock(mutex);
             count += change;
+            if (change > 0) started += static_cast<std::uint64_t>(change);
         }
         changed.notify_all();
+    }
+
+    std::uint64_t Started() {
+        const std::scoped_lock lock(mutex);
+        return started;
     }
 
     bool WaitForZero(std::chrono::milliseconds limit) {
@@ -36,6 +42,7 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     int count = 0;
+    std::uint64_t started = 0;
 };
 
 /// A job is counted from the moment it is handed over until it and what it left to its pool are gone.
@@ -159,6 +166,8 @@ bool Thread::Join(void** result) {
 bool RunDetached(std::function<void()> job) { return DetachedWorkers::Get().Run(std::move(job)); }
 
 bool WaitForWorkers(std::chrono::milliseconds limit) { return WorkerCount::Get().WaitForZero(limit); }
+
+std::uint64_t CountStartedJobs() { return WorkerCount::Get().Started(); }
 
 int msleep(unsigned long milliseconds) {
     const timespec span{static_cast<std::time_t>(milliseconds / 1000),

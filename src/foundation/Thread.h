@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -56,6 +57,9 @@ bool RunDetached(std::function<void()> job);
 
 /// Waits until no worker is running, for an orderly end of the process. False when the time ran out.
 bool WaitForWorkers(std::chrono::milliseconds limit);
+
+/// The jobs started on workers since the process began, detached or not: every transfer starts one.
+std::uint64_t CountStartedJobs();
 
 /// 0, or -1 when a signal cut the sleep short.
 int msleep(unsigned long milliseconds);

@@ -16,6 +16,13 @@ std::tm BreakDown(std::time_t unixTime, std::tm* (*convert)(const std::time_t*, 
 }
 
 std::string FormatCalendar(const std::tm& calendar, const std::string& format) {
+    // A short format is written on the stack first: a clock's few characters then fit in the string itself, which
+    // allocates nothing, as a timer that is shown every second should not.
+    constexpr std::size_t kRoomOnStack = 1024;
+    if (format.size() + kRoomForFields <= kRoomOnStack) {
+        char text[kRoomOnStack];
+        return {text, std::strftime(text, sizeof text, format.c_str(), &calendar)};
+    }
     std::string text(format.size() + kRoomForFields, '\0');
     text.resize(std::strftime(text.data(), text.size(), format.c_str(), &calendar));
     return text;

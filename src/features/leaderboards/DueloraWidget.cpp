@@ -73,7 +73,8 @@ void DueloraWidget::SetTimerVisibility(bool show) {
 
 // The notice's own clock runs every frame, also while the refreshes are skipped.
 void DueloraWidget::OnViewUpdate() {
-    if (!GetVisibility()) DisableTouch();
+    // Once is enough: a view whose touch is off passes no touch on to its buttons.
+    if (!GetVisibility() && touchEnabled) DisableTouch();
     if (--refreshCountdown <= 0) {
         refreshCountdown = kFramesPerRefresh;
         TWGameDelegate& game = GameDelegate();

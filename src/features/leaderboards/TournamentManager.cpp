@@ -259,8 +259,12 @@ void TournamentManager::CheckForNotificationBubble(std::int64_t start, std::int6
     if (tree::Count(timeIntervels) < 1) return;
     velisto::VLSUserDefaults& defaults = velisto::UserDefaults();
     const std::int64_t firstStart = dueloraDataVO ? dueloraDataVO->firstTournamentStartTime : 0;
-    const std::int64_t last = defaults.getLongLong(kLastNoticeKey, firstStart);
-    for (const Ref<IntervalsVO>& interval : tree::Each<IntervalsVO>(timeIntervels)) {
+    static const std::string lastNoticeKey = kLastNoticeKey;
+    const std::int64_t last = defaults.getLongLong(lastNoticeKey, firstStart);
+    // Looked at every frame while a tournament is near, so the intervals are not copied.
+    for (EngineObject* child : *timeIntervels) {
+        auto* interval = dynamic_cast<IntervalsVO*>(child);
+        if (!interval) continue;
         const std::int64_t showAt = start - interval->showTime * 60;
         const std::int64_t saveAt = start - interval->timeToSave * 60;
         if (last > showAt || showAt > now || last > now || currentTournamentStatus != DUELORA_STATUS_FIRST_TOGGLE) {

@@ -19,9 +19,11 @@ constexpr float kSlideSeconds = 0.1F;
 
 using whitelabel::SideMenuIfAny;
 
-std::vector<velisto::SideMenuButtonType> ListedTypes() {
+// Read every frame while the idle animation waits for its turn, so it is not copied.
+const std::vector<velisto::SideMenuButtonType>& ListedTypes() {
+    static const std::vector<velisto::SideMenuButtonType> none;
     const TWSideMenuManager* manager = SideMenuIfAny();
-    return manager ? manager->GetButtonType() : std::vector<velisto::SideMenuButtonType>{};
+    return manager ? manager->GetButtonType() : none;
 }
 
 SideMenuStates ManagerState() { return SideMenuIfAny() ? SideMenuIfAny()->GetSideMenuState() : SideMenuHidden; }
@@ -74,7 +76,7 @@ velisto::VLSDrawable* SMMenuWidget::CreateCustomObject(const std::string&, const
 }
 
 void SMMenuWidget::AddButtonPlace(const velisto::layoutData& entry) {
-    const std::vector<velisto::SideMenuButtonType> types = ListedTypes();
+    const std::vector<velisto::SideMenuButtonType>& types = ListedTypes();
     velisto::SideMenuButtonType type = velisto::SideMenuNoButton;
     if (nextHolderIndex < static_cast<int>(types.size())) type = types[nextHolderIndex++];
     TWGameDelegate* game = TWGame::GetTWGameDelegate();
@@ -250,7 +252,7 @@ void SMMenuWidget::OnViewUpdate() {
 }
 
 void SMMenuWidget::PlayIdleAnimation() {
-    const std::vector<velisto::SideMenuButtonType> types = ListedTypes();
+    const std::vector<velisto::SideMenuButtonType>& types = ListedTypes();
     switch (animationStatus) {
     case IdleAnimationNext: {
         // A listed type without a button is passed over, and the cycle goes on with the next one.

@@ -59,7 +59,7 @@ public:
     SideMenuStates GetSideMenuState() const { return sideMenuState; }
     int GetBadgeCount() const { return totalBadgeCount; }
     int GetMenuButtonBadgeCount(velisto::SideMenuButtonType type) const;
-    std::vector<velisto::SideMenuButtonType> GetButtonType() const { return buttonTypes; }
+    const std::vector<velisto::SideMenuButtonType>& GetButtonType() const { return buttonTypes; }
     bool HaveButtonOnSideMenu(velisto::SideMenuButtonType type) const;
     int GetMessageBoxPositionX(velisto::SideMenuButtonType type) const;
     int GetMessageBoxPositionY(velisto::SideMenuButtonType type) const;

@@ -7,6 +7,7 @@
 #include "ui/widgets/TWWidgetController.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace velisto {
 
@@ -16,6 +17,39 @@ namespace {
 constexpr float kFarthestPoint = 1e7f;
 
 int WholePoints(float value) { return std::abs(value) <= kFarthestPoint ? static_cast<int>(value) : 0; }
+
+/// The children that a visit goes through, listed before it starts, as a visit may add or remove some. Each depth of
+/// visits inside visits has a list of its own, kept for the next frame's visits, so that once the lists are long enough
+/// the frame's visits allocate nothing. Widgets live on the main loop, and so do these.
+class VisitedChildren {
+public:
+    VisitedChildren() : list(Take()) {}
+    VisitedChildren(const VisitedChildren&) = delete;
+    VisitedChildren& operator=(const VisitedChildren&) = delete;
+    ~VisitedChildren() {
+        list.clear();
+        --Depth();
+    }
+
+    std::vector<Weak<TWWidgetView>>& list;
+
+private:
+    // Never destroyed: a widget may be visited as the process ends.
+    static std::deque<std::vector<Weak<TWWidgetView>>>& Lists() {
+        static auto* const lists = new std::deque<std::vector<Weak<TWWidgetView>>>;
+        return *lists;
+    }
+    static std::size_t& Depth() {
+        static std::size_t depth = 0;
+        return depth;
+    }
+    // A deque keeps the lists of the outer visits where they are as it grows.
+    static std::vector<Weak<TWWidgetView>>& Take() {
+        std::deque<std::vector<Weak<TWWidgetView>>>& lists = Lists();
+        if (Depth() == lists.size()) lists.emplace_back();
+        return lists[Depth()++];
+    }
+};
 
 } // namespace
 
@@ -125,17 +159,23 @@ TWWidgetView* TWWidgetView::FindWidget(const std::string& id) const {
 
 std::vector<Weak<TWWidgetView>> TWWidgetView::GetWidgets() const {
     std::vector<Weak<TWWidgetView>> list;
-    list.reserve(widgets.size());
+    ListWidgets(list);
+    return list;
+}
+
+void TWWidgetView::ListWidgets(std::vector<Weak<TWWidgetView>>& list) const {
+    list.reserve(list.size() + widgets.size());
     for (const auto& [id, child] : widgets) {
         if (child) list.push_back(child);
     }
-    return list;
 }
 
 bool TWWidgetView::VisitChildren(const std::function<void(TWWidgetView&)>& visit) {
     if (widgets.empty()) return true;
     const Weak<TWWidgetView> self = this;
-    for (const Weak<TWWidgetView>& child : GetWidgets()) {
+    const VisitedChildren children;
+    ListWidgets(children.list);
+    for (const Weak<TWWidgetView>& child : children.list) {
         // One that was removed during a touch lives on until the touch ends.
         if (child && FindWidget(child->widgetId) == child) visit(*child);
         if (!self) return false;

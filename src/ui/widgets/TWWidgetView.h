@@ -202,6 +202,8 @@ private:
 
     void LoadModel();
     TWWidgetView* FindWidget(const std::string& id) const;
+    /// Appends the children to `list`.
+    void ListWidgets(std::vector<Weak<TWWidgetView>>& list) const;
     /// False when a child destroyed this view.
     bool VisitChildren(const std::function<void(TWWidgetView&)>& visit);
 

@@ -23,11 +23,23 @@ TEST(TextLayout, BreaksLines) {
         {"  ab", 1, true, {U"  a", U"b"}},
         {"a\n\nb\n", 5, false, {U"a", U"", U"b", U""}},
     };
-    for (const auto& row : rows) {
-        const engine::TextLayout layout(row.text, row.width, row.insideWords, [](char32_t, char32_t) { return 1.0F; });
+    const auto advance = [](char32_t, char32_t) { return 1.0F; };
+    const auto linesOf = [](const engine::TextLayout& layout) {
         std::vector<std::u32string> lines;
         for (const auto& line : layout.lines) lines.push_back(line.characters);
-        EXPECT_EQ(lines, row.lines) << row.text;
+        return lines;
+    };
+    // A label lays its texts out in one place, one after another: nothing of a longer one may stay behind.
+    engine::TextLayout reused;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t index = 0; index < std::size(rows); ++index) {
+            const auto& row = rows[pass == 0 ? index : std::size(rows) - 1 - index];
+            const engine::TextLayout layout(row.text, row.width, row.insideWords, advance);
+            EXPECT_EQ(linesOf(layout), row.lines) << row.text;
+            reused.Assign(row.text, row.width, row.insideWords, advance);
+            EXPECT_EQ(linesOf(reused), row.lines) << row.text;
+            EXPECT_EQ(reused.width, layout.width) << row.text;
+        }
     }
 }
 
