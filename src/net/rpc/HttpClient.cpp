@@ -19,12 +19,12 @@ constexpr long kStatusOk = 200;
 } // namespace
 
 long HttpClient::Send(const std::string& body) {
-    if (address.empty()) return -1;
+    if (GetAddress().empty()) return -1;
     const seconds timeLimit(timeoutTimer.load());
-    net::Transfer transfer(address);
+    net::Transfer transfer(GetAddress());
     transfer.SetHeaders({"Content-Type: application/json-rpc", "Accept: application/json-rpc"});
     transfer.Set(CURLOPT_ACCEPT_ENCODING, "gzip");
-    transfer.Set(CURLOPT_PORT, static_cast<long>(port));
+    transfer.Set(CURLOPT_PORT, static_cast<long>(GetPort()));
     transfer.SetPostBody(body);
     transfer.SetTimeLimit(timeLimit);
 
@@ -49,9 +49,9 @@ long HttpClient::Send(const std::string& body) {
 }
 
 // Without waiting: even a wait of no time asks the system to sleep, and the reply is read this way chunk by chunk.
-std::size_t HttpClient::Recv(std::string& chunk) {
+ssize_t HttpClient::Recv(std::string& chunk) {
     const std::scoped_lock lock(mutex);
-    return TakeChunk(chunk);
+    return static_cast<ssize_t>(TakeChunk(chunk));
 }
 
 std::size_t HttpClient::WaitRecv(std::string& chunk, seconds limit) {
