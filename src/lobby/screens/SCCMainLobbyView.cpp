@@ -481,7 +481,7 @@ void SCCMainLobbyView::UpdateClubPrompt() {
     if (!clubPromptPending) return;
     clubPromptPending = false;
     const tarnwick::TWUserData* record = TWGame::GetUserData();
-    const bool localPlayer = record && tree::Bool(record->getParameters(), "isHollowmereUser");
+    const bool localPlayer = record && tree::Bool(record->getParameters(), "isGreyfenUser");
     engine::Log("%d the bool is ", localPlayer ? 1 : 0);
     if (Popups()->GetPopupQueueSize() > 0 || Popups()->getVisiblePopUpCount() >= 1 || !localPlayer) return;
     const int shown = velisto::UserDefaults().getInt(kClubPromptsKey, 0);
