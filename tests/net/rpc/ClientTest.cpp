@@ -32,9 +32,9 @@ TEST(Client, ClosesItsSocketWhenClosedOrDestroyed) {
     UdpClient client("127.0.0.1", server.GetPort());
     ASSERT_TRUE(client.Connect());
     descriptor = client.GetSocket();
-    // Connecting again replaces the socket rather than leaking it.
+    // Connecting again replaces the socket rather than leaking it: the old number is closed, or taken by the new one.
     ASSERT_TRUE(client.Connect());
-    EXPECT_FALSE(IsOpen(descriptor) && descriptor != client.GetSocket());
+    EXPECT_TRUE(!IsOpen(descriptor) || descriptor == client.GetSocket());
     descriptor = client.GetSocket();
     client.Close();
     EXPECT_EQ(client.GetSocket(), -1);
