@@ -224,8 +224,9 @@ void AnswerBackTaps(Player& player) {
     if (!view || !view->Exists()) return;
     const std::vector<std::string>& delivered = view->GetDelivered();
     if (view->GetAddress() != answeredAddress || delivered.size() < answeredCount) {
+        // What went to the pages before this one has been answered, or was never theirs to answer.
         answeredAddress = view->GetAddress();
-        answeredCount = 0;
+        answeredCount = std::min(view->CountDeliveredBeforeThisView(), delivered.size());
     }
     // A tap that the page cannot check is dropped, as the page drops it.
     const bool tapped =

@@ -41,6 +41,10 @@ void WebGameView::Create(const std::string& newAddress, int width, int height) {
     address = newAddress;
     servedAddress = pages.ServedAddress(newAddress);
     generation = std::make_shared<int>(0);
+    {
+        const std::lock_guard lock(messagesMutex);
+        deliveredBeforeView = delivered.size();
+    }
     if (page) {
         page->Load(servedAddress, width, height);
     } else {

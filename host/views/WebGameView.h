@@ -67,6 +67,8 @@ public:
     const std::string& GetServedAddress() const { return servedAddress; }
     /// Every message and script delivered to the page, oldest first.
     std::vector<std::string> GetDelivered() const;
+    /// How many of those went to the views before the one on show.
+    std::size_t CountDeliveredBeforeThisView() const { return deliveredBeforeView; }
     /// The page's messages that reached the core, oldest first.
     std::vector<std::string> GetSent() const;
     int GetLoads() const { return loads; }
@@ -95,6 +97,7 @@ private:
 
     mutable std::mutex messagesMutex;
     std::vector<std::string> delivered;
+    std::size_t deliveredBeforeView = 0;
     std::vector<std::string> sent;
 };
 
