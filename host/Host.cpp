@@ -6,6 +6,7 @@
 #include "engine/files/Files.h"
 #include "engine/graphics/OffscreenContext.h"
 #include "foundation/Thread.h"
+#include "foundation/VLSFileSaverAdapter.h"
 #include "host/Cairo.h"
 #include "host/java/JavaClasses.h"
 #include "jni/EngineRendererJni.h"
@@ -64,6 +65,7 @@ void Host::OpenFiles() {
     std::filesystem::create_directories(documents, ignored);
     if (access(documents.c_str(), W_OK) != 0) throw std::runtime_error("cannot write to " + documents.string());
     engine::files::SetWritableFolder(documents);
+    velisto::VLSFileSaverAdapter::ForgetPaths();
 
     const std::filesystem::path package = options.buildDirectory / options.packageName;
     if (!engine::files::SetPackagePath(package)) throw std::runtime_error("cannot open " + package.string());

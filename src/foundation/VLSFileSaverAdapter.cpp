@@ -148,4 +148,12 @@ std::string VLSFileSaverAdapter::GetCACertPath() {
     return cache.curlCACertPath;
 }
 
+void VLSFileSaverAdapter::ForgetPaths() {
+    Cache& cache = GetCache();
+    const std::scoped_lock lock(cache.mutex);
+    cache.docPath.clear();
+    cache.userAgent.clear();
+    cache.curlCACertPath.clear();
+}
+
 } // namespace velisto

@@ -1,19 +1,33 @@
 #include "tests/support/HostTest.h"
 
+#include "core/loading/TWSequenceController.h"
 #include "display/screens/VLSGameLayer.h"
 #include "display/screens/VLSGameScene.h"
 #include "engine/app/EngineDirector.h"
 #include "engine/app/EngineView.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "foundation/Thread.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSUserDefaults.h"
 #include "host/script/HeadlessFrames.h"
 #include "host/script/Player.h"
 #include "host/script/Script.h"
+#include "net/assets/TWAssetDownloadManager.h"
+#include "net/rpc/JSONRPCClient.h"
+#include "server/DevServer.h"
+#include "store/sales/LTEventManager.h"
+#include "store/sales/TWSalesManager.h"
 
 #include <algorithm>
 #include <sstream>
 
 namespace test {
+namespace {
+
+constexpr std::chrono::seconds kTimeForLastTransfers(5);
+
+} // namespace
 
 struct HostTest::LogRecord {
     LogRecord() {
@@ -39,7 +53,23 @@ HostTest::HostTest(host::FrameSize size) : log(std::make_unique<LogRecord>()) {
 
 HostTest::~HostTest() {
     EXPECT_THAT(Java().GetRefusedCalls(), testing::IsEmpty());
+    EndTheRun();
     engine::Clock::Reset();
+}
+
+// The core's singletons live as long as the process, which in the app is one run on one device. A test is a run of its
+// own on a device of its own: what the last one left behind must not reach the next test of the same process.
+void HostTest::EndTheRun() {
+    Server().ReleaseHeldReplies();
+    system_util::WaitForWorkers(kTimeForLastTransfers);
+    // Undelivered replies would reach the next test, and the keys of their calls would stay taken.
+    velisto::JSONRPCClient::BlockCurrentNetworkCalls();
+    velisto::VLSUserDefaults::Purge();
+    tarnwick::TWSalesManager::Purge();
+    tarnwick::LTEventManager::PurgeManager();
+    tarnwick::TWAssetDownloadManager::Purge();
+    velisto::TWSequenceController::PurgeTWSequenceController();
+    velisto::VLSNotificationCenter::sharedNotificationCenter()->ClearFiredNotifications();
 }
 
 void HostTest::StartMainLoop() {

@@ -49,6 +49,8 @@ protected:
 private:
     struct LogRecord;
 
+    void EndTheRun();
+
     std::unique_ptr<LogRecord> log;
     TemporaryDirectory dataDirectory;
     std::unique_ptr<host::Host> runningHost;
