@@ -6,13 +6,10 @@
 #include "data/player/MobileDefaultsVO.h"
 #include "data/player/SunnyUserData.h"
 
-/// Short ways to this app's own singletons, beside the casino's. For source files only.
+/// Short ways to this app's own singletons, beside the casino's; its player record is `SunnyUserData::GetInstance`.
+/// For source files only.
 namespace sunnyCove {
 
-/// This app's player record. Every reload replaces it: do not keep it.
-inline SunnyUserData& AppRecord() { return *tarnwick::TWGame::GetCustomeUserData<SunnyUserData>(); }
-/// The same record, or null while there is none (before loading, or in a scene built without a game).
-inline SunnyUserData* AppRecordIfAny() { return tarnwick::TWGame::GetCustomeUserData<SunnyUserData>(); }
 /// This app's game delegate; null before the game has one.
 inline SCCGameDelegate* AppDelegate() { return tarnwick::TWGame::GetCustomeGameDelegate<SCCGameDelegate>(); }
 inline SunnyCoveUtils& AppUtils() { return *SunnyCoveUtils::GetInstance(); }

@@ -139,11 +139,11 @@ void SCCGameDelegate::InitiliazeGame() {
     TarnwickAnalyticsManager::GetInstance()->InitializeCurrentLevel(TWLevelManager::GetInstance()->GetCurrentLevel());
     goldparlor::GoldParlorManager::sharedManager()->SetJackpotLoaderDelegate(whitelabel::WLUtility::GetInstance());
     goldparlor::GoldParlorManager::sharedManager()->UpdateJackpotData();
-    if (auto* record = sunnyCove::AppRecordIfAny(); record && record->isCommonWelcomeBonusAwarded)
+    if (auto* record = sunnyCove::SunnyUserData::GetInstance(); record && record->isCommonWelcomeBonusAwarded)
         velisto::TWPlacementManager::GetInstance()->CoinBalanceOnGameLoad(Casino().GetPrimaryCurrency());
     setShouldSuppressMachineUnlock(mobileDefaults && mobileDefaults->shouldSuppressMachineUnlockPopup);
     KeepMachineTexturesLoaded();
-    if (auto* record = sunnyCove::AppRecordIfAny()) record->SetMonetizationCount(record->monetizationCount);
+    if (auto* record = sunnyCove::SunnyUserData::GetInstance()) record->SetMonetizationCount(record->monetizationCount);
     setAutoSaveEnabled(true);
     setCanLeaderBoardRewardCollect(false);
     SetPendingWeeklyReward(0);
@@ -199,7 +199,7 @@ void SCCGameDelegate::SetUpSounds() {
 
 void SCCGameDelegate::SetUpLevels() {
     TWLevelManager* levels = TWLevelManager::GetInstance();
-    levels->InitializeWithBetBucket(sunnyCove::AppRecordIfAny());
+    levels->InitializeWithBetBucket(sunnyCove::SunnyUserData::GetInstance());
     levels->setAutoFireLevelUpEvent(false);
     // Without a row the level manager keeps its neutral factors.
     if (!mobileDefaults) return;

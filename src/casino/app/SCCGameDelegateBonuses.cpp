@@ -112,8 +112,9 @@ void SCCGameDelegate::OnHBCollectButtonClick(EnginePoint position) {
 void SCCGameDelegate::DailyBonusCollected(std::int64_t /*amount*/, float /*x*/, float /*y*/) {}
 
 void SCCGameDelegate::TrackDailyBonusPayoutAsPaid(std::int64_t amount) {
-    AppRecord().AddPaidCoins(amount);
-    AppRecord().SaveOffsetDataToServer();
+    SunnyUserData& record = *SunnyUserData::GetInstance();
+    record.AddPaidCoins(amount);
+    record.SaveOffsetDataToServer();
 }
 
 void SCCGameDelegate::DailyBonusGameOver() {
@@ -127,13 +128,13 @@ void SCCGameDelegate::DailyBonusGameOver() {
     }
 }
 
-bool SCCGameDelegate::IsWelcomeBonusAwarded() { return AppRecord().isCommonWelcomeBonusAwarded; }
+bool SCCGameDelegate::IsWelcomeBonusAwarded() { return SunnyUserData::GetInstance()->isCommonWelcomeBonusAwarded; }
 
 void SCCGameDelegate::WelcomeBonusCollected(long coins, long /*secondary*/, long /*tertiary*/, bool displayOnly,
                                             const std::string& /*source*/, long /*xp*/, bool /*fromPopup*/) {
     velisto::UserDefaults().setBool(false, "isFreshUser");
     velisto::UserDefaults().synchronize();
-    SunnyUserData& record = AppRecord();
+    SunnyUserData& record = *SunnyUserData::GetInstance();
     if (displayOnly) {
         record.AddCoinOffsetForDisplay(coins);
         Casino().AddPrimaryCurrency(0);
@@ -171,7 +172,7 @@ void SCCGameDelegate::RoomActionStarted() {
 
 void SCCGameDelegate::ShowRewardPopup(bool overlay) {
     if (PlayerService().getIsAnyLoginExist() == 0) return;
-    SunnyUserData& record = AppRecord();
+    SunnyUserData& record = *SunnyUserData::GetInstance();
     const bool syncRewardWaits = velisto::UserDefaults().getBool(kSocialSyncRewardKey, false);
     const bool show = record.GetSSORewardedStatus() ? !record.GetFBRewardedStatus() && syncRewardWaits : true;
     if (show) {
@@ -185,7 +186,7 @@ void SCCGameDelegate::ShowRewardPopup(bool overlay) {
 void SCCGameDelegate::OnLevelUpBonusCollect(std::int64_t reward, long level, EnginePoint from,
                                             std::int64_t piggyBankPayout) {
     SunnyCoveUtils::GetInstance()->setLevelUpShown(false);
-    AppRecord().rewardedLevel = TWLevelManager::GetInstance()->GetCurrentLevel();
+    SunnyUserData::GetInstance()->rewardedLevel = TWLevelManager::GetInstance()->GetCurrentLevel();
     WLGameDelegate::OnLevelUpBonusCollect(reward, level, from, piggyBankPayout);
     if (auto* hud = whitelabel::GenericHud()) hud->UpdatePendingXPProgress();
 }

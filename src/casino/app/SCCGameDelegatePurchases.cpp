@@ -88,7 +88,7 @@ std::string PriceDigits(float price) {
 }
 
 bool SubscriptionNowActive() {
-    const SunnyUserData* record = AppRecordIfAny();
+    const SunnyUserData* record = SunnyUserData::GetInstance();
     const std::string text = tree::Text(record ? record->getParameters() : nullptr, "isSubscriptionActive");
     const EngineDictionary* states = text.empty() ? nullptr : tree::Dictionary(velisto::VLSJSONParser::ParseData(text));
     std::string system = velisto::TWGenericUtils::GetOS();
@@ -103,7 +103,8 @@ void RecordPurchaseTime() {
     HelpShiftManager::GetInstance()->SetLastPurchaseDate(static_cast<double>(PlayerService().GetCurrentServerTime()));
     TarnwickAnalyticsManager::GetInstance()->SetUserAttribute(static_cast<long>(PlayerService().GetCurrentServerTime()),
                                                               "last_purchase_date");
-    if (SunnyUserData* record = AppRecordIfAny()) record->lastPurchaseTime = PlayerService().GetCurrentServerTime();
+    if (SunnyUserData* record = SunnyUserData::GetInstance())
+        record->lastPurchaseTime = PlayerService().GetCurrentServerTime();
 }
 
 bool AlreadyApplied(const TWCoinPackageVO* pack) {
@@ -112,7 +113,7 @@ bool AlreadyApplied(const TWCoinPackageVO* pack) {
 }
 
 void CountMonetization(float price) {
-    SunnyUserData* record = AppRecordIfAny();
+    SunnyUserData* record = SunnyUserData::GetInstance();
     if (!record) return;
     record->monetizationFactor = static_cast<float>(record->monetizationFactor +
                                                     std::round(static_cast<double>(price)) * kMonetizationPerDollar);
@@ -143,7 +144,7 @@ void HandleSubscriptionPurchase(const EngineDictionary* reply) {
 
 /// True on the first purchase of this run, which also arms the one-time reveals of the loyalty mall and VIP room.
 bool CountFirstPurchaseOfRun() {
-    SunnyUserData* record = AppRecordIfAny();
+    SunnyUserData* record = SunnyUserData::GetInstance();
     if (!record || record->GetMonetizationCount() >= 1) return false;
     record->SetMonetizationCount(record->monetizationCount);
     velisto::VLSUserDefaults& defaults = velisto::UserDefaults();

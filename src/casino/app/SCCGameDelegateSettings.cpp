@@ -63,7 +63,7 @@ constexpr const char* kTexturesAfterSignIn[] = {"Hud_00",
 void QueuePopup(const Ref<TWPopupScreen>& popup) { TWPopupManager::GetInstance()->AddPopup(popup.Get(), false); }
 
 bool SocialLoginBonusAwarded() {
-    const auto* record = sunnyCove::AppRecordIfAny();
+    const auto* record = sunnyCove::SunnyUserData::GetInstance();
     return record && (record->isSSOLoginBonusAwarded || record->isFBLoginBonusAwarded);
 }
 

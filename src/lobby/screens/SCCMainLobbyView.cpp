@@ -115,7 +115,7 @@ void SCCMainLobbyView::OnViewLoad() {
     InstallGeneralHud();
     velisto::VLSUserDefaults* defaults = &velisto::UserDefaults();
     if (!defaults->haveBool(kFreshUserKey)) {
-        const SunnyUserData* record = AppRecordIfAny();
+        const SunnyUserData* record = SunnyUserData::GetInstance();
         defaults->setBool(!(record && record->isCommonWelcomeBonusAwarded), kFreshUserKey);
         defaults->synchronize();
     }
@@ -180,7 +180,7 @@ void SCCMainLobbyView::NoteVisitToMachine() {
 void SCCMainLobbyView::ArmFirstEntryTasks() {
     firstEntryTasksPending = appHandOffPending = true;
     const Ref<tarnwick::PlatformDataVO> platform = whitelabel::PlatformData();
-    SunnyUserData* record = AppRecordIfAny();
+    SunnyUserData* record = SunnyUserData::GetInstance();
     if (!platform || !record) return;
     if (!platform->enableTimedFUE) record->completedFUEBonus = true;
     if (!platform->enableMachineFUE) record->completedMachineFUE = true;
@@ -191,12 +191,12 @@ void SCCMainLobbyView::ArmFirstEntryTasks() {
 bool SCCMainLobbyView::IsFreshUser() { return velisto::UserDefaults().getBool(kFreshUserKey, true); }
 
 bool SCCMainLobbyView::IsWelcomeBonusDue() {
-    const SunnyUserData* record = AppRecordIfAny();
+    const SunnyUserData* record = SunnyUserData::GetInstance();
     return IsFreshUser() && !(record && record->isCommonWelcomeBonusAwarded);
 }
 
 bool SCCMainLobbyView::CheckAndTriggerFeatureReveal() {
-    SunnyUserData* record = AppRecordIfAny();
+    SunnyUserData* record = SunnyUserData::GetInstance();
     if (!record) return false;
     const long level = tarnwick::TWLevelManager::GetInstance()->GetCurrentLevel();
     if (tarnwick::TWVIPManager::GetInstance()->GetCurrentVIPTier() > 0 && !record->isVipSurfacingShown &&
@@ -485,7 +485,7 @@ void SCCMainLobbyView::UpdateClubPrompt() {
     engine::Log("%d the bool is ", localPlayer ? 1 : 0);
     if (Popups()->GetPopupQueueSize() > 0 || Popups()->getVisiblePopUpCount() >= 1 || !localPlayer) return;
     const int shown = velisto::UserDefaults().getInt(kClubPromptsKey, 0);
-    const SunnyUserData* sunny = AppRecordIfAny();
+    const SunnyUserData* sunny = SunnyUserData::GetInstance();
     // Still shown when the count has reached the limit.
     if (shown > clubPromptLimit || !AppUtils().getShowClubGPrompt() || (sunny && sunny->clubGUpdateStatus)) return;
     AppUtils().setShowClubGPrompt(false);

@@ -92,7 +92,7 @@ void PowerUpViewPopup::LoadContent() {
     velisto::Observe(SCCInGamePurchasesEvents::OnPurchaseSuccess(), this, &PowerUpViewPopup::PowerUpPurchaseSuccessful);
     velisto::Observe(TWInAppEvents::NormalPurchaseSuccess, this, &PowerUpViewPopup::ClosePopUp);
     observing = true;
-    if (auto* record = sunnyCove::AppRecordIfAny()) record->SaveUserDataToServer();
+    if (auto* record = sunnyCove::SunnyUserData::GetInstance()) record->SaveUserDataToServer();
 }
 
 void PowerUpViewPopup::ConfigInGamePurchaseCart(const velisto::LayoutEntry& holder) {

@@ -211,7 +211,7 @@ void SubscriptionSaleManager::CreditCollectedDay(const EngineObject* reply, cons
             details = pack->analyticsName;
     }
     whitelabel::Casino().TriggerMachineEventCoinSource(SourceType::Paid, source, coins, details, "");
-    if (auto* record = sunnyCove::AppRecordIfAny()) record->AddCoinAfterPurchase(coins);
+    if (auto* record = sunnyCove::SunnyUserData::GetInstance()) record->AddCoinAfterPurchase(coins);
 }
 
 std::string SubscriptionSaleManager::PackFolder(const std::string& packName) {
