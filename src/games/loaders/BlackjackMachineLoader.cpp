@@ -94,13 +94,7 @@ std::string BlackjackMachineLoader::LoadMachine(const std::string& machineId, bo
             tutorialOn, false, base, machine->loadMachineDataWithUrl, casinoName, bets.maxChip,
             machine->enableChipScroll, bets.chips, machine->isPortraitGame, false);
     }
-    ApplyPortrait(record.isPortrait);
-    FillCasinoFlags(record, machine->useWideScreenLayout);
-    SetMachineScreen(MakeRef<dorodavir::SpinGameBaseScreen>(machineId, dorodavir::SpinEnvironment::Live, record,
-                                                            dorodavir::GameType::Slots, 0, kLoadingLogo));
-    TrackGameEnter(machine->identifier, source);
-    if (!deferShow) ShowWebView();
-    return machine->identifier;
+    return OpenLiveMachine(*machine, record, machineId, dorodavir::GameType::Slots, 0, source, deferShow);
 }
 
 void BlackjackMachineLoader::ShowWebView() { LaunchMachineScreen(); }

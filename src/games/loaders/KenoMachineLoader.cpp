@@ -81,13 +81,7 @@ std::string KenoMachineLoader::LoadMachine(const std::string& machineId, bool de
     tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackPlayerEnter(tarnwick::GenreType::Keno, machine->identifier,
                                                                         "", "", "", "");
     if (record.dualOrientation && portraitRequested) record.isPortrait = true;
-    ApplyPortrait(record.isPortrait);
-    FillCasinoFlags(record, machine->useWideScreenLayout);
-    TrackGameEnter(machine->identifier, source);
-    SetMachineScreen(MakeRef<dorodavir::SpinGameBaseScreen>(machine->name, dorodavir::SpinEnvironment::Live, record,
-                                                            dorodavir::GameType::Keno, hudHeight, kLoadingLogo));
-    if (!deferShow) ShowWebView();
-    return machine->identifier;
+    return OpenLiveMachine(*machine, record, machine->name, dorodavir::GameType::Keno, hudHeight, source, deferShow);
 }
 
 void KenoMachineLoader::ShowWebView() { LaunchMachineScreen(); }

@@ -1,8 +1,10 @@
 #include "games/loaders/MachineEventDelegate.h"
 
 #include "casino/TWCasinoManager.h"
+#include "games/loaders/LoaderSteps.h"
 #include "games/web/SpinGameBaseScreen.h"
 #include "lobby/catalogue/TWMachineManager.h"
+#include "lobby/catalogue/TWMachineVO.h"
 
 namespace whitelabel {
 
@@ -12,6 +14,19 @@ MachineEventDelegate::~MachineEventDelegate() = default;
 
 void MachineEventDelegate::SetMachineScreen(const Ref<dorodavir::SpinGameBaseScreen>& screen) {
     machineScreen = screen;
+}
+
+std::string MachineEventDelegate::OpenLiveMachine(const tarnwick::TWMachineVO& machine,
+                                                  dorodavir::SGMachineParams& record, const std::string& screenName,
+                                                  dorodavir::GameType type, int hudHeight, const std::string& source,
+                                                  bool deferShow) {
+    ApplyPortrait(record.isPortrait);
+    FillCasinoFlags(record, machine.useWideScreenLayout);
+    TrackGameEnter(machine.identifier, source);
+    SetMachineScreen(MakeRef<dorodavir::SpinGameBaseScreen>(screenName, dorodavir::SpinEnvironment::Live, record, type,
+                                                            hudHeight, kLoadingLogo));
+    if (!deferShow) ShowWebView();
+    return machine.identifier;
 }
 
 void MachineEventDelegate::LaunchMachineScreen() {

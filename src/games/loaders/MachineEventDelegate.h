@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "games/web/GamePackageType.h"
 
 #include <string>
 
@@ -8,6 +9,11 @@ class EngineDictionary;
 
 namespace dorodavir {
 class SpinGameBaseScreen;
+struct SGMachineParams;
+} // namespace dorodavir
+
+namespace tarnwick {
+class TWMachineVO;
 }
 
 namespace whitelabel {
@@ -40,6 +46,12 @@ protected:
     void SetMachineScreen(const Ref<dorodavir::SpinGameBaseScreen>& screen);
     /// Launches the screen and shows its page.
     void LaunchMachineScreen();
+    /// The steps that end every live opening alike: the record takes its orientation and the casino's flags, the
+    /// game-enter event goes out, the screen is made under `screenName` and shown unless `deferShow`. Returns the
+    /// machine's id.
+    std::string OpenLiveMachine(const tarnwick::TWMachineVO& machine, dorodavir::SGMachineParams& record,
+                                const std::string& screenName, dorodavir::GameType type, int hudHeight,
+                                const std::string& source, bool deferShow);
     /// Unloads and exits the screen, once, unless the web game has been unloaded already or the screen has left the
     /// screen manager. `beforeUnload` runs just before. Returns whether it did.
     template <class Step>

@@ -93,13 +93,7 @@ std::string PokerMachineLoader::LoadMachine(const std::string& machineId, bool d
 
     record.soundOn = EffectsOn() && MusicOn();
     if (record.dualOrientation && portraitRequested) record.isPortrait = true;
-    ApplyPortrait(record.isPortrait);
-    FillCasinoFlags(record, machine->useWideScreenLayout);
-    TrackGameEnter(machine->identifier, source);
-    SetMachineScreen(MakeRef<dorodavir::SpinGameBaseScreen>("DORODAVIR", dorodavir::SpinEnvironment::Live, record,
-                                                            dorodavir::GameType::Cards, 0, kLoadingLogo));
-    if (!deferShow) ShowWebView();
-    return machine->identifier;
+    return OpenLiveMachine(*machine, record, "DORODAVIR", dorodavir::GameType::Cards, 0, source, deferShow);
 }
 
 void PokerMachineLoader::BuildInHouseUrl(const tarnwick::PokerMachineVO& machine, CurrentHTMLGameType variant,

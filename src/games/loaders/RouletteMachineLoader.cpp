@@ -54,13 +54,7 @@ std::string RouletteMachineLoader::LoadMachine(const std::string& machineId, boo
     record.isPortrait = machine->isPortraitGame;
     record.launchUrl = BuildUrl(*machine, record, bets);
 
-    ApplyPortrait(record.isPortrait);
-    FillCasinoFlags(record, machine->useWideScreenLayout);
-    SetMachineScreen(MakeRef<dorodavir::SpinGameBaseScreen>(machineId, dorodavir::SpinEnvironment::Live, record,
-                                                            dorodavir::GameType::Slots, 0, kLoadingLogo));
-    TrackGameEnter(machine->identifier, source);
-    if (!deferShow) ShowWebView();
-    return machine->identifier;
+    return OpenLiveMachine(*machine, record, machineId, dorodavir::GameType::Slots, 0, source, deferShow);
 }
 
 std::string RouletteMachineLoader::BuildUrl(const tarnwick::TWMachineVO& machine,
