@@ -1,6 +1,7 @@
 #include "tests/support/HostTest.h"
 
 #include "core/loading/TWSequenceController.h"
+#include "display/EngineUtils.h"
 #include "display/screens/VLSGameLayer.h"
 #include "display/screens/VLSGameScene.h"
 #include "engine/app/EngineDirector.h"
@@ -69,6 +70,8 @@ void HostTest::EndTheRun() {
     tarnwick::LTEventManager::PurgeManager();
     tarnwick::TWAssetDownloadManager::Purge();
     velisto::TWSequenceController::PurgeTWSequenceController();
+    // Or the next test's main loop would launch this test's game as its first scene comes on.
+    velisto::EngineUtils::GetInstance()->SetLaunchFunc({});
     velisto::VLSNotificationCenter::sharedNotificationCenter()->ClearFiredNotifications();
 }
 
