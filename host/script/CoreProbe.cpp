@@ -131,6 +131,17 @@ std::optional<EnginePoint> FindLayoutObject(const std::string& name) {
     return hud && hud->getIsHudVisible() && !Topmost(true) ? PlaceOf(DisplayInspector::Find(*hud, name)) : std::nullopt;
 }
 
+std::optional<std::string> CoverOf(const std::string& name) {
+    // The HUD's objects are looked for only where no screen shows one of that name.
+    if (!PlaceOf(DisplayInspector::Find(name))) return std::nullopt;
+    const VLSScreenManager& screens = *VLSScreenManager::GetInstance();
+    // A touch goes to the overlay first, then to the topmost screen alone.
+    if (PlaceOf(DisplayInspector::Find(*screens.GetOverlay(), name))) return std::nullopt;
+    const VLSGameScreen* top = screens.GetTopScreen();
+    if (!top || PlaceOf(DisplayInspector::Find(*top, name))) return std::nullopt;
+    return ClassNameOf(*top);
+}
+
 std::optional<EnginePoint> FindInPopup(const std::string& name) {
     const VLSGameScreen* popup = Topmost(true);
     return popup ? PlaceOf(DisplayInspector::Find(*popup, name)) : std::nullopt;

@@ -27,6 +27,10 @@ std::optional<EnginePoint> FindInAnnouncement(const std::string& name);
 
 /// The centre of a shown layout object, in frame pixels; under no popup, also of the HUD.
 std::optional<EnginePoint> FindLayoutObject(const std::string& name);
+/// What a touch at the shown layout object of that name would meet first, when it is not the object: the class of the
+/// screen or popup drawn over the one that holds it. Nothing when it lies in the overlay, in the topmost screen or in
+/// the HUD, and when no such object is shown.
+std::optional<std::string> CoverOf(const std::string& name);
 /// The same, in the topmost popup alone.
 std::optional<EnginePoint> FindInPopup(const std::string& name);
 /// A shown button of the topmost popup, or of the topmost screen and the HUD when there is no popup.

@@ -6,6 +6,12 @@
 #include "host/script/CoreProbe.h"
 #include "host/views/AlertView.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
 namespace host {
 namespace {
 
@@ -23,14 +29,38 @@ std::optional<EnginePoint> FindItem(const Host& host, const std::string& name) {
     return native ? native : probe::FindLayoutObject(name);
 }
 
-/// On the frame, at rest, and for a button enabled: a panel that waits below the frame for its entrance, or a button
+std::string PlaceText(EnginePoint point) {
+    return std::to_string(static_cast<int>(point.x)) + " " + std::to_string(static_cast<int>(point.y));
+}
+
+std::string ClassNameOf(const Component& component) {
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, nullptr), &std::free);
+    const std::string name = demangled ? demangled.get() : typeid(component).name();
+    return name.substr(name.rfind(':') + 1);
+}
+
+/// Why a finger could not reach the item at its place: the place lies off the frame, or something over the item would
+/// take the touch. Empty when it could.
+std::string OutOfReach(const Host& host, const std::string& name, EnginePoint place) {
+    const FrameSize frame = host.GetFrameSize();
+    if (!IsOnFrame(frame, place)) {
+        return "its place " + PlaceText(place) + " is off the " + std::to_string(frame.width) + "x" +
+               std::to_string(frame.height) + " frame";
+    }
+    if (const Component* owner = host.ComponentAt(place)) {
+        return owner->FindItem(name) ? std::string() : "the device's " + ClassNameOf(*owner) + " lies over it";
+    }
+    if (host.FindNativeItem(name)) return {};
+    const std::optional<std::string> cover = probe::CoverOf(name);
+    return cover ? cover.value() + " lies over it" : std::string();
+}
+
+/// Within reach, at rest, and for a button enabled: a panel that waits below the frame for its entrance, or a button
 /// that waits for a wheel to stop, is not ready yet.
 bool IsReadyForTap(const Host& host, const std::string& name, std::optional<EnginePoint> before) {
     if (!before || before != FindItem(host, name) || !probe::AcceptsTouches()) return false;
-    const FrameSize frame = host.GetFrameSize();
-    const bool onFrame = before->x >= 0 && before->y >= 0 && before->x < static_cast<float>(frame.width) &&
-                         before->y < static_cast<float>(frame.height);
-    return onFrame && (host.FindNativeItem(name) || probe::IsEnabled(name));
+    return OutOfReach(host, name, *before).empty() && (host.FindNativeItem(name) || probe::IsEnabled(name));
 }
 
 bool HasDismissableAlert(const Host& host) {
@@ -39,6 +69,11 @@ bool HasDismissableAlert(const Host& host) {
 }
 
 } // namespace
+
+bool IsOnFrame(const FrameSize& frame, EnginePoint point) {
+    return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(frame.width) &&
+           point.y < static_cast<float>(frame.height);
+}
 
 void Player::NextFrame() {
     frames.NextFrame();
@@ -67,11 +102,17 @@ bool Player::WaitUntilReady(const std::string& name) {
 }
 
 void Player::Tap(const std::string& name) {
+    // What a finger cannot reach is not tapped, however long it waits: it may come within reach, as a panel that
+    // slides in does, while the search lasts.
+    std::string outOfReach;
     for (int frame = 0; frame < kLongestSearchFrames; ++frame) {
         const std::optional<EnginePoint> before = FindItem(host, name);
         NextFrame();
-        if (before && before == FindItem(host, name) && probe::AcceptsTouches()) return Tap(*before);
+        if (!before || before != FindItem(host, name) || !probe::AcceptsTouches()) continue;
+        outOfReach = OutOfReach(host, name, *before);
+        if (outOfReach.empty()) return Tap(*before);
     }
+    if (!outOfReach.empty()) throw ScriptError(name + " is out of a finger's reach: " + outOfReach);
     throw ScriptError(FindItem(host, name) ? name + " never became ready for a tap" : name + " is not on screen");
 }
 

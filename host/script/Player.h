@@ -11,11 +11,15 @@ namespace host {
 
 class FrameSource;
 class Host;
+struct FrameSize;
 
 /// Something that a script asked for did not happen.
 struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+/// Whether a finger could touch that point of the frame, counted in pixels from its top left.
+bool IsOnFrame(const FrameSize& frame, EnginePoint point);
 
 /// Plays the game with one finger, through the real touch path, running frames as a gesture takes its time.
 class Player {
@@ -33,9 +37,11 @@ public:
     /// False when the condition still does not hold after a minute of the game's time.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
 
-    /// Waits briefly for the item to show and come to rest. Throws `ScriptError` when it does not.
-    /// Until a tap on the item would reach it: on the frame, at rest and, for a button, enabled.
+    /// Until a tap on the item would reach it: on the frame with nothing over it, at rest and, for a button, enabled.
     [[nodiscard]] bool WaitUntilReady(const std::string& name);
+    /// Waits briefly for the item to show, come to rest and be within a finger's reach, and taps it. Throws
+    /// `ScriptError` when it does not, saying why when it stays out of reach: off the frame, or under a screen, a popup
+    /// or a view of the device that would take the touch.
     void Tap(const std::string& name);
     void Tap(EnginePoint point);
     void Drag(EnginePoint from, EnginePoint to);

@@ -174,12 +174,21 @@ void Print(Player& player, Words& words) {
 
 EnginePoint ReadPoint(Words& words) { return {static_cast<float>(words.Number()), static_cast<float>(words.Number())}; }
 
+/// A point where a finger can come down, as in the window a click can.
+EnginePoint ReadPointOnFrame(Player& player, Words& words) {
+    const EnginePoint point = ReadPoint(words);
+    const FrameSize frame = player.GetHost().GetFrameSize();
+    if (IsOnFrame(frame, point)) return point;
+    throw ScriptError(std::to_string(static_cast<int>(point.x)) + " " + std::to_string(static_cast<int>(point.y)) +
+                      " is off the " + std::to_string(frame.width) + "x" + std::to_string(frame.height) + " frame");
+}
+
 void Tap(Player& player, Words& words) {
-    words.IsNumberNext() ? player.Tap(ReadPoint(words)) : player.Tap(words.Rest());
+    words.IsNumberNext() ? player.Tap(ReadPointOnFrame(player, words)) : player.Tap(words.Rest());
 }
 
 void Drag(Player& player, Words& words) {
-    const EnginePoint from = ReadPoint(words);
+    const EnginePoint from = ReadPointOnFrame(player, words);
     player.Drag(from, ReadPoint(words));
 }
 

@@ -1,8 +1,10 @@
+#include "display/screens/DisplayInspector.h"
 #include "display/screens/VLSScreenManager.h"
 #include "engine/app/EngineDirector.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "host/script/Player.h"
+#include "host/views/AlertView.h"
 #include "jni/TWGenericUtilsJni.h"
 #include "services/device/TWGenericUtilsEvents.h"
 #include "tests/support/HostTest.h"
@@ -25,6 +27,12 @@ protected:
     velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override {
         return AddButton(entry, {this, [this] { ++taps; }});
     }
+};
+
+/// A screen with nothing on it, which takes the touches of the screens below.
+class BlankScreen : public tarnwick::TWInteractiveScreen {
+public:
+    void LoadContent() override {}
 };
 
 class ScriptTest : public test::HostTest {
@@ -72,6 +80,31 @@ TEST_F(ScriptTest, NamesTheLineAndTheReasonOfAFailure) {
         const auto play = [this, lines = script] { Play(lines); };
         EXPECT_THAT(play, ThrowsMessage<host::ScriptError>(HasSubstr(reason)));
     }
+}
+
+TEST_F(ScriptTest, RefusesATapThatNoFingerCouldReach) {
+    const auto refuses = [this](const char* lines, const char* reason) {
+        EXPECT_THAT([&] { Play(lines); }, ThrowsMessage<host::ScriptError>(HasSubstr(reason))) << lines;
+    };
+    refuses("tap 1024 5", "1024 5 is off the 1024x768 frame");
+    refuses("drag 5 768 5 5", "5 768 is off the 1024x768 frame");
+
+    // A button that lies beyond the frame's edge, as a closed side menu's do.
+    auto* button =
+        dynamic_cast<velisto::VLSBasicObject*>(velisto::DisplayInspector::Find(*screen, "PlayBtn")->drawable);
+    ASSERT_NE(button, nullptr);
+    button->MoveX(1100);
+    refuses("tap PlayBtn", "PlayBtn is out of a finger's reach: its place ");
+    button->MoveX(-1100);
+
+    auto* alerts = Host().Find<host::AlertView>();
+    alerts->Show({"Leaving already?", "Do you want to quit?", {{"Stay"}}});
+    refuses("tap PlayBtn", "PlayBtn is out of a finger's reach: the device's AlertView lies over it");
+    alerts->Hide();
+
+    velisto::VLSScreenManager::GetInstance()->AddScreen(MakeRef<BlankScreen>());
+    refuses("tap PlayBtn", "PlayBtn is out of a finger's reach: BlankScreen lies over it");
+    EXPECT_EQ(screen->taps, 0);
 }
 
 TEST_F(ScriptTest, TheMonkeyNamesItsSeedAndFrameWhenTheGameHoldsItFast) {
