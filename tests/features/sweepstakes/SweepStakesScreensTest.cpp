@@ -168,12 +168,13 @@ TEST_F(SweepStakesScreensTest, ASignUpSendsTheTypedTextsEscapedOnceAndADuplicate
         Play("wait popup SweepStakesConnectPopup\nwait frames 30");
         SweepStakesConnectWidget* form = Hosted<SweepStakesConnectWidget>("SweepStakesConnectWidget");
         ASSERT_NE(form, nullptr);
-        // Typed as a player would: each field opens the keyboard, and a tap beside the fields closes it again.
+        // Typed as a player would: each field opens the keyboard, and a tap beside the fields closes it again, on the
+        // text by the first tick box, which stays in sight while the keyboard lifts the form.
         for (const std::string& field :
              {"FirstName " + name, std::string("Email zoe@example.com"), std::string("ConfirmEmail zoe@example.com")}) {
             const std::size_t blank = field.find(' ');
             Play("tap " + field.substr(0, blank) + "\ntype " + field.substr(blank + 1) +
-                 "\ntap Message\nwait frames 20");
+                 "\ntap AgeText\nwait frames 20");
         }
         Play("tap RadioButton1\ntap RadioButton2\n"
              "wait ready SubmitBtn\ntap SubmitBtn");
