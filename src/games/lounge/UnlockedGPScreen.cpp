@@ -56,6 +56,9 @@ void OpenLounge() {
                                                          nullptr);
 }
 
+/// Lets the popups that waited behind the reveal's placeholder come on.
+void EndReveal() { velisto::Post(TWGameEvents::ExitSurfacing); }
+
 } // namespace
 
 void UnlockedGPScreen::Show() { velisto::VLSScreenManager::GetInstance()->AddScreen(MakeRef<UnlockedGPScreen>()); }
@@ -214,13 +217,14 @@ void GoToGPPopup::Draw() {
 
 void GoToGPPopup::TakeMeButtonAction() {
     OpenLounge();
+    EndReveal();
     ReportSurfacing("click");
 }
 
 void GoToGPPopup::CloseExistingScreen() {
     TransitionController::CloseExistingScreen();
+    EndReveal();
     if (standardFlow) {
-        velisto::Post(TWGameEvents::ExitSurfacing);
         ReportSurfacing("close");
         return;
     }
@@ -228,6 +232,8 @@ void GoToGPPopup::CloseExistingScreen() {
 }
 
 void GoToGPPopup::UnloadContent() {
+    // A card taken off the stack by a screen change ends the reveal too, or its placeholder would hold every popup.
+    TWGame::GetInstance()->CloseDummyPopup();
     TWGame::GetInstance()->setFeatureRevealInProgress(false);
     TransitionController::UnloadContent();
 }

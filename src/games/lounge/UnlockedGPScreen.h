@@ -62,7 +62,8 @@ public:
 };
 
 /// The last card: an invitation to go to the lounge now, or later. A themed lounge shows no buttons here: the card
-/// times out into the themed lounge's announcement.
+/// times out into the themed lounge's announcement. However it goes, its end ends the reveal, which holds the popups
+/// back until then.
 class GoToGPPopup : public TransitionController {
 public:
     GoToGPPopup();

@@ -29,23 +29,12 @@ void ShowVipUnlock(bool leadsToLoyaltyMall) {
     TransitionController::SetShowLoyaltyMall(leadsToLoyaltyMall);
 }
 
-/// Ends the reveal for a chain whose screens do not all end it themselves; without that the placeholder would block
-/// the game for good.
-void EndReveal() {
-    TWGame::GetInstance()->CloseDummyPopup();
-    TWGame::GetInstance()->setFeatureRevealInProgress(false);
-}
-
-// The mall's cards keep the placeholder until the last of them ends the reveal, so that a popup asked for meanwhile
-// (a machine's out-of-coins deal) waits instead of opening beneath the cards, out of the player's reach.
+// The mall's and the lounge's cards keep the placeholder until the last of them ends the reveal, so that a popup
+// asked for meanwhile (a machine's out-of-coins deal) waits instead of opening beneath the cards, out of the player's
+// reach.
 void ShowLoyaltyMallUnlock() {
     UnlockedLoyaltyMallScreen::Show();
     TransitionController::SetShowLoyaltyMall(false);
-}
-
-void ShowLoungeUnlock() {
-    UnlockedGPScreen::Show();
-    EndReveal();
 }
 
 void ShowSweepstakes() {
@@ -106,7 +95,7 @@ void StarEmitter::ProceedToNextScreen() {
         ShowVipUnlock(animationType == AnimationType::VipAndLoyaltyMallUnlock);
         break;
     case AnimationType::LoyaltyMallUnlock: ShowLoyaltyMallUnlock(); break;
-    case AnimationType::LoungeSurfacing: ShowLoungeUnlock(); break;
+    case AnimationType::LoungeSurfacing: UnlockedGPScreen::Show(); break;
     case AnimationType::Sweepstakes: ShowSweepstakes(); break;
     }
     Tweener::AddDelay(kFramesAfterNextScreen, {this, &StarEmitter::ExitScreen});
