@@ -203,9 +203,7 @@ void HudWidget::CreateAnimation(const velisto::layoutData& entry) {
 }
 
 void HudWidget::OnInitcompleted() {
-    NativeUI().SetViewItemVisiblity(Item("hud_tournament_in_play"), viewId, false);
-    NativeUI().SetViewItemVisiblity(Item("hud_primary_currency"), viewId, true);
-    NativeUI().SetViewItemVisiblity(Item("hud_xp_dim_shade"), viewId, false);
+    ApplyPlainLook();
     ToggleCartAndDuelora(false, false);
     SetVipTier(TWVIPManager::GetInstance()->GetCurrentVIPTier());
 }
@@ -219,7 +217,30 @@ void HudWidget::OnViewUpdate() {
         // One that is not a child (the out-of-coins bubble) is updated only here.
         messageBubble->UpdateWidgets();
     }
+    FollowTournament();
     if (tournamentInPlayState == 1) ApplyTournamentInPlay();
+}
+
+void HudWidget::ApplyPlainLook() {
+    SetViewVisibility("hud_tournament_in_play", false);
+    SetViewVisibility("hud_primary_currency", true);
+    SetViewVisibility("hud_xp_dim_shade", false);
+}
+
+void HudWidget::FollowTournament() {
+    const TournamentManager* tournaments = TWGame::GetTournamentManager();
+    if (!tournaments || !tournaments->getIsTournamentActiveForMachineName()) {
+        tournamentProgress = TournamentProgress::NotStarted;
+        return;
+    }
+    if (tournaments->getCurrentTournamentStatus() == DUELORA_STATUS_RUNNING_IN_MACHINE) {
+        tournamentProgress = TournamentProgress::Running;
+    } else if (tournamentProgress == TournamentProgress::Running) {
+        // Over: the banner gives the coins their place back.
+        tournamentProgress = TournamentProgress::Ended;
+        tournamentInPlayState = 0;
+        ApplyPlainLook();
+    }
 }
 
 void HudWidget::ApplyTournamentInPlay() {
@@ -274,7 +295,8 @@ void HudWidget::BringNativeViewToFront() { NativeUI().BringNativeViewToFront(vie
 
 void HudWidget::ShowWebGameHUD() {
     NativeUI().SetViewVisiblity(viewId, true);
-    if (InTournamentMachine()) tournamentInPlayState = 1;
+    // A tournament that has ended in this machine keeps the plain look when the HUD comes back after a popup.
+    if (InTournamentMachine() && tournamentProgress != TournamentProgress::Ended) tournamentInPlayState = 1;
 }
 
 void HudWidget::HideWebGameHUD() { NativeUI().SetViewVisiblity(viewId, false); }

@@ -117,6 +117,10 @@ private:
     void CreateChildWidgets(const velisto::layoutData& entry);
     void CreateAnimation(const velisto::layoutData& entry);
     void ApplyTournamentInPlay();
+    /// Coin label shown, tournament banner and XP shade hidden.
+    void ApplyPlainLook();
+    /// Ends the in-play look once the tournament that it shows has run and ended, the player still in its machine.
+    void FollowTournament();
     void FinishFlipToCart();
     void FinishFlipToTournament();
     /// A piggy-bank reward that was reported but has not reached the balance yet is paid now.
@@ -134,6 +138,9 @@ private:
     std::int64_t piggyBankReward = 0;
     bool piggyRewardPending = false;
     int tournamentInPlayState = 0;
+    /// How far the tournament of the open machine has come while this HUD showed it.
+    enum class TournamentProgress { NotStarted, Running, Ended };
+    TournamentProgress tournamentProgress = TournamentProgress::NotStarted;
     bool openSideMenuAfterSwap = false;
     /// Only holds a bubble: the HUD's own view is not this widget's to unload.
     bool bubbleHost = false;

@@ -166,6 +166,38 @@ TEST_F(HudWidgetTest, InsideATournamentMachineOnlyTheBackAndBuyButtonsStayOn) {
     EXPECT_TRUE(Item("hud_xp_dim_shade").visible);
 }
 
+TEST_F(HudWidgetTest, TheBannerGivesWayToTheCoinsOnceTheTournamentOfTheMachineHasRunAndEnded) {
+    HudWidget& widget = LoadNativeHud();
+    TournamentManager& tournaments = *TWGame::GetTournamentManager();
+    const struct {
+        DueloraStatus status;
+        bool inMachine;
+        bool hudShown;
+        bool banner;
+    } steps[] = {
+        // Let in long before the start, then counting down to it, then playing.
+        {DUELORA_STATUS_WAITING, true, true, true},
+        {DUELORA_STATUS_FIXED_TIMER, true, false, true},
+        {DUELORA_STATUS_RUNNING_IN_MACHINE, true, false, true},
+        // Over, also when the HUD comes back after a popup.
+        {DUELORA_STATUS_WAITING, true, false, false},
+        {DUELORA_STATUS_WAITING, true, true, false},
+        // Out of the machine, and in again for the next tournament.
+        {DUELORA_STATUS_WAITING, false, false, false},
+        {DUELORA_STATUS_RUNNING, true, true, true},
+    };
+    for (const auto& step : steps) {
+        tournaments.setCurrentTournamentStatus(step.status);
+        tournaments.setIsTournamentActiveForMachineName(step.inMachine);
+        if (step.hudShown) widget.ShowWebGameHUD();
+        Updates(1);
+        const int row = static_cast<int>(&step - steps);
+        EXPECT_EQ(Item("hud_tournament_in_play").visible, step.banner) << row;
+        EXPECT_EQ(Item("hud_primary_currency").visible, !step.banner) << row;
+        EXPECT_EQ(Item("hud_xp_dim_shade").visible, step.banner) << row;
+    }
+}
+
 TEST_F(HudWidgetTest, TheFlipToTheTournamentOpensTheSideMenuAndShowsItsBubbleASecondLater) {
     TWSideMenuManager& menu = *TWGame::GetSideMenuManager();
     menu.InitialiseSideMenu({velisto::SideMenuTournament});
