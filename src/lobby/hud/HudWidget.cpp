@@ -154,22 +154,7 @@ void HudWidget::CreateChildWidgets(const velisto::layoutData& entry) {
         child->InitWithLayoutData(entry);
         AddWidget(std::move(child))->initWithModel(std::move(model));
     }
-    if (Contains(name, "MessageBubble")) {
-        auto model = std::make_unique<HudMessageBubbleWidgetModel>();
-        if (Contains(name, "Hud")) {
-            NativeUI().CreateView(rect.x, rect.y, rect.w, rect.h, name, "", nullptr, -1);
-            model->viewId = "Hud_MessageBubble";
-        } else if (Contains(name, "SideMenu")) {
-            model->viewId = "SideMenu_MessageBubble";
-        }
-        model->fontConfigFile = kWidgetFontConfig;
-        model->AddLayout("LargeMessageBubbleWidget_layout_widget");
-        auto child = velisto::MakeOwned<HudMessageBubbleWidget>();
-        child->InitWithLayoutData(entry);
-        child->SetHolder(this);
-        messageBubble = AddWidget(std::move(child));
-        messageBubble->initWithModel(std::move(model));
-    }
+    if (Contains(name, "MessageBubble")) CreateMessageBox(entry);
     if (Contains(name, kTournamentView)) {
         auto child = velisto::MakeOwned<HudDueloraWidget>();
         NativeUI().CreateView(rect.x, rect.y, rect.w, rect.h, name, viewId, child.get(), -1);
@@ -182,6 +167,30 @@ void HudWidget::CreateChildWidgets(const velisto::layoutData& entry) {
         HudDueloraWidget* added = AddWidget(std::move(child));
         if (velisto::EngineUtils::GetInstance()->getIsCurrentAutoRotateLayoutPortrait()) added->SetVisibility(false);
     }
+}
+
+void HudWidget::CreateMessageBox(const velisto::layoutData& entry) {
+    auto model = std::make_unique<HudMessageBubbleWidgetModel>();
+    if (Contains(entry.name, "Hud")) {
+        velisto::layoutData placed = entry;
+        if (boxPointsAt) {
+            // The arrow at the middle of the box's top edge touches the point.
+            placed.x = boxPointsAt->x;
+            placed.y = boxPointsAt->y - entry.h / 4;
+        }
+        const NativeRect rect = Place(placed);
+        NativeUI().CreateView(rect.x, rect.y, rect.w, rect.h, entry.name, "", nullptr, -1);
+        model->viewId = "Hud_MessageBubble";
+    } else if (Contains(entry.name, "SideMenu")) {
+        model->viewId = "SideMenu_MessageBubble";
+    }
+    model->fontConfigFile = kWidgetFontConfig;
+    model->AddLayout("LargeMessageBubbleWidget_layout_widget");
+    auto child = velisto::MakeOwned<HudMessageBubbleWidget>();
+    child->InitWithLayoutData(entry);
+    child->SetHolder(this);
+    messageBubble = AddWidget(std::move(child));
+    messageBubble->initWithModel(std::move(model));
 }
 
 void HudWidget::CreateAnimation(const velisto::layoutData& entry) {

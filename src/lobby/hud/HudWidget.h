@@ -89,7 +89,10 @@ public:
     void ShowMessageBubbleAfterDelay();
 
     // Bubbles. A HUD shows one bubble of each kind (0 the side menu's, 1 the HUD's) at a time.
-    static void ShowMessageBubble(const std::string& text, MessageBubbleType kind, int buttonType);
+    /// The HUD's own box hangs from `pointAt`, in world points, when given: the middle of the lower edge of what it
+    /// talks about. Without it, the box keeps its layout's place.
+    static void ShowMessageBubble(const std::string& text, MessageBubbleType kind, int buttonType,
+                                  std::optional<EnginePoint> pointAt = std::nullopt);
     static bool HideMessageBubble(MessageBubbleType kind);
     void ShowHudMessageBox(const std::string& text);
     bool HideHudMessageBox();
@@ -115,6 +118,7 @@ private:
     void CreateBackground(const velisto::layoutData& entry);
     void CreateLabel(const velisto::layoutData& entry);
     void CreateChildWidgets(const velisto::layoutData& entry);
+    void CreateMessageBox(const velisto::layoutData& entry);
     void CreateAnimation(const velisto::layoutData& entry);
     void ApplyTournamentInPlay();
     /// Coin label shown, tournament banner and XP shade hidden.
@@ -144,6 +148,8 @@ private:
     bool openSideMenuAfterSwap = false;
     /// Only holds a bubble: the HUD's own view is not this widget's to unload.
     bool bubbleHost = false;
+    /// Where the HUD's own box points, in world points.
+    std::optional<EnginePoint> boxPointsAt;
 
     static std::map<MessageBubbleType, velisto::Owned<HudWidget>> _msgBubbleWidget;
 };

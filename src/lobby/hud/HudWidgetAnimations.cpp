@@ -157,10 +157,12 @@ void HudWidget::ShowMessageBubbleAfterDelay() {
         sideMenu->ShowSideMenuMessageBubble(kTournamentButton, AlertText(), kBubbleUpdates, true);
 }
 
-void HudWidget::ShowMessageBubble(const std::string& text, MessageBubbleType kind, int buttonType) {
+void HudWidget::ShowMessageBubble(const std::string& text, MessageBubbleType kind, int buttonType,
+                                  std::optional<EnginePoint> pointAt) {
     if (_msgBubbleWidget.contains(kind)) return;
     velisto::Owned<HudWidget> host = velisto::MakeOwned<HudWidget>(false);
     host->bubbleHost = true;
+    host->boxPointsAt = pointAt;
     if (kind == SideMenuMessageBubble) {
         host->ShowSideMenuMessageBox(text, buttonType);
     } else {

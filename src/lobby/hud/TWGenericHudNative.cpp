@@ -178,9 +178,12 @@ void TWGenericHud::ToggleCartAndDuelora(bool showTournament, bool withAlert) {
     if (switches) hudAnimations->PlayAnimationWithoutInit("TournamentAnimation");
 }
 
+// Every text of the HUD's own box is the tournament's, so the box points at the tournament's widget.
 void TWGenericHud::ShowHudMessageBox(const std::string& text) {
     if (!MayShowBubble() || !getIsHudVisible() || BubbleType() != kNoBubble) return;
-    HudWidget::ShowMessageBubble(text, kHudKind, kNoButton);
+    std::optional<EnginePoint> underTournament;
+    if (dueloraWidget) underTournament = dueloraWidget->ToWorld(EnginePoint{dueloraWidget->width / 2.0F, 0});
+    HudWidget::ShowMessageBubble(text, kHudKind, kNoButton, underTournament);
     SetBubbleType(kHudBubble);
 }
 

@@ -14,8 +14,10 @@
 #include "lobby/hud/HudMessageBubbleWidget.h"
 #include "lobby/hud/NativeLayout.h"
 #include "lobby/hud/NativeMessageBubbleDelegate.h"
+#include "lobby/hud/TWGenericHud.h"
 #include "lobby/hud/TWNativeUIBridge.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
+#include "tests/support/AppGameTest.h"
 #include "tests/support/GameCoreTest.h"
 
 namespace {
@@ -232,6 +234,37 @@ TEST_F(HudWidgetTest, TheHudMessageBoxShowsOnceAtATimeAndLeavesTheHudInPlaceAsIt
     EXPECT_TRUE(Views().IsShown(kHudView));
     hud->ShowHudMessageBox("Again");
     EXPECT_EQ(Item("hud_message", "Hud_MessageBubble").text, "Again");
+}
+
+/// The app's own HUD in the main lobby, with its tournament widget beside the coins.
+class HudMessageBoxTest : public test::AppGameTest {
+protected:
+    void SetUp() override {
+        AppGameTest::SetUp();
+        ASSERT_TRUE(RunUntilScreen("main_lobby"));
+        Play("dismiss");
+    }
+};
+
+TEST_F(HudMessageBoxTest, HangsUnderTheTournamentWidgetClearOfTheCoins) {
+    TWGenericHud& hud = *whitelabel::GenericHud();
+    const auto* tournament = hud.GetLayoutObjectByName<velisto::TWWidgetView>("DueloraWidget");
+    const velisto::VLSBasicObject* coins = hud.GetLayoutObjectByName("CoinFrame");
+    ASSERT_TRUE(tournament && coins);
+    hud.ShowHudMessageBox("Next tournament: 4 PM");
+    const host::NativeViews::View* box = Host().Find<host::NativeViews>()->FindView("Hud_MessageBubble");
+    ASSERT_NE(box, nullptr);
+
+    // The native box in world points: its middle, and its top edge counted upward.
+    const float factor = NativeScaleFactor();
+    const float middle = (static_cast<float>(box->box.x) + static_cast<float>(box->box.w) / 2) / factor;
+    const float top =
+        static_cast<float>(velisto::EngineUtils::GetInstance()->screenHeight) - static_cast<float>(box->box.y) / factor;
+    const EnginePoint slot = tournament->ToWorld(EnginePoint{});
+    EXPECT_GT(middle, slot.x);
+    EXPECT_LT(middle, slot.x + static_cast<float>(tournament->width));
+    EXPECT_NEAR(top, slot.y, 1.0F);
+    EXPECT_GT(middle, coins->GetCenterX() + coins->GetWidth() / 2);
 }
 
 TEST_F(HudWidgetTest, ThePortraitHudNamesItsItemsSoAndNeverFlips) {
