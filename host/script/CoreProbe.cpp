@@ -21,7 +21,10 @@
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/popups/TransitionController.h"
+#include "ui/widgets/ScreenArea.h"
 #include "ui/widgets/TWButton.h"
+#include "ui/widgets/TWInteractiveRectangle.h"
+#include "ui/widgets/TWWidgetView.h"
 
 #include <cxxabi.h>
 
@@ -205,19 +208,43 @@ bool IsEnabled(const std::string& name) {
     return !button || !button->IsDisabled();
 }
 
-/// The out-of-coins carousel plays over everything before the popup that it announces, and takes every touch meanwhile.
-static bool IsCarouselPlaying() {
+/// A tap area of the view that takes touches all over the screen. A view whose touch is off has switched its areas off.
+static bool CoversTheScreen(const TWWidgetView& view) {
+    const VLSInteractionHandler* touches = view.GetVLSInteractionHandler();
+    if (!touches) return false;
+    // The view's touches arrive in its own coordinates.
+    const EngineRect screen = DesignArea();
+    const EnginePoint origin = view.ToWorld(EnginePoint{});
+    const EnginePoint corners[] = {{screen.MinX(), screen.MinY()},
+                                   {screen.MaxX() - 1, screen.MinY()},
+                                   {screen.MinX(), screen.MaxY() - 1},
+                                   {screen.MaxX() - 1, screen.MaxY() - 1}};
+    for (VLSTouchable* touchable : touches->GetInteractionList()) {
+        const auto* area = dynamic_cast<const TWInteractiveRectangle*>(touchable);
+        if (area && std::all_of(std::begin(corners), std::end(corners), [&](EnginePoint corner) {
+                return area->Takes(static_cast<int>(corner.x - origin.x), static_cast<int>(corner.y - origin.y));
+            })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The overlay is offered every touch before the screens: while an item of it takes touches all over the screen, as a
+/// reveal's dimmed stage or the out-of-coins carousel does, nothing beneath it can be tapped, however ready it looks.
+static bool IsOverlayTakingEveryTouch() {
     const VLSOverlayScreen* overlay = VLSScreenManager::GetInstance()->GetOverlay();
-    const auto* carousel =
-        overlay ? dynamic_cast<VLSTouchable*>(overlay->GetUpdatable("OOCCarouselSurfacing")) : nullptr;
-    if (!carousel) return false;
+    if (!overlay) return false;
     const VLSInteractionHandler::Touchables touchables = overlay->GetInteractionList();
-    return std::find(touchables.begin(), touchables.end(), carousel) != touchables.end();
+    return std::any_of(touchables.begin(), touchables.end(), [](VLSTouchable* touchable) {
+        const auto* view = dynamic_cast<const TWWidgetView*>(touchable);
+        return view && CoversTheScreen(*view);
+    });
 }
 
 bool AcceptsTouches() {
     return EngineDirector::Shared().IsTouchDispatchEnabled() && !IsChangingScreens() && !IsPopupMoving() &&
-           !IsCarouselPlaying();
+           !IsOverlayTakingEveryTouch();
 }
 
 std::int64_t Coins() { return Record() ? Record()->GetPrimaryCurrency() : 0; }

@@ -56,8 +56,8 @@ std::string OutOfReach(const Host& host, const std::string& name, EnginePoint pl
     return cover ? cover.value() + " lies over it" : std::string();
 }
 
-/// Within reach, at rest, and for a button enabled: a panel that waits below the frame for its entrance, or a button
-/// that waits for a wheel to stop, is not ready yet.
+/// Within reach, at rest, and for a button enabled: a panel that waits below the frame for its entrance, a button that
+/// waits for a wheel to stop, or anything under a reveal's stage, is not ready yet.
 bool IsReadyForTap(const Host& host, const std::string& name, std::optional<EnginePoint> before) {
     if (!before || before != FindItem(host, name) || !probe::AcceptsTouches()) return false;
     return OutOfReach(host, name, *before).empty() && (host.FindNativeItem(name) || probe::IsEnabled(name));

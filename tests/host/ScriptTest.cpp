@@ -1,14 +1,19 @@
 #include "display/screens/DisplayInspector.h"
+#include "display/screens/OverlayAccess.h"
+#include "display/screens/VLSOverlayScreen.h"
 #include "display/screens/VLSScreenManager.h"
 #include "engine/app/EngineDirector.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "host/script/CoreProbe.h"
 #include "host/script/Player.h"
 #include "host/views/AlertView.h"
 #include "jni/TWGenericUtilsJni.h"
 #include "services/device/TWGenericUtilsEvents.h"
 #include "tests/support/HostTest.h"
 #include "ui/popups/TWInteractiveScreen.h"
+#include "ui/widgets/ScreenArea.h"
+#include "ui/widgets/TWWidgetView.h"
 
 namespace {
 
@@ -105,6 +110,24 @@ TEST_F(ScriptTest, RefusesATapThatNoFingerCouldReach) {
     velisto::VLSScreenManager::GetInstance()->AddScreen(MakeRef<BlankScreen>());
     refuses("tap PlayBtn", "PlayBtn is out of a finger's reach: BlankScreen lies over it");
     EXPECT_EQ(screen->taps, 0);
+}
+
+TEST_F(ScriptTest, AButtonUnderAStageOfTheOverlayIsNotReadyForATap) {
+    // A reveal's stage: a view of the overlay whose tap area, over the whole screen, swallows every touch.
+    velisto::Owned<velisto::TWWidgetView> stage = velisto::MakeOwned<velisto::TWWidgetView>("Stage");
+    stage->AddTapArea(velisto::DesignArea(), {});
+    velisto::Overlay()->AddToInteractiveList(stage.get());
+    EXPECT_FALSE(host::probe::AcceptsTouches());
+    const std::optional<EnginePoint> place = host::probe::FindLayoutObject("PlayBtn");
+    ASSERT_TRUE(place);
+    const std::string tapOnIt =
+        "tap " + std::to_string(static_cast<int>(place->x)) + " " + std::to_string(static_cast<int>(place->y));
+    Play(tapOnIt);
+    EXPECT_EQ(screen->taps, 0);
+
+    velisto::Overlay()->RemoveInteractiveList(stage.get());
+    Play("wait ready PlayBtn\ntap PlayBtn");
+    EXPECT_EQ(screen->taps, 1);
 }
 
 TEST_F(ScriptTest, TheMonkeyNamesItsSeedAndFrameWhenTheGameHoldsItFast) {

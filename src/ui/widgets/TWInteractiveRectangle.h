@@ -26,10 +26,10 @@ public:
     bool HandleTouchAtX(int touchX, int touchY) override;
     bool HandleTouchMoveAtX(int touchX, int touchY) override;
     bool HandleTouchEndAtX(int touchX, int touchY) override;
-
-private:
+    /// Whether a touch at the point would be this area's.
     bool Takes(int touchX, int touchY) const;
 
+private:
     Callback action;
     Callback secondAction;
     bool actOnTouchUpOnly;
