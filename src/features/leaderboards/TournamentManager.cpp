@@ -15,6 +15,7 @@
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
+#include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSUserDefaults.h"
 #include "games/web/WebviewBaseScreen.h"
 #include "lobby/catalogue/TWMachineManager.h"
@@ -63,7 +64,10 @@ std::int64_t Number(const EngineObject* node, std::string_view key) { return tre
 
 } // namespace
 
-TournamentManager::~TournamentManager() { velisto::Tweener::RemoveTweensInAScreen(this); }
+TournamentManager::~TournamentManager() {
+    velisto::Tweener::RemoveTweensInAScreen(this);
+    velisto::StopObserving(TWUserDataManager::RefreshUserDataSucess, this);
+}
 
 DueloraDataVO* TournamentManager::getDueloraDataVO() const { return dueloraDataVO.Get(); }
 void TournamentManager::setDueloraDataVO(DueloraDataVO* row) { dueloraDataVO = row; }
@@ -414,17 +418,28 @@ void TournamentManager::HandleRewardCollection(EngineDictionary* reply) {
         Casino().TriggerMachineEventCoinSource(SourceType::Free, "duelora_win_rank" + std::to_string(rank),
                                                tree::Int64(reply, "coins"), tree::Text(reply, "machineId"),
                                                tree::Text(reply, "tournamentid"));
-        PlayerService().UserDataRefreshServer("", nullptr);
+        RefreshRecordAndHud();
     }
     currentDueloraRewardingStatus = DUELORA_REWARD_COLLECTED;
 }
 
 void TournamentManager::ClaimDueloraReward(const std::string& rewardId) {
     // A claim whose reply was lost or damaged may have been paid: either way the server's balance is the one to show.
-    const Callback refresh(this, [] { PlayerService().UserDataRefreshServer("", nullptr); });
+    const Callback refresh(this, &TournamentManager::RefreshRecordAndHud);
     JSONRPCClient::CallServerMethodWithParams(refresh, refresh, "RewardsManager.claimReward",
                                               {PlayerService().GetUserIdWithPrefix(), TWGenericUtils::GetPlatform(),
                                                TWGenericUtils::GetGameVersion(), rewardId});
+}
+
+// Nothing else shows the prize in the tournament's machine, where the player may stay after the end.
+void TournamentManager::RefreshRecordAndHud() {
+    velisto::Observe(TWUserDataManager::RefreshUserDataSucess, this, &TournamentManager::RefreshHudAfterRecord);
+    PlayerService().UserDataRefreshServer("", nullptr);
+}
+
+void TournamentManager::RefreshHudAfterRecord() {
+    velisto::StopObserving(TWUserDataManager::RefreshUserDataSucess, this);
+    if (TWGenericHud* hud = GenericHud()) hud->RefreshHUD(true);
 }
 
 } // namespace tarnwick

@@ -167,6 +167,9 @@ private:
     void StampSurfacing();
     bool SurfacingScreenDue() const;
     bool AnnouncementPeriodOver() const;
+    /// The player record from the server, which brings a prize's coins, and then the HUD's balance.
+    void RefreshRecordAndHud();
+    void RefreshHudAfterRecord();
 
     int updateCounter = 60;
     std::int64_t lastStartTime = 0;
