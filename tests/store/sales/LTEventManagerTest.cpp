@@ -104,6 +104,25 @@ TEST_F(LTEventManagerTest, AnInformationEventIsUnpackedShownAndEndsOnceTheServer
     EXPECT_EQ(Downloads(kPack), 1);
 }
 
+TEST_F(LTEventManagerTest, AnInformationEventThatEndsWithTheServerKeepsOneEndForEveryReader) {
+    engine::Clock::SetFrozen(true);
+    Json::Value info = Event("info1", "infoPopup", "", "");
+    info["data"]["availabilityType"] = 3;
+    info["data"]["infoAvailabilityType"] = 3;
+    info["data"]["endTime"] = 5;
+    listed = {info};
+    Start();
+    ASSERT_THAT(ActiveIds(), ElementsAre("info1"));
+
+    // The end comes from the server's seconds left, not from the stale time in the data, whichever type asks.
+    LTEMEventVO* envelope = LTEventManager::GetEventData("info1");
+    const LTInfoVO* record = envelope->getLTInfoVO();
+    const LTAbstractEventVO& base = *record;
+    EXPECT_GT(record->GetRemainingTime(), 3500);
+    EXPECT_EQ(base.GetRemainingTime(), record->GetRemainingTime());
+    EXPECT_EQ(base.GetResourceName(), "Info");
+}
+
 TEST_F(LTEventManagerTest, NamesFromTheServerThatCouldLeaveTheFolderTouchNoFile) {
     const std::string checksum = Serve(kPack, Zip({"Info_layout_iPhone5.json"}, "{}"));
     test::WriteFile(Documents() / "keep.txt", "keep");
