@@ -55,6 +55,8 @@ public:
     std::filesystem::path GetDocumentsDirectory() const { return DeviceFolder("documents"); }
     /// What the device keeps outside the app: its identifiers and its accounts.
     std::filesystem::path GetDeviceDirectory() const { return DeviceFolder("device"); }
+    /// What the device's web view keeps of its pages: their storage, cookies and cache.
+    std::filesystem::path GetWebDirectory() const { return DeviceFolder("web"); }
     JavaLayer& GetJava() { return java; }
     server::DevServer& GetServer() { return *server; }
 

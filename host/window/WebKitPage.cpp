@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace host {
 namespace {
@@ -89,16 +91,32 @@ void OnDestroyed(GtkWidget*, GtkWidget** slot) { *slot = nullptr; }
 
 } // namespace
 
-WebKitPage::WebKitPage(Window& window, WebGameView& view) : window(window), view(view) {}
+WebKitPage::WebKitPage(Window& window, WebGameView& view, std::filesystem::path storage)
+    : window(window), view(view), storage(std::move(storage)) {}
 
-WebKitPage::~WebKitPage() { Destroy(); }
+WebKitPage::~WebKitPage() {
+    Destroy();
+    if (context) g_object_unref(context);
+}
+
+WebKitWebContext* WebKitPage::Context() {
+    if (context) return context;
+    const std::string data = storage.string();
+    const std::string cache = (storage / "cache").string();
+    WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
+        "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);
+    context = webkit_web_context_new_with_website_data_manager(manager);
+    g_object_unref(manager);
+    return context;
+}
 
 void WebKitPage::MakeWebView() {
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     g_signal_connect(content, (std::string("script-message-received::") + kChannel).c_str(), G_CALLBACK(OnMessage),
                      &view);
     webkit_user_content_manager_register_script_message_handler(content, kChannel);
-    webView = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content, nullptr));
+    webView = GTK_WIDGET(
+        g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", Context(), "user-content-manager", content, nullptr));
     g_object_unref(content);
     clockOffset = ClockOffset();
     SetClockScript();

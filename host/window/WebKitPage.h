@@ -6,6 +6,7 @@
 #include <webkit2/webkit2.h>
 
 #include <cstdint>
+#include <filesystem>
 
 namespace host {
 
@@ -15,7 +16,9 @@ class Window;
 /// `window.webkit.messageHandlers.nativeGame.postMessage(text)`; the app's messages arrive as "message" events.
 class WebKitPage : public WebGameView::Page {
 public:
-    WebKitPage(Window& window, WebGameView& view);
+    /// The pages keep their storage, cookies and cache in `storage`, which belongs to the device: nothing of one
+    /// device's pages reaches another's, nor the pages of another program.
+    WebKitPage(Window& window, WebGameView& view, std::filesystem::path storage);
     ~WebKitPage() override;
 
     void Load(const std::string& address, int width, int height) override;
@@ -34,11 +37,15 @@ public:
 
 private:
     void MakeWebView();
+    WebKitWebContext* Context();
     /// Makes every page that loads from now on read the device's time, moved as far as the app's clock is.
     void SetClockScript();
 
     Window& window;
     WebGameView& view;
+    const std::filesystem::path storage;
+    /// Made with the first view and kept for the next ones, which then share its processes.
+    WebKitWebContext* context = nullptr;
     GtkWidget* webView = nullptr;
     /// How far, in milliseconds, the pages' clock runs ahead of the system's.
     std::int64_t clockOffset = 0;

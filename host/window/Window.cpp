@@ -88,7 +88,7 @@ Window::Window(Host& host) : host(host), nextFrameTime(SteadyClock::now()) {
     });
     ConnectMouse(frameArea);
     if (auto* webGame = host.Find<WebGameView>()) {
-        auto page = std::make_unique<WebKitPage>(*this, *webGame);
+        auto page = std::make_unique<WebKitPage>(*this, *webGame, host.GetWebDirectory());
         webPage = page.get();
         webViewPicture = &host.Add<WebViewPicture>(*page, frameArea);
         webGame->SetPage(std::move(page));
