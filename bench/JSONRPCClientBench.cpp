@@ -12,7 +12,9 @@
 #include <curl/curl.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 using namespace velisto;
 
@@ -48,12 +50,17 @@ bool PostWithBareCurlOnce(const std::string& body) {
     return curl_easy_perform(curl) == CURLE_OK;
 }
 
-/// One call through the client, until its answer has reached the main loop.
+/// One call through the client, until its answer has reached the main loop. The loop keeps running, as an app's
+/// frame loop does, and takes the answer at its next pass: nothing has to wake it, as nothing wakes the bare post's
+/// caller, which is the thread that waits on the socket.
 bool CallPlayerServiceOnce() {
     bool succeeded = false;
     JSONRPCClient::CallServerMethodWithParams(Callback::Unowned([&] { succeeded = true; }), nullptr, kMethod, {"7"});
-    system_util::WaitForWorkers(std::chrono::seconds(60));
-    VLSNotificationCenter::sharedNotificationCenter()->ProcessFiredNotifications();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!succeeded && std::chrono::steady_clock::now() < deadline) {
+        VLSNotificationCenter::sharedNotificationCenter()->ProcessFiredNotifications();
+        std::this_thread::yield();
+    }
     return succeeded;
 }
 
