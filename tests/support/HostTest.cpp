@@ -19,6 +19,7 @@
 #include "server/DevServer.h"
 #include "store/sales/LTEventManager.h"
 #include "store/sales/TWSalesManager.h"
+#include "store/subscriptions/SubscriptionSaleManager.h"
 
 #include <algorithm>
 #include <sstream>
@@ -69,6 +70,7 @@ void HostTest::EndTheRun() {
     tarnwick::TWSalesManager::Purge();
     tarnwick::LTEventManager::PurgeManager();
     tarnwick::TWAssetDownloadManager::Purge();
+    tarnwick::SubscriptionSaleManager::Purge();
     velisto::TWSequenceController::PurgeTWSequenceController();
     // Or the next test's main loop would launch this test's game as its first scene comes on.
     velisto::EngineUtils::GetInstance()->SetLaunchFunc({});

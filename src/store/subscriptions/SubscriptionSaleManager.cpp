@@ -58,6 +58,11 @@ void ReportSubscriptionError(const std::string& message) {
     velisto::ReportError(kErrorTitle, message, velisto::GetSettings().errorOwner);
 }
 
+Ref<SubscriptionSaleManager>& Instance() {
+    static Ref<SubscriptionSaleManager> instance;
+    return instance;
+}
+
 std::string PlatformName() {
     switch (TWGenericUtils::GetApplicationPlatform()) {
     case velisto::kPlatformGooglePlay: return "android";
@@ -90,9 +95,11 @@ SubscriptionSaleManager::~SubscriptionSaleManager() {
 }
 
 SubscriptionSaleManager* SubscriptionSaleManager::GetInstance() {
-    static const Ref<SubscriptionSaleManager> instance = MakeRef<SubscriptionSaleManager>();
-    return instance.Get();
+    if (!Instance()) Instance() = MakeRef<SubscriptionSaleManager>();
+    return Instance();
 }
+
+void SubscriptionSaleManager::Purge() { Instance() = nullptr; }
 
 void SubscriptionSaleManager::InitManager() {
     platform = PlatformName();

@@ -28,6 +28,8 @@ public:
     ~SubscriptionSaleManager() override;
 
     static SubscriptionSaleManager* GetInstance();
+    /// Drops the manager; the next `GetInstance` builds a fresh one.
+    static void Purge();
     void InitManager();
     void GetActiveSubscriptionSale();
     /// Merges one subscription record of a reply into the active ones.
