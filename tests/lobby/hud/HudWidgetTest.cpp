@@ -62,6 +62,9 @@ struct RecordingOwner : NativeMessageBubbleDelegate {
 
 class HudWidgetTest : public test::GameCoreTest {
 protected:
+    HudWidgetTest() = default;
+    explicit HudWidgetTest(host::FrameSize size) : GameCoreTest(std::make_unique<test::TestGameDelegate>(), size) {}
+
     void SetUp() override {
         Load();
         ASSERT_TRUE(RunUntilScreen("main_lobby"));
@@ -167,6 +170,43 @@ TEST_F(HudWidgetTest, InsideATournamentMachineOnlyTheBackAndBuyButtonsStayOn) {
     EXPECT_FALSE(Item("hud_primary_currency").visible);
     EXPECT_TRUE(Item("hud_xp_dim_shade").visible);
 }
+
+/// The HUD on the phone, the wide phone and the tablet, where the machine's HUD closes its items up.
+class HudSizesTest : public HudWidgetTest, public testing::WithParamInterface<host::FrameSize> {
+protected:
+    HudSizesTest() : HudWidgetTest(GetParam()) {}
+};
+
+TEST_P(HudSizesTest, TheTournamentBannerTakesTheBalancesPlaceClearOfTheCoin) {
+    TWGame::GetTournamentManager()->setIsTournamentActiveForMachineName(true);
+    for (const bool upright : {false, true}) {
+        SCOPED_TRACE(upright ? "upright" : "landscape");
+        const std::string suffix = upright ? "_portrait" : "";
+        hud->LoadNativeHUD(upright, false);
+        velisto::Post("NATIVE_HUD_LOADED");
+        Frames(1);
+        HudWidget& widget = *hud->GetNativeHud();
+        widget.ShowWebGameHUD();
+        Updates(1);
+        const std::string view = widget.GetViewId();
+        ASSERT_TRUE(Item("hud_tournament_in_play" + suffix, view).visible);
+        const host::NativeViews::Box banner = Item("hud_tournament_in_play" + suffix, view).box;
+        const host::NativeViews::Box coin = Item("hud_coin" + suffix, view).box;
+        const host::NativeViews::Box frame = Item("hud_primary_currency_frame" + suffix, view).box;
+        EXPECT_GE(banner.x, coin.x + coin.w);
+        EXPECT_LE(banner.x + banner.w, frame.x + frame.w);
+        EXPECT_GE(banner.y, frame.y);
+        EXPECT_LE(banner.y + banner.h, frame.y + frame.h);
+        hud->HideWebGameHUD(true);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudSizesTest,
+                         testing::Values(host::FrameSize{1136, 640}, host::FrameSize{1624, 750},
+                                         host::FrameSize{1024, 768}),
+                         [](const testing::TestParamInfo<host::FrameSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(HudWidgetTest, TheBannerGivesWayToTheCoinsOnceTheTournamentOfTheMachineHasRunAndEnded) {
     HudWidget& widget = LoadNativeHud();
