@@ -6,6 +6,7 @@
 #include "data/player/TWUserData.h"
 #include "data/player/TWUserDataManager.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
+#include "store/subscriptions/SubscriptionSaleManager.h"
 #include "ui/popups/TWPopupManager.h"
 
 namespace tarnwick {
@@ -68,6 +69,8 @@ void TWUserDataManager::StoreCalendar(const EngineDictionary* reply) {
     subscription.inTrial = tree::Bool(reply, "isTrial");
     subscription.trialDays = tree::Int(reply, "trialDays");
     subscription.temporaryRecord = tree::Bool(reply, "isTempDictionarySet");
+    // The subscription sale manager keeps a copy of its own, which the calendar's claims must move on too.
+    if (subscription.claimedToday) SubscriptionSaleManager::GetInstance()->MarkDayCollected(subscription.currentDay);
     if (tree::Bool(reply, "isSubscriptionAutoRenewed")) ReportAutoRenewal(reply);
 }
 

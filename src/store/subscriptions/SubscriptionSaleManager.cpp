@@ -32,6 +32,9 @@ using velisto::VLSString;
 constexpr char kActiveMethod[] = "User.getActiveSubscriptionSale";
 constexpr char kCollectMethod[] = "User.collectSubscriptionSale";
 constexpr char kErrorTitle[] = "SUBSCRIPTION_SALE";
+// What the player service calls a record whose day is collected and whose next day has not begun.
+constexpr char kWaitingStatus[] = "waiting";
+constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 // A failed transfer is reported on the worker; its retry is decided on the main loop.
 constexpr char kDownloadFailedNotification[] = "SSM_DOWNLOAD_FAILED";
 
@@ -193,6 +196,22 @@ void SubscriptionSaleManager::CollectSubscriptionSale(const SubscriptionSaleVO& 
     JSONRPCClient::CallServerMethodWithParams(
         onSuccess, onFailure, kCollectMethod,
         {userID, record.packName, std::to_string(record.nextDay), platform, version});
+}
+
+void SubscriptionSaleManager::MarkDayCollected(int day) {
+    SubscriptionSaleVO* record = GetActiveSubscriptionSaleVO(true);
+    // A record that names a later day has heard of this one already.
+    if (!record || day < record->nextDay) return;
+    if (!record->IsRewardCollected(day)) record->collectedDays.push_back(day);
+    record->nextDay = day + 1;
+    record->status = kWaitingStatus;
+    // The days run whole up to the end, so the next one opens as many days before it as are left from it on. Counted
+    // back from the end it never opens early, which would have it collected twice.
+    record->nextAvailableTime = record->endTime - (record->subscriptionPeriod - day) * kSecondsPerDay;
+    if (record->nextDay > record->subscriptionPeriod) {
+        record->nextCoins = 0;
+        record->isCompleted = true;
+    }
 }
 
 void SubscriptionSaleManager::CollectSuccess(EngineObject* reply, const std::string& packName) {

@@ -42,6 +42,9 @@ public:
     bool ClaimableSubscriptionAvailable() const { return GetActiveSubscriptionSaleVO(true) != nullptr; }
     void ShowSubscriptionCollectPopup(bool claimableOnly);
     void CollectSubscriptionSale(const SubscriptionSaleVO& record);
+    /// Moves the claimable record past a day that the calendar has collected. The calendar's replies carry no record,
+    /// and a copy left saying the day is available would have the collect popup ask for it again.
+    void MarkDayCollected(int day);
 
     // The pack art.
     void CreateRequiredFolders(const SubscriptionSaleVO* record);

@@ -192,6 +192,42 @@ TEST_F(SubscriptionSaleManagerTest, TheManagerFetchesAndCollectsThroughThePlayer
     EXPECT_EQ(errors.Take().size(), 1U);
 }
 
+TEST_F(SubscriptionSaleManagerTest, ADayCollectedThroughTheCalendarMovesTheClaimableRecordPastIt) {
+    constexpr std::int64_t kDay = 86400;
+    // Day 3 of the week began a moment ago and is the record's next day; the week ends with the fifth day from it.
+    const std::int64_t dayThree = Now() - 100;
+    struct Case {
+        const char* name;
+        int collected;
+        int nextDay;
+        std::int64_t nextOpens;
+        bool completed;
+    };
+    const Case cases[] = {
+        {"the record's day", 3, 4, dayThree + kDay, false},
+        {"a later day, the record's missed", 5, 6, dayThree + 3 * kDay, false},
+        {"the last day", 7, 8, dayThree + 5 * kDay, true},
+        {"an earlier day", 2, 3, dayThree, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Ref<SubscriptionSaleManager> manager = MakeRef<SubscriptionSaleManager>();
+        Json::Value record = Record("gold");
+        record["status"] = "available";
+        record["nextAvailableTime"] = Json::Int64(dayThree);
+        record["endTime"] = Json::Int64(dayThree + 5 * kDay);
+        Merge(*manager, record);
+        manager->MarkDayCollected(each.collected);
+        const SubscriptionSaleVO& gold = *manager->getSaleVOFromPackName("gold");
+        EXPECT_EQ(gold.nextDay, each.nextDay);
+        EXPECT_EQ(gold.nextAvailableTime, each.nextOpens);
+        EXPECT_EQ(gold.isCompleted, each.completed);
+        const bool moved = each.nextDay != 3;
+        EXPECT_EQ(gold.IsRewardCollected(each.collected), moved);
+        EXPECT_EQ(manager->ClaimableSubscriptionAvailable(), !moved);
+    }
+}
+
 TEST_F(SubscriptionSaleManagerTest, APacksArtIsUnpackedIntoItsFolderAndRecordedOnce) {
     Serve(kArchive, Zip({"gold_v2_layout_iPad.json", "gold_v2_layout_iPhone5.json", "gold_title.png"}, "{}"));
     Json::Value record = Record("gold");

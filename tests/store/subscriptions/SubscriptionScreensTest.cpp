@@ -172,6 +172,61 @@ TEST_F(LobbyCollectTest, TheLobbysCollectClaimsTodayOpensTheCalendarWhichPaysItO
     EXPECT_THAT(label->GetText(), testing::EndsWith(" Days"));
 }
 
+/// The lobby's button and the calendar collect a day through the player service's calendar, whose replies carry no
+/// subscription record; the subscription manager's own copy must still stop naming the day as one to collect.
+TEST_F(LobbyCollectTest, ADayCollectedFromTheLobbyOrTheCalendarIsNotCollectedAgainBackInTheLobby) {
+    using Face = velisto::SubscriptionCollectionWidgetView::Face;
+    SubscriptionSaleManager& manager = *SubscriptionSaleManager::GetInstance();
+    test::ReportedErrors errors;
+    const auto messages = [&] {
+        std::vector<std::string> texts;
+        for (const auto& report : errors.Take()) texts.push_back(report.message);
+        return texts;
+    };
+    const auto backInTheLobby = [&] {
+        Play("tap SlotsButton\nwait screen slots_lobby\nwait frames 60\nback\nwait screen main_lobby\nwait frames 240");
+        Play("dismiss\nwait saved");
+    };
+    // Away from the hourly tournament, whose widget covers the lobby while it runs.
+    Play("clock to Wed 10:30:00\nwait frames 30\ndismiss\nwait saved");
+    const std::int64_t before = Coins();
+    Subscribe();
+    Play("back\nwait popup none|TWSalePopup\ndismiss\nwait saved");
+    // The manager hears of the subscription as it does at a start: today's day is there to collect.
+    manager.InitManager();
+    ASSERT_TRUE(RunUntil([&] { return manager.ClaimableSubscriptionAvailable(); }));
+
+    ASSERT_TRUE(RunUntil([] { return LobbyButton() && LobbyButton()->getFace() == Face::Collect; }));
+    LobbyButton()->OnCollectButtonClicked();
+    Play("wait popup SubscriptionSaleCalendarPopup\nwait frames 200\nwait saved\nback\nwait popup none|TWSalePopup");
+    EXPECT_EQ(Coins(), before + 500000);
+    const SubscriptionSaleVO* gold = manager.getSaleVOFromPackName("gold");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_TRUE(gold->IsRewardCollected(1));
+    EXPECT_EQ(gold->nextDay, 2);
+    EXPECT_FALSE(manager.ClaimableSubscriptionAvailable());
+    backInTheLobby();
+    EXPECT_EQ(Server().CountRequests(kCollect), 0) << "the collect popup came back for the day";
+    EXPECT_THAT(messages(), testing::IsEmpty());
+
+    // The next day opens as it begins, and the calendar, opened from the lobby's timer, collects it itself once the
+    // player service knows of the new day.
+    Play("clock to Thu 10:30:00\nwait frames 30\ndismiss\nwait saved");
+    EXPECT_TRUE(manager.ClaimableSubscriptionAvailable());
+    whitelabel::PlayerService().CheckAndGetCalendarData();
+    ASSERT_TRUE(RunUntil([] { return whitelabel::PlayerService().GetSubscriptionSaleCurrentDay() == 2; }));
+    Play("wait ready SaleTimerButton\ntap SaleTimerButton\nwait popup SubscriptionSaleCalendarPopup");
+    ASSERT_TRUE(RunUntil([&] { return Coins() == before + 2 * 500000; }));
+    Play("wait frames 60\nwait saved\nback\nwait popup none|TWSalePopup");
+    EXPECT_TRUE(gold->IsRewardCollected(2));
+    EXPECT_FALSE(manager.ClaimableSubscriptionAvailable());
+    backInTheLobby();
+    EXPECT_EQ(Server().CountRequests(kCollect), 0) << "the collect popup came back for the day";
+    EXPECT_THAT(messages(), testing::IsEmpty());
+    EXPECT_EQ(Coins(), before + 2 * 500000);
+    EXPECT_EQ(ServerCoins(), Coins());
+}
+
 /// The daily collect popup of a subscription of seven days whose third day is due.
 class SubscriptionCollectTest : public SubscriptionTest {
 protected:
