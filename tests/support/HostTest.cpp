@@ -1,6 +1,7 @@
 #include "tests/support/HostTest.h"
 
 #include "core/loading/TWSequenceController.h"
+#include "data/config/ActionSheetConfigManager.h"
 #include "display/EngineUtils.h"
 #include "display/screens/VLSGameLayer.h"
 #include "display/screens/VLSGameScene.h"
@@ -17,6 +18,7 @@
 #include "net/assets/TWAssetDownloadManager.h"
 #include "net/rpc/JSONRPCClient.h"
 #include "server/DevServer.h"
+#include "services/ads/TWPlatformEventManager.h"
 #include "store/sales/LTEventManager.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/subscriptions/SubscriptionSaleManager.h"
@@ -68,6 +70,8 @@ void HostTest::EndTheRun() {
     velisto::JSONRPCClient::BlockCurrentNetworkCalls();
     velisto::VLSUserDefaults::Purge();
     tarnwick::TWSalesManager::Purge();
+    tarnwick::TWPlatformEventManager::Purge();
+    tarnwick::ActionSheetConfigManager::Purge();
     tarnwick::LTEventManager::PurgeManager();
     tarnwick::TWAssetDownloadManager::Purge();
     tarnwick::SubscriptionSaleManager::Purge();

@@ -57,6 +57,11 @@ void RequestLink(const tree::Value& eventId, const tree::Value& type, const tree
 
 void HideSpinner() { TWGame::GetTWGameDelegate()->HideLoadSpinner(kSpinner); }
 
+Ref<ActionSheetConfigManager>& Instance() {
+    static auto* instance = new Ref<ActionSheetConfigManager>;
+    return *instance;
+}
+
 } // namespace
 
 ActionSheetConfigManager::ActionSheetConfigManager()
@@ -66,9 +71,12 @@ ActionSheetConfigManager::ActionSheetConfigManager()
 }
 
 ActionSheetConfigManager* ActionSheetConfigManager::GetInstance() {
-    static auto* instance = new ActionSheetConfigManager;
+    Ref<ActionSheetConfigManager>& instance = Instance();
+    if (!instance) instance = Ref<ActionSheetConfigManager>::Adopt(new ActionSheetConfigManager);
     return instance;
 }
+
+void ActionSheetConfigManager::Purge() { Instance() = nullptr; }
 
 ActionSheetConfigVO* ActionSheetConfigManager::GetActionSheetConfig(const std::string& id) const {
     return tree::Object<ActionSheetConfigVO>(configs, id);

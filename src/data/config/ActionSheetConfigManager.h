@@ -60,6 +60,8 @@ public:
     static constexpr const char* kDuelora = "duelora";
 
     static ActionSheetConfigManager* GetInstance();
+    /// Drops the manager with the links it fetched; the next `GetInstance` reads the sheet again.
+    static void Purge();
 
     /// Null when the sheet has no such row.
     ActionSheetConfigVO* GetActionSheetConfig(const std::string& id) const;

@@ -54,12 +54,20 @@ bool IsSpent(const EngineDictionary* rule) {
            (perSession >= 1 && perSession == TWPlatformEventManager::GetActionTriggerCountForEvent(rule));
 }
 
+Ref<TWPlatformEventManager>& Instance() {
+    static auto* instance = new Ref<TWPlatformEventManager>;
+    return *instance;
+}
+
 } // namespace
 
 TWPlatformEventManager* TWPlatformEventManager::GetInstance() {
-    static auto* const instance = new TWPlatformEventManager;
+    Ref<TWPlatformEventManager>& instance = Instance();
+    if (!instance) instance = Ref<TWPlatformEventManager>::Adopt(new TWPlatformEventManager);
     return instance;
 }
+
+void TWPlatformEventManager::Purge() { Instance() = nullptr; }
 
 TWPlatformEventManager::TWPlatformEventManager() { AddObservers(); }
 

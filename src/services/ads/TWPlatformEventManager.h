@@ -33,6 +33,8 @@ public:
     static constexpr const char* kInhouseAdPlayCountKey = "inhouseAdPlayCount";
 
     static TWPlatformEventManager* GetInstance();
+    /// Drops the manager with its rules, counts and service registrations; the next `GetInstance` builds a fresh one.
+    static void Purge();
     ~TWPlatformEventManager() override;
 
     // What the manager keeps for the others.
