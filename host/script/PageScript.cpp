@@ -70,7 +70,8 @@ std::string QueryValue(const std::string& address, const std::string& key) {
 
 std::optional<Json::Value> ParseObject(const std::string& text);
 
-/// The lounge signs with its own key until it loads one of its own machines, whose name signs from then on.
+/// The lounge signs with its own key until it loads one of its own machines, whose name signs from then on. A new
+/// lounge page starts again with its own key, as the app does.
 std::string LoungeKey(const WebGameView& view) {
     const std::vector<std::string> delivered = view.GetDelivered();
     for (auto text = delivered.rbegin(); text != delivered.rend(); ++text) {
@@ -137,7 +138,7 @@ bool PageTakes(const WebGameView& view, const std::string& text) {
     return Sign(view, text.substr(0, text.size() - member.size()) + "}") == (*message)["hashValue"].asString();
 }
 
-/// The messages of the page on show that have been answered.
+/// The page on show, and how many of the run's messages to the pages had been looked at when it was last answered.
 std::string answeredAddress;
 std::size_t answeredCount = 0;
 
@@ -222,17 +223,17 @@ int Loads(Player& player) {
 void AnswerBackTaps(Player& player) {
     const WebGameView* view = player.GetHost().Find<WebGameView>();
     if (!view || !view->Exists()) return;
-    const std::vector<std::string>& delivered = view->GetDelivered();
-    if (view->GetAddress() != answeredAddress || delivered.size() < answeredCount) {
-        // What went to the pages before this one has been answered, or was never theirs to answer.
+    // Another page, or another run: all that the page on show keeps is new. The view hands out the page's own only.
+    if (view->GetAddress() != answeredAddress || view->CountDelivered() < answeredCount) {
         answeredAddress = view->GetAddress();
-        answeredCount = std::min(view->CountDeliveredBeforeThisView(), delivered.size());
+        answeredCount = 0;
     }
+    const WebGameView::Deliveries fresh = view->GetDeliveredSince(answeredCount);
+    answeredCount = fresh.total;
     // A tap that the page cannot check is dropped, as the page drops it.
-    const bool tapped =
-        std::any_of(delivered.begin() + static_cast<std::ptrdiff_t>(answeredCount), delivered.end(),
-                    [view](const std::string& text) { return IsBackTap(text) && PageTakes(*view, text); });
-    answeredCount = delivered.size();
+    const bool tapped = std::any_of(fresh.texts.begin(), fresh.texts.end(), [view](const std::string& text) {
+        return IsBackTap(text) && PageTakes(*view, text);
+    });
     if (!tapped) return;
     // Each page leaves its own way, as ours do.
     const std::string type = QueryValue(answeredAddress, "machineType");

@@ -9,6 +9,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace host {
@@ -16,6 +17,11 @@ namespace {
 
 constexpr const char* kLoopbackOrigin = "http://127.0.0.1:";
 constexpr const char* kBackButton = "BackButton";
+
+void Keep(std::deque<std::string>& messages, const std::string& text) {
+    messages.push_back(text);
+    if (messages.size() > WebGameView::kKeptMessages) messages.pop_front();
+}
 
 } // namespace
 
@@ -42,8 +48,10 @@ void WebGameView::Create(const std::string& newAddress, int width, int height) {
     servedAddress = pages.ServedAddress(newAddress);
     generation = std::make_shared<int>(0);
     {
+        // A new page knows nothing of what went to the one before.
         const std::lock_guard lock(messagesMutex);
-        deliveredBeforeView = delivered.size();
+        delivered.clear();
+        sent.clear();
     }
     if (page) {
         page->Load(servedAddress, width, height);
@@ -100,26 +108,26 @@ void WebGameView::Resize(int width, int height) {
     if (page && exists) page->Resize(width, height);
 }
 
+void WebGameView::KeepDelivered(const std::string& text) {
+    const std::lock_guard lock(messagesMutex);
+    Keep(delivered, text);
+    ++deliveredCount;
+}
+
 void WebGameView::Post(const std::string& text) {
-    {
-        const std::lock_guard lock(messagesMutex);
-        delivered.push_back(text);
-    }
+    KeepDelivered(text);
     if (page && exists) page->Deliver(text);
 }
 
 void WebGameView::RunScript(const std::string& script) {
-    {
-        const std::lock_guard lock(messagesMutex);
-        delivered.push_back(script);
-    }
+    KeepDelivered(script);
     if (page && exists) page->RunScript(script);
 }
 
 void WebGameView::FromPage(const std::string& text) {
     {
         const std::lock_guard lock(messagesMutex);
-        sent.push_back(text);
+        Keep(sent, text);
     }
     switch (mode) {
     case Mode::Game: return dorodavir::nativeJSCallBack(text);
@@ -144,14 +152,23 @@ void WebGameView::PageFailed() {
 
 void WebGameView::RendererGone() { host.Post(&dorodavir::nativeHandleRenderProcessGone); }
 
-std::vector<std::string> WebGameView::GetDelivered() const {
+std::vector<std::string> WebGameView::GetDelivered() const { return GetDeliveredSince(0).texts; }
+
+WebGameView::Deliveries WebGameView::GetDeliveredSince(std::size_t count) const {
     const std::lock_guard lock(messagesMutex);
-    return delivered;
+    const std::size_t firstKept = deliveredCount - delivered.size();
+    const std::size_t skipped = std::min(std::max(count, firstKept) - firstKept, delivered.size());
+    return {{delivered.begin() + static_cast<std::ptrdiff_t>(skipped), delivered.end()}, deliveredCount};
+}
+
+std::size_t WebGameView::CountDelivered() const {
+    const std::lock_guard lock(messagesMutex);
+    return deliveredCount;
 }
 
 std::vector<std::string> WebGameView::GetSent() const {
     const std::lock_guard lock(messagesMutex);
-    return sent;
+    return {sent.begin(), sent.end()};
 }
 
 } // namespace host

@@ -3,6 +3,7 @@
 #include "host/Component.h"
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -16,9 +17,19 @@ class PageServer;
 
 /// The game's web view, the state behind the Java class `NativeWebGameScreen`. The window gives it a real page to
 /// drive; without one (headless) there is no view, but the page is still fetched, its load reported, and messages go
-/// both ways: the app's are kept in order, and a journey posts the page's.
+/// both ways: the app's are kept in order, and a journey posts the page's. Only the messages of the page on show are
+/// kept, and of those the newest, so that a long play holds a bounded number.
 class WebGameView : public Component {
 public:
+    /// How many of the messages that a page got, and of those that it sent, it keeps: the newest.
+    static constexpr std::size_t kKeptMessages = 1000;
+
+    /// The kept messages that a page got after a point in the run, and how many the pages of the run got in all.
+    struct Deliveries {
+        std::vector<std::string> texts;
+        std::size_t total = 0;
+    };
+
     /// A page in a real web view.
     class Page {
     public:
@@ -65,11 +76,14 @@ public:
     /// As the view was asked to load it, and after the move to the page server's port.
     const std::string& GetAddress() const { return address; }
     const std::string& GetServedAddress() const { return servedAddress; }
-    /// Every message and script delivered to the page, oldest first.
+    /// The kept messages and scripts delivered to the page on show, oldest first.
     std::vector<std::string> GetDelivered() const;
-    /// How many of those went to the views before the one on show.
-    std::size_t CountDeliveredBeforeThisView() const { return deliveredBeforeView; }
-    /// The page's messages that reached the core, oldest first.
+    /// Those kept of the page on show that came after the first `count` messages and scripts of the run. A reader that
+    /// passes the total it was last given reads no message twice, however many were dropped meanwhile.
+    Deliveries GetDeliveredSince(std::size_t count) const;
+    /// How many messages and scripts the pages of the run got, those no longer kept included.
+    std::size_t CountDelivered() const;
+    /// The kept messages of the page on show that reached the core, oldest first.
     std::vector<std::string> GetSent() const;
     int GetLoads() const { return loads; }
     bool IsBusy() const override { return *headlessFetches > 0; }
@@ -79,6 +93,7 @@ public:
 
 private:
     void FetchHeadless();
+    void KeepDelivered(const std::string& text);
 
     Host& host;
     PageServer& pages;
@@ -96,9 +111,10 @@ private:
     std::shared_ptr<std::atomic<int>> headlessFetches = std::make_shared<std::atomic<int>>(0);
 
     mutable std::mutex messagesMutex;
-    std::vector<std::string> delivered;
-    std::size_t deliveredBeforeView = 0;
-    std::vector<std::string> sent;
+    std::deque<std::string> delivered;
+    /// Of every page of the run, those no longer kept included.
+    std::size_t deliveredCount = 0;
+    std::deque<std::string> sent;
 };
 
 } // namespace host

@@ -7,12 +7,15 @@
 #include "foundation/VLSNotificationCenter.h"
 #include "games/lounge/LoungeWebViewBaseScreen.h"
 #include "games/web/WebviewBaseScreen.h"
+#include "host/script/PageScript.h"
 #include "host/views/PageServer.h"
 #include "jni/NativeWebGameScreenJni.h"
 #include "server/Digests.h"
 #include "tests/support/HostTest.h"
 
 #include <httplib.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -206,5 +209,86 @@ TEST_P(PageChannelTest, AViewMadeAfterItsModeCallReportsToItsOwnCallbacksAndTheN
 }
 
 INSTANTIATE_TEST_SUITE_P(LoungeAndMall, PageChannelTest, testing::Values(&kLounge, &kMall));
+
+int CountOf(const std::vector<std::string>& messages, const std::string& part) {
+    return static_cast<int>(std::count_if(messages.begin(), messages.end(), [&part](const std::string& message) {
+        return message.find(part) != std::string::npos;
+    }));
+}
+
+// A long play keeps the newest messages of the page on show only, and what reads them still reads right: a back tap is
+// answered once, however many messages came after it, and a new page answers nothing of the one before.
+TEST_F(HeadlessPageTest, ALongPlayKeepsTheNewestMessagesOfThePageOnShowAndAnswersEachBackTapOnce) {
+    constexpr std::size_t kKept = host::WebGameView::kKeptMessages;
+    const std::string address = "http://127.0.0.1:8080/TWHTML/index.html?machineName=Reef&userID=scc_7";
+    const std::string tap = R"({"event":"post_message","name":"TW_BACK_BUTTON_TAP"})";
+    host::WebGameView& view = *Host().Find<host::WebGameView>();
+    const auto postCoins = [&view](std::size_t count) {
+        for (std::size_t index = 0; index < count; ++index) view.Post(R"({"event":"update_primary_currency"})");
+    };
+    const auto exits = [&view] { return CountOf(view.GetSent(), "exit_machine"); };
+    Open(address);
+
+    view.Post(tap);
+    host::page_script::AnswerBackTaps(Player());
+    const std::size_t before = view.CountDelivered();
+    postCoins(2 * kKept);
+    host::page_script::AnswerBackTaps(Player());
+    EXPECT_EQ(exits(), 1);
+    EXPECT_EQ(view.GetDelivered().size(), kKept);
+    EXPECT_EQ(CountOf(view.GetDelivered(), "TW_BACK_BUTTON_TAP"), 0);
+    EXPECT_EQ(view.CountDelivered(), before + 2 * kKept);
+    Play("expect page.got update_primary_currency");
+
+    // With the kept messages at their bound, a tap among them is still news, once.
+    view.Post(tap);
+    postCoins(kKept / 2);
+    host::page_script::AnswerBackTaps(Player());
+    host::page_script::AnswerBackTaps(Player());
+    EXPECT_EQ(exits(), 2);
+
+    for (std::size_t index = 0; index < 2 * kKept; ++index) view.FromPage(R"({"event":"spin_started"})");
+    EXPECT_EQ(view.GetSent().size(), kKept);
+
+    view.Post(tap);
+    Open(address);
+    host::page_script::AnswerBackTaps(Player());
+    EXPECT_EQ(CountOf(view.GetDelivered(), "TW_BACK_BUTTON_TAP"), 0);
+    EXPECT_EQ(CountOf(view.GetDelivered(), "update_primary_currency"), 0);
+    EXPECT_EQ(exits(), 0);
+}
+
+// The lounge's page signs under the machine that it loaded last; a lounge page opened afresh under its own name again.
+TEST_F(HeadlessPageTest, ALoungePageSignsUnderItsLastMachineAndANewOneUnderItsOwnName) {
+    host::WebGameView& view = *Host().Find<host::WebGameView>();
+    const auto openLounge = [&view] {
+        view.SetMode(host::WebGameView::Mode::Lounge);
+        view.Create("http://127.0.0.1:8080/lounge.html?userID=scc_7", 1136, 640);
+    };
+    const auto signer = [&view] {
+        const std::string sent = view.GetSent().back();
+        const std::size_t hash = sent.find(",\"hashValue\":\"");
+        const std::string signedPart = sent.substr(0, hash) + "}";
+        for (const char* key : {"GOLD_PARLOR", "coral queen"}) {
+            if (sent.substr(hash + 14, 32) ==
+                server::Md5(std::string(key) + "|" + signedPart + "|scc_7" + velisto::GetSettings().webMessageSalt)) {
+                return std::string(key);
+            }
+        }
+        return std::string("none");
+    };
+    const std::string name = "page send {\"event\":\"machine_event\",\"name\":\"currentScreenName\"}";
+
+    openLounge();
+    Play(name);
+    EXPECT_EQ(signer(), "GOLD_PARLOR");
+    view.Post(
+        R"({"event":"post_message","message":{"type":"machineLoad","machineParams":{"machineName":"coral queen"}}})");
+    Play(name);
+    EXPECT_EQ(signer(), "coral queen");
+    openLounge();
+    Play(name);
+    EXPECT_EQ(signer(), "GOLD_PARLOR");
+}
 
 } // namespace
