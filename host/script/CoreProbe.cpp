@@ -29,6 +29,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace host::probe {
 namespace {
@@ -128,10 +129,28 @@ std::optional<EnginePoint> FindInAnnouncement(const std::string& name) {
     return button && !button->IsDisabled() ? PlaceOf(object) : std::nullopt;
 }
 
-std::optional<EnginePoint> FindLayoutObject(const std::string& name) {
-    if (std::optional<EnginePoint> place = PlaceOf(DisplayInspector::Find(name))) return place;
+/// The shown object of that name on the screens and the overlay; under no popup, also of the HUD.
+static std::optional<InspectedObject> FindShownLayoutObject(const std::string& name) {
+    std::optional<InspectedObject> object = DisplayInspector::Find(name);
+    if (object && object->shown) return object;
     const TWCasinoHUD* hud = TWCasinoManager::GetInstance()->getHUD();
-    return hud && hud->getIsHudVisible() && !Topmost(true) ? PlaceOf(DisplayInspector::Find(*hud, name)) : std::nullopt;
+    if (!hud || !hud->getIsHudVisible() || Topmost(true)) return std::nullopt;
+    object = DisplayInspector::Find(*hud, name);
+    return object && object->shown ? object : std::nullopt;
+}
+
+std::optional<EnginePoint> FindLayoutObject(const std::string& name) { return PlaceOf(FindShownLayoutObject(name)); }
+
+bool Pose::IsSeen() const {
+    // Below this a scale or an opacity shows nothing that a player would make out.
+    constexpr float kUnseen = 0.01F;
+    return std::abs(scaleX) > kUnseen && std::abs(scaleY) > kUnseen && alpha > kUnseen;
+}
+
+std::optional<Pose> PoseOf(const std::string& name) {
+    const std::optional<InspectedObject> object = FindShownLayoutObject(name);
+    if (!object) return std::nullopt;
+    return Pose{object->pose.scaleX, object->pose.scaleY, object->pose.rotation, object->pose.alpha};
 }
 
 std::optional<std::string> CoverOf(const std::string& name) {

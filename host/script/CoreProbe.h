@@ -27,6 +27,20 @@ std::optional<EnginePoint> FindInAnnouncement(const std::string& name);
 
 /// The centre of a shown layout object, in frame pixels; under no popup, also of the HUD.
 std::optional<EnginePoint> FindLayoutObject(const std::string& name);
+/// How a layout object is drawn, apart from where: its scale, turn and opacity with those of the containers around it.
+struct Pose {
+    float scaleX = 1;
+    float scaleY = 1;
+    float rotation = 0;
+    float alpha = 1;
+
+    bool operator==(const Pose&) const = default;
+    /// Neither shrunk to nothing nor faded out, as an object is before its entrance begins.
+    bool IsSeen() const;
+};
+/// The pose of the object that `FindLayoutObject` finds, which changes from frame to frame while it grows in, turns
+/// or fades. Nothing when none is shown.
+std::optional<Pose> PoseOf(const std::string& name);
 /// What a touch at the shown layout object of that name would meet first, when it is not the object: the class of the
 /// screen or popup drawn over the one that holds it. Nothing when it lies in the overlay, in the topmost screen or in
 /// the HUD, and when no such object is shown.

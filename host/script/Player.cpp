@@ -56,11 +56,27 @@ std::string OutOfReach(const Host& host, const std::string& name, EnginePoint pl
     return cover ? cover.value() + " lies over it" : std::string();
 }
 
-/// Within reach, at rest, and for a button enabled: a panel that waits below the frame for its entrance, a button that
-/// waits for a wheel to stop, or anything under a reveal's stage, is not ready yet.
-bool IsReadyForTap(const Host& host, const std::string& name, std::optional<EnginePoint> before) {
-    if (!before || before != FindItem(host, name) || !probe::AcceptsTouches()) return false;
-    return OutOfReach(host, name, *before).empty() && (host.FindNativeItem(name) || probe::IsEnabled(name));
+/// Where an item is and how it is drawn there; the device's views come to rest at once.
+struct Sighting {
+    std::optional<EnginePoint> place;
+    std::optional<probe::Pose> pose;
+
+    bool operator==(const Sighting&) const = default;
+};
+
+Sighting Sight(const Host& host, const std::string& name) {
+    if (const std::optional<EnginePoint> native = host.FindNativeItem(name)) return {native, std::nullopt};
+    return {probe::FindLayoutObject(name), probe::PoseOf(name)};
+}
+
+/// Seen, within reach, at rest, and for a button enabled: a panel that waits below the frame for its entrance, a button
+/// that waits at no size for its turn to grow in, or is still growing or fading in, a button that waits for a wheel to
+/// stop, or anything under a reveal's stage, is not ready yet. At rest is where it was and as it was drawn on the frame
+/// before.
+bool IsReadyForTap(const Host& host, const std::string& name, const Sighting& before) {
+    if (!before.place || (before.pose && !before.pose->IsSeen())) return false;
+    if (before != Sight(host, name) || !probe::AcceptsTouches()) return false;
+    return OutOfReach(host, name, *before.place).empty() && (host.FindNativeItem(name) || probe::IsEnabled(name));
 }
 
 bool HasDismissableAlert(const Host& host) {
@@ -94,7 +110,7 @@ bool Player::WaitUntil(const std::function<bool()>& condition) {
 
 bool Player::WaitUntilReady(const std::string& name) {
     for (int frame = 0; frame < kLongestWaitFrames; ++frame) {
-        const std::optional<EnginePoint> before = FindItem(host, name);
+        const Sighting before = Sight(host, name);
         NextFrame();
         if (IsReadyForTap(host, name, before)) return true;
     }

@@ -2,6 +2,7 @@
 #include "display/screens/OverlayAccess.h"
 #include "display/screens/VLSOverlayScreen.h"
 #include "display/screens/VLSScreenManager.h"
+#include "display/tween/Tweener.h"
 #include "engine/app/EngineDirector.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "foundation/VLSNotificationCenter.h"
@@ -128,6 +129,39 @@ TEST_F(ScriptTest, AButtonUnderAStageOfTheOverlayIsNotReadyForATap) {
     velisto::Overlay()->RemoveInteractiveList(stage.get());
     Play("wait ready PlayBtn\ntap PlayBtn");
     EXPECT_EQ(screen->taps, 1);
+}
+
+TEST_F(ScriptTest, AButtonWaitingToComeInOrStillComingInIsNotReadyUntilItSettles) {
+    auto* button =
+        dynamic_cast<velisto::VLSBasicObject*>(velisto::DisplayInspector::Find(*screen, "PlayBtn")->drawable);
+    ASSERT_NE(button, nullptr);
+    using Pose = void (*)(velisto::VLSBasicObject&, float);
+    const struct {
+        const char* entrance;
+        Pose pose;
+        /// How long it waits, unseen at no size or opacity, for its turn.
+        int delay;
+    } entrances[] = {
+        {"grows", [](velisto::VLSBasicObject& in, float value) { in.SetScaleFromCenter(value); }, 20},
+        {"fades", [](velisto::VLSBasicObject& in, float value) { in.SetAlpha(value); }, 20},
+        {"turns", [](velisto::VLSBasicObject& in, float value) { in.SetRotation(360 * (1 - value)); }, 0},
+    };
+    constexpr int kEntranceFrames = 40;
+    for (const auto& [entrance, pose, delay] : entrances) {
+        SCOPED_TRACE(entrance);
+        // Its centre stays where it is all along, as it does for a button that grows from its middle.
+        bool settled = false;
+        pose(*button, 0);
+        const CallbackTarget* owner = screen.Get();
+        const auto comeIn = [&settled, owner, button, pose = pose] {
+            velisto::Tweener::AddTween(
+                velisto::kTweenEaseOutBounce, 0, 1, kEntranceFrames, Callback(owner, [&settled] { settled = true; }),
+                {owner, [button, pose](double value) { pose(*button, static_cast<float>(value)); }});
+        };
+        velisto::Tweener::AddDelay(delay, Callback(screen.Get(), comeIn));
+        Play("wait ready PlayBtn");
+        EXPECT_TRUE(settled);
+    }
 }
 
 TEST_F(ScriptTest, TheMonkeyNamesItsSeedAndFrameWhenTheGameHoldsItFast) {

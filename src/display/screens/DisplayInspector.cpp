@@ -16,7 +16,21 @@ struct Surroundings {
     EnginePoint origin;
     bool shown = true;
     int depth = 0;
+    InspectedPose pose;
 };
+
+/// The drawable's own pose within the one around it. The base drawable answers zeros for what it does not keep.
+InspectedPose PoseWithin(const VLSDrawable& drawable, const InspectedPose& outer) {
+    const float scaleX = drawable.GetXScale();
+    const float scaleY = drawable.GetYScale();
+    const EngineColor4F color = drawable.GetColor();
+    const bool keepsNone = scaleX == 0 && scaleY == 0 && color.r == 0 && color.g == 0 && color.b == 0 && color.a == 0;
+    if (keepsNone) return outer;
+    // A sprite's own opacity stands apart from its colour's.
+    const auto* sprite = dynamic_cast<const VLSBasicObject*>(&drawable);
+    const float alpha = color.a * (sprite ? sprite->GetAlpha() : 1);
+    return {outer.scaleX * scaleX, outer.scaleY * scaleY, outer.rotation + drawable.GetRotation(), outer.alpha * alpha};
+}
 
 bool IsShown(const VLSDrawable* drawable) {
     if (const auto* object = dynamic_cast<const VLSBasicObject*>(drawable)) return object->IsVisible();
@@ -34,21 +48,22 @@ EnginePoint CameraShift(const VLSDrawable& container) {
 
 void Collect(const DisplayContainer& container, Surroundings outer, std::vector<InspectedObject>& objects) {
     const Surroundings inner{outer.origin + container.GetChildrenOrigin(), outer.shown && container.AreChildrenShown(),
-                             outer.depth};
+                             outer.depth, outer.pose};
     const std::vector<VLSDrawable*> children = container.getChildren();
     if (const auto* layouter = dynamic_cast<const VLSLayouter*>(&container)) {
         for (const layoutData& entry : layouter->GetLayoutEntries()) {
             const auto isItsObject = [&](const VLSDrawable* child) { return child->HasName(entry.name); };
             if (std::any_of(children.begin(), children.end(), isItsObject)) continue;
-            objects.push_back(
-                {entry.name, nullptr, inner.origin + EnginePoint{entry.x, entry.y}, inner.shown, inner.depth});
+            objects.push_back({entry.name, nullptr, inner.origin + EnginePoint{entry.x, entry.y}, inner.shown,
+                               inner.depth, inner.pose});
         }
     }
     for (VLSDrawable* child : children) {
         const EnginePoint center = inner.origin + EnginePoint{child->GetCenterX(), child->GetCenterY()};
-        objects.push_back({child->getName(), child, center, inner.shown && IsShown(child), inner.depth});
+        const InspectedPose pose = PoseWithin(*child, inner.pose);
+        objects.push_back({child->getName(), child, center, inner.shown && IsShown(child), inner.depth, pose});
         const auto* nested = dynamic_cast<const DisplayContainer*>(child);
-        if (nested) Collect(*nested, {inner.origin - CameraShift(*child), inner.shown, inner.depth + 1}, objects);
+        if (nested) Collect(*nested, {inner.origin - CameraShift(*child), inner.shown, inner.depth + 1, pose}, objects);
     }
 }
 

@@ -11,6 +11,17 @@ namespace velisto {
 class DisplayContainer;
 class VLSDrawable;
 
+/// How a drawable is drawn, apart from where: its scale, its turn and its opacity, with those of the containers around
+/// it. A drawable that keeps none of these counts as the plain one.
+struct InspectedPose {
+    float scaleX = 1;
+    float scaleY = 1;
+    float rotation = 0;
+    float alpha = 1;
+
+    bool operator==(const InspectedPose&) const = default;
+};
+
 /// A named thing on the display, found by `DisplayInspector`.
 struct InspectedObject {
     std::string name;
@@ -22,6 +33,7 @@ struct InspectedObject {
     bool shown = true;
     /// The number of containers around it, below the one that was asked about.
     int depth = 0;
+    InspectedPose pose;
 };
 
 /// A read-only view of what is on the display, for scripts, tests and debugging.
