@@ -86,24 +86,21 @@ void DevServer::ClearAnswer(const std::string& name) {
 }
 
 std::vector<Request> DevServer::GetRequests(const std::string& name) const {
-    return parts->Locked([&](const Dispatcher& dispatcher) {
-        std::vector<Request> matches;
-        for (const Request& request : dispatcher.requests) {
-            if (Covers(name, request.name)) matches.push_back(request);
-        }
-        return matches;
-    });
+    return parts->Locked([&](const Dispatcher& dispatcher) { return dispatcher.Recorded(name); });
 }
 
 int DevServer::CountRequests(const std::string& name) const { return static_cast<int>(GetRequests(name).size()); }
 
 std::vector<std::string> DevServer::GetTracked(const std::string& tracker) const {
-    return parts->Locked([&](Dispatcher& dispatcher) { return dispatcher.world.tracked[tracker]; });
+    return parts->Locked([&](const Dispatcher& dispatcher) {
+        const auto kept = dispatcher.world.tracked.find(tracker);
+        return kept == dispatcher.world.tracked.end() ? std::vector<std::string>() : kept->second.All();
+    });
 }
 
 void DevServer::ForgetRecords() {
     parts->Locked([](Dispatcher& dispatcher) {
-        dispatcher.requests.clear();
+        dispatcher.ForgetRequests();
         dispatcher.world.tracked.clear();
         dispatcher.world.log.clear();
     });

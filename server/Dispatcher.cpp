@@ -3,6 +3,8 @@
 #include "server/Envelope.h"
 #include "server/FileHost.h"
 
+#include <cstring>
+
 namespace server {
 namespace {
 
@@ -20,9 +22,71 @@ Reply Corrupt(Reply reply) {
     return reply;
 }
 
+void PackNumber(std::string& packed, std::size_t number) {
+    const auto value = static_cast<std::uint32_t>(number);
+    packed.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void PackText(std::string& packed, std::string_view text) {
+    PackNumber(packed, text.size());
+    packed.append(text);
+}
+
+void PackMap(std::string& packed, const std::map<std::string, std::string>& map) {
+    PackNumber(packed, map.size());
+    for (const auto& [key, value] : map) {
+        PackText(packed, key);
+        PackText(packed, value);
+    }
+}
+
+/// A request as one text: its fields in turn, each text after its length and each map after its number of entries.
+std::string Pack(const Request& request) {
+    std::string packed;
+    PackText(packed, request.name);
+    PackText(packed, request.path);
+    PackText(packed, request.target);
+    PackMap(packed, request.query);
+    PackMap(packed, request.headers);
+    PackText(packed, request.body);
+    return packed;
+}
+
+class Unpacker {
+public:
+    explicit Unpacker(std::string_view packed) : rest(packed) {}
+
+    std::size_t Number() {
+        std::uint32_t value = 0;
+        std::memcpy(&value, rest.data(), sizeof value);
+        rest.remove_prefix(sizeof value);
+        return value;
+    }
+
+    std::string_view Text() {
+        const std::size_t length = Number();
+        const std::string_view text = rest.substr(0, length);
+        rest.remove_prefix(length);
+        return text;
+    }
+
+    std::map<std::string, std::string> Map() {
+        std::map<std::string, std::string> map;
+        for (std::size_t entries = Number(); entries > 0; --entries) {
+            std::string key(Text());
+            map.emplace(std::move(key), Text());
+        }
+        return map;
+    }
+
+private:
+    std::string_view rest;
+};
+
 } // namespace
 
-Dispatcher::Dispatcher(const Options& options) : world(options), downloads(options.downloads) {
+Dispatcher::Dispatcher(const Options& options)
+    : world(options), requests(kMostRecordedRequests), downloads(options.downloads) {
     RegisterFamilies(registry);
 }
 
@@ -33,8 +97,7 @@ std::optional<Reply> Dispatcher::Handle(Request request) {
     if (!online) return std::nullopt;
     const std::optional<Fault> fault = TakeFault(request.name);
     std::optional<Reply> reply = Respond(request, fault);
-    requests.push_back(std::move(request));
-    if (requests.size() > kMostRecordedRequests) requests.pop_front();
+    requests.Add(Pack(request));
 
     const auto isReleased = [this, before = releaseCount] { return stopping || releaseCount != before; };
     if (fault == Fault::Hold || fault == Fault::Delay) {
@@ -44,6 +107,23 @@ std::optional<Reply> Dispatcher::Handle(Request request) {
         --heldReplies;
     }
     return reply;
+}
+
+std::vector<Request> Dispatcher::Recorded(const std::string& name) const {
+    std::vector<Request> matches;
+    requests.ForEach([&](std::string_view packed) {
+        Unpacker fields(packed);
+        const std::string_view recordedName = fields.Text();
+        if (!Covers(name, recordedName)) return;
+        Request request{.name = std::string(recordedName)};
+        request.path = fields.Text();
+        request.target = fields.Text();
+        request.query = fields.Map();
+        request.headers = fields.Map();
+        request.body = fields.Text();
+        matches.push_back(std::move(request));
+    });
+    return matches;
 }
 
 void Dispatcher::Release(bool forGood) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "server/DevServer.h"
+#include "server/KeptTexts.h"
 #include "server/Registry.h"
 
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 
 namespace server {
@@ -32,8 +32,9 @@ public:
     std::vector<PlannedFault> faults;
     /// By name; these come before the registry's handlers.
     std::map<std::string, Registry::Route> answers;
-    /// The latest ones.
-    std::deque<Request> requests;
+    /// The latest requests of that name that have been dealt with, oldest first; "*" gives all.
+    std::vector<Request> Recorded(const std::string& name) const;
+    void ForgetRequests() { requests.Clear(); }
     /// Replies being held back or delayed on purpose right now.
     int heldReplies = 0;
 
@@ -44,6 +45,8 @@ private:
     Reply Route(const Request& request);
     Reply Refuse(const Request& request, ErrorCode code) const;
 
+    /// The latest requests, each packed into one text.
+    KeptTexts requests;
     Registry registry;
     std::filesystem::path downloads;
     std::condition_variable released;
@@ -52,6 +55,6 @@ private:
 };
 
 /// Whether a name that may be "*" covers a request's.
-inline bool Covers(const std::string& pattern, const std::string& name) { return pattern == "*" || pattern == name; }
+inline bool Covers(std::string_view pattern, std::string_view name) { return pattern == "*" || pattern == name; }
 
 } // namespace server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/GameData.h"
+#include "server/KeptTexts.h"
 #include "server/Store.h"
 
 #include <deque>
@@ -39,7 +40,7 @@ struct World {
     /// The REST service's bearer token, new for each run.
     std::string restToken;
     /// What each tracker has accepted.
-    std::map<std::string, std::vector<std::string>> tracked;
+    std::map<std::string, KeptTexts> tracked;
     /// The latest lines of the log, oldest first.
     std::deque<std::string> log;
     /// For tests: the keys that the next new players get, in this order, in place of random ones.

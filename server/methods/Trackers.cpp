@@ -11,7 +11,7 @@ namespace {
 
 constexpr char kBatchField[] = "TarnwickAnalyticsTracker";
 /// Of each tracker, as many as the requests that the dispatcher keeps.
-constexpr std::ptrdiff_t kMostTracked = 10'000;
+constexpr std::size_t kMostTracked = 10'000;
 
 std::string Decode(std::string value) {
     std::replace(value.begin(), value.end(), '+', ' ');
@@ -34,16 +34,15 @@ Json::Value ReadForm(const Request& request) {
 }
 
 /// Only tests read what was tracked, and a long run must not fill the memory with it.
-void Keep(std::vector<std::string>& tracked, std::string item) {
-    tracked.push_back(std::move(item));
-    if (std::ssize(tracked) > kMostTracked) tracked.erase(tracked.begin(), tracked.end() - kMostTracked);
+KeptTexts& Kept(World& world, const std::string& tracker) {
+    return world.tracked.try_emplace(tracker, kMostTracked).first->second;
 }
 
 /// Returns how many events the batch held.
-int Accept(const Json::Value& form, std::vector<std::string>& tracked) {
+int Accept(const Json::Value& form, KeptTexts& tracked) {
     const Json::Value batch = ParseJson(form[kBatchField].asString()).value_or(Json::Value());
     if (!batch.isArray()) throw Refusal("the batch is not a JSON array");
-    for (const Json::Value& event : batch) Keep(tracked, WriteJson(event));
+    for (const Json::Value& event : batch) tracked.Add(WriteJson(event));
     return static_cast<int>(batch.size());
 }
 
@@ -54,18 +53,18 @@ Reply TrackEvents(const Request& request, World& world) {
     if (form["hashValue"] != Md5(form[kBatchField].asString() + world.Setting("analyticsSalt"))) {
         throw Refusal("bad digest");
     }
-    Accept(form, world.tracked["analytics"]);
+    Accept(form, Kept(world, "analytics"));
     return Acknowledge(1);
 }
 
 Reply TrackSales(const Request& request, World& world) {
-    return Acknowledge(Accept(ReadForm(request), world.tracked["sales"]));
+    return Acknowledge(Accept(ReadForm(request), Kept(world, "sales")));
 }
 
 Reply TrackError(const Request& request, World& world) {
     const Json::Value form = ReadForm(request);
     if (!form.isMember("error_tag")) throw Refusal("the report has no tag");
-    Keep(world.tracked["errors"], WriteJson(form));
+    Kept(world, "errors").Add(WriteJson(form));
     return Acknowledge(1);
 }
 
