@@ -26,8 +26,11 @@ constexpr std::chrono::seconds kTimeForLastRequests(5);
 
 // The C library gives each new thread a heap of its own, up to eight a core, and each keeps much of what it freed. The
 // game starts a short-lived worker for every server call and download, so over a long play those heaps grew by tens
-// of megabytes that nothing used. Two are enough for the threads that allocate at once; set before any thread starts.
-[[maybe_unused]] const bool kHeapsBounded = mallopt(M_ARENA_MAX, 2) == 1;
+// of megabytes that nothing used. A second heap still kept the free end left by its threads' bursts (such as pictures
+// decoded at the start, replies parsed), which the library gives back only for the main heap: 20 to 30 MB in every
+// other run, and a few megabytes more or less from one moment to the next. The threads share the main heap; set before
+// any thread starts.
+[[maybe_unused]] const bool kOneHeap = mallopt(M_ARENA_MAX, 1) == 1;
 constexpr char kSeededPlayerKey[] = "player1";
 
 void SendToEngine(TouchPhase phase, EnginePoint point) {
