@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -58,26 +59,20 @@ bool IsQuiet(const std::string& method) {
                        [&](const char* prefix) { return method.starts_with(prefix); });
 }
 
-bool IsOnFrame(const Host& host, EnginePoint point) {
-    const FrameSize frame = host.GetFrameSize();
-    return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(frame.width) &&
-           point.y < static_cast<float>(frame.height);
-}
-
 } // namespace
 
 std::vector<ReachableButton> ReachableButtons(const Host& host) {
     std::vector<ReachableButton> buttons;
-    const auto add = [&](const std::string& name, EnginePoint centre) {
+    const auto add = [&](const std::string& name, EnginePoint centre, std::optional<EnginePoint> drag) {
         const bool known =
             std::any_of(buttons.begin(), buttons.end(), [&](const ReachableButton& b) { return b.name == name; });
-        if (!known && IsOnFrame(host, centre)) buttons.push_back({name, centre});
+        if (!known && IsOnFrame(host.GetFrameSize(), centre)) buttons.push_back({name, centre, drag});
     };
-    for (const probe::Button& button : probe::Buttons()) add(button.name, button.centre);
+    for (const probe::Button& button : probe::Buttons()) add(button.name, button.centre, button.drag);
     const NativeViews* views = host.Find<NativeViews>();
     if (views && probe::PopupNames().empty()) {
         for (const std::string& id : views->GetShownButtons()) {
-            if (const std::optional<EnginePoint> centre = views->FindItem(id)) add(id, *centre);
+            if (const std::optional<EnginePoint> centre = views->FindItem(id)) add(id, *centre, std::nullopt);
         }
     }
     return buttons;
@@ -104,12 +99,26 @@ Restlessness Watch(Player& player) {
     return rest;
 }
 
-/// The first sign that something which does not move by itself answered the tap; empty when nothing did.
+/// What a player does with the button: drags a bar's handle along its bar, and taps anything else. Refuses, as a
+/// journey's tap does, what no finger could reach.
+void Touch(Player& player, const ReachableButton& button) {
+    const std::string outOfReach = OutOfReach(player.GetHost(), button.name, button.centre);
+    if (!outOfReach.empty()) throw ScriptError(button.name + " is out of a finger's reach: " + outOfReach);
+    if (!button.drag) return player.Tap(button.centre);
+    const FrameSize frame = player.GetHost().GetFrameSize();
+    // Far enough to move any bar, and on the frame: the handle stops at its bar's far end.
+    const float reach = static_cast<float>(std::min(frame.width, frame.height)) / 4;
+    const EnginePoint end = button.centre + *button.drag * reach;
+    player.Drag(button.centre, {std::min(end.x, static_cast<float>(frame.width - 1)),
+                                std::min(end.y, static_cast<float>(frame.height - 1))});
+}
+
+/// The first sign that something which does not move by itself answered the button; empty when nothing did.
 std::string Answer(Player& player, const ReachableButton& button, const Restlessness& rest) {
     Host& host = player.GetHost();
     const std::size_t requests = host.GetServer().GetRequests().size();
     host.GetJava().ForgetCalls();
-    player.Tap(button.centre);
+    Touch(player, button);
     if (!player.WaitUntil(&probe::AcceptsTouches)) {
         throw ScriptError("touches stay blocked after a tap on " + button.name);
     }
@@ -134,33 +143,69 @@ std::string Answer(Player& player, const ReachableButton& button, const Restless
     return {};
 }
 
+std::optional<ReachableButton> FindReachable(const Host& host, const std::string& name) {
+    for (ReachableButton& button : ReachableButtons(host)) {
+        if (button.name == name) return std::move(button);
+    }
+    return std::nullopt;
+}
+
+/// The screen and the popup on top, by their first names: the game's name of the screen, the popup's class.
+std::pair<std::string, std::string> PlaceOnShow() {
+    const std::vector<std::string> screen = probe::ScreenNames();
+    const std::vector<std::string> popup = probe::PopupNames();
+    return {screen.empty() ? std::string() : screen.front(), popup.empty() ? std::string() : popup.front()};
+}
+
+/// Watches the place as it stands, then the button's answer.
+std::string WatchAndAnswer(Player& player, const ReachableButton& button) {
+    const Restlessness rest = Watch(player);
+    return Answer(player, button, rest);
+}
+
 } // namespace
 
 ButtonTourResult TourButtons(Player& player, const std::function<void()>& reach) {
     ButtonTourResult result;
     reach();
+    const auto place = PlaceOnShow();
+    // The buttons whose answer changed what the place shows, but left the player on it: a tab, a switch.
+    std::vector<std::string> changingThePlace;
     // A tap that led nowhere left the place as it was reached.
     bool asReached = true;
     for (const ReachableButton& first : ReachableButtons(player.GetHost())) {
         if (!std::exchange(asReached, false)) reach();
-        const std::vector<ReachableButton> shown = ReachableButtons(player.GetHost());
-        const auto button =
-            std::find_if(shown.begin(), shown.end(), [&](const ReachableButton& b) { return b.name == first.name; });
-        if (button == shown.end()) {
+        const std::optional<ReachableButton> button = FindReachable(player.GetHost(), first.name);
+        if (!button) {
             result.vanished.push_back(first.name);
             asReached = true;
             continue;
         }
-        const Restlessness rest = Watch(player);
         result.tapped.push_back(button->name);
-        const std::string answer = Answer(player, *button, rest);
+        const std::string answer = WatchAndAnswer(player, *button);
         if (answer.empty()) {
             result.leadingNowhere.push_back(button->name);
             asReached = true;
         } else {
             result.answers.push_back(button->name + ": " + answer);
+            if (PlaceOnShow() == place) changingThePlace.push_back(button->name);
         }
     }
+    // What is already shown, as the tab that the place opens on, answers once another button has changed the place.
+    std::vector<std::string> stillNowhere;
+    for (const std::string& name : result.leadingNowhere) {
+        std::string answer;
+        for (auto other = changingThePlace.begin(); answer.empty() && other != changingThePlace.end(); ++other) {
+            reach();
+            const std::optional<ReachableButton> changer = FindReachable(player.GetHost(), *other);
+            if (!changer || WatchAndAnswer(player, *changer).empty()) continue;
+            const std::optional<ReachableButton> button = FindReachable(player.GetHost(), name);
+            if (button) answer = WatchAndAnswer(player, *button);
+            if (!answer.empty()) result.answers.push_back(name + " after " + *other + ": " + answer);
+        }
+        if (answer.empty()) stillNowhere.push_back(name);
+    }
+    result.leadingNowhere = std::move(stillNowhere);
     return result;
 }
 

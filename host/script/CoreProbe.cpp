@@ -21,6 +21,8 @@
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/popups/TransitionController.h"
+#include "ui/scrollers/TWScrollBarWidgetView.h"
+#include "ui/scrollers/TWTileScroller.h"
 #include "ui/widgets/ScreenArea.h"
 #include "ui/widgets/TWButton.h"
 #include "ui/widgets/TWInteractiveRectangle.h"
@@ -173,7 +175,11 @@ static void AddButtons(const DisplayContainer& container, std::vector<Button>& b
     for (const InspectedObject& object : DisplayInspector::List(container)) {
         const auto* button = dynamic_cast<const TWButton*>(object.drawable);
         if (button && object.shown && !button->IsDisabled() && !object.name.empty()) {
-            buttons.push_back({object.name, DisplayInspector::ToFrame(object.center)});
+            std::optional<EnginePoint> drag;
+            if (const auto* bar = dynamic_cast<const TWScrollBarWidgetView::ScrollBar*>(button)) {
+                drag = bar->IsHorizontal() ? EnginePoint{1, 0} : EnginePoint{0, 1};
+            }
+            buttons.push_back({object.name, DisplayInspector::ToFrame(object.center), drag});
         }
     }
 }
@@ -200,7 +206,16 @@ static void AddShown(const DisplayContainer& container, std::vector<std::string>
         if (!object.shown || object.name.empty()) continue;
         // A switch shows its state by its frame.
         const auto* button = dynamic_cast<const TWButton*>(object.drawable);
-        shown.push_back(button ? object.name + " = frame " + std::to_string(button->GetFrame()) : object.name);
+        const auto* list = dynamic_cast<const TWTileScroller*>(object.drawable);
+        if (button) {
+            shown.push_back(object.name + " = frame " + std::to_string(button->GetFrame()));
+        } else if (list) {
+            // In whole hundredths, as a list at rest stands still to the pixel.
+            const auto hundredths = static_cast<int>(std::lround(list->GetScrollProgression() * 100));
+            shown.push_back(object.name + " = scrolled " + std::to_string(hundredths));
+        } else {
+            shown.push_back(object.name);
+        }
     }
 }
 

@@ -51,12 +51,15 @@ std::optional<EnginePoint> FindInPopup(const std::string& name);
 struct Button {
     std::string name;
     EnginePoint centre;
+    /// For a scroll bar's handle, which answers a drag along its bar and not a tap: a frame pixel's step along the bar
+    /// from its near end, where the handle rests until it is dragged, to the right or down. None for other buttons.
+    std::optional<EnginePoint> drag;
 };
 /// In drawing order; the centres are in frame pixels.
 std::vector<Button> Buttons();
 /// What a player could tell apart: the screen's and the popup's names, the count of screens and popups, the coins, and
-/// the shown named objects of the topmost popup, or else of the screen and the HUD; a line that has a value holds it
-/// after " = ".
+/// the shown named objects of the topmost popup, or else of the screen and the HUD, with how far each list of tiles is
+/// scrolled; a line that has a value holds it after " = ".
 std::vector<std::string> DescribeShown();
 /// False while a fade, a spinner or a moving popup would swallow a tap.
 bool AcceptsTouches();

@@ -40,8 +40,8 @@ std::string ClassNameOf(const Component& component) {
     return name.substr(name.rfind(':') + 1);
 }
 
-/// Why a finger could not reach the item at its place: the place lies off the frame, or something over the item would
-/// take the touch. Empty when it could.
+} // namespace
+
 std::string OutOfReach(const Host& host, const std::string& name, EnginePoint place) {
     const FrameSize frame = host.GetFrameSize();
     if (!IsOnFrame(frame, place)) {
@@ -55,6 +55,8 @@ std::string OutOfReach(const Host& host, const std::string& name, EnginePoint pl
     const std::optional<std::string> cover = probe::CoverOf(name);
     return cover ? cover.value() + " lies over it" : std::string();
 }
+
+namespace {
 
 /// Where an item is and how it is drawn there; the device's views come to rest at once.
 struct Sighting {
@@ -76,7 +78,9 @@ Sighting Sight(const Host& host, const std::string& name) {
 bool IsReadyForTap(const Host& host, const std::string& name, const Sighting& before) {
     if (!before.place || (before.pose && !before.pose->IsSeen())) return false;
     if (before != Sight(host, name) || !probe::AcceptsTouches()) return false;
-    return OutOfReach(host, name, *before.place).empty() && (host.FindNativeItem(name) || probe::IsEnabled(name));
+    if (!OutOfReach(host, name, *before.place).empty()) return false;
+    // A view of the device takes a touch on its item only while the item is an enabled button.
+    return host.FindNativeItem(name) ? host.ComponentAt(*before.place) != nullptr : probe::IsEnabled(name);
 }
 
 bool HasDismissableAlert(const Host& host) {

@@ -21,6 +21,11 @@ struct ScriptError : std::runtime_error {
 /// Whether a finger could touch that point of the frame, counted in pixels from its top left.
 bool IsOnFrame(const FrameSize& frame, EnginePoint point);
 
+/// Why a finger could not reach the layout object or native item of that name at its place, in frame pixels: the place
+/// lies off the frame, or a screen, a popup or a view of the device over the item would take the touch. Empty when it
+/// could.
+std::string OutOfReach(const Host& host, const std::string& name, EnginePoint place);
+
 /// Plays the game with one finger, through the real touch path, running frames as a gesture takes its time.
 class Player {
 public:

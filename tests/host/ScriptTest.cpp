@@ -6,6 +6,7 @@
 #include "engine/app/EngineDirector.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "host/script/ButtonTour.h"
 #include "host/script/CoreProbe.h"
 #include "host/script/Player.h"
 #include "host/views/AlertView.h"
@@ -39,6 +40,32 @@ protected:
 class BlankScreen : public tarnwick::TWInteractiveScreen {
 public:
     void LoadContent() override {}
+};
+
+/// Two tabs over their lists, the first shown: a tap on its own tab changes nothing until the other has been shown.
+class TabsScreen : public tarnwick::TWInteractiveScreen {
+public:
+    void LoadContent() override {
+        LoadLayout("TwoTabs", 1);
+        ShowTab("ClaimTab");
+    }
+
+    void ShowTab(const std::string& tab) {
+        if (claimList) claimList->SetVisible(tab == "ClaimTab");
+        if (sendList) sendList->SetVisible(tab == "SendTab");
+    }
+
+protected:
+    velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override {
+        if (entry.type == "Button") return AddButton(entry, {this, [this, tab = entry.name] { ShowTab(tab); }});
+        velisto::VLSBasicObject* list = AddSprite(entry);
+        (entry.name == "ClaimList" ? claimList : sendList) = list;
+        return list;
+    }
+
+private:
+    velisto::VLSBasicObject* claimList = nullptr;
+    velisto::VLSBasicObject* sendList = nullptr;
 };
 
 class ScriptTest : public test::HostTest {
@@ -106,11 +133,31 @@ TEST_F(ScriptTest, RefusesATapThatNoFingerCouldReach) {
     auto* alerts = Host().Find<host::AlertView>();
     alerts->Show({"Leaving already?", "Do you want to quit?", {{"Stay"}}});
     refuses("tap PlayBtn", "PlayBtn is out of a finger's reach: the device's AlertView lies over it");
+    refuses("try buttons here ; wait frames 1",
+            "PlayBtn is out of a finger's reach: the device's AlertView lies over it");
     alerts->Hide();
 
     velisto::VLSScreenManager::GetInstance()->AddScreen(MakeRef<BlankScreen>());
     refuses("tap PlayBtn", "PlayBtn is out of a finger's reach: BlankScreen lies over it");
     EXPECT_EQ(screen->taps, 0);
+}
+
+TEST_F(ScriptTest, TheButtonTourTriesTheShownTabAgainOnceAnotherTabIsShown) {
+    const auto tour = [this](const std::function<void()>& reach) { return host::TourButtons(Player(), reach); };
+    // A button that changes nothing at all is tapped once, and leads nowhere.
+    const host::ButtonTourResult alone = tour([this] { Frames(1); });
+    EXPECT_THAT(alone.leadingNowhere, testing::ElementsAre("PlayBtn"));
+    EXPECT_EQ(screen->taps, 1);
+
+    const Ref<TabsScreen> tabs = MakeRef<TabsScreen>();
+    velisto::VLSScreenManager::GetInstance()->AddScreen(tabs);
+    const host::ButtonTourResult tabbed = tour([&] {
+        tabs->ShowTab("ClaimTab");
+        Frames(1);
+    });
+    EXPECT_THAT(tabbed.tapped, testing::ElementsAre("ClaimTab", "SendTab"));
+    EXPECT_THAT(tabbed.answers, testing::ElementsAre("SendTab: no ClaimList", "ClaimTab after SendTab: ClaimList"));
+    EXPECT_THAT(tabbed.leadingNowhere, testing::IsEmpty());
 }
 
 TEST_F(ScriptTest, AButtonUnderAStageOfTheOverlayIsNotReadyForATap) {

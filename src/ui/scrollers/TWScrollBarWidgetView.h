@@ -31,6 +31,8 @@ public:
         bool HandleTouchAtX(int x, int y) override;
         bool HandleTouchMoveAtX(int x, int y) override;
         bool HandleTouchEndAtX(int x, int y) override;
+        /// Whether it moves from left to right; otherwise from top to bottom.
+        bool IsHorizontal() const { return view && view->IsHorizontal(); }
 
     private:
         Weak<TWScrollBarWidgetView> view;
@@ -40,6 +42,7 @@ public:
     using TWWidgetView::TWWidgetView;
 
     void OnViewUpdate() override;
+    bool IsHorizontal() const;
 
 protected:
     velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
@@ -52,7 +55,6 @@ private:
     };
 
     velisto::TWTileScroller* Scroller() const;
-    bool IsHorizontal() const;
     Track GetTrack() const;
     void MoveBarTo(float coordinate);
     void DragBarTo(int x, int y);
