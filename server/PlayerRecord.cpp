@@ -8,6 +8,8 @@ namespace {
 /// A new player's first coins are the welcome bonus: the client's first save would overwrite any others.
 constexpr std::int64_t kStartingCoins = 0;
 constexpr std::int64_t kStartingLevel = 1;
+/// Enough to tell the players of a board apart, and short enough to read where a row has no name.
+constexpr std::size_t kPublicNameDigits = 12;
 
 } // namespace
 
@@ -65,6 +67,10 @@ void PlayerRecord::Add(const std::string& name, std::int64_t amount) {
 void PlayerRecord::Save() { world.store.Put(kPlayers, key, attributes); }
 
 void CreatePlayer(World& world, const std::string& key) { PlayerRecord(world, key).Save(); }
+
+std::string PublicName(const std::string& key) { return "p" + Md5("public name|" + key).substr(0, kPublicNameDigits); }
+
+std::string NameFor(const std::string& viewer, const std::string& key) { return key == viewer ? key : PublicName(key); }
 
 void CheckDigest(const RpcCall& call, std::size_t index, const std::vector<std::string>& texts) {
     std::string joined;

@@ -47,6 +47,12 @@ private:
 /// Gives a newly issued key its record, so that callers may name it.
 void CreatePlayer(World& world, const std::string& key);
 
+/// How replies name a player to the other players: a digest of the key, which does not give the key back. Whoever
+/// holds a key may act as its player, so no reply shows a key to anyone but that player.
+std::string PublicName(const std::string& key);
+/// The key itself to its own player, who recognises its row by it; the public name to anyone else.
+std::string NameFor(const std::string& viewer, const std::string& key);
+
 /// Refuses the call unless its parameter at `index` is the MD5 of the texts and the app secret, joined by bars.
 void CheckDigest(const RpcCall& call, std::size_t index, const std::vector<std::string>& texts);
 

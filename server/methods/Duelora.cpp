@@ -133,7 +133,8 @@ Json::Value GetTournamentData(const RpcCall& call) {
                        {"tournamentTitle", WriteJson(title)}});
 }
 
-Json::Value RankList(World& world) {
+/// The standings as `viewer` sees them: the other players' keys stay hidden.
+Json::Value RankList(World& world, const std::string& viewer) {
     const std::int64_t start = LastStart(world);
     Settle(world, start);
     Json::Value rows(Json::arrayValue);
@@ -141,7 +142,7 @@ Json::Value RankList(World& world) {
     for (std::size_t at = 0; at < standings.size(); ++at) {
         const Entry& entry = standings[at];
         rows.append(MakeObject({{"rank", static_cast<int>(at) + 1},
-                                {"id", entry.id},
+                                {"id", NameFor(viewer, entry.id)},
                                 {"name", entry.name},
                                 {"win", std::to_string(entry.win)},
                                 {"imageURL", entry.picture}}));
@@ -159,7 +160,7 @@ Json::Value RankList(World& world) {
 /// Its method key carries a time stamp as a suffix, which the client drops from the method's name.
 Json::Value GetData(const RpcCall& call) {
     const std::string what = call.Text(0);
-    if (what == "rankList_internal") return MakeObject({{"data", RankList(call.world)}});
+    if (what == "rankList_internal") return MakeObject({{"data", RankList(call.world, call.Text(1))}});
     if (what == "nextAvailableTimeinternal") {
         const std::int64_t start = NextStart(call.world.Now(), kTestPeriod, kTestDuration);
         return MakeObject({{"data", MakeObject({{"nextAvailableTimeinternal",

@@ -4,6 +4,7 @@
 
 #include "server/Bookings.h"
 #include "server/Contests.h"
+#include "server/PlayerRecord.h"
 
 #include <algorithm>
 #include <random>
@@ -75,8 +76,9 @@ std::int64_t RankOf(const std::vector<Entry>& standings, const std::string& play
 
 std::int64_t Bucket(const Json::Value& buckets) { return buckets.isObject() ? ToInt64(buckets[kType]) : 0; }
 
-Json::Value Row(const Entry& entry) {
-    return MakeObject({{"user_id", entry.id},
+/// The row as `viewer` sees it: another player's key stays hidden.
+Json::Value Row(const Entry& entry, const std::string& viewer) {
+    return MakeObject({{"user_id", NameFor(viewer, entry.id)},
                        {"fb_id", entry.socialId},
                        {"first_name", entry.name},
                        {"coins", std::to_string(entry.coins)}});
@@ -84,7 +86,7 @@ Json::Value Row(const Entry& entry) {
 
 Json::Value OwnRow(World& world, std::int64_t weekEnd, std::int64_t bucket, const std::string& player) {
     Json::Value score = world.store.Get(kScores, BoardPrefix(weekEnd, bucket) + player);
-    return Row({player, score["first_name"].asString(), score["fb_id"].asString(), ToInt64(score["coins"])});
+    return Row({player, score["first_name"].asString(), score["fb_id"].asString(), ToInt64(score["coins"])}, player);
 }
 
 Json::Value GetUserLeaderBoard(const RpcCall& call) {
@@ -98,11 +100,12 @@ Json::Value GetUserLeaderBoard(const RpcCall& call) {
     return MakeObject({{"currentUserData", MakeObject({{kType, standing}, {"endTime", std::to_string(weekEnd)}})}});
 }
 
-/// A post books its win once: the same signed post sent again, after a lost reply, gets the first answer.
+/// A post books its win once: the same signed post sent again, after a lost reply, gets the first answer. It names
+/// its player by key, inside what is signed, and only a key that the server issued is booked.
 Json::Value SetLeaderBoard(const RpcCall& call) {
     const Json::Value& post = call.Signed(0);
-    const std::string player = post["userId"].asString();
-    if (player.empty() || !post.isMember("coins")) throw Refusal("not a leaderboard post");
+    if (!post["userId"].isString() || !post.isMember("coins")) throw Refusal("not a leaderboard post");
+    const std::string player = PlayerRecord(call, post["userId"].asString()).Key();
     return BookOncePerSignature(call, 0, [&] {
         const std::int64_t win = ToInt64(post["coins"]);
         if (win < 1) throw Refusal("a post needs a win");
@@ -130,7 +133,9 @@ Json::Value GetLeaderBoard(const RpcCall& call) {
     const std::int64_t bucket = Bucket(call.Param(1));
     const std::vector<Entry> standings = Standings(call.world, weekEnd, bucket);
     Json::Value rows(Json::arrayValue);
-    for (std::size_t at = 0; at < std::min(kShownRows, standings.size()); ++at) rows.append(Row(standings[at]));
+    for (std::size_t at = 0; at < std::min(kShownRows, standings.size()); ++at) {
+        rows.append(Row(standings[at], player));
+    }
     return MakeObject({{kType, MakeObject({{"endTime", std::to_string(weekEnd)},
                                            {"userRank", std::to_string(RankOf(standings, player))},
                                            {"data", rows},
@@ -161,7 +166,8 @@ std::int64_t PlayedBucket(World& world, std::int64_t weekEnd, const std::string&
 /// The prize of the week that ended last, held for the player until claimed. Asking again gives the same reward as
 /// long as it is not claimed, and nothing once it is.
 Json::Value GetLeaderBoardRewardStatus(const RpcCall& call) {
-    const std::string player = call.Text(0);
+    // Holding a prize writes the player's record, which only an issued key may have.
+    const std::string player = PlayerRecord(call).Key();
     const std::int64_t weekEnd = WeekEnd(call.world.Now()) - kWeek;
     const std::int64_t bucket = PlayedBucket(call.world, weekEnd, player);
     if (bucket < 0) return MakeObject({{"status", false}});

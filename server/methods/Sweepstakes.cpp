@@ -69,10 +69,10 @@ std::string DateText(std::int64_t time) {
     return text;
 }
 
-/// As the winners list and the result name a player: the social-network id when the record has one.
+/// As the winners list and the result name a player to everyone: the social-network id when the record has one.
 std::string PublicId(const PlayerRecord& player) {
     const std::string socialId = player.Text("fbId");
-    return socialId.empty() ? "TW_" + player.Key() : "FB_" + socialId;
+    return socialId.empty() ? "TW_" + PublicName(player.Key()) : "FB_" + socialId;
 }
 
 std::string EntrantName(const Json::Value& entry) {

@@ -15,6 +15,7 @@ constexpr std::int64_t kWeek = 7 * 24 * 60 * 60;
 /// A Thursday noon, the fourth day of a week of the leaderboard.
 constexpr std::int64_t kMidWeek = 2910 * kWeek + 3 * 24 * 60 * 60 + 12 * 60 * 60;
 constexpr char kPlayer[] = "player7";
+constexpr char kRival[] = "player8";
 
 /// The methods of the leaderboards and tournaments, called as the envelope hands them a request.
 class ContestMethods : public testing::Test {
@@ -22,6 +23,7 @@ protected:
     ContestMethods() : world(options) {
         world.clockSource = [this] { return now; };
         RegisterFamilies(registry);
+        for (const char* player : {kPlayer, kRival}) CreatePlayer(world, player);
     }
 
     /// The call's parameters are JSON texts; its result, or an "error" member with the refusal.
@@ -69,7 +71,7 @@ TEST_F(ContestMethods, APostSentAgainGetsTheFirstAnswerAndIsBookedOnceAndAForged
     const Json::Value first = Post(5000, now, "CUMMULATIVE_WIN");
     EXPECT_EQ(first["isLeaderBoardEnabledUser"], true);
     // Another player goes ahead meanwhile; the repeat still gets the rank of the first answer and adds nothing.
-    Post(900'000'000, now, "CUMMULATIVE_WIN", "1", "player8");
+    Post(900'000'000, now, "CUMMULATIVE_WIN", "1", kRival);
     EXPECT_EQ(Post(5000, now, "CUMMULATIVE_WIN"), first);
     EXPECT_EQ(Standing()["currentUserData"]["weekly"]["coins"], "5000");
     // The same signed post beside other parameters is another call.
@@ -144,12 +146,52 @@ TEST_F(ContestMethods, TheFirstPlacePrizeFollowsTheBucketOfTheWeeksScore) {
     // An unknown bucket pays the third column, as the list shows it.
     const std::tuple<const char*, const char*, std::int64_t> kRows[] = {
         {"p1", "1", 50000}, {"p2", "2", 100000}, {"p3", "7", 200000}};
-    for (const auto& [player, bucket, prize] : kRows) Post(900'000'000, now, "HIGHEST_WIN", bucket, player);
+    for (const auto& [player, bucket, prize] : kRows) {
+        CreatePlayer(world, player);
+        Post(900'000'000, now, "HIGHEST_WIN", bucket, player);
+    }
     now += kWeek;
     for (const auto& [player, bucket, prize] : kRows) {
         const Json::Value status =
             Call("Leaderboard.getLeaderBoardRewardStatus", R"([")" + std::string(player) + R"(",{},null])");
         EXPECT_EQ(status["newReward"]["weekly_" + std::to_string(2911 * kWeek)]["custom"]["coins"], prize) << bucket;
+    }
+}
+
+// A key is the player's credential: the boards show the other players by names that do not give it back, and a post
+// must name its player by a key that the server issued.
+TEST_F(ContestMethods, TheBoardsHideTheOtherPlayersKeysAndAPostForAnyoneButAnIssuedKeyIsRefused) {
+    Post(900'000'000, now, "HIGHEST_WIN", "1", kRival);
+    Post(800'000'000, now);
+    const std::string viewer = R"([")" + std::string(kPlayer) + R"(",{"weekly":1},null])";
+    const Json::Value board = Call("Leaderboard.getLeaderBoard", viewer)["weekly"];
+    ASSERT_EQ(board["userRank"].asString(), "2");
+    const std::string rivalName = board["data"][0]["user_id"].asString();
+    EXPECT_EQ(board["data"][0]["coins"], "900000000");
+    EXPECT_FALSE(rivalName.empty());
+    EXPECT_EQ(board["data"][1]["user_id"], kPlayer) << "the player still knows its own row";
+
+    now = now / 3600 * 3600 + 300;
+    ASSERT_TRUE(BookTournamentScore(world, kRival, 900'000'000));
+    const Json::Value standings =
+        Call("Duelora.getData", R"(["rankList_internal","player7",null])")["data"]["rankList_internal"]["rank_list"];
+    EXPECT_EQ(standings[0]["id"], rivalName);
+    for (const Json::Value& reply : {board, standings, Standing()}) {
+        EXPECT_THAT(WriteJson(reply), testing::Not(testing::HasSubstr(kRival)));
+    }
+
+    // The rival's shown name, a bot's, and a key that the server never issued.
+    const std::string kForged[] = {rivalName, "bot_1", RandomToken()};
+    const Json::Value before = Call("Leaderboard.getLeaderBoard", viewer)["weekly"]["data"];
+    for (const std::string& forged : kForged) {
+        EXPECT_TRUE(Post(950'000'000, now, "HIGHEST_WIN", "1", forged).isMember("error")) << forged;
+        EXPECT_EQ(Call("Leaderboard.getLeaderBoard", viewer)["weekly"]["data"], before) << forged;
+    }
+    now += kWeek;
+    for (const std::string& forged : kForged) {
+        const std::string asked = R"([")" + forged + R"(",{"weekly":"1"},null])";
+        EXPECT_TRUE(Call("Leaderboard.getLeaderBoardRewardStatus", asked).isMember("error")) << forged;
+        EXPECT_TRUE(world.store.Get(kPlayers, forged).isNull()) << forged;
     }
 }
 

@@ -90,7 +90,9 @@ TEST_F(Sweepstakes, TheChosenPlayerWinsAndHeadsTheListOfPreviousWinnersUntilClai
     EXPECT_EQ(winners[0]["name"], "Ann Lee");
     EXPECT_EQ(winners[0]["claimed"], "Pending");
     EXPECT_EQ(winners[0]["draw"], "01/03/2027");
-    EXPECT_EQ(winners[0]["userId"], "TW_" + player);
+    // A winner without a social id is shown as the house's own player, by a name that is not the key.
+    EXPECT_THAT(winners[0]["userId"].asString(), testing::StartsWith("TW_"));
+    EXPECT_THAT(WriteJson(winners) + WriteJson(result), testing::Not(testing::HasSubstr(player)));
     // The house's winners claim three days after their draw.
     EXPECT_EQ(winners[1]["claimed"], "12/30/2026");
 }
