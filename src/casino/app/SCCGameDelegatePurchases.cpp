@@ -135,7 +135,17 @@ void ReportPackSources(const std::string& analyticsName, std::int64_t coins, std
         std::to_string(player ? player->GetSecondaryCurrency() : 0), TrackingTarget::All);
 }
 
+/// Gives the subscription manager the record of the subscription that the purchase started, when the reply brings
+/// one; false when it brings none.
+bool KeepSubscriptionRecord(const EngineDictionary* reply) {
+    if (!tree::Has(reply, "subscriptionArray")) return false;
+    SubscriptionSaleManager::GetInstance()->SetActiveSubscriptionPacksFromData(tree::Child(reply, "subscriptionArray"));
+    return true;
+}
+
 void HandleSubscriptionPurchase(const EngineDictionary* reply) {
+    // The daily collect asks the manager, which would otherwise hear of the subscription only at the next start.
+    KeepSubscriptionRecord(reply);
     const bool newUser = tree::Bool(reply, "newuserId");
     if (PlayerService().GetSubscriptionActive() || !SubscriptionNowActive()) return;
     PlayerService().SetSubscriptionNewUserStatus(newUser);
@@ -177,10 +187,8 @@ void ShowPackPurchased(const EngineDictionary* reply, PurchaseShown shown, const
     ReportPackSources(analyticsName, shown.coins, shown.powerUps, shown.loyaltyPoints);
     SunnyCoveUtils::GetInstance()->EnableLosingStreakBonus(shown.coins);
     SunnyCoveUtils::GetInstance()->SetUserProperties();
-    if (!shown.subscriptionPack) return;
-    SubscriptionSaleManager& subscriptions = *SubscriptionSaleManager::GetInstance();
-    subscriptions.SetActiveSubscriptionPacksFromData(tree::Object<EngineObject>(reply, "subscriptionArray"));
-    if (SubscriptionSaleVO* subscription = subscriptions.getSaleVOFromPackName(packName))
+    if (!KeepSubscriptionRecord(reply)) return;
+    if (SubscriptionSaleVO* subscription = SubscriptionSaleManager::GetInstance()->getSaleVOFromPackName(packName))
         ShowSubscriptionCollect(subscription);
 }
 

@@ -301,6 +301,9 @@ public:
     void SubscriptionSaleUpdateInteruptedFlag(bool shown);
     /// Whether it opened the interrupted-renewal popup.
     bool CheckAndTriggerInteruptedPopup();
+    /// Moves the calendar on to a day that the daily collect popup has collected, whose replies carry no calendar: left
+    /// saying the day is unclaimed, it would have the lobby's button offer the day again.
+    void MarkSubscriptionDayCollected(int day);
     bool GetSubscriptionActive() const { return subscription.active; }
     std::int64_t GetSubscriptionSaleTimer() const { return subscription.endTime; }
     std::int64_t GetSubscriptionAmount() const { return subscription.amount; }

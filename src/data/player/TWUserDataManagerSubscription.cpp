@@ -25,6 +25,14 @@ std::string CalendarKey(bool withDelegate, const std::string& suffix) {
     return kCalendarMethod + (withDelegate ? "|withDelegate" + suffix : "|withoutDelegate");
 }
 
+/// The calendar's entry of a day; null when it lists none.
+EngineDictionary* CalendarDay(const EngineArray* days, int day) {
+    for (EngineDictionary* entry : tree::Each<EngineDictionary>(days)) {
+        if (tree::Int(entry, "day") == day) return entry;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void TWUserDataManager::CheckAndGetCalendarData() { GetCalendarData(nullptr, ""); }
@@ -72,6 +80,19 @@ void TWUserDataManager::StoreCalendar(const EngineDictionary* reply) {
     // The subscription sale manager keeps a copy of its own, which the calendar's claims must move on too.
     if (subscription.claimedToday) SubscriptionSaleManager::GetInstance()->MarkDayCollected(subscription.currentDay);
     if (tree::Bool(reply, "isSubscriptionAutoRenewed")) ReportAutoRenewal(reply);
+}
+
+void TWUserDataManager::MarkSubscriptionDayCollected(int day) {
+    // A calendar that names a later day has heard of this one already.
+    if (subscription.active && day < subscription.currentDay) return;
+    EngineDictionary* entry = subscription.active ? CalendarDay(subscription.days.Get(), day) : nullptr;
+    // No calendar yet, or one without the day: only the server can say which day it is.
+    if (!entry) return CheckAndGetCalendarData();
+    tree::Set(entry, "collected", true);
+    // The popup collects the server's today, so a calendar left on an earlier day moves on to it.
+    subscription.currentDay = day;
+    subscription.currentDate = tree::Text(entry, "date");
+    subscription.claimedToday = true;
 }
 
 void TWUserDataManager::ReportAutoRenewal(const EngineDictionary* reply) {

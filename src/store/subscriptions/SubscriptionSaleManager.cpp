@@ -221,8 +221,12 @@ void SubscriptionSaleManager::CollectSuccess(EngineObject* reply, const std::str
     } else {
         SetActiveSubscriptionPacksFromData(tree::Child(reply, "subscriptionArray"));
         if (status == "claimed") ReportSubscriptionError("CollectSubscriptionSaleSuccess:claimed");
-        // The coins are credited here, once per reply, so that a popup closed before the reply misses nothing.
-        if (status == "success") CreditCollectedDay(reply, packName);
+        if (status == "success") {
+            // The coins are credited here, once per reply, so that a popup closed before the reply misses nothing.
+            CreditCollectedDay(reply, packName);
+            // The lobby's button and the calendar read the player service's calendar, which this reply does not reach.
+            whitelabel::PlayerService().MarkSubscriptionDayCollected(tree::Int(reply, "rewardedDay"));
+        }
     }
     velisto::Post(kCollectSuccess, reply);
     TWGenericUtils::GetInstance()->HideLoader();

@@ -240,6 +240,58 @@ TEST_F(PlayerRequests, FailedCalendarFetchIsRetriedThreeTimesARun) {
     EXPECT_EQ(Server().CountRequests(kCalendar), 6);
 }
 
+TEST_F(PlayerRequests, ADayCollectedElsewhereMovesTheCalendarOnOrHasItFetched) {
+    constexpr const char* kCalendar = "Subscription.getCollectedDates";
+    const auto fetch = [&] { return Await([](Waiter* told) { Manager().GetCalendarData(told, "Key1"); }); };
+    const auto ticked = [] {
+        std::string days;
+        for (const Ref<EngineObject>& entry : tree::Children(Manager().getSubscriptionSaleCalendarArray())) {
+            if (tree::Bool(entry.Get(), "collected")) days += std::to_string(tree::Int(entry.Get(), "day"));
+        }
+        return days;
+    };
+    Load();
+    Server().Answer(kCalendar, R"({"status":true,"CurrentDayNo":2,"CurrentDate":"2026-01-02",
+        "currentDayClaimedStatus":false,"data":[{"day":1,"date":"2026-01-01","collected":true},
+        {"day":2,"date":"2026-01-02","collected":false},{"day":3,"date":"2026-01-03","collected":false}]})");
+    struct Row {
+        const char* name;
+        int collected;
+        int day;
+        const char* date;
+        bool claimed;
+        const char* ticked;
+        int fetches;
+    };
+    const Row rows[] = {
+        {"today", 2, 2, "2026-01-02", true, "12", 0},
+        {"a day the calendar is past", 1, 2, "2026-01-02", false, "1", 0},
+        {"a day the calendar has not reached", 3, 3, "2026-01-03", true, "13", 0},
+        {"a day the calendar does not list", 4, 2, "2026-01-02", false, "1", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(fetch());
+        const int asked = Server().CountRequests(kCalendar);
+        Manager().MarkSubscriptionDayCollected(row.collected);
+        EXPECT_EQ(Manager().GetSubscriptionSaleCurrentDay(), row.day);
+        EXPECT_EQ(Manager().GetSubscriptionSaleCurrentDate(), row.date);
+        EXPECT_EQ(Manager().GetSubscriptionSaleClaimedForCurrentDay(), row.claimed);
+        EXPECT_EQ(ticked(), row.ticked);
+        if (row.fetches > 0) AwaitRequests(kCalendar, asked + row.fetches);
+        EXPECT_EQ(Server().CountRequests(kCalendar), asked + row.fetches);
+    }
+
+    // Without a calendar there is no day to move on from.
+    Server().ClearAnswer(kCalendar);
+    ASSERT_TRUE(fetch());
+    ASSERT_FALSE(Manager().GetSubscriptionActive());
+    const int asked = Server().CountRequests(kCalendar);
+    Manager().MarkSubscriptionDayCollected(1);
+    AwaitRequests(kCalendar, asked + 1);
+    EXPECT_FALSE(Manager().GetSubscriptionSaleClaimedForCurrentDay());
+}
+
 TEST_F(PlayerRequests, LinksActOnceTheLobbyIsIdleAndOthersClaimAReward) {
     const auto open = [&](const std::string& link) {
         velisto::TWGenericUtils::GetInstance()->setAppLaunchParams(Tree(link));

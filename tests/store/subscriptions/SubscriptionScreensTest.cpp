@@ -2,6 +2,7 @@
 #include "data/player/SunnyUserData.h"
 #include "display/screens/DisplayInspector.h"
 #include "display/text/BitmapFontLabel.h"
+#include "foundation/TreeReaders.h"
 #include "server/DevServer.h"
 #include "server/Json.h"
 #include "server/Registry.h"
@@ -125,6 +126,30 @@ TEST_F(SubscriptionTest, ALostClaimIsAskedAgainAndTheDayIsPaidOnceOnBothSides) {
     EXPECT_EQ(ServerCoins(), before + kDaily);
 }
 
+TEST_F(SubscriptionTest, ASubscriptionBoughtInItsSaleIsKnownToTheDailyCollectAtOnceAndPaidOnce) {
+    test::ReportedErrors errors;
+    SubscriptionSaleManager& manager = *SubscriptionSaleManager::GetInstance();
+    const std::int64_t before = Coins();
+    Subscribe();
+    // The server's record of the bought week, its first day there to collect, without waiting for the next start.
+    const SubscriptionSaleVO* gold = manager.getSaleVOFromPackName("gold");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->subscriptionPeriod, 7);
+    EXPECT_EQ(gold->nextDay, 1);
+    EXPECT_EQ(gold->nextCoins, kDaily);
+    EXPECT_TRUE(manager.ClaimableSubscriptionAvailable());
+    EXPECT_EQ(Server().CountRequests(kCollect), 0) << "the sale's own popup leads to the calendar, which collects";
+
+    Play("wait ready CollectButton\ntap CollectButton\nwait popup SubscriptionSaleCalendarPopup\nwait frames 200");
+    Play("wait saved");
+    EXPECT_TRUE(gold->IsRewardCollected(1));
+    EXPECT_FALSE(manager.ClaimableSubscriptionAvailable()) << "the day the calendar paid is not offered again";
+    EXPECT_EQ(Server().CountRequests(kCollect), 0);
+    EXPECT_EQ(Coins(), before + kDaily);
+    EXPECT_EQ(ServerCoins(), before + kDaily);
+    for (const auto& report : errors.Take()) ADD_FAILURE() << report.message;
+}
+
 /// A subscription of 500,000 coins a day, bought and left with its first day unclaimed.
 class LobbyCollectTest : public SubscriptionTest {
 protected:
@@ -225,6 +250,63 @@ TEST_F(LobbyCollectTest, ADayCollectedFromTheLobbyOrTheCalendarIsNotCollectedAga
     EXPECT_THAT(messages(), testing::IsEmpty());
     EXPECT_EQ(Coins(), before + 2 * 500000);
     EXPECT_EQ(ServerCoins(), Coins());
+}
+
+/// The daily collect popup pays a day through the subscription manager, whose replies carry no calendar; the player
+/// service's calendar, which the lobby's button and the calendar read, must still say the day is claimed.
+TEST_F(LobbyCollectTest, ADayTheCollectPopupTakesIsClaimedInTheLobbysButtonAndTheCalendarAtOnce) {
+    using Face = velisto::SubscriptionCollectionWidgetView::Face;
+    SubscriptionSaleManager& manager = *SubscriptionSaleManager::GetInstance();
+    tarnwick::TWUserDataManager& users = whitelabel::PlayerService();
+    test::ReportedErrors errors;
+    const auto dayTicked = [&users](int day) {
+        const EngineObject* entry = tree::At(users.getSubscriptionSaleCalendarArray(), day - 1);
+        return tree::Int(entry, "day") == day && tree::Bool(entry, "collected");
+    };
+    // The popup collects the claimable day as it opens, and the calendar hears of it with the coins, not at its next
+    // fetch; the player takes the coins and closes the popup.
+    const auto collectThroughThePopup = [&](std::int64_t coins) {
+        manager.ShowSubscriptionCollectPopup(true);
+        ASSERT_TRUE(RunUntil([&] { return Coins() == coins; }));
+        EXPECT_TRUE(users.GetSubscriptionSaleClaimedForCurrentDay());
+        Play("wait ready CollectBtn\ntap CollectBtn\nwait frames 30\nback\nwait popup none|TWSalePopup\ndismiss");
+    };
+    // The calendar, opened from the lobby's button, shows the day ticked and pays nothing more.
+    const auto openTheCalendar = [&](int day, std::int64_t coins) {
+        ASSERT_TRUE(RunUntil([] { return LobbyButton() && LobbyButton()->getFace() == Face::NextBonus; }));
+        EXPECT_EQ(users.GetSubscriptionSaleCurrentDay(), day);
+        EXPECT_TRUE(dayTicked(day));
+        const int claims = Server().CountRequests("Subscription.getCollectedDates");
+        Play("wait ready SaleTimerButton\ntap SaleTimerButton\nwait popup SubscriptionSaleCalendarPopup");
+        Play("wait frames 200\nwait saved\nback\nwait popup none|TWSalePopup\ndismiss\nwait saved");
+        EXPECT_EQ(Server().CountRequests("Subscription.getCollectedDates"), claims) << "the calendar claimed the day";
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(ServerCoins(), coins);
+    };
+    // Away from the hourly tournament, whose widget covers the lobby while it runs.
+    Play("clock to Wed 10:30:00\nwait frames 30\ndismiss\nwait saved");
+    const std::int64_t before = Coins();
+    Subscribe();
+    Play("back\nwait popup none|TWSalePopup\ndismiss\nwait saved");
+    // The manager hears of the subscription as it does at a start: today's day is there to collect.
+    manager.InitManager();
+    ASSERT_TRUE(RunUntil([&] { return manager.ClaimableSubscriptionAvailable(); }));
+    ASSERT_TRUE(RunUntil([] { return LobbyButton() && LobbyButton()->getFace() == Face::Collect; }));
+
+    collectThroughThePopup(before + 500000);
+    openTheCalendar(1, before + 500000);
+
+    // A day later the player service's calendar still names the first day; the popup's collect of the second moves it
+    // on.
+    Play("clock to Thu 10:30:00\nwait frames 30\ndismiss\nwait saved");
+    ASSERT_TRUE(manager.ClaimableSubscriptionAvailable());
+    ASSERT_EQ(users.GetSubscriptionSaleCurrentDay(), 1);
+    collectThroughThePopup(before + 2 * 500000);
+    openTheCalendar(2, before + 2 * 500000);
+    EXPECT_EQ(Server().CountRequests(kCollect), 2);
+    std::vector<std::string> messages;
+    for (const auto& report : errors.Take()) messages.push_back(report.message);
+    EXPECT_THAT(messages, testing::Each(testing::Eq("SubscriptionSaleCollect::BUNDLED Texture")));
 }
 
 /// The daily collect popup of a subscription of seven days whose third day is due.
