@@ -21,6 +21,8 @@
 #include "store/subscriptions/SubscriptionSaleCollect.h"
 #include "ui/popups/TWPopupManager.h"
 
+#include <algorithm>
+
 namespace tarnwick {
 namespace {
 
@@ -34,6 +36,8 @@ constexpr char kCollectMethod[] = "User.collectSubscriptionSale";
 constexpr char kErrorTitle[] = "SUBSCRIPTION_SALE";
 // What the player service calls a record whose day is collected and whose next day has not begun.
 constexpr char kWaitingStatus[] = "waiting";
+// ... and one whose next day can be collected now.
+constexpr char kAvailableStatus[] = "available";
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 // A failed transfer is reported on the worker; its retry is decided on the main loop.
 constexpr char kDownloadFailedNotification[] = "SSM_DOWNLOAD_FAILED";
@@ -59,6 +63,30 @@ bool HasSafeNames(const SubscriptionSaleVO& record) {
 
 void ReportSubscriptionError(const std::string& message) {
     velisto::ReportError(kErrorTitle, message, velisto::GetSettings().errorOwner);
+}
+
+std::vector<int> CollectedDays(const EngineDictionary* reply) {
+    std::vector<int> days;
+    for (const Ref<EngineObject>& day : tree::Children(tree::Array(reply, "collectedDays"))) {
+        days.push_back(tree::Int(day.Get()));
+    }
+    return days;
+}
+
+/// Whether a reply's record is older news than the one kept: a past period, an earlier day, a collected day offered
+/// again or forgotten. A purchase that the player service answers again brings its subscription back as it was when it
+/// was bought, and taken as it stands it would have the collect popup ask for a day that is paid.
+bool IsBehind(const EngineDictionary* reply, const SubscriptionSaleVO& kept) {
+    // Each period of a pack ends at a moment of its own: a later end is a renewal, an earlier one a period gone by.
+    const std::int64_t endTime = tree::Int64(reply, "endTime");
+    if (endTime != kept.endTime) return endTime < kept.endTime;
+    const int nextDay = tree::Int(reply, "nextDay");
+    if (nextDay < kept.nextDay) return true;
+    if (tree::Text(reply, "status") == kAvailableStatus && kept.IsRewardCollected(nextDay)) return true;
+    if (!tree::Has(reply, "collectedDays")) return false;
+    const std::vector<int> days = CollectedDays(reply);
+    return std::any_of(kept.collectedDays.begin(), kept.collectedDays.end(),
+                       [&days](int day) { return std::find(days.begin(), days.end(), day) == days.end(); });
 }
 
 Ref<SubscriptionSaleManager>& Instance() {
@@ -129,6 +157,11 @@ void SubscriptionSaleManager::SetActiveSubscriptionPacksFromData(EngineObject* d
     if (!reply) return;
     const std::string packName = tree::Text(reply, "packName");
     Ref<SubscriptionSaleVO> record = getSaleVOFromPackName(packName);
+    if (record && IsBehind(reply, *record)) {
+        engine::Log("SubscriptionSaleManager: kept pack \"%s\" on day %d over an older record", packName.c_str(),
+                    record->nextDay);
+        return;
+    }
     const bool isNew = !record;
     if (isNew) record = MakeRef<SubscriptionSaleVO>();
 
@@ -144,12 +177,7 @@ void SubscriptionSaleManager::SetActiveSubscriptionPacksFromData(EngineObject* d
         record->assetUrl = tree::Text(reply, "assetUrl");
         GetOrHandlePopupTexture(record.Get());
     }
-    if (tree::Has(reply, "collectedDays")) {
-        record->collectedDays.clear();
-        for (const Ref<EngineObject>& day : tree::Children(tree::Array(reply, "collectedDays"))) {
-            record->collectedDays.push_back(tree::Int(day.Get()));
-        }
-    }
+    if (tree::Has(reply, "collectedDays")) record->collectedDays = CollectedDays(reply);
     // Worked out afresh at each merge: a pack bought again in the same run can be collected again.
     const bool hasNextCoins = tree::Has(reply, "nextCoins");
     record->nextCoins = hasNextCoins ? tree::Int64(reply, "nextCoins") : 0;
@@ -174,7 +202,7 @@ SubscriptionSaleVO* SubscriptionSaleManager::GetActiveSubscriptionSaleVO(bool cl
         if (!record) continue;
         if (record->isCompleted || record->GetRemainingEndTime() < 0 || record->status.empty()) return nullptr;
         if (!claimableOnly) return record.Get();
-        if (record->status == "available" || record->GetRemainingWaitTime() < 1) return record.Get();
+        if (record->status == kAvailableStatus || record->GetRemainingWaitTime() < 1) return record.Get();
     }
     return nullptr;
 }

@@ -32,7 +32,8 @@ public:
     static void Purge();
     void InitManager();
     void GetActiveSubscriptionSale();
-    /// Merges one subscription record of a reply into the active ones.
+    /// Merges one subscription record of a reply into the active ones. A record that is behind the kept one of its pack
+    /// (an earlier period or day, fewer days collected) changes nothing; a renewal replaces it.
     void SetActiveSubscriptionPacksFromData(EngineObject* record);
     /// The subscription of this pack; null when there is none.
     SubscriptionSaleVO* getSaleVOFromPackName(const std::string& packName) const;

@@ -1,15 +1,20 @@
 #include "casino/app/SCCGameDelegate.h"
 #include "casino/app/SunnyCoveUtils.h"
 #include "data/player/SunnyUserData.h"
+#include "display/screens/DisplayInspector.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSUserDefaults.h"
 #include "host/java/InAppHelper.h"
+#include "server/DevServer.h"
 #include "store/purchases/PowerUpRewardsVO.h"
 #include "store/purchases/TWInAppManager.h"
+#include "store/subscriptions/SubscriptionSaleManager.h"
+#include "store/subscriptions/SubscriptionSaleVO.h"
 #include "tests/support/AppGameTest.h"
 #include "tests/support/QueuedEvents.h"
 
 #include <algorithm>
+#include <string>
 
 using sunnyCove::SunnyCoveUtils;
 
@@ -92,6 +97,36 @@ TEST_F(SCCGameDelegatePurchasesTest, ANewPayersSecondPurchaseOfTheRunCountsAsAFi
         EXPECT_TRUE(Record().triggerVipSurfacing);
         EXPECT_EQ(Record().GetMonetizationCount() == 0, purchase == 1);
     }
+}
+
+TEST_F(SCCGameDelegatePurchasesTest, APackAnsweredAgainOpensTheCollectOnTheDayItsSubscriptionIsOn) {
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    Play("dismiss\nwait saved");
+    tarnwick::SubscriptionSaleManager& manager = *tarnwick::SubscriptionSaleManager::GetInstance();
+    const std::int64_t now = whitelabel::PlayerService().GetCurrentServerTime();
+    // The week as it was bought, its first day open; the manager has since heard that day 1 was paid.
+    const auto record = [&](int nextDay, const char* status, const char* collected) {
+        const std::int64_t firstDay = now - 3600;
+        return R"({"packName": "gold", "subscriptionPeriod": 7, "nextCoins": 1000000, "endTime": )" +
+               std::to_string(firstDay + 7 * 86400) + R"(, "nextAvailableTime": )" +
+               std::to_string(firstDay + (nextDay - 1) * 86400) + R"(, "nextDay": )" + std::to_string(nextDay) +
+               R"(, "status": ")" + status + R"(", "collectedDays": )" + collected + "}";
+    };
+    manager.SetActiveSubscriptionPacksFromData(Tree(record(2, "waiting", "[1]")));
+    // Not the run's first purchase, whose reveals would come between.
+    Record().monetizationCount = 1;
+    App().HandlePurchaseSuccess(Tree(R"({"coins": "0", "alreadyApplied": true, "saleData": "{\"inappId\": \"gold\"}",
+                                        "subscriptionArray": )" +
+                                     record(1, "available", "[]") + "}"));
+    Play("wait popup PurchaseSuccessPopup\nback");
+    constexpr char kCollect[] = "User.collectSubscriptionSale";
+    ASSERT_TRUE(
+        RunUntil([&] { return velisto::DisplayInspector::Find("DayTxt") || Server().CountRequests(kCollect); }));
+    Frames(120);
+    const tarnwick::SubscriptionSaleVO* gold = manager.getSaleVOFromPackName("gold");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->nextDay, 2);
+    EXPECT_EQ(Server().CountRequests(kCollect), 0) << "the popup counts down to day 2";
 }
 
 TEST_F(SCCGameDelegatePurchasesTest, PowerUpPacksAreFoundByTheirIdsInTheirOwnSheetOnly) {

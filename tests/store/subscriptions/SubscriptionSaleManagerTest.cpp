@@ -228,6 +228,86 @@ TEST_F(SubscriptionSaleManagerTest, ADayCollectedThroughTheCalendarMovesTheClaim
     }
 }
 
+TEST_F(SubscriptionSaleManagerTest, AnOlderRecordLeavesTheKeptOneAsItIsAndANewerOneTakesEffect) {
+    constexpr std::int64_t kWeek = 7 * 86400;
+    const auto days = [](std::initializer_list<int> list) {
+        Json::Value array(Json::arrayValue);
+        for (int day : list) array.append(day);
+        return array;
+    };
+    // Kept: the third day of the week collected, the fourth still to begin.
+    Json::Value kept = Record("gold");
+    kept["nextDay"] = 4;
+    kept["status"] = "waiting";
+    kept["nextAvailableTime"] = Json::Int64(Now() + 3600);
+    kept["collectedDays"] = days({1, 2, 3});
+    // The record of the day the week was bought, as a purchase answered again brings it.
+    Json::Value bought = kept;
+    bought["nextDay"] = 1;
+    bought["status"] = "available";
+    bought["nextAvailableTime"] = Json::Int64(Now() - 3 * 86400);
+    bought["collectedDays"] = days({});
+
+    struct Case {
+        const char* name;
+        std::function<void(Json::Value&)> edit;
+        int nextDay;
+        std::size_t collected;
+        bool claimable;
+    };
+    const std::vector<Case> cases = {
+        {"the purchase answered again", [&](Json::Value& r) { r = bought; }, 4, 3, false},
+        {"an earlier day",
+         [](Json::Value& r) {
+             r["nextDay"] = 3;
+             r["status"] = "available";
+         },
+         4, 3, false},
+        {"a collected day forgotten",
+         [&](Json::Value& r) {
+             r["collectedDays"] = days({1, 3});
+         },
+         4, 3, false},
+        {"a period gone by",
+         [&](Json::Value& r) {
+             r = bought;
+             r["endTime"] = Json::Int64(kept["endTime"].asInt64() - kWeek);
+         },
+         4, 3, false},
+        {"its day begun", [](Json::Value& r) { r["status"] = "available"; }, 4, 3, true},
+        {"the next day",
+         [&](Json::Value& r) {
+             r["nextDay"] = 5;
+             r["collectedDays"] = days({1, 2, 3, 4});
+         },
+         5, 4, false},
+        {"a day missed",
+         [](Json::Value& r) {
+             r["nextDay"] = 6;
+             r["status"] = "available";
+         },
+         6, 3, true},
+        {"renewed",
+         [&](Json::Value& r) {
+             r = bought;
+             r["endTime"] = Json::Int64(kept["endTime"].asInt64() + kWeek);
+         },
+         1, 0, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Ref<SubscriptionSaleManager> manager = MakeRef<SubscriptionSaleManager>();
+        Merge(*manager, kept);
+        Json::Value reply = kept;
+        each.edit(reply);
+        Merge(*manager, reply);
+        const SubscriptionSaleVO& gold = *manager->getSaleVOFromPackName("gold");
+        EXPECT_EQ(gold.nextDay, each.nextDay);
+        EXPECT_EQ(gold.collectedDays.size(), each.collected);
+        EXPECT_EQ(manager->ClaimableSubscriptionAvailable(), each.claimable);
+    }
+}
+
 TEST_F(SubscriptionSaleManagerTest, APacksArtIsUnpackedIntoItsFolderAndRecordedOnce) {
     Serve(kArchive, Zip({"gold_v2_layout_iPad.json", "gold_v2_layout_iPhone5.json", "gold_title.png"}, "{}"));
     Json::Value record = Record("gold");

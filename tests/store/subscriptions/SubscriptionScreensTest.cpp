@@ -6,6 +6,7 @@
 #include "server/DevServer.h"
 #include "server/Json.h"
 #include "server/Registry.h"
+#include "store/purchases/TWInAppManager.h"
 #include "store/sales/SalesAccess.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/subscriptions/SubscriptionCollectionWidgetView.h"
@@ -148,6 +149,48 @@ TEST_F(SubscriptionTest, ASubscriptionBoughtInItsSaleIsKnownToTheDailyCollectAtO
     EXPECT_EQ(Coins(), before + kDaily);
     EXPECT_EQ(ServerCoins(), before + kDaily);
     for (const auto& report : errors.Take()) ADD_FAILURE() << report.message;
+}
+
+TEST_F(SubscriptionTest, APurchaseTheServerAnswersAgainLeavesACollectedDayCollected) {
+    test::ReportedErrors errors;
+    SubscriptionSaleManager& manager = *SubscriptionSaleManager::GetInstance();
+    constexpr char kValidate[] = "InappPurchaseV2.validateSale";
+    const std::int64_t before = Coins();
+    // The server books the week, but its answer is lost: the purchase waits in the store to be validated again.
+    Server().AddFault(server::Fault::Lose, kValidate);
+    ASSERT_TRUE(RunUntil([] { return Sales().GetTaggedSaleActiveStatus("subscription"); }));
+    Sales().ShowSaleWithTag("subscription", "main_lobby", 2, false);
+    Play("wait popup TWSalePopup\nstore succeed\nwait ready buy_packIndex0\ntap buy_packIndex0\nwait frames 300");
+    Play("back\nwait popup none|TWSalePopup\ndismiss\nwait saved");
+    ASSERT_EQ(manager.getSaleVOFromPackName("gold"), nullptr);
+
+    // The manager hears of the week as it does at a start, and the collect popup takes its first day.
+    manager.InitManager();
+    ASSERT_TRUE(RunUntil([&] { return manager.ClaimableSubscriptionAvailable(); }));
+    manager.ShowSubscriptionCollectPopup(true);
+    ASSERT_TRUE(RunUntil([&] { return Coins() == before + kDaily; }));
+    Play("wait ready CollectBtn\ntap CollectBtn\nwait frames 30\nback\nwait popup none|TWSalePopup\ndismiss");
+    const SubscriptionSaleVO* gold = manager.getSaleVOFromPackName("gold");
+    ASSERT_NE(gold, nullptr);
+    ASSERT_FALSE(manager.ClaimableSubscriptionAvailable());
+
+    // Validated again, as the lobby does once it settles: the server answers as it did the first time, with the week
+    // as it was bought.
+    TWInAppManager::GetInstance()->ValidatePendingTransaction();
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kValidate) == 2; }));
+    Play("wait frames 120\nback\nwait popup none|TWSalePopup\ndismiss\nwait saved");
+    EXPECT_EQ(gold->nextDay, 2);
+    EXPECT_TRUE(gold->IsRewardCollected(1));
+    EXPECT_FALSE(manager.ClaimableSubscriptionAvailable()) << "the paid day is not offered again";
+    // An out-of-coins moment would open the popup now: it asks for nothing.
+    manager.ShowSubscriptionCollectPopup(true);
+    Play("wait frames 120");
+    EXPECT_EQ(Server().CountRequests(kCollect), 1);
+    EXPECT_EQ(Coins(), before + kDaily) << "the day is credited once";
+    EXPECT_EQ(ServerCoins(), before + kDaily);
+    std::vector<std::string> messages;
+    for (const auto& report : errors.Take()) messages.push_back(report.message);
+    EXPECT_THAT(messages, testing::Not(testing::Contains(testing::HasSubstr("claimed"))));
 }
 
 /// A subscription of 500,000 coins a day, bought and left with its first day unclaimed.
