@@ -18,6 +18,7 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
 #include "lobby/catalogue/TWMachineManager.h"
+#include "lobby/icons/TWMachineOpenPopup.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/popups/TransitionController.h"
@@ -122,6 +123,8 @@ bool IsAnnouncementOnTop() {
     const auto& screens = VLSScreenManager::GetInstance()->GetScreens();
     return !screens.empty() && dynamic_cast<const TransitionController*>(screens.back().Get()) != nullptr;
 }
+
+bool IsMachineOpening() { return dynamic_cast<const TWMachineOpenPopup*>(Topmost(true)) != nullptr; }
 
 std::optional<EnginePoint> FindInAnnouncement(const std::string& name) {
     const TransitionController* card = TopmostAnnouncement();

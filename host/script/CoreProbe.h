@@ -22,6 +22,8 @@ bool HasPopups();
 bool HasAnnouncement();
 /// Whether the topmost screen of all is an announcement, which then takes every tap.
 bool IsAnnouncementOnTop();
+/// A machine's reveal is the topmost popup: it ends by itself, and the back key would leave the machine.
+bool IsMachineOpening();
 /// The centre of an enabled button of that name on the topmost announcement, in frame pixels.
 std::optional<EnginePoint> FindInAnnouncement(const std::string& name);
 

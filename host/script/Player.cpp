@@ -177,7 +177,7 @@ void Player::DismissPopups() {
                 Tap(*close);
                 WaitFrames(kDragFrames);
             }
-        } else if (!probe::PopupNames().empty()) {
+        } else if (!probe::PopupNames().empty() && !probe::IsMachineOpening()) {
             TryToClosePopup(attempt++);
         }
         return quietFrames > kQuietFrames;

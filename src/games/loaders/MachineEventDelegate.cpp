@@ -1,10 +1,13 @@
 #include "games/loaders/MachineEventDelegate.h"
 
 #include "casino/TWCasinoManager.h"
+#include "display/screens/VLSScreenManager.h"
 #include "games/loaders/LoaderSteps.h"
 #include "games/web/SpinGameBaseScreen.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
+
+#include <algorithm>
 
 namespace whitelabel {
 
@@ -41,6 +44,13 @@ bool MachineEventDelegate::CanUnloadMachineScreen() const {
     // A screen that the screen manager has unloaded, on its way out another way, is not unloaded again.
     return screen && !screen->exitRequested && !screen->contentUnloaded &&
            !tarnwick::TWCasinoManager::GetInstance()->getIsWebGameUnloaded();
+}
+
+void MachineEventDelegate::UnloadScreenNotShown() {
+    const velisto::VLSGameScreen* screen = machineScreen.Get();
+    const auto& stack = velisto::VLSScreenManager::GetInstance()->GetScreens();
+    const bool shown = std::ranges::any_of(stack, [screen](const auto& held) { return held.Get() == screen; });
+    if (!shown) UnloadMachineScreen();
 }
 
 void MachineEventDelegate::UnloadMachineScreenNow() {

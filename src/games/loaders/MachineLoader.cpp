@@ -125,7 +125,10 @@ void MachineLoader::UnloadMachine() {
     lounge->setIsWebviewUnloaded(true);
 }
 
-void MachineLoader::ResetMachine() { RetireLater(std::move(activeLoader)); }
+void MachineLoader::ResetMachine() {
+    if (activeLoader) activeLoader->UnloadScreenNotShown();
+    RetireLater(std::move(activeLoader));
+}
 
 void MachineLoader::PreLoadMachine(TWMachineCategory category, const std::string& machineId) {
     if (category == TWMachineCategory::Bingo) BingoMachineLoader::LoadBingoGameInBackground(machineId);

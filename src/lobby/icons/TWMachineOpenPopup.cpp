@@ -425,6 +425,11 @@ void TWMachineOpenPopup::IsReadyToExitPopup() {
     whitelabel::Casino().SetVisibleHTMLViews(true);
 }
 
+// Without this a page that never loads would hold the player here for good: nothing else ends the popup before it.
+void TWMachineOpenPopup::HandleBackButton() {
+    whitelabel::GameDelegate().HandleHudButtons(TWGameDelegate::kBackButton);
+}
+
 bool TWMachineOpenPopup::HandleTouchEndAtX(int /*x*/, int /*y*/) {
     if (tapToCollect) AutoCollectReward();
     return true;

@@ -17,7 +17,8 @@ class TWGenericIconModelBase;
 
 /// Reveals a machine while its web game loads behind the lobby: the icon spins in, rays turn, stars and confetti go
 /// off and the icon swells. Once the animation is through and the game page has reported that it loaded, the
-/// machine's web view takes over. It is shown at once, as an overlay popup, and has no close of its own.
+/// machine's web view takes over. It is shown at once, as an overlay popup, and has no close of its own; the back key
+/// leaves the machine.
 class TWMachineOpenPopup : public TWPopupScreen {
 public:
     static constexpr const char* _starBurst = "star";
@@ -32,7 +33,8 @@ public:
     void Update(std::int64_t milliseconds) override;
     void Draw() override;
     bool HandleTouchEndAtX(int x, int y) override;
-    void HandleBackButton() override {}
+    /// Leaves the machine while it loads, as the HUD's back button leaves it once it shows.
+    void HandleBackButton() override;
     void ApplyGLTransformations() override;
     void Pause() override;
     void Resume() override;
