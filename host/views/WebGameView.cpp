@@ -47,12 +47,7 @@ void WebGameView::Create(const std::string& newAddress, int width, int height) {
     address = newAddress;
     servedAddress = pages.ServedAddress(newAddress);
     generation = std::make_shared<int>(0);
-    {
-        // A new page knows nothing of what went to the one before.
-        const std::lock_guard lock(messagesMutex);
-        delivered.clear();
-        sent.clear();
-    }
+    ForgetMessages();
     if (page) {
         page->Load(servedAddress, width, height);
     } else {
@@ -97,15 +92,20 @@ void WebGameView::Destroy() {
 
 void WebGameView::Reload() {
     if (!exists) return;
-    if (page) {
-        page->Reload();
-    } else {
-        FetchHeadless();
-    }
+    // A real view says when the new document has taken the old one's place.
+    if (page) return page->Reload();
+    ForgetMessages();
+    FetchHeadless();
 }
 
 void WebGameView::Resize(int width, int height) {
     if (page && exists) page->Resize(width, height);
+}
+
+void WebGameView::ForgetMessages() {
+    const std::lock_guard lock(messagesMutex);
+    delivered.clear();
+    sent.clear();
 }
 
 void WebGameView::KeepDelivered(const std::string& text) {
@@ -144,6 +144,8 @@ void WebGameView::PageLoaded() {
     case Mode::LoyaltyMall: return host.Post(&tarnwick::nativeWebviewLoaded);
     }
 }
+
+void WebGameView::PageCommitted() { ForgetMessages(); }
 
 void WebGameView::PageFailed() {
     // Only the mall's Java class reports a page that did not load.

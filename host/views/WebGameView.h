@@ -17,8 +17,9 @@ class PageServer;
 
 /// The game's web view, the state behind the Java class `NativeWebGameScreen`. The window gives it a real page to
 /// drive; without one (headless) there is no view, but the page is still fetched, its load reported, and messages go
-/// both ways: the app's are kept in order, and a journey posts the page's. Only the messages of the page on show are
-/// kept, and of those the newest, so that a long play holds a bounded number.
+/// both ways: the app's are kept in order, and a journey posts the page's. Only the messages of the page's current
+/// load are kept, and of those the newest, so that a long play holds a bounded number: a new page, a reload and a
+/// navigation of the page's own each start with none.
 class WebGameView : public Component {
 public:
     /// How many of the messages that a page got, and of those that it sent, it keeps: the newest.
@@ -69,6 +70,8 @@ public:
     void FromPage(const std::string& text);
     void PageLoaded();
     void PageFailed();
+    /// A load has put a new document on show in the real view: the app's, or one that the page started itself.
+    void PageCommitted();
     void RendererGone();
 
     bool Exists() const { return exists; }
@@ -76,7 +79,7 @@ public:
     /// As the view was asked to load it, and after the move to the page server's port.
     const std::string& GetAddress() const { return address; }
     const std::string& GetServedAddress() const { return servedAddress; }
-    /// The kept messages and scripts delivered to the page on show, oldest first.
+    /// The kept messages and scripts delivered to the page on show since its latest load, oldest first.
     std::vector<std::string> GetDelivered() const;
     /// Those kept of the page on show that came after the first `count` messages and scripts of the run. A reader that
     /// passes the total it was last given reads no message twice, however many were dropped meanwhile.
@@ -94,6 +97,8 @@ public:
 private:
     void FetchHeadless();
     void KeepDelivered(const std::string& text);
+    /// What went to and came from the document before is not the new document's; the running count goes on.
+    void ForgetMessages();
 
     Host& host;
     PageServer& pages;

@@ -25,9 +25,11 @@ void OnMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, WebGam
 
 constexpr const char* kLoadFailed = "sunnycove-load-failed";
 
-// A failed load is finished too: it is reported once, as a failure.
+// A failed load is finished too: it is reported once, as a failure. Until a load commits, the document before it is
+// still the one that hears and speaks, whoever started the load.
 void OnLoadChanged(WebKitWebView* webView, WebKitLoadEvent event, WebGameView* view) {
     if (event == WEBKIT_LOAD_STARTED) g_object_set_data(G_OBJECT(webView), kLoadFailed, nullptr);
+    if (event == WEBKIT_LOAD_COMMITTED) view->PageCommitted();
     if (event == WEBKIT_LOAD_FINISHED && !g_object_get_data(G_OBJECT(webView), kLoadFailed)) view->PageLoaded();
 }
 

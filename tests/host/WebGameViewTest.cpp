@@ -258,8 +258,37 @@ TEST_F(HeadlessPageTest, ALongPlayKeepsTheNewestMessagesOfThePageOnShowAndAnswer
     EXPECT_EQ(exits(), 0);
 }
 
-// The lounge's page signs under the machine that it loaded last; a lounge page opened afresh under its own name again.
-TEST_F(HeadlessPageTest, ALoungePageSignsUnderItsLastMachineAndANewOneUnderItsOwnName) {
+// A reload is a new load of the same address: it keeps nothing of the load before, neither way, and the back taps that
+// reach it afterwards are still answered once each.
+TEST_F(HeadlessPageTest, AReloadKeepsNoMessageOfTheLoadBeforeAndAnswersEachLaterBackTapOnce) {
+    const std::string address = "http://127.0.0.1:8080/TWHTML/index.html?machineName=Reef&userID=scc_7";
+    const std::string tap = R"({"event":"post_message","name":"TW_BACK_BUTTON_TAP"})";
+    host::WebGameView& view = *Host().Find<host::WebGameView>();
+    const auto exits = [&view] { return CountOf(view.GetSent(), "exit_machine"); };
+    Open(address);
+    host::page_script::AnswerBackTaps(Player());
+    view.Post(R"({"event":"update_primary_currency"})");
+    view.FromPage(R"({"event":"spin_started"})");
+    view.Post(tap);
+    const std::size_t before = view.CountDelivered();
+
+    view.Reload();
+    EXPECT_THAT(view.GetDelivered(), testing::IsEmpty());
+    EXPECT_THAT(view.GetSent(), testing::IsEmpty());
+    EXPECT_EQ(view.CountDelivered(), before);
+    host::page_script::AnswerBackTaps(Player());
+    EXPECT_EQ(exits(), 0) << "the tap went to the document before";
+
+    view.Post(tap);
+    host::page_script::AnswerBackTaps(Player());
+    host::page_script::AnswerBackTaps(Player());
+    EXPECT_EQ(exits(), 1);
+    EXPECT_EQ(view.CountDelivered(), before + 1);
+}
+
+// The lounge's page signs under the machine that it loaded last; the lounge page reloaded, or opened afresh, under its
+// own name again.
+TEST_F(HeadlessPageTest, ALoungePageSignsUnderItsLastMachineAndANewOrReloadedOneUnderItsOwnName) {
     host::WebGameView& view = *Host().Find<host::WebGameView>();
     const auto openLounge = [&view] {
         view.SetMode(host::WebGameView::Mode::Lounge);
@@ -282,10 +311,15 @@ TEST_F(HeadlessPageTest, ALoungePageSignsUnderItsLastMachineAndANewOneUnderItsOw
     openLounge();
     Play(name);
     EXPECT_EQ(signer(), "GOLD_PARLOR");
-    view.Post(
-        R"({"event":"post_message","message":{"type":"machineLoad","machineParams":{"machineName":"coral queen"}}})");
+    const std::string machineLoad =
+        R"({"event":"post_message","message":{"type":"machineLoad","machineParams":{"machineName":"coral queen"}}})";
+    view.Post(machineLoad);
     Play(name);
     EXPECT_EQ(signer(), "coral queen");
+    view.Reload();
+    Play(name);
+    EXPECT_EQ(signer(), "GOLD_PARLOR");
+    view.Post(machineLoad);
     openLounge();
     Play(name);
     EXPECT_EQ(signer(), "GOLD_PARLOR");
