@@ -305,6 +305,8 @@ void TWMachineOpenPopup::Wait(int ticks, void (TWMachineOpenPopup::*then)()) {
 
 void TWMachineOpenPopup::PlayNextAnimation() {
     engine::Log("TWMachineOpenPopup::PlayNextAnimation : %d", animationStep);
+    // The spin ends in a draw, not in a tween: a reveal that was left goes no further.
+    if (left) return;
     switch (animationStep) {
     case 1:
         if (iconImage) iconImage->SetVisible(iconImage->GetTexture() != nullptr);
@@ -419,6 +421,8 @@ void TWMachineOpenPopup::AutoCollectReward() {
 }
 
 void TWMachineOpenPopup::IsReadyToExitPopup() {
+    // Also reached by a tap after the last step.
+    if (left) return;
     exitWaitState = 2;
     if (std::exchange(exitDone, true)) return;
     whitelabel::MachineLoader::getInstance()->ShowMachineView();
@@ -427,6 +431,10 @@ void TWMachineOpenPopup::IsReadyToExitPopup() {
 
 // Without this a page that never loads would hold the player here for good: nothing else ends the popup before it.
 void TWMachineOpenPopup::HandleBackButton() {
+    if (std::exchange(left, true)) return;
+    // The reveal ends here, before the screens change: nothing of it may show the views of a machine that is left.
+    Tweener::RemoveTweensInAScreen(this);
+    velisto::StopObserving(kGameLoaded, this);
     whitelabel::GameDelegate().HandleHudButtons(TWGameDelegate::kBackButton);
 }
 

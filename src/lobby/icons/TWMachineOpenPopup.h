@@ -33,7 +33,8 @@ public:
     void Update(std::int64_t milliseconds) override;
     void Draw() override;
     bool HandleTouchEndAtX(int x, int y) override;
-    /// Leaves the machine while it loads, as the HUD's back button leaves it once it shows.
+    /// Leaves the machine while it loads, as the HUD's back button leaves it once it shows; the reveal stops, and a
+    /// second press while the screens change goes nowhere.
     void HandleBackButton() override;
     void ApplyGLTransformations() override;
     void Pause() override;
@@ -86,6 +87,8 @@ private:
     int loadDelayTicks = 0;
     bool fastReward = false;
     bool exitDone = false;
+    /// The back key left the machine.
+    bool left = false;
     bool tapToCollect = false;
     bool extraAnimationsStarted = false;
     int animationStep = 1;

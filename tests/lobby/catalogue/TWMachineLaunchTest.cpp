@@ -14,6 +14,8 @@
 #include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/TWMeterObject.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace tarnwick;
@@ -221,6 +223,27 @@ TEST_F(MachineLaunchTest, APortraitMachineCountsOnlyOnceTheDeviceHasTurned) {
     }
     EXPECT_EQ(loaderAt, 90);
     EXPECT_EQ(frame, 111);
+}
+
+// The back key during the reveal is the HUD's back button, once however often it is pressed while the screens change,
+// and the reveal stops there: the page that loads meanwhile does not bring the machine's views back over the room.
+TEST_F(MachineOpenPopupTest, TheBackKeyLeavesTheMachineOnceAndStopsTheReveal) {
+    EXPECT_CALL(casino, SetVisibleHTMLViews(false)).Times(testing::AnyNumber());
+    EXPECT_CALL(casino, SetVisibleHTMLViews(true)).Times(0);
+    ShowMachines({std::string(kReady) + ":0:1"});
+    TapIcon(*Icon(kReady));
+    ASSERT_TRUE(RunUntil([] { return OpenPopup() && OpenPopup()->getContentLoaded(); }));
+    const Ref<TWMachineOpenPopup> popup = OpenPopup();
+    for (int press = 0; press < 2; ++press) {
+        Screens().HandleBackButton();
+        Frames(1);
+    }
+    EXPECT_EQ(std::ranges::count(Delegate().events, TWGameDelegate::kBackButton), 1);
+
+    velisto::Post(TWMachineOpenPopup::kGameLoaded);
+    Frames(900);
+    EXPECT_FALSE(popup->getExitDone());
+    EXPECT_EQ(popup->getAnimationStep(), 1);
 }
 
 } // namespace
