@@ -95,6 +95,8 @@ void WebGameView::Reload() {
     // A real view says when the new document has taken the old one's place.
     if (page) return page->Reload();
     ForgetMessages();
+    // As a real view stops a load that a reload overtakes, the fetch still under way no longer reports.
+    generation = std::make_shared<int>(0);
     FetchHeadless();
 }
 

@@ -286,6 +286,19 @@ TEST_F(HeadlessPageTest, AReloadKeepsNoMessageOfTheLoadBeforeAndAnswersEachLater
     EXPECT_EQ(view.CountDelivered(), before + 1);
 }
 
+// A reload that overtakes a load, or another reload, is the only one that reports.
+TEST_F(HeadlessPageTest, AReloadThatOvertakesALoadReportsOneLoad) {
+    test::WriteFile(Documents() / "DORODAVIR/TWHTML/index.html", "<p>reels</p>");
+    Open("http://127.0.0.1:8080/TWHTML/index.html?machineName=Reef");
+    host::WebGameView& view = *Host().Find<host::WebGameView>();
+    view.Reload();
+    view.Reload();
+    ASSERT_TRUE(RunUntil([this] { return heard.loads == 1; }));
+    Frames(30);
+    EXPECT_EQ(heard.loads, 1);
+    EXPECT_EQ(view.GetLoads(), 1);
+}
+
 // The lounge's page signs under the machine that it loaded last; the lounge page reloaded, or opened afresh, under its
 // own name again.
 TEST_F(HeadlessPageTest, ALoungePageSignsUnderItsLastMachineAndANewOrReloadedOneUnderItsOwnName) {
