@@ -74,7 +74,7 @@ void AdNetwork::Show(Kind kind) {
 }
 
 void AdNetwork::Tick() {
-    if (!showing) return;
+    if (!showing || shownOutcome == Outcome::Hold) return;
     const std::int64_t played = engine::Clock::Milliseconds() - shownAt;
     if (shownOutcome == Outcome::Close && played >= kEarlyCloseMilliseconds) return Finish(false);
     if (played >= kAdMilliseconds) Finish(true);

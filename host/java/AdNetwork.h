@@ -16,8 +16,9 @@ class Host;
 class AdNetwork : public Component {
 public:
     enum class Kind { Interstitial, House, Static, Video, Survey };
-    /// How the next ad ends: watched to its end, closed early by the player, or never loaded.
-    enum class Outcome { Watch, Close, Fail };
+    /// How the next ad ends: watched to its end, closed early by the player, held on screen until the player closes
+    /// it, or never loaded.
+    enum class Outcome { Watch, Close, Hold, Fail };
 
     static constexpr int kAdMilliseconds = 5000;
     /// What a rewarded video pays.

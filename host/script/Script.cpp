@@ -280,6 +280,7 @@ void SetAdOutcome(Player& player, Words& words) {
     static const std::pair<const char*, AdNetwork::Outcome> kOutcomes[] = {
         {"watch", AdNetwork::Outcome::Watch},
         {"close", AdNetwork::Outcome::Close},
+        {"hold", AdNetwork::Outcome::Hold},
         {"fail", AdNetwork::Outcome::Fail},
     };
     const std::string outcome = words.Word();
@@ -287,7 +288,7 @@ void SetAdOutcome(Player& player, Words& words) {
     for (const auto& [name, value] : kOutcomes) {
         if (outcome == name && ads) return ads->SetNextOutcome(value);
     }
-    throw ScriptError("ads takes watch, close or fail");
+    throw ScriptError("ads takes watch, close, hold or fail");
 }
 
 /// `login accept|cancel|fail`: how the next sign-in of the social network, Apple or Google ends, without its dialog.

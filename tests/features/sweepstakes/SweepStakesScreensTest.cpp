@@ -1,4 +1,5 @@
 #include "casino/app/SCCGameDelegate.h"
+#include "data/player/TWUserDataUIRefreshDelegate.h"
 #include "display/EngineUtils.h"
 #include "display/screens/VLSScreenManager.h"
 #include "display/text/VLSTextFieldTTF.h"
@@ -32,6 +33,13 @@ constexpr std::int64_t kWeek = 7 * kDay;
 constexpr std::int64_t kFirstSunday = 3 * kDay;
 constexpr char kStatus[] = "User.getSweeptakesStatus";
 
+/// Counts the answers to the status requests that it waits for.
+struct StatusAnswers : TWUserDataUIRefreshDelegate {
+    void UpdateUIAfterFetchingData(const std::string&, bool, EngineDictionary*) override { ++count; }
+
+    int count = 0;
+};
+
 /// The app on the development server, whose weekly draw follows the engine's clock.
 class SweepStakesScreensTest : public test::AppGameTest {
 protected:
@@ -41,26 +49,28 @@ protected:
         Play("dismiss");
     }
 
-    /// Moves the clock, the server's with it, on to that many seconds after the start of a week's draw.
+    /// Moves the clock, the server's with it, on to half-way through that second after the start of a week's draw, so
+    /// that a frame more or less on the way cannot change the whole seconds that a countdown shows.
     static void MoveIntoTheWeek(std::int64_t seconds) {
-        const std::int64_t now = engine::Clock::Seconds();
-        const std::int64_t since = (now - kFirstSunday) % kWeek;
-        engine::Clock::Advance(std::chrono::seconds((seconds - since + kWeek) % kWeek));
+        using std::chrono::microseconds;
+        constexpr std::chrono::seconds kWeekSpan{kWeek};
+        const microseconds now{engine::Clock::Microseconds()};
+        const microseconds since = (now - std::chrono::seconds(kFirstSunday)) % kWeekSpan;
+        const microseconds target = std::chrono::seconds(seconds) + std::chrono::milliseconds(500);
+        engine::Clock::Advance((target - since + kWeekSpan) % kWeekSpan);
     }
 
     /// The status, as a silent request stores it.
-    void FetchStatus() {
-        const int before = Server().CountRequests(kStatus);
-        PlayerService().GetSweepStakeStatus("", "", "", false, nullptr, false);
-        ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kStatus) > before; }));
-        Frames(2);
-    }
+    void FetchStatus() { AskStatus("", "", false); }
 
     /// Enters the player into the running draw, and waits for the answer.
-    void SignUp() {
-        const int before = Server().CountRequests(kStatus);
-        PlayerService().GetSweepStakeStatus("Ann", "", "ann@example.com", true, nullptr, false);
-        ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kStatus) > before; }));
+    void SignUp() { AskStatus("Ann", "ann@example.com", true); }
+
+    /// Waits for the answer itself: the server counts the request before its reply is on the way back.
+    void AskStatus(const std::string& firstName, const std::string& email, bool signUp) {
+        StatusAnswers answers;
+        PlayerService().GetSweepStakeStatus(firstName, "", email, signUp, &answers, false);
+        ASSERT_TRUE(RunUntil([&] { return answers.count > 0; }));
         Frames(2);
     }
 

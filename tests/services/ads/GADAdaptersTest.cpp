@@ -89,8 +89,11 @@ TEST_F(Adapters, AVideoClosedEarlyCarriesNoRewardAndASurveyIsReportedAsOne) {
     video->setPollfishSurveyActive(true);
     video->RequestRewardedSurvey();
     Frames(2);
+    // Held, the survey outlasts an ad's length and waits for the player's close.
+    Play("ads hold");
     video->ShowSurvey("daily_bonus");
-    Frames(30);
+    PlayAd();
+    EXPECT_TRUE(Network().IsShowing());
     Play("tap AdClose");
     Frames(2);
     EXPECT_FALSE(Network().IsShowing());
