@@ -129,11 +129,18 @@ Names ValuesOf(Player& player, const std::string& key) {
     throw ScriptError("unknown key " + key);
 }
 
+/// In the window, how many clicks it took: a failure there says whether the last click reached the game at all.
+std::string ClicksTaken(const Player& player) {
+    const int clicks = player.GetHost().GetClicks();
+    return clicks > 0 ? "; clicks: " + std::to_string(clicks) : std::string();
+}
+
 void WaitFor(Player& player, const std::string& key, const std::string& wanted) {
     if (player.WaitUntil([&] { return IsCalledAnyOf(ValuesOf(player, key), wanted); })) return;
     const bool onScreen = key == "screen" || key == "popup";
     throw ScriptError("timed out; screen: " + ListOf(probe::ScreenNames()) + "; popup: " + ListOf(probe::PopupNames()) +
-                      (onScreen ? "" : "; " + key + ": " + ListOf(ValuesOf(player, key))));
+                      (onScreen ? "" : "; " + key + ": " + ListOf(ValuesOf(player, key))) +
+                      (key == "clicks" ? "" : ClicksTaken(player)));
 }
 
 /// `wait KEY VALUE`, for any key that `expect` knows.
