@@ -12,6 +12,7 @@
 #include <curl/curl.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -64,6 +65,16 @@ bool CallPlayerServiceOnce() {
     return succeeded;
 }
 
+/// One hand-over of a job to a kept worker and back, taken by the main loop as a call's answer is: the part of a call
+/// that its own worker adds, as the bare post runs on its caller's thread. Most of it is the wake of the sleeping
+/// worker, which costs far more on an idle core of a virtual machine than on a busy one.
+bool HandOverToWorkerOnce() {
+    std::atomic<bool> done = false;
+    if (!system_util::RunDetached([&] { done.store(true, std::memory_order_release); })) return false;
+    while (!done.load(std::memory_order_acquire)) std::this_thread::yield();
+    return true;
+}
+
 /// The times per call that a thread of the process, the server's among them, waited for another: each is a hand-over
 /// between threads, and on a busy machine a wait for a core. Unlike the time, the count does not grow with the load.
 double WaitsPerCall(const std::function<void()>& call) {
@@ -99,7 +110,7 @@ void CallPlayerService(benchmark::State& state) {
 
 /// Should take at most 1.2 times as long as the bare post: the call reuses a connection as the bare handle does, and
 /// adds only its worker, its signing and checking, and the hand-over to the main loop. Beside the times, the waits of
-/// each side's threads per call.
+/// each side's threads per call, and what a hand-over to a worker and back costs alone.
 void CallPlayerServiceAgainstBareCurl(benchmark::State& state) {
     StartClient();
     const std::string body = MakeRequestBody(kMethod, {"7"});
@@ -108,6 +119,7 @@ void CallPlayerServiceAgainstBareCurl(benchmark::State& state) {
         const auto post = [&] { failed |= !PostWithBareCurlOnce(body); };
         const auto call = [&] { failed |= !CallPlayerServiceOnce(); };
         const bench::Comparison comparison = bench::Compare(post, call);
+        state.counters["handover_us"] = bench::MedianTime([&] { failed |= !HandOverToWorkerOnce(); }) * 1e6;
         state.counters["baseline_waits"] = WaitsPerCall(post);
         state.counters["measured_waits"] = WaitsPerCall(call);
         if (failed) return state.SkipWithError("a transfer failed");

@@ -148,6 +148,11 @@ std::string VLSFileSaverAdapter::GetCACertPath() {
     return cache.curlCACertPath;
 }
 
+std::string VLSFileSaverAdapter::GetCachedCACertPath() {
+    const std::scoped_lock lock(GetCache().mutex);
+    return GetCache().curlCACertPath;
+}
+
 void VLSFileSaverAdapter::ForgetPaths() {
     Cache& cache = GetCache();
     const std::scoped_lock lock(cache.mutex);

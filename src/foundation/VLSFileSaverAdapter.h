@@ -48,6 +48,8 @@ public:
     static void SetCACertPath();
     /// The bundle that every transfer verifies against. Copies it again if it has been deleted.
     static std::string GetCACertPath();
+    /// The same without looking at the file: empty until `GetCACertPath` has been called.
+    static std::string GetCachedCACertPath();
     /// Forgets the documents folder, the user agent and the bundle's path, which are otherwise asked for once a run: a
     /// new device in the same process, as each test makes, has folders of its own.
     static void ForgetPaths();

@@ -4,6 +4,7 @@
 #include "foundation/ErrorReport.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -32,8 +33,11 @@ void DropDead(Observers& observers) {
 } // namespace
 
 struct VLSNotificationCenter::State {
+    // Most passes of the main loop find nothing queued, and then take no lock that a posting worker would wait for.
     Queue TakeQueue() {
+        if (!anyQueued.load(std::memory_order_acquire)) return {};
         const std::scoped_lock lock(mutex);
+        anyQueued.store(false, std::memory_order_relaxed);
         return std::exchange(firedNotifications, {});
     }
 
@@ -41,6 +45,8 @@ struct VLSNotificationCenter::State {
     /// Guards the queue alone. No observer or destructor runs under it, as either may post.
     std::mutex mutex;
     Queue firedNotifications;
+    /// Whether the queue has anything. Written under the mutex only.
+    std::atomic<bool> anyQueued = false;
 };
 
 VLSNotificationCenter::VLSNotificationCenter() : state(std::make_unique<State>()) {}
@@ -98,6 +104,7 @@ void VLSNotificationCenter::postNotification(const std::string& name, EngineObje
         }
     }
     queue.push_back(std::move(notification));
+    state->anyQueued.store(true, std::memory_order_release);
 }
 
 void VLSNotificationCenter::ProcessFiredNotifications() {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace net {
 namespace {
@@ -207,6 +208,40 @@ private:
     std::shared_ptr<const std::string> bundle;
 };
 
+/// Each thread keeps the handle of its last transfer for its next one, reset to the defaults in between: making a
+/// handle and the buffers that its first transfer allocates costs more than a small request on a kept connection. The
+/// connections, TLS sessions and resolved names stay with the shared engine, as for a new handle.
+class SpareHandle {
+public:
+    /// Null when the transfer library could not start or the handle could not be made.
+    static CURL* Take() {
+        if (CURL* kept = std::exchange(Own().handle, nullptr)) return kept;
+        return StartNetworking() ? curl_easy_init() : nullptr;
+    }
+
+    /// A handle that another transfer of this thread still holds, or that could carry state over, is freed instead.
+    static void GiveBack(CURL* handle, bool reusable) {
+        if (!handle) return;
+        SpareHandle& spare = Own();
+        if (!reusable || spare.handle) return curl_easy_cleanup(handle);
+        curl_easy_reset(handle);
+        spare.handle = handle;
+    }
+
+    SpareHandle() = default;
+    SpareHandle(const SpareHandle&) = delete;
+    SpareHandle& operator=(const SpareHandle&) = delete;
+    ~SpareHandle() { curl_easy_cleanup(handle); }
+
+private:
+    static SpareHandle& Own() {
+        thread_local SpareHandle spare;
+        return spare;
+    }
+
+    CURL* handle = nullptr;
+};
+
 } // namespace
 
 bool StartNetworking() {
@@ -215,13 +250,13 @@ bool StartNetworking() {
 }
 
 // Without a handle every libcurl call below fails, and so does the transfer.
-Transfer::Transfer(const std::string& url) : handle(StartNetworking() ? curl_easy_init() : nullptr) {
+Transfer::Transfer(const std::string& url) : handle(SpareHandle::Take()) {
     Set(CURLOPT_URL, url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_TCP_NODELAY, 1L);
     Set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-    SetAuthorities(velisto::VLSFileSaverAdapter::GetCACertPath());
+    SetAuthorities();
     Set(CURLOPT_WRITEFUNCTION, &OnBytes);
     Set(CURLOPT_WRITEDATA, this);
     Set(CURLOPT_MAXAGE_CONN, kLongestIdleSeconds);
@@ -229,16 +264,23 @@ Transfer::Transfer(const std::string& url) : handle(StartNetworking() ? curl_eas
 }
 
 // By their content, so that a connection or a TLS session that was verified against other authorities is never used
-// again once the bundle has changed.
-void Transfer::SetAuthorities(const std::string& bundlePath) {
-    authorities = Authorities::Read(bundlePath);
+// again once the bundle has changed. The file is looked at once: only when it has gone is the adapter asked to copy it
+// back into the documents folder.
+void Transfer::SetAuthorities() {
+    std::string bundlePath = velisto::VLSFileSaverAdapter::GetCachedCACertPath();
+    if (!bundlePath.empty()) authorities = Authorities::Read(bundlePath);
+    if (!authorities) {
+        bundlePath = velisto::VLSFileSaverAdapter::GetCACertPath();
+        authorities = Authorities::Read(bundlePath);
+    }
     if (!authorities || authorities->empty()) return Set(CURLOPT_CAINFO, bundlePath.c_str());
     curl_blob blob{const_cast<char*>(authorities->data()), authorities->size(), CURL_BLOB_NOCOPY};
     Set(CURLOPT_CAINFO_BLOB, &blob);
 }
 
+// A paused transfer may have left bytes buffered in its handle.
 Transfer::~Transfer() {
-    curl_easy_cleanup(handle);
+    SpareHandle::GiveBack(handle, !everPaused);
     curl_slist_free_all(headers);
 }
 
@@ -283,6 +325,7 @@ void Transfer::SetPaused(bool shouldPause) {
     if (shouldPause == paused) return;
     // Recorded first: continuing calls the handlers again before it returns.
     paused = shouldPause;
+    everPaused = everPaused || paused;
     if (curl_easy_pause(handle, paused ? CURLPAUSE_ALL : CURLPAUSE_CONT) != CURLE_OK) paused = false;
 }
 

@@ -61,7 +61,7 @@ public:
     std::string GetPeerAddress() const;
 
 private:
-    void SetAuthorities(const std::string& bundlePath);
+    void SetAuthorities();
     static std::size_t OnBytes(char* bytes, std::size_t size, std::size_t count, void* self);
     static int OnProgress(void* self, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t);
     static int OnSending(void* self, char* peer, char* local, int peerPort, int localPort);
@@ -74,6 +74,7 @@ private:
     Sink sink;
     ProgressHandler progressHandler;
     bool paused = false;
+    bool everPaused = false;
 };
 
 } // namespace net

@@ -74,18 +74,27 @@ void VLSDataConnection::MethodForThread(const std::string& body) {
                        "CURL errorCode: " + std::to_string(code) + " errorMsg: " + HttpClient::GetErrorMessage(code));
     }
 
+    // A small reply comes in one chunk, which becomes the reply as it is.
     std::string reply;
-    for (std::string chunk; client.Recv(chunk) > 0;) reply += chunk;
+    for (std::string chunk; client.Recv(chunk) > 0;) {
+        if (reply.empty()) {
+            reply = std::move(chunk);
+        } else {
+            reply += chunk;
+        }
+    }
     if (reply.empty()) {
         engine::Log("Error: while receiving data! %s", key);
         return Deliver(kDCResponseError, "corrupted response");
     }
     Post(kCurrentIPNotification, VLSString::createWithString(client.GetIPAddress()));
-    Deliver(reply, "");
+    Deliver(std::move(reply), "");
 }
 
-void VLSDataConnection::Deliver(const std::string& status, const std::string& message) {
-    if (!delivered.exchange(true)) holder->Response(MakeRef<tarnwick::TWHTTPResponse>(status, message));
+void VLSDataConnection::Deliver(std::string status, std::string message) {
+    if (!delivered.exchange(true)) {
+        holder->Response(MakeRef<tarnwick::TWHTTPResponse>(std::move(status), std::move(message)));
+    }
 }
 
 } // namespace velisto

@@ -40,7 +40,7 @@ public:
 private:
     void MethodForThread(const std::string& body);
     /// Only the first outcome counts.
-    void Deliver(const std::string& status, const std::string& message);
+    void Deliver(std::string status, std::string message);
 
     std::string serverURL;
     Ref<VLSDataConnectionHolder> holder;

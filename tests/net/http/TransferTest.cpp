@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,6 +55,11 @@ public:
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/call"; }
     int Connections() const { return connections; }
     int Requests() const { return requests; }
+    /// The request line and header lines of the latest request.
+    std::string LastHead() const {
+        const std::scoped_lock lock(headMutex);
+        return lastHead;
+    }
 
 private:
     void Accept() {
@@ -74,6 +80,10 @@ private:
                 const std::size_t length = BodyLength(received.substr(0, end));
                 if (received.size() >= end + 4 + length) {
                     const std::string body = received.substr(end + 4, length);
+                    {
+                        const std::scoped_lock lock(headMutex);
+                        lastHead = received.substr(0, end);
+                    }
                     received.erase(0, end + 4 + length);
                     if (body.starts_with("late "))
                         std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(body.substr(5))));
@@ -116,6 +126,8 @@ private:
     int port = 0;
     std::atomic<int> connections = 0;
     std::atomic<int> requests = 0;
+    mutable std::mutex headMutex;
+    std::string lastHead;
     // Only the acceptor touches these until it has ended.
     std::vector<int> clients;
     std::vector<std::thread> servers;
@@ -148,6 +160,37 @@ TEST(Transfer, CallsToOneHostGoOutOnOneConnection) {
         EXPECT_EQ(outcome.reply, expected);
     }
     EXPECT_EQ(server.Connections(), 1);
+}
+
+// A thread's transfers reuse one handle: nothing of a transfer's own may reach the next one.
+TEST(Transfer, ATransferKeepsNothingOfTheOneBeforeIt) {
+    const KeptAliveServer server([](int) { return Treatment::kAnswer; });
+    {
+        net::Transfer first(server.Url());
+        first.SetHeaders({"X-First: yes"});
+        first.SetUserAgent("first-agent");
+        first.SetPostBody("first");
+        std::string reply;
+        ASSERT_EQ(first.PerformInto(reply), CURLE_OK);
+        ASSERT_EQ(first.GetStatus(), 200);
+        ASSERT_NE(server.LastHead().find("X-First: yes"), std::string::npos);
+    }
+    EXPECT_EQ(Post(server.Url(), "second").reply, "2");
+    EXPECT_EQ(server.LastHead().find("X-First"), std::string::npos);
+    EXPECT_EQ(server.LastHead().find("first-agent"), std::string::npos);
+    EXPECT_EQ(server.Connections(), 1);
+
+    // Nothing listens on the port that a closed socket had.
+    const int closed = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(closed, reinterpret_cast<sockaddr*>(&address), length), 0);
+    getsockname(closed, reinterpret_cast<sockaddr*>(&address), &length);
+    close(closed);
+    net::Transfer refused("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/call");
+    std::string reply;
+    EXPECT_EQ(refused.PerformInto(reply), CURLE_COULDNT_CONNECT);
+    EXPECT_EQ(refused.GetStatus(), 0);
 }
 
 TEST(Transfer, CallsOnSeveralThreadsAtOnceAllArrive) {
