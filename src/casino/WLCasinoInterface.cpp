@@ -48,10 +48,7 @@ void ArmLoungeSurfacing() {
     WLUserData& record = PlayerRecord();
     if (record.isGpSurfacingShown || record.triggerGpSurfacing) return;
     if (!WLUtility::GetInstance()->CheckGpSurfacingCanBeShown()) return;
-    record.triggerGpSurfacing = true;
-    PlayerService().SaveModifiedUserData();
-    velisto::UserDefaults().setBool(true, WLUtility::kLoungeSurfacingArmedKey);
-    velisto::UserDefaults().synchronize();
+    WLUtility::ArmSurfacing(record.triggerGpSurfacing, WLUtility::kLoungeSurfacingArmedKey);
 }
 
 } // namespace

@@ -37,6 +37,10 @@ public:
     static constexpr const char* kVipSurfacingArmedKey = "triggerVipSurfacing";
     static constexpr const char* kMallSurfacingArmedKey = "triggerLmSurfacing";
     static constexpr const char* kLoungeSurfacingArmedKey = "triggerGpSurfacing";
+    /// Whether a reveal is due: the record's flag, or the device's copy of it under one of the keys above.
+    static bool IsSurfacingArmed(bool armed, const char* armedKey);
+    /// Makes a reveal due: sets the record's flag and the device's copy, and saves both.
+    static void ArmSurfacing(bool& armed, const char* armedKey);
 
     WLUtility();
 

@@ -35,6 +35,18 @@ std::string PriceLabel(TWSalesVO* sale) {
 
 } // namespace
 
+bool WLUtility::IsSurfacingArmed(bool armed, const char* armedKey) {
+    return armed || UserDefaults().getBool(armedKey, false);
+}
+
+void WLUtility::ArmSurfacing(bool& armed, const char* armedKey) {
+    armed = true;
+    // Without a player service (a lobby built on its own) only the device keeps the flag.
+    if (TWUserDataManager* service = TWGame::GetUserDataManager()) service->SaveModifiedUserData();
+    UserDefaults().setBool(true, armedKey);
+    UserDefaults().synchronize();
+}
+
 void WLUtility::OfferSubscriptionOnce() {
     WLUserData& record = PlayerRecord();
     if (record.isSubscriptionAfterFirstPurchaseShown || PlayerService().GetSubscriptionActive()) return;

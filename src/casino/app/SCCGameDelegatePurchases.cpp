@@ -2,6 +2,7 @@
 // it sent back holds them: this decides what the player sees and what the record, analytics and support learn.
 
 #include "casino/CasinoAccess.h"
+#include "casino/WLUtility.h"
 #include "casino/app/AppAccess.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "casino/app/SunnyCoveUtils.h"
@@ -15,7 +16,6 @@
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSString.h"
-#include "foundation/VLSUserDefaults.h"
 #include "games/web/SpinGameManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
@@ -34,6 +34,7 @@ using namespace tarnwick;
 using dorodavir::SpinGameManager;
 using whitelabel::Casino;
 using whitelabel::PlayerService;
+using whitelabel::WLUtility;
 
 namespace sunnyCove {
 namespace {
@@ -157,19 +158,10 @@ bool CountFirstPurchaseOfRun() {
     SunnyUserData* record = SunnyUserData::GetInstance();
     if (!record || record->GetMonetizationCount() >= 1) return false;
     record->SetMonetizationCount(record->monetizationCount);
-    velisto::VLSUserDefaults& defaults = velisto::UserDefaults();
-    if (!record->isLoyaltyEligiblePopupShown) {
-        record->triggerLmSurfacing = true;
-        PlayerService().SaveModifiedUserData();
-        defaults.setBool(true, "triggerLmSurfacing");
-        defaults.synchronize();
-    }
-    if (!record->isVipSurfacingShown) {
-        record->triggerVipSurfacing = true;
-        PlayerService().SaveModifiedUserData();
-        defaults.setBool(true, "triggerVipSurfacing");
-        defaults.synchronize();
-    }
+    if (!record->isLoyaltyEligiblePopupShown)
+        WLUtility::ArmSurfacing(record->triggerLmSurfacing, WLUtility::kMallSurfacingArmedKey);
+    if (!record->isVipSurfacingShown)
+        WLUtility::ArmSurfacing(record->triggerVipSurfacing, WLUtility::kVipSurfacingArmedKey);
     return true;
 }
 

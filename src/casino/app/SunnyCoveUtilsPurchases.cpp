@@ -7,7 +7,6 @@
 #include "features/vip/VIPPopups.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
-#include "foundation/VLSUserDefaults.h"
 #include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/support/HelpShiftManager.h"
@@ -127,10 +126,7 @@ void SunnyCoveUtils::OnVIPTierUpgrade(NumberBox<int>* tier) {
 
 void SunnyCoveUtils::RevealVipRoom() {
     if (GameDelegate().getActiveMachine() || getMoveSurfacingToNextSession()) {
-        PlayerRecord().triggerVipSurfacing = true;
-        PlayerService().SaveModifiedUserData();
-        UserDefaults().setBool(true, kVipSurfacingArmedKey);
-        UserDefaults().synchronize();
+        ArmSurfacing(PlayerRecord().triggerVipSurfacing, kVipSurfacingArmedKey);
         return;
     }
     CreateCurtainRaiser("VipUnlock", 1);

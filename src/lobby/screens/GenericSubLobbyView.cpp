@@ -13,7 +13,6 @@
 #include "features/leaderboards/TWLeaderboardManager.h"
 #include "foundation/VLSFileSaverAdapter.h"
 #include "foundation/VLSNotificationCenter.h"
-#include "foundation/VLSUserDefaults.h"
 #include "games/lounge/GoldParlorManager.h"
 #include "lobby/hud/TWGenericHud.h"
 #include "lobby/icons/TWGenericIconsController.h"
@@ -51,11 +50,6 @@ const std::map<std::string, std::string> kEntryScreens = {
     {"TableGamesSublobbyView", "TableGamesLobby"},
     {"ScratchersSublobbyView", "ScratchersLobby"},
 };
-
-/// The record's trigger, or the device's copy of it.
-bool SurfacingTriggered(bool recordFlag, const char* key) {
-    return recordFlag || velisto::VLSUserDefaults::standardUserDefaults()->getBool(key, false);
-}
 
 } // namespace
 
@@ -195,7 +189,7 @@ void GenericSubLobbyView::HandleSurfacings() {
     WLUtility* utility = WLUtility::GetInstance();
     const auto* record = whitelabel::PlayerRecordIfAny();
     if (record && !utility->getMoveSurfacingToNextSession() && utility->CheckVipSurfacingCanBeShown() &&
-        SurfacingTriggered(record->triggerVipSurfacing, "triggerVipSurfacing")) {
+        WLUtility::IsSurfacingArmed(record->triggerVipSurfacing, WLUtility::kVipSurfacingArmedKey)) {
         utility->CreateCurtainRaiser("VipUnlock", 1);
         utility->SetBlobVariablesForVipSurfacing();
         popupShown = true;
@@ -212,7 +206,7 @@ bool GenericSubLobbyView::ShowLoungeSurfacing() {
     WLUtility* utility = WLUtility::GetInstance();
     const auto* record = whitelabel::PlayerRecordIfAny();
     if (!record || !utility->CheckGpSurfacingCanBeShown() ||
-        !SurfacingTriggered(record->triggerGpSurfacing, "triggerGpSurfacing"))
+        !WLUtility::IsSurfacingArmed(record->triggerGpSurfacing, WLUtility::kLoungeSurfacingArmedKey))
         return false;
     utility->CreateCurtainRaiser("GPSurfacing", 1);
     utility->SetBlobVariablesForGpSurfacing();

@@ -18,7 +18,6 @@
 #include "features/leaderboards/TournamentManager.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSString.h"
-#include "foundation/VLSUserDefaults.h"
 #include "lobby/catalogue/TWIconContainerVO.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/icons/TWIconContainerData.h"
@@ -235,8 +234,8 @@ void MainLobbyView::ShowReturnSurfacings() {
     }
 
     const auto* record = whitelabel::PlayerRecordIfAny();
-    const bool vipTriggered = (record && record->triggerVipSurfacing) ||
-                              velisto::VLSUserDefaults::standardUserDefaults()->getBool("triggerVipSurfacing", false);
+    const bool vipTriggered =
+        WLUtility::IsSurfacingArmed(record && record->triggerVipSurfacing, WLUtility::kVipSurfacingArmedKey);
     if (!utility->getMoveSurfacingToNextSession() && utility->CheckVipSurfacingCanBeShown() && vipTriggered) {
         utility->CreateCurtainRaiser("VipUnlock", 1);
         utility->SetBlobVariablesForVipSurfacing();

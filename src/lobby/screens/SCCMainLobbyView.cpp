@@ -77,19 +77,9 @@ std::int64_t DaysJoined() {
     return users ? users->daysSinceJoining : 0;
 }
 
-/// The record's trigger, or the device's copy of it.
-bool Triggered(bool recordFlag, const char* key) { return recordFlag || velisto::UserDefaults().getBool(key, false); }
-
-/// Sets the trigger in the record and on the device, and saves both.
-void ArmTrigger(bool& recordFlag, const char* key) {
-    recordFlag = true;
-    if (tarnwick::TWUserDataManager* users = TWGame::GetUserDataManager()) users->SaveModifiedUserData();
-    velisto::UserDefaults().setBool(true, key);
-    velisto::UserDefaults().synchronize();
-}
-
 bool LoyaltyMallDue(const SunnyUserData& record) {
-    return Triggered(record.triggerLmSurfacing, "triggerLmSurfacing") || DaysJoined() >= 2;
+    return WLUtility::IsSurfacingArmed(record.triggerLmSurfacing, WLUtility::kMallSurfacingArmedKey) ||
+           DaysJoined() >= 2;
 }
 
 tarnwick::TWPopupManager* Popups() { return tarnwick::TWPopupManager::GetInstance(); }
@@ -201,9 +191,9 @@ bool SCCMainLobbyView::CheckAndTriggerFeatureReveal() {
     const long level = tarnwick::TWLevelManager::GetInstance()->GetCurrentLevel();
     if (tarnwick::TWVIPManager::GetInstance()->GetCurrentVIPTier() > 0 && !record->isVipSurfacingShown &&
         !record->triggerVipSurfacing)
-        ArmTrigger(record->triggerVipSurfacing, "triggerVipSurfacing");
+        WLUtility::ArmSurfacing(record->triggerVipSurfacing, WLUtility::kVipSurfacingArmedKey);
     if (record->monetizationCount > 0 && !record->isLoyaltyEligiblePopupShown && !record->triggerLmSurfacing)
-        ArmTrigger(record->triggerLmSurfacing, "triggerLmSurfacing");
+        WLUtility::ArmSurfacing(record->triggerLmSurfacing, WLUtility::kMallSurfacingArmedKey);
 
     if (IsWelcomeBonusDue()) {
         if (tarnwick::TWCasinoHUD* hud = tarnwick::TWCasinoManager::GetInstance()->getHUD())
@@ -259,7 +249,8 @@ bool SCCMainLobbyView::StartFeatureReveal(SunnyUserData& record, long level) {
         return startReveal(0.5f);
     }
     if (utility->getMoveSurfacingToNextSession()) return false;
-    if (utility->CheckVipSurfacingCanBeShown() && Triggered(record.triggerVipSurfacing, "triggerVipSurfacing")) {
+    if (utility->CheckVipSurfacingCanBeShown() &&
+        WLUtility::IsSurfacingArmed(record.triggerVipSurfacing, WLUtility::kVipSurfacingArmedKey)) {
         if (utility->CheckLoyaltyMallSurfacingCanBeShown() && LoyaltyMallDue(record)) {
             utility->CreateCurtainRaiser("VipLMBothUnlock", 1);
             utility->SetBlobVariablesForLoyaltyMallSurfacing();
@@ -274,7 +265,8 @@ bool SCCMainLobbyView::StartFeatureReveal(SunnyUserData& record, long level) {
         utility->SetBlobVariablesForLoyaltyMallSurfacing();
         return startReveal();
     }
-    if (utility->CheckGpSurfacingCanBeShown() && Triggered(record.triggerGpSurfacing, "triggerGpSurfacing")) {
+    if (utility->CheckGpSurfacingCanBeShown() &&
+        WLUtility::IsSurfacingArmed(record.triggerGpSurfacing, WLUtility::kLoungeSurfacingArmedKey)) {
         utility->CreateCurtainRaiser("GPSurfacing", 1);
         utility->SetBlobVariablesForGpSurfacing();
         return startReveal();
