@@ -45,11 +45,6 @@ enum EntryMode { kSignUpOnly = 2, kSignIn = 3 };
 
 bool IsLoadingComplete() { return TWGame::GetInstance()->getGameLoadingCompleted(); }
 
-std::string TextOr(const std::string& key, const char* fallback) {
-    const std::string text = PopupText(key);
-    return text.empty() ? fallback : text;
-}
-
 bool IsVerified(int verified) { return verified == 1 || verified == 2; }
 
 void ShowWebViews() { whitelabel::Casino().SetVisibleHTMLViews(true); }
@@ -76,9 +71,10 @@ VLSDrawable* EmailLoginWidgetView::CreateEntry(const LayoutEntry& entry) {
     return Build(
         entry,
         {
-            {"Label", "Title", AsLabel(TextOr("EnterEmailTitle", "ENTER EMAIL"))},
+            {"Label", "Title", AsLabel(PopupTextOr("EnterEmailTitle", "ENTER EMAIL"))},
             {"Label", "EmailEditText",
-             AsLabel(TextOr("EnterNewEmailText", "Enter the new email address you\n want to use for your account"))},
+             AsLabel(
+                 PopupTextOr("EnterNewEmailText", "Enter the new email address you\n want to use for your account"))},
             {"Label", "Email", [this](const LayoutEntry& box) { return emailField = AddField(box, "Email"); }},
             {"Label", "Password",
              [this](const LayoutEntry& box) {

@@ -45,11 +45,6 @@ int64_t Now() { return engine::Clock::Seconds(); }
 
 std::string SignedInAddress() { return UserDefaults().getString(kSignedInEmail); }
 
-std::string TextOr(const std::string& key, const char* fallback) {
-    const std::string text = PopupText(key);
-    return text.empty() ? fallback : text;
-}
-
 bool IsLoadingComplete() { return TWGame::GetInstance()->getGameLoadingCompleted(); }
 
 bool WasLinkedBefore() {
@@ -141,19 +136,16 @@ void EmailValidationWidgetView::OnInitcompleted() {
 std::string EmailValidationWidgetView::ChosenMessage() const {
     const bool remindsOfLink = WasLinkedBefore() || PlayerService().getOnboardedUserStatus() != 0;
     const std::string extraBreak = messageLabel ? "" : "\n";
-    if (remindsOfLink) {
-        const std::string text = PopupText("VerifyAccountEmailSentText");
-        return text.empty() ? "Please click the link on the verification email we sent to" + extraBreak : text;
-    }
-    const std::string text = PopupText("VerifyAccountToRewardText");
-    return text.empty()
-               ? "In order to collect your reward, please click the link\n on the verification email we sent to" +
-                     extraBreak
-               : text;
+    if (remindsOfLink)
+        return PopupTextOr("VerifyAccountEmailSentText",
+                           "Please click the link on the verification email we sent to" + extraBreak);
+    return PopupTextOr("VerifyAccountToRewardText",
+                       "In order to collect your reward, please click the link\n on the verification email we sent to" +
+                           extraBreak);
 }
 
 void EmailValidationWidgetView::ArrangeLayoutObjects() {
-    if (titleLabel) titleLabel->SetText(TextOr("VerifyAccountPopupTitle", "VERIFY YOUR EMAIL"));
+    if (titleLabel) titleLabel->SetText(PopupTextOr("VerifyAccountPopupTitle", "VERIFY YOUR EMAIL"));
     const std::string message = ChosenMessage();
     if (messageLabel) {
         messageLabel->SetText(message);

@@ -21,11 +21,6 @@ constexpr int kUnknownAddress = 400;
 /// From here on a status is the server's own failure, not an answer about the address.
 constexpr int kServerFailure = 500;
 
-std::string TextOr(const std::string& key, const char* fallback) {
-    const std::string text = PopupText(key);
-    return text.empty() ? fallback : text;
-}
-
 void Report(const char* what) { accounts::ReportManageAccount("forgot_password", what); }
 
 } // namespace
@@ -44,9 +39,9 @@ VLSDrawable* RestorePasswordWidgetView::CreateEntry(const LayoutEntry& entry) {
     return Build(
         entry,
         {
-            {"Label", "RestorePasswordTitle", AsLabel(TextOr("RestorePasswordPopupTitle", "RESTORE PASSWORD"))},
+            {"Label", "RestorePasswordTitle", AsLabel(PopupTextOr("RestorePasswordPopupTitle", "RESTORE PASSWORD"))},
             {"Label", "EnterEmailText",
-             AsLabel(TextOr("EnterEmailText", "Enter the email address you\n registered the site with"))},
+             AsLabel(PopupTextOr("EnterEmailText", "Enter the email address you\n registered the site with"))},
             {"Label", "EmailAddress",
              [this](const LayoutEntry& box) {
                  const auto& model = *GetModel<RestorePasswordWidgetModel>();

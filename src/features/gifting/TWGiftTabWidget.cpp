@@ -386,9 +386,7 @@ void TWGiftTabWidgetView::SendAll() {
 }
 
 void TWGiftTabWidgetView::FbInvite() {
-    std::string text = PopupText("GiftingCenterInviteMessage");
-    if (text.empty()) text = "Invite your friends!";
-    TWFacebookAdapter::GetInstance()->InviteFriends(text);
+    TWFacebookAdapter::GetInstance()->InviteFriends(PopupTextOr("GiftingCenterInviteMessage", "Invite your friends!"));
     ReportGiftCentre("invite", "click");
 }
 

@@ -23,11 +23,6 @@ namespace {
 
 constexpr int kFramesPerRefresh = 60;
 
-std::string TextOr(const std::string& key, const char* fallback) {
-    const std::string text = PopupText(key);
-    return text.empty() ? fallback : text;
-}
-
 bool SocialNetworkLoggedIn() {
     TWFacebookAdapter* social = TWFacebookAdapter::GetInstance();
     return social && social->IsLoggedIn();
@@ -36,7 +31,7 @@ bool SocialNetworkLoggedIn() {
 } // namespace
 
 DueloraTimingWidget::DueloraTimingWidget(std::string name)
-    : TWWidgetView(std::move(name)), startsInText(TextOr("TournamentStartsIn", "STARTS IN: ")) {}
+    : TWWidgetView(std::move(name)), startsInText(PopupTextOr("TournamentStartsIn", "STARTS IN: ")) {}
 
 VLSDrawable* DueloraTimingWidget::CreateEntry(const LayoutEntry& entry) {
     using Widget = DueloraTimingWidget;
@@ -80,7 +75,7 @@ void DueloraTimingWidget::OnViewUpdate() {
 }
 
 void DueloraTimingWidget::OnInviteFrindsBtnClick() {
-    TWFacebookAdapter::GetInstance()->InviteFriends(TextOr("GiftingCenterInviteMessage", "Invite your friends!"));
+    TWFacebookAdapter::GetInstance()->InviteFriends(PopupTextOr("GiftingCenterInviteMessage", "Invite your friends!"));
 }
 
 void DueloraTimingWidget::TrackLink(const std::string& outcome) {

@@ -16,14 +16,6 @@ using velisto::VLSDrawable;
 using whitelabel::PlayerService;
 
 namespace tarnwick {
-namespace {
-
-std::string TextOr(const std::string& key, const std::string& fallback) {
-    const std::string text = PopupText(key);
-    return text.empty() ? fallback : text;
-}
-
-} // namespace
 
 velisto::Owned<velisto::TWWidgetView> SubscriptionSaleSuccessWidget::Create() {
     auto model = std::make_unique<velisto::TWGenericWidgetModel<bool>>(false);
@@ -44,15 +36,15 @@ std::pair<std::string, std::string> SubscriptionSaleSuccessWidget::Texts() {
     const std::int64_t amount = PlayerService().GetSubscriptionAmount();
     const std::string coins = amount > 0 ? velisto::VLSUtils::FormatWithCommas(std::to_string(amount)) : "1,000,000";
     if (PlayerService().GetSubscriptionNewUserStatus()) {
-        return {TextOr("SubscriptionSaleSuccessTopCoinLabelRestored",
-                       "Your subscription has been restored! Make sure to log in every day to claim your " + coins +
-                           "  credits."),
-                TextOr("SubscriptionSaleSuccessStripLabelRestored", "CLAIM YOUR " + coins + " CREDITS NOW!")};
+        return {PopupTextOr("SubscriptionSaleSuccessTopCoinLabelRestored",
+                            "Your subscription has been restored! Make sure to log in every day to claim your " +
+                                coins + "  credits."),
+                PopupTextOr("SubscriptionSaleSuccessStripLabelRestored", "CLAIM YOUR " + coins + " CREDITS NOW!")};
     }
-    return {
-        TextOr("SubscriptionSaleSuccessTopCoinLabel",
-               "You have successfully subscribed! Make sure to log in every day to claim your " + coins + "  credits."),
-        TextOr("SubscriptionSaleSuccessStripLabel", "CLAIM YOUR FIRST " + coins + " CREDITS NOW!")};
+    return {PopupTextOr("SubscriptionSaleSuccessTopCoinLabel",
+                        "You have successfully subscribed! Make sure to log in every day to claim your " + coins +
+                            "  credits."),
+            PopupTextOr("SubscriptionSaleSuccessStripLabel", "CLAIM YOUR FIRST " + coins + " CREDITS NOW!")};
 }
 
 VLSDrawable* SubscriptionSaleSuccessWidget::CreateEntry(const LayoutEntry& entry) {

@@ -23,4 +23,9 @@ std::string PopupText(const std::string& key) {
     return manager ? manager->GetPopupText(key) : "";
 }
 
+std::string PopupTextOr(const std::string& key, const std::string& fallback) {
+    std::string text = PopupText(key);
+    return text.empty() ? fallback : text;
+}
+
 } // namespace tarnwick

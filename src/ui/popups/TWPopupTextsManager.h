@@ -21,5 +21,7 @@ private:
 
 /// `GetPopupText` of the game's manager; empty while the game has none.
 std::string PopupText(const std::string& key);
+/// The same, or `fallback` where that is empty.
+std::string PopupTextOr(const std::string& key, const std::string& fallback);
 
 } // namespace tarnwick
