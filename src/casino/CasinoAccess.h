@@ -60,6 +60,11 @@ inline std::string XpText() { return std::to_string(Casino().GetXP()); }
 inline std::string SecondaryText() { return std::to_string(Casino().GetSecondaryCurrency()); }
 /// How pages, trackers and the servers name the player: the id with its prefix.
 inline const std::string& PlayerKey() { return PlayerService().GetUserIdWithPrefix(); }
+/// The same, or empty while the game has no player service (a screen built on its own).
+inline std::string PlayerKeyIfAny() {
+    const tarnwick::TWUserDataManager* service = tarnwick::TWGame::GetUserDataManager();
+    return service ? service->GetUserIdWithPrefix() : std::string();
+}
 /// The casino's HUD; null before it is made or when it is of another kind.
 tarnwick::TWGenericHud* GenericHud();
 

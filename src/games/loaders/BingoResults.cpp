@@ -53,10 +53,8 @@ void TrackSummary(const std::string& kind, const std::string& room, const std::s
                                          TrackingTarget::All, "");
 }
 
-tarnwick::TWGenericHud* Hud() { return GenericHud(); }
-
 void DisableHudUpdates(bool disable) {
-    if (tarnwick::TWGenericHud* hud = Hud()) hud->setDisableUpdate(disable);
+    if (tarnwick::TWGenericHud* hud = GenericHud()) hud->setDisableUpdate(disable);
 }
 
 std::int64_t SumOfCounts(const EngineDictionary* counts) {
@@ -92,7 +90,7 @@ void BingoMachineLoader::QuestData(EngineDictionary* first) {
     }
     const std::int64_t wonCoins = tree::Int64(win, "primaryCurrency");
     WLUtility::GetInstance()->setBingoCardCost(cardCost);
-    if (tarnwick::TWGenericHud* hud = Hud()) {
+    if (tarnwick::TWGenericHud* hud = GenericHud()) {
         if (cards == 1 || cards == 2) hud->ShowPiggySmallBetsAnimation();
         if (cards == 3 || cards == 4) hud->ShowPiggyMaxBetAnimation();
     }

@@ -44,6 +44,14 @@ void SetCasinoHudVisible(bool visible) {
 
 } // namespace
 
+void LoungeWebViewScreen::EnableHud() {
+    if (tarnwick::TWCasinoHUD* hud = Casino().getHUD()) hud->EnableAllButtons();
+}
+
+void LoungeWebViewScreen::DisableHud() {
+    if (tarnwick::TWCasinoHUD* hud = Casino().getHUD()) hud->DisableAllButtons();
+}
+
 LoungeWebViewScreen::LoungeWebViewScreen(std::string url, std::string loadingImage, bool isSoundOn,
                                          bool useNativeWebView)
     : m_loadingImage(std::move(loadingImage)), m_loungeURL(std::move(url)), m_isSoundOn(isSoundOn),

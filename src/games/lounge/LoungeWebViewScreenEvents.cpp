@@ -39,14 +39,6 @@ constexpr const char* kVipLobbyScreen = "VIPLobby";
 
 using velisto::Contains;
 
-void EnableHud() {
-    if (tarnwick::TWCasinoHUD* hud = Casino().getHUD()) hud->EnableAllButtons();
-}
-
-void DisableHud() {
-    if (tarnwick::TWCasinoHUD* hud = Casino().getHUD()) hud->DisableAllButtons();
-}
-
 void NotifyCoins() { Lounge().NotifyCoinBalanceUpdate(Casino().GetPrimaryCurrency()); }
 
 void TriggerPlatformEvent(const char* type, const char* screen) {

@@ -23,14 +23,6 @@ using whitelabel::Casino;
 // Page numbers hold whole values exactly up to 2^53: beyond that, or below 0, an amount is a broken message.
 constexpr double kLargestAmount = 9007199254740992.0;
 
-void EnableHud() {
-    if (tarnwick::TWCasinoHUD* hud = Casino().getHUD()) hud->EnableAllButtons();
-}
-
-void DisableHud() {
-    if (tarnwick::TWCasinoHUD* hud = Casino().getHUD()) hud->DisableAllButtons();
-}
-
 /// A win that cannot be booked counts as none.
 std::int64_t WinOf(const EngineObject* node, const char* key) { return dorodavir::ReadAmount(node, key).value_or(0); }
 

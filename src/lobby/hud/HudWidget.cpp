@@ -55,7 +55,7 @@ const char* const kTournamentLockedButtons[] = {"hud_leaderboard", "hud_profile_
 using velisto::Contains;
 
 bool InTournamentMachine() {
-    const TournamentManager* tournaments = TWGame::GetTournamentManager();
+    const TournamentManager* tournaments = whitelabel::TournamentsIfAny();
     return tournaments && tournaments->getIsTournamentActiveForMachineName();
 }
 
@@ -237,7 +237,7 @@ void HudWidget::ApplyPlainLook() {
 }
 
 void HudWidget::FollowTournament() {
-    const TournamentManager* tournaments = TWGame::GetTournamentManager();
+    const TournamentManager* tournaments = whitelabel::TournamentsIfAny();
     if (!tournaments || !tournaments->getIsTournamentActiveForMachineName()) {
         tournamentProgress = TournamentProgress::NotStarted;
         return;

@@ -11,6 +11,7 @@
 #include "features/leaderboards/DueloraWidget.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "features/levels/TWLevelManager.h"
+#include "features/social/SocialNetworkAccess.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "features/vip/TWVIPManager.h"
 #include "foundation/TreeReaders.h"
@@ -53,12 +54,7 @@ constexpr float kFoldedSlotScale = 0.1f;
 
 using velisto::Contains;
 
-bool LoggedIn() { return TWFacebookAdapter::GetInstance()->IsLoggedIn(); }
-
-std::string PlayerKey() {
-    TWUserDataManager* service = TWGame::GetUserDataManager();
-    return service ? service->GetUserIdWithPrefix() : std::string();
-}
+bool LoggedIn() { return SocialNetwork().IsLoggedIn(); }
 
 } // namespace
 
@@ -173,9 +169,11 @@ void TWGenericHud::SetPrimaryCurrencyInHUD(std::int64_t coins) {
     TWGameDelegate* game = gameDelegate.Get();
     if (!game) return;
     if (game->getIsGoldParlorActive()) {
-        goldparlor::GoldParlorManager::sharedManager()->PostCoinUpdateToTWMachines(balance, PlayerKey());
+        goldparlor::GoldParlorManager::sharedManager()->PostCoinUpdateToTWMachines(balance,
+                                                                                   whitelabel::PlayerKeyIfAny());
     } else if (TWMachineVO* machine = game->getActiveMachine()) {
-        dorodavir::SpinGameManager::GetInstance()->PostCoinUpdateToTWMachines(balance, machine->name, PlayerKey());
+        dorodavir::SpinGameManager::GetInstance()->PostCoinUpdateToTWMachines(balance, machine->name,
+                                                                              whitelabel::PlayerKeyIfAny());
     }
 }
 

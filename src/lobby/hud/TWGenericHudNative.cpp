@@ -268,9 +268,8 @@ void TWGenericHud::CoinsCollectionCompleted() {
     TWMachineVO* machine = game ? game->getActiveMachine() : nullptr;
     auto* record = whitelabel::PlayerRecordIfAny();
     if (!machine || !record) return;
-    TWUserDataManager* service = TWGame::GetUserDataManager();
-    dorodavir::SpinGameManager::GetInstance()->PostCoinUpdateToTWMachines(
-        record->GetPrimaryCurrency(), machine->name, service ? service->GetUserIdWithPrefix() : std::string());
+    dorodavir::SpinGameManager::GetInstance()->PostCoinUpdateToTWMachines(record->GetPrimaryCurrency(), machine->name,
+                                                                          whitelabel::PlayerKeyIfAny());
 }
 
 void TWGenericHud::PlaySoundCoinFly() { velisto::PlaySoundEffect(_coinCollectSound); }
