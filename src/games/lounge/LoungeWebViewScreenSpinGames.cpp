@@ -242,16 +242,8 @@ void LoungeWebViewScreen::HandleEventMessage(EngineDictionary* data, const std::
     }
     const std::string name = tree::Text(data, "event");
     if (name == "loaded") {
-        Lounge().SetBetForSpinGame();
-        EnableHud();
         m_winAmount = 0;
-        Lounge().NotifySpinGameLoadComplete();
-        Lounge().SetVolumeForSpinGame(m_isSoundOn);
-        if (tarnwick::TWGenericHud* hud = whitelabel::GenericHud()) {
-            hud->setIsHUDHidden(false);
-            hud->ShowNativeHUD();
-            hud->RefreshHUD(false);
-        }
+        ReadySteps();
     } else if (name == "out_of_credits") {
         OutOfCoins(m_betAmount);
     } else {
