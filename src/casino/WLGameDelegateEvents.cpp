@@ -25,6 +25,7 @@
 #include "lobby/catalogue/RouletteMachineVO.h"
 #include "lobby/catalogue/SlotMachineVO.h"
 #include "lobby/hud/TWGenericHud.h"
+#include "services/analytics/PlayerReports.h"
 #include "services/analytics/TWInhouseErrorTracker.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
@@ -218,9 +219,7 @@ void WLGameDelegate::ShowSweepstakesResult() {
     if (!PlayerRecord().isSweepstakesSurfacingShown || !service.GetIsSweepStakesPopupShown() ||
         !service.GetIsSweepStakesEnabled())
         return;
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI("sweepstakes", "sweepstakes_popup", "trigger",
-                                                      Decimal(Casino().GetPrimaryCurrency()), Decimal(Casino().GetXP()),
-                                                      Decimal(Casino().GetSecondaryCurrency()), TrackingTarget::All);
+    tarnwick::ReportGUI("sweepstakes", "sweepstakes_popup", "trigger");
     TWGame::GetInstance()->LoadPopup(service.GetIsSweepStakesWinner() ? "SweepStakesWinPopup" : "SweepStakesBLNTPopup",
                                      false, false, nullptr);
 }

@@ -145,9 +145,7 @@ void WLGameDelegate::OpenCart(Text name) {
 }
 
 void WLGameDelegate::LogInToSocialNetwork() {
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI("hud", "fb_button", "click",
-                                                      std::to_string(Casino().GetPrimaryCurrency()),
-                                                      std::to_string(Casino().GetXP()), "", TrackingTarget::All);
+    TrackGUIAction("hud", "fb_button", "click");
     TWGame::GetInstance()->setFbSyncPopupName("");
     // Linked to the player on the server before anything changes on screen.
     TWSocialLoginAdapter::GetInstance()->ShowFacebookLogin("", "hud", nullptr);

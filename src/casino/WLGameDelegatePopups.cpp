@@ -14,6 +14,7 @@
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSUtils.h"
 #include "services/ads/TWGeneralAdPopup.h"
+#include "services/analytics/PlayerReports.h"
 #include "services/analytics/TWInhouseErrorTracker.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/settings/TWSettingsPopup.h"
@@ -116,10 +117,7 @@ Popup MakeFeedbackQuestion(WLGameDelegate& delegate, EngineDictionary* params) {
     configuration.buttonsData["SadBtn"] = {Callback(&delegate, &WLGameDelegate::PurchaseCancelledFeedbackSadBtnPressed),
                                            value};
     const Ref<TWGenericPopup> popup = MakeRef<TWGenericPopup>(std::move(configuration));
-    TWCasinoManager& casino = Casino();
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI(
-        "having_trouble", "trigger", CancelledPackLabel(params), std::to_string(casino.GetPrimaryCurrency()),
-        std::to_string(casino.GetXP()), std::to_string(casino.GetSecondaryCurrency()), TrackingTarget::All);
+    tarnwick::ReportGUI("having_trouble", "trigger", CancelledPackLabel(params));
     return popup;
 }
 

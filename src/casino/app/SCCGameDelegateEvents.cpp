@@ -10,7 +10,6 @@
 #include "lobby/hud/Hud.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "services/ads/TWPlatformEventManager.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/support/HelpShiftManager.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/sales/TWSalesVO.h"
@@ -124,9 +123,7 @@ void SCCGameDelegate::OnBackInLobby() {
     if (PlayerService().getIsAnyLoginExist() != 0 || utils->getFBConnectAlreadyShownForSession()) return;
     utils->setFBConnectAlreadyShownForSession(true);
     TWGame::GetInstance()->LoadPopup("SingleSignOnPopup", false, false, nullptr);
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI(
-        "manage_account", "trigger", "", std::to_string(Casino().GetPrimaryCurrency()),
-        std::to_string(Casino().GetXP()), "", TrackingTarget::All, "open_from_" + getActiveScreenName(), "");
+    whitelabel::TrackGUIAction("manage_account", "trigger", "", "open_from_" + getActiveScreenName());
 }
 
 void SCCGameDelegate::OfferSubscriptionCollect() {

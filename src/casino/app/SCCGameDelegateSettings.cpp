@@ -26,7 +26,6 @@
 #include "games/web/SpinGameManager.h"
 #include "lobby/catalogue/BingoMachineVO.h"
 #include "lobby/hud/TWGenericHud.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 #include "store/purchases/TWInAppManager.h"
 #include "store/screens/PurchaseDisabledPopup.h"
@@ -102,9 +101,7 @@ void SCCGameDelegate::LikeUsTapped() {
 }
 
 void SCCGameDelegate::RateUsTapped() {
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI("rate_us", "click", "",
-                                                      std::to_string(Casino().GetPrimaryCurrency()),
-                                                      std::to_string(Casino().GetXP()), "", TrackingTarget::All);
+    whitelabel::TrackGUIAction("rate_us", "click");
     velisto::TWGenericUtils::ShowInAppRating(tree::Text(GameData().getGameConfig(), "rateFeedbackURL"));
 }
 

@@ -11,7 +11,6 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSUserDefaults.h"
 #include "services/analytics/PlayerReports.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "ui/popups/TWPopupTextsManager.h"
 
 #include <algorithm>
@@ -128,9 +127,7 @@ void EmailValidationWidgetView::OnInitcompleted() {
     CheckInputDetails();
     const std::string origin =
         IsLoadingComplete() ? "open_from_" + whitelabel::GameDelegate().getActiveScreenName() : "open_from_main_lobby";
-    const PlayerBalances balances = PlayerBalances::Current();
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI("verification", "trigger", "", balances.coins, balances.xp, "",
-                                                      TrackingTarget::All, origin, "");
+    whitelabel::TrackGUIAction("verification", "trigger", "", origin);
 }
 
 std::string EmailValidationWidgetView::ChosenMessage() const {

@@ -7,7 +7,6 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSUtils.h"
 #include "net/assets/TWProfilePicLoader.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "ui/animation/TWAnimationSequenceV2.h"
 
 #include <cctype>
@@ -23,10 +22,8 @@ LeaderboardCrownWidget::LeaderboardCrownWidget(std::string name) : TWWidgetView(
     sequencer = MakeRef<TWAnimationSequenceV2>(this);
     sequencer->PreLoadAnimations("TournamentLeaderboardAnimV2Config.json");
     if (!Leaderboards().getIsTournamentTopPlayers()) return;
-    TWCasinoManager& casino = Casino();
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI(
-        "duelora_summary", "trigger", "", std::to_string(casino.GetPrimaryCurrency()), std::to_string(casino.GetXP()),
-        "", TrackingTarget::All, GameDelegate().getActiveScreenName(), Leaderboards().getTournamentID());
+    TrackGUIAction("duelora_summary", "trigger", "", GameDelegate().getActiveScreenName(),
+                   Leaderboards().getTournamentID());
 }
 
 LeaderboardCrownWidget::~LeaderboardCrownWidget() = default;

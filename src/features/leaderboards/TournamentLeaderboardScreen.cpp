@@ -27,9 +27,7 @@ constexpr char kCrown[] = "LeaderboardCrownWidget";
 constexpr char kPrizes[] = "PostitionPrizes";
 
 void ReportGUI(const std::string& action, const std::string& label) {
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI(action, label, "", CoinsText(), XpText(), "", TrackingTarget::All,
-                                                      GameDelegate().getActiveScreenName(),
-                                                      Leaderboards().getTournamentID());
+    TrackGUIAction(action, label, "", GameDelegate().getActiveScreenName(), Leaderboards().getTournamentID());
 }
 
 void ReportPlayerAction(const std::string& label) {

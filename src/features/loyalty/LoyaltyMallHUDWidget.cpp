@@ -113,10 +113,7 @@ std::string LoyaltyMallHUDWidget::LaunchUrl() {
 }
 
 void LoyaltyMallHUDWidget::OnGoButtonClicked() {
-    const PlayerBalances balances = PlayerBalances::Current();
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI(
-        "loyalty_mall_icon", "open", "open_from_" + whitelabel::GameDelegate().getActiveLobbyNameForAnalytics(),
-        balances.coins, balances.xp, balances.other, TrackingTarget::All, "", "");
+    ReportGUI("loyalty_mall_icon", "open", "open_from_" + whitelabel::GameDelegate().getActiveLobbyNameForAnalytics());
     whitelabel::WLUtility* utility = whitelabel::WLUtility::GetInstance();
     if (utility->CheckLoyaltyMallSurfacingCanBeShown()) {
         utility->CreateCurtainRaiser("LMUnlock", 1);

@@ -67,12 +67,6 @@ void OpenPlatformLink(std::string PlatformDataVO::*link) {
         velisto::TWGenericUtils::OpenURL(platform.Get()->*link);
 }
 
-void TrackMallGUI(const std::string& action, const std::string& label, const std::string& value1) {
-    const PlayerBalances balances = PlayerBalances::Current();
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI(action, label, value1, balances.coins, balances.xp,
-                                                      balances.other, TrackingTarget::All, "", "");
-}
-
 } // namespace
 
 LoyaltyMallWebViewScreen::LoyaltyMallWebViewScreen(std::string url, std::string loadingImage, bool, bool loadFlag)
@@ -94,8 +88,7 @@ void LoyaltyMallWebViewScreen::LoadContent() {
     whitelabel::GameDelegate().setIsLoyaltymallActive(true);
     LoyaltyMallBaseWebViewScreen::LoadWebView(url, loadingImage, loadFlag);
     LoyaltyMallBaseWebViewScreen::ShowGameView();
-    TrackMallGUI("loyalty_mall_popup", "click",
-                 std::to_string(whitelabel::PlayerService().getLoyaltyMallPointsValue()));
+    ReportGUI("loyalty_mall_popup", "click", std::to_string(whitelabel::PlayerService().getLoyaltyMallPointsValue()));
     RevealScreen();
     if (TWSideMenuManager* sideMenu = TWGame::GetSideMenuManager()) {
         sideMenu->HideSideMenu();
@@ -140,7 +133,7 @@ void LoyaltyMallWebViewScreen::StopObserving() {
 
 void LoyaltyMallWebViewScreen::UnloadContent() {
     StopObserving();
-    TrackMallGUI("loyalty_mall_popup", "close", "");
+    ReportGUI("loyalty_mall_popup", "close");
     whitelabel::PlayerService().GetVIPRewardPoints(false, nullptr);
     LoyaltyMallBaseWebViewScreen::UnloadWebView();
     // However the page was left: by the HUD's back button, or by the page itself.
@@ -226,7 +219,7 @@ void LoyaltyMallWebViewScreen::LeaveTheMall() {
     engine::Log("Exit loyalty mall");
     whitelabel::PlayerService().setReturnFromLoyaltyMall(true);
     whitelabel::GameDelegate().HandleHudButtons("BackButton");
-    TrackMallGUI("btg_loyalty_icon", "click", "");
+    ReportGUI("btg_loyalty_icon", "click");
     velisto::Post(velisto::kShowLoyaltyTooltip);
 }
 
@@ -284,9 +277,7 @@ void LoyaltyMallWebViewScreen::GameAction(EngineDictionary* data) {
     if (tree::Count(texts) < 3) return;
     std::string a[5];
     for (int index = 0; index < std::min(tree::Count(texts), 5); ++index) a[index] = tree::Text(texts->At(index));
-    const PlayerBalances balances = PlayerBalances::Current();
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI(a[0], a[1], a[2], balances.coins, balances.xp, "",
-                                                      TrackingTarget::All, a[3], a[4]);
+    whitelabel::TrackGUIAction(a[0], a[1], a[2], a[3], a[4]);
     if (a[0] == "support") whitelabel::WLUtility::GetInstance()->OpenHelpShift(kSupportTag, "");
 }
 

@@ -17,7 +17,6 @@
 #include "games/web/WebviewBaseScreen.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "services/analytics/PlayerReports.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 #include "services/device/TWGenericUtilsEvents.h"
 #include "ui/animation/TWAnimationSequenceV2.h"
@@ -33,11 +32,7 @@ constexpr int kScrollStartTicks = 20;
 constexpr int kBagPause = 300;
 constexpr int kPortraitTurnTicks = 60;
 
-void Report(const std::string& action) {
-    const PlayerBalances balances = PlayerBalances::Current();
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI("loyalty_mall_welcome_popup", action, "", balances.coins,
-                                                      balances.xp, balances.other, TrackingTarget::All, "", "");
-}
+void Report(const std::string& action) { ReportGUI("loyalty_mall_welcome_popup", action); }
 
 void Push(Ref<velisto::VLSGameScreen> screen) {
     velisto::VLSScreenManager::GetInstance()->AddScreen(std::move(screen));

@@ -8,7 +8,6 @@
 #include "features/accounts/AccountForms.h"
 #include "foundation/TextSafety.h"
 #include "services/analytics/PlayerReports.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 #include "ui/animation/TWAnimationSequenceV2.h"
 #include "ui/widgets/TWRadioButton.h"
@@ -294,9 +293,7 @@ void SweepStakesConnectWidget::UpdateUIAfterFetchingData(const std::string&, boo
     winnersRequested = false;
     if (signUpAnswer) {
         sweepstakes::ReportAction("sweepstakes", "enter");
-        const auto [coins, xp, other] = PlayerBalances::Current();
-        TarnwickAnalyticsManager::GetInstance()->TrackGUI("sweepstakes", "enrolled", "", coins, xp, other,
-                                                          TrackingTarget::All, "", "");
+        ReportGUI("sweepstakes", "enrolled");
         if (PlayerService().GetSweepStakeMessage() == kDuplicate) return SetMarker(kAlreadyRegistered, true);
         TWGame::GetInstance()->LoadPopup(sweepstakes::kConnectSuccessPopup, true);
         return CloseHostingPopup();

@@ -8,8 +8,6 @@
 #include "games/lounge/LoungeMachines.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
-#include "services/analytics/PlayerReports.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "ui/widgets/TWButton.h"
 
 #include <cstdlib>
@@ -139,10 +137,7 @@ void ChooseBetPopup::UnloadContent() {
 }
 
 void ChooseBetPopup::Report(const std::string& value, const std::string& value2, const std::string& value3) const {
-    const tarnwick::PlayerBalances balances = tarnwick::PlayerBalances::Current();
-    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackGUI("gold_parlor", "bet_selection", value, balances.coins,
-                                                                balances.xp, "", tarnwick::TrackingTarget::All, value2,
-                                                                value3);
+    whitelabel::TrackGUIAction("gold_parlor", "bet_selection", value, value2, value3);
 }
 
 } // namespace goldparlor

@@ -10,8 +10,6 @@
 #include "games/lounge/LoungeMachines.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
-#include "services/analytics/PlayerReports.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "ui/widgets/TWButton.h"
 
 namespace goldparlor {
@@ -133,9 +131,7 @@ void ChooseGamePopup::UnloadContent() {
 }
 
 void ChooseGamePopup::Report(const std::string& value) const {
-    const tarnwick::PlayerBalances balances = tarnwick::PlayerBalances::Current();
-    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackGUI("gold_parlor", "jackpot_popup", value, balances.coins,
-                                                                balances.xp, "", tarnwick::TrackingTarget::All, "", "");
+    whitelabel::TrackGUIAction("gold_parlor", "jackpot_popup", value);
 }
 
 } // namespace goldparlor

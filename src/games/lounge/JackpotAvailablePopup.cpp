@@ -7,8 +7,6 @@
 #include "foundation/VLSUtils.h"
 #include "games/lounge/GPDummyScreen.h"
 #include "games/lounge/GoldParlorManager.h"
-#include "services/analytics/PlayerReports.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/TWButton.h"
@@ -18,12 +16,7 @@ namespace {
 
 constexpr float kAnimationSpeed = 0.25f;
 
-void Report(const std::string& value) {
-    const tarnwick::PlayerBalances balances = tarnwick::PlayerBalances::Current();
-    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackGUI("gold_parlor", "jackpot_welcome_popup", value,
-                                                                balances.coins, balances.xp, "",
-                                                                tarnwick::TrackingTarget::All, "", "");
-}
+void Report(const std::string& value) { whitelabel::TrackGUIAction("gold_parlor", "jackpot_welcome_popup", value); }
 
 } // namespace
 

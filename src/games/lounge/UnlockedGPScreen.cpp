@@ -13,7 +13,6 @@
 #include "lobby/icons/RevivadUnlockPopup.h"
 #include "net/assets/CustomAssetsManager.h"
 #include "services/analytics/PlayerReports.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "ui/animation/TWAnimationSequenceV2.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/PlaySoundEffect.h"
@@ -44,11 +43,8 @@ void LoadLayoutOrCustom(velisto::VLSLayouter& screen, const char* customName, co
 }
 
 void ReportSurfacing(const std::string& label) {
-    const PlayerBalances balances = PlayerBalances::Current();
     const TWGameDelegate* game = TWGame::GetTWGameDelegate();
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI(
-        "gold_parlor_surfacing", label, "open_from_" + (game ? game->getActiveScreenName() : std::string()),
-        balances.coins, balances.xp, balances.other, TrackingTarget::All, "", "");
+    ReportGUI("gold_parlor_surfacing", label, "open_from_" + (game ? game->getActiveScreenName() : std::string()));
 }
 
 void OpenLounge() {

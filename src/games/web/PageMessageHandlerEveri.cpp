@@ -7,7 +7,6 @@
 #include "games/web/SpinRoundState.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "services/analytics/PlayerReports.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 
 #include <string>
 
@@ -20,12 +19,6 @@ constexpr char kWinSource[] = "shake_it_up_win";
 constexpr char kBetSink[] = "bet";
 
 using whitelabel::Casino;
-
-void TrackTutorial(const std::string& action, const std::string& label) {
-    const auto [coins, xp, other] = tarnwick::PlayerBalances::Current();
-    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackGUI(action, label, "", coins, xp, other,
-                                                                tarnwick::TrackingTarget::All, "", "");
-}
 
 /// What the player is short of: the bet, or, without one, the bet that the page aimed at.
 std::optional<std::int64_t> ShortfallAmount(const EngineObject* values) {
@@ -70,15 +63,15 @@ void PageMessageHandler::HandleDoubleOrNothingMessage(EngineDictionary* message)
     const std::string name = tree::Text(message, "event");
     const char* label = m_round.m_isDoDTutorial ? kTutorialLabel : kGameplayLabel;
     if (name == kTutorialOpen) {
-        TrackTutorial("tutorial_popup", "trigger");
+        tarnwick::ReportGUI("tutorial_popup", "trigger");
     } else if (name == kTutorialStarted) {
         m_round.m_isDoDTutorial = true;
-        TrackTutorial(kTutorialLabel, "continue");
+        tarnwick::ReportGUI(kTutorialLabel, "continue");
     } else if (name == kTutorialCompleted) {
         m_round.m_isDoDTutorial = false;
     } else if (name == kTutorialSkipped) {
         m_round.m_isDoDTutorial = false;
-        TrackTutorial(kTutorialLabel, "skip");
+        tarnwick::ReportGUI(kTutorialLabel, "skip");
     } else if (name == kTutorialBet) {
         const auto bet = ReadAmount(message, "bet");
         if (bet && *bet > 0) Casino().TriggerMachineEventCoinSink(kBetSink, *bet, m_record.machineId, kTutorialLabel);

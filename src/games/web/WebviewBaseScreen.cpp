@@ -16,8 +16,6 @@
 #include "lobby/catalogue/TWMachineVO.h"
 #include "lobby/hud/TWGenericHud.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
-#include "services/analytics/PlayerReports.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 
 #include <cstdio>
@@ -220,11 +218,9 @@ void WebviewBaseScreen::DisableAutoRotate() { DisableAutoRotateJNI(); }
 void WebviewBaseScreen::DisableAutoRotateOnPortrait() { DisableAutoRotateOnPortraitJNI(); }
 
 void WebviewBaseScreen::DidRotateView(bool isPortrait) {
-    const auto balances = tarnwick::PlayerBalances::Current();
     const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
-    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackGUI(
-        "screen_rotate", isPortrait ? "portrait" : "landscape", "", balances.coins, balances.xp, "",
-        tarnwick::TrackingTarget::All, delegate ? delegate->getActiveScreenName() : "", "");
+    whitelabel::TrackGUIAction("screen_rotate", isPortrait ? "portrait" : "landscape", "",
+                               delegate ? delegate->getActiveScreenName() : "");
     velisto::EngineUtils* device = velisto::EngineUtils::GetInstance();
     device->setIsCurrentAutoRotateLayoutPortrait(isPortrait);
     if (const tarnwick::TWMachineVO* machine = delegate ? delegate->getActiveMachine() : nullptr) {

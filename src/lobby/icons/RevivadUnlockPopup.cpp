@@ -8,8 +8,6 @@
 #include "games/lounge/GPDummyScreen.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
 #include "net/assets/CustomAssetsManager.h"
-#include "services/analytics/PlayerReports.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "ui/animation/TWAnimationSequenceV2.h"
 #include "ui/popups/TWPopupManager.h"
 
@@ -23,9 +21,7 @@ constexpr const char* kPack = "goldParlor";
 constexpr float kEmitterStep = 0.02f;
 
 void ReportLoungeRelease(const std::string& label) {
-    const PlayerBalances balances = PlayerBalances::Current();
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI("gold_parlor", "gold_parlor_release", label, balances.coins,
-                                                      balances.xp, "", TrackingTarget::All, "", "");
+    whitelabel::TrackGUIAction("gold_parlor", "gold_parlor_release", label);
 }
 
 } // namespace

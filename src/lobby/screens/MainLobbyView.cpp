@@ -26,7 +26,6 @@
 #include "lobby/screens/MainLobbyModel.h"
 #include "services/ads/TWPlatformEventManager.h"
 #include "services/analytics/PlayerReports.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/PlatformSoundManager.h"
 #include "ui/animation/TWAnimationSequenceV2.h"
 #include "ui/popups/TWPopupManager.h"
@@ -252,11 +251,7 @@ void MainLobbyView::ShowRankUpIfDue() {
     animations->setRankUpShownInSession(true);
 }
 
-void MainLobbyView::ReportSweepstakesSurfacing() {
-    const auto [coins, xp, other] = tarnwick::PlayerBalances::Current();
-    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackGUI("sweepstakes", "sweepstakes_popup", "trigger", coins,
-                                                                xp, other, tarnwick::TrackingTarget::All, "", "");
-}
+void MainLobbyView::ReportSweepstakesSurfacing() { tarnwick::ReportGUI("sweepstakes", "sweepstakes_popup", "trigger"); }
 
 bool MainLobbyView::IsSweepstakesSurfacingDue() { return SweepstakesSurfacingDue(false); }
 

@@ -40,8 +40,6 @@
 #include "lobby/screens/MainLobbyHUD.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "net/assets/TWAssetDownloadManager.h"
-#include "services/analytics/PlayerReports.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "store/purchases/TWInAppManager.h"
 #include "store/sales/LTEMEventVO.h"
 #include "store/sales/LTEventManager.h"
@@ -401,11 +399,9 @@ void SCCMainLobbyView::HandleFBConnectPopup() {
     if (Popups()->GetPopupQueueSize() > 0 || AppUtils().getSaleAlreadyShownForSession()) return;
     AppUtils().setFBConnectAlreadyShownForSession(true);
     TWGame::GetInstance()->LoadPopup("SingleSignOnPopup", false, false, nullptr);
-    const auto balances = tarnwick::PlayerBalances::Current();
     const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
-    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackGUI(
-        "manage_account", "trigger", "", balances.coins, balances.xp, "", tarnwick::TrackingTarget::All,
-        "open_from_" + (delegate ? delegate->getActiveScreenName() : ""), "");
+    whitelabel::TrackGUIAction("manage_account", "trigger", "",
+                               "open_from_" + (delegate ? delegate->getActiveScreenName() : ""));
 }
 
 void SCCMainLobbyView::CheckandAddTierUpdateToPlatinumPopup() {

@@ -29,7 +29,6 @@
 #include <cstdio>
 
 using namespace tarnwick;
-using whitelabel::Casino;
 using whitelabel::GameDelegate;
 
 namespace sunnyCove {
@@ -136,10 +135,9 @@ void PurchaseCartBase::HandleBackButton() {
     TWPlatformSDKManager::GetInstance()->LogCustomEvent("purchase_cart_close");
     TWPopupScreen::HandleBackButton();
     // Reported even when the key was ignored, so that the cart's close is always counted.
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI(
-        TarnwickAnalyticsManager::purchase_cart, TarnwickAnalyticsManager::close,
-        "open_from_" + GameDelegate().getActiveScreenName(), std::to_string(Casino().GetPrimaryCurrency()),
-        std::to_string(Casino().GetXP()), "", TrackingTarget::All, saleVO ? saleVO->saleId : std::string(), "");
+    whitelabel::TrackGUIAction(TarnwickAnalyticsManager::purchase_cart, TarnwickAnalyticsManager::close,
+                               "open_from_" + GameDelegate().getActiveScreenName(),
+                               saleVO ? saleVO->saleId : std::string());
     TWSalesManager::GetInstance()->OnPurchaseCartClosed();
 }
 

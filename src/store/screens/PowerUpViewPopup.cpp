@@ -212,10 +212,8 @@ void PowerUpViewPopup::BuyWithCoins(EngineObject* object) {
 }
 
 void PowerUpViewPopup::PowerUpPurchaseSuccessful(EngineObject*) {
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI(
-        TarnwickAnalyticsManager::purchase_cart, TarnwickAnalyticsManager::purchase,
-        "open_from_" + GameDelegate().getActiveScreenName(), Decimal(Casino().GetPrimaryCurrency()),
-        Decimal(Casino().GetXP()), "", TrackingTarget::All, "", "");
+    whitelabel::TrackGUIAction(TarnwickAnalyticsManager::purchase_cart, TarnwickAnalyticsManager::purchase,
+                               "open_from_" + GameDelegate().getActiveScreenName());
     StartGlowing();
 }
 

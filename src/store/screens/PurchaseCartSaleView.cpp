@@ -9,7 +9,7 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSString.h"
 #include "foundation/VLSUtils.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
+#include "services/analytics/PlayerReports.h"
 #include "store/purchases/TWInAppManager.h"
 #include "store/sales/SalesAccess.h"
 #include "store/sales/TWSalesManager.h"
@@ -313,11 +313,8 @@ void PurchaseCartSaleView::BuyButtonPressed(EngineObject* value) {
     engine::Log("Buy Button %d pressed!!", index);
     Sales().Purchase(sale, index, openedFrom, nullptr);
     const std::string price = TWSalesManager::GetPriceDigits(tree::Text(sale->GetPackData(index), "inAppPack"));
-    TWCasinoManager& casino = whitelabel::Casino();
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI(
-        std::string("purchase_cart") + (sale->getIsShowingOOCPurchaseCart() ? "_ooc" : ""), "purchase",
-        "open_from_" + openedFrom, std::to_string(casino.GetPrimaryCurrency()), std::to_string(casino.GetXP()),
-        std::to_string(casino.GetSecondaryCurrency()), TrackingTarget::All, sale->analyticsName + price, sale->eventId);
+    ReportGUI(std::string("purchase_cart") + (sale->getIsShowingOOCPurchaseCart() ? "_ooc" : ""), "purchase",
+              "open_from_" + openedFrom, sale->analyticsName + price, sale->eventId);
 }
 
 void PurchaseCartSaleView::OnViewUnload() {

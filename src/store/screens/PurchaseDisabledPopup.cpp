@@ -5,7 +5,6 @@
 #include "display/text/TWBMFontLabel.h"
 #include "services/ads/TWPlatformEventManager.h"
 #include "services/ads/VLSAdsManager.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "ui/widgets/TWButton.h"
 
 using namespace tarnwick;
@@ -66,9 +65,7 @@ void PurchaseDisabledPopup::ArrangeLayoutObjects() {
 }
 
 void PurchaseDisabledPopup::Report(const std::string& action) const {
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI(
-        kScreen, action, openedFrom, std::to_string(whitelabel::Casino().GetPrimaryCurrency()),
-        std::to_string(whitelabel::Casino().GetXP()), "", TrackingTarget::All, "", "");
+    whitelabel::TrackGUIAction(kScreen, action, openedFrom);
 }
 
 void PurchaseDisabledPopup::CloseButtonPressed() {

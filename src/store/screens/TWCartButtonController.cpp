@@ -3,7 +3,6 @@
 #include "casino/CasinoAccess.h"
 #include "engine/base/Log.h"
 #include "foundation/TreeReaders.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/sales/TWSalesVO.h"
 
@@ -60,10 +59,8 @@ bool TWCartButtonController::OpenSaleWithoutPurchaseCart() {
         sales->setIsSubscriptionSaleTriggered(true);
         if (shown) {
             sales->setSubscriptionSaleAnalyticsName("Sub_sale");
-            TarnwickAnalyticsManager::GetInstance()->TrackGUI(
-                "subscription_placement", "sale", sales->getSubscriptionSaleAnalyticsName(),
-                std::to_string(whitelabel::Casino().GetPrimaryCurrency()), std::to_string(whitelabel::Casino().GetXP()),
-                "", TrackingTarget::All, label, "");
+            whitelabel::TrackGUIAction("subscription_placement", "sale", sales->getSubscriptionSaleAnalyticsName(),
+                                       label);
         }
     }
     TWSalesVO* sale = sales->GetActiveSale();

@@ -65,10 +65,7 @@ void SubscriptionSaleSuccessWidget::OnInitcompleted() {
     TWSalesManager& sales = *TWSalesManager::GetInstance();
     const std::string placement = sales.getSubscriptionSaleAnalyticsName();
     if (!placement.empty()) {
-        TWCasinoManager& casino = whitelabel::Casino();
-        TarnwickAnalyticsManager::GetInstance()->TrackGUI(
-            "subscription_placement", "success", placement, std::to_string(casino.GetPrimaryCurrency()),
-            std::to_string(casino.GetXP()), "", TrackingTarget::All, salePriceLabel, "");
+        whitelabel::TrackGUIAction("subscription_placement", "success", placement, salePriceLabel);
         sales.setSubscriptionSaleAnalyticsName("");
     }
 }

@@ -10,7 +10,6 @@
 #include "data/config/TWMessageTextVO.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "services/analytics/PlayerReports.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/TWButton.h"
 #include "ui/widgets/TWWidgetsManager.h"
@@ -29,12 +28,7 @@ constexpr const char* kMessageKey = "NetworkDisconnectText";
 constexpr const char* kBuiltInText =
     "Oops! Your connection to the internet \nwas temporarily lost.\nPlease check WiFi or Cellular connection.";
 
-void TrackConnectionLost(const std::string& action) {
-    const tarnwick::PlayerBalances balances = tarnwick::PlayerBalances::Current();
-    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackGUI("connection_lost", "", action, balances.coins,
-                                                                balances.xp, balances.other,
-                                                                tarnwick::TrackingTarget::All, "", "");
-}
+void TrackConnectionLost(const std::string& action) { tarnwick::ReportGUI("connection_lost", "", action); }
 
 // The sheet writes a line break as the two characters backslash and n.
 void ReplaceEscapedLineBreaks(std::string& text) {
