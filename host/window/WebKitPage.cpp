@@ -1,6 +1,7 @@
 #include "host/window/WebKitPage.h"
 
 #include "engine/base/Clock.h"
+#include "host/Cairo.h"
 #include "host/window/Window.h"
 
 #include <json/writer.h>

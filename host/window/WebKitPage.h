@@ -1,6 +1,5 @@
 #pragma once
 
-#include "host/Cairo.h"
 #include "host/views/WebGameView.h"
 
 #include <webkit2/webkit2.h>

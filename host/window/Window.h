@@ -1,6 +1,5 @@
 #pragma once
 
-#include "host/Component.h"
 #include "host/FrameSource.h"
 #include "host/Host.h"
 

@@ -6,6 +6,7 @@
 #include "server/methods/DailyChallenges.h"
 
 #include "server/PlayerRecord.h"
+#include "server/Registry.h"
 
 #include <algorithm>
 

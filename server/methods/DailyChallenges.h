@@ -1,8 +1,13 @@
 #pragma once
 
-#include "server/Registry.h"
+#include <json/forwards.h>
+
+#include <string>
 
 namespace server {
+
+struct RpcCall;
+struct World;
 
 /// The reply of "TimeEventData.getEvents" when its first parameter asks for the daily challenges.
 Json::Value DailyChallengeEvents(const RpcCall& call);

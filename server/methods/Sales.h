@@ -1,8 +1,10 @@
 #pragma once
 
-#include "server/Registry.h"
+#include <json/forwards.h>
 
 namespace server {
+
+struct RpcCall;
 
 /// Whether the first parameter of "TimeEventData.getEvents" names a type of limited-time events.
 bool AsksForLimitedTimeEvents(const RpcCall& call);

@@ -7,6 +7,7 @@
 
 #include "server/Bookings.h"
 #include "server/PlayerRecord.h"
+#include "server/Registry.h"
 
 #include <ctime>
 

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "server/Registry.h"
+#include <json/forwards.h>
+
+#include <string>
 
 namespace server {
 
 class PlayerRecord;
+struct World;
 
 /// The row of the "subscriptionSale" sheet that sells this store pack; null when the pack is no subscription.
 const Json::Value& SubscriptionOf(World& world, const std::string& packId);

@@ -6,6 +6,8 @@
 #include "data/player/SunnyUserData.h"
 #include "display/EngineUtils.h"
 #include "display/text/BitmapFontLabel.h"
+#include "features/bonuses/InGameTextMessageVO.h"
+#include "features/bonuses/PromoRewardVO.h"
 #include "foundation/Settings.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSString.h"
@@ -58,6 +60,25 @@ Ref<InGameTextMessageVO> FindMessages(const std::string& key) {
 
 std::string WithCommas(std::int64_t amount) { return velisto::VLSUtils::FormatNumberWithComma(amount); }
 
+/// The title and text for the link's state: the sheet's row for the kind of link, or the built-in words.
+InGameTextMessageVO::Message ChosenMessage(AdjustRewardState state, const std::string& messageKey) {
+    const InGameTextMessageVO::Message none;
+    const Ref<InGameTextMessageVO> texts = FindMessages(messageKey);
+    switch (state) {
+    case AdjustRewardState::Available:
+        return Either(texts ? texts->available : none, "Congratulations", "Enjoy Your Free Rewards!");
+    case AdjustRewardState::Claimed:
+        return Either(texts ? texts->claimed : none, "We're Sorry",
+                      "This offer has already been claimed. \n Stay tuned for more great offers!");
+    case AdjustRewardState::Expired:
+        return Either(texts ? texts->expired : none, "We're Sorry",
+                      "This offer has expired. Stay tuned for more great offers!");
+    case AdjustRewardState::Unavailable:
+        return Either(texts ? texts->unavailable : none, "We're Sorry", "This offer is not available for you.");
+    default: return none;
+    }
+}
+
 } // namespace
 
 AdjustRewardPopup::AdjustRewardPopup(AdjustRewardState state, PromoRewardVO* reward, std::string messageKey)
@@ -95,24 +116,6 @@ velisto::VLSDrawable* AdjustRewardPopup::CreateEntry(const LayoutEntry& entry) {
     return CreatePlainEntry(entry);
 }
 
-InGameTextMessageVO::Message AdjustRewardPopup::ChooseMessage() const {
-    const InGameTextMessageVO::Message none;
-    const Ref<InGameTextMessageVO> texts = FindMessages(messageKey);
-    switch (state) {
-    case AdjustRewardState::Available:
-        return Either(texts ? texts->available : none, "Congratulations", "Enjoy Your Free Rewards!");
-    case AdjustRewardState::Claimed:
-        return Either(texts ? texts->claimed : none, "We're Sorry",
-                      "This offer has already been claimed. \n Stay tuned for more great offers!");
-    case AdjustRewardState::Expired:
-        return Either(texts ? texts->expired : none, "We're Sorry",
-                      "This offer has expired. Stay tuned for more great offers!");
-    case AdjustRewardState::Unavailable:
-        return Either(texts ? texts->unavailable : none, "We're Sorry", "This offer is not available for you.");
-    default: return none;
-    }
-}
-
 void AdjustRewardPopup::ArrangeLayoutObjects() {
     BindButton("CloseBtn", {this, &AdjustRewardPopup::ClosePopUp});
     tarnwick::TWButton* continueButton = BindButton("ContinueBtn", {this, &AdjustRewardPopup::ClosePopUp});
@@ -130,7 +133,7 @@ void AdjustRewardPopup::ArrangeLayoutObjects() {
             made->SetVisible(label.shown);
     }
 
-    const InGameTextMessageVO::Message message = ChooseMessage();
+    const InGameTextMessageVO::Message message = ChosenMessage(state, messageKey);
     std::string title = message.title;
     std::string subtitle;
     std::string info = message.body;

@@ -2,14 +2,14 @@
 
 #include "casino/app/AdjustRewardState.h"
 #include "casino/app/popups/SCCPopupScreen.h"
-#include "features/bonuses/InGameTextMessageVO.h"
-#include "features/bonuses/PromoRewardVO.h"
 
 namespace QuillonCasino {
 class CoinAndCardsEmitter;
 }
 
 namespace sunnyCove {
+
+class PromoRewardVO;
 
 /// Tells the player what came of a promotion link. The server has paid already: claiming only brings the reward onto
 /// the display, and closing the popup claims too.
@@ -29,7 +29,6 @@ private:
     void SetRewardType();
     void AddCoinShower();
     void ArrangeLayoutObjects();
-    InGameTextMessageVO::Message ChooseMessage() const;
     void ShowAmounts();
     void ShowAmount(const char* iconName, int frame, const char* labelName, float scale, std::int64_t amount);
     void ClaimRewardAction();

@@ -2,6 +2,7 @@
 
 #include "data/player/SunnyUserData.h"
 #include "display/text/BitmapFontLabel.h"
+#include "features/bonuses/PromoRewardVO.h"
 #include "foundation/VLSString.h"
 #include "tests/support/UtilityTest.h"
 #include "ui/popups/TWPopupManager.h"
