@@ -1,5 +1,7 @@
 #include "casino/CasinoAccess.h"
 
+#include "casino/TWCasinoHUD.h"
+#include "foundation/TreeReaders.h"
 #include "lobby/hud/TWGenericHud.h"
 #include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
@@ -10,6 +12,12 @@ using namespace tarnwick;
 namespace whitelabel {
 
 TWGenericHud* GenericHud() { return dynamic_cast<TWGenericHud*>(Casino().getHUD()); }
+
+void SetCasinoHudVisible(bool visible) {
+    if (TWCasinoHUD* hud = Casino().getHUD()) hud->setIsHudVisible(visible);
+}
+
+bool HudVisibleInConfig() { return tree::Bool(GameData().getGameConfig(), "isHudVisible"); }
 
 void SetCartInitiatingScreen(const std::string& screen) {
     TWGenericHud* hud = GenericHud();

@@ -67,6 +67,10 @@ inline std::string PlayerKeyIfAny() {
 }
 /// The casino's HUD; null before it is made or when it is of another kind.
 tarnwick::TWGenericHud* GenericHud();
+/// Shows or hides the casino's HUD, if there is one.
+void SetCasinoHudVisible(bool visible);
+/// Whether the game's config keeps the HUD on show over the web games.
+bool HudVisibleInConfig();
 
 /// Tells the cart button of the HUD, if there is one, from which screen it would be opened.
 void SetCartInitiatingScreen(const std::string& screen);

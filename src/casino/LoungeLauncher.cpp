@@ -3,7 +3,6 @@
 #include "casino/AristocratURLVO.h"
 #include "casino/CasinoAccess.h"
 #include "casino/ProviderURLs.h"
-#include "casino/TWCasinoHUD.h"
 #include "casino/WLGameDelegate.h"
 #include "casino/WLUtility.h"
 #include "data/config/PlatformDataVO.h"
@@ -60,7 +59,7 @@ const char* DeviceWord(bool hasWideLayout) {
 }
 
 void TurnToPortrait() {
-    if (TWCasinoHUD* hud = Casino().getHUD()) hud->setIsHudVisible(false);
+    SetCasinoHudVisible(false);
     WLUtility::GetInstance()->AddDummyPopup(1);
     TWGenericUtils::RotateDeviceForPotraitGame();
 }

@@ -250,7 +250,7 @@ void WLGameDelegate::LeaveLounge() {
 
 void WLGameDelegate::LeaveLoyaltyMall() {
     TWGenericHud* hud = GenericHud();
-    if (hud && tree::Bool(GameData().getGameConfig(), "isHudVisible")) hud->setIsHudVisible(true);
+    if (hud && HudVisibleInConfig()) hud->setIsHudVisible(true);
     if (hud) hud->EnableAllButtons();
     FadeToScreen(getActiveLobbyNameForAnalytics().empty() ? "main_lobby" : getActiveLobbyNameForAnalytics());
     setIsLoyaltymallActive(false);

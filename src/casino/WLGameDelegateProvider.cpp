@@ -153,7 +153,7 @@ void WLGameDelegate::AristocratServerUpdateCallbackFailed() {
     providerExitPending = false;
     HideLoadSpinner(kProviderExitSpinner);
     Casino().SetVisibleHTMLViews(true);
-    if (TWCasinoHUD* hud = Casino().getHUD()) hud->EnableAllButtons();
+    Casino().EnableAllHUDButtons();
     const bool firstSinkRecorded = getAristocratFirstSinkRecorded();
     StartTimersForAristocrat();
     setAristocratFirstSinkRecorded(firstSinkRecorded);

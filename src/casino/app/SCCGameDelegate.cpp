@@ -216,7 +216,7 @@ void SCCGameDelegate::LeaveLoungeIfClosed() {
     const bool open = lounge && !lounge->disableGoldParlor && !lounge->maintenanceMode &&
                       Casino().GetCurrentLevel() >= lounge->unlockLevel;
     if (open) return;
-    if (TWCasinoHUD* hud = Casino().getHUD()) hud->EnableAllButtons();
+    Casino().EnableAllHUDButtons();
     TWGame::GetInstance()->LoadScreen("main_lobby", true);
     velisto::TWPlacementManager::GetInstance()->ExitFeature();
     setIsGoldParlorActive(false);

@@ -1,7 +1,6 @@
 #include "features/loyalty/LoyaltyMallWebViewScreen.h"
 
 #include "casino/CasinoAccess.h"
-#include "casino/TWCasinoHUD.h"
 #include "casino/WLUtility.h"
 #include "core/TWGameEvents.h"
 #include "data/config/PlatformDataVO.h"
@@ -56,12 +55,6 @@ std::string ReportText(EngineDictionary* data) {
     return VLSJSONParser::GetJsonString(copy);
 }
 
-bool HudVisibleInConfig() { return tree::Bool(whitelabel::GameData().getGameConfig(), "isHudVisible"); }
-
-void SetCasinoHudVisible(bool visible) {
-    if (TWCasinoHUD* hud = Casino().getHUD()) hud->setIsHudVisible(visible);
-}
-
 void OpenPlatformLink(std::string PlatformDataVO::*link) {
     if (const Ref<PlatformDataVO> platform = whitelabel::PlatformData())
         velisto::TWGenericUtils::OpenURL(platform.Get()->*link);
@@ -72,7 +65,7 @@ void OpenPlatformLink(std::string PlatformDataVO::*link) {
 LoyaltyMallWebViewScreen::LoyaltyMallWebViewScreen(std::string url, std::string loadingImage, bool, bool loadFlag)
     : loadingImage(std::move(loadingImage)), url(std::move(url)), loadFlag(loadFlag) {
     Casino().PauseBackgroundMusic();
-    if (HudVisibleInConfig()) SetCasinoHudVisible(false);
+    if (whitelabel::HudVisibleInConfig()) whitelabel::SetCasinoHudVisible(false);
 }
 
 LoyaltyMallWebViewScreen::~LoyaltyMallWebViewScreen() { StopObserving(); }
@@ -97,7 +90,7 @@ void LoyaltyMallWebViewScreen::LoadContent() {
 }
 
 void LoyaltyMallWebViewScreen::ScreenRevealed() {
-    if (HudVisibleInConfig()) SetCasinoHudVisible(false);
+    if (whitelabel::HudVisibleInConfig()) whitelabel::SetCasinoHudVisible(false);
 }
 
 void LoyaltyMallWebViewScreen::Update(std::int64_t time) { Casino().UpdateHUD(time); }

@@ -2,7 +2,6 @@
 
 #include "casino/CasinoAccess.h"
 #include "casino/CasinoTypes.h"
-#include "casino/TWCasinoHUD.h"
 #include "casino/WLGameDelegate.h"
 #include "core/TWGameDelegate.h"
 #include "features/challenges/TWBingoAction.h"
@@ -76,7 +75,7 @@ void BingoMachineLoader::HandleMachineEvent(EngineDictionary* event) {
     const std::string eventName = tree::Text(event, "event");
     bool handOn = true;
     if (Contains(eventName, "enable_hud")) {
-        if (tarnwick::TWCasinoHUD* hud = Casino().getHUD()) hud->EnableAllButtons();
+        Casino().EnableAllHUDButtons();
     } else if (eventName == "exit_machine") {
         GameDelegate().setActiveScreenName("BingoMachine");
         GameDelegate().HandleHudButtons(tarnwick::TWGameDelegate::kBackButton);

@@ -77,7 +77,7 @@ std::string InitConfigText(const std::string& key) { return tree::Text(GameData(
 
 void ApplyPortrait(bool portrait) {
     if (!portrait) return;
-    if (tarnwick::TWCasinoHUD* hud = Casino().getHUD()) hud->setIsHudVisible(false);
+    whitelabel::SetCasinoHudVisible(false);
     WLUtility::GetInstance()->AddDummyPopup(kPortraitHoldSeconds);
 }
 

@@ -2,7 +2,6 @@
 
 #include "casino/CasinoAccess.h"
 #include "casino/CasinoTypes.h"
-#include "casino/TWCasinoHUD.h"
 #include "casino/WLGameDelegate.h"
 #include "casino/WLUtility.h"
 #include "core/TWPlatformSDKManager.h"
@@ -82,10 +81,6 @@ void Hud(void (tarnwick::TWGenericHud::*step)()) {
     if (tarnwick::TWGenericHud* hud = GenericHud()) (hud->*step)();
 }
 
-void CasinoHud(void (tarnwick::TWCasinoHUD::*step)()) {
-    if (tarnwick::TWCasinoHUD* hud = Casino().getHUD()) (hud->*step)();
-}
-
 void SideMenu(void (tarnwick::TWSideMenuManager::*step)()) {
     if (tarnwick::TWSideMenuManager* menu = tarnwick::TWGame::GetSideMenuManager()) (menu->*step)();
 }
@@ -122,9 +117,9 @@ void MachineLoader::HandleMachineEvent(EngineDictionary* event) {
 
 void MachineLoader::HandleCommonEvent(const std::string& name, EngineDictionary* event) {
     if (name == "enable_hud") {
-        CasinoHud(&tarnwick::TWCasinoHUD::EnableAllButtons);
+        Casino().EnableAllHUDButtons();
     } else if (name == "disable_hud") {
-        CasinoHud(&tarnwick::TWCasinoHUD::DisableAllButtons);
+        Casino().DisableAllHUDButtons();
     } else if (name == "machine_loaded") {
         MachineLoaded();
     } else if (name == "add_display_primary_currency") {
@@ -152,7 +147,7 @@ void MachineLoader::HandleCommonEvent(const std::string& name, EngineDictionary*
 }
 
 void MachineLoader::MachineLoaded() {
-    CasinoHud(&tarnwick::TWCasinoHUD::EnableAllButtons);
+    Casino().EnableAllHUDButtons();
     dorodavir::WebviewBaseScreen::SetGameLoaded(true);
     const tarnwick::TWMachineVO* machine = ActiveMachine();
     if (!machine) return;

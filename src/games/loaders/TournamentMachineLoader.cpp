@@ -1,7 +1,6 @@
 #include "games/loaders/TournamentMachineLoader.h"
 
 #include "casino/CasinoAccess.h"
-#include "casino/TWCasinoHUD.h"
 #include "core/TWGameDelegate.h"
 #include "features/leaderboards/DueloraDataVO.h"
 #include "features/leaderboards/TWLeaderboardManager.h"
@@ -98,7 +97,7 @@ void TournamentMachineLoader::PlayerAction(EngineDictionary* event) {
     const std::string param2 = tree::Text(event, "param2");
     if (Contains(action, "confirmation_result")) {
         if (!tree::Bool(event, "param2")) {
-            if (tarnwick::TWCasinoHUD* hud = Casino().getHUD()) hud->EnableAllButtons();
+            Casino().EnableAllHUDButtons();
         }
     } else if (Contains(action, "duelora_info")) {
         Analytics().TrackInhousePlayerAction(action, param2, "open_from_Duelora_lobby", "", CoinsText(), XpText(), "",

@@ -1,7 +1,6 @@
 #include "games/lounge/LoungeWebViewScreen.h"
 
 #include "casino/CasinoAccess.h"
-#include "casino/TWCasinoHUD.h"
 #include "core/TWNetworkEvents.h"
 #include "engine/base/Log.h"
 #include "foundation/ErrorReport.h"
@@ -38,19 +37,7 @@ void ReportVerificationError(const std::string& title, const std::string& messag
     velisto::ReportError(title, message, velisto::GetSettings().verificationErrorOwner);
 }
 
-void SetCasinoHudVisible(bool visible) {
-    if (tarnwick::TWCasinoHUD* hud = Casino().getHUD()) hud->setIsHudVisible(visible);
-}
-
 } // namespace
-
-void LoungeWebViewScreen::EnableHud() {
-    if (tarnwick::TWCasinoHUD* hud = Casino().getHUD()) hud->EnableAllButtons();
-}
-
-void LoungeWebViewScreen::DisableHud() {
-    if (tarnwick::TWCasinoHUD* hud = Casino().getHUD()) hud->DisableAllButtons();
-}
 
 LoungeWebViewScreen::LoungeWebViewScreen(std::string url, std::string loadingImage, bool isSoundOn,
                                          bool useNativeWebView)
@@ -66,7 +53,7 @@ void LoungeWebViewScreen::LoadContent() {
     LoungeWebViewBaseScreen::CreateGameView();
     if (tarnwick::TWGenericHud* hud = GenericHud()) hud->LoadNativeHUD(false, false);
     LoungeWebViewBaseScreen::SetHUDHeight(0);
-    SetCasinoHudVisible(false);
+    whitelabel::SetCasinoHudVisible(false);
     velisto::TWGenericUtils::SetAutomaticSleepModeDisable(true);
     RevealScreen();
     velisto::Observe(LoungeWebViewBaseScreen::kPageMessage, this, &LoungeWebViewScreen::HandleGameEvents);
@@ -109,7 +96,7 @@ void LoungeWebViewScreen::UnloadContent() {
         sideMenu->setCreateSideMenuOnMachineLoad(true);
         sideMenu->CreateSideMenu(false, false);
     }
-    SetCasinoHudVisible(true);
+    whitelabel::SetCasinoHudVisible(true);
 }
 
 void LoungeWebViewScreen::Update(std::int64_t time) { Casino().UpdateHUD(time); }

@@ -43,10 +43,6 @@ public:
     std::int64_t CalculateWinByBalance(EngineDictionary* message);
 
 private:
-    /// The casino HUD's buttons, if there is a HUD.
-    static void EnableHud();
-    static void DisableHud();
-
     void HandleSignedMessage(EngineDictionary* data, const std::string& rawText);
     void HandleSpinGameMessage(EngineDictionary* data, const std::string& rawText);
     void StopObservingAll();

@@ -1,5 +1,4 @@
 #include "casino/CasinoAccess.h"
-#include "casino/TWCasinoHUD.h"
 #include "features/challenges/TWDailyChallengeManager.h"
 #include "foundation/Base64.h"
 #include "foundation/Settings.h"
@@ -62,9 +61,9 @@ void LoungeWebViewScreen::ProcessTWHTMLEvents(const std::string& eventName, Engi
     const std::string& name = eventName;
     tarnwick::TWGenericHud* hud = GenericHud();
     if (Contains(name, "enable_hud")) {
-        if (!Lounge().IsNewUser()) EnableHud();
+        if (!Lounge().IsNewUser()) Casino().EnableAllHUDButtons();
     } else if (Contains(name, "disable_hud")) {
-        DisableHud();
+        Casino().DisableAllHUDButtons();
     } else if (Contains(name, "trigger_interrupts")) {
         Lounge().NotifySpinComplete(m_pendingWin);
         m_pendingWin = 0;
@@ -90,7 +89,7 @@ void LoungeWebViewScreen::ProcessTWHTMLEvents(const std::string& eventName, Engi
         Lounge().NotifyBetAmountChange(bet);
     } else if (Contains(name, "machine_result")) {
     } else if (Contains(name, "out_of_currency")) {
-        EnableHud();
+        Casino().EnableAllHUDButtons();
         NotifyCoins();
     } else if (Contains(name, "machine_event")) {
         HandlePageRequest(data);
@@ -120,7 +119,7 @@ void LoungeWebViewScreen::HandlePageRequest(EngineDictionary* data) {
         Lounge().ShowGame(true);
         LoungeWebViewBaseScreen::ViewInitialized();
     } else if (Contains(request, "enableBackButtonInTutorial")) {
-        EnableHud();
+        Casino().EnableAllHUDButtons();
     } else if (Contains(request, "trigger_vibration")) {
         velisto::TWGenericUtils::TriggerVibration();
     } else if (Contains(request, "getMachineParams")) {
@@ -216,7 +215,7 @@ void LoungeWebViewScreen::ChangeScreen(EngineDictionary* data) {
         NotifyCoins();
     } else if (Contains(screen, "gameplay_screen")) {
         Lounge().SetScreen(GoldParlorScreenType::Gameplay);
-        EnableHud();
+        Casino().EnableAllHUDButtons();
     }
 }
 

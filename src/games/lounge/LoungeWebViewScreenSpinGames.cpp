@@ -1,6 +1,5 @@
 #include "casino/CasinoAccess.h"
 #include "casino/CasinoTypes.h"
-#include "casino/TWCasinoHUD.h"
 #include "features/challenges/TWDailyChallengeManager.h"
 #include "foundation/TreeReaders.h"
 #include "games/lounge/GoldParlorManager.h"
@@ -50,7 +49,7 @@ bool FlagOf(const EngineObject* node, const char* key) {
 
 void LoungeWebViewScreen::ReadySteps() {
     Lounge().SetBetForSpinGame();
-    EnableHud();
+    Casino().EnableAllHUDButtons();
     Lounge().NotifySpinGameLoadComplete();
     Lounge().SetVolumeForSpinGame(m_isSoundOn);
     if (tarnwick::TWGenericHud* hud = whitelabel::GenericHud()) {
@@ -82,7 +81,7 @@ void LoungeWebViewScreen::ReportResult(std::int64_t win, std::int64_t bet, std::
 }
 
 void LoungeWebViewScreen::OutOfCoins(std::int64_t amount) {
-    EnableHud();
+    Casino().EnableAllHUDButtons();
     Casino().NotifyOutOfCoinsToCasino(amount, 0, true);
 }
 
@@ -97,7 +96,7 @@ void LoungeWebViewScreen::SettleRound(std::int64_t win, std::int64_t bet, std::i
     Payout(win);
     Casino().TriggerMachineEvent("SPIN_GAME_WIN_AMOUNT", win, 0);
     ReportResult(win, bet, metaBet);
-    EnableHud();
+    Casino().EnableAllHUDButtons();
 }
 
 void LoungeWebViewScreen::HandleIdMessage(EngineDictionary* data) {
@@ -106,7 +105,7 @@ void LoungeWebViewScreen::HandleIdMessage(EngineDictionary* data) {
     if (id == "GAME_LOADED") {
         ReadySteps();
     } else if (id == "INSUFFICIENT_FUND") {
-        EnableHud();
+        Casino().EnableAllHUDButtons();
         std::int64_t amount = WinOf(params, "bet");
         if (amount == 0 && tree::Has(params, "bet")) amount = WinOf(params, "betTarget");
         Casino().NotifyOutOfCoinsToCasino(amount, 0, true);
@@ -123,7 +122,7 @@ void LoungeWebViewScreen::HandleIdMessage(EngineDictionary* data) {
         Charge(*bet, "");
         m_betAmount = *bet;
     } else if (id == "WAGER_REQUESTED") {
-        DisableHud();
+        Casino().DisableAllHUDButtons();
         SpinButton(WinOf(params, "bet"));
     }
 }
@@ -158,7 +157,7 @@ void LoungeWebViewScreen::HandleActionMessage(EngineDictionary* data) {
         m_betAmount = *stake;
         Lounge().NotifyBetAmountChange(m_betAmount);
     } else if (action == "winningsUpdate") {
-        DisableHud();
+        Casino().DisableAllHUDButtons();
         if (tree::Has(params, "winnings")) m_winAmount = WinOf(params, "winnings");
     } else if (action == "enableFeatureMode" || action == "bonusGameRecovering") {
         m_isFeatureMode = true;
@@ -181,7 +180,7 @@ void LoungeWebViewScreen::HandleStateMessage(EngineDictionary* data) {
         SpinButton(m_betAmount);
         Lounge().NotifyBetAmountChange(m_betAmount);
         Charge(m_betAmount, "");
-        DisableHud();
+        Casino().DisableAllHUDButtons();
     } else if (name == "RoundCompleted") {
         RoundCompleted(state);
     } else if (name == "BetChange") {
@@ -226,7 +225,7 @@ void LoungeWebViewScreen::RoundCompleted(EngineDictionary* state) {
     }
     Casino().TriggerMachineEvent("SPIN_GAME_WIN_AMOUNT", m_winAmount, 0);
     ReportResult(m_winAmount, m_betAmount, m_betAmount);
-    EnableHud();
+    Casino().EnableAllHUDButtons();
 }
 
 void LoungeWebViewScreen::HandleEventMessage(EngineDictionary* data, const std::string& rawText) {
@@ -290,10 +289,10 @@ std::int64_t LoungeWebViewScreen::CalculateWinByBalance(EngineDictionary* messag
 
     if (event == "round_start") {
         m_winAmount = 0;
-        DisableHud();
+        Casino().DisableAllHUDButtons();
         SpinButton(wager);
     } else if (event == "round_complete" || event == "out_of_credits") {
-        EnableHud();
+        Casino().EnableAllHUDButtons();
     }
     return m_winAmount;
 }

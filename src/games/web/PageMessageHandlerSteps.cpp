@@ -1,5 +1,4 @@
 #include "casino/CasinoAccess.h"
-#include "casino/TWCasinoHUD.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "display/EngineUtils.h"
@@ -146,12 +145,8 @@ void PageMessageHandler::ReportRoundToQuests(std::int64_t win) {
     }
 }
 
-void PageMessageHandler::LockHud() {
-    if (tarnwick::TWCasinoHUD* hud = Casino().getHUD()) hud->DisableAllButtons();
-}
+void PageMessageHandler::LockHud() { Casino().DisableAllHUDButtons(); }
 
-void PageMessageHandler::UnlockHud() {
-    if (tarnwick::TWCasinoHUD* hud = Casino().getHUD()) hud->EnableAllButtons();
-}
+void PageMessageHandler::UnlockHud() { Casino().EnableAllHUDButtons(); }
 
 } // namespace dorodavir

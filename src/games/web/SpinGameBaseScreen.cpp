@@ -1,7 +1,6 @@
 #include "games/web/SpinGameBaseScreen.h"
 
 #include "casino/CasinoAccess.h"
-#include "casino/TWCasinoHUD.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
@@ -26,12 +25,6 @@ using tarnwick::TWGame;
 
 using whitelabel::Casino;
 using whitelabel::GenericHud;
-
-void SetCasinoHudVisible(bool visible) {
-    if (tarnwick::TWCasinoHUD* hud = Casino().getHUD()) hud->setIsHudVisible(visible);
-}
-
-bool IsHudVisibleInConfig() { return tree::Bool(TWGame::GetGameDataManager()->getGameConfig(), "isHudVisible"); }
 
 std::string BetListText(const EngineArray* bets) {
     std::string text = "[";
@@ -59,7 +52,7 @@ SpinGameBaseScreen::SpinGameBaseScreen(std::string screenName, SpinEnvironment e
     velisto::Observe(tarnwick::TWNetworkEvents::NetworkConnectionGain(), this, &SpinGameBaseScreen::NetworkRegained);
     velisto::Observe(WebviewBaseScreen::kRendererGone, this, &SpinGameBaseScreen::HandleWebviewProcessTermination);
     velisto::TWGenericUtils::SetAutomaticSleepModeDisable(true);
-    if (IsHudVisibleInConfig()) SetCasinoHudVisible(false);
+    if (whitelabel::HudVisibleInConfig()) whitelabel::SetCasinoHudVisible(false);
     Casino().setIsWebGameUnloaded(false);
     if (!IsInHouse(m_launchRecord.packageType)) SpinGameManager::ForceRefreshToken();
 }
@@ -142,7 +135,7 @@ void SpinGameBaseScreen::Update(std::int64_t time) {
 void SpinGameBaseScreen::ScreenRevealed() {
     Casino().NotifyLoadingCompleteToCasino();
     CountLoadAndAllowRotation();
-    if (!WebviewBaseScreen::GetGameLoaded() && IsHudVisibleInConfig()) SetCasinoHudVisible(false);
+    if (!WebviewBaseScreen::GetGameLoaded() && whitelabel::HudVisibleInConfig()) whitelabel::SetCasinoHudVisible(false);
 }
 
 void SpinGameBaseScreen::Draw() { Casino().DrawHUD(); }
@@ -194,7 +187,7 @@ void SpinGameBaseScreen::UnloadContent() {
             sideMenu->CreateSideMenu(false, false);
         }
     }
-    SetCasinoHudVisible(true);
+    whitelabel::SetCasinoHudVisible(true);
 }
 
 void SpinGameBaseScreen::UnloadMachineInitiated() {

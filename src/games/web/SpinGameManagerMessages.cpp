@@ -1,4 +1,3 @@
-#include "casino/TWCasinoHUD.h"
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "data/player/TWUserDataManager.h"
@@ -108,7 +107,7 @@ void SpinGameManager::PostMaxBetUpdateV2(long maxPlayerBet, long maxChipUnlocked
 void SpinGameManager::StopSlotsAutoSpin(const std::string& user, const std::string& machine) {
     if (machine.empty()) return;
     Send({{"event", "stop_auto_spin"}}, machine, user);
-    if (tarnwick::TWCasinoHUD* hud = tarnwick::TWCasinoManager::GetInstance()->getHUD()) hud->EnableAllButtons();
+    tarnwick::TWCasinoManager::GetInstance()->EnableAllHUDButtons();
 }
 
 void SpinGameManager::MachineDidEnterBackground(const std::string& user, const std::string& machine) {

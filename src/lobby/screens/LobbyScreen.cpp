@@ -9,16 +9,10 @@
 
 namespace whitelabel {
 
-namespace {
-
-tarnwick::TWCasinoHUD* Hud() { return tarnwick::TWCasinoManager::GetInstance()->getHUD(); }
-
-} // namespace
-
 void LobbyScreen::ShowLevelOnHud() {
     tarnwick::TWGenericHud* hud = GenericHud();
     if (!hud) return;
-    const auto level = tarnwick::TWCasinoManager::GetInstance()->GetCurrentLevel();
+    const auto level = Casino().GetCurrentLevel();
     hud->UpdateHudLabel("Level", velisto::VLSUtils::FormatNumberWithComma(level));
     hud->SetMetreProgression("XPMeter", tarnwick::TWLevelManager::GetInstance()->GetLevelBarProgress());
 }
@@ -44,27 +38,27 @@ void LobbyScreen::UnloadContent() {
 
 void LobbyScreen::Update(std::int64_t milliseconds) {
     TWInteractiveScreen::Update(milliseconds);
-    tarnwick::TWCasinoManager::GetInstance()->UpdateHUD(milliseconds);
+    Casino().UpdateHUD(milliseconds);
 }
 
 void LobbyScreen::Draw() {
     TWInteractiveScreen::Draw();
-    tarnwick::TWCasinoManager::GetInstance()->DrawHUD();
+    Casino().DrawHUD();
 }
 
 bool LobbyScreen::HandleTouchAtX(int x, int y) {
-    tarnwick::TWCasinoHUD* hud = Hud();
+    tarnwick::TWCasinoHUD* hud = Casino().getHUD();
     hudHasTouch = hud && hud->HandleTouchAtX(x, y);
     return hudHasTouch || TWInteractiveScreen::HandleTouchAtX(x, y);
 }
 
 bool LobbyScreen::HandleTouchMoveAtX(int x, int y) {
-    if (tarnwick::TWCasinoHUD* hud = Hud()) hud->HandleTouchMoveAtX(x, y);
+    Casino().HandleHUDTouchMove(x, y);
     return hudHasTouch || TWInteractiveScreen::HandleTouchMoveAtX(x, y);
 }
 
 bool LobbyScreen::HandleTouchEndAtX(int x, int y) {
-    if (tarnwick::TWCasinoHUD* hud = Hud()) hud->HandleTouchEndAtX(x, y);
+    Casino().HandleHUDTouchEnd(x, y);
     const bool taken = hudHasTouch || TWInteractiveScreen::HandleTouchEndAtX(x, y);
     hudHasTouch = false;
     return taken;

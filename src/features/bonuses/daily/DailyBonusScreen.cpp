@@ -2,7 +2,7 @@
 
 #include "features/bonuses/daily/DailyBonusScreen.h"
 
-#include "casino/TWCasinoHUD.h"
+#include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
 #include "core/FeatureDelegates.h"
 #include "core/TWGame.h"
@@ -93,7 +93,7 @@ void DailyBonusScreen::setServerResponse(EngineDictionary* reply) { serverRespon
 void DailyBonusScreen::LoadContent() {
     TWInteractiveScreen::LoadContent();
     TWGame::GetSideMenuManager()->setEnableManualMode(true);
-    if (TWCasinoHUD* hud = TWCasinoManager::GetInstance()->getHUD()) hud->setIsHudVisible(false);
+    whitelabel::SetCasinoHudVisible(false);
     if (TWGame::GetUserDataManager()->daysSinceJoining == 1)
         TarnwickAnalyticsManager::GetInstance()->TrackAdjustEvent("event2", "");
     soundManager.LoadSoundConfigFile(kSoundConfig);
