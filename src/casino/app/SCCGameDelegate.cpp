@@ -92,7 +92,7 @@ void SCCGameDelegate::HandleGameLayerOnUpdate() { WLGameDelegate::HandleGameLaye
 
 void SCCGameDelegate::LoadingReinitiated() {
     WLGameDelegate::LoadingReinitiated();
-    SunnyCoveUtils::GetInstance()->ReloadGame();
+    AppUtils().ReloadGame();
 }
 
 void SCCGameDelegate::InitiliazeGame() {
@@ -134,7 +134,7 @@ void SCCGameDelegate::InitiliazeGame() {
     TWPlatformSDKManager::GetInstance()->SetUserAttributesCoinAndXP(Casino().GetPrimaryCurrency(), Casino().GetXP(),
                                                                     Casino().GetCurrentLevel());
     UserSegmentation::GetInstance()->Initialize();
-    SunnyCoveUtils::GetInstance()->SetUserProperties();
+    AppUtils().SetUserProperties();
     enabledLobbies = mobileDefaults ? mobileDefaults->enabledMachines.Get() : nullptr;
     TarnwickAnalyticsManager::GetInstance()->InitializeCurrentLevel(TWLevelManager::GetInstance()->GetCurrentLevel());
     goldparlor::GoldParlorManager::sharedManager()->SetJackpotLoaderDelegate(whitelabel::WLUtility::GetInstance());
@@ -177,7 +177,7 @@ void SCCGameDelegate::InstallSessionObjects() {
 }
 
 void SCCGameDelegate::ReadMobileDefaults() {
-    const Ref<MobileDefaultsVO> defaults = GameData().GetFirstVO<MobileDefaultsVO>(MobileDefaultsVO::kSheet);
+    const Ref<MobileDefaultsVO> defaults = MobileDefaults();
     if (!defaults) return;
     setConsumablePacksPresent(defaults->consumablePacksPresent);
     setMobileDefaultVO(defaults.Get());
@@ -225,12 +225,12 @@ void SCCGameDelegate::LeaveLoungeIfClosed() {
 }
 
 void SCCGameDelegate::RemoveDeletedAccountPicture() {
-    SunnyCoveUtils* utils = SunnyCoveUtils::GetInstance();
-    if (!utils->getIsProceedToDelete()) return;
+    SunnyCoveUtils& utils = AppUtils();
+    if (!utils.getIsProceedToDelete()) return;
     // The id comes from the server: one that could name another folder removes nothing.
     if (velisto::IsSafePathComponent(PlayerService().GetUserIdWithPrefix()))
         velisto::VLSFileSaverAdapter::RemoveFileInDocuments(PlayerPicturePath() + "-hd.jpeg");
-    utils->setIsProceedToDelete(false);
+    utils.setIsProceedToDelete(false);
 }
 
 void SCCGameDelegate::SetUpHud() {

@@ -120,8 +120,7 @@ void SCCGameDelegate::TrackDailyBonusPayoutAsPaid(std::int64_t amount) {
 void SCCGameDelegate::DailyBonusGameOver() {
     WLGameDelegate::DailyBonusGameOver();
     Casino().AddPrimaryCurrency(0);
-    if (!getPausedLobbyMusic().empty() && TWGame::GetInstance()->getStatusMusic())
-        SunnyCoveUtils::GetInstance()->FadeBGM(1.0f, 30, false);
+    if (!getPausedLobbyMusic().empty() && TWGame::GetInstance()->getStatusMusic()) AppUtils().FadeBGM(1.0f, 30, false);
     if (PlayerService().daysSinceJoining == 0 && getHasEnteredMachine()) {
         whitelabel::WLUtility::GetInstance()->setShowLoyaltyMallTooltip(true);
         velisto::VLSNotificationCenter::sharedNotificationCenter()->postNotification("SHOW_LOYALTY_TOOLTIP");
@@ -162,12 +161,12 @@ void SCCGameDelegate::RoomActionStarted() {
     velisto::VLSUserDefaults& defaults = velisto::UserDefaults();
     if (!defaults.getBool(SunnyCoveUtils::kLosingStreakEnabledKey, false)) return;
     const Ref<LosingStreakBonusVO> streak = GameData().GetFirstVO<LosingStreakBonusVO>("losingStreakBonus");
-    SunnyCoveUtils* utils = SunnyCoveUtils::GetInstance();
-    utils->setPurchasedCoinAmount(defaults.getLongLong(SunnyCoveUtils::kLosingStreakCoinsKey, 0));
-    if (!streak || !streak->isEnabled || utils->getPurchasedCoinAmount() < 1) return;
-    utils->setCoinBalanceOnPurchase(Casino().GetPrimaryCurrency());
-    utils->setCoinPackPurchaseTime(PlayerService().GetCurrentServerTime());
-    utils->DisableLosingStreakBonus();
+    SunnyCoveUtils& utils = AppUtils();
+    utils.setPurchasedCoinAmount(defaults.getLongLong(SunnyCoveUtils::kLosingStreakCoinsKey, 0));
+    if (!streak || !streak->isEnabled || utils.getPurchasedCoinAmount() < 1) return;
+    utils.setCoinBalanceOnPurchase(Casino().GetPrimaryCurrency());
+    utils.setCoinPackPurchaseTime(PlayerService().GetCurrentServerTime());
+    utils.DisableLosingStreakBonus();
 }
 
 void SCCGameDelegate::ShowRewardPopup(bool overlay) {
@@ -185,7 +184,7 @@ void SCCGameDelegate::ShowRewardPopup(bool overlay) {
 
 void SCCGameDelegate::OnLevelUpBonusCollect(std::int64_t reward, long level, EnginePoint from,
                                             std::int64_t piggyBankPayout) {
-    SunnyCoveUtils::GetInstance()->setLevelUpShown(false);
+    AppUtils().setLevelUpShown(false);
     SunnyUserData::GetInstance()->rewardedLevel = TWLevelManager::GetInstance()->GetCurrentLevel();
     WLGameDelegate::OnLevelUpBonusCollect(reward, level, from, piggyBankPayout);
     if (auto* hud = whitelabel::GenericHud()) hud->UpdatePendingXPProgress();

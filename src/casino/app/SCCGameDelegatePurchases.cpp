@@ -177,8 +177,8 @@ void ShowPackPurchased(const EngineDictionary* reply, PurchaseShown shown, const
     shown.growIn = true;
     ShowPurchaseSuccessPopup(shown);
     ReportPackSources(analyticsName, shown.coins, shown.powerUps, shown.loyaltyPoints);
-    SunnyCoveUtils::GetInstance()->EnableLosingStreakBonus(shown.coins);
-    SunnyCoveUtils::GetInstance()->SetUserProperties();
+    AppUtils().EnableLosingStreakBonus(shown.coins);
+    AppUtils().SetUserProperties();
     if (!KeepSubscriptionRecord(reply)) return;
     if (SubscriptionSaleVO* subscription = SubscriptionSaleManager::GetInstance()->getSaleVOFromPackName(packName))
         ShowSubscriptionCollect(subscription);

@@ -30,6 +30,7 @@ namespace tarnwick {
 namespace {
 
 using quest_keys::Contains;
+using whitelabel::PlayerService;
 
 constexpr const char* kFeedError = "Error in TriggerActionFromHTMLMachine, the response is :";
 /// The popup that a page's button of this type opens over the game.
@@ -38,8 +39,6 @@ constexpr int kPaytableButton = 7;
 std::string Json(const EngineObject* tree) { return velisto::VLSJSONParser::GetJsonString(tree); }
 
 void Offer(TWQuestAction& action) { TWQuestManager::GetInstance()->TriggerAction(&action); }
-
-void SaveRecord() { TWGame::GetUserDataManager()->SaveModifiedUserData(); }
 
 void SideMenuDuties(const std::string& eventName, EngineDictionary* message) {
     TWSideMenuManager* sideMenu = TWGame::GetSideMenuManager();
@@ -281,7 +280,7 @@ void TWDailyChallengeManager::FeedBingo(const std::string& eventName, EngineDict
         return;
     }
     Offer(*game);
-    SaveRecord();
+    PlayerService().SaveModifiedUserData();
 }
 
 // Each game is handed on once: the loader asks after every save that refreshes the record.
@@ -289,7 +288,7 @@ void TWDailyChallengeManager::TriggerBingoQuestAfterSaveRefresh() {
     const Ref<TWBingoAction> game = std::move(pendingBingoAction);
     if (!game) return;
     Offer(*game);
-    SaveRecord();
+    PlayerService().SaveModifiedUserData();
 }
 
 void TWDailyChallengeManager::FeedBlackjack(const std::string& eventName, EngineDictionary* message) {

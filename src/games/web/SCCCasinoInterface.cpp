@@ -113,7 +113,7 @@ void SCCCasinoInterface::GameReloaded() { m_reloadPopupShown = false; }
 
 void SCCCasinoInterface::NotifyResultToCasino(tarnwick::TWCasinoResult* result) {
     SCCGameDelegate* delegate = AppDelegate();
-    if (delegate && !SunnyCoveUtils::GetInstance()->getShowLosingStreakPopup()) delegate->LoosingStreakUpdates();
+    if (delegate && !AppUtils().getShowLosingStreakPopup()) delegate->LoosingStreakUpdates();
     if (delegate) delegate->HandleLosingStreak(false);
     velisto::VLSUserDefaults* defaults = velisto::VLSUserDefaults::standardUserDefaults();
     if (tarnwick::TWVIPManager::GetInstance()->GetCurrentVIPTier() == kPlatinumTier &&

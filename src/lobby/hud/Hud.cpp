@@ -6,6 +6,7 @@
 #include "data/player/TWUserDataManager.h"
 #include "display/EngineUtils.h"
 #include "display/sprites/VLSBasicObject.h"
+#include "features/social/SocialNetworkAccess.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "ui/effects/CoinCollectionEmitter.h"
@@ -22,7 +23,7 @@ constexpr const char* kCoinSheet = "CoinFallAnimation_00";
 constexpr const char* kCoinSound = "coinFly.mp3";
 constexpr std::int64_t kCurrencyFormatThreshold = 999999999999;
 
-bool LoggedIn() { return tarnwick::TWFacebookAdapter::GetInstance()->IsLoggedIn(); }
+bool LoggedIn() { return tarnwick::SocialNetwork().IsLoggedIn(); }
 
 EnginePoint Unscaled(EnginePoint point) { return {point.x / kCoinScale, point.y / kCoinScale}; }
 

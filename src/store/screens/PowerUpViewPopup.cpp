@@ -158,10 +158,9 @@ void PowerUpViewPopup::FillPackRow(int row, PowerUpPacksVO& pack, bool firstPurc
         const VIPGameDataVO* tier = TWVIPManager::GetInstance()->GetTier(vipTier);
         const float share = tier ? tier->additionalRewardPointsOnPurchase : 0.0f;
         const auto raised = static_cast<long>(static_cast<float>(points) + static_cast<float>(points) * share);
-        const std::string price = !package ? ""
-                                  : SunnyCoveUtils::GetInstance()->getFriendsFamilyEnabled()
-                                      ? "$" + velisto::NumberToString(package->price)
-                                      : package->GetDisplayPrice();
+        const std::string price = !package                               ? ""
+                                  : AppUtils().getFriendsFamilyEnabled() ? "$" + velisto::NumberToString(package->price)
+                                                                         : package->GetDisplayPrice();
         WriteLabel(RowName("PowerupBtnLabel", row), price, kPriceFont, 0.6f);
         WriteLabel(RowName("NRValueText", row), std::to_string(raised), kPointsFont, 0.6f);
         if (button && package) {
@@ -195,19 +194,19 @@ void PowerUpViewPopup::BuyWithCoins(EngineObject* object) {
     auto* pack = dynamic_cast<PowerUpPacksVO*>(object);
     if (!pack) return;
     if (Casino().GetPrimaryCurrency() >= pack->value) return SCCInGamePurchases::GetInstance()->PurchasePowerUp(pack);
-    SunnyCoveUtils* utils = SunnyCoveUtils::GetInstance();
+    SunnyCoveUtils& utils = AppUtils();
     const Ref<LosingStreakBonusVO> streak = whitelabel::GameData().GetFirstVO<LosingStreakBonusVO>("losingStreakBonus");
     // Missing data offers no gift.
-    if (streak && streak->isEnabled && utils->getCoinBalanceOnPurchase() >= 1 && !utils->getShowLosingStreakPopup() &&
-        whitelabel::PlayerService().GetCurrentServerTime() <= utils->getCoinPackPurchaseTime() + streak->time) {
-        utils->setShowLosingStreakPopup(true);
-        if (auto* delegate = TWGame::GetCustomeGameDelegate<SCCGameDelegate>()) delegate->HandleLosingStreak(true);
+    if (streak && streak->isEnabled && utils.getCoinBalanceOnPurchase() >= 1 && !utils.getShowLosingStreakPopup() &&
+        whitelabel::PlayerService().GetCurrentServerTime() <= utils.getCoinPackPurchaseTime() + streak->time) {
+        utils.setShowLosingStreakPopup(true);
+        if (auto* delegate = AppDelegate()) delegate->HandleLosingStreak(true);
         return;
     }
     TarnwickAnalyticsManager::GetInstance()->TrackInhousePlayerAction(
         TarnwickAnalyticsManager::ooc, "", GameDelegate().getActiveScreenName(), "",
         Decimal(Casino().GetPrimaryCurrency()), Decimal(Casino().GetXP()), "", TrackingTarget::All, "");
-    if (auto* delegate = TWGame::GetCustomeGameDelegate<SCCGameDelegate>()) delegate->UserLowOnCoins(true, 0);
+    if (auto* delegate = AppDelegate()) delegate->UserLowOnCoins(true, 0);
     ClosePopUp();
 }
 
@@ -291,7 +290,7 @@ void PowerUpViewPopup::InGamePurchaseFailed(EngineDictionary* reply) {
         return;
     }
     if (whitelabel::GameData().isPurchaseEnabled()) {
-        if (auto* delegate = TWGame::GetCustomeGameDelegate<SCCGameDelegate>()) delegate->UserLowOnCoins(true, 0);
+        if (auto* delegate = AppDelegate()) delegate->UserLowOnCoins(true, 0);
         TWSalesManager::GetInstance()->ShowPurchaseCart("coin", true, GameDelegate().getActiveScreenName(),
                                                         kSaleTriggeredAsFollowUp, false);
         ExitScreen();
