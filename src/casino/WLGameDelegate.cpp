@@ -32,6 +32,7 @@
 #include "lobby/hud/TWGenericHud.h"
 #include "lobby/icons/TWMachineUnlockPopup.h"
 #include "net/assets/CustomAssetsManager.h"
+#include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 #include "store/purchases/TWInAppManager.h"
@@ -306,12 +307,8 @@ void ReportPurchaseFeedback(EngineDictionary* params, const char* mood) {
     velisto::VLSNotificationCenter::sharedNotificationCenter()->postNotification("FeedbackQuestionPopup::ClosePopup");
     const auto* pack = tree::Object<tarnwick::TWCoinPackageVO>(params, "currentInAppVO");
     if (!pack) return;
-    tarnwick::TWCasinoManager& casino = *tarnwick::TWCasinoManager::GetInstance();
-    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackAnalyticsEvent(
-        "player_action", "having_trouble", mood,
-        "open_from_" + pack->purchaseInitiatedFrom + "|" + CancelledPackLabel(*pack), "", "",
-        std::to_string(casino.GetPrimaryCurrency()), std::to_string(casino.GetXP()),
-        std::to_string(casino.GetSecondaryCurrency()));
+    tarnwick::ReportPlayerAction("having_trouble", mood,
+                                 "open_from_" + pack->purchaseInitiatedFrom + "|" + CancelledPackLabel(*pack));
 }
 
 } // namespace

@@ -22,7 +22,6 @@
 #include "foundation/TreeReaders.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
 #include "services/ads/TWPlatformEventManager.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/settings/TWSettingsPopup.h"
 #include "store/purchases/DaubAlertWidget.h"
 #include "store/purchases/PowerupCartWidget.h"
@@ -125,9 +124,7 @@ Popup MakeLevelUp(SCCGameDelegate&, const std::string&, EngineDictionary*) {
 Popup MakeVIPWelcome(SCCGameDelegate&, const std::string&, EngineDictionary*) { return MakeRef<VIPWelcomePopup>(); }
 
 Popup MakeVIPBenefits(SCCGameDelegate&, const std::string&, EngineDictionary*) {
-    TarnwickAnalyticsManager::GetInstance()->TrackAnalyticsEvent(
-        "player_action", "vip_benefit_button", "click", "", "", "", std::to_string(Casino().GetPrimaryCurrency()),
-        std::to_string(Casino().GetXP()), "", TrackingTarget::All);
+    whitelabel::TrackPlayerAction("vip_benefit_button", "click");
     return MakeRef<VIPBenefitsPopup>();
 }
 

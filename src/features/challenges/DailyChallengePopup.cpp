@@ -21,7 +21,6 @@
 #include "foundation/TreeReaders.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "services/analytics/PlayerReports.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/PlatformSoundManager.h"
 #include "ui/widgets/TWButton.h"
 #include "ui/widgets/TWMeterObject.h"
@@ -265,10 +264,7 @@ void DailyChallengePopup::ArrangeLayoutObjects() {
                 "lastSavedTime", EngineString::Create(std::to_string(
                                      TWGame::GetUserDataManager()->GetCurrentServerTimeInMilliSeconds())));
         mega->status = TWMegaChallengeData::kReached;
-        const PlayerBalances balances = PlayerBalances::Current();
-        TarnwickAnalyticsManager::GetInstance()->TrackAnalyticsEvent("player_action", "daily_challenge", "mega_quest",
-                                                                     "eligible", "", dc::DayText(), balances.coins,
-                                                                     balances.xp, "", TrackingTarget::All);
+        whitelabel::TrackPlayerAction("daily_challenge", "mega_quest", "eligible", "", dc::DayText());
     }
     if (sounds) sounds->PlaySound("Meter");
 }

@@ -87,10 +87,8 @@ void TWDailyChallengeManager::ObjectiveCountUpdated(EngineObject* object) {
         const int reported = std::min(quarter, kCompleteQuarter);
         dc::ReportGUI("quest_progress", "trigger", objective->GetID(), std::to_string(reported));
         if (reported == kCompleteQuarter) {
-            const PlayerBalances balances = PlayerBalances::Current();
-            TarnwickAnalyticsManager::GetInstance()->TrackAnalyticsEvent(
-                "player_action", "daily_challenge", "quest_complete", "complete", objective->GetID(), dc::DayText(),
-                balances.coins, balances.xp, "", TrackingTarget::All);
+            whitelabel::TrackPlayerAction("daily_challenge", "quest_complete", "complete", objective->GetID(),
+                                          dc::DayText());
         }
         entry->Set(kReportedQuarter, EngineString::Create(std::to_string(reported)));
         SaveProgressStore(store, setId, setEntry, objective->GetID(), entry);

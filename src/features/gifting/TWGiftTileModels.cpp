@@ -216,8 +216,7 @@ void TWFBConnectTileModel::PerformClaimAction(velisto::TWWidgetView*) {
     TarnwickAnalyticsManager& analytics = *TarnwickAnalyticsManager::GetInstance();
     analytics.TrackInhousePlayerAction("fb_connect", "click", "open_from_giftcenter", "", balances.coins, balances.xp,
                                        "", TrackingTarget::All, "");
-    analytics.TrackAnalyticsEvent("player_action", "giftcenter", "link_fb", "initiate", "", "", balances.coins,
-                                  balances.xp, balances.other, TrackingTarget::All);
+    ReportPlayerAction("giftcenter", "link_fb", "initiate");
     TWFacebookAdapter::GetInstance()->SetReadPermissions(tree::MakeArray({"user_friends"}));
     TWGame::GetInstance()->setFbSyncPopupName("giftcenter");
     if (!whitelabel::PlayerRecord().GetFBRewardedStatus())

@@ -11,6 +11,7 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSUserDefaults.h"
+#include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "ui/popups/TWPopupTextsManager.h"
 
@@ -78,12 +79,7 @@ void DueloraTimingWidget::OnInviteFrindsBtnClick() {
     TWFacebookAdapter::GetInstance()->InviteFriends(PopupTextOr("GiftingCenterInviteMessage", "Invite your friends!"));
 }
 
-void DueloraTimingWidget::TrackLink(const std::string& outcome) {
-    TWCasinoManager& casino = Casino();
-    TarnwickAnalyticsManager::GetInstance()->TrackAnalyticsEvent(
-        "player_action", "duelora", "link_fb", outcome, "", "", std::to_string(casino.GetPrimaryCurrency()),
-        std::to_string(casino.GetXP()), std::to_string(casino.GetSecondaryCurrency()), TrackingTarget::All);
-}
+void DueloraTimingWidget::TrackLink(const std::string& outcome) { ReportPlayerAction("duelora", "link_fb", outcome); }
 
 void DueloraTimingWidget::OnFBConnectBtnClick() {
     TWCasinoManager& casino = Casino();

@@ -16,7 +16,6 @@
 #include "foundation/VLSUserDefaults.h"
 #include "foundation/VLSUtils.h"
 #include "services/analytics/PlayerReports.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "ui/widgets/TWButton.h"
 
 #include <cstdio>
@@ -166,10 +165,7 @@ void LoyaltyMallHUDWidget::RemovedMessageBubble() {
 
 void LoyaltyMallHUDWidget::ButtonClicked() {
     RemovedMessageBubble();
-    const PlayerBalances balances = PlayerBalances::Current();
-    TarnwickAnalyticsManager::GetInstance()->TrackAnalyticsEvent("player_action", "lm_restoration_popup", "open", "",
-                                                                 "open_from_main_lobby", "", balances.coins,
-                                                                 balances.xp, balances.other, TrackingTarget::All);
+    ReportPlayerAction("lm_restoration_popup", "open", "", "open_from_main_lobby");
     TWGame::GetInstance()->LoadPopup(
         "VerifyEmailAndRestorePointsPopup", true, true,
         tree::MakeDictionary(

@@ -16,6 +16,7 @@
 #include "lobby/catalogue/BingoMachineVO.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/hud/TWGenericHud.h"
+#include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 
 namespace whitelabel {
@@ -140,8 +141,7 @@ std::string BingoMachineLoader::LoadMachine(const std::string& roomId, bool, boo
     auto& analytics = *tarnwick::TarnwickAnalyticsManager::GetInstance();
     analytics.TrackGameEnter(previous, roomName, std::to_string(player.GetPrimaryCurrency()),
                              std::to_string(player.GetXp()), std::to_string(player.GetSecondaryCurrency()), "", source);
-    analytics.TrackAnalyticsEvent("user_info", "powerup_balance", "loading", player.GetPowerBalanceAnalyticsList(), "",
-                                  "", CoinsText(), XpText(), SecondaryText(), tarnwick::TrackingTarget::All);
+    tarnwick::ReportEvent("user_info", "powerup_balance", "loading", player.GetPowerBalanceAnalyticsList());
     if (tarnwick::TWGenericHud* hud = GenericHud()) {
         hud->HideNativeHUD();
         hud->setIsHUDHidden(true);

@@ -20,6 +20,7 @@
 #include "services/ads/TWPlacementObject.h"
 #include "services/ads/TWPlatformEventManager.h"
 #include "services/analytics/AnalyticsAccess.h"
+#include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "store/purchases/TWPowerUpsVO.h"
 
@@ -242,8 +243,7 @@ void BingoMachineLoader::RoundRewards(EngineDictionary* first, const std::string
     });
     SaveRewardsToServer(velisto::VLSJSONParser::GetJsonString(rewards));
 
-    Analytics().TrackAnalyticsEvent("user_info", "powerup_balance", "round_over", player.GetPowerBalanceAnalyticsList(),
-                                    "", "", CoinsText(), XpText(), SecondaryText(), TrackingTarget::All);
+    tarnwick::ReportEvent("user_info", "powerup_balance", "round_over", player.GetPowerBalanceAnalyticsList());
     tarnwick::TWPlatformEventManager::GetInstance()->TriggerBingoRoundOver(false);
 
     if (roomName.empty()) roomName = machine;

@@ -18,7 +18,6 @@
 #include "games/web/WebviewBaseScreen.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "services/analytics/PlayerReports.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
 #include "ui/popups/TWPopupManager.h"
 
 namespace sunnyCove {
@@ -103,10 +102,7 @@ void SCCCasinoInterface::ShowReloadPopup() {
 }
 
 void SCCCasinoInterface::TrackFailure(const std::string& action) {
-    const auto [coins, xp, other] = tarnwick::PlayerBalances::Current();
-    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackAnalyticsEvent(
-        "sysops", "webview", action, GameDelegate().getActiveScreenName(), "", "", coins, xp, other,
-        tarnwick::TrackingTarget::All);
+    tarnwick::ReportEvent("sysops", "webview", action, GameDelegate().getActiveScreenName());
 }
 
 void SCCCasinoInterface::GameReloaded() { m_reloadPopupShown = false; }

@@ -18,6 +18,7 @@
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "net/assets/PlatformFontAssetManager.h"
 #include "services/ads/TWPlatformEventManager.h"
+#include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 #include "store/purchases/TWInAppManager.h"
@@ -296,10 +297,8 @@ std::string TWSalePopup::PriceTag(int packIndex) const {
 }
 
 void TWSalePopup::TrackPurchaseInitiated(const std::string& label, const std::string& priceTag) const {
-    TarnwickAnalyticsManager::GetInstance()->TrackAnalyticsEvent(
-        "sysops", "purchase_initiated", label, "open_from_" + source, salesVo->analyticsName + priceTag,
-        salesVo->eventId, std::to_string(Casino().GetPrimaryCurrency()), std::to_string(Casino().GetXP()),
-        std::to_string(Casino().GetSecondaryCurrency()), TrackingTarget::All);
+    ReportEvent("sysops", "purchase_initiated", label, "open_from_" + source, salesVo->analyticsName + priceTag,
+                salesVo->eventId);
 }
 
 void TWSalePopup::BuyButtonAction(EngineObject* packIndex) {
@@ -449,20 +448,14 @@ bool TWSalePopup::HandleTouchEndAtX(int x, int y) {
 
 void TWSalePopup::OnTOSButtonClicked(EngineObject* /*button*/) {
     engine::Log("On Terms and services Button tapped");
-    TarnwickAnalyticsManager::GetInstance()->TrackAnalyticsEvent(
-        "player_action", "terms_of_service", "click", "open_from_subscription", "", "",
-        std::to_string(Casino().GetPrimaryCurrency()), std::to_string(Casino().GetXP()),
-        std::to_string(Casino().GetSecondaryCurrency()), TrackingTarget::All);
+    ReportPlayerAction("terms_of_service", "click", "open_from_subscription");
     const std::string url = tree::Text(whitelabel::GameData().getGameConfig(), "ToSURL");
     if (!url.empty()) velisto::TWGenericUtils::OpenURL(url + "#subscription");
 }
 
 void TWSalePopup::OnInfoSubscriptionButtonClicked(EngineObject* /*button*/) {
     engine::Log("On Info subscription Button tapped");
-    TarnwickAnalyticsManager::GetInstance()->TrackAnalyticsEvent(
-        "player_action", "info", "click", "open_from_subscription", "", "",
-        std::to_string(Casino().GetPrimaryCurrency()), std::to_string(Casino().GetXP()),
-        std::to_string(Casino().GetSecondaryCurrency()), TrackingTarget::All);
+    ReportPlayerAction("info", "click", "open_from_subscription");
     TWGame::GetInstance()->LoadPopup("SubscriptionSaleInfoPopup", true, false);
 }
 

@@ -6,7 +6,7 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSString.h"
-#include "services/analytics/TarnwickAnalyticsManager.h"
+#include "services/analytics/PlayerReports.h"
 #include "ui/popups/TWGenericPopup.h"
 #include "ui/popups/TWPopupTextsManager.h"
 
@@ -66,11 +66,7 @@ void PurchaseCancelledFeedbackWidgetView::ReasonChosen(EngineObject* index) {
     const PurchaseCancelledFeedbackVO* reason = model ? model->EnabledReason(tree::Int(index)) : nullptr;
     if (!reason) return;
     const auto* pack = tree::Object<TWCoinPackageVO>(model->GetParams(), "currentInAppVO");
-    TWCasinoManager& casino = whitelabel::Casino();
-    TarnwickAnalyticsManager::GetInstance()->TrackAnalyticsEvent(
-        "player_action", "having_trouble", "reason", reason->option, pack ? pack->id : "", "",
-        std::to_string(casino.GetPrimaryCurrency()), std::to_string(casino.GetXP()),
-        std::to_string(casino.GetSecondaryCurrency()));
+    ReportPlayerAction("having_trouble", "reason", reason->option, pack ? pack->id : "");
     velisto::Post(kCloseNotification);
     TWGame::GetInstance()->LoadPopup("PurchaseCancelledFeedbackThanks", true, true);
 }
