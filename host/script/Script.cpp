@@ -149,6 +149,15 @@ void WaitForKey(Player& player, Words& words) {
     WaitFor(player, key, words.Rest());
 }
 
+/// `wait change KEY`: until KEY no longer holds what it held when the line began, as when the server has dealt with
+/// one more request of a name.
+void WaitForChange(Player& player, Words& words) {
+    const std::string key = words.Word();
+    const Names before = ValuesOf(player, key);
+    if (player.WaitUntil([&] { return ValuesOf(player, key) != before; })) return;
+    throw ScriptError("timed out; " + key + " stayed " + ListOf(before) + (key == "clicks" ? "" : ClicksTaken(player)));
+}
+
 void WaitSaved(Player& player, Words&) {
     if (!player.WaitUntil(&probe::IsSaved)) throw ScriptError("timed out with changes unsaved");
 }
@@ -510,6 +519,7 @@ const Command kCommands[] = {
     {"wait frames", [](Player& player, Words& words) { player.WaitFrames(words.Number()); }},
     {"wait saved", &WaitSaved},
     {"wait ready", &WaitReady},
+    {"wait change", &WaitForChange},
     {"wait", &WaitForKey},
     {"tap", &Tap},
     {"drag", &Drag},

@@ -108,11 +108,16 @@ TEST_F(ScriptTest, NamesTheLineAndTheReasonOfAFailure) {
         {"dance", "unknown command"},
         {"social dance", "social takes login, logout, account ID FIRST LAST, friend ID NAME or friends N"},
         {"share maybe", "share takes succeed or cancel"},
+        {"wait change coins", "timed out; coins stayed 0"},
     };
     for (const auto& [script, reason] : cases) {
         const auto play = [this, lines = script] { Play(lines); };
         EXPECT_THAT(play, ThrowsMessage<host::ScriptError>(HasSubstr(reason)));
     }
+}
+
+TEST_F(ScriptTest, AWaitForAChangeEndsOnTheFrameThatMovesTheValueOn) {
+    Play("wait frames 3\nexpect frames 4\nwait change frames\nexpect frames 5\nwait change frames\nexpect frames 6");
 }
 
 TEST_F(ScriptTest, RefusesATapThatNoFingerCouldReach) {
