@@ -116,10 +116,6 @@ TEST_F(ScriptTest, NamesTheLineAndTheReasonOfAFailure) {
     }
 }
 
-TEST_F(ScriptTest, AWaitForAChangeEndsOnTheFrameThatMovesTheValueOn) {
-    Play("wait frames 3\nexpect frames 4\nwait change frames\nexpect frames 5\nwait change frames\nexpect frames 6");
-}
-
 TEST_F(ScriptTest, RefusesATapThatNoFingerCouldReach) {
     const auto refuses = [this](const char* lines, const char* reason) {
         EXPECT_THAT([&] { Play(lines); }, ThrowsMessage<host::ScriptError>(HasSubstr(reason))) << lines;
@@ -258,6 +254,10 @@ TEST_F(ScriptTest, TheSocialAccountAndTheShareSheetAnswerAsTheScriptSays) {
     Play("wait frames 2");
     EXPECT_THAT(outcomes, testing::ElementsAre(velisto::kTWActionSheetShareSuccessNotification,
                                                velisto::kTWActionSheetShareCancelNotification));
+}
+
+TEST_F(ScriptTest, AWaitForAChangeEndsOnTheFrameThatMovesTheValueOn) {
+    Play("wait frames 3\nexpect frames 4\nwait change frames\nexpect frames 5\nwait change frames\nexpect frames 6");
 }
 
 } // namespace
