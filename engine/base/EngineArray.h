@@ -37,6 +37,8 @@ public:
     void Remove(const EngineObject* object);
     void RemoveEach(const EngineArray* other);
     void Clear();
+    /// Makes room for `count` elements in all.
+    void Reserve(std::size_t count) { elements.reserve(count); }
 
     /// Autoreleased. Strings, arrays and dictionaries are copied; other objects are shared.
     EngineArray* DeepCopy() const;

@@ -31,16 +31,25 @@ bool Read(std::string_view text, Json::Value& root) {
 }
 
 Ref<EngineObject> MakeScalar(std::string text, VLSString* (VLSString::*mark)()) {
-    return (MakeRef<VLSString>(std::move(text)).Get()->*mark)();
+    auto* scalar = new VLSString(std::move(text));
+    (scalar->*mark)();
+    return Ref<EngineObject>::Adopt(scalar);
+}
+
+template <class Integer>
+std::string Digits(Integer value) {
+    char text[std::numeric_limits<Integer>::digits10 + 2];
+    return std::string(text, std::to_chars(std::begin(text), std::end(text), value).ptr);
 }
 
 Ref<EngineObject> CreateInteger(const Json::Value& value) {
-    std::string digits = value.asString();
-    if (!value.isInt64() || value.asInt64() < kSmallestInt || value.asInt64() > kLargestUnsigned) {
-        return MakeScalar(digits + ".000000", &VLSString::setAsDouble);
+    if (!value.isInt64()) return MakeScalar(Digits(value.asUInt64()) + ".000000", &VLSString::setAsDouble);
+    const Json::Int64 number = value.asInt64();
+    if (number < kSmallestInt || number > kLargestUnsigned) {
+        return MakeScalar(Digits(number) + ".000000", &VLSString::setAsDouble);
     }
-    if (value.asInt64() > kLargestInt) return MakeRef<VLSString>(std::move(digits));
-    return MakeScalar(std::move(digits), &VLSString::setAsInt);
+    if (number > kLargestInt) return MakeRef<VLSString>(Digits(number));
+    return MakeScalar(Digits(number), &VLSString::setAsInt);
 }
 
 /// As "%f" would write it.
@@ -52,8 +61,9 @@ std::string SixDecimals(double value) {
 
 Ref<EngineObject> CheckAndCreateJSON(Json::Value& value);
 
-// Each part of the parsed value is freed once it is converted, so that the new tree reuses its memory while that is
-// still warm, instead of both trees being whole at once.
+// Each element of an array (a row of a sheet) is freed once it is converted, so that the new tree reuses its memory
+// while that is still warm, instead of both trees being whole at once. Freeing each member of an object as well cost
+// more than it saved.
 
 Ref<EngineObject> CreateDictionary(Json::Value& object) {
     const auto dictionary = MakeRef<EngineDictionary>();
@@ -62,13 +72,13 @@ Ref<EngineObject> CreateDictionary(Json::Value& object) {
         const char* keyEnd = nullptr;
         const char* key = member.memberName(&keyEnd);
         dictionary->Set(std::string_view(key, keyEnd), CheckAndCreateJSON(*member));
-        *member = Json::Value();
     }
     return dictionary;
 }
 
 Ref<EngineObject> CreateArray(Json::Value& elements) {
     const auto array = MakeRef<EngineArray>();
+    array->Reserve(elements.size());
     for (Json::Value& element : elements) {
         array->Add(CheckAndCreateJSON(element));
         element = Json::Value();
