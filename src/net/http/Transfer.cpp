@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace net {
 namespace {
@@ -208,38 +209,58 @@ private:
     std::shared_ptr<const std::string> bundle;
 };
 
-/// Each thread keeps the handle of its last transfer for its next one, reset to the defaults in between: making a
-/// handle and the buffers that its first transfer allocates costs more than a small request on a kept connection. The
-/// connections, TLS sessions and resolved names stay with the shared engine, as for a new handle.
-class SpareHandle {
+/// The handles of finished transfers, reset to the defaults, for the next transfers of any thread: making a handle
+/// and the buffers that its first transfer allocates costs more than a small request on a kept connection. The
+/// connections, TLS sessions and resolved names stay with the shared engine, as for a new handle. The handles are the
+/// process's, not a thread's: whatever a thread does as it ends, or the process as it exits, a kept handle is neither
+/// lost nor used after it was freed.
+class SpareHandles {
 public:
     /// Null when the transfer library could not start or the handle could not be made.
     static CURL* Take() {
-        if (CURL* kept = std::exchange(Own().handle, nullptr)) return kept;
+        if (CURL* kept = Get().Pop()) return kept;
         return StartNetworking() ? curl_easy_init() : nullptr;
     }
 
-    /// A handle that another transfer of this thread still holds, or that could carry state over, is freed instead.
+    /// A handle that could carry state over, or one beyond those kept, is freed instead.
     static void GiveBack(CURL* handle, bool reusable) {
         if (!handle) return;
-        SpareHandle& spare = Own();
-        if (!reusable || spare.handle) return curl_easy_cleanup(handle);
-        curl_easy_reset(handle);
-        spare.handle = handle;
+        if (reusable) {
+            curl_easy_reset(handle);
+            if (Get().Push(handle)) return;
+        }
+        curl_easy_cleanup(handle);
     }
-
-    SpareHandle() = default;
-    SpareHandle(const SpareHandle&) = delete;
-    SpareHandle& operator=(const SpareHandle&) = delete;
-    ~SpareHandle() { curl_easy_cleanup(handle); }
 
 private:
-    static SpareHandle& Own() {
-        thread_local SpareHandle spare;
-        return spare;
+    /// As many as transfers commonly run at once; the last one given back, still warm, is the first taken.
+    static constexpr std::size_t kKept = 8;
+
+    static SpareHandles& Get() {
+        // Never destroyed: detached workers may be finishing transfers as the process ends.
+        static auto* const spares = new SpareHandles;
+        return *spares;
     }
 
-    CURL* handle = nullptr;
+    SpareHandles() { handles.reserve(kKept); }
+
+    CURL* Pop() {
+        const std::scoped_lock lock(mutex);
+        if (handles.empty()) return nullptr;
+        CURL* handle = handles.back();
+        handles.pop_back();
+        return handle;
+    }
+
+    bool Push(CURL* handle) {
+        const std::scoped_lock lock(mutex);
+        if (handles.size() == kKept) return false;
+        handles.push_back(handle);
+        return true;
+    }
+
+    std::mutex mutex;
+    std::vector<CURL*> handles;
 };
 
 } // namespace
@@ -250,7 +271,7 @@ bool StartNetworking() {
 }
 
 // Without a handle every libcurl call below fails, and so does the transfer.
-Transfer::Transfer(const std::string& url) : handle(SpareHandle::Take()) {
+Transfer::Transfer(const std::string& url) : handle(SpareHandles::Take()) {
     Set(CURLOPT_URL, url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
     Set(CURLOPT_NOSIGNAL, 1L);
@@ -280,7 +301,7 @@ void Transfer::SetAuthorities() {
 
 // A paused transfer may have left bytes buffered in its handle.
 Transfer::~Transfer() {
-    SpareHandle::GiveBack(handle, !everPaused);
+    SpareHandles::GiveBack(handle, !everPaused);
     curl_slist_free_all(headers);
 }
 

@@ -162,7 +162,7 @@ TEST(Transfer, CallsToOneHostGoOutOnOneConnection) {
     EXPECT_EQ(server.Connections(), 1);
 }
 
-// A thread's transfers reuse one handle: nothing of a transfer's own may reach the next one.
+// Transfers reuse the handles of finished ones: nothing of a transfer's own may reach the next one.
 TEST(Transfer, ATransferKeepsNothingOfTheOneBeforeIt) {
     const KeptAliveServer server([](int) { return Treatment::kAnswer; });
     {
