@@ -43,14 +43,6 @@ void ParseSheetIntoTree(benchmark::State& state) {
     for (auto _ : state) ParseIntoTree(text);
 }
 
-/// Should take at most twice as long as the bare parse.
-void ParseSheetAgainstBareJsoncpp(benchmark::State& state) {
-    const std::string text = MakeSheet(kRowsInAMegabyte);
-    for (auto _ : state) {
-        bench::Report(state, bench::Compare([&] { ParseWithBareJsoncpp(text); }, [&] { ParseIntoTree(text); }), 2);
-    }
-}
-
 Ref<EngineObject> ParsedSheet(int rowCount) { return VLSJSONParser::ParseDataWithoutAutorelease(MakeSheet(rowCount)); }
 
 void WriteJson(const EngineObject* tree) { benchmark::DoNotOptimize(VLSJSONParser::GetJsonString(tree)); }
@@ -60,15 +52,26 @@ void PostAndDrain(int count) {
     velisto::VLSNotificationCenter::sharedNotificationCenter()->ProcessFiredNotifications();
 }
 
-// In these, ten times the work should take at most twelve times as long. Its CPU time is what compares: the time that
-// passes on a shared machine stretches with the load of others.
+// The work of these runs on this thread, so its CPU time is what compares: the time that passes on a shared machine
+// stretches with the load of others.
 constexpr bench::Timing kOnThisThread = bench::Timing::kThreadCpu;
+
+/// Should take at most twice as long as the bare parse.
+void ParseSheetAgainstBareJsoncpp(benchmark::State& state) {
+    const std::string text = MakeSheet(kRowsInAMegabyte);
+    for (auto _ : state) {
+        bench::Report(
+            state, bench::Compare([&] { ParseWithBareJsoncpp(text); }, [&] { ParseIntoTree(text); }, 21, kOnThisThread),
+            2);
+    }
+}
 
 void WriteSheet(benchmark::State& state) {
     const Ref<EngineObject> sheet = ParsedSheet(static_cast<int>(state.range()));
     for (auto _ : state) WriteJson(sheet);
 }
 
+/// Ten times the rows should take at most twelve times as long.
 void WriteSheetScaling(benchmark::State& state) {
     const Ref<EngineObject> small = ParsedSheet(static_cast<int>(state.range()));
     const Ref<EngineObject> large = ParsedSheet(static_cast<int>(state.range() * 10));
@@ -84,6 +87,7 @@ void PostAndDrainNotifications(benchmark::State& state) {
     for (auto _ : state) PostAndDrain(static_cast<int>(state.range()));
 }
 
+/// Ten times the notifications should take at most twelve times as long.
 void PostAndDrainScaling(benchmark::State& state) {
     const CallbackTarget observer;
     velisto::Observe("Tick", &observer, [] { benchmark::ClobberMemory(); });

@@ -25,6 +25,13 @@ const bool keptFreedMemory = [] {
     return true;
 }();
 
+// Small blocks that are freed wait in the allocator's quick lists until a large block is freed or asked for, which
+// merges all of them at once. In a comparison that would bill one side for merging the blocks that the other side
+// freed: a parse that ends by freeing one large list paid for the bare parse's hundred thousand small frees before it.
+// Between rounds, and untimed, the lists are merged (any setting of the allocator does that first), so that each side
+// pays for its own frees alone. No memory is given back to the system by it.
+void SettleHeap() { mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes); }
+
 double Now(Timing timing) {
     if (timing == Timing::kWall) return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
     timespec time{};
@@ -60,7 +67,9 @@ Comparison Compare(const std::function<void()>& baseline, const std::function<vo
     std::vector<double> baselineTimes;
     std::vector<double> measuredTimes;
     for (int round = 0; round < rounds; ++round) {
+        SettleHeap();
         baselineTimes.push_back(SecondsOf(baseline, baselineCalls, timing) / baselineCalls);
+        SettleHeap();
         measuredTimes.push_back(SecondsOf(measured, measuredCalls, timing) / measuredCalls);
     }
     return {Median(baselineTimes), Median(measuredTimes)};
