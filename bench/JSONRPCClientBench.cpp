@@ -108,6 +108,11 @@ void CallPlayerService(benchmark::State& state) {
     }
 }
 
+/// Rounds of the comparison, each of a few milliseconds of calls on either side: about a second of either. A call's
+/// time on a virtual machine moves by tens of microseconds with the cores its threads land on, for a while at a time,
+/// so that the medians of a few rounds differ from run to run by more than the margin of the limit.
+constexpr int kComparedRounds = 101;
+
 /// Should take at most 1.2 times as long as the bare post: the call reuses a connection as the bare handle does, and
 /// adds only its worker, its signing and checking, and the hand-over to the main loop. Beside the times, the waits of
 /// each side's threads per call, and what a hand-over to a worker and back costs alone.
@@ -118,7 +123,7 @@ void CallPlayerServiceAgainstBareCurl(benchmark::State& state) {
     for (auto _ : state) {
         const auto post = [&] { failed |= !PostWithBareCurlOnce(body); };
         const auto call = [&] { failed |= !CallPlayerServiceOnce(); };
-        const bench::Comparison comparison = bench::Compare(post, call);
+        const bench::Comparison comparison = bench::Compare(post, call, kComparedRounds);
         state.counters["handover_us"] = bench::MedianTime([&] { failed |= !HandOverToWorkerOnce(); }) * 1e6;
         state.counters["baseline_waits"] = WaitsPerCall(post);
         state.counters["measured_waits"] = WaitsPerCall(call);

@@ -45,8 +45,10 @@ double SecondsOf(const std::function<void()>& work, int calls, Timing timing = T
     return Now(timing) - start;
 }
 
-/// Calls enough to fill a round, after a first call that also warms the caches.
+/// Calls enough to fill a round, timed after a first call that warms the caches (and opens what the work keeps open,
+/// a connection say): timed cold, a round could hold a single call.
 int CallsPerRound(const std::function<void()>& work) {
+    SecondsOf(work, 1);
     const double once = std::max(SecondsOf(work, 1), SecondsOf(work, 1));
     return std::max(1, static_cast<int>(std::ceil(kRoundSeconds / std::max(once, 1e-9))));
 }

@@ -17,14 +17,18 @@ LogSink& Sink() {
     return *sink;
 }
 
-/// Into `text`, in place of what it held.
+/// Into `text`, in place of what it held: in one pass when the text's room holds the line, as a kept one mostly does.
 [[gnu::format(printf, 2, 0)]] void FormatList(std::string& text, const char* format, va_list arguments) {
-    va_list measured;
-    va_copy(measured, arguments);
-    const int length = std::vsnprintf(nullptr, 0, format, measured);
-    va_end(measured);
-    text.resize(std::max(length, 0));
-    if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+    va_list again;
+    va_copy(again, arguments);
+    text.resize(text.capacity());
+    const int length = std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+    if (length > 0 && static_cast<std::size_t>(length) > text.size()) {
+        text.resize(static_cast<std::size_t>(length));
+        std::vsnprintf(text.data(), text.size() + 1, format, again);
+    }
+    va_end(again);
+    text.resize(static_cast<std::size_t>(std::max(length, 0)));
 }
 
 [[gnu::format(printf, 1, 0)]] std::string FormatList(const char* format, va_list arguments) {

@@ -7,13 +7,23 @@
 
 namespace {
 
+/// Looked up once: asked for by name at each digest, the algorithm is looked up again every time, which costs more
+/// than digesting a short text.
+const EVP_MD* Md5() {
+    static const EVP_MD* const fetched = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    return fetched ? fetched : EVP_md5();
+}
+
 std::string Digest(std::string_view bytes) {
     constexpr char kHexDigits[] = "0123456789abcdef";
     unsigned char digest[16] = {};
-    EVP_Digest(bytes.data(), bytes.size(), digest, nullptr, EVP_md5(), nullptr);
+    EVP_Digest(bytes.data(), bytes.size(), digest, nullptr, Md5(), nullptr);
 
-    std::string text;
-    for (const unsigned char byte : digest) text += {kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+    std::string text(2 * sizeof(digest), '0');
+    for (std::size_t index = 0; index < sizeof(digest); ++index) {
+        text[2 * index] = kHexDigits[digest[index] >> 4];
+        text[2 * index + 1] = kHexDigits[digest[index] & 0xF];
+    }
     return text;
 }
 

@@ -4,9 +4,10 @@
 
 #include <condition_variable>
 #include <ctime>
-#include <deque>
 #include <mutex>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace system_util {
 namespace {
@@ -72,6 +73,13 @@ std::thread Launch(std::function<void()> job) {
 /// once on a thread of its own, so that a slow one never holds up the next; only the making of the thread is saved.
 /// That matters most on a busy processor: a new thread waits for a core behind everything already queued there, while
 /// a thread that is woken goes ahead of it.
+///
+/// A job goes to the thread that became idle last. Its core has just run, its caches hold what the last job touched
+/// (a kept transfer handle, a connection's state), and on a virtual machine it is still awake: the thread idle the
+/// longest sits on a core that the host may have put to sleep, whose wake costs tens of microseconds more. A thread
+/// counts as idle as soon as its job has returned, before what the job leaves is freed, or earlier when the job says
+/// that all it has left to do is to answer and free (`OfferThisWorker`): a caller that hands over jobs one after
+/// another, each as soon as the last one has answered, then keeps finding the same thread.
 class DetachedWorkers {
 public:
     static DetachedWorkers& Get() {
@@ -80,19 +88,26 @@ public:
         return *instance;
     }
 
+    /// The thread of the job under way on the calling thread, if it is one of these.
+    void OfferCurrent() {
+        if (current) Offer(*current);
+    }
+
     bool Run(std::function<void()> job) {
         WorkerCount::Get().Add(1);
         std::unique_lock lock(mutex);
-        if (idle > 0) {
-            --idle;
-            jobs.push_back(std::move(job));
+        if (!idle.empty()) {
+            Worker* worker = idle.back();
+            idle.pop_back();
+            worker->job = std::move(job);
+            worker->handed = true;
             lock.unlock();
-            jobArrived.notify_one();
+            worker->jobArrived.notify_one();
             return true;
         }
         lock.unlock();
         try {
-            std::thread([this, job = std::move(job)]() mutable { Serve(job); }).detach();
+            std::thread([this, job = std::move(job)]() mutable { Serve(std::move(job)); }).detach();
             return true;
         } catch (const std::system_error&) {
             WorkerCount::Get().Add(-1);
@@ -102,34 +117,60 @@ public:
 
 private:
     /// Idle threads beyond these end at once.
-    static constexpr int kKeptIdle = 8;
+    static constexpr std::size_t kKeptIdle = 8;
     static constexpr auto kIdleLife = std::chrono::seconds(20);
 
-    void Serve(std::function<void()>& job) {
+    struct Worker {
+        std::condition_variable jobArrived;
+        /// Handed over by `Run`, with the mutex held.
+        std::function<void()> job;
+        bool handed = false;
+        /// For the job under way: whether the thread was offered for the next, and whether it was kept for it.
+        bool offered = false;
+        bool kept = false;
+    };
+
+    void Serve(std::function<void()> job) {
+        Worker self;
         for (;;) {
-            RunUnderPool(job);
-            std::unique_lock lock(mutex);
-            const bool kept = idle < kKeptIdle;
-            if (kept) ++idle;
-            lock.unlock();
-            // Only once the thread is idle: whoever waited for this job may hand it the next one at once.
+            RunAndOffer(job, self);
+            // Only once the job and what it left are gone, as the count promises.
             WorkerCount::Get().Add(-1);
-            if (!kept) return;
-            lock.lock();
-            // A job handed to an idle thread has already taken it off the idle count.
-            if (!jobArrived.wait_for(lock, kIdleLife, [this] { return !jobs.empty(); })) {
-                --idle;
+            if (!self.kept) return;
+            std::unique_lock lock(mutex);
+            // A thread that was handed a job has already been taken off the idle list.
+            if (!self.jobArrived.wait_for(lock, kIdleLife, [&] { return self.handed; })) {
+                std::erase(idle, &self);
                 return;
             }
-            job = std::move(jobs.front());
-            jobs.pop_front();
+            self.handed = false;
+            self.offered = false;
+            job = std::exchange(self.job, nullptr);
         }
     }
 
+    void RunAndOffer(std::function<void()>& job, Worker& self) {
+        const engine::AutoreleasePool pool;
+        current = &self;
+        job();
+        current = nullptr;
+        Offer(self);
+        job = nullptr;
+    }
+
+    /// Once a job: idle threads beyond the kept ones end after it.
+    void Offer(Worker& self) {
+        if (std::exchange(self.offered, true)) return;
+        const std::scoped_lock lock(mutex);
+        self.kept = idle.size() < kKeptIdle;
+        if (self.kept) idle.push_back(&self);
+    }
+
+    static inline thread_local Worker* current = nullptr;
+
     std::mutex mutex;
-    std::condition_variable jobArrived;
-    std::deque<std::function<void()>> jobs;
-    int idle = 0;
+    /// The one that became idle last at the back.
+    std::vector<Worker*> idle;
 };
 
 } // namespace
@@ -164,6 +205,8 @@ bool Thread::Join(void** result) {
 }
 
 bool RunDetached(std::function<void()> job) { return DetachedWorkers::Get().Run(std::move(job)); }
+
+void OfferThisWorker() { DetachedWorkers::Get().OfferCurrent(); }
 
 bool WaitForWorkers(std::chrono::milliseconds limit) { return WorkerCount::Get().WaitForZero(limit); }
 

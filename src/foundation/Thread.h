@@ -55,6 +55,11 @@ private:
 /// Capture a `Ref` to keep the worker object alive; report back by notification.
 bool RunDetached(std::function<void()> job);
 
+/// From a detached job that has only to report its outcome and free what it holds, and waits for nothing more: its
+/// thread may be handed the next job from now on, which then starts as soon as this one returns. A thread whose job
+/// has just answered is the warmest to take the next one. Does nothing on any other thread.
+void OfferThisWorker();
+
 /// Waits until no worker is running, for an orderly end of the process. False when the time ran out.
 bool WaitForWorkers(std::chrono::milliseconds limit);
 

@@ -253,6 +253,10 @@ bool VLSJSONParser::ValidateJSON(std::string_view text) {
     return Read(text, root);
 }
 
+bool VLSJSONParser::ReadValue(std::string_view text, Json::Value& value) { return Read(text, value); }
+
+Ref<EngineObject> VLSJSONParser::ConvertValue(Json::Value& value) { return CheckAndCreateJSON(value); }
+
 std::string VLSJSONParser::GetJsonString(const EngineObject* root) { return TreeWriter::Write(root, false); }
 
 std::string VLSJSONParser::GetEscapedJsonString(const EngineObject* root) { return TreeWriter::Write(root, true); }

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace Json {
+class Value;
+}
+
 namespace velisto {
 
 /// Converts between JSON text and trees of `EngineDictionary`, `EngineArray` and `VLSString`. Safe on any thread.
@@ -16,6 +20,12 @@ public:
     static EngineObject* ParseData(std::string_view text);
     static Ref<EngineObject> ParseDataWithoutAutorelease(std::string_view text);
     static bool ValidateJSON(std::string_view text);
+
+    /// The parse alone, for a caller that reads a few members of a large value and converts only those. False when the
+    /// text does not parse.
+    static bool ReadValue(std::string_view text, Json::Value& value);
+    /// A parsed value as `ParseData` would give it; `value` may be left emptied. Null for the value null.
+    static Ref<EngineObject> ConvertValue(Json::Value& value);
 
     /// Compact, in insertion order, and with nothing escaped: peers hash this exact text, so the caller escapes outside
     /// texts first (`tree::Escaped`). Empty for null.

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -78,4 +79,62 @@ TEST(RunDetached, WhatAJobAutoreleasesIsGoneByTheTimeItCountsAsDone) {
         ASSERT_TRUE(system_util::WaitForWorkers(20s));
         EXPECT_EQ(alive, 0) << "round " << round;
     }
+}
+
+// The next job goes to the thread that became idle last, whose core and caches are the warmest.
+TEST(RunDetached, TheThreadIdleTheShortestTimeTakesTheNextJob) {
+    Gate earlier;
+    Gate later;
+    std::atomic<bool> earlierOffered = false;
+    std::thread::id laterThread;
+    ASSERT_TRUE(system_util::RunDetached([&] {
+        earlier.Wait();
+        system_util::OfferThisWorker();
+        earlierOffered = true;
+    }));
+    ASSERT_TRUE(system_util::RunDetached([&] {
+        laterThread = std::this_thread::get_id();
+        later.Wait();
+    }));
+    ASSERT_TRUE(earlier.WaitForArrivals(1) && later.WaitForArrivals(1));
+    earlier.Open();
+    while (!earlierOffered) std::this_thread::yield();
+    later.Open();
+    ASSERT_TRUE(system_util::WaitForWorkers(20s));
+
+    std::thread::id nextThread;
+    ASSERT_TRUE(system_util::RunDetached([&] { nextThread = std::this_thread::get_id(); }));
+    ASSERT_TRUE(system_util::WaitForWorkers(20s));
+    EXPECT_EQ(nextThread, laterThread);
+}
+
+// A job that has only its answer left may offer its thread at once: the next job goes to it, and starts once the
+// first has returned, so that calls made one after another keep to one thread.
+TEST(RunDetached, AnOfferedThreadTakesTheNextJobOnceItsOwnReturns) {
+    Gate tail;
+    std::atomic<bool> offered = false;
+    std::atomic<bool> firstReturned = false;
+    std::atomic<bool> nextStartedEarly = false;
+    std::thread::id firstThread;
+    std::thread::id nextThread;
+    ASSERT_TRUE(system_util::RunDetached([&] {
+        firstThread = std::this_thread::get_id();
+        system_util::OfferThisWorker();
+        offered = true;
+        tail.Wait();
+        firstReturned = true;
+    }));
+    ASSERT_TRUE(tail.WaitForArrivals(1));
+    ASSERT_TRUE(offered);
+    ASSERT_TRUE(system_util::RunDetached([&] {
+        nextStartedEarly = !firstReturned;
+        nextThread = std::this_thread::get_id();
+    }));
+    tail.Open();
+    ASSERT_TRUE(system_util::WaitForWorkers(20s));
+    EXPECT_EQ(nextThread, firstThread);
+    EXPECT_FALSE(nextStartedEarly);
+
+    // Off a worker it changes nothing.
+    system_util::OfferThisWorker();
 }

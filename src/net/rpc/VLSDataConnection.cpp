@@ -51,10 +51,11 @@ bool VLSDataConnection::SendDataToServer(const std::string& url, const std::stri
     return true;
 }
 
+// The worker is woken before the lines are written, so that its wake and the call's transfer do not wait for them.
 void VLSDataConnection::SendData(const std::string& body) {
+    const bool started = system_util::RunDetached([self = Ref(this), body] { self->MethodForThread(body); });
     engine::Log("Notification Received : %s", holder->GetNotificationName().c_str());
     engine::Log("STARTING THREAD FROM GAME");
-    const bool started = system_util::RunDetached([self = Ref(this), body] { self->MethodForThread(body); });
     if (!started) Deliver(kDCNoNetwork, kStartFailed);
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/ErrorReport.h"
 #include "foundation/MD5.h"
 #include "foundation/Settings.h"
+#include "foundation/Thread.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSNotificationCenter.h"
@@ -14,6 +15,11 @@
 #include "net/rpc/VLSDataConnection.h"
 #include "net/rpc/VLSDataConnectionTarget.h"
 
+#include <json/value.h>
+
+#include <optional>
+#include <string_view>
+
 using tarnwick::TWHTTPResponse;
 
 namespace velisto {
@@ -22,22 +28,47 @@ namespace {
 constexpr char kJsonError[] = "JSON_ERROR";
 constexpr char kUnexpectedReply[] = "Not an expected response ";
 constexpr char kUnreadableReply[] = "Failed to parse response json ";
+constexpr char kReloadCountKey[] = "reloadCount";
+constexpr char kNewSessionKey[] = "isNewSession";
 
 bool IsTransportFailure(const std::string& status) {
     return status == kDCNoNetwork || status == kDCSendError || status == kDCResponseError ||
            status == kDCResponseTimeOut;
 }
 
-/// Null unless the member is a JSON string.
-const VLSString* FindString(const EngineDictionary& reply, const char* key) {
-    const auto* value = tree::Object<VLSString>(&reply, key);
-    return value && value->isString() ? value : nullptr;
+/// The text of a member that is a JSON string, without a copy; null otherwise.
+std::optional<std::string_view> FindString(const Json::Value& reply, std::string_view key) {
+    const Json::Value* value = reply.find(key.data(), key.data() + key.size());
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    if (!value || !value->getString(&begin, &end)) return std::nullopt;
+    return std::string_view(begin, static_cast<std::size_t>(end - begin));
 }
 
-bool DigestMatches(const std::string& result, const std::string& hashKey) {
+/// Whether the member is there and not null: a tree of the reply leaves a null member out.
+bool Contains(const Json::Value& reply, std::string_view key) {
+    const Json::Value* value = reply.find(key.data(), key.data() + key.size());
+    return value && !value->isNull();
+}
+
+/// The members that give the client orders, as a tree for the shared readers; the reply's other members, its result
+/// the largest among them, are read where they lie.
+Ref<EngineDictionary> TakeOrders(Json::Value& reply) {
+    const auto orders = MakeRef<EngineDictionary>();
+    for (const char* key : {kReloadCountKey, kNewSessionKey}) {
+        if (reply.isMember(key)) orders->Set(key, VLSJSONParser::ConvertValue(reply[key]));
+    }
+    return orders;
+}
+
+bool DigestMatches(std::string_view result, std::string_view hashKey) {
     // The digest stops at a NUL byte, which would leave the key out of it.
-    return result.find('\0') == std::string::npos &&
-           MD5::digestString(result + "|" + JSONRPCClient::GenHKey()) == hashKey;
+    if (result.find('\0') != std::string_view::npos) return false;
+    const std::string key = JSONRPCClient::GenHKey();
+    std::string digested;
+    digested.reserve(result.size() + 1 + key.size());
+    digested.append(result).append(1, '|').append(key);
+    return MD5::digestString(digested) == hashKey;
 }
 
 void OfferToCache(const std::string& methodKey, TWHTTPResponse* response) {
@@ -49,8 +80,8 @@ void OfferToCache(const std::string& methodKey, TWHTTPResponse* response) {
 
 void ObeyOrders(const EngineDictionary& reply) {
     const int knownCount = EngineUtils::GetInstance()->getReloadCounter();
-    if (knownCount != 0 && knownCount != tree::Int(&reply, "reloadCount")) PostReplacing(kForceReloadNotification);
-    if (!tree::Bool(&reply, "isNewSession", true)) PostReplacing(kNewActiveSessionNotification);
+    if (knownCount != 0 && knownCount != tree::Int(&reply, kReloadCountKey)) PostReplacing(kForceReloadNotification);
+    if (!tree::Bool(&reply, kNewSessionKey, true)) PostReplacing(kNewActiveSessionNotification);
 }
 
 } // namespace
@@ -67,42 +98,43 @@ void VLSDataConnectionHolder::Response(TWHTTPResponse* response) {
         return Fail(response);
     }
 
-    const Ref<EngineObject> root = VLSJSONParser::ParseDataWithoutAutorelease(text);
-    if (!root) {
+    // Parsed once; only the members that are read are taken from it.
+    Json::Value reply;
+    if (!VLSJSONParser::ReadValue(text, reply) || reply.isNull()) {
         Report(kUnreadableReply + text);
         return Fail(response);
     }
-    const EngineDictionary* reply = tree::Dictionary(root);
-    if (!reply) {
+    if (!reply.isObject()) {
         Report(kUnexpectedReply + text);
         return Fail(kJsonError);
     }
+    const Ref<EngineDictionary> orders = TakeOrders(reply);
 
     // Set before the callback is posted, as that may start calls whose replies are compared with it.
     if (VLSString::containsString(methodKey, "Game.getInitConfig")) {
-        EngineUtils::GetInstance()->setReloadCounter(tree::Int(reply, "reloadCount"));
+        EngineUtils::GetInstance()->setReloadCounter(tree::Int(orders, kReloadCountKey));
     }
-    if (Answer(*reply, response)) OfferToCache(methodKey, response);
-    ObeyOrders(*reply);
+    if (Answer(reply, response)) OfferToCache(methodKey, response);
+    ObeyOrders(*orders);
 }
 
-bool VLSDataConnectionHolder::Answer(const EngineDictionary& reply, TWHTTPResponse* response) {
+bool VLSDataConnectionHolder::Answer(const Json::Value& reply, TWHTTPResponse* response) {
     const std::string& text = response->GetStatus();
-    const VLSString* result = FindString(reply, "result");
-    const VLSString* hashKey = FindString(reply, "hashKey");
+    const std::optional<std::string_view> result = FindString(reply, "result");
+    const std::optional<std::string_view> hashKey = FindString(reply, "hashKey");
 
-    if (reply.Contains("error")) {
+    if (Contains(reply, "error")) {
         Report("Server : " + text);
         Fail(response);
     } else if (!result || !hashKey) {
         if (!result) Report("result key in response is null " + text);
         if (!hashKey) Report("hash key in response is null " + text);
         Fail("NULL_VALUE_RECEIVED");
-    } else if (!DigestMatches(result->GetText(), hashKey->GetText())) {
+    } else if (!DigestMatches(*result, *hashKey)) {
         Report("hash check failed " + text);
         Fail("HASHING_FAILED");
-    } else if (const Ref<EngineObject> value = VLSJSONParser::ParseDataWithoutAutorelease(result->GetText())) {
-        Post(kTriggerCallbacksNotification, MakeRef<TriggerCallbacks>(this, onSuccess, value));
+    } else if (const Ref<EngineObject> value = VLSJSONParser::ParseDataWithoutAutorelease(*result)) {
+        Send(onSuccess, value);
         return true;
     } else {
         Report(kUnreadableReply + text);
@@ -115,8 +147,12 @@ void VLSDataConnectionHolder::Report(const std::string& description) const {
     ReportError("JSONRPCFAIL:" + methodKey, base64_encode(description), GetSettings().rpcErrorOwner);
 }
 
-void VLSDataConnectionHolder::Fail(EngineObject* payload) {
-    Post(kTriggerCallbacksNotification, MakeRef<TriggerCallbacks>(this, onFailure, payload));
+void VLSDataConnectionHolder::Fail(EngineObject* payload) { Send(onFailure, payload); }
+
+// What follows on the worker only posts and frees, so that the call's worker is free for the next call already.
+void VLSDataConnectionHolder::Send(const Callback& callback, EngineObject* payload) {
+    system_util::OfferThisWorker();
+    Post(kTriggerCallbacksNotification, MakeRef<TriggerCallbacks>(this, callback, payload));
 }
 
 void VLSDataConnectionHolder::Fail(const char* code) { Fail(VLSString::createWithString(code)); }

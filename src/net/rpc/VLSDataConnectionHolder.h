@@ -6,7 +6,9 @@
 #include <atomic>
 #include <string>
 
-class EngineDictionary;
+namespace Json {
+class Value;
+}
 
 namespace tarnwick {
 class TWHTTPResponse;
@@ -32,10 +34,11 @@ public:
 
 private:
     /// Posts a callback; true when that was the success one.
-    bool Answer(const EngineDictionary& reply, tarnwick::TWHTTPResponse* response);
+    bool Answer(const Json::Value& reply, tarnwick::TWHTTPResponse* response);
     void Report(const std::string& description) const;
     void Fail(EngineObject* payload);
     void Fail(const char* code);
+    void Send(const Callback& callback, EngineObject* payload);
 
     const Callback onSuccess;
     const Callback onFailure;

@@ -114,7 +114,10 @@ TEST_F(PlayerService, EachBadReplyFailsWithItsCodeAndReports) {
         {{R"({"error":1,"result":"1"})"}, R"({"error":1,"result":"1"} )", {"Server : {"}},
         {{"{}"}, R"("NULL_VALUE_RECEIVED")", {"result key in response is null", "hash key in response is null"}},
         {{R"({"result":{},"hashKey":"a"})"}, R"("NULL_VALUE_RECEIVED")", {"result key in response is null"}},
+        {{R"({"result":1,"hashKey":"a"})"}, R"("NULL_VALUE_RECEIVED")", {"result key in response is null"}},
         {{R"({"result":"1","hashKey":"a"})"}, R"("HASHING_FAILED")", {"hash check failed"}},
+        // A null error is no error.
+        {{R"({"error":null,"result":"1","hashKey":"a"})"}, R"("HASHING_FAILED")", {"hash check failed"}},
         // The digest of "1" alone, which a NUL byte must not pass off as signed.
         {{R"({"result":"1\u0000","hashKey":"c4ca4238a0b923820dcc509a6f75849b"})"}, R"("HASHING_FAILED")", {"hash"}},
     };
