@@ -101,7 +101,7 @@ public:
             idle.pop_back();
             worker->job = std::move(job);
             worker->handed = true;
-            lock.unlock();
+            // Under the lock: once it is let go, the worker may run the job, end, and take its condition with it.
             worker->jobArrived.notify_one();
             return true;
         }
