@@ -36,4 +36,8 @@ std::string IdentifyPlayer(World& world, const std::string& platformId, const st
     return id;
 }
 
+std::string PlatformIdOfDevice(World& world, const std::string& vendorId) {
+    return world.store.Get(kDevices, vendorId)["tw_id"].asString();
+}
+
 } // namespace server

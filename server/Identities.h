@@ -14,5 +14,7 @@ inline constexpr char kLogins[] = "logins";
 /// The platform id if it is known, else the one known on the device, else a new one with a new player. The device is
 /// tied to the result.
 std::string IdentifyPlayer(World& world, const std::string& platformId, const std::string& vendorId);
+/// The platform id that the device was last tied to; empty for a device never seen.
+std::string PlatformIdOfDevice(World& world, const std::string& vendorId);
 
 } // namespace server

@@ -1,6 +1,7 @@
 #include "server/SocialNetwork.h"
 
 #include "server/Digests.h"
+#include "server/Identities.h"
 #include "server/Json.h"
 #include "server/World.h"
 
@@ -9,6 +10,10 @@ namespace {
 
 constexpr char kAccounts[] = "socialAccounts";
 constexpr char kAppRequests[] = "socialAppRequests";
+/// By network and vendor id ("apple:VENDOR"): `{"id": ...}`, the account that the device is signed in to.
+constexpr char kSignIns[] = "networkSignIns";
+
+std::string SignInKey(const std::string& network, const std::string& device) { return network + ":" + device; }
 
 Json::Value Account(World& world, const std::string& id) {
     Json::Value account = world.store.Get(kAccounts, id);
@@ -91,6 +96,22 @@ bool DeleteAppRequest(World& world, const std::string& requestId, const std::str
     request["deleted"] = true;
     world.store.Put(kAppRequests, requestId, request);
     return true;
+}
+
+void SetSignIn(World& world, const std::string& network, const std::string& device, const std::string& id) {
+    if (id.empty()) return world.store.Remove(kSignIns, SignInKey(network, device));
+    world.store.Put(kSignIns, SignInKey(network, device), MakeObject({{"id", id}}));
+}
+
+bool IsSignedIn(World& world, const std::string& network, const std::string& id, const std::string& platformId) {
+    if (id.empty() || platformId.empty()) return false;
+    const std::string prefix = network + ":";
+    for (const std::string& key : world.store.Keys(kSignIns)) {
+        if (key.compare(0, prefix.size(), prefix) != 0) continue;
+        if (world.store.Get(kSignIns, key)["id"].asString() != id) continue;
+        if (PlatformIdOfDevice(world, key.substr(prefix.size())) == platformId) return true;
+    }
+    return false;
 }
 
 } // namespace server::social

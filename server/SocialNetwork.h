@@ -38,5 +38,13 @@ Json::Value FindAppRequest(World& world, const std::string& requestId);
 /// Only its receiver may delete it; false otherwise.
 bool DeleteAppRequest(World& world, const std::string& requestId, const std::string& to);
 
+/// The phone's sign-ins, of this network and of the other accounts an app may link (Apple, Google), each by the
+/// network's name and the device's vendor id. They stand in for the access token that the app's server would check
+/// with the network: a device may link only an account that it is signed in to. A device holds one account of a
+/// network at a time; an empty id signs it out.
+void SetSignIn(World& world, const std::string& network, const std::string& device, const std::string& id);
+/// Whether the account is signed in on the device that the platform id was given to.
+bool IsSignedIn(World& world, const std::string& network, const std::string& id, const std::string& platformId);
+
 } // namespace social
 } // namespace server

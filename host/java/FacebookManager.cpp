@@ -2,6 +2,7 @@
 
 #include "host/Host.h"
 #include "host/java/JavaClasses.h"
+#include "host/java/NetworkSignIns.h"
 #include "host/java/SignInDialogs.h"
 #include "jni/TWFacebookManagerJni.h"
 #include "server/DevServer.h"
@@ -21,6 +22,8 @@ struct SocialAccount {
 };
 
 constexpr const char* kClass = "com/velisto/vlsjavalib/TWFacebookManager";
+/// The login type under which the app links the account.
+constexpr const char* kNetwork = "facebook";
 
 } // namespace
 
@@ -138,8 +141,17 @@ void DefineFacebookManager(Host& host) {
             },
             [&host] { host.Post(&tarnwick::nativeLogInFailCallBack); });
     };
-    const auto logout = [&host, setLoggedIn] {
+    const auto signIns = std::make_shared<NetworkSignIns>(host);
+    // The id reaches the app with the session, as its token would; the server learns of both at once.
+    const auto sessionId = [signIns, sessionOpen, &sdk] {
+        return signIns->Hand(kNetwork, sessionOpen() ? sdk.GetId() : std::string());
+    };
+    const auto closeSession = [signIns, setLoggedIn] {
         setLoggedIn(false);
+        signIns->Hand(kNetwork, {});
+    };
+    const auto logout = [&host, closeSession] {
+        closeSession();
         host.Post(&tarnwick::nativeLogOutSuccessCallBack);
     };
     const auto populateUser = [&host, sessionOpen] {
@@ -191,7 +203,7 @@ void DefineFacebookManager(Host& host) {
         {"OpenSessionWithAllowLoginUI", "(Z)Z", sessionOpen},
         {"DoFBLoginWithPermissions", "()V", login},
         {"DoFBLogOut", "()V", logout},
-        {"CloseSession", "()V", [setLoggedIn] { setLoggedIn(false); }},
+        {"CloseSession", "()V", closeSession},
         {"SetReadPermissions", "([Ljava/lang/String;)V"},
         {"GetUserPermission", "(Ljava/lang/String;Z)V",
          [&host] { host.Post(&tarnwick::nativeGetUserPermisionSuccessCallBack); }},
@@ -203,8 +215,8 @@ void DefineFacebookManager(Host& host) {
         {"ForceFBRequestForReadPermission", "([Ljava/lang/String;)V"},
         {"ForceFBRequestForPublishPermission", "([Ljava/lang/String;)V"},
         {"PopulateUserDetails", "()V", populateUser},
-        {"GetUserID", "()Ljava/lang/String;", whenLoggedIn([&sdk] { return sdk.GetId(); })},
-        {"GetSessionUserId", "()Ljava/lang/String;", whenLoggedIn([&sdk] { return sdk.GetId(); })},
+        {"GetUserID", "()Ljava/lang/String;", sessionId},
+        {"GetSessionUserId", "()Ljava/lang/String;", sessionId},
         {"GetFirstName", "()Ljava/lang/String;", whenLoggedIn([&sdk] { return sdk.GetFirstName(); })},
         {"GetLastName", "()Ljava/lang/String;", whenLoggedIn([&sdk] { return sdk.GetLastName(); })},
         {"GetUserName", "()Ljava/lang/String;",

@@ -1,6 +1,7 @@
 #include "host/DocumentsFolder.h"
 #include "host/Host.h"
 #include "host/java/JavaClasses.h"
+#include "host/java/NetworkSignIns.h"
 #include "host/java/SignInDialogs.h"
 #include "jni/TWSocialLoginManagerJni.h"
 
@@ -83,15 +84,28 @@ void DefineSocialLoginManager(Host& host) {
     const auto whenGoogle = [state](std::string text) {
         return [state, text] { return state->IsGoogle() ? text : std::string(); };
     };
+    // An account's id reaches the app as its token would, and the server learns of it with the app (the login types
+    // under which the app links them).
+    const auto signIns = std::make_shared<NetworkSignIns>(host);
+    const auto appleId = [signIns, state] { return signIns->Hand("apple", state->IsApple() ? kAppleId : ""); };
+    const auto googleId = [signIns, state] { return signIns->Hand("google", state->IsGoogle() ? kGoogleId : ""); };
+    const auto appleLogout = [signIns, state] {
+        state->SetApple(false);
+        signIns->Hand("apple", {});
+    };
+    const auto googleLogout = [signIns, state] {
+        state->SetGoogle(false);
+        signIns->Hand("google", {});
+    };
     const std::vector<JavaLayer::Row> methods = {
         {"ShowAppleLogin", "()V", appleLogin},
-        {"ShowAppleLogout", "()V", [state] { state->SetApple(false); }},
+        {"ShowAppleLogout", "()V", appleLogout},
         {"ShowGoogleLogin", "()V", googleLogin},
-        {"ShowGoogleLogout", "()V", [state] { state->SetGoogle(false); }},
+        {"ShowGoogleLogout", "()V", googleLogout},
         {"GetAppleLoginEmail", kGivesText, whenApple(kAppleEmail)},
         {"GetGoogleLoginEmail", kGivesText, whenGoogle(kGoogleEmail)},
-        {"GetAppleId", kGivesText, whenApple(kAppleId)},
-        {"GetGoogleId", kGivesText, whenGoogle(kGoogleId)},
+        {"GetAppleId", kGivesText, appleId},
+        {"GetGoogleId", kGivesText, googleId},
         {"GetGoogleLoginProfilePicUrl", kGivesText, whenGoogle("")},
         {"GetGoogleSignInStatus", "()Z", [state] { return state->IsGoogle(); }},
         {"GetAppleSignInStatus", "()Z", [state] { return state->IsApple(); }},

@@ -1,10 +1,11 @@
-// Who a player is: devices and logins. This server trusts a social login's id; e-mail accounts are in
-// EmailAccounts.cpp.
+// Who a player is: devices and logins. A device links a login only once it holds it: an e-mail account that it is
+// signed in to (EmailAccounts.cpp), or an account of a network that it is signed in to there.
 
 #include "server/Digests.h"
 #include "server/EmailAccounts.h"
 #include "server/Identities.h"
 #include "server/PlayerRecord.h"
+#include "server/SocialNetwork.h"
 
 #include <algorithm>
 #include <array>
@@ -34,8 +35,13 @@ Json::Value UpdateSocialLogin(const RpcCall& call) {
     const std::string caller = call.Text(0);
     const Json::Value& asked = call.Param(1);
     const std::string login = LoginKey(asked);
-    if (asked["loginType"] == "email" && !MayLinkEmail(call.world, asked["loginId"].asString(), caller)) {
-        return Declined(403, "the player has not signed in with that address");
+    const std::string id = asked["loginId"].asString();
+    if (asked["loginType"] == "email") {
+        if (!MayLinkEmail(call.world, id, caller))
+            return Declined(403, "the player has not signed in with that address");
+    } else if (!social::IsSignedIn(call.world, asked["loginType"].asString(), id, asked["twId"].asString())) {
+        // Another player's id is no secret (friends see it), and its owner's reply would hand over their record.
+        return Declined(403, "the device is not signed in to that account");
     }
     const std::string owner = call.world.store.Get(kLogins, login).get("blob_id", caller).asString();
     call.world.store.Put(kLogins, login, MakeObject({{"blob_id", owner}}));

@@ -1,3 +1,6 @@
+#include "server/Identities.h"
+#include "server/SocialNetwork.h"
+#include "services/device/TWGenericUtils.h"
 #include "tests/data/player/PlayerTest.h"
 #include "tests/support/GameCoreTest.h"
 
@@ -14,11 +17,20 @@ constexpr const char* kPendingLoginKey = "INCOMPLETE_SWITCHACCOUNT";
 class PlayerLogins : public PlayerTest {
 protected:
     PlayerLogins() {
-        Manager().TWIDAdvancedFetchCompleted("device-a");
+        // The platform id that the server gives this device, which links the accounts that the device signed in to.
+        std::string platformId;
+        Server().WithWorld([&](server::World& world) { platformId = server::IdentifyPlayer(world, "", Device()); });
+        Manager().TWIDAdvancedFetchCompleted(platformId);
         Load();
     }
 
+    static std::string Device() { return velisto::TWGenericUtils::GetIdentifierForVendor(); }
+
+    /// Signed in to the account "id-1" of the network, or with the e-mail address as it is.
     bool LogIn(const std::string& type) {
+        if (type != "email") {
+            Server().WithWorld([&](server::World& world) { server::social::SetSignIn(world, type, Device(), "id-1"); });
+        }
         UserDefaults().setString(type, kPendingLoginKey);
         return Await([&](Waiter* told) { Manager().UpdateSocialLogin(type, "a@b.test", "id-1", told); });
     }

@@ -1,11 +1,14 @@
 #include "features/accounts/TWSocialLoginAdapter.h"
 
+#include "data/player/TWUserDataManager.h"
 #include "engine/base/CallbackTarget.h"
 #include "features/accounts/LoginAccess.h"
+#include "features/social/TWFacebookAdapter.h"
 #include "foundation/VLSUserDefaults.h"
 #include "jni/TWFacebookManagerJni.h"
 #include "jni/TWSocialLoginManagerJni.h"
 #include "server/DevServer.h"
+#include "server/SocialNetwork.h"
 #include "tests/support/GameCoreTest.h"
 
 namespace test {
@@ -28,6 +31,15 @@ protected:
 
     /// Until the sign-in has ended one way or the other, and the notifications have been delivered.
     void Settle() { Frames(30); }
+
+    /// Whether the server would link the account to this device's player.
+    bool SignedInOnServer(const std::string& network, const std::string& id) {
+        bool signedIn = false;
+        const std::string device = tarnwick::TWUserDataManager::GetInstance()->GetTWID();
+        Server().WithWorld(
+            [&](server::World& world) { signedIn = server::social::IsSignedIn(world, network, id, device); });
+        return signedIn;
+    }
 
     Told told;
 };
@@ -132,6 +144,36 @@ TEST_F(SocialLogins, AFailedFacebookLoginLinksNothingLater) {
     EXPECT_THAT(waiting.outcomes, ElementsAre("facebook:yes"));
     Settle();
     EXPECT_THAT(Server().GetRequests("Game.updateSocialLogin"), IsEmpty());
+}
+
+TEST_F(SocialLogins, TheServerLinksAnAccountFromThisDeviceOnlyWhileItIsSignedIn) {
+    tarnwick::TWFacebookAdapter& facebook = *tarnwick::TWFacebookAdapter::GetInstance();
+    Play("social account 100001 Sunny Tester");
+    const struct {
+        std::string network;
+        std::function<void()> signIn;
+        std::function<std::string()> id;
+        std::function<void()> signOut;
+    } networks[] = {
+        {"apple", [this] { Logins().ShowAppleLogin(&told); }, [] { return Logins().GetAppleId(); },
+         [] { Logins().ShowAppleLogout(); }},
+        {"google", [this] { Logins().ShowGoogleLogin(&told); }, [] { return Logins().GetGoogleId(); },
+         [] { Logins().ShowGoogleLogout(); }},
+        {"facebook", [this] { Play("social login"); }, [&facebook] { return facebook.GetUserID(); },
+         [&facebook] { facebook.LogoutFB(); }},
+    };
+    for (const auto& network : networks) {
+        Play("login accept");
+        network.signIn();
+        Settle();
+        const std::string id = network.id();
+        ASSERT_FALSE(id.empty()) << network.network;
+        EXPECT_TRUE(SignedInOnServer(network.network, id)) << network.network;
+        EXPECT_FALSE(SignedInOnServer(network.network == "apple" ? "google" : "apple", id)) << network.network;
+        network.signOut();
+        Settle();
+        EXPECT_FALSE(SignedInOnServer(network.network, id)) << network.network;
+    }
 }
 
 } // namespace
