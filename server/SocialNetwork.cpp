@@ -5,6 +5,8 @@
 #include "server/Json.h"
 #include "server/World.h"
 
+#include <algorithm>
+
 namespace server::social {
 namespace {
 
@@ -103,15 +105,31 @@ void SetSignIn(World& world, const std::string& network, const std::string& devi
     world.store.Put(kSignIns, SignInKey(network, device), MakeObject({{"id", id}}));
 }
 
-bool IsSignedIn(World& world, const std::string& network, const std::string& id, const std::string& platformId) {
-    if (id.empty() || platformId.empty()) return false;
+namespace {
+
+/// The vendor ids of the devices signed in to the account.
+std::vector<std::string> DevicesSignedIn(World& world, const std::string& network, const std::string& id) {
+    std::vector<std::string> devices;
+    if (id.empty()) return devices;
     const std::string prefix = network + ":";
     for (const std::string& key : world.store.Keys(kSignIns)) {
         if (key.compare(0, prefix.size(), prefix) != 0) continue;
-        if (world.store.Get(kSignIns, key)["id"].asString() != id) continue;
-        if (PlatformIdOfDevice(world, key.substr(prefix.size())) == platformId) return true;
+        if (world.store.Get(kSignIns, key)["id"].asString() == id) devices.push_back(key.substr(prefix.size()));
     }
-    return false;
+    return devices;
+}
+
+} // namespace
+
+bool IsSignedIn(World& world, const std::string& network, const std::string& id, const std::string& platformId) {
+    if (platformId.empty()) return false;
+    const std::vector<std::string> devices = DevicesSignedIn(world, network, id);
+    return std::any_of(devices.begin(), devices.end(),
+                       [&](const std::string& device) { return PlatformIdOfDevice(world, device) == platformId; });
+}
+
+bool IsSignedInAnywhere(World& world, const std::string& network, const std::string& id) {
+    return !DevicesSignedIn(world, network, id).empty();
 }
 
 } // namespace server::social

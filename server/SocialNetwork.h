@@ -45,6 +45,8 @@ bool DeleteAppRequest(World& world, const std::string& requestId, const std::str
 void SetSignIn(World& world, const std::string& network, const std::string& device, const std::string& id);
 /// Whether the account is signed in on the device that the platform id was given to.
 bool IsSignedIn(World& world, const std::string& network, const std::string& id, const std::string& platformId);
+/// Whether the account is signed in on any device: the network issued that token.
+bool IsSignedInAnywhere(World& world, const std::string& network, const std::string& id);
 
 } // namespace social
 } // namespace server

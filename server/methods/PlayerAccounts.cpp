@@ -60,12 +60,14 @@ Json::Value SwitchPlayer(const RpcCall& call) {
     return Accepted(MakeObject({{"blobId", owner["blob_id"]}}));
 }
 
-/// Stands in for the check of a one-tap Google token with its issuer: any token that the device's account gave
-/// passes. A confirmed token has "status" 1 in "data"; the app takes any other answer as refused.
+/// Stands in for the check of a one-tap Google token with its issuer: a token passes while a device's account that
+/// it was given to is signed in. A confirmed token has "status" 1 in "data"; the app takes any other answer as refused.
 Json::Value VerifyGoogleToken(const RpcCall& call) {
     const Json::Value& request = call.Param(0);
     const Json::Value token = request.isObject() ? request["id_token"] : Json::Value();
     if (!token.isString() || token.asString().empty()) return Declined(401, "no token");
+    if (!social::IsSignedInAnywhere(call.world, "google", token.asString()))
+        return Declined(401, "not a token of ours");
     return Accepted(MakeObject({{"status", kLinked}}));
 }
 

@@ -81,4 +81,19 @@ TEST_F(NetworkLogins, OnlyADeviceSignedInToAnAccountLinksItOrHearsWhoHoldsIt) {
     EXPECT_EQ(Link(second, "facebook", "100001")["status"], 403);
 }
 
+TEST_F(NetworkLogins, AOneTapTokenIsConfirmedOnlyWhileADeviceIsSignedInWithIt) {
+    const auto verify = [this](const Json::Value& token) {
+        return Result("Googleauth.verifyToken", Params({MakeObject({{"id_token", token}})}));
+    };
+    const Device ann = NewDevice("vendor-ann");
+    EXPECT_EQ(verify("made-up")["status"], 401);
+    EXPECT_EQ(verify("")["status"], 401);
+    EXPECT_EQ(verify(7)["status"], 401);
+    SignIn(ann, "google", "token-of-ann");
+    EXPECT_EQ(verify("token-of-ann")["data"]["status"], 1);
+    EXPECT_EQ(verify("made-up")["status"], 401);
+    SignIn(ann, "google", "");
+    EXPECT_EQ(verify("token-of-ann")["status"], 401);
+}
+
 } // namespace
