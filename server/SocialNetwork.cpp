@@ -17,6 +17,18 @@ constexpr char kSignIns[] = "networkSignIns";
 
 std::string SignInKey(const std::string& network, const std::string& device) { return network + ":" + device; }
 
+/// The vendor ids of the devices signed in to the account.
+std::vector<std::string> DevicesSignedIn(World& world, const std::string& network, const std::string& id) {
+    std::vector<std::string> devices;
+    if (id.empty()) return devices;
+    const std::string prefix = SignInKey(network, {});
+    for (const std::string& key : world.store.Keys(kSignIns)) {
+        if (key.compare(0, prefix.size(), prefix) != 0) continue;
+        if (world.store.Get(kSignIns, key)["id"].asString() == id) devices.push_back(key.substr(prefix.size()));
+    }
+    return devices;
+}
+
 Json::Value Account(World& world, const std::string& id) {
     Json::Value account = world.store.Get(kAccounts, id);
     if (!account.isObject()) account = MakeObject({{"name", ""}, {"friends", Json::Value(Json::arrayValue)}});
@@ -104,22 +116,6 @@ void SetSignIn(World& world, const std::string& network, const std::string& devi
     if (id.empty()) return world.store.Remove(kSignIns, SignInKey(network, device));
     world.store.Put(kSignIns, SignInKey(network, device), MakeObject({{"id", id}}));
 }
-
-namespace {
-
-/// The vendor ids of the devices signed in to the account.
-std::vector<std::string> DevicesSignedIn(World& world, const std::string& network, const std::string& id) {
-    std::vector<std::string> devices;
-    if (id.empty()) return devices;
-    const std::string prefix = network + ":";
-    for (const std::string& key : world.store.Keys(kSignIns)) {
-        if (key.compare(0, prefix.size(), prefix) != 0) continue;
-        if (world.store.Get(kSignIns, key)["id"].asString() == id) devices.push_back(key.substr(prefix.size()));
-    }
-    return devices;
-}
-
-} // namespace
 
 bool IsSignedIn(World& world, const std::string& network, const std::string& id, const std::string& platformId) {
     if (platformId.empty()) return false;
