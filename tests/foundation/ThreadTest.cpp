@@ -1,6 +1,7 @@
 #include "foundation/Thread.h"
 
 #include "engine/base/Ref.h"
+#include "foundation/Mutex.h"
 
 #include <gtest/gtest.h>
 
@@ -137,4 +138,26 @@ TEST(RunDetached, AnOfferedThreadTakesTheNextJobOnceItsOwnReturns) {
 
     // Off a worker it changes nothing.
     system_util::OfferThisWorker();
+}
+
+TEST(Mutex, KeepsOneThreadAtATimeAndReportsEachLockAndUnlock) {
+    system_util::Mutex mutex;
+    int count = 0;
+    const auto add = [&] {
+        for (int step = 0; step < 10000; ++step) {
+            if (step % 2 == 0) {
+                EXPECT_TRUE(mutex.Lock());
+                ++count;
+                EXPECT_TRUE(mutex.Unlock());
+            } else {
+                // It is also a standard lockable, for the scoped locks that the code prefers.
+                const std::scoped_lock lock(mutex);
+                ++count;
+            }
+        }
+    };
+    std::thread other(add);
+    add();
+    other.join();
+    EXPECT_EQ(count, 20000);
 }

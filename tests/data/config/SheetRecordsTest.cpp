@@ -1,7 +1,11 @@
 #include "core/TWGame.h"
+#include "data/config/CustomDaubColorsVO.h"
+#include "data/config/CustomDaubItemVO.h"
 #include "data/config/FBAppRequestDetailsVO.h"
 #include "data/config/FreeCoinsConfigVO.h"
 #include "data/config/IntervalsVO.h"
+#include "data/config/LevelVO.h"
+#include "data/config/PayTableSelectorVO.h"
 #include "data/config/PowerUpPacksVO.h"
 #include "data/config/PurchaseCancelledFeedbackVO.h"
 #include "data/config/SalePackVO.h"
@@ -10,6 +14,7 @@
 #include "data/config/TWGameDataManager.h"
 #include "data/config/TWGiftUserBlob.h"
 #include "data/config/TWGiftingConfig.h"
+#include "data/config/TWGiftingDefaultsVO.h"
 #include "data/config/TWLeaderboardDataVO.h"
 #include "data/config/TWLeaderboardRewardVO.h"
 #include "data/config/TWLocalCurrencyVO.h"
@@ -77,6 +82,37 @@ TEST_F(SheetRecordsTest, ServerSheetsComeBackAsTypedRecordsByTheirKeys) {
     ASSERT_TRUE(reasons.contains("3"));
     EXPECT_EQ(reasons.at("3")->option, "Changed my mind");
     EXPECT_TRUE(reasons.at("5")->enabled);
+}
+
+// Records of sheets that no screen reads yet still take each of their keys, and an absent key reads as empty.
+TEST_F(SheetRecordsTest, RecordsThatNoScreenReadsYetTakeEachOfTheirKeys) {
+    SetServerSheet("levels", R"([{"level":"2","xp":"5000000000"},{"level":3}])");
+    Load();
+    const auto levels = TWGame::GetGameDataManager()->GetVOVector<sunnyCove::LevelVO>("levels");
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(std::tie(levels[0]->level, levels[0]->xp), std::make_tuple(2, std::int64_t{5000000000}));
+    EXPECT_EQ(std::tie(levels[1]->level, levels[1]->xp), std::make_tuple(3, std::int64_t{0}));
+
+    const auto colour = Read<whitelabel::CustomDaubColorsVO>(R"({"id":"red","hexColor":"#ff2030"})");
+    EXPECT_EQ(std::tie(colour->id, colour->hexColor), std::make_tuple("red", "#ff2030"));
+    const auto dauber = Read<whitelabel::CustomDaubItemVO>(
+        R"({"id":"d1","name":"Star","linkage":"daub_star","type":"shape","analyticsName":"star","FrameNo":"4","value":7})");
+    EXPECT_EQ(std::tie(dauber->id, dauber->name, dauber->linkage, dauber->type, dauber->analyticsName, dauber->FrameNo,
+                       dauber->value),
+              std::make_tuple("d1", "Star", "daub_star", "shape", "star", 4, 7));
+    const auto pay = Read<whitelabel::PayTableSelectorVO>(R"({"bet":"100","multiplier":"x5"})");
+    EXPECT_EQ(std::tie(pay->bet, pay->multiplier), std::make_tuple("100", "x5"));
+    EXPECT_EQ(Read<whitelabel::PayTableSelectorVO>("{}")->multiplier, "");
+
+    const auto gifts = Read<velisto::TWGiftingDefaultsVO>(
+        R"({"disableGifting":true,"sentGiftingCooldown":"86400000","giftSendLimit":"25","botGiftCoins":"9000000000",
+            "sendTitleNonFB":"Send a gift","inviteTabListCount":"12","giftCollectEmptyMsg":"Nothing to collect"})");
+    EXPECT_EQ(std::tie(gifts->disableGifting, gifts->sentGiftingCooldown, gifts->giftSendLimit, gifts->botGiftCoins,
+                       gifts->sendTitleNonFB, gifts->inviteTabListCount, gifts->giftCollectEmptyMsg),
+              std::make_tuple(true, std::int64_t{86400000}, 25, std::int64_t{9000000000}, "Send a gift", 12,
+                              "Nothing to collect"));
+    EXPECT_EQ(std::tie(gifts->collectiblesLimit, gifts->giftCollectLimit, gifts->mobileInviteImgUrl),
+              std::make_tuple(0, 0, ""));
 }
 
 TEST_F(LiveRecordsTest, GiftRulesFillTheirGapsAndNameTheDefaultGift) {
