@@ -75,6 +75,21 @@ bool HandOverToWorkerOnce() {
     return true;
 }
 
+/// The bare post, carried the way a call is: on a kept worker, its end taken by the running main loop. What it costs
+/// beside the bare post on its caller's thread is what the worker alone adds, with none of the client's code.
+bool PostOnWorkerOnce(const std::string& body) {
+    std::atomic<int> result = 0;
+    if (!system_util::RunDetached([&] {
+            const bool posted = PostWithBareCurlOnce(body);
+            system_util::OfferThisWorker();
+            result.store(posted ? 1 : -1, std::memory_order_release);
+        })) {
+        return false;
+    }
+    while (result.load(std::memory_order_acquire) == 0) std::this_thread::yield();
+    return result.load() > 0;
+}
+
 /// The times per call that a thread of the process, the server's among them, waited for another: each is a hand-over
 /// between threads, and on a busy machine a wait for a core. Unlike the time, the count does not grow with the load.
 double WaitsPerCall(const std::function<void()>& call) {
@@ -124,6 +139,9 @@ void CallPlayerServiceAgainstBareCurl(benchmark::State& state) {
         const auto post = [&] { failed |= !PostWithBareCurlOnce(body); };
         const auto call = [&] { failed |= !CallPlayerServiceOnce(); };
         const bench::Comparison comparison = bench::Compare(post, call, kComparedRounds);
+        const bench::Comparison carried = bench::Compare(
+            post, [&] { failed |= !PostOnWorkerOnce(body); }, kComparedRounds);
+        state.counters["post_on_worker_ratio"] = carried.Ratio();
         state.counters["handover_us"] = bench::MedianTime([&] { failed |= !HandOverToWorkerOnce(); }) * 1e6;
         state.counters["baseline_waits"] = WaitsPerCall(post);
         state.counters["measured_waits"] = WaitsPerCall(call);
