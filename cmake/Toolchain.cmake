@@ -9,6 +9,9 @@ set(CMAKE_CXX_FLAGS_DEBUG "-O0 -gline-tables-only -gdwarf-4")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off -fPIC)
+# Source names in the code (a failed check's line) are relative to the checkout: an object from the shared compiler
+# cache names its file the same whichever checkout first compiled it.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 add_link_options(-fuse-ld=mold)
 
 # Paths are hashed relative to the checkout, so that a second checkout hits the first one's cache. The precompiled
