@@ -261,8 +261,15 @@ void SubscriptionSaleManager::CollectSuccess(EngineObject* reply, const std::str
 }
 
 void SubscriptionSaleManager::CreditCollectedDay(const EngineObject* reply, const std::string& packName) {
+    // The player service answers a repeated request with its first reply, whose coins were credited when it came.
+    const int day = tree::Int(reply, "rewardedDay");
+    const std::int64_t periodEnd = tree::Int64(tree::Child(reply, "subscriptionArray"), "endTime");
+    if (!creditedDays.emplace(packName, periodEnd, day).second) {
+        engine::Log("SubscriptionSaleManager: day %d of pack \"%s\" was credited already", day, packName.c_str());
+        return;
+    }
     const std::int64_t coins = tree::Int64(reply, "coinsRewarded");
-    const std::string source = "purchase_bonus_day" + std::to_string(tree::Int(reply, "rewardedDay"));
+    const std::string source = "purchase_bonus_day" + std::to_string(day);
     std::string details = "notAvailable";
     if (!packName.empty()) {
         if (const TWCoinPackageVO* pack = TWInAppManager::GetInstance()->GetInAppVOWithOutPackName(packName))

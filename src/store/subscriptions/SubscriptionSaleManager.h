@@ -4,8 +4,11 @@
 #include "net/http/RemoteDownloader.h"
 #include "store/subscriptions/SubscriptionSaleVO.h"
 
+#include <cstdint>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tarnwick {
@@ -72,7 +75,7 @@ public:
 private:
     void ActiveSubscriptionSuccess(EngineObject* reply);
     void CollectSuccess(EngineObject* reply, const std::string& packName);
-    /// Credits a collected day's coins and reports where they came from.
+    /// Credits a collected day's coins and reports where they came from, once for each day of each period.
     void CreditCollectedDay(const EngineObject* reply, const std::string& packName);
     void HandleDownloadFailure(const std::string& path);
     void SaveVersionData() const;
@@ -81,6 +84,8 @@ private:
     std::string platform;
     std::string version;
     std::vector<Ref<SubscriptionSaleVO>> activeSubscriptionPacks;
+    /// The days credited in this run, by pack and the end of their period.
+    std::set<std::tuple<std::string, std::int64_t, int>> creditedDays;
     std::map<std::string, Ref<SubscriptionSaleVO>> downloadList;
     std::map<std::string, int> versionData;
     int downloadRetryCount = 0;

@@ -1,6 +1,7 @@
 #include "store/subscriptions/SubscriptionSaleManager.h"
 
 #include "casino/CasinoAccess.h"
+#include "data/player/SunnyUserData.h"
 #include "foundation/Thread.h"
 #include "server/Json.h"
 #include "server/Registry.h"
@@ -190,6 +191,40 @@ TEST_F(SubscriptionSaleManagerTest, TheManagerFetchesAndCollectsThroughThePlayer
     Settle();
     EXPECT_EQ(gold->nextDay, 5);
     EXPECT_EQ(errors.Take().size(), 1U);
+}
+
+// The player service answers a repeated collect with its first reply: the day's coins are credited once, and a day of
+// the pack's next period again.
+TEST_F(SubscriptionSaleManagerTest, ADayAnsweredTwiceIsCreditedOnceAndTheSameDayOfTheNextPeriodAgain) {
+    Json::Value reply(Json::objectValue);
+    Server().Answer("User.collectSubscriptionSale", [&](const server::RpcCall&) { return reply; });
+    Merge(Record("gold"));
+    SubscriptionSaleVO* gold = Manager().getSaleVOFromPackName("gold");
+    ASSERT_NE(gold, nullptr);
+    const auto paid = [] { return sunnyCove::SunnyUserData::GetInstance()->GetFreeAndPaidCoins().second; };
+    const std::int64_t before = paid();
+
+    Json::Value next = Record("gold");
+    next["nextDay"] = 4;
+    next["nextAvailableTime"] = Json::Int64(Now() + 86400);
+    reply = server::MakeObject(
+        {{"status", "success"}, {"subscriptionArray", next}, {"coinsRewarded", 1000000}, {"rewardedDay", 3}});
+    for (int ask = 0; ask < 2; ++ask) {
+        Manager().CollectSubscriptionSale(*gold);
+        Settle();
+        EXPECT_EQ(paid(), before + 1000000) << "ask " << ask;
+    }
+
+    // Bought again: the new period ends later, and its day 3 pays.
+    Json::Value renewed = Record("gold");
+    renewed["endTime"] = Json::Int64(Now() + 8 * 86400);
+    Merge(renewed);
+    renewed["nextDay"] = 4;
+    reply = server::MakeObject(
+        {{"status", "success"}, {"subscriptionArray", renewed}, {"coinsRewarded", 500000}, {"rewardedDay", 3}});
+    Manager().CollectSubscriptionSale(*gold);
+    Settle();
+    EXPECT_EQ(paid(), before + 1500000);
 }
 
 TEST_F(SubscriptionSaleManagerTest, ADayCollectedThroughTheCalendarMovesTheClaimableRecordPastIt) {
