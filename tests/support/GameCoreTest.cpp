@@ -2,6 +2,7 @@
 
 #include "core/GameApplication.h"
 #include "display/screens/VLSLoadingScreen.h"
+#include "display/screens/VLSScreenManager.h"
 #include "engine/app/EngineView.h"
 #include "server/DevServer.h"
 #include "server/Json.h"
@@ -24,7 +25,9 @@ GameCoreTest::GameCoreTest(std::unique_ptr<tarnwick::TWGameDelegate> appDelegate
     Server().WithWorld([](server::World& world) { world.presetPlayerKeys = {kPlayerKey}; });
 }
 
-GameCoreTest::~GameCoreTest() = default;
+// The screen stack is the process's: screens this run kept on it would fill the next test's, which then could not show
+// its loading screen. They go while the game that made them is still there to unload them.
+GameCoreTest::~GameCoreTest() { velisto::VLSScreenManager::GetInstance()->RemoveAllScreens(true); }
 
 void GameCoreTest::Launch() {
     application->Run();
