@@ -19,7 +19,9 @@ constexpr auto kLongestWaitForReplies = 20s;
 constexpr auto kLongestWaitWhileHeld = 30ms;
 constexpr std::time_t kSecondsPerHour = 60 * 60;
 constexpr std::time_t kSecondsPerDay = 24 * kSecondsPerHour;
-constexpr std::time_t kLastHourOfTheDay = kSecondsPerDay - kSecondsPerHour;
+/// A run that comes back the next day moves the clock on by a day and an hour, up to three times: starting no later than
+/// this, it ends each of those days on the day it meant.
+constexpr std::time_t kLatestStartOfTheDay = kSecondsPerDay - 4 * kSecondsPerHour;
 /// A run starts between these seconds of an hour: after the last tournament ended, and nine minutes before the next is
 /// announced.
 constexpr std::time_t kQuietFrom = 11 * 60;
@@ -32,7 +34,7 @@ std::time_t FirstHeadlessSecond(std::time_t now) {
     const std::time_t intoTheHour = timeOfDay % kSecondsPerHour;
     if (intoTheHour < kQuietFrom) timeOfDay += kQuietFrom - intoTheHour;
     if (intoTheHour >= kQuietUntil) timeOfDay += kSecondsPerHour - intoTheHour + kQuietFrom;
-    return kHeadlessDayStart + (timeOfDay < kLastHourOfTheDay ? timeOfDay : kQuietFrom);
+    return kHeadlessDayStart + (timeOfDay < kLatestStartOfTheDay ? timeOfDay : kQuietFrom);
 }
 
 HeadlessFrames::HeadlessFrames(Host& host) : host(host) {

@@ -10,9 +10,9 @@ constexpr std::time_t kThisDay = 20'000 * kDay;
 /// Eleven past.
 constexpr std::time_t kQuiet = 11 * 60;
 
-// At the time of day on the headless day, unless it is where the hourly tournaments are near or less than an hour is
-// left of the day.
-TEST(HeadlessFrames, StartOnTheHeadlessDayAtTheTimeOfDayAwayFromTheTournamentsAndTheDaysLastHour) {
+// At the time of day on the headless day, unless it is where the hourly tournaments are near or less than four hours
+// are left of the day.
+TEST(HeadlessFrames, StartOnTheHeadlessDayAtTheTimeOfDayAwayFromTheTournamentsAndTheDaysLastHours) {
     const std::time_t headless = host::kHeadlessDayStart;
     const struct {
         std::time_t now;
@@ -24,8 +24,9 @@ TEST(HeadlessFrames, StartOnTheHeadlessDayAtTheTimeOfDayAwayFromTheTournamentsAn
         {kThisDay + 12 * kHour + 20 * 60, headless + 12 * kHour + 20 * 60 + 1},
         {kThisDay + 12 * kHour + 40 * 60 - 2, headless + 12 * kHour + 40 * 60 - 1},
         {kThisDay + 12 * kHour + 40 * 60 - 1, headless + 13 * kHour + kQuiet},
-        {kThisDay + 22 * kHour + 39 * 60, headless + 22 * kHour + 39 * 60 + 1},
-        {kThisDay + 22 * kHour + 45 * 60, headless + kQuiet},
+        {kThisDay + 19 * kHour + 39 * 60, headless + 19 * kHour + 39 * 60 + 1},
+        {kThisDay + 19 * kHour + 45 * 60, headless + kQuiet},
+        {kThisDay + 22 * kHour + 15 * 60, headless + kQuiet},
         {kThisDay + 23 * kHour + 30 * 60, headless + kQuiet},
         {kThisDay + kDay - 1, headless + kQuiet},
         // Whatever the day, and the restart just after midnight comes no earlier than a start in the last hour.
