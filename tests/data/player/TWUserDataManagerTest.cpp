@@ -77,8 +77,9 @@ TEST_F(PlayerRequests, ServerTimeRunsOnFromTheLastGoodReply) {
     AwaitRequests("User.getServerTime", 2);
     EXPECT_EQ(Manager().GetCurrentServerTime(), engine::Clock::Seconds());
 
-    Server().ClearAnswer("User.getServerTime");
+    // The clock moves first: a good reply to a repeat already on its way then has the later time too.
     Server().AdvanceClock(1h);
+    Server().ClearAnswer("User.getServerTime");
     ASSERT_TRUE(RunUntil([] { return Manager().GetCurrentServerTime() > engine::Clock::Seconds() + 3000; }));
     const std::int64_t before = Manager().GetCurrentServerTimeInMilliSeconds();
     engine::Clock::Advance(90'250ms);
