@@ -19,6 +19,8 @@
 #include "net/rpc/JSONRPCClient.h"
 #include "server/DevServer.h"
 #include "services/ads/TWPlatformEventManager.h"
+#include "store/purchases/InAppHelper.h"
+#include "store/purchases/TWInAppManager.h"
 #include "store/sales/LTEventManager.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/subscriptions/SubscriptionSaleManager.h"
@@ -75,6 +77,8 @@ void HostTest::EndTheRun() {
     tarnwick::LTEventManager::PurgeManager();
     tarnwick::TWAssetDownloadManager::Purge();
     tarnwick::SubscriptionSaleManager::Purge();
+    tarnwick::TWInAppManager::Purge();
+    velisto::InAppHelper::Purge();
     velisto::TWSequenceController::PurgeTWSequenceController();
     // Or the next test's main loop would launch this test's game as its first scene comes on.
     velisto::EngineUtils::GetInstance()->SetLaunchFunc({});

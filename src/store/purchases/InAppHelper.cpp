@@ -5,11 +5,22 @@
 #include "jni/InAppHelperJni.h"
 
 namespace velisto {
+namespace {
+
+Ref<InAppHelper>& Instance() {
+    static auto* instance = new Ref<InAppHelper>;
+    return *instance;
+}
+
+} // namespace
 
 InAppHelper* InAppHelper::GetInstance() {
-    static auto* const instance = new InAppHelper;
+    Ref<InAppHelper>& instance = Instance();
+    if (!instance) instance = Ref<InAppHelper>::Adopt(new InAppHelper);
     return instance;
 }
+
+void InAppHelper::Purge() { Instance() = nullptr; }
 
 void InAppHelper::LoadProducts(const std::vector<std::string>& productIds) { LoadProductsJni(productIds); }
 

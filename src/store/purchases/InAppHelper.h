@@ -21,6 +21,8 @@ public:
     static constexpr const char* kQueryDone = "InAppHelper::QueryDone";
 
     static InAppHelper* GetInstance();
+    /// Drops the products that the store described; the next `GetInstance` knows none until the store answers again.
+    static void Purge();
 
     void LoadProducts(const std::vector<std::string>& productIds);
     void Purchase(const std::string& productId);

@@ -48,12 +48,20 @@ bool IsRoomPack(const std::string& packId) {
     return false;
 }
 
+Ref<TWInAppManager>& Instance() {
+    static auto* instance = new Ref<TWInAppManager>;
+    return *instance;
+}
+
 } // namespace
 
 TWInAppManager* TWInAppManager::GetInstance() {
-    static auto* const instance = new TWInAppManager;
+    Ref<TWInAppManager>& instance = Instance();
+    if (!instance) instance = Ref<TWInAppManager>::Adopt(new TWInAppManager);
     return instance;
 }
+
+void TWInAppManager::Purge() { Instance() = nullptr; }
 
 void TWInAppManager::Initialize(const std::string& packageName) {
     switch (velisto::TWGenericUtils::GetApplicationPlatform()) {

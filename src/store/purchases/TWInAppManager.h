@@ -28,6 +28,9 @@ public:
     static constexpr std::size_t kMaxSourceLength = 32;
 
     static TWInAppManager* GetInstance();
+    /// Drops the manager with its packs, prices and the purchases it holds for the server; the next `GetInstance`
+    /// builds a fresh one, which `Initialize` then connects to the store again.
+    static void Purge();
 
     void Initialize(const std::string& packageName);
     int getPlatform() const;
