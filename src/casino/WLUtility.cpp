@@ -39,6 +39,11 @@ constexpr char kSalesPopupSource[] = "sales_popup";
 
 WLUtility::Factory installedFactory = [] { return new WLUtility; };
 
+Ref<WLUtility>& Instance() {
+    static auto* instance = new Ref<WLUtility>;
+    return *instance;
+}
+
 const char* LayoutDeviceWord() {
     const EngineUtils* device = EngineUtils::GetInstance();
     if (device->getIsIPad()) return "iPad";
@@ -65,9 +70,12 @@ WLUtility::WLUtility() {
 }
 
 WLUtility* WLUtility::GetInstance() {
-    static WLUtility* const instance = installedFactory();
+    Ref<WLUtility>& instance = Instance();
+    if (!instance) instance = Ref<WLUtility>::Adopt(installedFactory());
     return instance;
 }
+
+void WLUtility::DestroyInstance() { Instance() = nullptr; }
 
 void WLUtility::SetFactory(Factory factory) { installedFactory = factory; }
 

@@ -47,6 +47,8 @@ public:
     static WLUtility* GetInstance();
     /// Lets an app's subclass be the instance. It has no effect once the instance exists.
     static void SetFactory(Factory factory);
+    /// Drops the instance with its whole session; the next `GetInstance` makes a new one with the installed factory.
+    static void DestroyInstance();
 
     /// Resets the session for a reload of the game.
     virtual void Purge();

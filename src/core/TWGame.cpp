@@ -53,6 +53,11 @@ PlatForm StorePlatform() {
     }
 }
 
+Ref<TWGame>& Instance() {
+    static auto* instance = new Ref<TWGame>;
+    return *instance;
+}
+
 } // namespace
 
 TWGame::TWGame() : state(std::make_unique<TWGameState>()) {}
@@ -60,9 +65,12 @@ TWGame::TWGame() : state(std::make_unique<TWGameState>()) {}
 TWGame::~TWGame() = default;
 
 TWGame* TWGame::GetInstance() {
-    static auto* instance = new TWGame;
+    Ref<TWGame>& instance = Instance();
+    if (!instance) instance = Ref<TWGame>::Adopt(new TWGame);
     return instance;
 }
+
+void TWGame::DestroyInstance() { Instance() = nullptr; }
 
 void TWGame::SetDelegate(TWGameDelegate* delegate) {
     GetInstance()->state->delegate = delegate;

@@ -42,6 +42,9 @@ public:
     static constexpr const char* kDaubKey = "StatusDaub";
 
     static TWGame* GetInstance();
+    /// Drops the game with its managers and the state of its loading; the next `GetInstance` is a game not yet
+    /// launched, which `SetDelegate` builds again.
+    static void DestroyInstance();
     /// Installs the delegate, which is not owned, and builds the managers. Until then the getters below give null.
     static void SetDelegate(TWGameDelegate* delegate);
 

@@ -1,5 +1,7 @@
 #include "tests/support/HostTest.h"
 
+#include "casino/WLUtility.h"
+#include "core/TWGame.h"
 #include "core/loading/TWSequenceController.h"
 #include "data/config/ActionSheetConfigManager.h"
 #include "display/EngineUtils.h"
@@ -15,6 +17,8 @@
 #include "host/script/HeadlessFrames.h"
 #include "host/script/Player.h"
 #include "host/script/Script.h"
+#include "lobby/catalogue/TWMachineManager.h"
+#include "lobby/hud/Hud.h"
 #include "net/assets/TWAssetDownloadManager.h"
 #include "net/rpc/JSONRPCClient.h"
 #include "server/DevServer.h"
@@ -24,6 +28,7 @@
 #include "store/sales/LTEventManager.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/subscriptions/SubscriptionSaleManager.h"
+#include "ui/popups/TWPopupManager.h"
 
 #include <algorithm>
 #include <sstream>
@@ -79,7 +84,12 @@ void HostTest::EndTheRun() {
     tarnwick::SubscriptionSaleManager::Purge();
     tarnwick::TWInAppManager::Purge();
     velisto::InAppHelper::Purge();
+    whitelabel::WLUtility::DestroyInstance();
+    tarnwick::TWMachineManager::Purge();
+    sunnyCove::Hud::DestroyInstance();
+    tarnwick::TWPopupManager::Purge();
     velisto::TWSequenceController::PurgeTWSequenceController();
+    tarnwick::TWGame::DestroyInstance();
     // Or the next test's main loop would launch this test's game as its first scene comes on.
     velisto::EngineUtils::GetInstance()->SetLaunchFunc({});
     velisto::VLSNotificationCenter::sharedNotificationCenter()->ClearFiredNotifications();

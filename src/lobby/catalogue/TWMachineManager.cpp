@@ -39,12 +39,20 @@ bool UnlockUntil(TWMachineVO& machine, std::int64_t endTime) {
     return secondsLeft > 0;
 }
 
+Ref<TWMachineManager>& Instance() {
+    static auto* instance = new Ref<TWMachineManager>;
+    return *instance;
+}
+
 } // namespace
 
 TWMachineManager* TWMachineManager::GetInstance() {
-    static auto* const instance = new TWMachineManager;
+    Ref<TWMachineManager>& instance = Instance();
+    if (!instance) instance = Ref<TWMachineManager>::Adopt(new TWMachineManager);
     return instance;
 }
+
+void TWMachineManager::Purge() { Instance() = nullptr; }
 
 TWMachineManager& Catalogue() { return *TWMachineManager::GetInstance(); }
 

@@ -25,6 +25,8 @@ public:
     using Text = const std::string&;
 
     static TWMachineManager* GetInstance();
+    /// Drops the catalogue with every record it handed out; the next `GetInstance` starts an empty one.
+    static void Purge();
     void ResetMachineManagerVariables() { machineLoadStartTime = 0; }
 
     // Records. Each is null when there is none.

@@ -14,6 +14,8 @@
 #include "ui/widgets/TWIncrementerLabel.h"
 #include "ui/widgets/TWMeterObject.h"
 
+#include <utility>
+
 namespace sunnyCove {
 namespace {
 
@@ -48,6 +50,13 @@ Hud* Hud::Install(tarnwick::TWGameDelegate* gameDelegate) {
     _coinCollectSound = kCoinSound;
     tarnwick::TWCasinoManager::GetInstance()->setHUD(hud);
     return hud;
+}
+
+void Hud::DestroyInstance() {
+    // Takes over the reference that the HUD was made with.
+    const Ref<Hud> hud = Ref<Hud>::Adopt(std::exchange(_hudInstance, nullptr));
+    tarnwick::TWCasinoManager& casino = *tarnwick::TWCasinoManager::GetInstance();
+    if (hud && casino.getHUD() == hud.Get()) casino.setHUD(nullptr);
 }
 
 Hud::Hud(tarnwick::TWGameDelegate* gameDelegate, const std::string& layoutName, bool maskProfilePicture)

@@ -12,12 +12,20 @@ namespace {
 
 constexpr const char* kShowNextPopup = "TWPopupManager::ShowNextPopupAfterAnUpdateCycle";
 
+Ref<TWPopupManager>& Instance() {
+    static auto* instance = new Ref<TWPopupManager>;
+    return *instance;
+}
+
 } // namespace
 
 TWPopupManager* TWPopupManager::GetInstance() {
-    static auto* const instance = new TWPopupManager;
+    Ref<TWPopupManager>& instance = Instance();
+    if (!instance) instance = Ref<TWPopupManager>::Adopt(new TWPopupManager);
     return instance;
 }
+
+void TWPopupManager::Purge() { Instance() = nullptr; }
 
 TWPopupManager::TWPopupManager() {
     velisto::Observe(kShowNextPopup, this, &TWPopupManager::ShowNextPopupAfterAnUpdateCycle);

@@ -21,6 +21,8 @@ public:
 class TWPopupManager : public EngineObject {
 public:
     static TWPopupManager* GetInstance();
+    /// Drops the manager with the popups still queued, unshown; the next `GetInstance` starts with an empty queue.
+    static void Purge();
 
     /// The first delegate stays.
     void SetNotificationDelegate(TWPopupScreenNotificationDelegate* newDelegate);
