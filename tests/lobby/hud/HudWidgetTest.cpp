@@ -27,16 +27,25 @@ using testing::ElementsAre;
 
 constexpr const char* kHudView = "HudView";
 
-/// Restores the scale factor that a test changes.
+/// A scale factor on a display that is not HD, whatever device an earlier test of the process started; both are
+/// restored.
 class ScaleFactor {
 public:
-    explicit ScaleFactor(float factor) : saved(velisto::EngineUtils::GetInstance()->getNativeResolutionFactor()) {
-        velisto::EngineUtils::GetInstance()->setNativeResolutionFactor(factor);
+    explicit ScaleFactor(float factor)
+        : saved(Device().getNativeResolutionFactor()), savedHDDisplay(Device().getIsHDDisplay()) {
+        Device().setNativeResolutionFactor(factor);
+        Device().setIsHDDisplay(false);
     }
-    ~ScaleFactor() { velisto::EngineUtils::GetInstance()->setNativeResolutionFactor(saved); }
+    ~ScaleFactor() {
+        Device().setNativeResolutionFactor(saved);
+        Device().setIsHDDisplay(savedHDDisplay);
+    }
 
 private:
+    static velisto::EngineUtils& Device() { return *velisto::EngineUtils::GetInstance(); }
+
     float saved;
+    bool savedHDDisplay;
 };
 
 TEST(NativeLayout, EntriesBecomeDevicePixelsFromTheParentsTopLeft) {

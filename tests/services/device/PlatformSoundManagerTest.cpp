@@ -21,6 +21,8 @@ constexpr const char* kSounds = R"({"sounds": [
 class ConfiguredSounds : public testing::Test {
 protected:
     ConfiguredSounds() {
+        // The sounds of an earlier test in the same process are not this test's.
+        audio.ClearHistory();
         engine::Clock::SetFrozen(true);
         TWGame::GetInstance()->setStatusMusic(true);
         manager.LoadSoundConfigFile("a.json");
