@@ -7,13 +7,22 @@
 #include "display/EngineUtils.h"
 #include "display/screens/VLSGameLayer.h"
 #include "display/screens/VLSGameScene.h"
+#include "display/screens/VLSLoadingScreen.h"
+#include "display/screens/VLSScreenManager.h"
+#include "display/sprites/VLSSpriteFrameCache.h"
+#include "display/sprites/VLSTextureCache.h"
+#include "engine/app/EngineApplication.h"
 #include "engine/app/EngineDirector.h"
 #include "engine/app/EngineView.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "features/loyalty/TarnwickRewardsClubManager.h"
+#include "features/vip/TWVIPManager.h"
 #include "foundation/Thread.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSUserDefaults.h"
+#include "games/loaders/MachineLoader.h"
+#include "games/web/SpinGameManager.h"
 #include "host/script/HeadlessFrames.h"
 #include "host/script/Player.h"
 #include "host/script/Script.h"
@@ -23,6 +32,10 @@
 #include "net/rpc/JSONRPCClient.h"
 #include "server/DevServer.h"
 #include "services/ads/TWPlatformEventManager.h"
+#include "services/ads/VLSAdsManager.h"
+#include "services/analytics/TWInhouseErrorTracker.h"
+#include "services/analytics/TarnwickAnalyticsManager.h"
+#include "services/device/TWGenericUtils.h"
 #include "store/purchases/InAppHelper.h"
 #include "store/purchases/TWInAppManager.h"
 #include "store/sales/LTEventManager.h"
@@ -75,6 +88,7 @@ void HostTest::EndTheRun() {
     system_util::WaitForWorkers(kTimeForLastTransfers);
     // Undelivered replies would reach the next test, and the keys of their calls would stay taken.
     velisto::JSONRPCClient::BlockCurrentNetworkCalls();
+    EndLaunchedApplication();
     velisto::VLSUserDefaults::Purge();
     tarnwick::TWSalesManager::Purge();
     tarnwick::TWPlatformEventManager::Purge();
@@ -86,13 +100,43 @@ void HostTest::EndTheRun() {
     velisto::InAppHelper::Purge();
     whitelabel::WLUtility::DestroyInstance();
     tarnwick::TWMachineManager::Purge();
+    whitelabel::MachineLoader::Purge();
+    dorodavir::SpinGameManager::Purge();
     sunnyCove::Hud::DestroyInstance();
     tarnwick::TWPopupManager::Purge();
+    tarnwick::TWInhouseErrorTracker::Purge();
+    tarnwick::TarnwickAnalyticsManager::Purge();
+    tarnwick::VLSAdsManager::Purge();
+    tarnwick::TarnwickRewardsClubManager::Purge();
+    tarnwick::TWVIPManager::Purge();
     velisto::TWSequenceController::PurgeTWSequenceController();
     tarnwick::TWGame::DestroyInstance();
+    velisto::VLSLoadingScreen::Purge();
+    // Their files were in this run's documents folder, and their textures in its GL context, which both go with it.
+    velisto::VLSSpriteFrameCache::GetInstance()->PurgeCachedData();
+    velisto::VLSTextureCache::forceRemoveAllTextures();
+    // The next test's launch is then a first start of the app, not a return to its graphics.
+    EngineDirector::Shared().RunWithScene(nullptr);
+    EngineDirector::Shared().SetView(nullptr);
     // Or the next test's main loop would launch this test's game as its first scene comes on.
-    velisto::EngineUtils::GetInstance()->SetLaunchFunc({});
+    velisto::EngineUtils& device = *velisto::EngineUtils::GetInstance();
+    device.SetLaunchFunc({});
+    // A run starts on a device of its own, held level, whatever machine this one turned it upright for.
+    velisto::TWGenericUtils::ForgetDeviceFacts();
+    device.setGameInPortraitMode(false);
+    device.setIsCurrentAutoRotateLayoutPortrait(false);
+    device.setShouldAutorotateView(true);
+    // The upright frame is measured again by the next run's game layer, which keeps it.
+    device.setIsPortraitSizeCalculated(false);
     velisto::VLSNotificationCenter::sharedNotificationCenter()->ClearFiredNotifications();
+}
+
+// The app that the host launched, as Java does, lives as long as the process; its screens go while it is there.
+void HostTest::EndLaunchedApplication() {
+    std::unique_ptr<EngineApplication> launched(EngineApplication::Current());
+    if (!launched) return;
+    velisto::VLSScreenManager::GetInstance()->RemoveAllScreens(true);
+    launched.reset();
 }
 
 void HostTest::StartMainLoop() {

@@ -50,6 +50,7 @@ private:
     struct LogRecord;
 
     void EndTheRun();
+    void EndLaunchedApplication();
 
     std::unique_ptr<LogRecord> log;
     TemporaryDirectory dataDirectory;

@@ -20,10 +20,22 @@ VLSLoadingScreen::VLSLoadingScreen() {
     VLSLoadingScreen::LoadContent();
 }
 
+namespace {
+
+Ref<VLSLoadingScreen>& Instance() {
+    static auto* instance = new Ref<VLSLoadingScreen>;
+    return *instance;
+}
+
+} // namespace
+
 VLSLoadingScreen* VLSLoadingScreen::GetInstance() {
-    static auto* instance = new VLSLoadingScreen;
+    Ref<VLSLoadingScreen>& instance = Instance();
+    if (!instance) instance = Ref<VLSLoadingScreen>::Adopt(new VLSLoadingScreen);
     return instance;
 }
+
+void VLSLoadingScreen::Purge() { Instance() = nullptr; }
 
 void VLSLoadingScreen::LoadScreen(VLSGameScreen* screen, bool freeTextures, EngineArray* keepList) {
     if (!screen) return;

@@ -27,6 +27,9 @@ public:
     static constexpr const char* kScreenRevealed = "VLSLoadingScreen::ScreenRevealed";
 
     static VLSLoadingScreen* GetInstance();
+    /// Drops the transition under way with the screen that it brings; the next `GetInstance` is sized for the frame of
+    /// that moment.
+    static void Purge();
 
     /// Retains the screen. With `unloadTextures` and a keep list, every texture not named in it is freed on the way.
     void LoadScreen(VLSGameScreen* screen, bool unloadTextures = false, EngineArray* keepList = nullptr);

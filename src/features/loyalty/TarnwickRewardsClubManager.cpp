@@ -48,12 +48,20 @@ bool IsAccepted(const EngineDictionary* reply) { return tree::Int64(reply, "stat
 
 void Tell(const std::string& name) { velisto::Post(name); }
 
+Ref<TarnwickRewardsClubManager>& Instance() {
+    static auto* instance = new Ref<TarnwickRewardsClubManager>;
+    return *instance;
+}
+
 } // namespace
 
 TarnwickRewardsClubManager* TarnwickRewardsClubManager::GetInstance() {
-    static auto* instance = new TarnwickRewardsClubManager;
+    Ref<TarnwickRewardsClubManager>& instance = Instance();
+    if (!instance) instance = Ref<TarnwickRewardsClubManager>::Adopt(new TarnwickRewardsClubManager);
     return instance;
 }
+
+void TarnwickRewardsClubManager::Purge() { Instance() = nullptr; }
 
 // Requests.
 

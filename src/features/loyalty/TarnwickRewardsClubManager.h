@@ -35,6 +35,8 @@ public:
     static constexpr int kTopTier = 4;
 
     static TarnwickRewardsClubManager* GetInstance();
+    /// Drops the member and the tiers; the next `GetInstance` is a club not yet initialised.
+    static void Purge();
 
     void Initialize(TRCMode mode, const std::string& email, const std::string& extra, const std::string& firstName,
                     const std::string& lastName, const std::string& gender, double points);

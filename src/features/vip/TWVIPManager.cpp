@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 namespace tarnwick {
 namespace {
@@ -30,12 +31,20 @@ int StoredTier() {
 
 std::int64_t WithShare(int points, float share) { return points + static_cast<std::int64_t>(points * share); }
 
+std::unique_ptr<TWVIPManager>& Instance() {
+    static auto* instance = new std::unique_ptr<TWVIPManager>;
+    return *instance;
+}
+
 } // namespace
 
 TWVIPManager* TWVIPManager::GetInstance() {
-    static auto* const instance = new TWVIPManager;
-    return instance;
+    std::unique_ptr<TWVIPManager>& instance = Instance();
+    if (!instance) instance = std::make_unique<TWVIPManager>();
+    return instance.get();
 }
+
+void TWVIPManager::Purge() { Instance().reset(); }
 
 void TWVIPManager::InitializeVIPManager(const EngineObject* tierRows, const EngineObject* purchaseBenefitRows) {
     tiers = TWBasicVO::GetVODictionary<VIPGameDataVO>(tierRows, "tier");

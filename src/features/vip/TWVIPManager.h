@@ -23,6 +23,8 @@ public:
     static const char* GetVIPStatusFailed() { return "TWVIPManager::GetVIPStatusFailed"; }
 
     static TWVIPManager* GetInstance();
+    /// Drops the tiers and the player's status; the next `GetInstance` knows neither until it is initialised.
+    static void Purge();
 
     /// Takes the rows of "vipData" and "vipPurchaseBenefits", either of which may be null, and fetches the status.
     void InitializeVIPManager(const EngineObject* tierRows, const EngineObject* purchaseBenefitRows);

@@ -44,6 +44,11 @@ const char* GameTypeName(TWMachineCategory category) {
     }
 }
 
+Ref<MachineLoader>& Instance() {
+    static auto* instance = new Ref<MachineLoader>;
+    return *instance;
+}
+
 } // namespace
 
 void MachineLoader::Retirer::operator()(MachineEventDelegate* loader) const {
@@ -51,9 +56,12 @@ void MachineLoader::Retirer::operator()(MachineEventDelegate* loader) const {
 }
 
 MachineLoader* MachineLoader::getInstance() {
-    static auto* const instance = new MachineLoader;
+    Ref<MachineLoader>& instance = Instance();
+    if (!instance) instance = Ref<MachineLoader>::Adopt(new MachineLoader);
     return instance;
 }
+
+void MachineLoader::Purge() { Instance() = nullptr; }
 
 MachineLoader::MachineLoader() : metaGameResult(MakeRef<tarnwick::TWCasinoMetaGameResult>()) {}
 

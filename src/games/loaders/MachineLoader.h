@@ -29,6 +29,8 @@ public:
     using LoaderHandle = std::unique_ptr<MachineEventDelegate, Retirer>;
 
     static MachineLoader* getInstance();
+    /// Drops the open machine's loader and the last results; the next `getInstance` has no machine open.
+    static void Purge();
 
     virtual std::int64_t getLeaderboardWinAmount() const { return leaderboardWinAmount; }
     virtual void setLeaderboardWinAmount(std::int64_t value) { leaderboardWinAmount = value; }

@@ -9,11 +9,22 @@
 #include "services/device/TWNativeTransitionAdapter.h"
 
 namespace dorodavir {
+namespace {
+
+Ref<SpinGameManager>& Instance() {
+    static auto* instance = new Ref<SpinGameManager>;
+    return *instance;
+}
+
+} // namespace
 
 SpinGameManager* SpinGameManager::sharedManager() {
-    static auto* instance = new SpinGameManager;
+    Ref<SpinGameManager>& instance = Instance();
+    if (!instance) instance = Ref<SpinGameManager>::Adopt(new SpinGameManager);
     return instance;
 }
+
+void SpinGameManager::Purge() { Instance() = nullptr; }
 
 SpinGameManager::~SpinGameManager() {
     setValidateClient(nullptr);

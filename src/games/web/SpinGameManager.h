@@ -112,6 +112,8 @@ public:
     static constexpr std::int64_t kTokenQuietSeconds = 1800;
 
     static SpinGameManager* sharedManager();
+    /// Drops the session token, the clocks and the stamps of the page messages; the next `sharedManager` has none.
+    static void Purge();
     /// The same instance, under the name that the other singletons use.
     static SpinGameManager* GetInstance() { return sharedManager(); }
 

@@ -20,6 +20,11 @@ constexpr const char* kSurveyRewardCollected = "SURVEY_REWARD_COLLECTED";
 /// Where the reward popup shows each reward of a video.
 EngineDictionary* RewardSlots() { return tree::MakeDictionary({{"coin", 0}, {"Xp", 1}}); }
 
+Ref<VLSAdsManager>& Instance() {
+    static auto* instance = new Ref<VLSAdsManager>;
+    return *instance;
+}
+
 } // namespace
 
 VLSAdsManager::VLSAdsManager() {
@@ -29,9 +34,12 @@ VLSAdsManager::VLSAdsManager() {
 
 VLSAdsManager* VLSAdsManager::GetInstance() {
     // Kept for the whole run.
-    static auto* const instance = new VLSAdsManager;
+    Ref<VLSAdsManager>& instance = Instance();
+    if (!instance) instance = Ref<VLSAdsManager>::Adopt(new VLSAdsManager);
     return instance;
 }
+
+void VLSAdsManager::Purge() { Instance() = nullptr; }
 
 bool VLSAdsManager::IsRewardedVideoAdsReadyToPlay() { return IsInterstitialHouseAdsReadyToPlay(); }
 

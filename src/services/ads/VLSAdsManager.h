@@ -29,6 +29,8 @@ struct VLSRewardVideoAdsDelegateEvents {
 class VLSAdsManager : public EngineObject {
 public:
     static VLSAdsManager* GetInstance();
+    /// Drops the run's state of the videos and the reward earned; the next `GetInstance` starts with no video ready.
+    static void Purge();
 
     virtual bool getPollfishSurveyActive() const { return pollfishSurveyActive; }
     virtual void setPollfishSurveyActive(bool active) { pollfishSurveyActive = active; }

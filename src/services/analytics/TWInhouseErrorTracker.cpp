@@ -12,6 +12,8 @@
 #include "services/analytics/QueueFile.h"
 #include "services/analytics/TWInhouseErrorQueueObject.h"
 
+#include <mutex>
+
 namespace tarnwick {
 
 using namespace velisto;
@@ -46,11 +48,29 @@ Report MakeReport(Text title, Text prefix, const EngineDictionary* details, Text
 
 void RequestSend() { PostReplacing(TWInhouseErrorEvents::CallErrorTracking()); }
 
+// Reports come from any thread, so the first of them may be the one that makes the tracker.
+std::mutex& InstanceMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+Ref<TWInhouseErrorTracker>& Instance() {
+    static auto* instance = new Ref<TWInhouseErrorTracker>;
+    return *instance;
+}
+
 } // namespace
 
 TWInhouseErrorTracker* TWInhouseErrorTracker::GetInstance() {
-    static auto* const instance = new TWInhouseErrorTracker;
+    const std::lock_guard lock(InstanceMutex());
+    Ref<TWInhouseErrorTracker>& instance = Instance();
+    if (!instance) instance = Ref<TWInhouseErrorTracker>::Adopt(new TWInhouseErrorTracker);
     return instance;
+}
+
+void TWInhouseErrorTracker::Purge() {
+    const std::lock_guard lock(InstanceMutex());
+    Instance() = nullptr;
 }
 
 TWInhouseErrorTracker::TWInhouseErrorTracker()

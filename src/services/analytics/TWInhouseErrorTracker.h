@@ -25,6 +25,9 @@ public:
     using Text = const std::string&;
 
     static TWInhouseErrorTracker* GetInstance();
+    /// Drops the tracker with the reports it has not sent and the one on its way; the next `GetInstance` reads the
+    /// file of unsent reports again. Main loop only, with no worker left that may report.
+    static void Purge();
     TWInhouseErrorTracker();
 
     /// Nothing is sent before the first call. A report carries the ids of the moment that it is sent.

@@ -37,12 +37,20 @@ TWAdjustAdapter::AppSecret ConfiguredAppSecret() {
     return secret;
 }
 
+Ref<TarnwickAnalyticsManager>& Instance() {
+    static auto* instance = new Ref<TarnwickAnalyticsManager>;
+    return *instance;
+}
+
 } // namespace
 
 TarnwickAnalyticsManager* TarnwickAnalyticsManager::GetInstance() {
-    static auto* const instance = new TarnwickAnalyticsManager;
+    Ref<TarnwickAnalyticsManager>& instance = Instance();
+    if (!instance) instance = Ref<TarnwickAnalyticsManager>::Adopt(new TarnwickAnalyticsManager);
     return instance;
 }
+
+void TarnwickAnalyticsManager::Purge() { Instance() = nullptr; }
 
 TarnwickAnalyticsManager& Analytics() { return *TarnwickAnalyticsManager::GetInstance(); }
 

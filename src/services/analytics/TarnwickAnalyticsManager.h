@@ -27,6 +27,8 @@ public:
     using Text = const std::string&;
 
     static TarnwickAnalyticsManager* GetInstance();
+    /// Drops the facade with its trackers and the events they hold; the next `GetInstance` has none initialised.
+    static void Purge();
     TarnwickAnalyticsManager();
 
     // Context

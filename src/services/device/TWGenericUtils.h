@@ -34,6 +34,8 @@ public:
 
     // Facts that are asked for until Java gives one, and then kept
 
+    /// Java is asked again for each fact about the device and the app that it has told before.
+    static void ForgetDeviceFacts();
     static std::string GetGameVersion();
     static std::string GetBundleVersion();
     static std::string GetVersionName();

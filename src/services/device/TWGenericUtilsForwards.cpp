@@ -3,18 +3,48 @@
 #include "jni/TWGenericUtilsJni.h"
 #include "services/device/TWGenericUtils.h"
 
+#include <map>
+#include <mutex>
+
 namespace velisto {
 namespace {
 
+using Question = std::string (*)();
+
+/// What Java answered about the device, by question; asked from any thread.
+struct Facts {
+    std::mutex mutex;
+    std::map<Question, std::string> answers;
+};
+
+Facts& KnownFacts() {
+    static auto* facts = new Facts;
+    return *facts;
+}
+
 /// The first answer that is not empty.
-template <std::string (*ask)()>
+template <Question ask>
 std::string Remembered() {
-    static std::string answer;
-    if (answer.empty()) answer = ask();
-    return answer;
+    Facts& facts = KnownFacts();
+    {
+        const std::lock_guard lock(facts.mutex);
+        const auto known = facts.answers.find(ask);
+        if (known != facts.answers.end()) return known->second;
+    }
+    // Java is asked outside the lock; of two threads that ask at once, the first to answer is kept.
+    std::string answer = ask();
+    if (answer.empty()) return answer;
+    const std::lock_guard lock(facts.mutex);
+    return facts.answers.emplace(ask, std::move(answer)).first->second;
 }
 
 } // namespace
+
+void TWGenericUtils::ForgetDeviceFacts() {
+    Facts& facts = KnownFacts();
+    const std::lock_guard lock(facts.mutex);
+    facts.answers.clear();
+}
 
 std::string TWGenericUtils::GetGameVersion() { return Remembered<GetGameVersionJni>(); }
 
