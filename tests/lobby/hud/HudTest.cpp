@@ -12,6 +12,7 @@
 #include "lobby/hud/HudWidget.h"
 #include "tests/support/GameCoreTest.h"
 #include "tests/support/MockCasino.h"
+#include "tests/support/NotificationCounter.h"
 #include "ui/widgets/TWIncrementerLabel.h"
 
 namespace {
@@ -86,10 +87,8 @@ TEST_F(HudTest, ATapOnTheNativeBackButtonSoundsAndReachesTheDelegate) {
 }
 
 TEST_F(HudTest, ANegativeBalanceIsNeverShownAndAFailedRefreshStopsAsking) {
-    int refreshes = 0;
-    const auto counter = Callback::Unowned([&refreshes] { ++refreshes; });
-    velisto::VLSNotificationCenter::sharedNotificationCenter()->addObserver(
-        counter, tarnwick::TWUserDataManager::RefreshUserDataSucess);
+    // Stops counting with the test: an observer left behind would count on the stack of a later one.
+    const test::NotificationCounter refreshes(tarnwick::TWUserDataManager::RefreshUserDataSucess);
     LoadNativeHud();
     hud->RefreshHUD(false);
     const std::string shown = NativeText("hud_primary_currency");
@@ -99,9 +98,9 @@ TEST_F(HudTest, ANegativeBalanceIsNeverShownAndAFailedRefreshStopsAsking) {
     Record().ForceSetLocalCoins(-5);
     hud->RefreshHUD(false);
     EXPECT_EQ(Delegate().spinners, 1);
-    ASSERT_TRUE(RunUntil([&] { return refreshes == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return refreshes.count == 1; }));
     Updates(120);
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(refreshes.count, 1);
     EXPECT_EQ(Delegate().spinners, 0);
     EXPECT_EQ(NativeText("hud_primary_currency"), shown);
     EXPECT_EQ(EngineText("PrimaryCurrency"), shownOnEngine);
