@@ -23,6 +23,7 @@
 #include "foundation/VLSUserDefaults.h"
 #include "games/loaders/MachineLoader.h"
 #include "games/web/SpinGameManager.h"
+#include "games/web/WebviewBaseScreen.h"
 #include "host/script/HeadlessFrames.h"
 #include "host/script/Player.h"
 #include "host/script/Script.h"
@@ -102,6 +103,7 @@ void HostTest::EndTheRun() {
     tarnwick::TWMachineManager::Purge();
     whitelabel::MachineLoader::Purge();
     dorodavir::SpinGameManager::Purge();
+    dorodavir::WebviewBaseScreen::ForgetView();
     sunnyCove::Hud::DestroyInstance();
     tarnwick::TWPopupManager::Purge();
     tarnwick::TWInhouseErrorTracker::Purge();

@@ -90,6 +90,11 @@ public:
     // What the view was last given.
     static const std::string& GetUrl() { return m_url; }
     static bool IsViewMade() { return m_loaded; }
+    /// For a Java layer whose view has gone with it: nothing is shown, hidden or sent until a game makes a new one.
+    static void ForgetView() {
+        m_loaded = false;
+        m_hidden_count = 0;
+    }
     static int GetHiddenCount() { return m_hidden_count; }
     static GamePackageType GetPackageType() { return m_js_game_type; }
 
@@ -100,7 +105,7 @@ private:
     static inline std::string m_url;
     static inline std::string m_casino;
     static inline std::string m_loading_image;
-    /// A view has been made in this run; never cleared.
+    /// A view has been made in this run; cleared only by `ForgetView`.
     static inline bool m_loaded = false;
     static inline int m_hidden_count = 0;
     static inline int m_hudHeight = 30;
