@@ -83,7 +83,12 @@ void VLSTextureCache::RemoveAllTextureExcept(const EngineArray* names, bool clea
     if (cleanUp) CleanUpTextures();
 }
 
-void VLSTextureCache::forceRemoveAllTextures() { RemoveAllTextureExcept(EngineArray::Create(), true); }
+void VLSTextureCache::forceRemoveAllTextures() {
+    // With no names to keep, every texture goes; an array made for none would wait for the thread's pool, which
+    // has gone when this runs as the process exits.
+    const EngineArray* const none = nullptr;
+    RemoveAllTextureExcept(none, true);
+}
 
 void VLSTextureCache::ResetShader() {
     for (const auto& [key, storage] : GetInstance()->storages) {
