@@ -35,14 +35,17 @@ void StartService() { static const Service service; }
 
 std::size_t Discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
 
-/// One POST of the same request (body, headers, compressed reply) through one handle kept for the process, which keeps
-/// its connection open.
+/// One POST of the same request (address and query, body, headers, compressed reply) through one handle kept for the
+/// process, which keeps its connection open. The query is the one that the client gives a call without a player: the
+/// server takes its fields into the request, which costs it as much on either side.
 bool PostWithBareCurlOnce(const std::string& body) {
     static const std::string authority = server::Options().certificates / "cacert.pem";
+    static const std::string address =
+        GetSettings().playerServiceUrl + "?twcall=" + GetMethodName(kMethod) + "&appPlatform=mobile";
     static CURL* const curl = curl_easy_init();
     static curl_slist* const headers = curl_slist_append(
         curl_slist_append(nullptr, "Content-Type: application/json-rpc"), "Accept: application/json-rpc");
-    curl_easy_setopt(curl, CURLOPT_URL, GetSettings().playerServiceUrl.c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "gzip");
     curl_easy_setopt(curl, CURLOPT_CAINFO, authority.c_str());

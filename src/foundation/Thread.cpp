@@ -2,6 +2,8 @@
 
 #include "engine/base/AutoreleasePool.h"
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <ctime>
 #include <mutex>
@@ -119,12 +121,15 @@ private:
     /// Idle threads beyond these end at once.
     static constexpr std::size_t kKeptIdle = 8;
     static constexpr auto kIdleLife = std::chrono::seconds(20);
+    /// How long a thread whose job is done polls for the next before it sleeps.
+    static constexpr auto kLookingFor = std::chrono::microseconds(30);
 
     struct Worker {
         std::condition_variable jobArrived;
         /// Handed over by `Run`, with the mutex held.
         std::function<void()> job;
-        bool handed = false;
+        /// Written with the mutex held; read without it while the thread looks for its next job.
+        std::atomic<bool> handed = false;
         /// For the job under way: whether the thread was offered for the next, and whether it was kept for it.
         bool offered = false;
         bool kept = false;
@@ -137,9 +142,10 @@ private:
             // Only once the job and what it left are gone, as the count promises.
             WorkerCount::Get().Add(-1);
             if (!self.kept) return;
+            LookForAJob(self);
             std::unique_lock lock(mutex);
             // A thread that was handed a job has already been taken off the idle list.
-            if (!self.jobArrived.wait_for(lock, kIdleLife, [&] { return self.handed; })) {
+            if (!self.jobArrived.wait_for(lock, kIdleLife, [&] { return self.handed.load(); })) {
                 std::erase(idle, &self);
                 return;
             }
@@ -147,6 +153,25 @@ private:
             self.offered = false;
             job = std::exchange(self.job, nullptr);
         }
+    }
+
+    /// Before it sleeps, a thread looks for its next job for a moment: the answer to a call often starts the next call
+    /// at once, and a thread that is still awake takes it on without being woken, which on a virtual machine costs
+    /// several microseconds of the call (and the job's first steps more, on a core that has gone cold).
+    static void LookForAJob(const Worker& self) {
+        const auto until = std::chrono::steady_clock::now() + kLookingFor;
+        while (!self.handed.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until) {
+            for (int pause = 0; pause < 16; ++pause) RelaxTheCore();
+        }
+    }
+
+    /// Lets a sibling thread of the core, or the host, have the core while this one polls.
+    static void RelaxTheCore() {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#elif defined(__aarch64__)
+        asm volatile("yield");
+#endif
     }
 
     void RunAndOffer(std::function<void()>& job, Worker& self) {
