@@ -53,12 +53,14 @@ Host::Host(HostOptions hostOptions) : options(std::move(hostOptions)), frameSize
     engine::java::SetBridge(&java);
 }
 
-// The core has no shutdown of its own: its last saves get time to arrive, and its workers to end.
+// The core has no shutdown of its own: its last saves get time to arrive, its workers to end, and then the threads
+// kept for them go, each with what it holds for itself.
 Host::~Host() {
     server->ReleaseHeldReplies();
     system_util::WaitForWorkers(kTimeForLastRequests);
     server.reset();
     system_util::WaitForWorkers(kTimeForLastRequests);
+    system_util::EndIdleWorkers();
     engine::java::SetBridge(nullptr);
 }
 

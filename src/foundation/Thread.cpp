@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
+#include <list>
 #include <mutex>
 #include <system_error>
 #include <utility>
@@ -82,6 +83,9 @@ std::thread Launch(std::function<void()> job) {
 /// counts as idle as soon as its job has returned, before what the job leaves is freed, or earlier when the job says
 /// that all it has left to do is to answer and free (`OfferThisWorker`): a caller that hands over jobs one after
 /// another, each as soon as the last one has answered, then keeps finding the same thread.
+///
+/// The threads are made joinable, so that an orderly end of the process can wait until its idle ones are gone. One
+/// that ends of itself is let go by the next `Run`.
 class DetachedWorkers {
 public:
     static DetachedWorkers& Get() {
@@ -98,6 +102,7 @@ public:
     bool Run(std::function<void()> job) {
         WorkerCount::Get().Add(1);
         std::unique_lock lock(mutex);
+        ForgetEnded();
         if (!idle.empty()) {
             Worker* worker = idle.back();
             idle.pop_back();
@@ -107,14 +112,44 @@ public:
             worker->jobArrived.notify_one();
             return true;
         }
+        const auto worker = workers.emplace(workers.end());
+        // The thread is made without the lock, which every worker takes as its job ends.
         lock.unlock();
         try {
-            std::thread([this, job = std::move(job)]() mutable { Serve(std::move(job)); }).detach();
+            std::thread thread([this, worker, job = std::move(job)]() mutable { Serve(worker, std::move(job)); });
+            lock.lock();
+            worker->thread = std::move(thread);
             return true;
         } catch (const std::system_error&) {
+            lock.lock();
+            workers.erase(worker);
             WorkerCount::Get().Add(-1);
             return false;
         }
+    }
+
+    /// Ends the idle threads and waits until each is gone, as well as those that ended of themselves. A thread offered
+    /// while its job is under way, or whose handle `Run` has not stored yet, is left as it is.
+    void EndIdle() {
+        std::vector<Workers::iterator> leaving;
+        {
+            const std::scoped_lock lock(mutex);
+            for (auto worker = workers.begin(); worker != workers.end(); ++worker) {
+                if (!worker->waiting || worker->handed || worker->leaving || !worker->thread.joinable()) continue;
+                worker->leaving = true;
+                std::erase(idle, &*worker);
+                worker->jobArrived.notify_one();
+                leaving.push_back(worker);
+            }
+            std::erase_if(ended, [&](Workers::iterator worker) {
+                if (!worker->thread.joinable()) return false;
+                leaving.push_back(worker);
+                return true;
+            });
+        }
+        for (const Workers::iterator worker : leaving) worker->thread.join();
+        const std::scoped_lock lock(mutex);
+        for (const Workers::iterator worker : leaving) workers.erase(worker);
     }
 
 private:
@@ -125,6 +160,8 @@ private:
     static constexpr auto kLookingFor = std::chrono::microseconds(30);
 
     struct Worker {
+        /// Set by `Run` once the thread is made, so that it may still be empty while the thread runs its first job.
+        std::thread thread;
         std::condition_variable jobArrived;
         /// Handed over by `Run`, with the mutex held.
         std::function<void()> job;
@@ -133,26 +170,20 @@ private:
         /// For the job under way: whether the thread was offered for the next, and whether it was kept for it.
         bool offered = false;
         bool kept = false;
+        /// From the end of its job until it takes the next, with the mutex held.
+        bool waiting = false;
+        /// Told by `EndIdle`, which joins the thread and lets it go.
+        bool leaving = false;
     };
+    using Workers = std::list<Worker>;
 
-    void Serve(std::function<void()> job) {
-        Worker self;
-        for (;;) {
-            RunAndOffer(job, self);
-            // Only once the job and what it left are gone, as the count promises.
-            WorkerCount::Get().Add(-1);
-            if (!self.kept) return;
-            LookForAJob(self);
-            std::unique_lock lock(mutex);
-            // A thread that was handed a job has already been taken off the idle list.
-            if (!self.jobArrived.wait_for(lock, kIdleLife, [&] { return self.handed.load(); })) {
-                std::erase(idle, &self);
-                return;
-            }
-            self.handed = false;
-            self.offered = false;
-            job = std::exchange(self.job, nullptr);
+    void Serve(Workers::iterator self, std::function<void()> job) {
+        while (job) {
+            RunAndOffer(job, *self);
+            job = NextJob(*self);
         }
+        const std::scoped_lock lock(mutex);
+        if (!self->leaving) ended.push_back(self);
     }
 
     /// Before it sleeps, a thread looks for its next job for a moment: the answer to a call often starts the next call
@@ -183,6 +214,27 @@ private:
         job = nullptr;
     }
 
+    /// Empty when the thread is to end: it was not kept, it stayed idle too long, or it was told to leave.
+    std::function<void()> NextJob(Worker& self) {
+        std::unique_lock lock(mutex);
+        // Only once the job and what it left are gone, as the count promises. A kept thread already waits by then, so
+        // that `EndIdle` finds every kept thread waiting once no job is running.
+        self.waiting = self.kept;
+        WorkerCount::Get().Add(-1);
+        if (!self.kept) return nullptr;
+        lock.unlock();
+        LookForAJob(self);
+        lock.lock();
+        // A thread that was handed a job, or told to leave, has already been taken off the idle list.
+        const bool woken = self.jobArrived.wait_for(lock, kIdleLife, [&] { return self.handed || self.leaving; });
+        self.waiting = false;
+        if (!woken) std::erase(idle, &self);
+        if (!self.handed) return nullptr;
+        self.handed = false;
+        self.offered = false;
+        return std::exchange(self.job, nullptr);
+    }
+
     /// Once a job: idle threads beyond the kept ones end after it.
     void Offer(Worker& self) {
         if (std::exchange(self.offered, true)) return;
@@ -191,11 +243,26 @@ private:
         if (self.kept) idle.push_back(&self);
     }
 
+    /// With the mutex held. The threads that ended of themselves are let go; one whose handle `Run` has not yet
+    /// stored is let go the next time.
+    void ForgetEnded() {
+        std::erase_if(ended, [this](Workers::iterator worker) {
+            if (!worker->thread.joinable()) return false;
+            worker->thread.detach();
+            workers.erase(worker);
+            return true;
+        });
+    }
+
     static inline thread_local Worker* current = nullptr;
 
     std::mutex mutex;
+    /// Every thread, busy or idle, until it has ended and been let go.
+    Workers workers;
     /// The one that became idle last at the back.
     std::vector<Worker*> idle;
+    /// Threads that ended of themselves, to be let go.
+    std::vector<Workers::iterator> ended;
 };
 
 } // namespace
@@ -232,6 +299,8 @@ bool Thread::Join(void** result) {
 bool RunDetached(std::function<void()> job) { return DetachedWorkers::Get().Run(std::move(job)); }
 
 void OfferThisWorker() { DetachedWorkers::Get().OfferCurrent(); }
+
+void EndIdleWorkers() { DetachedWorkers::Get().EndIdle(); }
 
 bool WaitForWorkers(std::chrono::milliseconds limit) { return WorkerCount::Get().WaitForZero(limit); }
 

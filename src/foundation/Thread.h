@@ -63,6 +63,11 @@ void OfferThisWorker();
 /// Waits until no worker is running, for an orderly end of the process. False when the time ran out.
 bool WaitForWorkers(std::chrono::milliseconds limit);
 
+/// Then, for an orderly end: ends the threads kept idle for detached jobs and waits until they are gone, each having
+/// freed what it holds for itself (its autorelease pool, the TLS library's state of the thread), which would otherwise
+/// be cut off with the process. A later job makes its thread anew.
+void EndIdleWorkers();
+
 /// The jobs started on workers since the process began, detached or not: every transfer starts one.
 std::uint64_t CountStartedJobs();
 

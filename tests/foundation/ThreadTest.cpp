@@ -43,6 +43,19 @@ private:
     bool open = false;
 };
 
+/// Counts, as its thread ends, that it was there, after the while that freeing takes.
+struct ThreadEnd {
+    std::atomic<int>* ended = nullptr;
+
+    ~ThreadEnd() {
+        if (!ended) return;
+        std::this_thread::sleep_for(20ms);
+        ++*ended;
+    }
+};
+
+thread_local ThreadEnd threadEnd;
+
 class Tracked : public EngineObject {
 public:
     explicit Tracked(std::atomic<int>& alive) : alive(alive) { ++alive; }
@@ -138,6 +151,33 @@ TEST(RunDetached, AnOfferedThreadTakesTheNextJobOnceItsOwnReturns) {
 
     // Off a worker it changes nothing.
     system_util::OfferThisWorker();
+}
+
+// The threads kept idle outlive their jobs until an orderly end of the process, whose call returns only once they are
+// gone and have freed what they held for themselves; the next job then makes its thread anew.
+TEST(RunDetached, EndingTheIdleThreadsWaitsUntilEachHasFreedItsOwn) {
+    system_util::EndIdleWorkers();
+    constexpr int kThreads = 3;
+    std::atomic<int> ended = 0;
+    Gate gate;
+    for (int job = 0; job < kThreads; ++job) {
+        ASSERT_TRUE(system_util::RunDetached([&] {
+            threadEnd.ended = &ended;
+            gate.Wait();
+        }));
+    }
+    ASSERT_TRUE(gate.WaitForArrivals(kThreads));
+    gate.Open();
+    ASSERT_TRUE(system_util::WaitForWorkers(20s));
+    EXPECT_EQ(ended, 0);
+
+    system_util::EndIdleWorkers();
+    EXPECT_EQ(ended, kThreads);
+
+    std::atomic<bool> ran = false;
+    ASSERT_TRUE(system_util::RunDetached([&] { ran = true; }));
+    ASSERT_TRUE(system_util::WaitForWorkers(20s));
+    EXPECT_TRUE(ran);
 }
 
 TEST(Mutex, KeepsOneThreadAtATimeAndReportsEachLockAndUnlock) {
