@@ -56,13 +56,14 @@ Json::Value BookOnce(const RpcCall& call, const std::string& bookingKey, const s
     return result;
 }
 
-Json::Value BookOncePerSignature(const RpcCall& call, std::size_t index, const std::function<Json::Value()>& book) {
-    return BookOnce(call, "signature " + call.Signature(index), book);
+Json::Value BookOncePerSignature(const RpcCall& call, std::size_t index, const std::string& playerKey,
+                                 const std::function<Json::Value()>& book) {
+    return BookOnce(call, "signature " + call.Signature(index) + " of " + playerKey, book);
 }
 
 Registry::Method OncePerSignature(std::size_t index, Registry::Method method) {
     return [index, method = std::move(method)](const RpcCall& call) {
-        return BookOncePerSignature(call, index, [&] { return method(call); });
+        return BookOncePerSignature(call, index, call.Text(0), [&] { return method(call); });
     };
 }
 
