@@ -31,4 +31,10 @@ std::int64_t ReadAmount(const Json::Value& value, const std::string& what);
 /// As `ReadAmount`, and refuses one below zero.
 std::int64_t ReadCount(const Json::Value& value, const std::string& what);
 
+/// As `BookOnce`, for a key that stands for one payment which the method has checked (a store token whose receipt is
+/// the store's): a repeat by the player who booked it is answered with the first call's result whatever else it
+/// carries, such as the payment reported first as a sale's and then as a plain pack. Another player's is refused.
+Json::Value BookOncePerPayment(const RpcCall& call, const std::string& bookingKey, const std::string& payer,
+                               const std::function<Json::Value()>& book, const std::string& family);
+
 } // namespace server
