@@ -43,7 +43,7 @@ private:
     std::optional<Reply> Respond(const Request& request, std::optional<Fault> fault);
     Reply CarryOut(const Request& request);
     Reply Route(const Request& request);
-    Reply Refuse(const Request& request, ErrorCode code) const;
+    Reply Refuse(const Request& request, ErrorCode code, const std::string& detail = {}) const;
 
     /// The latest requests, each packed into one text.
     KeptTexts requests;
