@@ -106,7 +106,7 @@ Json::Value SetLeaderBoard(const RpcCall& call) {
     const Json::Value& post = call.Signed(0);
     if (!post["userId"].isString() || !post.isMember("coins")) throw Refusal("not a leaderboard post");
     const std::string player = PlayerRecord(call, post["userId"].asString()).Key();
-    return BookOncePerSignature(call, 0, [&] {
+    return BookOncePerSignature(call, 0, player, [&] {
         const std::int64_t win = ToInt64(post["coins"]);
         if (win < 1) throw Refusal("a post needs a win");
         const std::int64_t weekEnd = WeekEnd(call.world.Now());

@@ -1,5 +1,7 @@
 #include "net/http/Transfer.h"
 
+#include "engine/files/Files.h"
+#include "foundation/ErrorReport.h"
 #include "foundation/VLSFileSaverAdapter.h"
 
 #include <openssl/crypto.h>
@@ -7,11 +9,11 @@
 
 #include <array>
 #include <condition_variable>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -197,16 +199,25 @@ private:
         const Identity identity{path, status.st_dev, status.st_ino, status.st_size, status.st_mtim};
         const std::scoped_lock lock(mutex);
         if (bundle && identity == known) return bundle;
-        std::ifstream file(path, std::ios::binary);
-        bundle =
-            std::make_shared<const std::string>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        std::optional<std::string> bytes = S_ISREG(status.st_mode) ? engine::files::Read(path) : std::nullopt;
+        if (!bytes) return Unreadable(path);
+        bundle = std::make_shared<const std::string>(std::move(*bytes));
         known = identity;
+        reported = false;
         return bundle;
+    }
+
+    // Every secure call fails while the bundle cannot be read, so it is told once, until it can be read again.
+    std::shared_ptr<const std::string> Unreadable(const std::string& path) {
+        bundle = nullptr;
+        if (!std::exchange(reported, true)) velisto::ReportError("Certificate bundle unreadable", path);
+        return nullptr;
     }
 
     std::mutex mutex;
     Identity known;
     std::shared_ptr<const std::string> bundle;
+    bool reported = false;
 };
 
 /// The handles of finished transfers, reset to the defaults, for the next transfers of any thread: making a handle
