@@ -22,7 +22,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kHeldOfEachKind = 200;
 constexpr int kPlayersAtOnce = 200;
-constexpr int kCallsPerPlayer = 8;
 /// The player alone, and the player beside the slow callers, plays this many times in a row.
 constexpr int kRounds = 5;
 constexpr std::chrono::milliseconds kPace(100);
@@ -33,8 +32,9 @@ std::size_t Keep(char* bytes, std::size_t size, std::size_t count, void* into) {
     return size * count;
 }
 
-/// Plays the way the game does, through the proxy: a new device asks for its player, then reads, saves and asks the
-/// time. Each call's time goes into `times`, in milliseconds; a call that gets no signed answer counts as failed.
+/// Plays the way the game does, through the proxy, in eight calls: a new device asks for its player, then reads, saves
+/// and asks the time. Each call's time goes into `times`, in milliseconds; a call that gets no signed answer counts as
+/// failed.
 class Player {
 public:
     Player(const server::DevServer& server, bool freshConnections) : curl(curl_easy_init(), curl_easy_cleanup) {
@@ -168,7 +168,7 @@ void SlowClientsBesideAPlayer(benchmark::State& state) {
         state.counters["crowd_p99_ms"] = crowd[crowd.size() * 99 / 100];
         state.counters["crowd_slowest_ms"] = crowdSlowest;
         state.counters["crowd_ratio"] = crowdSlowest / aloneFresh;
-        state.counters["failed_calls"] = failed;
+        state.counters["failed_calls"] = failed.load();
         const bool within = held < kLongestCallMs && crowdSlowest < kLongestCallMs && failed == 0;
         state.SetLabel(within ? "within the limit" : "above the limit");
     }
