@@ -1,5 +1,6 @@
 // A normal player beside slow callers, and two hundred players at once: each call's time against the player alone.
 
+#include "bench/Limits.h"
 #include "server/DevServer.h"
 #include "server/Json.h"
 #include "tests/support/SlowCallers.h"
@@ -159,18 +160,17 @@ void SlowClientsBesideAPlayer(benchmark::State& state) {
         const double crowdSlowest = crowd.back();
 
         state.counters["alone_slowest_ms"] = alone;
-        state.counters["held_slowest_ms"] = held;
+        bench::SetFigure(state, "held_slowest_ms", held, kLongestCallMs);
         state.counters["held_ratio"] = held / alone;
         state.counters["held_connected"] = connected;
         state.counters["held_open_after"] = stillOpen;
         state.counters["alone_fresh_slowest_ms"] = aloneFresh;
         state.counters["crowd_median_ms"] = crowd[crowd.size() / 2];
         state.counters["crowd_p99_ms"] = crowd[crowd.size() * 99 / 100];
-        state.counters["crowd_slowest_ms"] = crowdSlowest;
+        bench::SetFigure(state, "crowd_slowest_ms", crowdSlowest, kLongestCallMs);
         state.counters["crowd_ratio"] = crowdSlowest / aloneFresh;
-        state.counters["failed_calls"] = failed.load();
-        const bool within = held < kLongestCallMs && crowdSlowest < kLongestCallMs && failed == 0;
-        state.SetLabel(within ? "within the limit" : "above the limit");
+        bench::SetFigure(state, "failed_calls", failed.load(), 0);
+        state.SetLabel(bench::LimitsLabel(state));
     }
 }
 
