@@ -4,6 +4,7 @@
 #include "server/SocialNetwork.h"
 #include "server/Store.h"
 #include "server/World.h"
+#include "server/methods/Sweepstakes.h"
 #include "tests/server/ServerTest.h"
 
 #include <gmock/gmock.h>
@@ -114,8 +115,9 @@ protected:
     }
 
     /// A player who has played a little of everything that keeps rows: a delta save, an e-mail account that another
-    /// player has signed in to as well, a free-coin reward, VIP points, a sweepstakes entry beside another entrant's,
-    /// a gift's link, the one-time sale and the privacy choice.
+    /// player has signed in to as well, and another's that it has signed in to, a free-coin reward, VIP points, a
+    /// weekly board's post, a sweepstakes entry beside another entrant's and the draw that it wins, a gift's link, the
+    /// one-time sale and the privacy choice.
     Device BusyPlayer(const Device& other) const {
         running->WithWorld([](server::World& world) {
             world.data.File("freeCoinRewards") = MakeObject({{"offerwall", 300}});
@@ -126,6 +128,8 @@ protected:
         EXPECT_EQ(Result("User.setOffsetDataWithHashing", Params({key, Sign(delta)}))["status"], "success");
         SignUp(device, "busy@ex.io", "12345");
         SignIn(other, "busy@ex.io", "12345");
+        SignUp(other, "other@ex.io", "12345");
+        SignIn(device, "other@ex.io", "12345");
         EXPECT_EQ(Link(device, "email", "busy@ex.io")["data"]["status"], 1);
         Result("InGamePurchase.updateReward", Params({key, "offerwall"}));
         Result("User.setVIPLevelUpStatusPoints",
@@ -135,9 +139,21 @@ protected:
                 MakeObject({{"firstName", "Ann"}, {"lastName", "Lee"}, {"email", entrant.vendorId + "@ex.io"}});
             Result("User.getSweeptakesStatus", Params({entrant.player, Sign(form), "true", "android", "1.0.0"}));
         }
+        const Json::Value post = MakeObject({{"userId", key},
+                                             {"firstName", "Ann"},
+                                             {"fbid", ""},
+                                             {"avatarId", ""},
+                                             {"coins", "500"},
+                                             {"levelBucket", "1"}});
+        Result("Leaderboard.setLeaderBoard", Params({Sign(post), "weekly", "android", "1.0", "HIGHEST_WIN"}));
         Result("Gifting.createGiftingLink", Params({key, MakeObject({{"type", "coins"}})}));
         Result("User.updateNpsotStatus", Params({key}));
         Result("Privacy.setCCPA", Params({key, "android", "1.0", 1}));
+        // The week's draw, which the player wins, is made as the next week begins.
+        running->WithWorld([&](server::World& world) { server::SetSweepstakesWinner(world, key); });
+        running->AdvanceClock(std::chrono::hours(5 * 24));
+        Result("User.getSweeptakesStatus",
+               Params({other.player, Sign(Json::objectValue), "false", "android", "1.0.0"}));
         return device;
     }
 
@@ -202,6 +218,12 @@ std::vector<AccountOwnership::Row> AccountOwnership::Table() {
              EXPECT_TRUE(IsRefused(self.Call("User.updateNpsotStatus", Params({player}))));
              EXPECT_TRUE(IsRefused(self.Call("Privacy.setCCPA", Params({player, "android", "1.0", 1}))));
              EXPECT_TRUE(IsRefused(self.Call("User.getData", Params({player}))));
+             std::string token;
+             self.running->WithWorld([&](server::World& world) { token = world.restToken; });
+             const std::string attributes =
+                 server::WriteJson(MakeObject({{"user_id", MakeObject({{"Value", MakeObject({{"S", player}})}})}}));
+             EXPECT_THAT(self.Post("/setUserAttributes", attributes, "Authorization: Bearer " + token),
+                         HasSubstr("refused"));
              EXPECT_EQ(self.Rows(), before);
              EXPECT_EQ(self.Delete(player)["status"], 200) << "a repeat after a lost reply";
          }},
@@ -218,6 +240,9 @@ std::vector<AccountOwnership::Row> AccountOwnership::Table() {
              ASSERT_EQ(self.Delete(busy.player)["status"], 200);
              EXPECT_THAT(self.RowsNaming(busy.player), testing::IsEmpty());
              EXPECT_THAT(self.RowsNaming(other.player), testing::Contains(testing::StartsWith("sweepstakesEntrants")));
+             EXPECT_THAT(self.Rows(), testing::Contains(testing::Key(testing::StartsWith("sweepstakesDraws "))))
+                 << "the draw that the player won stays, as the other entrants saw it";
+             EXPECT_THAT(self.RowsNaming(other.player), testing::Contains("emailAccounts other@ex.io"));
              EXPECT_EQ(self.Result("User.getData", Params({other.player}))["status"], 200);
          }},
         {"five wrong passwords in a row lock the address, answered as a wrong password",
