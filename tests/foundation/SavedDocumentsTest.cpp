@@ -30,7 +30,8 @@ TEST_F(SavedDocuments, EachDamagedDocumentIsReportedOnceAndWrittenAfresh) {
         const char* fresh;
     };
     const Row kRows[] = {
-        {"random.json", "\x8f\x01{\"a\x00\xff", Shape::kDictionary, "no JSON object", "{}"},
+        {"random.json", std::string{'\x8f', '\x01', '{', '"', 'a', '\0', '\xff'}, Shape::kDictionary, "no JSON object",
+         "{}"},
         {"brackets.json", std::string(5000, '['), Shape::kDictionary, "no JSON object", "{}"},
         {"array.json", R"({"a":1})", Shape::kArray, "no JSON array", "[]"},
         {"object.json", "[1,2]", Shape::kDictionary, "no JSON object", "{}"},
