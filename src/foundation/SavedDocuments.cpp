@@ -13,7 +13,7 @@
 namespace velisto::saved_documents {
 namespace {
 
-/// Why the text of the document at the path cannot be used, or empty when it can.
+/// Why the document at the path cannot be read, or empty when it was.
 std::string Fault(const std::string& path, std::string& text) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -27,17 +27,25 @@ std::string Fault(const std::string& path, std::string& text) {
 
 } // namespace
 
+std::optional<std::string> ReadText(const std::string& name) {
+    const std::string path = VLSFileSaverAdapter::GetFilePathInDocuments(name);
+    if (!VLSFileSaverAdapter::FileExistAtPath(path)) return std::nullopt;
+    std::string text;
+    const std::string fault = Fault(path, text);
+    if (fault.empty()) return text;
+    ReportDamaged(name, fault);
+    return std::nullopt;
+}
+
 Ref<EngineObject> Read(const std::string& name, Shape shape) {
     const std::string path = VLSFileSaverAdapter::GetFilePathInDocuments(name);
     if (!VLSFileSaverAdapter::FileExistAtPath(path)) return nullptr;
-    std::string text;
-    std::string fault = Fault(path, text);
-    Ref<EngineObject> tree = fault.empty() ? VLSJSONParser::ParseDataWithoutAutorelease(text) : nullptr;
+    const std::optional<std::string> text = ReadText(name);
+    Ref<EngineObject> tree = text ? VLSJSONParser::ParseDataWithoutAutorelease(*text) : nullptr;
     const bool dictionary = shape == Shape::kDictionary;
     const bool fits = dictionary ? tree::Dictionary(tree.Get()) != nullptr : tree::Array(tree.Get()) != nullptr;
     if (fits) return tree;
-    if (fault.empty()) fault = dictionary ? "holds no JSON object" : "holds no JSON array";
-    ReportDamaged(name, fault);
+    if (text) ReportDamaged(name, dictionary ? "holds no JSON object" : "holds no JSON array");
     VLSFileSaverAdapter::SaveFileContentToDocuments(name, dictionary ? "{}" : "[]");
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Ref.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 class EngineObject;
@@ -21,6 +22,10 @@ enum class Shape { kDictionary, kArray };
 /// `kLargestSmallDocument` or holds no tree of the shape is damaged: it is reported once a run, written afresh as an
 /// empty tree of the shape, and reads as null.
 Ref<EngineObject> Read(const std::string& name, Shape shape);
+
+/// The text of the named document; nothing when there is none, or when it cannot be read or is larger than
+/// `kLargestSmallDocument`, which is reported as damage.
+std::optional<std::string> ReadText(const std::string& name);
 
 /// Tells the error tracker of a damaged document, once a run for each name; the report holds no byte of it.
 void ReportDamaged(const std::string& name, const std::string& why);
