@@ -28,36 +28,53 @@ std::string Fault(const std::string& path, std::string& text) {
 } // namespace
 
 std::optional<std::string> ReadText(const std::string& name) {
+    std::string damage;
+    std::optional<std::string> text = ReadText(name, damage);
+    if (!damage.empty()) ReportDamaged(name, damage);
+    return text;
+}
+
+std::optional<std::string> ReadText(const std::string& name, std::string& damage) {
     const std::string path = VLSFileSaverAdapter::GetFilePathInDocuments(name);
     if (!VLSFileSaverAdapter::FileExistAtPath(path)) return std::nullopt;
     std::string text;
-    const std::string fault = Fault(path, text);
-    if (fault.empty()) return text;
-    ReportDamaged(name, fault);
-    return std::nullopt;
+    damage = Fault(path, text);
+    if (!damage.empty()) return std::nullopt;
+    return text;
 }
 
 Ref<EngineObject> Read(const std::string& name, Shape shape) {
+    std::string damage;
+    Ref<EngineObject> tree = Read(name, shape, damage);
+    if (!damage.empty()) ReportDamaged(name, damage);
+    return tree;
+}
+
+Ref<EngineObject> Read(const std::string& name, Shape shape, std::string& damage) {
     const std::string path = VLSFileSaverAdapter::GetFilePathInDocuments(name);
     if (!VLSFileSaverAdapter::FileExistAtPath(path)) return nullptr;
-    const std::optional<std::string> text = ReadText(name);
+    const std::optional<std::string> text = ReadText(name, damage);
     Ref<EngineObject> tree = text ? VLSJSONParser::ParseDataWithoutAutorelease(*text) : nullptr;
     const bool dictionary = shape == Shape::kDictionary;
     const bool fits = dictionary ? tree::Dictionary(tree.Get()) != nullptr : tree::Array(tree.Get()) != nullptr;
     if (fits) return tree;
-    if (text) ReportDamaged(name, dictionary ? "holds no JSON object" : "holds no JSON array");
+    if (text) damage = dictionary ? "holds no JSON object" : "holds no JSON array";
     VLSFileSaverAdapter::SaveFileContentToDocuments(name, dictionary ? "{}" : "[]");
     return nullptr;
 }
 
-void ReportDamaged(const std::string& name, const std::string& why) {
+std::string DamageMessage(const std::string& name, const std::string& damage) {
+    return name + " " + damage + ", and is written afresh";
+}
+
+void ReportDamaged(const std::string& name, const std::string& damage) {
     static std::mutex mutex;
     static auto* const reported = new std::set<std::string>;
     {
         const std::scoped_lock lock(mutex);
         if (!reported->insert(name).second) return;
     }
-    ReportError("Damaged document", name + " " + why + ", and is written afresh");
+    ReportError(kDamagedTitle, DamageMessage(name, damage));
 }
 
 } // namespace velisto::saved_documents

@@ -15,6 +15,12 @@ EngineArray* ReadQueueFile(const std::string& name) {
     return tree::Array(queue.Autoreleased());
 }
 
+EngineArray* ReadQueueFile(const std::string& name, std::string& damage) {
+    const Ref<EngineObject> queue =
+        velisto::saved_documents::Read(name, velisto::saved_documents::Shape::kArray, damage);
+    return tree::Array(queue.Autoreleased());
+}
+
 void WriteQueueFile(const std::string& name, const EngineArray& entries) {
     VLSFileSaverAdapter::SaveFileContentToDocuments(name, VLSJSONParser::GetEscapedJsonString(&entries));
 }
