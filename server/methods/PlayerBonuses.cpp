@@ -12,7 +12,7 @@ namespace server {
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
-constexpr std::int64_t kHourlyBonusInterval = 2 * 60 * 60;
+constexpr std::int64_t kHourlyBonusInterval = 60 * 60;
 constexpr std::int64_t kVipRounding = 100;
 constexpr int kCoinCurrency = 0;
 
