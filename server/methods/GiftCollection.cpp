@@ -1,8 +1,9 @@
 // The gifts that friends sent a player, collected into the player's balances. Each gift is an app request of the
-// social network (`SocialNetwork.h`), which the collection names by id; each is paid once, at the figure of the gift
-// sheet, whatever the sender wrote into it.
+// social network (`SocialNetwork.h`), which the collection names by id; each is paid once, to the player who linked
+// the account it was sent to, at the figure of the gift sheet, whatever the sender wrote into it.
 
 #include "server/Bookings.h"
+#include "server/Identities.h"
 #include "server/PlayerRecord.h"
 #include "server/SocialNetwork.h"
 
@@ -60,6 +61,12 @@ struct Payout {
 void Collect(World& world, const std::string& player, const std::string& id, Payout& payout) {
     const Json::Value request = social::FindAppRequest(world, id);
     if (!request.isObject()) return world.Log("gift " + id + " is unknown");
+    // The id reaches the sender's SDK too, and a player's friends know whom a gift went to: only the receiver's own
+    // linked account collects it.
+    if (LoginOwner(world, kSocialNetworkLogin, request["to"].asString()) != player) {
+        return world.Log("gift " + id + " was sent to " + request["to"].asString() + ", whom " + player +
+                         " has not linked");
+    }
     const Json::Value collected = world.store.Get(kCollected, id);
     if (!collected.isNull()) {
         return world.Log("gift " + id + " was collected already by " + collected["player"].asString());
