@@ -2,10 +2,13 @@
 // the retry after a lost reply, succeeds without paying again.
 
 #include "server/Bookings.h"
+#include "server/Identities.h"
 #include "server/PlayerRecord.h"
+#include "server/SocialNetwork.h"
 
 #include <algorithm>
 #include <random>
+#include <set>
 
 namespace server {
 namespace {
@@ -101,11 +104,26 @@ private:
         return ToInt64(RowOrLast(Sheet("RetentionBonusData"), StreakDay())["coins"]);
     }
 
+    /// For the friends that the screen counts, as many as the social network knows of the player's linked accounts.
     std::int64_t FriendCoins() const {
         const Json::Value& reward = RowOrLast(Sheet("FriendsRewardData"), 1);
         const std::int64_t counted = ReadCount(call.Param(6), "the friends");
-        const std::int64_t friends = std::max<std::int64_t>(std::min(counted, ToInt64(reward["friendsCap"])), 0);
+        const std::int64_t known = KnownFriends();
+        if (counted > known) {
+            call.world.Log("the daily bonus of " + player.Key() + " counts " + std::to_string(counted) +
+                           " friends; the network knows " + std::to_string(known));
+        }
+        const std::int64_t friends =
+            std::max<std::int64_t>(std::min({counted, known, ToInt64(reward["friendsCap"])}), 0);
         return friends * ToInt64(reward["perFriendRwrd"]);
+    }
+
+    std::int64_t KnownFriends() const {
+        std::set<std::string> friends;
+        for (const std::string& account : LoginIdsOf(call.world, player.Key(), kSocialNetworkLogin)) {
+            for (const social::Friend& known : social::FriendsOf(call.world, account)) friends.insert(known.id);
+        }
+        return static_cast<std::int64_t>(friends.size());
     }
 
     const RpcCall& call;
