@@ -40,10 +40,6 @@ std::string PlatformIdOfDevice(World& world, const std::string& vendorId) {
     return world.store.Get(kDevices, vendorId)["tw_id"].asString();
 }
 
-std::string LoginOwner(World& world, const std::string& type, const std::string& id) {
-    return world.store.Get(kLogins, type + ":" + id)["blob_id"].asString();
-}
-
 std::vector<std::string> LoginsOf(World& world, const std::string& player) {
     std::vector<std::string> logins;
     for (const std::string& login : world.store.Keys(kLogins)) {

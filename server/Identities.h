@@ -21,8 +21,6 @@ inline constexpr char kSocialNetworkLogin[] = "facebook";
 std::string IdentifyPlayer(World& world, const std::string& platformId, const std::string& vendorId);
 /// The platform id that the device was last tied to; empty for a device never seen.
 std::string PlatformIdOfDevice(World& world, const std::string& vendorId);
-/// The key of the player who holds the login; empty when nobody does.
-std::string LoginOwner(World& world, const std::string& type, const std::string& id);
 /// The logins linked to the player, as "TYPE:ID", in the order that they were linked.
 std::vector<std::string> LoginsOf(World& world, const std::string& player);
 /// The ids of the player's linked logins of one type ("facebook").

@@ -2,7 +2,6 @@
 // the retry after a lost reply, succeeds without paying again.
 
 #include "server/Bookings.h"
-#include "server/Identities.h"
 #include "server/PlayerRecord.h"
 #include "server/SocialNetwork.h"
 
@@ -104,11 +103,12 @@ private:
         return ToInt64(RowOrLast(Sheet("RetentionBonusData"), StreakDay())["coins"]);
     }
 
-    /// For the friends that the screen counts, as many as the social network knows of the player's linked accounts.
+    /// For the friends that the screen counts, no more than the social network knows of the player's accounts.
+    /// The game counts one friend for every player, also one who knows nobody there.
     std::int64_t FriendCoins() const {
         const Json::Value& reward = RowOrLast(Sheet("FriendsRewardData"), 1);
         const std::int64_t counted = ReadCount(call.Param(6), "the friends");
-        const std::int64_t known = KnownFriends();
+        const std::int64_t known = std::max<std::int64_t>(KnownFriends(), 1);
         if (counted > known) {
             call.world.Log("the daily bonus of " + player.Key() + " counts " + std::to_string(counted) +
                            " friends; the network knows " + std::to_string(known));
@@ -120,7 +120,7 @@ private:
 
     std::int64_t KnownFriends() const {
         std::set<std::string> friends;
-        for (const std::string& account : LoginIdsOf(call.world, player.Key(), kSocialNetworkLogin)) {
+        for (const std::string& account : social::AccountsOf(call.world, player.Key())) {
             for (const social::Friend& known : social::FriendsOf(call.world, account)) friends.insert(known.id);
         }
         return static_cast<std::int64_t>(friends.size());

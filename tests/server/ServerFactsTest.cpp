@@ -184,7 +184,8 @@ const ServerFacts::Row kRows[] = {
          self.Call("User.getDailyBonusStatusV2", self.DailyCollect(self.ann, "50"));
          self.Call("User.getDailyBonusStatusV2", self.DailyCollect(self.bo, "50"));
          EXPECT_EQ(self.Coins(self.ann), annStart + 1000 + 2 * 500);
-         EXPECT_EQ(self.Coins(self.bo), boStart + 1000);
+         // The game counts one friend for a player whom the network knows nobody of.
+         EXPECT_EQ(self.Coins(self.bo), boStart + 1000 + 500);
      }},
     {"ABoardPostGoesToTheBucketOfTheServersLevelAndStaysThereForTheWeek",
      [](ServerFacts& self) {
