@@ -2,10 +2,14 @@
 #include "engine/base/EngineArray.h"
 #include "engine/base/Log.h"
 #include "foundation/VLSJSONParser.h"
+#include "foundation/VLSJson.h"
+#include "foundation/VLSJsonPrinter.h"
 #include "foundation/VLSNotificationCenter.h"
 
 #include <benchmark/benchmark.h>
 #include <json/reader.h>
+
+#include <sstream>
 
 using velisto::VLSJSONParser;
 
@@ -81,6 +85,32 @@ void WriteSheetScaling(benchmark::State& state) {
     }
 }
 
+std::unique_ptr<VLSJson::Root> DocumentOfNumbers(int count) {
+    auto document = std::make_unique<VLSJson::Root>();
+    auto* list = document->linkValue(new VLSJson::Array)->toArray();
+    for (int element = 0; element < count; ++element)
+        list->linkValueInt(new VLSJson::Number(element), 0, VLSJson::Array::kAppend);
+    return document;
+}
+
+void PrintDocument(const VLSJson::Root& document) {
+    std::ostringstream stream;
+    VLSJson::Printer printer(stream, false);
+    document.traverse(printer);
+    benchmark::DoNotOptimize(stream.str().size());
+}
+
+/// Ten times the elements should take at most twelve times as long to print.
+void PrintDocumentScaling(benchmark::State& state) {
+    const auto small = DocumentOfNumbers(static_cast<int>(state.range()));
+    const auto large = DocumentOfNumbers(static_cast<int>(state.range() * 10));
+    for (auto _ : state) {
+        bench::Report(state,
+                      bench::Compare([&] { PrintDocument(*small); }, [&] { PrintDocument(*large); }, 21, kOnThisThread),
+                      12);
+    }
+}
+
 void PostAndDrainNotifications(benchmark::State& state) {
     const CallbackTarget observer;
     velisto::Observe("Tick", &observer, [] { benchmark::ClobberMemory(); });
@@ -106,4 +136,5 @@ BENCHMARK(ParseSheetAgainstBareJsoncpp)->Iterations(1)->Unit(benchmark::kMillise
 // Between 3,000 and 10,000 rows a row costs twice as much, as the tree no longer fits the processor's cache and each
 // node is a wait for the memory; past that it costs the same again.
 BENCHMARK(WriteSheetScaling)->Arg(100)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintDocumentScaling)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PostAndDrainScaling)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -23,6 +23,10 @@ std::string Fingerprint(const RpcCall& call) {
     return Md5(WriteJson(sent));
 }
 
+std::string KeyOf(const RpcCall& call, const std::string& bookingKey, const std::string& family) {
+    return (family.empty() ? call.request.name : family) + "\n" + bookingKey;
+}
+
 std::optional<std::int64_t> ParseWholeNumber(const std::string& text) {
     const std::string_view digits = std::string_view(text).substr(text.starts_with('-') ? 1 : 0);
     if (digits.empty() || (digits.size() > 1 && digits.front() == '0')) return std::nullopt;
@@ -37,7 +41,7 @@ std::optional<std::int64_t> ParseWholeNumber(const std::string& text) {
 Json::Value BookOnce(const RpcCall& call, const std::string& bookingKey, const std::function<Json::Value()>& book,
                      const std::string& family) {
     Store& store = call.world.store;
-    const std::string key = (family.empty() ? call.request.name : family) + "\n" + bookingKey;
+    const std::string key = KeyOf(call, bookingKey, family);
     const std::string fingerprint = Fingerprint(call);
     const Json::Value booked = store.Get(kBookings, key);
     if (booked.isObject()) {
@@ -52,13 +56,14 @@ Json::Value BookOnce(const RpcCall& call, const std::string& bookingKey, const s
     return result;
 }
 
-Json::Value BookOncePerSignature(const RpcCall& call, std::size_t index, const std::function<Json::Value()>& book) {
-    return BookOnce(call, "signature " + call.Signature(index), book);
+Json::Value BookOncePerSignature(const RpcCall& call, std::size_t index, const std::string& playerKey,
+                                 const std::function<Json::Value()>& book) {
+    return BookOnce(call, "signature " + call.Signature(index) + " of " + playerKey, book);
 }
 
 Registry::Method OncePerSignature(std::size_t index, Registry::Method method) {
     return [index, method = std::move(method)](const RpcCall& call) {
-        return BookOncePerSignature(call, index, [&] { return method(call); });
+        return BookOncePerSignature(call, index, call.Text(0), [&] { return method(call); });
     };
 }
 
@@ -78,6 +83,24 @@ std::int64_t ReadCount(const Json::Value& value, const std::string& what) {
     const std::int64_t count = ReadAmount(value, what);
     if (count < 0) throw Refusal(what + " is below zero: " + std::to_string(count));
     return count;
+}
+
+Json::Value BookOncePerPayment(const RpcCall& call, const std::string& bookingKey, const std::string& payer,
+                               const std::function<Json::Value()>& book, const std::string& family) {
+    Store& store = call.world.store;
+    const std::string key = KeyOf(call, bookingKey, family);
+    const Json::Value booked = store.Get(kBookings, key);
+    if (booked.isObject() && !payer.empty() && booked["payer"] == payer) {
+        call.world.Log(call.request.name + " repeated: " + bookingKey + " was booked before, and is answered again");
+        return booked["result"];
+    }
+    const Json::Value result = BookOnce(call, bookingKey, book, family);
+    if (!booked.isObject()) {
+        Json::Value record = store.Get(kBookings, key);
+        record["payer"] = payer;
+        store.Put(kBookings, key, record);
+    }
+    return result;
 }
 
 } // namespace server

@@ -15,10 +15,13 @@ namespace server {
 /// a `family` of their own, whose keys they share.
 Json::Value BookOnce(const RpcCall& call, const std::string& bookingKey, const std::function<Json::Value()>& book,
                      const std::string& family = {});
-/// Books once for each signature of the signed parameter, which covers the payload and the second it was signed in: the
-/// same payload signed twice within one second is one booking.
-Json::Value BookOncePerSignature(const RpcCall& call, std::size_t index, const std::function<Json::Value()>& book);
-/// The method, booking once for each signature of its parameter at `index`.
+/// Books once for each player and signature of the signed parameter, which covers the payload and the second it was
+/// signed in: the same payload signed twice within one second is one booking for that player. The signature proves
+/// the app and not the player, so two players whose payloads and seconds agree each book their own.
+Json::Value BookOncePerSignature(const RpcCall& call, std::size_t index, const std::string& playerKey,
+                                 const std::function<Json::Value()>& book);
+/// The method, booking once for each player that its first parameter names and signature of its parameter at
+/// `index`.
 Registry::Method OncePerSignature(std::size_t index, Registry::Method method);
 
 /// A whole number of coins, points or items, as a JSON integer or as the text of one ("-250"), or else a refusal that
@@ -27,5 +30,11 @@ Registry::Method OncePerSignature(std::size_t index, Registry::Method method);
 std::int64_t ReadAmount(const Json::Value& value, const std::string& what);
 /// As `ReadAmount`, and refuses one below zero.
 std::int64_t ReadCount(const Json::Value& value, const std::string& what);
+
+/// As `BookOnce`, for a key that stands for one payment which the method has checked (a store token whose receipt is
+/// the store's): a repeat by the player who booked it is answered with the first call's result whatever else it
+/// carries, such as the payment reported first as a sale's and then as a plain pack. Another player's is refused.
+Json::Value BookOncePerPayment(const RpcCall& call, const std::string& bookingKey, const std::string& payer,
+                               const std::function<Json::Value()>& book, const std::string& family);
 
 } // namespace server

@@ -96,9 +96,23 @@ std::optional<Reply> Dispatcher::Handle(Request request) {
     std::unique_lock lock(mutex);
     if (!online) return std::nullopt;
     const std::optional<Fault> fault = TakeFault(request.name);
-    std::optional<Reply> reply = Respond(request, fault);
-    requests.Add(Pack(request));
+    const auto answered = answers.find(request.name);
+    const std::optional<Registry::Route> answer =
+        answered == answers.end() ? std::nullopt : std::optional<Registry::Route>(answered->second);
+    const bool isFile = !answer && !fault && IsFile(request);
+    lock.unlock();
 
+    std::optional<Reply> reply;
+    if (isFile) {
+        // The folder changes only between runs, so a file, large as it may be, holds up nobody.
+        reply = ServeFile(downloads, request.path);
+    } else {
+        const std::scoped_lock worldLock(worldMutex);
+        reply = Respond(request, fault, answer ? &*answer : nullptr);
+    }
+
+    lock.lock();
+    requests.Add(Pack(request));
     const auto isReleased = [this, before = releaseCount] { return stopping || releaseCount != before; };
     if (fault == Fault::Hold || fault == Fault::Delay) {
         ++heldReplies;
@@ -142,20 +156,21 @@ std::optional<Fault> Dispatcher::TakeFault(const std::string& name) {
     return std::nullopt;
 }
 
-std::optional<Reply> Dispatcher::Respond(const Request& request, std::optional<Fault> fault) {
+std::optional<Reply> Dispatcher::Respond(const Request& request, std::optional<Fault> fault,
+                                         const Registry::Route* answer) {
     if (fault == Fault::Fail) return Reply{"<h1>Internal server error</h1>", 500, "text/html"};
     if (fault == Fault::Refuse) return Refuse(request, ErrorCode::Refused);
     if (fault == Fault::WrongShape) return IsRpcPath(request.path) ? MakeResultReply(kJunk, world) : Reply{kJunk};
 
-    Reply reply = CarryOut(request);
+    Reply reply = CarryOut(request, answer);
     if (fault == Fault::Lose) return std::nullopt;
     return fault == Fault::Corrupt ? Corrupt(std::move(reply)) : reply;
 }
 
-Reply Dispatcher::CarryOut(const Request& request) {
+Reply Dispatcher::CarryOut(const Request& request, const Registry::Route* answer) {
     try {
         Reply reply;
-        world.store.InTransaction([&] { reply = Route(request); });
+        world.store.InTransaction([&] { reply = Route(request, answer); });
         return reply;
     } catch (const Refusal& refusal) {
         world.Log(request.name + " refused: " + refusal.what());
@@ -166,8 +181,12 @@ Reply Dispatcher::CarryOut(const Request& request) {
     }
 }
 
-Reply Dispatcher::Route(const Request& request) {
-    if (answers.contains(request.name)) return answers.at(request.name)(request, world);
+bool Dispatcher::IsFile(const Request& request) const {
+    return !IsRpcPath(request.path) && !registry.FindRoute(request.path);
+}
+
+Reply Dispatcher::Route(const Request& request, const Registry::Route* answer) {
+    if (answer) return (*answer)(request, world);
     if (IsRpcPath(request.path)) {
         const RpcCall call = OpenCall(request, world);
         if (!registry.methods.contains(request.name)) throw Refusal("no such method", ErrorCode::UnknownMethod);

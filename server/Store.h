@@ -21,8 +21,13 @@ public:
     /// An empty path keeps everything in memory. Throws `std::runtime_error`, as does every operation that fails.
     explicit Store(const std::filesystem::path& path);
 
+    /// The longest document, as JSON text, that `Put` stores: far more than a player's record holds after years of
+    /// play, and little enough that reading one holds up no other request for long.
+    static constexpr std::size_t kLargestDocument = 2 << 20;
+
     /// Null when absent.
     Json::Value Get(const std::string& collection, const std::string& key);
+    /// Refuses (`Refusal`) a document longer than `kLargestDocument`.
     void Put(const std::string& collection, const std::string& key, const Json::Value& document);
     void Remove(const std::string& collection, const std::string& key);
     /// The one written last comes last.

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 namespace host {
@@ -36,12 +37,42 @@ std::string EuroPrice(double price) {
     return euros + "\xC2\xA0\xE2\x82\xAC";
 }
 
+bool IsPurchase(const Json::Value& purchase) {
+    if (!purchase.isObject()) return false;
+    for (const char* member : {"productId", "token", "receipt", "signature"}) {
+        if (!purchase[member].isString()) return false;
+    }
+    return true;
+}
+
+/// Drops each member of the file that is not of the type that the store writes, as if it were absent, and says which
+/// on standard error.
+Json::Value KeepWellTyped(Json::Value purchases, const std::filesystem::path& file) {
+    const auto drop = [&file](Json::Value& from, const std::string& name) {
+        std::cerr << "sunnycove: " << file.string() << ": \"" << name << "\" is of the wrong type and read as absent\n";
+        from.removeMember(name);
+    };
+    if (purchases.isMember("orders") && !purchases["orders"].isInt64()) drop(purchases, "orders");
+    for (const char* group : {"unfinished", "owned"}) {
+        if (!purchases.isMember(group)) continue;
+        Json::Value& list = purchases[group];
+        if (!list.isObject()) {
+            drop(purchases, group);
+            continue;
+        }
+        for (const std::string& token : list.getMemberNames()) {
+            if (!IsPurchase(list[token])) drop(list, token);
+        }
+    }
+    return purchases;
+}
+
 Json::Value ReadFile(const std::filesystem::path& file) {
     std::ifstream stream(file);
     std::stringstream text;
     text << stream.rdbuf();
     const std::optional<Json::Value> value = server::ParseJson(text.str());
-    return value && value->isObject() ? *value : Json::Value(Json::objectValue);
+    return value && value->isObject() ? KeepWellTyped(*value, file) : Json::Value(Json::objectValue);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The store's purchases: each receipt is checked against the store's signature, and each store token is booked once.
-// A repeat of a token that was booked (a retry after a lost reply, or the store reporting it again after a restart)
-// answers as the first time did, with "alreadyApplied", and books nothing.
+// A repeat of a token that was booked (a retry after a lost reply, or the store reporting it again after a restart,
+// as a sale's or as a plain pack) answers the player who booked it as the first time did, with "alreadyApplied", and
+// books nothing.
 
 #include "server/Bookings.h"
 #include "server/Digests.h"
@@ -120,11 +121,11 @@ Json::Value Validate(const RpcCall& call, bool asSale) {
     const Json::Value& pack = PackOf(call.world, order["productId"].asString());
     if (pack.isNull()) return Failed("no such product");
 
-    // A store token is one payment: the first validation books it, every later one is told that it was, whether it
-    // reports the token as a pack or as a sale's.
+    // A store token is one payment: the first validation books it, and every later one of the same player is told
+    // that it was, whether it reports the token as a pack or as a sale's.
     bool bookedNow = false;
-    Json::Value reply = BookOnce(
-        call, "store token " + order["token"].asString(),
+    Json::Value reply = BookOncePerPayment(
+        call, "store token " + order["token"].asString(), call.Text(0),
         [&] {
             bookedNow = true;
             return Book(call, order, pack, asSale);

@@ -114,7 +114,7 @@ std::int64_t LevelBucket(World& world, std::int64_t level) {
 /// that the server has for the player. The client's bucket follows its level in the same way.
 std::int64_t PostBucket(World& world, std::int64_t weekEnd, const PlayerRecord& player) {
     const std::int64_t played = PlayedBucket(world, weekEnd, player.Key());
-    return played >= 0 ? played : LevelBucket(world, player.Number("level"));
+    return played >= 0 ? played : LevelBucket(world, player.EarnedLevel());
 }
 
 Json::Value GetUserLeaderBoard(const RpcCall& call) {
@@ -135,7 +135,7 @@ Json::Value SetLeaderBoard(const RpcCall& call) {
     if (!post["userId"].isString() || !post.isMember("coins")) throw Refusal("not a leaderboard post");
     const PlayerRecord record(call, post["userId"].asString());
     const std::string& player = record.Key();
-    return BookOncePerSignature(call, 0, [&] {
+    return BookOncePerSignature(call, 0, player, [&] {
         const std::int64_t win = ToInt64(post["coins"]);
         if (win < 1) throw Refusal("a post needs a win");
         const std::int64_t weekEnd = WeekEnd(call.world.Now());

@@ -19,7 +19,7 @@ Json::Value ProductOf(World& world, const std::string& productId) {
 
 // ["PLAYER", signed {"userId", "productId", "price", "sessionId"[, "categoryId"]}, "OS", "VERSION", null]
 Json::Value CreateOrder(const RpcCall& call) {
-    return BookOncePerSignature(call, 1, [&] {
+    return BookOncePerSignature(call, 1, call.Text(0), [&] {
         const Json::Value& order = call.Signed(1);
         if (order["userId"].asString() != call.Text(0)) throw Refusal("an order for another player");
         const Json::Value product = ProductOf(call.world, order["productId"].asString());

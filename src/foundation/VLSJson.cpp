@@ -38,13 +38,7 @@ Object* Value::toObject() { return As<Object>(this, "an object"); }
 
 const Object* Value::toObject() const { return const_cast<Value*>(this)->toObject(); }
 
-Value* Value::previousSibling() const {
-    if (!owner) return nullptr;
-    const Children& siblings = owner->children;
-    const auto self =
-        std::find_if(siblings.begin(), siblings.end(), [this](const auto& node) { return node.get() == this; });
-    return self == siblings.begin() ? nullptr : std::prev(self)->get();
-}
+Value* Value::previousSibling() const { return previous; }
 
 std::unique_ptr<Value> Value::Claim(Value* value) {
     RequireUnlinked(value);
@@ -53,11 +47,20 @@ std::unique_ptr<Value> Value::Claim(Value* value) {
 
 Value* Value::Insert(Children::iterator position, std::unique_ptr<Value> child) {
     child->owner = this;
+    child->previous = position == children.begin() ? nullptr : std::prev(position)->get();
+    if (position != children.end()) (*position)->previous = child.get();
     return children.insert(position, std::move(child))->get();
 }
 
 Value* Value::Replace(Children::iterator position, std::unique_ptr<Value> child) {
-    return Insert(children.erase(position), std::move(child));
+    return Insert(Erase(position), std::move(child));
+}
+
+Value::Children::iterator Value::Erase(Children::iterator position) {
+    Value* const before = (*position)->previous;
+    const auto next = children.erase(position);
+    if (next != children.end()) (*next)->previous = before;
+    return next;
 }
 
 void Value::CloneChildrenInto(Value& copy) const {
@@ -97,7 +100,7 @@ Array* Object::createArray(std::string_view memberName) { return setValue(member
 
 void Object::removeValue(std::string_view memberName) {
     const auto position = children.begin() + IndexOf(memberName);
-    if (position != children.end()) children.erase(position);
+    if (position != children.end()) Erase(position);
 }
 
 std::unique_ptr<Value> Object::clone() const {

@@ -86,6 +86,7 @@ protected:
     static std::unique_ptr<Value> Claim(Value* value);
     Value* Insert(Children::iterator position, std::unique_ptr<Value> child);
     Value* Replace(Children::iterator position, std::unique_ptr<Value> child);
+    Children::iterator Erase(Children::iterator position);
     void CloneChildrenInto(Value& copy) const;
     bool TraverseContainer(Visitor& visitor) const;
 
@@ -95,6 +96,8 @@ private:
     friend class Parser;
 
     Value* owner = nullptr;
+    // Kept by every insertion and removal, so that walking the children in order stays linear.
+    Value* previous = nullptr;
     std::string name;
 };
 
@@ -197,7 +200,7 @@ public:
     Value* linkValueInt(Value* value, int index, int mode);
     /// The same, but a node that is in no document is deleted when the index is bad.
     Value* linkValueSafe(Value* value, int index, int mode);
-    void removeValue(int index) { children.erase(children.begin() + CheckIndex(index)); }
+    void removeValue(int index) { Erase(children.begin() + CheckIndex(index)); }
 
     int getType() const override { return kArray; }
     bool traverse(Visitor& visitor) const override { return TraverseContainer(visitor); }

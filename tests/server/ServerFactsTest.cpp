@@ -189,15 +189,15 @@ const ServerFacts::Row kRows[] = {
      }},
     {"ABoardPostGoesToTheBucketOfTheServersLevelAndStaysThereForTheWeek",
      [](ServerFacts& self) {
-         // Level 1 is bucket 1, whatever the post says; level 30 bucket 2.
+         // Level 1 is bucket 1, whatever the post says; level 30, which 472,860 XP reach, is bucket 2.
          self.Call("Leaderboard.setLeaderBoard", self.BoardPost(self.ann, "0", "5000"));
          EXPECT_EQ(self.Score(self.ann, "1"), "5000");
          EXPECT_EQ(self.Score(self.ann, "0"), "0");
-         self.WithRecord(self.bo, [](PlayerRecord& record) { record.SetNumber("level", 30); });
+         self.WithRecord(self.bo, [](PlayerRecord& record) { record.SetNumber("xp", 472'860); });
          self.Call("Leaderboard.setLeaderBoard", self.BoardPost(self.bo, "3", "7000"));
          EXPECT_EQ(self.Score(self.bo, "2"), "7000");
-         // A level gained during the week leaves the week's posts where the first went, as the client does.
-         self.WithRecord(self.ann, [](PlayerRecord& record) { record.SetNumber("level", 60); });
+         // A level gained during the week, here 60, leaves the week's posts where the first went, as the client does.
+         self.WithRecord(self.ann, [](PlayerRecord& record) { record.SetNumber("xp", 2'603'860); });
          self.Call("Leaderboard.setLeaderBoard", self.BoardPost(self.ann, "3", "9000"));
          EXPECT_EQ(self.Score(self.ann, "1"), "9000");
          EXPECT_EQ(self.Score(self.ann, "3"), "0");

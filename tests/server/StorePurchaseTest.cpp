@@ -83,6 +83,29 @@ TEST_F(StorePurchase, ATokenBookedForOnePlayerBooksNothingForAnother) {
     EXPECT_TRUE(Call(kValidate, Params({"never-issued", Order("t3")})).isMember("error"));
 }
 
+TEST_F(StorePurchase, ATokenBookedByOneValidationIsAnsweredWithItsBookingWhenTheOtherAsks) {
+    constexpr char kValidateSale[] = "InappPurchaseV2.validateSale";
+    const std::string other = NewPlayer();
+    for (const auto& [first, then] : {std::pair{kValidateSale, kValidate}, std::pair{kValidate, kValidateSale}}) {
+        SCOPED_TRACE(first);
+        const std::string token = std::string("t-") + first;
+        Json::Value sale = Order(token);
+        sale["saleID"] = "s1";
+        sale["saleData"] = R"({"packId":"nothing"})";
+        const Json::Value booked = Result(first, Params({player, sale}));
+        ASSERT_EQ(booked["status"], "success");
+        const std::int64_t coins = Coins(player);
+
+        const Json::Value again = Result(then, Params({player, Order(token)}));
+        EXPECT_EQ(again["status"], "success");
+        EXPECT_EQ(again["data"]["alreadyApplied"], true);
+        EXPECT_EQ(again["data"]["coins"], booked["data"]["coins"]);
+        EXPECT_TRUE(Call(then, Params({other, Order(token)})).isMember("error")) << "another player's";
+        EXPECT_EQ(Coins(player), coins);
+        EXPECT_EQ(Coins(other), 0);
+    }
+}
+
 TEST_F(StorePurchase, AnItemBoughtWithCoinsIsPaidForOnceAndAShortBalanceBuysNothing) {
     running->WithWorld([&](World& world) {
         PlayerRecord record(world, player);

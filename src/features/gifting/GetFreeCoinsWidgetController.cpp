@@ -174,9 +174,9 @@ void GetFreeCoinsWidgetController::TrackGUI(const std::string& label, const std:
 }
 
 void GetFreeCoinsWidgetController::TrackAction(const std::string& label, const std::string& action,
-                                               const std::string& value2) const {
-    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackInhousePlayerAction(label, action, "", value2, "", "", "",
-                                                                                tarnwick::TrackingTarget::All, "");
+                                               const std::string& coins, const std::string& xp) const {
+    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackInhousePlayerAction(
+        label, action, "open_from_" + analyticsScreen, "", coins, xp, "", tarnwick::TrackingTarget::All, "");
 }
 
 void GetFreeCoinsWidgetController::ShareEmail() {
@@ -349,6 +349,8 @@ void GetFreeCoinsWidgetController::DoFBSignIn() {
     if (GetFreeCoinsWidgetInteractionDelegate* delegate = getInteractionDelegate()) delegate->OnFreeCoinsWidgetAction();
     ChooseAnalyticsScreen();
     TrackGUI("fb_connect", SocialSource(), "click");
+    tarnwick::TWCasinoManager& casino = whitelabel::Casino();
+    TrackAction("fb_connect", "click", std::to_string(casino.GetPrimaryCurrency()), std::to_string(casino.GetXP()));
     tarnwick::TWSocialLoginAdapter::GetInstance()->ShowFacebookLogin({}, "", this);
     tarnwick::TWGame::GetInstance()->setIsReadyToReload(false);
     whitelabel::GameDelegate().setIsSignInFromFreeCoins(true);
@@ -386,7 +388,7 @@ void GetFreeCoinsWidgetController::AdRequestCompleted() {
 void GetFreeCoinsWidgetController::PlayerConnect() {
     ChooseAnalyticsScreen();
     TrackGUI("property_linking", ClubSource(), "click");
-    TrackAction("property_linking", "click", "open_from_" + analyticsScreen);
+    TrackAction("property_linking", "click", "", "");
 }
 
 bool GetFreeCoinsWidgetController::IsUserEmailConnected() const {

@@ -101,7 +101,9 @@ private:
     std::string SocialSource() const;
     static std::string ClubSource();
     void TrackGUI(const std::string& label, const std::string& source, const std::string& value2) const;
-    void TrackAction(const std::string& label, const std::string& action, const std::string& value2) const;
+    /// A player action from this screen, with the balances as text (or empty).
+    void TrackAction(const std::string& label, const std::string& action, const std::string& coins,
+                     const std::string& xp) const;
     void StopObservingReward();
     void FlyCoins();
     static void CloseHost();

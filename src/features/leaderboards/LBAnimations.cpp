@@ -415,16 +415,19 @@ VLSDrawable* LBAnimations::LBAnimation::AddBadge(const LayoutEntry& entry) {
     return addDisplayChild(std::move(badge));
 }
 
-// A guest keeps the badge's own art; a player's picture takes its place.
+// A guest keeps the badge's own art, drawn above the glitter; a player's picture takes its place.
 void LBAnimations::LBAnimation::AddPlayerPicture(const LayoutEntry& badge) {
     auto* mask = GetLayoutObjectByName<VLSBasicObject>("RankMask");
+    velisto::Owned<VLSBasicObject> maskArt = mask ? removeDisplayChild(mask) : nullptr;
     const std::string userId = PlayerService().GetUserId();
-    if (userId.find("TW_") != std::string::npos) return;
+    if (userId.find("TW_") != std::string::npos) {
+        if (maskArt) addDisplayChild(std::move(maskArt));
+        return;
+    }
     LayoutEntry entry = WithAnimationOf(badge, badge.frameName, "RankMask");
     entry.name = "RankMask";
     entry.isAnimation = false;
     auto picture = entry.Make<TWProfilePicLoader>();
-    if (mask) mask->SetVisible(false);
     TWFacebookAdapter* social = TWFacebookAdapter::GetInstance();
     if (social && social->IsLoggedIn()) {
         std::string socialId = userId;
@@ -434,7 +437,8 @@ void LBAnimations::LBAnimation::AddPlayerPicture(const LayoutEntry& badge) {
                       velisto::VLSFileSaverAdapter::GetFilePathInDocuments("Assets/" + socialId + "-hd.jpeg"), true,
                       "LBRewardScreenMask");
     }
-    addDisplayChild(std::move(picture));
+    if (mask) RemoveLayoutObject(mask);
+    AddLayoutObject(addDisplayChild(std::move(picture)));
 }
 
 VLSDrawable* LBAnimations::LBAnimation::AddWinnerLabel(const LayoutEntry& entry) {

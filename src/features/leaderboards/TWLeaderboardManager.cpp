@@ -15,6 +15,7 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSString.h"
 #include "net/rpc/DescribeFailure.h"
 #include "net/rpc/JSONRPCClient.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
@@ -200,8 +201,9 @@ void TWLeaderboardManager::PostWin(std::int64_t win, const std::string& type, st
         {"firstName", player.GetFirstName()},
         {"fbid", social && social->IsLoggedIn() ? player.GetUserId() : std::string()},
         {"avatarId", ""},
-        {"coins", std::to_string(win)},
     });
+    // A typed number, so that the server reads it bare rather than as text.
+    post->Set("coins", velisto::VLSString::createWithLongLong(win));
     post->Set("levelBucket", bucket ? bucket : EngineString::Create("0"));
     JSONRPCClient::CallServerMethodWithHashing(
         Callback(this, [this, win, previousScore](

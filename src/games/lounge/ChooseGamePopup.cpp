@@ -10,6 +10,7 @@
 #include "games/lounge/LoungeMachines.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
+#include "ui/popups/PopupFrame.h"
 #include "ui/widgets/TWButton.h"
 
 namespace goldparlor {
@@ -66,7 +67,11 @@ velisto::VLSDrawable* ChooseGamePopup::CreateEntry(const velisto::LayoutEntry& e
         return machineLockTextLabel;
     }
     if (entry.name == "GPLockText") return loungeLockTextLabel = AddLabel(entry, std::to_string(LoungeUnlockLevel()));
-    if (entry.Is("Button", "CloseBtn")) return AddButton(entry, {this, &ChooseGamePopup::ClosePopUp});
+    if (entry.Is("Button", "CloseBtn")) {
+        tarnwick::TWButton* close = AddButton(entry, {this, &ChooseGamePopup::ClosePopUp});
+        tarnwick::MakeEasyToHit(close);
+        return close;
+    }
     if (entry.Is("Button", "PlayJackpotBtn")) return AddButton(entry, {this, &ChooseGamePopup::JackpotBtnHit});
     if (entry.Is("Button", "PlaySoloBtn")) return AddButton(entry, {this, &ChooseGamePopup::SoloBtnHit});
     if (entry.type == "Button") return addDisplayChild(entry.Make<tarnwick::TWButton>(Callback()));

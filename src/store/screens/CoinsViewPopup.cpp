@@ -39,6 +39,7 @@ constexpr const char* kStoreLayout = "CoinsViewPopup";
 constexpr const char* kAmountFont = "SourceSansBlackPink_100";
 constexpr const char* kPriceFont = "SourceSansBoldPurple_60";
 constexpr const char* kVipFont = "SourceSansRegPink_100";
+constexpr const char* kVipBonusWords = "MORE COINS";
 
 constexpr const char* kRowParts[] = {"Row_", "Coins_", "Amount_", "Buy_", "Price_"};
 /// The layout's slots lie in lines of this many, the first line on top.
@@ -236,7 +237,8 @@ void CoinsViewPopup::ArrangeLayoutObjects() {
         close->SetTouchExtraOffsetX(2.0f);
         close->SetTouchExtraOffsetY(2.0f);
     }
-    WriteLabel("VipBonusLabel", vipTier != 0 ? std::to_string(vipCoinPercent) + "% MORE COINS" : "", kVipFont, 0.3f);
+    // The percentage is the "Vip" entry's own label; the words after it are a label of their own.
+    WriteLabel("VipBonusMore", vipTier != 0 ? kVipBonusWords : "", kVipFont, 0.3f);
     for (int row = 1; row <= kMaxRows; ++row) SetUpRow(row);
     PlaceRows();
 }

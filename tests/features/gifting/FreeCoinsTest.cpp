@@ -10,6 +10,7 @@
 #include "server/Json.h"
 #include "server/World.h"
 #include "tests/support/AppGameTest.h"
+#include "tests/support/QueuedEvents.h"
 #include "tests/support/ReportedErrors.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/TWWidgetsManager.h"
@@ -161,6 +162,31 @@ TEST_F(FreeCoinsTest, TheOffersOfNoRewardKeyBuildNoTileAndAnUnknownRowBuildsNone
     Ref<CarouselHost> host = OpenCarousel();
     ASSERT_EQ(host->controllers.size(), 1U) << "no club row, no club tile";
     EXPECT_EQ(host->controllers[0]->getKind(), FreeCoinsWidgetType::SocialLoginConnectWidget);
+    Play("back\nwait popup none");
+}
+
+TEST_F(FreeCoinsTest, ASocialSignInStartReportsTheTapAndThePlayersActionWithTheBalances) {
+    Ref<CarouselHost> host = OpenCarousel();
+    test::QueueAnalyticsEvents();
+    Play("login cancel");
+    SocialTile()->DoFBSignIn();
+    Frames(5);
+    const std::string screen = SocialTile()->getAnalyticsScreen();
+    const std::string coins = std::to_string(whitelabel::Casino().GetPrimaryCurrency());
+    const std::string xp = std::to_string(whitelabel::Casino().GetXP());
+    std::vector<Json::Value> actions;
+    int taps = 0;
+    for (const Json::Value& event : test::QueuedEventRecords()) {
+        if (event["category"] == "player_action" && event["action"] == "fb_connect") actions.push_back(event);
+        if (event["category"] == "gui" && event["opt_label"] == "fb_connect") ++taps;
+    }
+    EXPECT_EQ(taps, 1);
+    ASSERT_EQ(actions.size(), 1U);
+    EXPECT_EQ(actions[0]["opt_label"], "click");
+    EXPECT_EQ(actions[0]["opt_value1"], "open_from_" + screen);
+    EXPECT_EQ(actions[0]["opt_value2"], "");
+    EXPECT_EQ(actions[0]["coins"], coins);
+    EXPECT_EQ(actions[0]["xp"], xp);
     Play("back\nwait popup none");
 }
 

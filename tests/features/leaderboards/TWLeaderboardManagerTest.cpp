@@ -45,16 +45,22 @@ protected:
         Frames(3);
     }
 
-    /// The coins of the posted wins, oldest first.
-    std::vector<std::int64_t> PostedWins() {
-        std::vector<std::int64_t> wins;
+    /// The posts' JSON texts, oldest first.
+    std::vector<std::string> PostTexts() {
+        std::vector<std::string> posts;
         for (const server::Request& request : Server().GetRequests(kPost)) {
             const Ref<EngineObject> envelope = velisto::VLSJSONParser::ParseData(request.body);
             const std::string signedPost = tree::Text(tree::At(tree::Array(envelope, "params"), 0));
-            const Ref<EngineObject> post =
-                velisto::VLSJSONParser::ParseData(signedPost.substr(0, signedPost.find('|')));
-            wins.push_back(tree::Int64(post, "coins"));
+            posts.push_back(signedPost.substr(0, signedPost.find('|')));
         }
+        return posts;
+    }
+
+    /// The coins of the posted wins, oldest first.
+    std::vector<std::int64_t> PostedWins() {
+        std::vector<std::int64_t> wins;
+        for (const std::string& text : PostTexts())
+            wins.push_back(tree::Int64(velisto::VLSJSONParser::ParseData(text), "coins"));
         return wins;
     }
 
@@ -74,6 +80,15 @@ TEST_F(LeaderboardTest, OnlyAWinAboveTheStandingIsPostedAndARankUpIsAnnounced) {
     EXPECT_EQ(Board().GetUserLeaderboardRecord(0).coins, 5001);
     // The standing read at the start had no rank, so any rank is a climb.
     EXPECT_TRUE(Board().getShowRankUpAnimation());
+}
+
+TEST_F(LeaderboardTest, TheWinIsPostedAsANumberAndAWinBeyondThirtyTwoBitsKeepsEveryDigit) {
+    Win(7500);
+    Win(5'000'000'000);
+    ASSERT_EQ(PostTexts().size(), 2U);
+    EXPECT_THAT(PostTexts()[0], testing::HasSubstr(R"("coins":7500,)"));
+    EXPECT_THAT(PostTexts()[1], testing::HasSubstr(R"("coins":5000000000,)"));
+    EXPECT_EQ(Board().GetUserLeaderboardRecord(0).coins, 5'000'000'000);
 }
 
 TEST_F(LeaderboardTest, AFailedPostGivesTheStandingBackSoASmallerWinStillCounts) {

@@ -1,10 +1,12 @@
 #include "foundation/TreeReaders.h"
+#include "foundation/VLSFileSaverAdapter.h"
 #include "net/http/TWCommunicationManager.h"
 #include "net/http/TWHTTPClient.h"
 #include "net/http/TWHTTPResponse.h"
 #include "net/http/TWRESTClient.h"
 #include "net/http/VLSHTTPClient.h"
 #include "tests/support/NetworkTest.h"
+#include "tests/support/ReportedErrors.h"
 
 using namespace tarnwick;
 using testing::ElementsAre;
@@ -92,4 +94,24 @@ TEST_F(PostClients, AReplacedRestHandlerStillGetsItsOwnReply) {
     registry.SendData("v2", "echo", "{}");
     Settle();
     EXPECT_THAT(heard, ElementsAre("first:oops", "second failed:"));
+}
+
+TEST_F(PostClients, ABundleThatCannotBeReadFailsTheCallsAndIsReportedOnce) {
+    Listen("Done");
+    test::ReportedErrors errors;
+    const std::filesystem::path bundle = velisto::VLSFileSaverAdapter::GetCACertPath();
+    const std::string authorities = test::ReadFile(bundle);
+    std::filesystem::remove(bundle);
+    std::filesystem::create_directory(bundle);
+    for (int call = 0; call < 2; ++call) VLSHTTPClient::SendDataToServer(kUrl, "", "Done");
+    Settle();
+    const auto reports = errors.Take();
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0].title, "Certificate bundle unreadable");
+
+    std::filesystem::remove(bundle);
+    test::WriteFile(bundle, authorities);
+    VLSHTTPClient::SendDataToServer(kUrl, "", "Done");
+    Settle();
+    EXPECT_THAT(heard, ElementsAre("Done:ERROR", "Done:ERROR", "Done:oops"));
 }

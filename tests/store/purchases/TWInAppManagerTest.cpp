@@ -305,6 +305,21 @@ TEST_F(TWInAppManagerTest, ASaleLeftOpenByAKillDoesNotMakeTheNextPurchaseOfItsPa
     EXPECT_EQ(Server().CountRequests("InappPurchaseV2.validateSale"), 0);
 }
 
+TEST_F(TWInAppManagerTest, ASaleWhoseReplyWasLostAndWhoseRecordWentIsFinishedAsAPlainPackAtTheNextTry) {
+    Server().AddFault(server::Fault::Lose, "InappPurchaseV2.validateSale");
+    Manager().BuyProductWithSale(kPackId, "offer_7", "sale.big499", "SalePopup", "60000", "{}", false);
+    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingFailed+"));
+    ASSERT_EQ(ServerGain(), kPackCoins);
+    // As a damaged record of the sale leaves it at the next start.
+    tree::Object<TWSaleVO>(Manager().getSaleVOs(), kPackId)->SetStatus(TWSaleVO::kStateClosed);
+    notifications.trace.clear();
+    Manager().ValidatePendingTransaction();
+    ASSERT_TRUE(RunUntil([&] { return Store().CountUnfinished() == 0; })) << notifications.trace;
+    EXPECT_EQ(Server().CountRequests(kValidate), 1);
+    EXPECT_TRUE(tree::Bool(Pack()->getResultBundle(), "alreadyApplied"));
+    EXPECT_EQ(ServerGain(), kPackCoins);
+}
+
 /// A store that has not answered the query for its products yet.
 class TWInAppManagerSilentStoreTest : public TWInAppManagerTest {
 protected:

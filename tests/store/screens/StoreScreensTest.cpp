@@ -4,6 +4,7 @@
 #include "display/text/BitmapFontLabel.h"
 #include "games/web/WebviewBaseScreen.h"
 #include "server/DevServer.h"
+#include "server/World.h"
 #include "services/ads/TWPlatformEventManager.h"
 #include "store/sales/SalesAccess.h"
 #include "store/sales/TWSalesManager.h"
@@ -112,6 +113,34 @@ TEST(PlayerCardPoints, AreTheWholeDollarsOfThePriceRoundedUpTimesThePointsOfADol
     } kRows[] = {{"4.99", 50}, {"0.99", 10}, {"5", 50}, {"5.00", 50}, {"abc", 0}, {"", 0}, {"199.99", 2000}};
     for (const auto& row : kRows)
         EXPECT_EQ(PlayerCardCartWidget::PointsOfPrice(row.price, 10), row.points) << row.price;
+}
+
+/// A player of the second tier, whose packs give 53% more coins.
+class VipCoinStoreTest : public test::AppGameTest {
+protected:
+    void SetUp() override {
+        Server().WithWorld([](server::World& world) {
+            for (Json::Value& tier : world.data.Sheets()["vipData"]) {
+                if (tier["tier"].asInt() == 2) tier["additionalCoinsOnPurchase"] = 0.53;
+            }
+        });
+        Server().Answer("Vip.getStatus", R"({"data": {"tier": 2, "statusPoints": 500, "rewardPoints": 0}})");
+        AppGameTest::SetUp();
+    }
+};
+
+TEST_F(VipCoinStoreTest, TheVipEntryWritesThePlayersShareAndTheWordsAfterItAreALabelOfTheirOwn) {
+    Play("wait screen main_lobby\ndismiss");
+    ASSERT_TRUE(RunUntil([] { return Sales().GetPurchaseCartSale("coin") != nullptr; }));
+    ASSERT_TRUE(Sales().ShowPurchaseCart("coin", false, "main_lobby", kSaleTriggeredByTap, false));
+    Play("wait popup CoinsViewPopup\nwait frames 30");
+    // 0.53 is a little below 53/100 in single precision, and the share is cut, not rounded.
+    EXPECT_EQ(LabelOf("VipBonusLabel"), "52% ");
+    EXPECT_EQ(LabelOf("VipBonusMore"), "MORE COINS");
+    EXPECT_TRUE(IsShownObject("VipInfoText0"));
+    EXPECT_FALSE(IsShownObject("VipInfoText1"));
+    Shot("vip-coin-store");
+    Play("back\nwait popup none");
 }
 
 /// Coin purchases switched off in the init config.

@@ -1,0 +1,81 @@
+#include "features/leaderboards/LBAnimations.h"
+
+#include "data/player/TWUserDataManager.h"
+#include "display/sprites/VLSParticleEmitter.h"
+#include "net/assets/TWProfilePicLoader.h"
+#include "tests/support/AppGameTest.h"
+#include "ui/popups/TWPopupManager.h"
+
+#include <algorithm>
+
+using namespace tarnwick;
+
+namespace {
+
+class LBAnimationsTest : public test::AppGameTest {
+protected:
+    void SetUp() override {
+        AppGameTest::SetUp();
+        ASSERT_TRUE(RunUntilScreen("main_lobby"));
+        Play("dismiss");
+    }
+
+    /// The week's podium celebration, shown until its badge is made.
+    Ref<TWPopupScreen> ShowPodium() {
+        LBAnimations::GetInstance()->SetRank(1);
+        Ref<TWPopupScreen> popup = LBAnimations::GetInstance()->PlayAnimation(LBAnimationType::WeeklyWinner);
+        TWPopupManager::GetInstance()->AddPopup(popup.Get(), false);
+        EXPECT_TRUE(RunUntil([&] { return popup->GetLayoutObjectByName("Badge") != nullptr; }));
+        return popup;
+    }
+
+    /// Where each drawable lies on the popup's draw list, bottom first; -1 when it is not there.
+    struct DrawOrder {
+        int glitter = -1;
+        int mask = -1;
+        int badge = -1;
+    };
+
+    static DrawOrder OrderOn(TWPopupScreen& popup) {
+        DrawOrder order;
+        const std::vector<velisto::VLSDrawable*> children = popup.getChildren();
+        for (int at = 0; at < static_cast<int>(children.size()); ++at) {
+            if (order.glitter < 0 && dynamic_cast<velisto::VLSParticleEmitter*>(children[at])) order.glitter = at;
+            if (children[at] == popup.GetLayoutObjectByName<velisto::VLSDrawable>("RankMask")) order.mask = at;
+            if (children[at] == popup.GetLayoutObjectByName<velisto::VLSDrawable>("Badge")) order.badge = at;
+        }
+        return order;
+    }
+
+    static int LayoutObjectsNamed(TWPopupScreen& popup, const std::string& name) {
+        const std::vector<velisto::VLSDrawable*> objects = popup.GetLayoutObjects();
+        return static_cast<int>(std::count_if(objects.begin(), objects.end(), [&](velisto::VLSDrawable* object) {
+            return object && object->HasName(name);
+        }));
+    }
+};
+
+TEST_F(LBAnimationsTest, AGuestsMaskArtIsDrawnAboveTheGlitterAndAPlayersPictureTakesItsPlace) {
+    // The house gives its guests ids with this mark; a player signed in has the network's id.
+    whitelabel::PlayerService().SetFacebookID("TW_5501");
+    Ref<TWPopupScreen> guest = ShowPodium();
+    DrawOrder order = OrderOn(*guest);
+    EXPECT_EQ(dynamic_cast<TWProfilePicLoader*>(guest->GetLayoutObjectByName("RankMask")), nullptr);
+    EXPECT_GE(order.glitter, 0);
+    EXPECT_GT(order.mask, order.glitter) << "the mask art went back on top, above the glitter";
+    EXPECT_GT(order.badge, order.mask);
+    TWPopupManager::GetInstance()->RemoveAllPopupsFromQueue();
+    Frames(5);
+
+    whitelabel::PlayerService().SetFacebookID("1234567");
+    Ref<TWPopupScreen> player = ShowPodium();
+    order = OrderOn(*player);
+    EXPECT_NE(dynamic_cast<TWProfilePicLoader*>(player->GetLayoutObjectByName("RankMask")), nullptr);
+    EXPECT_EQ(LayoutObjectsNamed(*player, "RankMask"), 1) << "the mask art left the layout's objects";
+    EXPECT_GT(order.mask, order.glitter);
+    EXPECT_GT(order.badge, order.mask);
+    TWPopupManager::GetInstance()->RemoveAllPopupsFromQueue();
+    Frames(5);
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#include "games/lounge/ChooseGamePopup.h"
+
+#include "display/screens/DisplayInspector.h"
+#include "tests/support/AppGameTest.h"
+#include "ui/popups/TWPopupManager.h"
+#include "ui/widgets/TWButton.h"
+
+namespace {
+
+/// A new player, below the lounge's level, on the slots lobby.
+class ChooseGamePopupTest : public test::AppGameTest {
+protected:
+    void SetUp() override {
+        AppGameTest::SetUp();
+        ASSERT_TRUE(RunUntilScreen("main_lobby"));
+        Play("dismiss\ntap SlotsButton\nwait screen slots_lobby");
+    }
+
+    /// As the lobby opens it for a tap on the machine's tile.
+    void Open(bool machineUnlocked) {
+        popup = goldparlor::ChooseGamePopup::Create("S_CoralQueen", "GoldParlorFontConfig.json", machineUnlocked);
+        tarnwick::TWPopupManager::GetInstance()->AddPopup(popup.Get(), false);
+    }
+
+    /// On the popup, not on the lobby's tiles, which have locks of their own.
+    bool IsShown(const std::string& name) const {
+        const auto object = velisto::DisplayInspector::Find(*popup, name);
+        return object && object->drawable && object->shown;
+    }
+
+    Ref<tarnwick::TWPopupScreen> popup;
+};
+
+TEST_F(ChooseGamePopupTest, BelowTheLoungesLevelOnlyTheLockedSidesShowAndSoloPlayOpensTheMachine) {
+    const struct {
+        bool machineUnlocked;
+        bool solo;
+        bool machineLock;
+    } kRows[] = {{false, false, true}, {true, true, false}};
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.machineUnlocked);
+        Open(row.machineUnlocked);
+        Play("wait popup ChooseGamePopup\nwait frames 40");
+        // Level 1 is below the lounge's level 3: its side is locked whatever the machine's own lock says.
+        EXPECT_FALSE(IsShown("PlayJackpotBtn"));
+        EXPECT_TRUE(IsShown("Lock"));
+        EXPECT_TRUE(IsShown("GPLockText"));
+        EXPECT_EQ(IsShown("PlaySoloBtn"), row.solo);
+        EXPECT_EQ(IsShown("MachineLock"), row.machineLock);
+        EXPECT_EQ(IsShown("UnlockText"), row.machineLock);
+        const auto close = velisto::DisplayInspector::Find(*popup, "CloseBtn");
+        ASSERT_TRUE(close && close->drawable);
+        const auto* button = dynamic_cast<tarnwick::TWButton*>(close->drawable);
+        ASSERT_NE(button, nullptr);
+        EXPECT_FLOAT_EQ(button->GetTouchExtraOffsetX(), button->GetWidth());
+        EXPECT_FLOAT_EQ(button->GetTouchExtraOffsetY(), button->GetHeight());
+        EXPECT_GT(button->GetTouchExtraOffsetX(), 0);
+        if (!row.solo) Play("wait ready CloseBtn\ntap CloseBtn\nwait popup none");
+    }
+    Play("wait ready PlaySoloBtn\ntap PlaySoloBtn\nwait screen S_CoralQueen");
+}
+
+} // namespace
