@@ -2,6 +2,7 @@
 
 #include "server/Envelope.h"
 #include "server/FileHost.h"
+#include "server/ForgottenPlayers.h"
 
 #include <cstring>
 
@@ -174,7 +175,7 @@ Reply Dispatcher::CarryOut(const Request& request, const Registry::Route* answer
         return reply;
     } catch (const Refusal& refusal) {
         world.Log(request.name + " refused: " + refusal.what());
-        return Refuse(request, refusal.code);
+        return Refuse(request, refusal.code, refusal.detail);
     } catch (const std::exception& error) {
         world.Log(request.name + " failed: " + error.what());
         return Refuse(request, ErrorCode::Internal);
@@ -190,14 +191,15 @@ Reply Dispatcher::Route(const Request& request, const Registry::Route* answer) {
     if (IsRpcPath(request.path)) {
         const RpcCall call = OpenCall(request, world);
         if (!registry.methods.contains(request.name)) throw Refusal("no such method", ErrorCode::UnknownMethod);
+        if (!registry.mayNameForgottenPlayers.contains(request.name)) RefuseForgottenPlayers(world, call.params);
         return MakeResultReply(WriteJson(registry.methods.at(request.name)(call)), world);
     }
     if (const Registry::Route* route = registry.FindRoute(request.path)) return (*route)(request, world);
     return ServeFile(downloads, request.path);
 }
 
-Reply Dispatcher::Refuse(const Request& request, ErrorCode code) const {
-    if (IsRpcPath(request.path)) return MakeErrorReply(code, world);
+Reply Dispatcher::Refuse(const Request& request, ErrorCode code, const std::string& detail) const {
+    if (IsRpcPath(request.path)) return MakeErrorReply(code, world, detail);
     return {WriteJson(MakeObject({{"error", ErrorMessage(code)}})), code == ErrorCode::Internal ? 500 : 400};
 }
 

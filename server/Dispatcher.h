@@ -51,7 +51,7 @@ private:
     Reply Route(const Request& request, const Registry::Route* answer);
     /// Whether the request asks for a file of the downloads' folder.
     bool IsFile(const Request& request) const;
-    Reply Refuse(const Request& request, ErrorCode code) const;
+    Reply Refuse(const Request& request, ErrorCode code, const std::string& detail = {}) const;
 
     /// The latest requests, each packed into one text.
     KeptTexts requests;

@@ -40,6 +40,8 @@ std::vector<std::string> Store::Keys(const std::string& collection) {
     return Run("SELECT key FROM documents WHERE collection = ? ORDER BY rowid", {collection});
 }
 
+std::vector<std::string> Store::Collections() { return Run("SELECT DISTINCT collection FROM documents"); }
+
 std::int64_t Store::NextNumber(const std::string& name) {
     const std::int64_t number = ToInt64(Get("counters", name)) + 1;
     Put("counters", name, number);

@@ -32,6 +32,8 @@ public:
     void Remove(const std::string& collection, const std::string& key);
     /// The one written last comes last.
     std::vector<std::string> Keys(const std::string& collection);
+    /// Every collection that holds a document.
+    std::vector<std::string> Collections();
     /// 1, 2, 3, ... for each name, across restarts.
     std::int64_t NextNumber(const std::string& name);
 
