@@ -273,6 +273,11 @@ const ServerFacts::Row kRows[] = {
          EXPECT_EQ(sink(-5), "3");
          EXPECT_EQ(sink("1.5"), "3");
          EXPECT_EQ(sink(1), "2");
+         // A bingo round's power-ups are whole too.
+         const Json::Value round =
+             MakeObject({{"coinsOffset", 100}, {"roomId", "r1"}, {"PowerupsOffset", MakeObject({{"GI_01", "1.5"}})}});
+         self.Call("User.saveBingoRewardsV1", Params({self.ann, self.Sign(round)}));
+         EXPECT_EQ(sink(0), "2");
 
          self.Call("User.setRewardPoints", Params({self.ann, 1200}));
          self.Call("User.setRewardPoints", Params({self.ann, -1000}));
