@@ -1,20 +1,23 @@
-// A new player's start, from the first frame to the main lobby: how many TLS handshakes it takes the development
-// server, for how many requests to how many hosts, and what the start costs the client's CPU.
+// A new player's start, from the first frame to the main lobby, in this process: the connections that the game opened
+// to each host, beside the TLS handshakes that the development server completed for them, for how many requests, and
+// what the start costs the client's CPU. The program's own starts count their connections too (`NewPlayerStarts`).
 
 #include "bench/Casino.h"
+#include "bench/Limits.h"
 #include "host/Host.h"
+#include "net/http/Transfer.h"
 #include "server/DevServer.h"
 #include "tests/support/Paths.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
 
-/// The client opens up to four connections to a host for transfers side by side, and closes the idle ones beyond
-/// eight; one closed too soon costs a resumed handshake when it is needed again.
-constexpr int kMostHandshakesPerHost = 6;
+/// Two transfers to a host run side by side, and no idle connection is closed while the start needs it again.
+constexpr double kMostConnectionsToAHost = 2;
 
 void Measure(benchmark::State& state) {
     const test::TemporaryDirectory data;
@@ -25,22 +28,29 @@ void Measure(benchmark::State& state) {
     const double processCpu = bench::ProcessCpuSeconds() - cpuAtStart;
 
     server::DevServer& server = casino.Host().GetServer();
+    // Each connection's handshake, whether it resumed an earlier session or not.
     const auto [handshakes, resumed] = server.CountHandshakes();
     const std::vector<server::Request> requests = server.GetRequests();
     std::set<std::string> hosts;
     for (const server::Request& request : requests) hosts.insert(request.Header("host"));
+    long connections = 0;
+    long most = 0;
+    for (const auto& [host, count] : net::CountOpenedConnections()) {
+        connections += count;
+        most = std::max(most, count);
+    }
 
     state.counters["requests"] = static_cast<double>(requests.size());
     state.counters["hosts"] = static_cast<double>(hosts.size());
-    state.counters["full_handshakes"] = static_cast<double>(handshakes);
+    state.counters["connections"] = static_cast<double>(connections);
+    bench::SetFigure(state, "most_connections_to_a_host", static_cast<double>(most), kMostConnectionsToAHost);
+    state.counters["handshakes"] = static_cast<double>(handshakes);
     state.counters["resumed_handshakes"] = static_cast<double>(resumed);
     state.counters["client_cpu_s"] = processCpu - serverCpu;
     state.counters["server_cpu_s"] = serverCpu;
-    const bool within = handshakes + resumed <= kMostHandshakesPerHost * static_cast<long>(hosts.size());
-    state.SetLabel(within ? "within the limit" : "above the limit");
+    state.SetLabel(bench::LimitsLabel(state));
 }
 
-/// At most six handshakes, resumed ones included, for each host.
 void NewPlayerConnections(benchmark::State& state) {
     bench::MeasureAlone(state, "NewPlayerConnections", &Measure, bench::Rasteriser::kOneThread);
 }

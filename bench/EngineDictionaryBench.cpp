@@ -1,6 +1,8 @@
-// The dictionary should stay within 1.5 times the standard hash map, whose rows run beside its own. Replacing in a
-// small one cannot: its two atomic count changes alone take longer than the map's whole assignment.
+// The dictionary's lookups should stay within 1.5 times the standard hash map's, measured side by side in one run.
+// Replacing in a small one cannot: its two atomic count changes alone take longer than the map's whole assignment, so
+// that ratio is given with no limit.
 
+#include "bench/Steady.h"
 #include "engine/base/EngineDictionary.h"
 
 #include <benchmark/benchmark.h>
@@ -52,9 +54,54 @@ void DictionaryReplace(benchmark::State& state) {
     }
 }
 
+/// A map of `count` keys, and its keys in another order than they went in.
+template <class Map>
+struct Filled {
+    Filled(std::int64_t count, EngineObject* value) : keys(Fill(map, count, value)) {}
+
+    Map map;
+    std::vector<std::string> keys;
+};
+
+void DictionaryLookupAgainstStandardMap(benchmark::State& state) {
+    const Ref<EngineObject> value = MakeRef<EngineObject>();
+    const Filled<StandardMap> standard(state.range(0), value);
+    const Filled<EngineDictionary> own(state.range(0), value);
+    const auto lookUp = [](const auto& filled) {
+        for (const std::string& key : filled.keys) benchmark::DoNotOptimize(filled.map.Get(key));
+    };
+    for ([[maybe_unused]] auto iteration : state) {
+        bench::Report(
+            state, bench::Compare([&] { lookUp(standard); }, [&] { lookUp(own); }, 21, bench::Timing::kThreadCpu), 1.5);
+    }
+}
+
+/// Each pass stores the other object under every key, on both sides, so that the dictionary pays for a retain and a
+/// release of each.
+void DictionaryReplaceAgainstStandardMap(benchmark::State& state) {
+    Ref<EngineObject> stored = MakeRef<EngineObject>();
+    Ref<EngineObject> next = MakeRef<EngineObject>();
+    Filled<StandardMap> standard(state.range(0), stored);
+    Filled<EngineDictionary> own(state.range(0), stored);
+    const auto replace = [&](auto& filled) {
+        for (const std::string& key : filled.keys) filled.map.Set(key, next);
+        benchmark::ClobberMemory();
+    };
+    for ([[maybe_unused]] auto iteration : state) {
+        bench::Report(state, bench::Compare([&] { replace(standard); },
+                                            [&] {
+                                                replace(own);
+                                                std::swap(stored, next);
+                                            },
+                                            21, bench::Timing::kThreadCpu));
+    }
+}
+
 BENCHMARK(DictionaryLookup<StandardMap>)->Arg(10)->Arg(10000);
 BENCHMARK(DictionaryLookup<EngineDictionary>)->Arg(10)->Arg(10000);
 BENCHMARK(DictionaryReplace<StandardMap>)->Arg(10)->Arg(10000);
 BENCHMARK(DictionaryReplace<EngineDictionary>)->Arg(10)->Arg(10000);
+BENCHMARK(DictionaryLookupAgainstStandardMap)->Arg(10)->Arg(10000)->Iterations(1);
+BENCHMARK(DictionaryReplaceAgainstStandardMap)->Arg(10)->Arg(10000)->Iterations(1);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "bench/Allocations.h"
 #include "bench/Casino.h"
 #include "bench/DrawRecording.h"
+#include "bench/Limits.h"
 #include "bench/Steady.h"
 #include "engine/app/EngineDirector.h"
 #include "engine/app/Renderer.h"
@@ -26,6 +27,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr double kFrameBudget = 1.0 / 60;
+/// Of the road's frames, those that take longer than a sixtieth of a second.
+constexpr double kMostSlowFramesPercent = 1;
 /// Our own CPU time for a steady lobby frame on this kind of machine (one core of 2.4 GHz), in microseconds: 1.5 times
 /// what it took when this was written, so that our code growing by half fails.
 constexpr double kMostOwnMicroseconds = 1.5 * 22;
@@ -119,19 +122,16 @@ void MainLobbyFrameOwnCpu(benchmark::State& state) {
         const bench::Comparison cpu = bench::Compare([] { DrawLobbyFrame(EngineRasterisation::kDiscard); },
                                                      withoutDraws, 21, bench::Timing::kThreadCpu);
         const double ownMicroseconds = cpu.measured * 1e6;
-        state.counters["own_cpu_us"] = ownMicroseconds;
-        state.counters["limit_us"] = kMostOwnMicroseconds;
+        bench::SetFigure(state, "own_cpu_us", ownMicroseconds, kMostOwnMicroseconds);
         state.counters["share_of_a_frame_%"] = cpu.measured / kFrameBudget * 100;
         state.counters["frame_without_pixels_cpu_us"] = cpu.baseline * 1e6;
-        std::string label = ownMicroseconds > kMostOwnMicroseconds ? "above the limit" : "within the limit";
         if (bench::CountedAllocations::AreCounted()) {
             const SteadyLobby::Allocations allocations = SteadyLobby::CountAllocations();
-            state.counters["allocations/frame"] = allocations.perFrame;
+            bench::SetFigure(state, "allocations/frame", allocations.perFrame, 0);
             state.counters["frames_with_transfers"] = allocations.framesWithTransfers;
             state.counters["allocations/frame_with_transfers"] = allocations.perFrameWithTransfers;
-            if (allocations.perFrame > 0) label += ", and allocates";
         }
-        state.SetLabel(label);
+        state.SetLabel(bench::LimitsLabel(state));
     }
 }
 
@@ -171,13 +171,16 @@ void TimeTheRoad(benchmark::State& state, bool drawn) {
         const auto slow = std::count_if(times.begin(), times.end(), [](double time) { return time >= kFrameBudget; });
         state.counters["frames"] = static_cast<double>(times.size());
         state.counters["slow_frames"] = static_cast<double>(slow);
+        bench::SetFigure(state, "slow_frames_%",
+                         times.empty() ? 0 : 100.0 * static_cast<double>(slow) / static_cast<double>(times.size()),
+                         kMostSlowFramesPercent);
         state.counters["p99_ms"] = times.empty() ? 0 : times[times.size() * 99 / 100] * 1e3;
         state.counters["median_ms"] = times.empty() ? 0 : times[times.size() / 2] * 1e3;
         state.counters["max_ms"] = times.empty() ? 0 : times.back() * 1e3;
         state.counters["cpu_p99_ms"] = cpuTimes.empty() ? 0 : cpuTimes[cpuTimes.size() * 99 / 100] * 1e3;
         state.counters["cpu_slow_frames"] = static_cast<double>(
             std::count_if(cpuTimes.begin(), cpuTimes.end(), [](double time) { return time >= kFrameBudget; }));
-        std::string label = slow * 100 <= static_cast<long>(times.size()) ? "within the limit" : "above the limit";
+        std::string label = bench::LimitsLabel(state);
         for (const auto& [screen, count] : slowByScreen) label += "; " + screen + " " + std::to_string(count);
         state.SetLabel(label);
     }

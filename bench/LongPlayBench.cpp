@@ -4,6 +4,7 @@
 // the loaded pictures, which a phone keeps on its GPU. The heap less those pictures is given beside it.
 
 #include "bench/Casino.h"
+#include "bench/Limits.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/EngineTextureCache.h"
 #include "host/Host.h"
@@ -121,12 +122,12 @@ void Play(benchmark::State& state) {
     const double ownGrowth = ownResident(memories.back()) / ownResident(memories.front()) - 1;
     state.counters["own_resident_MB_after_20k"] = ownResident(memories.front());
     state.counters["own_resident_MB_after_200k"] = ownResident(memories.back());
-    state.counters["own_resident_growth_%"] = ownGrowth * 100;
+    bench::SetFigure(state, "own_resident_growth_%", ownGrowth * 100, kMostGrowth * 100);
     state.counters["own_heap_MB_after_20k"] = ownHeap(memories.front());
     state.counters["own_heap_MB_after_200k"] = ownHeap(memories.back());
     state.counters["own_heap_growth_%"] = (ownHeap(memories.back()) / ownHeap(memories.front()) - 1) * 100;
     state.counters["resident_growth_%"] = (memories.back().resident / memories.front().resident - 1) * 100;
-    state.SetLabel(ownGrowth <= kMostGrowth ? "within the limit" : "above the limit");
+    state.SetLabel(bench::LimitsLabel(state));
 }
 
 /// Takes several minutes.

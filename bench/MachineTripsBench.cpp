@@ -2,6 +2,7 @@
 // should be within 2% of what it was after 20.
 
 #include "bench/Casino.h"
+#include "bench/Limits.h"
 #include "host/Host.h"
 #include "host/script/CoreProbe.h"
 #include "server/DevServer.h"
@@ -109,11 +110,11 @@ void Measure(benchmark::State& state) {
     const double residentGrowth = Median(late.resident) / Median(early.resident) - 1;
     state.counters["heap_MB_after_20"] = Median(early.heap);
     state.counters["heap_MB_after_200"] = Median(late.heap);
-    state.counters["heap_growth_%"] = heapGrowth * 100;
+    bench::SetFigure(state, "heap_growth_%", heapGrowth * 100, kMostGrowth * 100);
     state.counters["resident_MB_after_20"] = Median(early.resident);
     state.counters["resident_MB_after_200"] = Median(late.resident);
-    state.counters["resident_growth_%"] = residentGrowth * 100;
-    state.SetLabel(std::max(heapGrowth, residentGrowth) <= kMostGrowth ? "within the limit" : "above the limit");
+    bench::SetFigure(state, "resident_growth_%", residentGrowth * 100, kMostGrowth * 100);
+    state.SetLabel(bench::LimitsLabel(state));
 }
 
 void MachineTrips(benchmark::State& state) { bench::MeasureAlone(state, "MachineTrips", &Measure); }

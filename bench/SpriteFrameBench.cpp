@@ -3,6 +3,7 @@
 
 #include "bench/Allocations.h"
 #include "bench/Casino.h"
+#include "bench/Limits.h"
 #include "bench/Steady.h"
 #include "display/sprites/VLSBasicObject.h"
 #include "display/sprites/VLSTextureCache.h"
@@ -88,8 +89,8 @@ void SpriteFrame(benchmark::State& state) {
         allocations += frame.Count();
     }
     if (!bench::CountedAllocations::AreCounted()) return;
-    state.counters["allocations"] = static_cast<double>(allocations);
-    if (allocations > 0) state.SetLabel("a steady frame allocated");
+    bench::SetFigure(state, "allocations", static_cast<double>(allocations), 0);
+    state.SetLabel(bench::LimitsLabel(state));
 }
 
 void SpriteFrameInBareGL(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include "bench/Steady.h"
 
+#include "bench/Limits.h"
+
 #include <malloc.h>
 
 #include <algorithm>
@@ -86,11 +88,15 @@ double MedianTime(const std::function<void()>& work, int rounds) {
 }
 
 void Report(benchmark::State& state, const Comparison& comparison, double limit) {
+    Report(state, comparison);
+    SetFigure(state, "ratio", comparison.Ratio(), limit);
+    state.SetLabel(LimitsLabel(state));
+}
+
+void Report(benchmark::State& state, const Comparison& comparison) {
     state.counters["baseline_us"] = comparison.baseline * 1e6;
     state.counters["measured_us"] = comparison.measured * 1e6;
     state.counters["ratio"] = comparison.Ratio();
-    state.counters["limit"] = limit;
-    state.SetLabel(comparison.Ratio() > limit ? "above the limit" : "within the limit");
 }
 
 } // namespace bench

@@ -33,5 +33,7 @@ double MedianTime(const std::function<void()>& work, int rounds = 21);
 
 /// Reports the comparison as counters of a benchmark that runs once, labelled by whether it keeps to the limit.
 void Report(benchmark::State& state, const Comparison& comparison, double limit);
+/// The same, for a ratio that has no limit.
+void Report(benchmark::State& state, const Comparison& comparison);
 
 } // namespace bench

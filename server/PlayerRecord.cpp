@@ -2,6 +2,10 @@
 
 #include "server/Digests.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 namespace server {
 namespace {
 
@@ -10,6 +14,23 @@ constexpr std::int64_t kStartingCoins = 0;
 constexpr std::int64_t kStartingLevel = 1;
 /// Enough to tell the players of a board apart, and short enough to read where a row has no name.
 constexpr std::size_t kPublicNameDigits = 12;
+/// When the client first saved the record. A record saved before the server kept it has a "blobVersion".
+constexpr char kFirstSaveTime[] = "firstSaveTime";
+
+/// Written by the server alone, each by the method that decides it. A document is named without its "_".
+const std::set<std::string, std::less<>> kKeptByServer = {
+    // The bonuses' collects (PlayerBonuses.cpp).
+    "hourlyBonusCollectedTime", "dailyBonusLastDay", "dailyBonusStreak", "isCommonWelcomeBonusAwarded",
+    // A validated purchase's subscription and the days collected (Subscriptions.cpp).
+    "subscription", "isSubscriptionActive",
+    // What the player is owed or has earned (Player.cpp, Contests.cpp, Sweepstakes.cpp).
+    "reimbursement", "rewardPoints", "rewardPointsXp", "rewardList", "sweepstakesEntry",
+    // The tier that the VIP status points reach (Vip.cpp).
+    "vipData",
+    // When the day's challenges and the week's were given out (DailyChallenges.cpp).
+    "dailyChallengeDayEnd", "dailyChallengeWeekEnd",
+    // When the record was made and first saved.
+    "joiningDate", kFirstSaveTime};
 
 } // namespace
 
@@ -64,7 +85,37 @@ void PlayerRecord::Add(const std::string& name, std::int64_t amount) {
     SetNumber(name, sum);
 }
 
+std::int64_t PlayerRecord::EarnedLevel() const {
+    std::map<std::int64_t, std::int64_t> spans;
+    for (const Json::Value& row : world.data.Sheet("LevelData")) {
+        if (row.isObject()) spans[ToInt64(row["id"])] = ToInt64(row["xp"]);
+    }
+    std::int64_t level = kStartingLevel;
+    std::int64_t xp = std::max<std::int64_t>(Number("xp"), 0);
+    while (!spans.empty()) {
+        const auto above = spans.upper_bound(level);
+        const std::int64_t span = (above == spans.begin() ? above : std::prev(above))->second;
+        if (span <= 0 || xp < span) break;
+        // Past the last row every level takes the same.
+        if (above == spans.end()) return level + std::min(xp / span, INT64_MAX - level);
+        xp -= span;
+        ++level;
+    }
+    return level;
+}
+
+bool PlayerRecord::HasBeenSaved() const { return !Text(kFirstSaveTime).empty() || !Text("blobVersion").empty(); }
+
+void PlayerRecord::MarkSaved() {
+    if (Text(kFirstSaveTime).empty()) SetNumber(kFirstSaveTime, world.Now());
+}
+
 void PlayerRecord::Save() { world.store.Put(kPlayers, key, attributes); }
+
+bool IsKeptByServer(const std::string& name) {
+    return kKeptByServer.contains(
+        std::string_view(name).substr(0, name.ends_with('_') ? name.size() - 1 : name.size()));
+}
 
 void CreatePlayer(World& world, const std::string& key) { PlayerRecord(world, key).Save(); }
 

@@ -35,6 +35,16 @@ public:
     /// Refuses a sum that does not fit, and a take that would leave less than nothing.
     void Add(const std::string& name, std::int64_t amount);
 
+    /// The level that the record's XP reaches by the game's level sheet, "LevelData", as play climbs it: from level 1,
+    /// each level takes its row's "xp" (the row at or below it, else the first), and past the last row that row's.
+    /// What the server pays by level follows this, not the "level" that the client saves for its display.
+    std::int64_t EarnedLevel() const;
+
+    /// Whether the client has saved the record: its first full save brings the starting balances, and nothing that a
+    /// save carries makes a later one the first again.
+    bool HasBeenSaved() const;
+    void MarkSaved();
+
     void Save();
 
 private:
@@ -43,6 +53,10 @@ private:
     Json::Value attributes;
     bool isNew = false;
 };
+
+/// Whether only the server writes the attribute (named with or without the "_" of a document): a figure that it pays
+/// from or decides by, such as a collect time, a subscription or a reimbursement. A save leaves it as it is.
+bool IsKeptByServer(const std::string& name);
 
 /// Gives a newly issued key its record, so that callers may name it.
 void CreatePlayer(World& world, const std::string& key);

@@ -13,6 +13,7 @@
 #include "host/script/Player.h"
 #include "host/script/Words.h"
 #include "jni/TWGenericUtilsJni.h"
+#include "net/http/Transfer.h"
 #include "server/Contests.h"
 #include "server/DevServer.h"
 #include "server/EmailAccounts.h"
@@ -83,6 +84,13 @@ Names NamesCalled(const server::DevServer& server) {
     return names;
 }
 
+/// "HOST COUNT" for each host that the game has opened connections to, by name.
+Names OpenedConnections() {
+    Names hosts;
+    for (const auto& [host, count] : net::CountOpenedConnections()) hosts.push_back(host + ' ' + std::to_string(count));
+    return hosts;
+}
+
 /// Every text that the key may be said to have; the first is the one printed.
 Names ValuesOf(Player& player, const std::string& key) {
     server::DevServer& server = player.GetHost().GetServer();
@@ -95,6 +103,7 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "level") return {std::to_string(probe::Level())};
     if (key == "server.coins") return {std::to_string(server.GetCoins())};
     if (key == "server.calls") return NamesCalled(server);
+    if (key == "connections") return OpenedConnections();
     if (key.starts_with("server.count.")) return {std::to_string(server.CountRequests(key.substr(13)))};
     if (key == "errors") return {std::to_string(server.GetTracked("errors").size())};
     if (key == "error") return LastErrorTitle(server);
@@ -184,7 +193,8 @@ void Expect(Player& player, Words& words) {
 void Print(Player& player, Words& words) {
     const std::string key = words.Word();
     const Names values = ValuesOf(player, key);
-    std::cout << key << '=' << (key == "server.calls" || key == "buttons" ? ListOf(values) : Describe(values))
+    std::cout << key << '='
+              << (key == "server.calls" || key == "buttons" || key == "connections" ? ListOf(values) : Describe(values))
               << std::endl;
 }
 

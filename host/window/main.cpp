@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -163,8 +164,14 @@ fs::path WriteRestOfScript(const CommandLine& line) {
     std::_Exit(EXIT_FAILURE);
 }
 
+/// Headless frames are never looked at, and draw into an empty viewport: the software rasteriser's threads would have
+/// nothing to fill, yet each of them is woken for every frame and keeps buffers of its own. It then draws on the thread
+/// that calls GL. It reads this once, as the first display is opened; one set in the environment is kept.
+void DrawHeadlessFramesOnOneThread() { setenv("LP_NUM_THREADS", "0", 0); }
+
 void Play(const CommandLine& line, const std::vector<std::string>& arguments) {
     engine::SetProcessEndHandler([&line, arguments](int) { StartAfresh(arguments, line); });
+    if (line.headless) DrawHeadlessFramesOnOneThread();
     host::Host host(line.host);
     const std::unique_ptr<host::FrameSource> frames = OpenFrameSource(line, host);
     host::Player player(host, *frames);

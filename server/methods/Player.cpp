@@ -42,17 +42,35 @@ Json::Value GetData(const RpcCall& call) {
     return Accepted(player.Attributes());
 }
 
+/// A save's attribute that only the server writes is left as the server has it, and the reply names the server's own
+/// value, or nothing where it has none, so that the client's baseline agrees with the server. The log says so.
+bool KeepServersOwn(const RpcCall& call, const PlayerRecord& player, Json::Value& reply, const std::string& name,
+                    const char* save) {
+    if (!IsKeptByServer(name)) return false;
+    const Json::Value& kept = player.Attributes()[name];
+    if (reply[name]["Value"] != kept)
+        call.world.Log(std::string(save) + " of " + player.Key() + " left " + name + " as the server keeps it");
+    if (kept.isNull()) {
+        reply.removeMember(name);
+    } else {
+        reply[name]["Value"] = kept;
+    }
+    return true;
+}
+
 /// Echoes only what was sent: the coins in this reply would make the client count a delta in flight twice.
 ///
 /// A full save carries no signature. It sets the balances of a new record, whose first save brings the client's
 /// starting figures; afterwards balances move only by the server's own bookings and the signed deltas, and a full
 /// save's figure for one is kept out of the record and out of the echo, so that the client's baseline keeps the
-/// server's figure and any difference of its own goes out in its next delta.
+/// server's figure and any difference of its own goes out in its next delta. Whether a save is the first is the
+/// server's own knowledge, which no attribute of a save changes.
 Json::Value SetData(const RpcCall& call) {
     PlayerRecord player(call);
-    const bool isFirstSave = player.Text("blobVersion").empty();
+    const bool isFirstSave = !player.HasBeenSaved();
     Json::Value saved = SavedAttributes(call.Param(1));
     for (const std::string& name : saved.getMemberNames()) {
+        if (KeepServersOwn(call, player, saved, name, "a full save")) continue;
         const Json::Value& typed = saved[name]["Value"];
         if (kBalances.contains(name) && !isFirstSave) {
             if (typed["N"] != player.Text(name)) {
@@ -65,15 +83,17 @@ Json::Value SetData(const RpcCall& call) {
         if (kBalances.contains(name)) ReadCount(typed["N"], name);
         player.SetAttribute(name, typed);
     }
+    player.MarkSaved();
     player.Save();
     return Accepted(saved);
 }
 
 Json::Value ApplyDelta(const RpcCall& call) {
     PlayerRecord player(call);
-    const Json::Value delta = SavedAttributes(call.Signed(1));
-    for (const std::string& name : delta.getMemberNames()) {
-        const Json::Value& typed = delta[name]["Value"];
+    Json::Value reply = SavedAttributes(call.Signed(1));
+    for (const std::string& name : reply.getMemberNames()) {
+        if (KeepServersOwn(call, player, reply, name, "a delta save")) continue;
+        const Json::Value& typed = reply[name]["Value"];
         if (!kBalances.contains(name)) {
             player.SetAttribute(name, typed);
             continue;
@@ -83,7 +103,6 @@ Json::Value ApplyDelta(const RpcCall& call) {
         if (name == "xp") EarnRewardPoints(player, amount);
     }
     player.Save();
-    Json::Value reply = delta;
     reply["status"] = "success";
     return reply;
 }

@@ -3,6 +3,7 @@
 
 #include "server/Bookings.h"
 #include "server/PlayerRecord.h"
+#include "server/methods/Vip.h"
 
 #include <algorithm>
 #include <random>
@@ -39,7 +40,7 @@ std::int64_t RaiseByPercent(std::int64_t coins, float percent) {
 
 /// The row of the player's VIP tier, as the client finds it: the tiers are in order from 0.
 const Json::Value& VipTierRow(World& world, const PlayerRecord& player) {
-    return RowOrLast(world.data.Sheet("vipData"), ToInt64(player.Document("vipData")["tier"]) + 1);
+    return RowOrLast(world.data.Sheet("vipData"), VipTierOf(world, player.Key()) + 1);
 }
 
 /// What a player gets from the daily bonus today.
@@ -85,7 +86,7 @@ private:
     std::int64_t WheelCoins() const {
         const Json::Value& wedge = RowOrLast(Sheet(kWheelSheet), WedgeIndex() + 1);
         if (ToInt64(wedge["type"]) != kCoinCurrency) return 0;
-        const Json::Value& level = RowOrLast(Sheet("dailyBonusLevelMultiplier"), player.Number("level"));
+        const Json::Value& level = RowOrLast(Sheet("dailyBonusLevelMultiplier"), player.EarnedLevel());
         return ToInt64(wedge["payout"]) * (level.isNull() ? 1 : ToInt64(level["multiplier"]));
     }
 
@@ -123,17 +124,18 @@ Json::Value AnswerDailyBonus(const RpcCall& call) {
     return Accepted(bonus.Status());
 }
 
-/// The "biHourlyBonus" of the player's level, as the client reads the levels: the row of the highest level at or below
-/// the player's, else the first. Raised by the VIP tier's share.
+/// The "biHourlyBonus" of the level that the player's XP reaches, as the client reads the levels: the row of the
+/// highest level at or below the player's, else the first. Raised by the VIP tier's share.
 std::int64_t HourlyBonusCoins(World& world, const PlayerRecord& player) {
     const Json::Value& levels = world.data.Sheet("LevelData");
-    const Json::Value* row = levels.empty() ? &Json::Value::nullSingleton() : &levels[0];
+    const Json::Value* chosen = levels.empty() ? &Json::Value::nullSingleton() : &levels[0];
+    const std::int64_t level = player.EarnedLevel();
     std::int64_t best = INT64_MIN;
-    for (const Json::Value& level : levels) {
-        const std::int64_t id = ToInt64(level["id"]);
-        if (id <= player.Number("level") && id > best) std::tie(best, row) = std::pair(id, &level);
+    for (const Json::Value& row : levels) {
+        const std::int64_t id = ToInt64(row["id"]);
+        if (id <= level && id > best) std::tie(best, chosen) = std::pair(id, &row);
     }
-    return RaiseByPercent(ToInt64((*row)["biHourlyBonus"]),
+    return RaiseByPercent(ToInt64((*chosen)["biHourlyBonus"]),
                           VipTierRow(world, player)["biHourlyBonusPercent"].asFloat());
 }
 

@@ -1,5 +1,7 @@
 // The VIP club. Points are booked from the player's tier row, and the tier is the highest that the points reach.
 
+#include "server/methods/Vip.h"
+
 #include "server/Bookings.h"
 #include "server/Registry.h"
 
@@ -57,6 +59,10 @@ Json::Value CallersTierRow(const RpcCall& call) {
 }
 
 } // namespace
+
+std::int64_t VipTierOf(World& world, const std::string& playerKey) {
+    return ToInt64(StatusOf(world, playerKey)["tier"]);
+}
 
 void RegisterVip(Registry& registry) {
     registry.AddMethod("Vip.getStatus", [](const RpcCall& call) {

@@ -177,29 +177,48 @@ TEST_F(CoinBooking, RepliesCarryAFixedErrorAndTheLogTheReason) {
 
 TEST_F(CoinBooking, TheHourlyBonusPaysTheServersFigureForTheLevelAndTier) {
     struct Row {
+        /// The XP that the server has booked, and the level that it reaches.
+        std::int64_t xp;
         std::int64_t level;
+        /// The VIP status points that the server has booked, and the tier that they reach.
+        std::int64_t statusPoints;
         int tier;
         std::int64_t paid;
     };
     // The "biHourlyBonus" of the level's row, raised by the tier's percentage and up to a hundred.
     const Row kRows[] = {
-        {1, 0, 5000}, {3, 1, 6300}, {2, 2, 6100}, {1, 5, 6300}, {0, 0, 5000}, {99, 0, 29500},
+        {0, 1, 0, 0, 5000},
+        {249, 1, 50, 0, 5000},
+        {250, 2, 100, 1, 5800},
+        {960, 3, 400, 2, 6600},
+        // Past the sheet's fifty rows, the last one's.
+        {1'000'000'000, 99, 12'000, 5, 36'900},
     };
     const auto collect = [&](const std::string& claim) {
         return Result("User.getHourlyBonusStatus",
                       Params({player, "android", "1.0", "true", claim, Md5(claim + "|" + Secret()), "0"}));
     };
     std::int64_t coins = 0;
-    for (const auto& [level, tier, paid] : kRows) {
-        running->WithWorld([&, level = level, tier = tier](World& world) {
+    std::int64_t statusPoints = 0;
+    for (const auto& [xp, level, points, tier, paid] : kRows) {
+        SCOPED_TRACE(testing::Message() << "level " << level << ", tier " << tier);
+        running->WithWorld([&, xp = xp](World& world) {
             PlayerRecord record(world, player);
-            record.SetNumber("level", level);
-            record.SetDocument("vipData", MakeObject({{"tier", tier}}));
+            record.SetNumber("xp", xp);
             record.Save();
         });
+        if (points > statusPoints) {
+            const Json::Value award = MakeObject(
+                {{"event", MakeObject({{"Value", MakeObject({{"S", "fbLogin"}})}})},
+                 {"count",
+                  MakeObject({{"Value", MakeObject({{"N", std::to_string((points - statusPoints) / 50)}})}})}});
+            ASSERT_TRUE(Call("User.setVIPCustomStatusPoints", Params({player, Sign(award)})).isMember("result"));
+            statusPoints = points;
+        }
+        ASSERT_EQ(Result("Vip.getStatus", Params({player}))["data"]["tier"], tier);
         const Json::Value reply = collect("5000000000");
-        EXPECT_EQ(reply["data"]["coinsAdded"], paid) << level << " " << tier;
-        EXPECT_EQ(Coins(player), coins += paid) << level << " " << tier;
+        EXPECT_EQ(reply["data"]["coinsAdded"], paid);
+        EXPECT_EQ(Coins(player), coins += paid);
         EXPECT_EQ(collect(std::to_string(paid))["data"]["coinsAdded"], 0) << "a second collect within the interval";
         running->AdvanceClock(std::chrono::hours(2));
     }

@@ -24,11 +24,13 @@ namespace {
 // before its first use, hence at load.
 [[maybe_unused]] const int keptAliveAtExit = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
 
-/// Idle connections kept for the whole process, all hosts together. Each holds a thread of a small server.
-constexpr long kKeptConnections = 8;
-/// Open to one host at once. More transfers to it wait for one of these: a burst of downloads then reuses a few
-/// connections rather than shaking hands for each.
-constexpr long kConnectionsPerHost = 4;
+/// Open to one host at once. More transfers to it wait for one of these: a burst of downloads then reuses the same two
+/// connections rather than shaking hands for more, and a frame waits no longer for them (a start's requests come a
+/// few at a time, each answered in a fraction of a frame).
+constexpr long kConnectionsPerHost = 2;
+/// Idle connections kept for the whole process, all hosts together: more than the hosts of a start can have open at
+/// two each, so that none is closed while its host is still being asked. Each holds a thread of a small server.
+constexpr long kKeptConnections = 12;
 /// A connection idle for longer is not used again: a server may be closing it right then, and a request sent on it
 /// would be lost. Servers commonly keep an idle connection for 5 s or more.
 constexpr long kLongestIdleSeconds = 4;
@@ -274,7 +276,46 @@ private:
     std::vector<CURL*> handles;
 };
 
+/// What `CountOpenedConnections` gives.
+class OpenedConnections {
+public:
+    static OpenedConnections& Get() {
+        // Never destroyed: detached workers may be finishing transfers as the process ends.
+        static auto* const opened = new OpenedConnections;
+        return *opened;
+    }
+
+    void Add(const std::string& host, long count) {
+        const std::scoped_lock lock(mutex);
+        byHost[host] += count;
+    }
+
+    std::map<std::string, long> Counts() const {
+        const std::scoped_lock lock(mutex);
+        return byHost;
+    }
+
+private:
+    mutable std::mutex mutex;
+    std::map<std::string, long> byHost;
+};
+
+std::string HostOf(const char* url) {
+    CURLU* parts = curl_url();
+    char* host = nullptr;
+    std::string name;
+    if (parts && curl_url_set(parts, CURLUPART_URL, url, 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        name = host;
+    }
+    curl_free(host);
+    curl_url_cleanup(parts);
+    return name;
+}
+
 } // namespace
+
+std::map<std::string, long> CountOpenedConnections() { return OpenedConnections::Get().Counts(); }
 
 bool StartNetworking() {
     static const bool started = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
@@ -365,7 +406,18 @@ CURLcode Transfer::Perform(Sink newSink) {
     sink = std::move(newSink);
     if (!handle) return CURLE_FAILED_INIT;
     Connections* connections = Connections::Shared();
-    return connections ? connections->Perform(handle) : curl_easy_perform(handle);
+    const CURLcode result = connections ? connections->Perform(handle) : curl_easy_perform(handle);
+    CountConnections();
+    return result;
+}
+
+// A redirected transfer counts its connections under the host it ended at.
+void Transfer::CountConnections() const {
+    long opened = 0;
+    const char* url = nullptr;
+    if (curl_easy_getinfo(handle, CURLINFO_NUM_CONNECTS, &opened) != CURLE_OK || opened <= 0) return;
+    if (curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &url) != CURLE_OK || !url) return;
+    OpenedConnections::Get().Add(HostOf(url), opened);
 }
 
 CURLcode Transfer::PerformInto(std::string& reply) {

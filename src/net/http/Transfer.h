@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@
 namespace net {
 
 inline constexpr std::chrono::seconds kConnectTimeLimit(20);
+
+/// The connections that the transfers of this process have opened so far, by host name: each is a TLS handshake, and
+/// on a phone's network a round trip or two before the first request goes out.
+std::map<std::string, long> CountOpenedConnections();
 
 /// Starts the transfer library, once. It is never shut down, as detached workers may be using it at any time.
 bool StartNetworking();
@@ -65,6 +70,7 @@ private:
     static std::size_t OnBytes(char* bytes, std::size_t size, std::size_t count, void* self);
     static int OnProgress(void* self, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t);
     static int OnSending(void* self, char* peer, char* local, int peerPort, int localPort);
+    void CountConnections() const;
 
     CURL* handle = nullptr;
     curl_slist* headers = nullptr;

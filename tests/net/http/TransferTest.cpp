@@ -205,6 +205,25 @@ TEST(Transfer, CallsOnSeveralThreadsAtOnceAllArrive) {
     EXPECT_EQ(server.Requests(), 6);
 }
 
+// A burst of transfers to one host shares two connections, each counted once under the host's name, however many
+// transfers wait for them.
+TEST(Transfer, ABurstToOneHostOpensTwoConnectionsAndCountsThem) {
+    const KeptAliveServer server([](int) { return Treatment::kAnswer; });
+    const long before = net::CountOpenedConnections()["127.0.0.1"];
+    std::atomic<int> succeeded = 0;
+    std::vector<std::thread> callers;
+    for (int caller = 0; caller < 6; ++caller) {
+        callers.emplace_back([&] { succeeded += Post(server.Url(), "late 100").result == CURLE_OK; });
+    }
+    for (std::thread& caller : callers) caller.join();
+    EXPECT_EQ(succeeded, 6);
+    EXPECT_EQ(server.Connections(), 2);
+    EXPECT_EQ(net::CountOpenedConnections()["127.0.0.1"] - before, 2);
+    // Kept, not closed, for the next.
+    EXPECT_EQ(Post(server.Url(), "after").result, CURLE_OK);
+    EXPECT_EQ(server.Connections(), 2);
+}
+
 // The transfers of several callers run side by side, carried by one of them at a time; each ends when its own reply
 // has come, whether it comes before or after those of the others, and the last one carries itself to its end.
 TEST(Transfer, OverlappingTransfersEachEndWithTheirOwnReply) {
