@@ -3,7 +3,6 @@
 #include "server/Dispatcher.h"
 #include "server/Envelope.h"
 #include "server/Listener.h"
-#include "server/Relay.h"
 
 #include <cstdlib>
 
@@ -11,15 +10,21 @@ namespace server {
 
 struct DevServer::Parts {
     explicit Parts(const Options& options)
-        : dispatcher(options), listener(options.certificates, options.port, options.idleTimeout,
-                                        [this](Request request) { return dispatcher.Handle(std::move(request)); }),
-          tunnel(Relay::Kind::Proxy, 0, listener.GetServerPort(), options.idleTimeout) {}
+        : dispatcher(options), listener(options.certificates, options.port, options.requestTimeout,
+                                        [this](Request request) { return dispatcher.Handle(std::move(request)); }) {}
 
-    /// Runs the action with the dispatcher to itself.
+    /// Runs the action with the dispatcher's faults, answers and records to itself.
     template <class Action>
     auto Locked(Action action) {
         const std::scoped_lock lock(dispatcher.mutex);
         return action(dispatcher);
+    }
+
+    /// Runs the action with the world to itself, between handlers.
+    template <class Action>
+    auto WorldLocked(Action action) {
+        const std::scoped_lock lock(dispatcher.worldMutex);
+        return action(dispatcher.world);
     }
 
     void SetAnswer(const std::string& name, Registry::Route answer) {
@@ -28,7 +33,6 @@ struct DevServer::Parts {
 
     Dispatcher dispatcher;
     Listener listener;
-    Relay tunnel;
 };
 
 DevServer::DevServer(const Options& options) : parts(std::make_unique<Parts>(options)) {
@@ -43,7 +47,9 @@ int DevServer::GetPort() const { return parts->listener.GetPort(); }
 
 std::string DevServer::GetUrl() const { return "https://127.0.0.1:" + std::to_string(GetPort()); }
 
-std::string DevServer::GetProxyUrl() const { return "http://127.0.0.1:" + std::to_string(parts->tunnel.GetPort()); }
+std::string DevServer::GetProxyUrl() const {
+    return "http://127.0.0.1:" + std::to_string(parts->listener.GetProxyPort());
+}
 
 void DevServer::AddFault(Fault fault, const std::string& name, int count) {
     parts->Locked([&](Dispatcher& dispatcher) { dispatcher.faults.push_back({fault, name, count}); });
@@ -60,7 +66,7 @@ bool DevServer::IsHoldingReplies() const {
 }
 
 void DevServer::SetOnline(bool online) {
-    parts->tunnel.SetOpen(online);
+    parts->listener.SetProxyOpen(online);
     parts->Locked([&](Dispatcher& dispatcher) { dispatcher.online = online; });
 }
 
@@ -92,17 +98,17 @@ std::vector<Request> DevServer::GetRequests(const std::string& name) const {
 int DevServer::CountRequests(const std::string& name) const { return static_cast<int>(GetRequests(name).size()); }
 
 std::vector<std::string> DevServer::GetTracked(const std::string& tracker) const {
-    return parts->Locked([&](const Dispatcher& dispatcher) {
-        const auto kept = dispatcher.world.tracked.find(tracker);
-        return kept == dispatcher.world.tracked.end() ? std::vector<std::string>() : kept->second.All();
+    return parts->WorldLocked([&](const World& world) {
+        const auto kept = world.tracked.find(tracker);
+        return kept == world.tracked.end() ? std::vector<std::string>() : kept->second.All();
     });
 }
 
 void DevServer::ForgetRecords() {
-    parts->Locked([](Dispatcher& dispatcher) {
-        dispatcher.ForgetRequests();
-        dispatcher.world.tracked.clear();
-        dispatcher.world.log.clear();
+    parts->Locked([](Dispatcher& dispatcher) { dispatcher.ForgetRequests(); });
+    parts->WorldLocked([](World& world) {
+        world.tracked.clear();
+        world.log.clear();
     });
 }
 
@@ -112,8 +118,8 @@ std::pair<long, long> DevServer::CountHandshakes() const {
 }
 
 std::int64_t DevServer::GetCoins(const std::string& playerKey) {
-    return parts->Locked([&](Dispatcher& dispatcher) {
-        Store& store = dispatcher.world.store;
+    return parts->WorldLocked([&](World& world) {
+        Store& store = world.store;
         const std::vector<std::string> keys = store.Keys(kPlayers);
         const Json::Value record = store.Get(kPlayers, playerKey.empty() && !keys.empty() ? keys.back() : playerKey);
         return ToInt64(Json::Path(".coins.N").resolve(record));
@@ -132,8 +138,6 @@ void DevServer::SetPackageName(const std::string& packageName) {
     WithWorld([&](World& world) { world.packageName = packageName; });
 }
 
-void DevServer::WithWorld(const std::function<void(World&)>& action) {
-    parts->Locked([&](Dispatcher& dispatcher) { action(dispatcher.world); });
-}
+void DevServer::WithWorld(const std::function<void(World&)>& action) { parts->WorldLocked(action); }
 
 } // namespace server

@@ -34,9 +34,10 @@ struct Options {
     std::filesystem::path certificates;
     /// Of the HTTPS listener; 0 picks a free one.
     int port = 0;
-    /// How long a connection to the HTTPS port or the proxy may stay silent, before its first request, until it is
-    /// closed.
-    std::chrono::milliseconds idleTimeout{10'000};
+    /// How long a connection to the HTTPS port or the proxy has to send each request whole, head and body (and before
+    /// its first, the proxy's CONNECT and the TLS handshake), from when it begins to wait for it; and how long a reply
+    /// may wait for the client to take more of it. A connection that misses either is closed.
+    std::chrono::milliseconds requestTimeout{10'000};
     /// Points this process's `https_proxy` at the server, so that libcurl reaches it under every host name. Start the
     /// server before any thread that reads the environment.
     bool routeClients = true;

@@ -2,6 +2,7 @@
 
 #include "server/Envelope.h"
 #include "server/FileHost.h"
+#include "server/ForgottenPlayers.h"
 
 #include <cstring>
 
@@ -96,9 +97,23 @@ std::optional<Reply> Dispatcher::Handle(Request request) {
     std::unique_lock lock(mutex);
     if (!online) return std::nullopt;
     const std::optional<Fault> fault = TakeFault(request.name);
-    std::optional<Reply> reply = Respond(request, fault);
-    requests.Add(Pack(request));
+    const auto answered = answers.find(request.name);
+    const std::optional<Registry::Route> answer =
+        answered == answers.end() ? std::nullopt : std::optional<Registry::Route>(answered->second);
+    const bool isFile = !answer && !fault && IsFile(request);
+    lock.unlock();
 
+    std::optional<Reply> reply;
+    if (isFile) {
+        // The folder changes only between runs, so a file, large as it may be, holds up nobody.
+        reply = ServeFile(downloads, request.path);
+    } else {
+        const std::scoped_lock worldLock(worldMutex);
+        reply = Respond(request, fault, answer ? &*answer : nullptr);
+    }
+
+    lock.lock();
+    requests.Add(Pack(request));
     const auto isReleased = [this, before = releaseCount] { return stopping || releaseCount != before; };
     if (fault == Fault::Hold || fault == Fault::Delay) {
         ++heldReplies;
@@ -142,43 +157,49 @@ std::optional<Fault> Dispatcher::TakeFault(const std::string& name) {
     return std::nullopt;
 }
 
-std::optional<Reply> Dispatcher::Respond(const Request& request, std::optional<Fault> fault) {
+std::optional<Reply> Dispatcher::Respond(const Request& request, std::optional<Fault> fault,
+                                         const Registry::Route* answer) {
     if (fault == Fault::Fail) return Reply{"<h1>Internal server error</h1>", 500, "text/html"};
     if (fault == Fault::Refuse) return Refuse(request, ErrorCode::Refused);
     if (fault == Fault::WrongShape) return IsRpcPath(request.path) ? MakeResultReply(kJunk, world) : Reply{kJunk};
 
-    Reply reply = CarryOut(request);
+    Reply reply = CarryOut(request, answer);
     if (fault == Fault::Lose) return std::nullopt;
     return fault == Fault::Corrupt ? Corrupt(std::move(reply)) : reply;
 }
 
-Reply Dispatcher::CarryOut(const Request& request) {
+Reply Dispatcher::CarryOut(const Request& request, const Registry::Route* answer) {
     try {
         Reply reply;
-        world.store.InTransaction([&] { reply = Route(request); });
+        world.store.InTransaction([&] { reply = Route(request, answer); });
         return reply;
     } catch (const Refusal& refusal) {
         world.Log(request.name + " refused: " + refusal.what());
-        return Refuse(request, refusal.code);
+        return Refuse(request, refusal.code, refusal.detail);
     } catch (const std::exception& error) {
         world.Log(request.name + " failed: " + error.what());
         return Refuse(request, ErrorCode::Internal);
     }
 }
 
-Reply Dispatcher::Route(const Request& request) {
-    if (answers.contains(request.name)) return answers.at(request.name)(request, world);
+bool Dispatcher::IsFile(const Request& request) const {
+    return !IsRpcPath(request.path) && !registry.FindRoute(request.path);
+}
+
+Reply Dispatcher::Route(const Request& request, const Registry::Route* answer) {
+    if (answer) return (*answer)(request, world);
     if (IsRpcPath(request.path)) {
         const RpcCall call = OpenCall(request, world);
         if (!registry.methods.contains(request.name)) throw Refusal("no such method", ErrorCode::UnknownMethod);
+        if (!registry.mayNameForgottenPlayers.contains(request.name)) RefuseForgottenPlayers(world, call.params);
         return MakeResultReply(WriteJson(registry.methods.at(request.name)(call)), world);
     }
     if (const Registry::Route* route = registry.FindRoute(request.path)) return (*route)(request, world);
     return ServeFile(downloads, request.path);
 }
 
-Reply Dispatcher::Refuse(const Request& request, ErrorCode code) const {
-    if (IsRpcPath(request.path)) return MakeErrorReply(code, world);
+Reply Dispatcher::Refuse(const Request& request, ErrorCode code, const std::string& detail) const {
+    if (IsRpcPath(request.path)) return MakeErrorReply(code, world, detail);
     return {WriteJson(MakeObject({{"error", ErrorMessage(code)}})), code == ErrorCode::Internal ? 500 : 400};
 }
 

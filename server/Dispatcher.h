@@ -9,8 +9,9 @@
 
 namespace server {
 
-/// Takes each request to its handler, one at a time, applying the faults and answers that have been set up.
-/// Everything public in it is guarded by `mutex`.
+/// Takes each request to its handler, applying the faults and answers that have been set up. The handlers, which read
+/// and change the world, run one at a time, each in a transaction of the store, so that every booking is made once;
+/// files, and the faults' waits, go on beside them.
 class Dispatcher {
 public:
     struct PlannedFault {
@@ -21,13 +22,17 @@ public:
 
     explicit Dispatcher(const Options& options);
 
-    /// Nothing drops the connection. Locks.
+    /// Nothing drops the connection. Locks each mutex in turn.
     std::optional<Reply> Handle(Request request);
     /// Lets go of the replies that are held or delayed now, and with `forGood` of all later ones. Locks.
     void Release(bool forGood);
 
-    std::mutex mutex;
+    /// Guards `world`, and is held while a handler runs.
+    std::mutex worldMutex;
     World world;
+
+    /// Guards everything else public, and is never held while a handler runs.
+    std::mutex mutex;
     bool online = true;
     std::vector<PlannedFault> faults;
     /// By name; these come before the registry's handlers.
@@ -40,10 +45,13 @@ public:
 
 private:
     std::optional<Fault> TakeFault(const std::string& name);
-    std::optional<Reply> Respond(const Request& request, std::optional<Fault> fault);
-    Reply CarryOut(const Request& request);
-    Reply Route(const Request& request);
-    Reply Refuse(const Request& request, ErrorCode code) const;
+    /// These three run with the world's lock held.
+    std::optional<Reply> Respond(const Request& request, std::optional<Fault> fault, const Registry::Route* answer);
+    Reply CarryOut(const Request& request, const Registry::Route* answer);
+    Reply Route(const Request& request, const Registry::Route* answer);
+    /// Whether the request asks for a file of the downloads' folder.
+    bool IsFile(const Request& request) const;
+    Reply Refuse(const Request& request, ErrorCode code, const std::string& detail = {}) const;
 
     /// The latest requests, each packed into one text.
     KeptTexts requests;

@@ -95,13 +95,15 @@ const char* ErrorMessage(ErrorCode code) {
     case ErrorCode::Refused: return "refused";
     case ErrorCode::InvalidRequest: return "invalid request";
     case ErrorCode::UnknownMethod: return "unknown method";
+    case ErrorCode::InvalidParams: return "invalid params";
     case ErrorCode::Internal: break;
     }
     return "internal error";
 }
 
-Reply MakeErrorReply(ErrorCode code, const World& world) {
-    const Json::Value error = MakeObject({{"code", static_cast<int>(code)}, {"message", ErrorMessage(code)}});
+Reply MakeErrorReply(ErrorCode code, const World& world, const std::string& detail) {
+    Json::Value error = MakeObject({{"code", static_cast<int>(code)}, {"message", ErrorMessage(code)}});
+    if (!detail.empty()) error["data"] = detail;
     return Wrap(MakeObject({{"error", error}}), world);
 }
 

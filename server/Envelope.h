@@ -15,6 +15,7 @@ RpcCall OpenCall(const Request& request, World& world);
 Reply MakeResultReply(const std::string& resultText, const World& world);
 /// The fixed text that goes out with the code.
 const char* ErrorMessage(ErrorCode code);
-Reply MakeErrorReply(ErrorCode code, const World& world);
+/// With the detail, when there is one, as the error's "data".
+Reply MakeErrorReply(ErrorCode code, const World& world, const std::string& detail = {});
 
 } // namespace server

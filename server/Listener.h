@@ -7,40 +7,36 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
-#include <thread>
-
-namespace httplib {
-class Server;
-class SSLServer;
-} // namespace httplib
 
 namespace server {
 
-/// Runs a bound server's accepting loop on a thread of its own, and returns once the loop runs: a stop that came sooner
-/// would be missed, and the thread would wait for a connection for ever. Throws `std::runtime_error`, the thread ended,
-/// when the loop gives up at once. `name` goes into the messages.
-std::thread AcceptOnThread(httplib::Server& server, const std::string& name);
-
-class Relay;
-
-/// HTTPS on a loopback port, with byte ranges and compression. The handler runs on a bounded number of threads at once.
+/// HTTPS on a loopback port, and a proxy on another that leads the game's fixed host names to it.
 ///
-/// The HTTPS server itself listens on a port of its own, behind a relay on the public port that passes a connection
-/// on only once it has said something: idle callers wait there, on one thread, and never hold the server's threads.
+/// A few threads of its own carry every connection: they take the TLS handshake, read each request whole, and send
+/// each reply, so that a slow or silent client holds no thread. Only a request that has come in whole, head and body,
+/// goes on to the threads that run the handler. Each request, and before the first the proxy's CONNECT and the
+/// handshake, must come whole within the request timeout from when the connection begins to wait for it, and a reply
+/// must keep moving as fast: a connection that misses either is closed. Nothing but these two ports reaches the
+/// server.
+///
+/// The proxy reads "CONNECT host:port HTTP/1.1" and leads only hosts under "sunnycove.test" on, and no other anywhere:
+/// the game keeps fixed addresses, in its settings and in its saved files, while the server's port changes.
 class Listener {
 public:
-    /// Nothing drops the connection.
+    /// Runs on one of the handler threads. Nothing drops the connection.
     using Handler = std::function<std::optional<Reply>(Request)>;
 
     /// Port 0 picks a free one. Throws `std::runtime_error` when it cannot listen.
-    Listener(const std::filesystem::path& certificates, int wantedPort, std::chrono::milliseconds idleTimeout,
-             const Handler& handler);
+    Listener(const std::filesystem::path& certificates, int wantedPort, std::chrono::milliseconds requestTimeout,
+             Handler handler);
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
     ~Listener();
 
     int GetPort() const;
-    /// Where the HTTPS server listens, for the proxy, which already keeps idle callers apart.
-    int GetServerPort() const { return serverPort; }
+    int GetProxyPort() const;
+    /// While closed, the proxy refuses every new connection.
+    void SetProxyOpen(bool open);
 
     /// The TLS handshakes completed: in full, and those that resumed an earlier session.
     struct Handshakes {
@@ -50,10 +46,9 @@ public:
     Handshakes CountHandshakes() const;
 
 private:
-    std::unique_ptr<httplib::SSLServer> https;
-    int serverPort = 0;
-    std::thread acceptor;
-    std::unique_ptr<Relay> front;
+    struct Parts;
+
+    std::unique_ptr<Parts> parts;
 };
 
 } // namespace server

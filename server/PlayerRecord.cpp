@@ -1,6 +1,7 @@
 #include "server/PlayerRecord.h"
 
 #include "server/Digests.h"
+#include "server/ForgottenPlayers.h"
 
 #include <algorithm>
 #include <map>
@@ -117,7 +118,10 @@ bool IsKeptByServer(const std::string& name) {
         std::string_view(name).substr(0, name.ends_with('_') ? name.size() - 1 : name.size()));
 }
 
-void CreatePlayer(World& world, const std::string& key) { PlayerRecord(world, key).Save(); }
+void CreatePlayer(World& world, const std::string& key) {
+    ReissueKey(world, key);
+    PlayerRecord(world, key).Save();
+}
 
 std::string PublicName(const std::string& key) { return "p" + Md5("public name|" + key).substr(0, kPublicNameDigits); }
 

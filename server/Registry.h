@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -17,6 +18,7 @@ enum class ErrorCode {
     Refused = -32000,
     InvalidRequest = -32600,
     UnknownMethod = -32601,
+    InvalidParams = -32602,
     Internal = -32603,
 };
 
@@ -24,11 +26,16 @@ enum class ErrorCode {
 /// The reason goes to the server's log and never to the caller, so it may name what the caller sent.
 class Refusal : public std::runtime_error {
 public:
-    explicit Refusal(const std::string& reason, ErrorCode code = ErrorCode::Refused)
-        : std::runtime_error(reason), code(code) {}
+    explicit Refusal(const std::string& reason, ErrorCode code = ErrorCode::Refused, std::string detail = {})
+        : std::runtime_error(reason), code(code), detail(std::move(detail)) {}
 
     ErrorCode code;
+    /// What the caller is told beside the code, when it may be told more: which of its parameters was wrong.
+    std::string detail;
 };
+
+/// Refuses a parameter of the wrong type, naming it to the caller ("parameter 1", "parameter 1 member twId").
+Refusal WrongParameter(const std::string& parameter, const char* expected);
 
 /// One JSON-RPC call whose signatures have been checked.
 struct RpcCall {
@@ -44,6 +51,11 @@ struct RpcCall {
     const Json::Value& Param(std::size_t index) const;
     /// As text, whether it came as a string or a number. Refuses the call when it is neither.
     std::string Text(std::size_t index) const;
+    /// Refuses the call unless the parameter is an object.
+    const Json::Value& Object(std::size_t index) const;
+    /// A member of the object parameter as text, from a string or a number; empty when absent or null. Refuses the
+    /// call for any other value.
+    std::string MemberText(std::size_t index, const char* member) const;
     std::int64_t Int64(std::size_t index) const { return ToInt64(Param(index)); }
     /// Refuses the call unless the parameter came signed.
     const Json::Value& Signed(std::size_t index) const;
@@ -72,6 +84,8 @@ struct Registry {
 
     std::map<std::string, Method> methods;
     std::map<std::string, Route> routes;
+    /// Every other method refuses a call that names a deleted player.
+    std::set<std::string> mayNameForgottenPlayers;
 };
 
 /// Calls every family's function. The build writes its body.

@@ -1,6 +1,7 @@
 #include "server/Store.h"
 
 #include "server/Json.h"
+#include "server/Registry.h"
 
 #include <sqlite3.h>
 
@@ -24,7 +25,11 @@ Json::Value Store::Get(const std::string& collection, const std::string& key) {
 }
 
 void Store::Put(const std::string& collection, const std::string& key, const Json::Value& document) {
-    Run("INSERT OR REPLACE INTO documents VALUES (?, ?, ?)", {collection, key, WriteJson(document)});
+    std::string text = WriteJson(document);
+    if (text.size() > kLargestDocument) {
+        throw Refusal("a document of " + std::to_string(text.size()) + " bytes for " + collection + " " + key);
+    }
+    Run("INSERT OR REPLACE INTO documents VALUES (?, ?, ?)", {collection, key, std::move(text)});
 }
 
 void Store::Remove(const std::string& collection, const std::string& key) {
@@ -34,6 +39,8 @@ void Store::Remove(const std::string& collection, const std::string& key) {
 std::vector<std::string> Store::Keys(const std::string& collection) {
     return Run("SELECT key FROM documents WHERE collection = ? ORDER BY rowid", {collection});
 }
+
+std::vector<std::string> Store::Collections() { return Run("SELECT DISTINCT collection FROM documents"); }
 
 std::int64_t Store::NextNumber(const std::string& name) {
     const std::int64_t number = ToInt64(Get("counters", name)) + 1;

@@ -21,12 +21,19 @@ public:
     /// An empty path keeps everything in memory. Throws `std::runtime_error`, as does every operation that fails.
     explicit Store(const std::filesystem::path& path);
 
+    /// The longest document, as JSON text, that `Put` stores: far more than a player's record holds after years of
+    /// play, and little enough that reading one holds up no other request for long.
+    static constexpr std::size_t kLargestDocument = 2 << 20;
+
     /// Null when absent.
     Json::Value Get(const std::string& collection, const std::string& key);
+    /// Refuses (`Refusal`) a document longer than `kLargestDocument`.
     void Put(const std::string& collection, const std::string& key, const Json::Value& document);
     void Remove(const std::string& collection, const std::string& key);
     /// The one written last comes last.
     std::vector<std::string> Keys(const std::string& collection);
+    /// Every collection that holds a document.
+    std::vector<std::string> Collections();
     /// 1, 2, 3, ... for each name, across restarts.
     std::int64_t NextNumber(const std::string& name);
 

@@ -1,17 +1,49 @@
 #include "host/views/PageServer.h"
 
-#include "server/Listener.h"
-
 #include <httplib.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 
 namespace host {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
+/// Far longer than a starved thread takes to get going.
+constexpr std::chrono::seconds kLongestStart(60);
+
+/// Runs a bound server's accepting loop on a thread of its own, and returns once the loop runs: a stop that came sooner
+/// would be missed, and the thread would wait for a connection for ever. Throws `std::runtime_error`, the thread ended,
+/// when the loop gives up at once. `name` goes into the messages.
+std::thread AcceptOnThread(httplib::Server& server, const std::string& name) {
+    // Shared, as the loop outlives this call.
+    const auto ended = std::make_shared<std::atomic<bool>>(false);
+    std::thread acceptor([&server, name, ended] {
+        // The library gives up, and returns false, when accepting a connection fails.
+        if (!server.listen_after_bind()) std::fprintf(stderr, "%s stopped accepting\n", name.c_str());
+        *ended = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + kLongestStart;
+    while (!server.is_running() && !*ended) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::fprintf(stderr, "%s did not start within %lld s\n", name.c_str(),
+                         static_cast<long long>(kLongestStart.count()));
+            std::abort();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    if (*ended) {
+        acceptor.join();
+        throw std::runtime_error(name + " stopped as it started");
+    }
+    return acceptor;
+}
 
 bool ClimbsOut(const std::string& path) { return path.find("..") != std::string::npos; }
 
@@ -66,7 +98,7 @@ PageServer::PageServer(std::filesystem::path root, std::filesystem::path machine
     });
     port = server->bind_to_port(kLoopback, kPort) ? kPort : server->bind_to_any_port(kLoopback);
     if (port <= 0) throw std::runtime_error("cannot serve the web pages on the loopback address");
-    listener = server::AcceptOnThread(*server, "the page server on port " + std::to_string(port));
+    listener = AcceptOnThread(*server, "the page server on port " + std::to_string(port));
 }
 
 PageServer::~PageServer() {

@@ -1,6 +1,7 @@
 #include "server/Digests.h"
 #include "server/Identities.h"
 #include "server/Json.h"
+#include "server/PlayerRecord.h"
 #include "server/Registry.h"
 #include "server/World.h"
 #include "server/methods/DailyChallenges.h"
@@ -18,8 +19,12 @@ std::string StampOf(const Json::Value& data) { return "v" + std::to_string(std::
 /// The player that the client names, else the one known on its device, else a new one.
 Json::Value Identify(const RpcCall& call) {
     Store& store = call.world.store;
-    const std::string device = call.Param(3).isObject() ? call.Param(3)["vendorId"].asString() : "";
-    const std::string platformId = IdentifyPlayer(call.world, call.Param(2).asString(), device);
+    // A device that remembers its platform id sends no details, as an empty text.
+    const Json::Value& details = call.Param(3);
+    if (!details.isNull() && !details.isString() && !details.isObject())
+        throw WrongParameter("parameter 3", "an object");
+    const std::string device = details.isObject() ? call.MemberText(3, "vendorId") : "";
+    const std::string platformId = IdentifyPlayer(call.world, call.Param(2).isNull() ? "" : call.Text(2), device);
     Json::Value ids = store.Get(kIdentities, platformId);
     ids["tw_id"] = platformId;
     return ids;
@@ -53,7 +58,8 @@ Json::Value GetMachineConfig(const RpcCall& call) {
 }
 
 Json::Value SetCCPA(const RpcCall& call) {
-    call.world.store.Put("ccpa", call.Text(0), MakeObject({{"optedOut", call.Int64(3) != 0}}));
+    const std::string player = PlayerRecord(call).Key();
+    call.world.store.Put("ccpa", player, MakeObject({{"optedOut", call.Int64(3) != 0}}));
     return MakeObject({{"status", 200}});
 }
 

@@ -16,13 +16,22 @@ namespace server {
 namespace {
 
 /// By address (`EmailKey`): "salt", "hash", "verified", "owner" (the key of the player who signed up), "deadline",
-/// "holders" (the players who have shown the password, and so may link the address).
+/// "holders" (the players who have shown the password, and so may link the address), "wrongPasswords" (those sent in a
+/// row since the last right one) and "lockedUntil".
 constexpr char kEmailAccounts[] = "emailAccounts";
 constexpr char kSwitches[] = "switches";
 constexpr char kVerificationSwitch[] = "emailVerification";
 constexpr int kHashRounds = 20000;
+/// After this many wrong passwords in a row, sign-ins to the address are refused for a while, even with the right one,
+/// and answered as a wrong password is, so that guessing learns nothing.
+constexpr int kWrongPasswordsBeforeLock = 5;
+constexpr std::int64_t kLockSeconds = 15 * 60;
 
 Json::Value Declined(int status, const char* message) { return MakeObject({{"status", status}, {"message", message}}); }
+
+Json::Value WrongPassword() { return Declined(401, "wrong address or password"); }
+
+Json::Value InvalidAddress() { return Declined(400, "the address is not valid"); }
 
 Json::Value HashPassword(const std::string& password, const std::string& salt) {
     std::array<unsigned char, 32> hash{};
@@ -87,6 +96,7 @@ bool IsTaken(const World& world, const Json::Value& account) {
 Json::Value ChangeAddress(const RpcCall& call, const std::string& owner) {
     World& world = call.world;
     const std::string previous = EmailKey(call.Text(2));
+    if (EmailKey(call.Text(0)).empty()) return InvalidAddress();
     Json::Value account = world.store.Get(kEmailAccounts, previous);
     if (account.isNull() || account["owner"].asString() != owner) return Declined(403, "not your address");
     if (IsTaken(world, Account(world, call.Text(0)))) return Declined(409, "the address has an account");
@@ -109,6 +119,7 @@ Json::Value SignUp(const RpcCall& call) {
     const std::string password = call.Text(1);
     if (password.empty() && !call.Text(2).empty()) return ChangeAddress(call, owner);
     if (password.empty()) return Declined(400, "a password is required");
+    if (EmailKey(call.Text(0)).empty()) return InvalidAddress();
     if (IsTaken(world, Account(world, call.Text(0)))) return Declined(409, "the address has an account");
     const Json::Value account = NewAccount(world, owner, password);
     world.store.Put(kEmailAccounts, EmailKey(call.Text(0)), account);
@@ -120,15 +131,30 @@ Json::Value SignIn(const RpcCall& call) {
     World& world = call.world;
     const std::string player = call.Text(2);
     PlayerRecord record(call, player);
-    Json::Value account = Account(world, call.Text(0));
-    if (account.isNull() || account["hash"] != HashPassword(call.Text(1), account["salt"].asString())) {
-        return Declined(401, "wrong address or password");
+    const std::string address = EmailKey(call.Text(0));
+    Json::Value account = Account(world, address);
+    if (account.isNull()) return WrongPassword();
+    if (account["lockedUntil"].asInt64() > world.Now()) {
+        world.Log("a sign-in to " + address + " while it is locked after wrong passwords");
+        return WrongPassword();
     }
-    if (!Holds(account, player)) {
-        account["holders"].append(player);
-        world.store.Put(kEmailAccounts, EmailKey(call.Text(0)), account);
+    const Json::Value before = account;
+    account.removeMember("lockedUntil");
+    if (account["hash"] != HashPassword(call.Text(1), account["salt"].asString())) {
+        const int wrong = account["wrongPasswords"].asInt() + 1;
+        account["wrongPasswords"] = wrong;
+        if (wrong >= kWrongPasswordsBeforeLock) {
+            world.Log(std::to_string(wrong) + " wrong passwords in a row for " + address + ": locked for a while");
+            account["lockedUntil"] = Json::Int64{world.Now() + kLockSeconds};
+            account.removeMember("wrongPasswords");
+        }
+        world.store.Put(kEmailAccounts, address, account);
+        return WrongPassword();
     }
-    const bool linked = !world.store.Get(kLogins, "email:" + EmailKey(call.Text(0))).isNull();
+    account.removeMember("wrongPasswords");
+    if (!Holds(account, player)) account["holders"].append(player);
+    if (account != before) world.store.Put(kEmailAccounts, address, account);
+    const bool linked = !world.store.Get(kLogins, "email:" + address).isNull();
     return Holding(world, account, !linked);
 }
 

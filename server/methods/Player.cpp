@@ -70,6 +70,8 @@ Json::Value SetData(const RpcCall& call) {
     const bool isFirstSave = !player.HasBeenSaved();
     Json::Value saved = SavedAttributes(call.Param(1));
     for (const std::string& name : saved.getMemberNames()) {
+        if (!saved[name].isObject() || !saved[name]["Value"].isObject())
+            throw WrongParameter("parameter 1 member " + name, "an object with a typed value");
         if (KeepServersOwn(call, player, saved, name, "a full save")) continue;
         const Json::Value& typed = saved[name]["Value"];
         if (kBalances.contains(name) && !isFirstSave) {

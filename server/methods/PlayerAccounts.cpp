@@ -3,6 +3,7 @@
 
 #include "server/Digests.h"
 #include "server/EmailAccounts.h"
+#include "server/ForgottenPlayers.h"
 #include "server/Identities.h"
 #include "server/PlayerRecord.h"
 #include "server/SocialNetwork.h"
@@ -19,10 +20,34 @@ constexpr std::array kRefusedWords = {"darn", "heck"};
 
 Json::Value Declined(int status, const char* message) { return MakeObject({{"status", status}, {"message", message}}); }
 
-std::string LoginKey(const Json::Value& login) {
-    const std::string type = login["loginType"].asString();
-    const std::string id = login["loginId"].asString();
-    return type + ":" + (type == "email" ? EmailKey(id) : id);
+/// The login that a parameter object names by "loginType" and "loginId", on the device of its "twId".
+struct Login {
+    std::string type;
+    std::string id;
+    std::string platformId;
+
+    explicit Login(const RpcCall& call, std::size_t index)
+        : type(call.MemberText(index, "loginType")), id(call.MemberText(index, "loginId")),
+          platformId(call.MemberText(index, "twId")) {}
+
+    std::string Key() const { return type + ":" + (type == "email" ? EmailKey(id) : id); }
+};
+
+/// The player that the platform id leads to; empty for one never issued.
+std::string PlayerOfDevice(World& world, const std::string& platformId) {
+    return world.store.Get(kIdentities, platformId)["blob_id"].asString();
+}
+
+/// Why the player does not hold the login, or null: an address is held by a player who has shown its password, a
+/// network's account by the device that is signed in to it there.
+const char* WhyNotHeld(const RpcCall& call, const Login& login, const std::string& player) {
+    if (login.type == "email") {
+        return MayLinkEmail(call.world, login.id, player) ? nullptr : "the player has not signed in with that address";
+    }
+    // Another player's id is no secret (friends see it), and its owner's reply would hand over their record.
+    return social::IsSignedIn(call.world, login.type, login.id, login.platformId)
+               ? nullptr
+               : "the device is not signed in to that account";
 }
 
 Json::Value Summary(const PlayerRecord& player) {
@@ -32,17 +57,12 @@ Json::Value Summary(const PlayerRecord& player) {
 }
 
 Json::Value UpdateSocialLogin(const RpcCall& call) {
-    const std::string caller = call.Text(0);
-    const Json::Value& asked = call.Param(1);
-    const std::string login = LoginKey(asked);
-    const std::string id = asked["loginId"].asString();
-    if (asked["loginType"] == "email") {
-        if (!MayLinkEmail(call.world, id, caller))
-            return Declined(403, "the player has not signed in with that address");
-    } else if (!social::IsSignedIn(call.world, asked["loginType"].asString(), id, asked["twId"].asString())) {
-        // Another player's id is no secret (friends see it), and its owner's reply would hand over their record.
-        return Declined(403, "the device is not signed in to that account");
-    }
+    const std::string caller = PlayerRecord(call).Key();
+    const Login asked(call, 1);
+    if (const char* why = WhyNotHeld(call, asked, caller)) return Declined(403, why);
+    if (asked.type != "email" && PlayerOfDevice(call.world, asked.platformId) != caller)
+        return Declined(403, "the device is another player's");
+    const std::string login = asked.Key();
     const std::string owner = call.world.store.Get(kLogins, login).get("blob_id", caller).asString();
     call.world.store.Put(kLogins, login, MakeObject({{"blob_id", owner}}));
 
@@ -51,13 +71,19 @@ Json::Value UpdateSocialLogin(const RpcCall& call) {
     return Accepted(data);
 }
 
-/// From now on the device's platform id leads to the record that holds the login.
+/// From now on the caller's device leads to the record that holds the login that the caller has just signed in with.
+/// A repeat, once the device leads there, is answered the same.
 Json::Value SwitchPlayer(const RpcCall& call) {
-    const Json::Value& move = call.Param(1);
-    const Json::Value owner = call.world.store.Get(kLogins, LoginKey(move));
-    if (owner.isNull() || owner["blob_id"] != move["newBlobId"]) return Declined(403, "not that player's login");
-    call.world.store.Put(kIdentities, move["twId"].asString(), owner);
-    return Accepted(MakeObject({{"blobId", owner["blob_id"]}}));
+    const std::string caller = PlayerRecord(call).Key();
+    const Login login(call, 1);
+    const std::string newPlayer = call.MemberText(1, "newBlobId");
+    const Json::Value owner = call.world.store.Get(kLogins, login.Key());
+    if (owner.isNull() || owner["blob_id"].asString() != newPlayer) return Declined(403, "not that player's login");
+    if (const char* why = WhyNotHeld(call, login, caller)) return Declined(403, why);
+    const std::string current = PlayerOfDevice(call.world, login.platformId);
+    if (current != caller && current != newPlayer) return Declined(403, "not the caller's device");
+    call.world.store.Put(kIdentities, login.platformId, owner);
+    return Accepted(MakeObject({{"blobId", newPlayer}}));
 }
 
 /// Stands in for the check of a one-tap Google token with its issuer: a token passes while a device's account that
@@ -71,11 +97,11 @@ Json::Value VerifyGoogleToken(const RpcCall& call) {
     return Accepted(MakeObject({{"status", kLinked}}));
 }
 
-Json::Value SaveProfile(const RpcCall& call, const std::string& playerKey, const Json::Value& profile) {
-    PlayerRecord player(call, playerKey);
+Json::Value SaveProfile(const RpcCall& call, std::size_t playerIndex, std::size_t profileIndex) {
+    PlayerRecord player(call, call.Text(playerIndex));
     Json::Value saved;
     for (const char* name : {"fbId", "firstName", "lastName", "email"}) {
-        player.SetText(name, profile[name].asString());
+        player.SetText(name, call.MemberText(profileIndex, name));
         saved[name]["Value"] = player.Attributes()[name];
     }
     player.Save();
@@ -85,13 +111,10 @@ Json::Value SaveProfile(const RpcCall& call, const std::string& playerKey, const
 Json::Value DeletePlayer(const RpcCall& call) {
     const std::string playerKey = call.Text(0);
     CheckDigest(call, 3, {playerKey, call.Text(1)});
-    Store& store = call.world.store;
-    store.Remove(kPlayers, playerKey);
-    for (const char* collection : {kLogins, kIdentities}) {
-        for (const std::string& key : store.Keys(collection)) {
-            if (store.Get(collection, key)["blob_id"] == playerKey) store.Remove(collection, key);
-        }
-    }
+    // A repeat after a lost reply hears that the player is gone.
+    if (IsForgotten(call.world, playerKey)) return Accepted();
+    ForgetPlayer(call.world, PlayerRecord(call).Key());
+    call.world.Log("player " + playerKey + " deleted");
     return Accepted();
 }
 
@@ -115,15 +138,15 @@ void RegisterPlayerAccounts(Registry& registry) {
     registry.AddMethod("Game.updateSocialLogin", UpdateSocialLogin);
     registry.AddMethod("Game.syncBlobId", SwitchPlayer);
     registry.AddMethod("Googleauth.verifyToken", VerifyGoogleToken);
-    registry.AddMethod("User.saveFacebookDetails",
-                       [](const RpcCall& call) { return SaveProfile(call, call.Text(0), call.Param(1)); });
+    registry.AddMethod("User.saveFacebookDetails", [](const RpcCall& call) { return SaveProfile(call, 0, 1); });
     for (const char* method : {"Device.syncToFacebook", "Device.saveFacebookDetails"}) {
-        registry.AddMethod(method, [](const RpcCall& call) { return SaveProfile(call, call.Text(1), call.Param(2)); });
+        registry.AddMethod(method, [](const RpcCall& call) { return SaveProfile(call, 1, 2); });
     }
     for (const char* attributionPath : {"/confirmCampaign.php", "/updateAttribution.php"}) {
         registry.AddRoute(attributionPath, [](const Request&, World&) { return Reply{WriteJson(Accepted())}; });
     }
     registry.AddMethod("User.clearData", DeletePlayer);
+    registry.mayNameForgottenPlayers.insert("User.clearData");
     registry.AddMethod("User.badWordFilter", CheckName);
 }
 

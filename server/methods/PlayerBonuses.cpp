@@ -183,7 +183,7 @@ void RegisterPlayerBonuses(Registry& registry) {
     registry.AddMethod("User.getDailyBonusStatusV2", AnswerDailyBonus);
     registry.AddMethod("User.getHourlyBonusStatus", AnswerHourlyBonus);
     registry.AddMethod("User.collectWelcomeBonusV1", [](const RpcCall& call) {
-        return PayWelcomeBonus(call, call.Param(1)["primary"], "welcomeBonus", "primaryCurrency");
+        return PayWelcomeBonus(call, call.Object(1)["primary"], "welcomeBonus", "primaryCurrency");
     });
     registry.AddMethod("User.collectWelcomeBonus", [](const RpcCall& call) {
         return PayWelcomeBonus(call, call.Param(1), "incentives", "amount");

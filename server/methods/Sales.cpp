@@ -2,6 +2,7 @@
 
 #include "server/Digests.h"
 #include "server/Json.h"
+#include "server/PlayerRecord.h"
 #include "server/Registry.h"
 #include "server/World.h"
 
@@ -97,7 +98,7 @@ Json::Value UseEvent(const RpcCall& call) {
 
 /// The one-time new-player sale was shown to this player.
 Json::Value MarkOneTimeSaleShown(const RpcCall& call) {
-    const std::string player = call.Text(0);
+    const std::string player = PlayerRecord(call).Key();
     Json::Value marks = call.world.store.Get(kSaleMarks, player);
     marks["npsotShown"] = true;
     call.world.store.Put(kSaleMarks, player, marks);

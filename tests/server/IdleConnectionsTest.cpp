@@ -62,7 +62,7 @@ int CountThreads() {
 class IdleConnections : public test::ServerTest {
 protected:
     IdleConnections() {
-        options.idleTimeout = kIdleTimeout;
+        options.requestTimeout = kIdleTimeout;
         Restart();
     }
 
