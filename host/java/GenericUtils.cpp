@@ -52,12 +52,14 @@ std::string MachineName() {
     return std::string(system.sysname) + '-' + system.machine;
 }
 
-/// Kept beside the documents folder, so that it outlasts the account as a phone's identifiers do.
+/// Kept beside the documents folder, so that it outlasts the account as a phone's identifiers do. One that is not of
+/// an identifier's size is damaged, and made afresh.
 std::string StoredIdentifier(const DocumentsFolder& device, const std::string& file, std::mt19937& random) {
+    constexpr std::uintmax_t kLargestIdentifier = 256;
     const auto draw = [&random] { return static_cast<unsigned>(random()); };
     const std::string fresh = engine::Format("%08x-%08x-%08x-%08x", draw(), draw(), draw(), draw());
-    if (device.Read(file).empty()) device.Write(file, fresh);
-    return device.Read(file);
+    if (device.Read(file, kLargestIdentifier).empty()) device.Write(file, fresh);
+    return device.Read(file, kLargestIdentifier);
 }
 
 /// The core leaves a portrait game by pausing the director and waiting for the device to turn back by itself.

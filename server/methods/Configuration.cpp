@@ -13,9 +13,6 @@ namespace server {
 
 namespace {
 
-/// Changes with the data, so an edited file voids the clients' caches.
-std::string StampOf(const Json::Value& data) { return "v" + std::to_string(std::hash<std::string>()(WriteJson(data))); }
-
 /// The player that the client names, else the one known on its device, else a new one.
 Json::Value Identify(const RpcCall& call) {
     Store& store = call.world.store;
@@ -36,8 +33,8 @@ Json::Value GetInitConfig(const RpcCall& call) {
     reply["gameIdObject"]["data"] = Identify(call);
     reply["sessionId"] = "session" + std::to_string(world.store.NextNumber("sessions"));
     reply["serverTime"] = Json::Int64(world.Now());
-    reply["gameDataTimeStamp"] = StampOf(world.data.Sheets());
-    reply["machineConfigTimeStamp"] = StampOf(world.data.Folder("machines"));
+    reply["gameDataTimeStamp"] = world.data.Stamp("sheets");
+    reply["machineConfigTimeStamp"] = world.data.Stamp("machines");
     if (reply["isCCPA"].asBool()) {
         reply["isCCPA"] = world.store.Get("ccpa", reply["gameIdObject"]["data"]["blob_id"].asString()).isNull();
     }

@@ -155,6 +155,16 @@ TEST_F(LeaderboardScreensTest, ThePayTableShowsThePositivePrizesOfThePlayersBuck
     Play("tap CloseBtn\nwait popup none");
 }
 
+TEST_F(LeaderboardScreensTest, ABoardAskedForWhileAPopupIsUpOpensWhenThatPopupCloses) {
+    AnswerBoard(0);
+    Play("open popup VIPBenefitsPopup\nwait popup VIPBenefitsPopup");
+    whitelabel::GameDelegate().HandleHudButtons("Leaderboard");
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kBoard) == 1; }));
+    // The answer has come while the benefits are up: the board waits for them, and the spinner does not.
+    Play("wait frames 60\nwait popup VIPBenefitsPopup\nwait ready CloseBtn\ntap CloseBtn");
+    Play("wait popup LeaderboardScreen\ntap CloseBtn\nwait popup none");
+}
+
 TEST_F(LeaderboardScreensTest, AFailedBoardClosesThePlaceholderAndShowsTheFailureOnce) {
     Server().AddFault(server::Fault::Fail, kBoard);
     whitelabel::GameDelegate().HandleHudButtons("Leaderboard");
