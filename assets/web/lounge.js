@@ -42,7 +42,7 @@
             $(view).hidden = view !== state.view;
         });
         $("spin").disabled = state.busy || state.balance < state.bet;
-        $("potBet").textContent = state.bet.toLocaleString("en-US");
+        $("potBet").textContent = "BET " + state.bet.toLocaleString("en-US");
     }
 
     function say(text) {
