@@ -28,6 +28,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -92,6 +94,15 @@ Names OpenedConnections() {
     return hosts;
 }
 
+/// The most memory that this process has held so far, in kilobytes, as the system counts it.
+Names PeakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return {std::to_string(std::atol(line.c_str() + 6))};
+    }
+    return {};
+}
+
 /// Every text that the key may be said to have; the first is the one printed.
 Names ValuesOf(Player& player, const std::string& key) {
     server::DevServer& server = player.GetHost().GetServer();
@@ -105,6 +116,7 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "server.coins") return {std::to_string(server.GetCoins())};
     if (key == "server.calls") return NamesCalled(server);
     if (key == "connections") return OpenedConnections();
+    if (key == "memory.peak") return PeakMemory();
     if (key.starts_with("server.count.")) return {std::to_string(server.CountRequests(key.substr(13)))};
     if (key == "errors") return {std::to_string(server.GetTracked("errors").size())};
     if (key == "error") return LastErrorTitle(server);

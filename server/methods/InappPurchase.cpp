@@ -44,14 +44,16 @@ const Json::Value* FindObject(const Json::Value& tree, const std::function<bool(
     return nullptr;
 }
 
-/// A sale pack gives the coins of the sale's offer, as the server lists it; a pack bought alone those of its row.
+/// A sale pack gives the coins of the sale's offer, as the server lists it, when that offer sells the product bought;
+/// a pack bought alone, or under an offer of another product, those of its row.
 std::int64_t CoinsOf(World& world, const Json::Value& pack, const Json::Value* blob) {
     if (blob) {
         const std::string offerId = (*blob)["packId"].asString();
         const Json::Value* offer = FindObject(world.data.File("sales"), [&](const Json::Value& node) {
             return !offerId.empty() && node["offerId"].asString() == offerId && node.isMember("coin");
         });
-        if (offer) return ReadCount((*offer)["coin"], "sale pack coins");
+        if (offer && (*offer)["inAppPack"] == pack["id"]) return ReadCount((*offer)["coin"], "sale pack coins");
+        if (offer) world.Log("the offer " + offerId + " does not sell " + pack["id"].asString());
     }
     return ReadCount(pack["value"], "pack coins");
 }
