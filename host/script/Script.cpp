@@ -12,6 +12,7 @@
 #include "host/script/PageScript.h"
 #include "host/script/Player.h"
 #include "host/script/Words.h"
+#include "host/views/NativeViews.h"
 #include "jni/TWGenericUtilsJni.h"
 #include "net/http/Transfer.h"
 #include "server/Contests.h"
@@ -141,7 +142,11 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key.starts_with("enabled."))
         return {probe::IsEnabled(key.substr(std::string("enabled.").size())) ? "true" : "false"};
     if (key.starts_with("text.")) {
-        const std::optional<std::string> text = probe::LabelText(key.substr(std::string("text.").size()));
+        const std::string name = key.substr(std::string("text.").size());
+        std::optional<std::string> text = probe::LabelText(name);
+        // The HUD's figures are shown by the device's native views.
+        const NativeViews* views = player.GetHost().Find<NativeViews>();
+        if (!text && views) text = views->FindLabelText(name);
         return text ? Names{*text} : Names{};
     }
     if (key.starts_with("java.")) {
@@ -619,6 +624,8 @@ void RunScript(Player& player, std::istream& script) {
         runningLine = ++number;
         try {
             RunLine(player, line);
+            // The game quit, as the quit alert's Quit ends it: the program ends, and nothing more is played.
+            if (player.GetHost().IsQuitRequested()) break;
         } catch (const ScriptError& error) {
             runningLine = 0;
             throw ScriptError("line " + std::to_string(number) + ", \"" + line + "\": " + error.what());
