@@ -7,8 +7,6 @@
 #include "server/methods/DailyChallenges.h"
 #include "server/methods/Sales.h"
 
-#include <fstream>
-
 namespace server {
 
 namespace {
@@ -47,9 +45,8 @@ Json::Value GetMachineConfig(const RpcCall& call) {
     Json::Value config = call.world.data.Folder("machines");
     for (Json::Value& pack : config["casinoAssets"]) {
         if (!pack.isObject() || !pack["checksum"].asString().empty()) continue;
-        const std::filesystem::path file = call.world.downloads / pack["assetURL"].asString();
-        std::ifstream bytes(file, std::ios::binary);
-        if (bytes) pack["checksum"] = Md5({std::istreambuf_iterator<char>(bytes), {}});
+        const std::string checksum = Md5OfFile(call.world.downloads / pack["assetURL"].asString());
+        if (!checksum.empty()) pack["checksum"] = checksum;
     }
     return config;
 }

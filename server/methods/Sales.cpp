@@ -7,8 +7,6 @@
 #include "server/World.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace server {
 namespace {
@@ -32,8 +30,7 @@ std::string HostedPath(const std::string& link) {
 std::string ChecksumOfHosted(const World& world, const std::string& link) {
     const std::string path = HostedPath(link);
     if (path.empty() || path.find("..") != std::string::npos) return {};
-    std::ifstream bytes(world.downloads / path.substr(1), std::ios::binary);
-    return bytes ? Md5({std::istreambuf_iterator<char>(bytes), {}}) : std::string();
+    return Md5OfFile(world.downloads / path.substr(1));
 }
 
 /// Packs are built with the game, so the data cannot know their checksums: they are filled in where it leaves them
