@@ -180,16 +180,23 @@ Rows Loaders(LoaderView& view) {
     };
 }
 
-Rows Links(Host& host, const Browser& browser) {
+Rows Links(Host& host, AlertView& alert, const Browser& browser) {
     const auto open = [&browser](const Arguments& call) { browser.Open(call.Text(0)); };
-    // A desktop has nothing to share to, and whoever opened the sheet waits for an outcome.
-    const auto cancelShare = [&host] { host.Post(&velisto::nativeActionSheetShareCancel); };
+    // The device's share sheet: the player shares the text or backs out of it, and whoever opened the sheet hears
+    // which. Cancel comes first, so that the back key backs out, as on a phone.
+    const auto share = [&host, &alert](const Arguments& call) {
+        const std::string subject = call.Text(1);
+        alert.Show({subject.empty() ? "Share" : subject,
+                    call.Text(0),
+                    {{"Cancel", [&host] { host.Post(&velisto::nativeActionSheetShareCancel); }},
+                     {"Share", [&host] { host.Post([] { velisto::nativeActionSheetShareSuccess(""); }); }}}});
+    };
     return {
         {"OpenURL", kTakesText, open},
         {"ShowWebView", "(Ljava/lang/String;Z)V", open},
         {"ShowSupportTicket", kTakesText, open},
-        {"ShowShareActionSheet", TakesTexts(2), cancelShare},
-        {"ShowShareActionSheetWithImage", TakesTexts(3), cancelShare},
+        {"ShowShareActionSheet", TakesTexts(2), share},
+        {"ShowShareActionSheetWithImage", TakesTexts(3), share},
     };
 }
 
@@ -231,7 +238,7 @@ void DefineGenericUtils(Host& host) {
     });
     for (const Rows& rows :
          {AppFacts(), DeviceFacts(host), DeviceStore(host), Loaders(loader), Alerts(host, alert, browser),
-          Links(host, browser), Rotation(host.Add<AutoRotation>(host)), RecordedOnly()}) {
+          Links(host, alert, browser), Rotation(host.Add<AutoRotation>(host)), RecordedOnly()}) {
         host.GetJava().Define(kClass, rows);
     }
 }
