@@ -3,6 +3,7 @@
 #include "host/DocumentsFolder.h"
 #include "host/Host.h"
 #include "host/java/JavaClasses.h"
+#include "host/java/LaunchLinks.h"
 #include "host/views/AlertView.h"
 #include "host/views/Browser.h"
 #include "host/views/LoaderView.h"
@@ -88,7 +89,7 @@ private:
     State state = State::Landscape;
 };
 
-Rows AppFacts() {
+Rows AppFacts(LaunchLinks& links) {
     return {
         {"GetGameVersion", kGivesText, kVersion},
         {"GetVersionName", kGivesText, kVersion},
@@ -98,8 +99,8 @@ Rows AppFacts() {
         {"GetFacebookAppID", kGivesText, "100200300"},
         {"GetAndroidHashkey", kGivesText, "desktop"},
         {"GetInstallRefferer", kGivesText, ""},
-        {"GetLaunchOptionsEncodedString", kGivesText, ""},
-        {"ClearLaunchOptionsEncodedString", "()V"},
+        {"GetLaunchOptionsEncodedString", kGivesText, [&links] { return links.GetEncoded(); }},
+        {"ClearLaunchOptionsEncodedString", "()V", [&links] { links.Clear(); }},
         {"GetZazizeLaunchOptionsEncodedString", kGivesText, ""},
         {"ClearZazizeLaunchOptionsEncodedString", "()V"},
     };
@@ -236,9 +237,9 @@ void DefineGenericUtils(Host& host) {
         std::cerr << "sunnycove: cannot open " << url << ": " << reason << '\n';
         alert.Show({"Cannot open the link", url + ": " + reason, {{"OK"}}});
     });
-    for (const Rows& rows :
-         {AppFacts(), DeviceFacts(host), DeviceStore(host), Loaders(loader), Alerts(host, alert, browser),
-          Links(host, alert, browser), Rotation(host.Add<AutoRotation>(host)), RecordedOnly()}) {
+    for (const Rows& rows : {AppFacts(host.Add<LaunchLinks>()), DeviceFacts(host), DeviceStore(host), Loaders(loader),
+                             Alerts(host, alert, browser), Links(host, alert, browser),
+                             Rotation(host.Add<AutoRotation>(host)), RecordedOnly()}) {
         host.GetJava().Define(kClass, rows);
     }
 }
