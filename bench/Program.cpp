@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kFramesLine = "frames=";
 constexpr std::string_view kConnectionsLine = "connections=";
+constexpr std::string_view kPeakMemoryLine = "memory.peak=";
 
 double Seconds(const timeval& time) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
@@ -71,6 +72,8 @@ ProgramRun RunProgram(const fs::path& data, const fs::path& journey) {
             run.frames = std::atof(std::string(line.substr(kFramesLine.size())).c_str());
         } else if (line.starts_with(kConnectionsLine)) {
             run.connections = ReadConnections(line.substr(kConnectionsLine.size()));
+        } else if (line.starts_with(kPeakMemoryLine)) {
+            run.peakMegabytes = std::atof(std::string(line.substr(kPeakMemoryLine.size())).c_str()) / 1024;
         }
     }
     std::fclose(lines);
@@ -78,7 +81,6 @@ ProgramRun RunProgram(const fs::path& data, const fs::path& journey) {
     rusage usage{};
     wait4(child, &status, 0, &usage);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the journey failed");
-    run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
     run.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
     return run;
 }

@@ -13,6 +13,8 @@ struct ProgramRun {
     double seconds = 0;
     /// Of the whole process, its development server's threads too, to its end.
     double cpuSeconds = 0;
+    /// The most resident memory the program held, up to where the journey prints it after its frames. (The system's
+    /// count for a child process would include what the benchmark's own process held as it forked.)
     double peakMegabytes = 0;
     double frames = 0;
     /// Opened by the game so far, by host, where the journey prints them after its frames.

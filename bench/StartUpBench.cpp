@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -25,9 +27,9 @@ constexpr double kMostConnectionsToAHost = 2;
 constexpr int kStarts = 5;
 constexpr double kFramesPerSecond = 60;
 
-const char* const kToTheLobby = "wait screen main_lobby\nprint frames\nprint connections\n";
-const char* const kToTheDailyBonus =
-    "wait screen DailyBonusScreen\nwait ready CollectBtn\nprint frames\nprint connections\n";
+const char* const kMeasured = "print frames\nprint connections\nprint memory.peak\n";
+const std::string kToTheLobby = std::string("wait screen main_lobby\n") + kMeasured;
+const std::string kToTheDailyBonus = std::string("wait screen DailyBonusScreen\nwait ready CollectBtn\n") + kMeasured;
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -48,6 +50,7 @@ void MeasureStarts(benchmark::State& state, const std::function<void(const fs::p
                 const fs::path data = folder.Path() / ("data" + std::to_string(run));
                 prepare(data);
                 starts.push_back(bench::RunProgram(data, measured));
+                if (starts.back().peakMegabytes <= 0) throw std::runtime_error("the start printed no peak memory");
             }
         } catch (const std::exception& error) {
             return state.SkipWithError(error.what());

@@ -32,10 +32,10 @@ std::optional<fs::path> DocumentsFolder::Resolve(const std::string& name) const 
     return root / relative;
 }
 
-std::string DocumentsFolder::Read(const std::string& name) const {
+std::string DocumentsFolder::Read(const std::string& name, std::uintmax_t largest) const {
     const std::optional<fs::path> path = Resolve(name);
     std::error_code ignored;
-    if (!path || !fs::is_regular_file(*path, ignored)) return {};
+    if (!path || !fs::is_regular_file(*path, ignored) || fs::file_size(*path, ignored) > largest) return {};
     std::ifstream file(*path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
 }

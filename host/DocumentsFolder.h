@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,7 +18,8 @@ public:
     /// Nothing for a name that leads outside, or to the folder itself.
     std::optional<std::filesystem::path> Resolve(const std::string& name) const;
 
-    std::string Read(const std::string& name) const;
+    /// Empty for a file of more than `largest` bytes, which is not read.
+    std::string Read(const std::string& name, std::uintmax_t largest = UINTMAX_MAX) const;
     /// All or nothing: the old file stays until the new one is whole.
     bool Write(const std::string& name, const std::string& contents) const;
     /// A file, or a folder with everything in it.

@@ -127,6 +127,8 @@ public:
     /// For the app's own way out, such as the quit alert.
     void RequestQuit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }
+    /// As when the player opens the app again after quitting it.
+    void WithdrawQuit() { quitRequested = false; }
 
 private:
     std::filesystem::path DeviceFolder(const std::string& name) const {

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <numeric>
+#include <sstream>
 #include <stdexcept>
 
 namespace server {
@@ -38,6 +40,15 @@ std::string Md5(const std::string& bytes) {
     Block digest{};
     EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr);
     return Hex(digest);
+}
+
+std::string Md5OfFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return {};
+    // Read in blocks: a pack of megabytes read a character at a time is most of what a start asks of the server.
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return Md5(bytes.str());
 }
 
 std::string ReplyDigest(const std::string& resultText, const std::string& packageName) {

@@ -18,6 +18,10 @@ public:
     /// An object of every file in a sub-folder, by its name without ".json".
     Json::Value& Folder(const std::string& name);
 
+    /// Changes with the files of a sub-folder, so that an edited file voids the clients' caches. Taken as the folder is
+    /// first read: what a run changes in it stays out of it.
+    const std::string& Stamp(const std::string& name);
+
     /// Every sheet by name; each is an array of rows.
     Json::Value& Sheets() { return Folder("sheets"); }
     /// Null when there is none.
@@ -27,6 +31,7 @@ private:
     std::filesystem::path folder;
     std::map<std::string, Json::Value> files;
     std::map<std::string, Json::Value> folders;
+    std::map<std::string, std::string> stamps;
 };
 
 } // namespace server

@@ -40,4 +40,21 @@ std::string PlatformIdOfDevice(World& world, const std::string& vendorId) {
     return world.store.Get(kDevices, vendorId)["tw_id"].asString();
 }
 
+std::vector<std::string> LoginsOf(World& world, const std::string& player) {
+    std::vector<std::string> logins;
+    for (const std::string& login : world.store.Keys(kLogins)) {
+        if (world.store.Get(kLogins, login)["blob_id"].asString() == player) logins.push_back(login);
+    }
+    return logins;
+}
+
+std::vector<std::string> LoginIdsOf(World& world, const std::string& player, const std::string& type) {
+    std::vector<std::string> ids;
+    const std::string prefix = type + ":";
+    for (const std::string& login : LoginsOf(world, player)) {
+        if (login.starts_with(prefix)) ids.push_back(login.substr(prefix.size()));
+    }
+    return ids;
+}
+
 } // namespace server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace server {
 
@@ -10,11 +11,19 @@ struct World;
 inline constexpr char kIdentities[] = "identities";
 /// By login type and id ("email:ann@ex.io"): `{"blob_id": ...}`, the player who holds the login.
 inline constexpr char kLogins[] = "logins";
+/// By player key: `{"playerId", "playerLastname"}`, the players club's card that the player last validated.
+inline constexpr char kClubCards[] = "clubCards";
+/// The login type of the social network's accounts, as the game links them.
+inline constexpr char kSocialNetworkLogin[] = "facebook";
 
 /// The platform id if it is known, else the one known on the device, else a new one with a new player. The device is
 /// tied to the result.
 std::string IdentifyPlayer(World& world, const std::string& platformId, const std::string& vendorId);
 /// The platform id that the device was last tied to; empty for a device never seen.
 std::string PlatformIdOfDevice(World& world, const std::string& vendorId);
+/// The logins linked to the player, as "TYPE:ID", in the order that they were linked.
+std::vector<std::string> LoginsOf(World& world, const std::string& player);
+/// The ids of the player's linked logins of one type ("facebook").
+std::vector<std::string> LoginIdsOf(World& world, const std::string& player, const std::string& type);
 
 } // namespace server

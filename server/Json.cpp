@@ -138,6 +138,8 @@ std::optional<Json::Value> ParseJson(const std::string& text) {
     builder["allowComments"] = false;
     builder["allowTrailingCommas"] = false;
     builder["failIfExtra"] = true;
+    // A member named twice would leave it to the reader which of the two counts.
+    builder["rejectDupKeys"] = true;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     try {
         Json::Value value;

@@ -30,6 +30,8 @@ const std::set<std::string, std::less<>> kKeptByServer = {
     "vipData",
     // When the day's challenges and the week's were given out (DailyChallenges.cpp).
     "dailyChallengeDayEnd", "dailyChallengeWeekEnd",
+    // Where each sale run offered to the player ends (Sales.cpp).
+    "saleEnds",
     // When the record was made and first saved.
     "joiningDate", kFirstSaveTime};
 

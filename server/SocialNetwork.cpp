@@ -128,4 +128,17 @@ bool IsSignedInAnywhere(World& world, const std::string& network, const std::str
     return !DevicesSignedIn(world, network, id).empty();
 }
 
+std::vector<std::string> AccountsOf(World& world, const std::string& player) {
+    std::vector<std::string> accounts = LoginIdsOf(world, player, kSocialNetworkLogin);
+    const std::string prefix = SignInKey(kSocialNetworkLogin, {});
+    for (const std::string& key : world.store.Keys(kSignIns)) {
+        if (!key.starts_with(prefix)) continue;
+        const std::string platformId = PlatformIdOfDevice(world, key.substr(prefix.size()));
+        if (platformId.empty() || world.store.Get(kIdentities, platformId)["blob_id"].asString() != player) continue;
+        const std::string id = world.store.Get(kSignIns, key)["id"].asString();
+        if (std::find(accounts.begin(), accounts.end(), id) == accounts.end()) accounts.push_back(id);
+    }
+    return accounts;
+}
+
 } // namespace server::social

@@ -48,5 +48,9 @@ bool IsSignedIn(World& world, const std::string& network, const std::string& id,
 /// Whether the account is signed in on any device: the network issued that token.
 bool IsSignedInAnywhere(World& world, const std::string& network, const std::string& id);
 
+/// The accounts of this network that the player holds: those linked to the record, and those signed in on a device
+/// whose platform id leads to it. Each once, linked ones first.
+std::vector<std::string> AccountsOf(World& world, const std::string& player);
+
 } // namespace social
 } // namespace server

@@ -288,13 +288,15 @@
         show();
     });
     // The app leaves a trivia or bingo game only when the game says so.
-    connector.on("post_message", function (message) {
-        if (message.name !== "TW_BACK_BUTTON_TAP") return;
+    function leave() {
         if (kind === "TRIVIA") {
             connector.send("machine_event", {param1: "Trivia", param2: "exit_game"});
         } else {
             connector.send("exit_machine");
         }
+    }
+    connector.on("post_message", function (message) {
+        if (message.name === "TW_BACK_BUTTON_TAP") leave();
     });
     connector.on("set_machine_data", function (message) {
         if (message.machineData) takeMachineData(connector.decodeMachineData(message.machineData));
@@ -307,6 +309,11 @@
     $("spin").textContent = kind === "SLOTS" ? "SPIN" : "PLAY";
     say(kind === "SLOTS" ? "Tap spin to play" : "Tap play for a round");
     $("spin").addEventListener("click", play);
+    // A bingo room shows no HUD over it, so its way out is on the page.
+    if (kind === "BINGO") {
+        $("leave").hidden = false;
+        $("leave").addEventListener("click", leave);
+    }
     $("less").addEventListener("click", function () {
         changeBet(-1);
     });

@@ -5,7 +5,8 @@
 (function () {
     var ROOMS = [
         {name: "Emerald", face: "\u2663", machines: [{id: "S_CoralQueen", title: "Coral Queen", face: "\u265B"}]},
-        {name: "Sapphire", face: "\u2666", machines: [{id: "S_CoralQueen", title: "Coral Queen", face: "\u265B"}]},
+        {name: "Sapphire", face: "\u2666", machines: [{id: "S_CoralQueen", title: "Coral Queen", face: "\u265B"},
+                                                      {id: "S_PelicanPayday", title: "Pelican Payday", face: "\u2693"}]},
     ];
     var SYMBOLS = [
         {face: "7", pays: 20},
@@ -41,7 +42,7 @@
             $(view).hidden = view !== state.view;
         });
         $("spin").disabled = state.busy || state.balance < state.bet;
-        $("potBet").textContent = state.bet.toLocaleString("en-US");
+        $("potBet").textContent = "BET " + state.bet.toLocaleString("en-US");
     }
 
     function say(text) {

@@ -4,6 +4,7 @@
 #include "host/java/JavaClasses.h"
 #include "host/java/NetworkSignIns.h"
 #include "host/java/SignInDialogs.h"
+#include "host/views/AlertView.h"
 #include "jni/TWFacebookManagerJni.h"
 #include "server/DevServer.h"
 #include "server/Json.h"
@@ -170,7 +171,14 @@ void DefineFacebookManager(Host& host) {
         const std::lock_guard lock(account->mutex);
         return account->friendsGranted;
     };
-    const auto invite = [&host] { host.Post(&tarnwick::nativeInviteCancelledCallBack); };
+    // The network's invite sheet: the player sends the invitation, to nobody the app can name, or backs out of it.
+    const auto invite = [&host](const engine::java::Arguments& arguments) {
+        host.Find<AlertView>()->Show(
+            {"Invite friends",
+             arguments.Text(arguments.values.size() == 1 ? 0 : 2),
+             {{"Cancel", [&host] { host.Post(&tarnwick::nativeInviteCancelledCallBack); }},
+              {"Invite", [&host] { host.Post([] { tarnwick::nativeInvitedCallBack(""); }); }}}});
+    };
     // Arguments: action or data first, then title, message and the receivers last.
     const auto deliver = [&host, &sdk, sessionOpen](bool request, const engine::java::Arguments& arguments,
                                                     std::size_t data, std::size_t message, std::size_t receivers) {

@@ -3,6 +3,7 @@
 #include "host/DocumentsFolder.h"
 #include "host/Host.h"
 #include "host/java/JavaClasses.h"
+#include "host/java/LaunchLinks.h"
 #include "host/views/AlertView.h"
 #include "host/views/Browser.h"
 #include "host/views/LoaderView.h"
@@ -52,12 +53,14 @@ std::string MachineName() {
     return std::string(system.sysname) + '-' + system.machine;
 }
 
-/// Kept beside the documents folder, so that it outlasts the account as a phone's identifiers do.
+/// Kept beside the documents folder, so that it outlasts the account as a phone's identifiers do. One that is not of
+/// an identifier's size is damaged, and made afresh.
 std::string StoredIdentifier(const DocumentsFolder& device, const std::string& file, std::mt19937& random) {
+    constexpr std::uintmax_t kLargestIdentifier = 256;
     const auto draw = [&random] { return static_cast<unsigned>(random()); };
     const std::string fresh = engine::Format("%08x-%08x-%08x-%08x", draw(), draw(), draw(), draw());
-    if (device.Read(file).empty()) device.Write(file, fresh);
-    return device.Read(file);
+    if (device.Read(file, kLargestIdentifier).empty()) device.Write(file, fresh);
+    return device.Read(file, kLargestIdentifier);
 }
 
 /// The core leaves a portrait game by pausing the director and waiting for the device to turn back by itself.
@@ -86,7 +89,7 @@ private:
     State state = State::Landscape;
 };
 
-Rows AppFacts() {
+Rows AppFacts(LaunchLinks& links) {
     return {
         {"GetGameVersion", kGivesText, kVersion},
         {"GetVersionName", kGivesText, kVersion},
@@ -96,8 +99,8 @@ Rows AppFacts() {
         {"GetFacebookAppID", kGivesText, "100200300"},
         {"GetAndroidHashkey", kGivesText, "desktop"},
         {"GetInstallRefferer", kGivesText, ""},
-        {"GetLaunchOptionsEncodedString", kGivesText, ""},
-        {"ClearLaunchOptionsEncodedString", "()V"},
+        {"GetLaunchOptionsEncodedString", kGivesText, [&links] { return links.GetEncoded(); }},
+        {"ClearLaunchOptionsEncodedString", "()V", [&links] { links.Clear(); }},
         {"GetZazizeLaunchOptionsEncodedString", kGivesText, ""},
         {"ClearZazizeLaunchOptionsEncodedString", "()V"},
     };
@@ -178,16 +181,23 @@ Rows Loaders(LoaderView& view) {
     };
 }
 
-Rows Links(Host& host, const Browser& browser) {
+Rows Links(Host& host, AlertView& alert, const Browser& browser) {
     const auto open = [&browser](const Arguments& call) { browser.Open(call.Text(0)); };
-    // A desktop has nothing to share to, and whoever opened the sheet waits for an outcome.
-    const auto cancelShare = [&host] { host.Post(&velisto::nativeActionSheetShareCancel); };
+    // The device's share sheet: the player shares the text or backs out of it, and whoever opened the sheet hears
+    // which. Cancel comes first, so that the back key backs out, as on a phone.
+    const auto share = [&host, &alert](const Arguments& call) {
+        const std::string subject = call.Text(1);
+        alert.Show({subject.empty() ? "Share" : subject,
+                    call.Text(0),
+                    {{"Cancel", [&host] { host.Post(&velisto::nativeActionSheetShareCancel); }},
+                     {"Share", [&host] { host.Post([] { velisto::nativeActionSheetShareSuccess(""); }); }}}});
+    };
     return {
         {"OpenURL", kTakesText, open},
         {"ShowWebView", "(Ljava/lang/String;Z)V", open},
         {"ShowSupportTicket", kTakesText, open},
-        {"ShowShareActionSheet", TakesTexts(2), cancelShare},
-        {"ShowShareActionSheetWithImage", TakesTexts(3), cancelShare},
+        {"ShowShareActionSheet", TakesTexts(2), share},
+        {"ShowShareActionSheetWithImage", TakesTexts(3), share},
     };
 }
 
@@ -227,9 +237,9 @@ void DefineGenericUtils(Host& host) {
         std::cerr << "sunnycove: cannot open " << url << ": " << reason << '\n';
         alert.Show({"Cannot open the link", url + ": " + reason, {{"OK"}}});
     });
-    for (const Rows& rows :
-         {AppFacts(), DeviceFacts(host), DeviceStore(host), Loaders(loader), Alerts(host, alert, browser),
-          Links(host, browser), Rotation(host.Add<AutoRotation>(host)), RecordedOnly()}) {
+    for (const Rows& rows : {AppFacts(host.Add<LaunchLinks>()), DeviceFacts(host), DeviceStore(host), Loaders(loader),
+                             Alerts(host, alert, browser), Links(host, alert, browser),
+                             Rotation(host.Add<AutoRotation>(host)), RecordedOnly()}) {
         host.GetJava().Define(kClass, rows);
     }
 }

@@ -1,12 +1,18 @@
+#include "foundation/Base64.h"
 #include "host/Host.h"
 #include "host/java/JavaClasses.h"
+#include "host/java/LaunchLinks.h"
+#include "jni/TWGenericUtilsJni.h"
+
+#include <string_view>
+#include <utility>
 
 namespace host {
 
 namespace {
 
-// What the marketing SDK would have delivered to a player; the pictures are in the package. Opening a message only
-// reads it, so each tells of something that the game itself gives.
+// What the marketing SDK would have delivered to a player; the pictures are in the package. Each tells of something
+// that the game itself gives, and opening it takes the player there, as the link of a message does.
 constexpr const char* kSampleInbox = R"([
   {"messageId": "welcome-hourly", "title": "Welcome to the Cove", "subtitle": "The hourly bonus pays free coins every hour",
    "imageFilePath": "InboxMessageGift.png", "isRead": false},
@@ -16,9 +22,23 @@ constexpr const char* kSampleInbox = R"([
    "imageFilePath": "InboxMessageSlots.png", "isRead": true}
 ])";
 
+/// The in-app link that opening each message follows: the game's own, as a link from outside the app opens.
+constexpr std::pair<std::string_view, const char*> kMessageLinks[] = {
+    {"welcome-hourly", R"({"type": "navigate", "trackingId": "main_lobby"})"},
+    {"daily-wheel", R"({"type": "navigate", "trackingId": "DailyBonus"})"},
+    {"new-slot", R"({"type": "navigate", "trackingId": "slots_lobby"})"},
+};
+
 } // namespace
 
 void DefineLeanplumManager(Host& host) {
+    const auto readMessage = [&host](const engine::java::Arguments& call) {
+        for (const auto& [id, link] : kMessageLinks) {
+            if (id != call.Text(0)) continue;
+            host.Find<LaunchLinks>()->SetEncoded(velisto::base64_encode(link));
+            host.Post(&velisto::nativeAppLaunchWithURLScheme);
+        }
+    };
     const std::vector<JavaLayer::Row> methods = {
         {"Initialize", "(ZLjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
         {"SetUserIdentifier", "(Ljava/lang/String;)V"},
@@ -57,7 +77,7 @@ void DefineLeanplumManager(Host& host) {
         {"SetCustomBoolAttribute", "(Ljava/lang/String;Z)V"},
         {"SetCustomStringAttribute", "(Ljava/lang/String;Ljava/lang/String;)V"},
         {"LogPurchase", "(Ljava/lang/String;F)V"},
-        {"ReadMessage", "(Ljava/lang/String;)V"},
+        {"ReadMessage", "(Ljava/lang/String;)V", readMessage},
         {"RemoveInboxMessage", "(Ljava/lang/String;)V"},
         {"ForceContentUpdate", "()V"},
         {"GetUnreadMessageCount", "()I", 0},

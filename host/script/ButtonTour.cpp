@@ -104,7 +104,11 @@ Restlessness Watch(Player& player) {
 void Touch(Player& player, const ReachableButton& button) {
     const std::string outOfReach = OutOfReach(player.GetHost(), button.name, button.centre);
     if (!outOfReach.empty()) throw ScriptError(button.name + " is out of a finger's reach: " + outOfReach);
-    if (!button.drag) return player.Tap(button.centre);
+    if (!button.drag) {
+        player.Tap(button.centre);
+        // A quit alert's Quit is tried like any button; the tour goes on, as a player opens the game again.
+        return player.GetHost().WithdrawQuit();
+    }
     const FrameSize frame = player.GetHost().GetFrameSize();
     // Far enough to move any bar, and on the frame: the handle stops at its bar's far end.
     const float reach = static_cast<float>(std::min(frame.width, frame.height)) / 4;

@@ -18,6 +18,7 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
 #include "lobby/catalogue/TWMachineManager.h"
+#include "lobby/hud/TWGenericHud.h"
 #include "lobby/icons/TWMachineOpenPopup.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
@@ -234,8 +235,8 @@ std::vector<std::string> DescribeShown() {
 }
 
 std::optional<std::string> LabelText(const std::string& name) {
-    const std::optional<InspectedObject> object = DisplayInspector::Find(name);
-    const auto* label = object && object->shown ? dynamic_cast<const BitmapFontLabel*>(object->drawable) : nullptr;
+    const std::optional<InspectedObject> object = FindShownLayoutObject(name);
+    const auto* label = object ? dynamic_cast<const BitmapFontLabel*>(object->drawable) : nullptr;
     return label ? std::optional(label->GetText()) : std::nullopt;
 }
 
@@ -291,7 +292,12 @@ bool SetCoins(std::int64_t coins) {
     if (!record) return false;
     // The record's baseline moves too, or the next save would send the difference as a bet.
     record->UpdateAndSyncLocalCoins(coins - record->GetPrimaryCurrency());
-    if (TWCasinoHUD* hud = TWCasinoManager::GetInstance()->getHUD()) hud->SetPrimaryCurrencyInHUD(coins);
+    // Shown at once, as a balance that a save brought: the counter does not roll up from the old one.
+    if (auto* hud = dynamic_cast<TWGenericHud*>(TWCasinoManager::GetInstance()->getHUD())) {
+        hud->SetPrimaryCurrencyInHUD("PrimaryCurrency", coins, false);
+    } else if (TWCasinoHUD* other = TWCasinoManager::GetInstance()->getHUD()) {
+        other->SetPrimaryCurrencyInHUD(coins);
+    }
     return true;
 }
 

@@ -66,6 +66,8 @@ private:
         } else if (roll < 780) {
             probe::Reload();
         }
+        // A player who quits opens the game again, where it was: the monkey plays on rather than end the journey.
+        host.WithdrawQuit();
         // There is no page to answer a back tap headless: the monkey plays its part.
         page_script::AnswerBackTaps(player);
         player.WaitFrames(Between(2, 90));

@@ -75,9 +75,16 @@ Sighting Sight(const Host& host, const std::string& name) {
 /// that waits at no size for its turn to grow in, or is still growing or fading in, a button that waits for a wheel to
 /// stop, or anything under a reveal's stage, is not ready yet. At rest is where it was and as it was drawn on the frame
 /// before.
+// A dialog or sheet of the device takes touches on its own items while the game takes none, as it waits for the
+// dialog's outcome.
+bool TakesTouchesAt(const Host& host, const std::string& name, EnginePoint place) {
+    const Component* owner = host.ComponentAt(place);
+    return (owner && owner->FindItem(name)) || probe::AcceptsTouches();
+}
+
 bool IsReadyForTap(const Host& host, const std::string& name, const Sighting& before) {
     if (!before.place || (before.pose && !before.pose->IsSeen())) return false;
-    if (before != Sight(host, name) || !probe::AcceptsTouches()) return false;
+    if (before != Sight(host, name) || !TakesTouchesAt(host, name, *before.place)) return false;
     if (!OutOfReach(host, name, *before.place).empty()) return false;
     // A view of the device takes a touch on its item only while the item is an enabled button.
     return host.FindNativeItem(name) ? host.ComponentAt(*before.place) != nullptr : probe::IsEnabled(name);
@@ -128,7 +135,7 @@ void Player::Tap(const std::string& name) {
     for (int frame = 0; frame < kLongestSearchFrames; ++frame) {
         const std::optional<EnginePoint> before = FindItem(host, name);
         NextFrame();
-        if (!before || before != FindItem(host, name) || !probe::AcceptsTouches()) continue;
+        if (!before || before != FindItem(host, name) || !TakesTouchesAt(host, name, *before)) continue;
         outOfReach = OutOfReach(host, name, *before);
         if (outOfReach.empty()) return Tap(*before);
     }

@@ -12,6 +12,7 @@
 #include "host/script/PageScript.h"
 #include "host/script/Player.h"
 #include "host/script/Words.h"
+#include "host/views/NativeViews.h"
 #include "jni/TWGenericUtilsJni.h"
 #include "net/http/Transfer.h"
 #include "server/Contests.h"
@@ -27,6 +28,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -91,6 +94,15 @@ Names OpenedConnections() {
     return hosts;
 }
 
+/// The most memory that this process has held so far, in kilobytes, as the system counts it.
+Names PeakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return {std::to_string(std::atol(line.c_str() + 6))};
+    }
+    return {};
+}
+
 /// Every text that the key may be said to have; the first is the one printed.
 Names ValuesOf(Player& player, const std::string& key) {
     server::DevServer& server = player.GetHost().GetServer();
@@ -104,6 +116,7 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "server.coins") return {std::to_string(server.GetCoins())};
     if (key == "server.calls") return NamesCalled(server);
     if (key == "connections") return OpenedConnections();
+    if (key == "memory.peak") return PeakMemory();
     if (key.starts_with("server.count.")) return {std::to_string(server.CountRequests(key.substr(13)))};
     if (key == "errors") return {std::to_string(server.GetTracked("errors").size())};
     if (key == "error") return LastErrorTitle(server);
@@ -129,7 +142,11 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key.starts_with("enabled."))
         return {probe::IsEnabled(key.substr(std::string("enabled.").size())) ? "true" : "false"};
     if (key.starts_with("text.")) {
-        const std::optional<std::string> text = probe::LabelText(key.substr(std::string("text.").size()));
+        const std::string name = key.substr(std::string("text.").size());
+        std::optional<std::string> text = probe::LabelText(name);
+        // The HUD's figures are shown by the device's native views.
+        const NativeViews* views = player.GetHost().Find<NativeViews>();
+        if (!text && views) text = views->FindLabelText(name);
         return text ? Names{*text} : Names{};
     }
     if (key.starts_with("java.")) {
@@ -607,6 +624,8 @@ void RunScript(Player& player, std::istream& script) {
         runningLine = ++number;
         try {
             RunLine(player, line);
+            // The game quit, as the quit alert's Quit ends it: the program ends, and nothing more is played.
+            if (player.GetHost().IsQuitRequested()) break;
         } catch (const ScriptError& error) {
             runningLine = 0;
             throw ScriptError("line " + std::to_string(number) + ", \"" + line + "\": " + error.what());

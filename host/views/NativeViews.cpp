@@ -610,4 +610,12 @@ std::optional<EnginePoint> NativeViews::FindItem(const std::string& name) const 
     return std::nullopt;
 }
 
+std::optional<std::string> NativeViews::FindLabelText(const std::string& name) const {
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        const Item* item = FindElement(name, view->id);
+        if (item && item->kind == Kind::Label && item->visible && IsShown(view->id)) return item->text;
+    }
+    return std::nullopt;
+}
+
 } // namespace host

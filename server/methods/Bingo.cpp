@@ -17,7 +17,10 @@ void AddPowerUps(PlayerRecord& player, const Json::Value& offsets) {
     Json::Value counts = player.Document(kPowerUps);
     if (!counts.isObject()) counts = MakeObject();
     for (const std::string& item : offsets.getMemberNames()) {
-        const std::int64_t count = std::max<std::int64_t>(0, ToInt64(counts[item]) + ToInt64(offsets[item]));
+        const std::int64_t offset = ReadAmount(offsets[item], "the offset of " + item);
+        std::int64_t count = 0;
+        if (__builtin_add_overflow(ToInt64(counts[item]), offset, &count)) throw Refusal(item + " is out of range");
+        count = std::max<std::int64_t>(0, count);
         counts[item] = std::to_string(count);
     }
     player.SetDocument(kPowerUps, counts);

@@ -1,9 +1,17 @@
+#include "server/Identities.h"
 #include "server/Registry.h"
 
 namespace server {
 namespace {
 
 Json::Value Declined() { return MakeObject({{"status", "500"}}); }
+
+/// The card now belongs to the caller's record, which may then collect the reward for linking one.
+void RecordCard(const RpcCall& call, const Json::Value& card) {
+    const Json::Value& player = call.Param(0);
+    if (!player.isString() || call.world.store.Get(kPlayers, player.asString()).isNull()) return;
+    call.world.store.Put(kClubCards, player.asString(), card);
+}
 
 /// The club's members are the rows of "clubMembers.json". A request names one by card number and last name, or by
 /// the launch options that the companion app hands over.
@@ -15,9 +23,10 @@ Json::Value ValidateUser(const RpcCall& call) {
     for (const Json::Value& member : call.world.data.File("clubMembers")) {
         if ((matches("playerId", member) && matches("playerLastname", member)) ||
             (member.isMember("zazizeData") && matches("zazizeData", member))) {
-            return MakeObject({{"status", "200"},
-                               {"data", MakeObject({{"playerId", member["playerId"]},
-                                                    {"playerLastname", member["playerLastname"]}})}});
+            const Json::Value validated =
+                MakeObject({{"playerId", member["playerId"]}, {"playerLastname", member["playerLastname"]}});
+            RecordCard(call, validated);
+            return MakeObject({{"status", "200"}, {"data", validated}});
         }
     }
     return Declined();

@@ -7,14 +7,9 @@
 #include "server/methods/DailyChallenges.h"
 #include "server/methods/Sales.h"
 
-#include <fstream>
-
 namespace server {
 
 namespace {
-
-/// Changes with the data, so an edited file voids the clients' caches.
-std::string StampOf(const Json::Value& data) { return "v" + std::to_string(std::hash<std::string>()(WriteJson(data))); }
 
 /// The player that the client names, else the one known on its device, else a new one.
 Json::Value Identify(const RpcCall& call) {
@@ -36,8 +31,8 @@ Json::Value GetInitConfig(const RpcCall& call) {
     reply["gameIdObject"]["data"] = Identify(call);
     reply["sessionId"] = "session" + std::to_string(world.store.NextNumber("sessions"));
     reply["serverTime"] = Json::Int64(world.Now());
-    reply["gameDataTimeStamp"] = StampOf(world.data.Sheets());
-    reply["machineConfigTimeStamp"] = StampOf(world.data.Folder("machines"));
+    reply["gameDataTimeStamp"] = world.data.Stamp("sheets");
+    reply["machineConfigTimeStamp"] = world.data.Stamp("machines");
     if (reply["isCCPA"].asBool()) {
         reply["isCCPA"] = world.store.Get("ccpa", reply["gameIdObject"]["data"]["blob_id"].asString()).isNull();
     }
@@ -50,9 +45,8 @@ Json::Value GetMachineConfig(const RpcCall& call) {
     Json::Value config = call.world.data.Folder("machines");
     for (Json::Value& pack : config["casinoAssets"]) {
         if (!pack.isObject() || !pack["checksum"].asString().empty()) continue;
-        const std::filesystem::path file = call.world.downloads / pack["assetURL"].asString();
-        std::ifstream bytes(file, std::ios::binary);
-        if (bytes) pack["checksum"] = Md5({std::istreambuf_iterator<char>(bytes), {}});
+        const std::string checksum = Md5OfFile(call.world.downloads / pack["assetURL"].asString());
+        if (!checksum.empty()) pack["checksum"] = checksum;
     }
     return config;
 }

@@ -1,4 +1,5 @@
 #include "server/Bookings.h"
+#include "server/Identities.h"
 #include "server/Json.h"
 #include "server/PlayerRecord.h"
 #include "server/World.h"
@@ -8,6 +9,17 @@ namespace server {
 namespace {
 
 constexpr char kPaidRewards[] = "freeCoinRewards";
+/// The free-coin rewards for linking something to the record: the carousel's login, of e-mail or of the social
+/// network, and a players club's card.
+constexpr char kLoginReward[] = "EMAIL_RWRD";
+constexpr char kClubCardReward[] = "CLUBG_RWRD";
+
+/// Whether the record holds what the reward of the type is for: every other type is for the act alone.
+bool HasEarned(World& world, const std::string& player, const std::string& type) {
+    if (type == kLoginReward) return !LoginsOf(world, player).empty();
+    if (type == kClubCardReward) return !world.store.Get(kClubCards, player).isNull();
+    return true;
+}
 
 /// Pays what "freeCoinRewards.json" lists for the type, once for each player. A repeat, such as the retry after a
 /// lost reply, is answered as the payment was.
@@ -17,9 +29,11 @@ Json::Value UpdateReward(const RpcCall& call) {
         const Json::Int64 coins = ToInt64(call.world.data.File(kPaidRewards).get(type, 0));
         Json::Value paid = call.world.store.Get(kPaidRewards, call.Text(0));
         if (coins <= 0 || paid.isMember(type)) throw Refusal("There is no such reward to pay");
+        PlayerRecord player(call);
+        if (!HasEarned(call.world, player.Key(), type))
+            throw Refusal(player.Key() + " has not linked what " + type + " is for");
         paid[type] = coins;
         call.world.store.Put(kPaidRewards, call.Text(0), paid);
-        PlayerRecord player(call);
         player.Add("coins", coins);
         player.Save();
         return Accepted(MakeObject({{"coins", coins}}));

@@ -1,6 +1,6 @@
 // The gifts that friends sent a player, collected into the player's balances. Each gift is an app request of the
-// social network (`SocialNetwork.h`), which the collection names by id; each is paid once, at the figure of the gift
-// sheet, whatever the sender wrote into it.
+// social network (`SocialNetwork.h`), which the collection names by id; each is paid once, to a player who holds the
+// account it was sent to (`social::AccountsOf`), at the figure of the gift sheet, whatever the sender wrote into it.
 
 #include "server/Bookings.h"
 #include "server/PlayerRecord.h"
@@ -56,10 +56,18 @@ struct Payout {
     std::int64_t energy = 0;
 };
 
-/// Marks the gift collected and adds what it pays; a gift already collected, unknown or not sent pays nothing.
+/// Marks the gift collected and adds what it pays; a gift already collected, unknown, not sent or sent to an account
+/// that the player does not hold pays nothing.
 void Collect(World& world, const std::string& player, const std::string& id, Payout& payout) {
     const Json::Value request = social::FindAppRequest(world, id);
     if (!request.isObject()) return world.Log("gift " + id + " is unknown");
+    // The id reaches the sender's SDK too, and a player's friends know whom a gift went to: only a player who holds
+    // the receiver's account collects it.
+    const std::vector<std::string> accounts = social::AccountsOf(world, player);
+    if (std::find(accounts.begin(), accounts.end(), request["to"].asString()) == accounts.end()) {
+        return world.Log("gift " + id + " was sent to " + request["to"].asString() + ", which " + player +
+                         " does not hold");
+    }
     const Json::Value collected = world.store.Get(kCollected, id);
     if (!collected.isNull()) {
         return world.Log("gift " + id + " was collected already by " + collected["player"].asString());

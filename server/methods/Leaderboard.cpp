@@ -89,6 +89,34 @@ Json::Value OwnRow(World& world, std::int64_t weekEnd, std::int64_t bucket, cons
     return Row({player, score["first_name"].asString(), score["fb_id"].asString(), ToInt64(score["coins"])}, player);
 }
 
+/// The bucket in which the player played the week that ended at `weekEnd`; -1 when the player did not.
+std::int64_t PlayedBucket(World& world, std::int64_t weekEnd, const std::string& player) {
+    const std::string prefix = std::to_string(weekEnd) + "|";
+    for (const std::string& key : world.store.Keys(kScores)) {
+        if (!key.starts_with(prefix) || !key.ends_with("|" + player)) continue;
+        const std::string bucket = key.substr(prefix.size(), key.size() - prefix.size() - player.size() - 1);
+        if (bucket.find('|') == std::string::npos) return ToInt64(Json::Value(bucket));
+    }
+    return -1;
+}
+
+/// The bucket of a level by the sheet "levelBucketList", as the client finds it: the last row, in the sheet's order,
+/// whose level the player has reached; 0 when none has.
+std::int64_t LevelBucket(World& world, std::int64_t level) {
+    std::int64_t bucket = 0;
+    for (const Json::Value& row : world.data.Sheet("levelBucketList")) {
+        if (ToInt64(row["level"]) <= level) bucket = ToInt64(row["levelBucket"]);
+    }
+    return bucket;
+}
+
+/// The bucket of the player's posts this week: that of the week's first post, and before it the bucket of the level
+/// that the server has for the player. The client's bucket follows its level in the same way.
+std::int64_t PostBucket(World& world, std::int64_t weekEnd, const PlayerRecord& player) {
+    const std::int64_t played = PlayedBucket(world, weekEnd, player.Key());
+    return played >= 0 ? played : LevelBucket(world, player.EarnedLevel());
+}
+
 Json::Value GetUserLeaderBoard(const RpcCall& call) {
     const std::string player = call.Text(0);
     const std::int64_t weekEnd = WeekEnd(call.world.Now());
@@ -105,12 +133,17 @@ Json::Value GetUserLeaderBoard(const RpcCall& call) {
 Json::Value SetLeaderBoard(const RpcCall& call) {
     const Json::Value& post = call.Signed(0);
     if (!post["userId"].isString() || !post.isMember("coins")) throw Refusal("not a leaderboard post");
-    const std::string player = PlayerRecord(call, post["userId"].asString()).Key();
+    const PlayerRecord record(call, post["userId"].asString());
+    const std::string& player = record.Key();
     return BookOncePerSignature(call, 0, player, [&] {
         const std::int64_t win = ToInt64(post["coins"]);
         if (win < 1) throw Refusal("a post needs a win");
         const std::int64_t weekEnd = WeekEnd(call.world.Now());
-        const std::int64_t bucket = ToInt64(post["levelBucket"]);
+        const std::int64_t bucket = PostBucket(call.world, weekEnd, record);
+        if (ToInt64(post["levelBucket"]) != bucket) {
+            call.world.Log("the post of " + player + " names bucket " + WriteJson(post["levelBucket"]) +
+                           "; booked in bucket " + std::to_string(bucket));
+        }
         const std::string key = BoardPrefix(weekEnd, bucket) + player;
         const std::int64_t stored = ToInt64(call.world.store.Get(kScores, key)["coins"]);
         std::int64_t coins = win;
@@ -150,17 +183,6 @@ std::int64_t PrizeOf(const Json::Value& sheet, std::int64_t bucket, std::int64_t
     if (rank <= 4) return rank <= rows ? ToInt64(sheet[static_cast<int>(rank - 1)][column]) : 0;
     if (rows < 5 || rank > ToInt64(sheet[4]["id"])) return 0;
     return ToInt64(sheet[4][column]);
-}
-
-/// The bucket in which the player played the week that ended at `weekEnd`; -1 when the player did not.
-std::int64_t PlayedBucket(World& world, std::int64_t weekEnd, const std::string& player) {
-    const std::string prefix = std::to_string(weekEnd) + "|";
-    for (const std::string& key : world.store.Keys(kScores)) {
-        if (!key.starts_with(prefix) || !key.ends_with("|" + player)) continue;
-        const std::string bucket = key.substr(prefix.size(), key.size() - prefix.size() - player.size() - 1);
-        if (bucket.find('|') == std::string::npos) return ToInt64(Json::Value(bucket));
-    }
-    return -1;
 }
 
 /// The prize of the week that ended last, held for the player until claimed. Asking again gives the same reward as

@@ -27,11 +27,16 @@ Json::Value SavedAttributes(Json::Value save) {
 }
 
 /// The XP that a save adds earns the player mall points; what falls short of the next point waits for the next save.
+/// XP taken away takes back the points that it earned, and what the points held cannot cover is owed by the next XP,
+/// so that the points always follow the net XP.
 void EarnRewardPoints(PlayerRecord& player, std::int64_t xp) {
-    if (xp <= 0) return;
-    const std::int64_t toward = player.Number(kRewardPointsXp) + std::min(xp, INT64_MAX - kXpPerRewardPoint);
-    player.Add(kRewardPoints, toward / kXpPerRewardPoint);
-    player.SetNumber(kRewardPointsXp, toward % kXpPerRewardPoint);
+    std::int64_t toward = 0;
+    if (__builtin_add_overflow(player.Number(kRewardPointsXp), xp, &toward)) throw Refusal("xp is out of range");
+    // Rounded down, also below zero.
+    const std::int64_t earned = toward / kXpPerRewardPoint - (toward % kXpPerRewardPoint < 0 ? 1 : 0);
+    const std::int64_t points = std::max(earned, -player.Number(kRewardPoints));
+    player.Add(kRewardPoints, points);
+    player.SetNumber(kRewardPointsXp, toward - points * kXpPerRewardPoint);
 }
 
 Json::Value GetData(const RpcCall& call) {
@@ -123,8 +128,9 @@ Json::Value SinkPowerUps(const RpcCall& call) {
     PlayerRecord player(call);
     const Json::Value& used = call.Signed(1);
     Json::Value counts = player.Document("powerUps");
+    if (!used.isObject()) throw Refusal("the power-ups used are not an object");
     for (const std::string& item : used.getMemberNames()) {
-        const std::int64_t taken = std::abs(std::max(ToInt64(used[item]), -INT64_MAX));
+        const std::int64_t taken = ReadCount(used[item], "the " + item + " used");
         const std::int64_t held = ToInt64(counts[item]);
         counts[item] = std::to_string(held > taken ? held - taken : 0);
     }
@@ -139,7 +145,7 @@ Json::Value PointsReply(const Json::Value& added, std::int64_t total) {
 
 Json::Value AddRewardPoints(const RpcCall& call) {
     PlayerRecord player(call);
-    player.Add(kRewardPoints, ReadAmount(call.Param(1), "reward points"));
+    player.Add(kRewardPoints, ReadCount(call.Param(1), "reward points"));
     player.Save();
     return PointsReply(call.Param(1), player.Number(kRewardPoints));
 }

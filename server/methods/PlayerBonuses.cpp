@@ -3,16 +3,18 @@
 
 #include "server/Bookings.h"
 #include "server/PlayerRecord.h"
+#include "server/SocialNetwork.h"
 #include "server/methods/Vip.h"
 
 #include <algorithm>
 #include <random>
+#include <set>
 
 namespace server {
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
-constexpr std::int64_t kHourlyBonusInterval = 2 * 60 * 60;
+constexpr std::int64_t kHourlyBonusInterval = 60 * 60;
 constexpr std::int64_t kVipRounding = 100;
 constexpr int kCoinCurrency = 0;
 
@@ -102,11 +104,27 @@ private:
         return ToInt64(RowOrLast(Sheet("RetentionBonusData"), StreakDay())["coins"]);
     }
 
+    /// For the friends that the screen counts, no more than the social network knows of the player's accounts.
+    /// The game counts one friend for every player, also one who knows nobody there.
     std::int64_t FriendCoins() const {
         const Json::Value& reward = RowOrLast(Sheet("FriendsRewardData"), 1);
         const std::int64_t counted = ReadCount(call.Param(6), "the friends");
-        const std::int64_t friends = std::max<std::int64_t>(std::min(counted, ToInt64(reward["friendsCap"])), 0);
+        const std::int64_t known = std::max<std::int64_t>(KnownFriends(), 1);
+        if (counted > known) {
+            call.world.Log("the daily bonus of " + player.Key() + " counts " + std::to_string(counted) +
+                           " friends; the network knows " + std::to_string(known));
+        }
+        const std::int64_t friends =
+            std::max<std::int64_t>(std::min({counted, known, ToInt64(reward["friendsCap"])}), 0);
         return friends * ToInt64(reward["perFriendRwrd"]);
+    }
+
+    std::int64_t KnownFriends() const {
+        std::set<std::string> friends;
+        for (const std::string& account : social::AccountsOf(call.world, player.Key())) {
+            for (const social::Friend& known : social::FriendsOf(call.world, account)) friends.insert(known.id);
+        }
+        return static_cast<std::int64_t>(friends.size());
     }
 
     const RpcCall& call;

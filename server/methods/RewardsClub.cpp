@@ -1,5 +1,6 @@
 // The rewards club, a membership service of its own beside the player service: its tiers, its members by e-mail
 // address, and their club points. Every write is signed with the club's time and its integrity key, and books once.
+// A member belongs to the player who enrolled it, whom every call names in its query as the game's client does.
 
 #include "server/Bookings.h"
 #include "server/Digests.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr char kMembers[] = "rewardsClubMembers";
 constexpr char kPurchases[] = "rewardsClubPurchases";
+/// The member's player: the key that enrolled the address. Only that player reads or changes the member.
+constexpr char kOwner[] = "player";
 /// The club's "seed" must be one of its own times of the last day.
 constexpr std::int64_t kSeedLifetime = 86400;
 
@@ -60,10 +63,33 @@ double Points(const Json::Value& record) {
     return points;
 }
 
+/// The player whom the call's query names ("blob_id"), as the game's client names it on every call. Refuses a key that
+/// the server never issued.
+std::string Caller(const RpcCall& call) { return PlayerRecord(call, call.request.Query("blob_id")).Key(); }
+
+/// The member at the address, null for none. Refuses a member of another player: the address is all that a club
+/// call names, and anyone may know it.
+Json::Value MemberOf(const RpcCall& call, const std::string& email) {
+    const std::string caller = Caller(call);
+    Json::Value member = call.world.store.Get(kMembers, email);
+    if (!member.isNull() && member[kOwner].asString() != caller)
+        throw Refusal("the club member " + email + " is not " + caller + "'s");
+    return member;
+}
+
+/// The member's points with the points added, refused unless the sum is a figure.
+double PointsAfter(const Json::Value& member, const Json::Value& record) {
+    const double sum = member["tarnwickPoints"].asDouble() + Points(record);
+    if (!std::isfinite(sum)) throw Refusal("club points beyond any figure");
+    return sum;
+}
+
 // [EMAIL, null]: the member's record, or an empty one for an address that is no member.
 Json::Value MemberRecord(const RpcCall& call) {
-    const Json::Value member = call.world.store.Get(kMembers, call.Text(0));
-    return Accepted(member.isNull() ? Json::Value(Json::objectValue) : member);
+    Json::Value member = MemberOf(call, call.Text(0));
+    if (member.isNull()) return Accepted(Json::Value(Json::objectValue));
+    member.removeMember(kOwner);
+    return Accepted(member);
 }
 
 // [{"email", "firstName", "lastName", "gender", "tarnwickPoints", "seed"}, HASH, null]
@@ -74,11 +100,12 @@ Json::Value SaveMembership(const RpcCall& call) {
                      record["gender"].asString(), record["tarnwickPoints"].asString(), std::to_string(seed)});
     return BookOnce(call, "club membership " + call.Text(1), [&] {
         const std::string email = record["email"].asString();
-        Json::Value member = call.world.store.Get(kMembers, email);
-        const double earlier = member.isNull() ? 0 : member["tarnwickPoints"].asDouble();
-        if (member.isNull()) member["joiningDate"] = Json::Int64{call.world.Now()};
+        Json::Value member = MemberOf(call, email);
+        if (member.isNull()) {
+            member = MakeObject({{"joiningDate", Json::Int64{call.world.Now()}}, {kOwner, Caller(call)}});
+        }
         for (const char* name : {"firstName", "lastName", "gender"}) member[name] = record[name];
-        member["tarnwickPoints"] = earlier + Points(record);
+        member["tarnwickPoints"] = PointsAfter(member, record);
         call.world.store.Put(kMembers, email, member);
         return Accepted();
     });
@@ -91,9 +118,9 @@ Json::Value UpdatePoints(const RpcCall& call) {
     CheckHash(call, {record["email"].asString(), record["tarnwickPoints"].asString(), std::to_string(seed)});
     return BookOnce(call, "club points " + call.Text(1), [&] {
         const std::string email = record["email"].asString();
-        Json::Value member = call.world.store.Get(kMembers, email);
+        Json::Value member = MemberOf(call, email);
         if (member.isNull()) throw Refusal("club points for no member");
-        member["tarnwickPoints"] = member["tarnwickPoints"].asDouble() + Points(record);
+        member["tarnwickPoints"] = PointsAfter(member, record);
         call.world.store.Put(kMembers, email, member);
         return Accepted();
     });
@@ -106,8 +133,7 @@ Json::Value ReportPurchase(const RpcCall& call) {
     CheckHash(call, {record["email"].asString(), record["appid"].asString(), record["item"].asString(),
                      record["amount"].asString(), record["platform"].asString(), std::to_string(seed)});
     return BookOnce(call, "club purchase " + call.Text(1), [&] {
-        if (call.world.store.Get(kMembers, record["email"].asString()).isNull())
-            throw Refusal("a club purchase for no member");
+        if (MemberOf(call, record["email"].asString()).isNull()) throw Refusal("a club purchase for no member");
         call.world.store.Put(kPurchases, call.Text(1), record);
         return Accepted();
     });

@@ -6,8 +6,7 @@
 #include "server/Registry.h"
 #include "server/World.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 
 namespace server {
 namespace {
@@ -15,6 +14,8 @@ namespace {
 /// Where the player's sale and event marks are kept.
 constexpr char kSaleMarks[] = "saleMarks";
 constexpr char kEventUses[] = "eventUses";
+/// Where a player's record keeps the end of each sale run offered to the player.
+constexpr char kSaleEnds[] = "saleEnds";
 /// The types of limited-time events that "TimeEventData.getEvents" may be asked for.
 constexpr const char* kEventTypes[] = {"infoPopup", "multiProductPopup"};
 
@@ -29,8 +30,7 @@ std::string HostedPath(const std::string& link) {
 std::string ChecksumOfHosted(const World& world, const std::string& link) {
     const std::string path = HostedPath(link);
     if (path.empty() || path.find("..") != std::string::npos) return {};
-    std::ifstream bytes(world.downloads / path.substr(1), std::ios::binary);
-    return bytes ? Md5({std::istreambuf_iterator<char>(bytes), {}}) : std::string();
+    return Md5OfFile(world.downloads / path.substr(1));
 }
 
 /// Packs are built with the game, so the data cannot know their checksums: they are filled in where it leaves them
@@ -45,6 +45,47 @@ void FillChecksums(const World& world, Json::Value& sales) {
     }
 }
 
+/// The purchase limit of a sale: 0 counts every purchase of its run, 1 each pack by itself, 2 none.
+enum class PurchaseLimit { WholeRun = 0, EachPack = 1, None = 2 };
+
+/// Whether the player has bought the sale's run up to its limit, by the counts that its purchases booked: with a limit
+/// per pack, every pack has reached it.
+bool IsUsedUp(const Json::Value& sale, const Json::Value& bought) {
+    const auto limit = static_cast<PurchaseLimit>(sale["userPurchasableType"].asInt());
+    const std::int64_t allowed = ToInt64(sale["userPurchasableCount"]);
+    const Json::Value& counts = bought[sale["saleId"].asString() + "_" + sale["eventId"].asString()];
+    if (limit == PurchaseLimit::None || !counts.isObject()) return false;
+    if (limit == PurchaseLimit::WholeRun) return ToInt64(counts["count"]) >= allowed;
+    const std::string category = sale["monetizationCategory"].asString();
+    for (const Json::Value& pack : sale["packs"]) {
+        if (!pack.isObject() || ToInt64(counts[pack[category]["offerId"].asString()]) < allowed) return false;
+    }
+    return true;
+}
+
+/// The player's sales as they stand now: a run that the player has used up is not offered, and each run ends where
+/// the server set its end the first time it offered the run to the player, however often the game starts again.
+Json::Value PlayersSales(const RpcCall& call, const Json::Value& sales) {
+    if (call.world.store.Get(kPlayers, call.Text(0)).isNull()) return sales;
+    PlayerRecord player(call);
+    const Json::Value bought = player.Document("saleData");
+    Json::Value ends = player.Document(kSaleEnds);
+    if (!ends.isObject()) ends = Json::Value(Json::objectValue);
+    Json::Value offered(Json::arrayValue);
+    for (Json::Value sale : sales) {
+        if (IsUsedUp(sale, bought)) continue;
+        const std::string run = sale["saleId"].asString() + "_" + sale["eventId"].asString();
+        if (!ends.isMember(run)) ends[run] = Json::Int64{call.world.Now() + ToInt64(sale["remainingTime"])};
+        sale["remainingTime"] = Json::Int64{std::max<std::int64_t>(ToInt64(ends[run]) - call.world.Now(), 0)};
+        offered.append(sale);
+    }
+    if (ends != player.Document(kSaleEnds)) {
+        player.SetDocument(kSaleEnds, ends);
+        player.Save();
+    }
+    return offered;
+}
+
 Json::Value GetSales(const RpcCall& call) {
     Json::Value reply = call.world.data.File("sales");
     reply.removeMember("events");
@@ -56,6 +97,7 @@ Json::Value GetSales(const RpcCall& call) {
         }
         reply["sales"] = sales;
     }
+    reply["sales"] = PlayersSales(call, reply["sales"]);
     FillChecksums(call.world, reply["sales"]);
     FillChecksums(call.world, reply["purchaseCarts"]);
     return reply;

@@ -5,6 +5,7 @@
 
 #include "server/methods/Sweepstakes.h"
 
+#include "server/EmailAccounts.h"
 #include "server/PlayerRecord.h"
 
 #include <ctime>
@@ -126,25 +127,17 @@ Json::Value Listed(const Json::Value& draw, std::int64_t now) {
     return row;
 }
 
-bool SameAddress(const std::string& one, const std::string& other) {
-    if (one.size() != other.size()) return false;
-    for (std::size_t at = 0; at < one.size(); ++at) {
-        if (std::tolower(static_cast<unsigned char>(one[at])) != std::tolower(static_cast<unsigned char>(other[at])))
-            return false;
-    }
-    return true;
-}
-
+/// Addresses compare in the form that the server keeps them in, so that blanks or capitals make no second entrant.
 bool IsAddressEntered(const Json::Value& entrants, const std::string& email) {
     for (const Json::Value& entrant : entrants) {
-        if (SameAddress(entrant["email"].asString(), email)) return true;
+        if (EmailKey(entrant["email"].asString()) == EmailKey(email)) return true;
     }
     return false;
 }
 
 /// Enters the player into this week's draw; the message says how it went.
 std::string SignUp(const RpcCall& call, PlayerRecord& player, const Week& week, const Json::Value& form) {
-    const std::string email = form["email"].asString();
+    const std::string email = form["email"].isString() ? EmailKey(form["email"].asString()) : "";
     if (!form["firstName"].isString() || form["firstName"].asString().empty() || email.empty())
         throw Refusal("a sweepstakes entry without a first name or an address");
     if (call.world.Now() >= week.EntriesClose()) return kClosed;

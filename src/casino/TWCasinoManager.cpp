@@ -1,9 +1,12 @@
 #include "casino/TWCasinoManager.h"
 
 #include "casino/TWCasinoHUD.h"
+#include "core/TWGame.h"
+#include "core/TWGameDelegate.h"
 #include "engine/base/Log.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "lobby/side_menu/TWSideMenuManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -215,6 +218,9 @@ void TWCasinoManager::DisableAllHUDButtons() {
 void TWCasinoManager::HandleAndroidBtnClick(EngineString* buttonName) {
     const std::string name = tree::Text(buttonName);
     engine::Log("Android  Native hud btn click: %s", name.c_str());
+    // The activity's back key over a web game: an open side menu closes first.
+    TWSideMenuManager* menu = TWGame::GetSideMenuManager();
+    if (name == TWGameDelegate::kBackButton && menu && menu->CloseForBackKey()) return;
     TriggerHUDBtnActions(name);
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/VLSUserDefaults.h"
 
 #include "foundation/ErrorReport.h"
+#include "foundation/SavedDocuments.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSFileSaverAdapter.h"
 #include "foundation/VLSJSONParser.h"
@@ -27,9 +28,7 @@ bool IsInDocuments(const char* name) {
     return VLSFileSaverAdapter::FileExistAtPath(VLSFileSaverAdapter::GetFilePathInDocuments(name));
 }
 
-std::string ReadSavedText() {
-    return VLSFileSaverAdapter::GetFileFileContent(VLSFileSaverAdapter::GetFilePathInDocuments(FileName()));
-}
+std::string ReadSavedText() { return saved_documents::ReadText(FileName()).value_or(""); }
 
 /// Null when the text is no JSON object.
 Ref<EngineDictionary> ParseStore(const std::string& text) {
@@ -42,10 +41,11 @@ std::string Describe(const std::string& text) { return "length " + std::to_strin
 } // namespace
 
 VLSUserDefaults::VLSUserDefaults() {
-    if (IsInDocuments(FileName())) {
-        const std::string text = ReadSavedText();
-        store = ParseStore(text);
-        if (!store) ReportError("VLSUserDefaults data corrupted", Describe(text));
+    // One that cannot be read, or is past the bound of a small document, is reported as such; either way the next
+    // save writes the store afresh.
+    if (const std::optional<std::string> text = saved_documents::ReadText(FileName())) {
+        store = ParseStore(*text);
+        if (!store) ReportError("VLSUserDefaults data corrupted", Describe(*text));
     }
     if (!store) store = MakeRef<EngineDictionary>();
     Observe(kSynchronizeNotification, this, &VLSUserDefaults::safeSynchronizeLocalData);

@@ -16,6 +16,9 @@
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSString.h"
 #include "server/DevServer.h"
+#include "server/Identities.h"
+#include "server/Json.h"
+#include "server/World.h"
 #include "services/device/TWGenericUtils.h"
 #include "tests/support/GameCoreTest.h"
 #include "ui/animation/StarEmitter.h"
@@ -143,6 +146,10 @@ TEST_F(TWGameTest, EachRestReplyReachesTheOwnerAndANonObjectIsNull) {
 }
 
 TEST_F(TWGameTest, AFreeCoinRewardArrivesWithTheRefreshAndOnlyOnce) {
+    // The reward is for a login that the player has linked.
+    Server().WithWorld([](server::World& world) {
+        world.store.Put(server::kLogins, "email:ann@ex.io", server::MakeObject({{"blob_id", kPlayerKey}}));
+    });
     const std::int64_t before = TWGame::GetUserData()->GetPrimaryCurrency();
     TWPlatformMediator::GetInstance()->RewardInGameCurrecny(TWPlatformMediator::IN_GAME_REWARD_EMAIL_SHARED);
     ASSERT_TRUE(RunUntil([&] { return TWGame::GetUserData()->GetPrimaryCurrency() == before + 10000; }));

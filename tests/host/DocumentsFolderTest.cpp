@@ -34,6 +34,13 @@ TEST_F(DocumentsFolderTest, AHalfWrittenFileNeverReplacesAGoodOne) {
     EXPECT_EQ(std::distance(fs::directory_iterator(root), {}), 1);
 }
 
+TEST_F(DocumentsFolderTest, AFileLargerThanTheBoundIsNotRead) {
+    ASSERT_TRUE(documents.Write("device-id", std::string(257, '7')));
+    EXPECT_EQ(documents.Read("device-id", 256), "");
+    ASSERT_TRUE(documents.Write("device-id", std::string(256, '7')));
+    EXPECT_EQ(documents.Read("device-id", 256), std::string(256, '7'));
+}
+
 TEST_F(DocumentsFolderTest, RemovesWholeFoldersByAnyFormOfName) {
     for (const std::string& name : {std::string("Assets"), std::string("/Assets"), (root / "Assets").string()}) {
         documents.Write("Assets/pack/a.png", "a");

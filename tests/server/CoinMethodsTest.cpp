@@ -1,5 +1,6 @@
 #include "server/Contests.h"
 #include "server/Digests.h"
+#include "server/Identities.h"
 #include "server/PlayerRecord.h"
 #include "server/SocialNetwork.h"
 #include "server/World.h"
@@ -278,8 +279,10 @@ std::vector<CoinMethods::Row> CoinMethods::Rows() {
                      WriteJson(MakeObject({{"action_type", "send"},
                                            {"gift_type", WriteJson(MakeObject({{"type", "coins"}, {"value", "100"}}))},
                                            {"request_time", Json::Int64{self.Now()}}}));
-                 self.running->WithWorld(
-                     [&](World& world) { self.made = social::SendAppRequests(world, "7", {"1"}, "A gift", data)[0]; });
+                 self.running->WithWorld([&](World& world) {
+                     self.made = social::SendAppRequests(world, "7", {"1"}, "A gift", data)[0];
+                     world.store.Put(kLogins, "facebook:1", MakeObject({{"blob_id", self.player}}));
+                 });
              },
          .genuine =
              [](Self& self) {
@@ -407,13 +410,17 @@ std::vector<CoinMethods::Row> CoinMethods::Rows() {
         {.method = "User.getDailyBonusStatusV2",
          .prepare =
              [](Self& self) {
-                 self.running->WithWorld([](World& world) {
+                 self.running->WithWorld([&](World& world) {
                      Json::Value& sheets = world.data.Sheets();
                      sheets["dailyBonusSpinWheel"] = Params({MakeObject({{"type", 0}, {"payout", 1000}})});
                      sheets["dailyBonusLevelMultiplier"] = Params({MakeObject({{"multiplier", 2}})});
                      sheets["RetentionBonusData"] = Params({MakeObject({{"coins", 300}})});
                      sheets["FriendsRewardData"] = Params({MakeObject({{"friendsCap", 5}, {"perFriendRwrd", 100}})});
                      sheets["vipData"] = Params({MakeObject({{"bonusMultiplier", 1}})});
+                     // The network knows three friends of the player's linked account.
+                     world.store.Put(kLogins, "facebook:" + self.player, MakeObject({{"blob_id", self.player}}));
+                     for (const char* other : {"f1", "f2", "f3"})
+                         social::Befriend(world, {self.player, "Ann"}, {std::string(other) + self.player, "Bo"});
                  });
              },
          .genuine = [](Self& self) { return self.DailyCollect("0", "3"); },

@@ -143,15 +143,17 @@ TEST_F(ContestMethods, TheWeeksPrizeIsHeldUntilClaimedAndPaidOnce) {
 }
 
 TEST_F(ContestMethods, TheFirstPlacePrizeFollowsTheBucketOfTheWeeksScore) {
-    // An unknown bucket pays the third column, as the list shows it.
-    const std::tuple<const char*, const char*, std::int64_t> kRows[] = {
-        {"p1", "1", 50000}, {"p2", "2", 100000}, {"p3", "7", 200000}};
-    for (const auto& [player, bucket, prize] : kRows) {
-        CreatePlayer(world, player);
+    // The XP that reach levels 1, 20 and 50, the first of each bucket, whatever bucket the post names.
+    const std::tuple<const char*, std::int64_t, const char*, std::int64_t> kRows[] = {
+        {"p1", 0, "2", 50000}, {"p2", 168'860, "2", 100000}, {"p3", 1'723'860, "7", 200000}};
+    for (const auto& [player, xp, bucket, prize] : kRows) {
+        PlayerRecord record(world, player);
+        record.SetNumber("xp", xp);
+        record.Save();
         Post(900'000'000, now, "HIGHEST_WIN", bucket, player);
     }
     now += kWeek;
-    for (const auto& [player, bucket, prize] : kRows) {
+    for (const auto& [player, xp, bucket, prize] : kRows) {
         const Json::Value status =
             Call("Leaderboard.getLeaderBoardRewardStatus", R"([")" + std::string(player) + R"(",{},null])");
         EXPECT_EQ(status["newReward"]["weekly_" + std::to_string(2911 * kWeek)]["custom"]["coins"], prize) << bucket;

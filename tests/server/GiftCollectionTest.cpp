@@ -1,3 +1,4 @@
+#include "server/Identities.h"
 #include "server/SocialNetwork.h"
 #include "server/World.h"
 #include "tests/server/ServerTest.h"
@@ -15,7 +16,12 @@ constexpr char kCollect[] = "Gifting.collectGifts";
 
 class GiftCollection : public test::ServerTest {
 protected:
-    GiftCollection() : player(NewPlayer()) {}
+    GiftCollection() : player(NewPlayer()) {
+        // The receiver has linked the account "1" that the gifts go to.
+        running->WithWorld([&](World& world) {
+            world.store.Put(kLogins, "facebook:1", MakeObject({{"blob_id", player}}));
+        });
+    }
 
     /// A gift from "7" to "1", as the sender's SDK wrote it; returns its id.
     std::string Send(const std::string& type, const std::string& value, const std::string& action = "send") {

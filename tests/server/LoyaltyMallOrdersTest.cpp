@@ -61,8 +61,9 @@ TEST_F(LoyaltyMallOrders, XpBookedByPlayEarnsPointsOnceForEachSave) {
     // The ten XP left over from the first save make a point with the next ten.
     Call("User.setOffsetDataWithHashing", xpDelta("10"));
     EXPECT_EQ(Points(), 1213);
+    // XP taken back takes its points with it: a net 160 XP is worth 8.
     Call("User.setOffsetDataWithHashing", xpDelta("-100"));
-    EXPECT_EQ(Points(), 1213);
+    EXPECT_EQ(Points(), 1208);
 }
 
 } // namespace

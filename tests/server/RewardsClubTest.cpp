@@ -14,7 +14,7 @@ constexpr char kPoints[] = "TarnwickRewardClub.updateTarnwickRewards";
 
 class RewardsClubMethods : public test::ServerTest {
 protected:
-    RewardsClubMethods() { EXPECT_TRUE(Join()); }
+    RewardsClubMethods() : player(NewPlayer()) { EXPECT_TRUE(Join()); }
 
     std::string Key() const {
         std::string key;
@@ -31,7 +31,7 @@ protected:
                                                {"tarnwickPoints", "10.000000"},
                                                {"seed", Json::Int64{Now()}}});
         const std::string hash = Md5(std::string(kEmail) + "|Ann|Lee|f|10.000000|" + seed + "|" + Key());
-        return Result("TarnwickRewardClub.setTarnwickRewards", Params({record, hash}))["status"] == 200;
+        return Result("TarnwickRewardClub.setTarnwickRewards", Params({record, hash}), player)["status"] == 200;
     }
 
     /// A points update of that text, signed with that time and key.
@@ -42,15 +42,18 @@ protected:
     }
 
     double MemberPoints() const {
-        const Json::Value member = Result("TarnwickRewardClub.getTarnwickRewards", Params({kEmail}))["data"];
+        const Json::Value member = Result("TarnwickRewardClub.getTarnwickRewards", Params({kEmail}), player)["data"];
         return member["tarnwickPoints"].asDouble();
     }
+
+    /// The club's calls name their player in the query alone.
+    const std::string player;
 };
 
 TEST_F(RewardsClubMethods, AnUpdateAddsItsPointsOnceWhateverIsRepeated) {
     const Json::Value update = PointsUpdate("25.500000", Now(), Key());
-    EXPECT_EQ(Result(kPoints, update)["status"], 200);
-    EXPECT_EQ(Result(kPoints, update)["status"], 200);
+    EXPECT_EQ(Result(kPoints, update, player)["status"], 200);
+    EXPECT_EQ(Result(kPoints, update, player)["status"], 200);
     EXPECT_DOUBLE_EQ(MemberPoints(), 35.5);
 }
 
@@ -59,7 +62,7 @@ TEST_F(RewardsClubMethods, ForgedStaleOrJunkUpdatesAddNothing) {
          {PointsUpdate("25.000000", Now(), "not the key"), PointsUpdate("25.000000", Now() - 2 * 86400, Key()),
           PointsUpdate("-25.000000", Now(), Key()), PointsUpdate("lots", Now(), Key()),
           PointsUpdate("inf", Now(), Key())}) {
-        EXPECT_FALSE(Call(kPoints, params).isMember("result")) << params.toStyledString();
+        EXPECT_FALSE(Call(kPoints, params, player).isMember("result")) << params.toStyledString();
     }
     EXPECT_DOUBLE_EQ(MemberPoints(), 10);
 }

@@ -26,6 +26,8 @@ protected:
         Json::Value save;
         /// Sent as a signed delta save, not as a full one.
         bool delta = false;
+        /// The record's first full save, which sets its balances.
+        bool first = false;
         /// The call that would pay from what the save wrote, and what it comes to.
         std::function<Json::Value(ServerKept&)> then;
         Json::Value expected;
@@ -125,6 +127,11 @@ std::vector<ServerKept::Row> ServerKept::Rows() {
          .save = MakeObject({{"reimbursement", Number("5000000")}}),
          .then = reimburse,
          .expected = 0},
+        {.what = "a reimbursement by the record's first save",
+         .save = MakeObject({{"blobVersion", Number("10")}, {"reimbursement", Number("5000000")}}),
+         .first = true,
+         .then = reimburse,
+         .expected = 0},
         {.what = "a reimbursement by delta",
          .save = MakeObject({{"reimbursement", Number("5000000")}}),
          .delta = true,
@@ -198,8 +205,10 @@ TEST_F(ServerKept, ASaveLeavesWhatTheServerKeeps) {
     for (const Row& row : Rows()) {
         SCOPED_TRACE(row.what);
         player = NewPlayer();
-        ASSERT_TRUE(Save(MakeObject({{"blobVersion", Number("10")}, {"coins", Number("0")}})).isMember("result"))
-            << "the first save";
+        if (!row.first) {
+            ASSERT_TRUE(Save(MakeObject({{"blobVersion", Number("10")}, {"coins", Number("0")}})).isMember("result"))
+                << "the first save";
+        }
         if (row.before) row.before(*this);
         const Json::Value saved = Save(row.save, row.delta);
         EXPECT_TRUE(saved.isMember("result")) << WriteJson(saved);

@@ -32,16 +32,17 @@ std::string ServerTest::Post(const std::string& path, const std::string& body, c
     return Get(path, "-H '" + header + "' --data-binary @" + (folder.Path() / "body").string());
 }
 
-Json::Value ServerTest::Call(const std::string& method, const Json::Value& params) const {
+Json::Value ServerTest::Call(const std::string& method, const Json::Value& params, const std::string& blobId) const {
     Json::Value sent = params;
     sent.append(Json::Value());
     const Json::Value envelope =
         server::MakeObject({{"id", 2}, {"jsonrpc", "2.0"}, {"method", method}, {"params", sent}});
-    return server::ParseJson(Post(kRpcPath, server::WriteJson(envelope))).value_or(Json::Value());
+    const std::string path = std::string(kRpcPath) + (blobId.empty() ? "" : "?blob_id=" + blobId);
+    return server::ParseJson(Post(path, server::WriteJson(envelope))).value_or(Json::Value());
 }
 
-Json::Value ServerTest::Result(const std::string& method, const Json::Value& params) const {
-    const Json::Value reply = Call(method, params);
+Json::Value ServerTest::Result(const std::string& method, const Json::Value& params, const std::string& blobId) const {
+    const Json::Value reply = Call(method, params, blobId);
     if (!reply["result"].isString()) return {};
     return server::ParseJson(reply["result"].asString()).value_or(Json::Value());
 }

@@ -27,9 +27,10 @@ protected:
     std::string Post(const std::string& path, const std::string& body, const std::string& header = "X-None:") const;
 
     /// Sends a JSON-RPC call with these parameters and the closing null, as the client does; returns the whole reply.
-    Json::Value Call(const std::string& method, const Json::Value& params) const;
+    /// The client names its player in the query too ("blob_id"), which only a few methods read.
+    Json::Value Call(const std::string& method, const Json::Value& params, const std::string& blobId = "") const;
     /// The result of a call, parsed; null when the server refused it.
-    Json::Value Result(const std::string& method, const Json::Value& params) const;
+    Json::Value Result(const std::string& method, const Json::Value& params, const std::string& blobId = "") const;
     /// The parameter as the client signs it with the time, which is the server's own by default.
     std::string Sign(const Json::Value& payload, std::optional<std::int64_t> time = {}) const;
     /// The app secret, which signs the client's parameters and digests.

@@ -1,5 +1,6 @@
 #include "data/config/ReplyCache.h"
 
+#include "foundation/SavedDocuments.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSFileSaverAdapter.h"
 #include "foundation/VLSJSONParser.h"
@@ -22,9 +23,12 @@ void ReplyCache::Save(const EngineObject* response, const std::string& stamp) co
     UserDefaults().synchronize();
 }
 
+// A damaged copy is fetched afresh, and the fresh reply written over it.
 EngineDictionary* ReplyCache::Load() const {
-    return VerifiedResult(
-        VLSFileSaverAdapter::GetFileFileContent(VLSFileSaverAdapter::GetFilePathInDocuments(fileName)));
+    const std::optional<std::string> text = velisto::saved_documents::ReadText(fileName);
+    EngineDictionary* result = text ? VerifiedResult(*text) : nullptr;
+    if (text && !result) velisto::saved_documents::ReportDamaged(fileName, "fails its check");
+    return result;
 }
 
 EngineDictionary* ReplyCache::VerifiedResult(const std::string& replyText) {

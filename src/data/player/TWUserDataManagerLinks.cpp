@@ -38,6 +38,8 @@ constexpr struct {
 
 std::string LaunchParameter(const char* key) { return TWGenericUtils::GetInstance()->GetAppLaunchParam(key); }
 
+constexpr const char* kDailyBonusScreen = "DailyBonus";
+
 bool IsAction(const std::string& linkType) {
     return linkType == "popup" || linkType == "navigate" || linkType == "event" || linkType == "salePurchase";
 }
@@ -102,7 +104,8 @@ void TWUserDataManager::TriggerDeeplinkAction() {
         target == "SHOW_SUB_SALE" ? OfferSubscription() : TWGame::GetInstance()->LoadPopup(target);
         TWGenericUtils::ClearLaunchOptionsEncodedString();
     } else if (type == "navigate") {
-        NavigateTo(target);
+        // The daily wheel opens only while a spin is due: one already taken today would show a win that is not paid.
+        NavigateTo(target == kDailyBonusScreen && !isDailyBonusAvailable ? "main_lobby" : target);
         TWGenericUtils::ClearLaunchOptionsEncodedString();
     } else if (type == "event" && target == "fb_connect") {
         TWFacebookAdapter::GetInstance()->LogIntoFBWithPresetPermissions();

@@ -4,16 +4,19 @@
 #include "data/config/TWObjective.h"
 #include "display/text/TWBMFontLabel.h"
 #include "display/tween/Tweener.h"
+#include "features/challenges/DCAnalytics.h"
 #include "features/challenges/DCPopupArtConfiguration.h"
 #include "features/challenges/DCTexts.h"
 #include "features/challenges/TWDailyChallengeListWidgetData.h"
 #include "features/challenges/TWDailyChallengeManager.h"
+#include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSString.h"
 #include "foundation/VLSUtils.h"
 #include "net/assets/CustomFontVO.h"
 #include "net/assets/PlatformFontAssetManager.h"
 #include "services/device/PlatformSoundManager.h"
+#include "ui/popups/TWPopupTextsManager.h"
 #include "ui/scrollers/TWScrollBarWidgetView.h"
 #include "ui/scrollers/TWTileScroller.h"
 #include "ui/widgets/TWGenericButton.h"
@@ -29,6 +32,8 @@ constexpr const char* kVertical = "Vertical";
 constexpr const char* kScrollBarLayout = "ListScrollbarWidget_layout_widget";
 constexpr int kAnimationFrames = 60;
 const EngineColor4F kGrey = {0.5f, 0.5f, 0.5f, 1};
+/// The key of the swap confirmation's text, among the popup texts and in the popup's parameters.
+constexpr const char* kSwapConfirmationText = "SwapConfirmationText";
 
 } // namespace
 
@@ -236,6 +241,24 @@ void DCListElementWidgetView::DisableWidget() {
 }
 
 // The swap is offered by no row.
+void DCListElementWidgetView::SwapBtnPressed() {
+    dc::ReportGUI("swap_button", "click");
+    const Ref<EngineDictionary> parameters(tree::MakeDictionary({
+        {"delegate", MakeRef<DCListElementLink>(this)},
+        {kSwapConfirmationText, PopupText(kSwapConfirmationText)},
+    }));
+    TWGame::GetInstance()->LoadPopup("ConfirmationPopup", true, false, parameters.Get());
+    dc::ReportGUI("swap_popup", "trigger");
+}
+
+void DCListElementWidgetView::OkBtnPressed() {
+    if (TWDailyChallengeManager* challenges = TWGame::GetDailyChallengeManager())
+        challenges->SkipDailyChallenge(Record().swapKey, Record().questId);
+    dc::ReportGUI("swap_popup", "click");
+}
+
+void DCListElementWidgetView::CancelBtnPressed() { dc::ReportGUI("swap_popup", "close"); }
+
 void DCListElementWidgetView::SetSwapButton() {
     if (auto* swap = GetLayoutObjectByName("SwapBtn")) swap->SetVisible(Record().swapEnabled);
 }

@@ -84,7 +84,11 @@ public:
 
     void DisableWidget();
     void SetSwapButton();
-    void SwapBtnPressed() {}
+    /// The swap of an unfinished challenge for another, confirmed by the player first. The button shows only for a
+    /// record that allows a swap.
+    void SwapBtnPressed();
+    void OkBtnPressed();
+    void CancelBtnPressed();
 
 protected:
     velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
@@ -105,6 +109,14 @@ private:
     Weak<velisto::VLSBasicObject> tick;
     Weak<velisto::VLSBasicObject> buttonGlow;
     velisto::layoutData holder;
+};
+
+/// How the swap's confirmation is handed its row, under "delegate": a link that does not keep the row alive.
+class DCListElementLink : public EngineObject {
+public:
+    explicit DCListElementLink(DCListElementWidgetView* row) : row(row) {}
+
+    Weak<DCListElementWidgetView> row;
 };
 
 } // namespace tarnwick

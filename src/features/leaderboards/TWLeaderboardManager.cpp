@@ -268,6 +268,8 @@ void TWLeaderboardManager::GetLeaderboardDataSuccess(EngineObject* reply) {
     isTournamentLeaderboard = false;
     if (const Ref<TWPopupScreen> screen = LeaderboardScreen::Create(responseDic, false)) {
         TWGame::GetInstance()->LoadPopup(screen, false, false);
+        // Behind a popup on screen the board waits until that one closes, which the spinner must not stop.
+        HideSpinner();
     }
 }
 

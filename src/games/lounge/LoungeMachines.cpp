@@ -4,24 +4,11 @@
 #include "display/sprites/VLSTexture2D.h"
 #include "display/sprites/VLSTextureCache.h"
 #include "engine/graphics/EngineTexture.h"
-#include "foundation/VLSFileSaverAdapter.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
 #include "ui/widgets/LayoutBuilder.h"
 
 namespace goldparlor {
-namespace {
-
-constexpr const char* kIconFolder = "Assets/Icons/";
-constexpr const char* kHdEnding = "-hd.png";
-
-std::string WithoutFirst(std::string text, const std::string& part) {
-    if (const std::size_t at = text.find(part); at != std::string::npos) text.erase(at, part.size());
-    return text;
-}
-
-} // namespace
-
 tarnwick::TWMachineCategory CategoryOfId(const std::string& machineId) {
     if (machineId.find("K_") != std::string::npos) return tarnwick::TWMachineCategory::Keno;
     if (machineId.find("L_") != std::string::npos) return tarnwick::TWMachineCategory::Scratchers;
@@ -38,15 +25,15 @@ tarnwick::TWMachineVO* FindMachine(const std::string& machineId) {
     return tarnwick::TWMachineManager::GetInstance()->GetMachineData(machineId, CategoryOfId(machineId));
 }
 
+// Where the lobby's tile finds it: in the folder that the machine's icon pack was downloaded to.
 std::string GetIconImage(const tarnwick::TWMachineVO* machine) {
-    const std::string name = WithoutFirst(machine ? machine->smallIcon : "", ".png");
-    const std::string path = velisto::VLSFileSaverAdapter::GetFilePathInDocuments(kIconFolder + name + kHdEnding);
-    return velisto::VLSFileSaverAdapter::FileExistAtPath(path) ? WithoutFirst(path, kHdEnding) : "";
+    return machine ? machine->FindIconPicture(machine->smallIcon) : "";
 }
 
 velisto::VLSBasicObject* AddMachineIcon(velisto::LayoutBuilder& builder, const velisto::LayoutEntry& entry,
                                         const tarnwick::TWMachineVO* machine) {
     auto icon = velisto::MakeOwned<velisto::VLSBasicObject>();
+    icon->setName(entry.name);
     icon->SetRotationCenter(entry.w / 4, entry.h / 4);
     const std::string path = GetIconImage(machine);
     velisto::VLSTexture2D* texture =

@@ -10,6 +10,7 @@
 #include "features/leaderboards/DueloraDataVO.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "foundation/TWTimeUtils.h"
+#include "lobby/hud/HudWidget.h"
 #include "lobby/hud/NativeLayout.h"
 #include "lobby/hud/NativeUIAccess.h"
 #include "lobby/hud/TWGenericHud.h"
@@ -297,7 +298,7 @@ void HudDueloraWidget::ShowBigTimer(bool inMachine) {
 void HudDueloraWidget::ShowMessageBubble() { ShowSideMenuBubble("Message", false); }
 
 void HudDueloraWidget::TriggerButtonClick(std::string itemId) {
-    if (itemId != "tw_duelora" || InTournamentMachine()) return;
+    if (itemId != "tw_duelora" || InTournamentMachine() || HudWidget::IsUnderPopup()) return;
     if (TWGameDelegate* game = TWGame::GetTWGameDelegate()) game->HandleHudButtons("Duelora");
 }
 

@@ -4,10 +4,10 @@
 #include "casino/TWCasinoManager.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
+#include "lobby/hud/HudWidget.h"
 #include "lobby/hud/NativeLayout.h"
 #include "lobby/hud/TWGenericHud.h"
 #include "store/sales/TWSalesManager.h"
-#include "ui/popups/TWPopupManager.h"
 
 namespace tarnwick {
 namespace {
@@ -49,7 +49,7 @@ void HudSplitCartButtonWidget::ShowNativeSaleButtons() {
 }
 
 void HudSplitCartButtonWidget::TriggerButtonClick(std::string itemId) {
-    if (TWPopupManager::GetInstance()->getVisiblePopUpCount() > 0) return;
+    if (HudWidget::IsUnderPopup()) return;
     TWGameDelegate* game = TWGame::GetTWGameDelegate();
     if (!game) return;
     if (itemId == kSale) {

@@ -63,6 +63,8 @@ using whitelabel::GenericHud;
 
 } // namespace
 
+bool HudWidget::IsUnderPopup() { return TWPopupManager::GetInstance()->getVisiblePopUpCount() > 0; }
+
 std::map<MessageBubbleType, velisto::Owned<HudWidget>> HudWidget::_msgBubbleWidget;
 
 HudWidget::HudWidget(bool portrait) : TWWidgetView(kWidgetId) {
@@ -376,6 +378,8 @@ void HudWidget::EnableAllHUDButtons() {
 }
 
 void HudWidget::TriggerButtonClick(std::string itemId) {
+    // The device's buttons stay above the popups, which would otherwise open their screens behind the popup.
+    if (IsUnderPopup()) return;
     const std::string item = WithoutPortrait(std::move(itemId));
     for (const auto& [button, name] : kButtons) {
         if (item != button) continue;

@@ -103,7 +103,10 @@ public:
     void RemovingMessageBubble(HudMessageBubbleWidget* bubble) override;
 
     void AnimationDelegate(std::string animationName) override;
+    /// A tap under a popup is not taken, as on the screens that the popup covers.
     void TriggerButtonClick(std::string itemId) override;
+    /// Whether a popup is on screen, under which the HUD's native buttons take no tap.
+    static bool IsUnderPopup();
 
     // For tests.
     const std::string& GetViewId() const { return viewId; }

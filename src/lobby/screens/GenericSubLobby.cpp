@@ -3,6 +3,7 @@
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
 #include "lobby/screens/GenericSubLobbyView.h"
+#include "lobby/side_menu/TWSideMenuManager.h"
 
 namespace whitelabel {
 
@@ -25,6 +26,8 @@ void GenericSubLobby::Draw() {
 }
 
 void GenericSubLobby::HandleBackButton() {
+    if (tarnwick::TWSideMenuManager* menu = tarnwick::TWGame::GetSideMenuManager(); menu && menu->CloseForBackKey())
+        return;
     if (tarnwick::TWGameDelegate* delegate = tarnwick::TWGame::GetTWGameDelegate())
         delegate->HandleHudButtons(tarnwick::TWGameDelegate::kBackButton);
 }

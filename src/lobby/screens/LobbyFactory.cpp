@@ -183,6 +183,8 @@ Ref<tarnwick::TWIconContainerData> SlotsTab(const std::string& prefix, EngineDic
     tab->betSheetName = "machineBetValues";
     tab->iconFontConfig = "SlotLobbyFontConfig.json";
     tab->centerAlignIcons = true;
+    // The room's tiles name no container: that is what lets a lounge machine's tile lead to the lounge.
+    tab->analyticsName.clear();
     return tab;
 }
 

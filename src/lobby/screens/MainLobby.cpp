@@ -78,6 +78,7 @@ void MainLobby::Update(std::int64_t milliseconds) {
 }
 
 void MainLobby::HandleBackButton() {
+    if (tarnwick::TWSideMenuManager* menu = TWGame::GetSideMenuManager(); menu && menu->CloseForBackKey()) return;
     velisto::TWGenericUtils::ShowQuitAlert();
     tarnwick::TWUserDataManager* users = TWGame::GetUserDataManager();
     if (users) {

@@ -234,6 +234,12 @@ void TWSideMenuManager::CloseSideMenu() {
     currentMenu->PlaySideMenuCloseAnimation(false);
 }
 
+bool TWSideMenuManager::CloseForBackKey() {
+    if (sideMenuState != SideMenuOpen || !currentMenu) return false;
+    CloseSideMenu();
+    return true;
+}
+
 void TWSideMenuManager::UpdateState(SideMenuStates state) {
     if (sideMenuState != SideMenuHidden) {
         sideMenuState = state;

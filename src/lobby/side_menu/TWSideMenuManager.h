@@ -93,6 +93,9 @@ public:
     // Opening and closing.
     void OpenSideMenu();
     void CloseSideMenu();
+    /// The back key closes the open menu before it does anything else, as it closes any drawer of a phone; true when
+    /// it did.
+    bool CloseForBackKey();
     /// The menu's report of a finished slide.
     void UpdateState(SideMenuStates state);
     void ShowCustomAnimationInSlideMenu(velisto::SideMenuButtonType type, int value);

@@ -1,6 +1,7 @@
 #include "net/assets/TWAssetDownloadManager.h"
 
 #include "data/config/TWGameDataManager.h"
+#include "foundation/SavedDocuments.h"
 #include "foundation/Thread.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
@@ -205,9 +206,8 @@ Ref<TWAssetDownloadManager>& Instance() {
 }
 
 Ref<EngineDictionary> Load(const char* file) {
-    const std::string text = VLSFileSaverAdapter::GetFileFileContent(InDocuments(file));
-    const Ref<EngineDictionary> saved = tree::Dictionary(VLSJSONParser::ParseDataWithoutAutorelease(text));
-    return saved ? saved : MakeRef<EngineDictionary>();
+    const Ref<EngineObject> saved = velisto::saved_documents::Read(file, velisto::saved_documents::Shape::kDictionary);
+    return saved ? Ref<EngineDictionary>(tree::Dictionary(saved.Get())) : MakeRef<EngineDictionary>();
 }
 
 void Save(const char* file, const EngineDictionary* contents) {

@@ -1,5 +1,6 @@
 #include "services/analytics/QueueFile.h"
 
+#include "foundation/SavedDocuments.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSFileSaverAdapter.h"
 #include "foundation/VLSJSONParser.h"
@@ -10,9 +11,14 @@ using velisto::VLSFileSaverAdapter;
 using velisto::VLSJSONParser;
 
 EngineArray* ReadQueueFile(const std::string& name) {
-    const std::string path = VLSFileSaverAdapter::GetFilePathInDocuments(name);
-    if (!VLSFileSaverAdapter::FileExistAtPath(path)) return nullptr;
-    return tree::Array(VLSJSONParser::ParseData(VLSFileSaverAdapter::GetFileFileContent(path)));
+    const Ref<EngineObject> queue = velisto::saved_documents::Read(name, velisto::saved_documents::Shape::kArray);
+    return tree::Array(queue.Autoreleased());
+}
+
+EngineArray* ReadQueueFile(const std::string& name, std::string& damage) {
+    const Ref<EngineObject> queue =
+        velisto::saved_documents::Read(name, velisto::saved_documents::Shape::kArray, damage);
+    return tree::Array(queue.Autoreleased());
 }
 
 void WriteQueueFile(const std::string& name, const EngineArray& entries) {

@@ -1,6 +1,7 @@
 #include "services/analytics/TWInhouseErrorTracker.h"
 
 #include "engine/base/Log.h"
+#include "foundation/SavedDocuments.h"
 #include "foundation/Settings.h"
 #include "foundation/TextSafety.h"
 #include "foundation/TreeBuilders.h"
@@ -149,11 +150,17 @@ void TWInhouseErrorTracker::TrackCompleted(EngineString* reply) {
 }
 
 void TWInhouseErrorTracker::RestoreQueue() {
-    const EngineArray* saved = ReadQueueFile(kQueueFile);
+    std::string damage;
+    const EngineArray* saved = ReadQueueFile(kQueueFile, damage);
     for (EngineDictionary* params : tree::Each<EngineDictionary>(saved)) {
         reports.push_back(MakeRef<TWInhouseErrorQueueObject>(params));
     }
     if (!saved) SaveQueue();
+    // Told to the tracker itself, as the one that reports for everyone is this one, still being made.
+    if (!damage.empty()) {
+        TrackErrorMessage(velisto::saved_documents::kDamagedTitle,
+                          velisto::saved_documents::DamageMessage(kQueueFile, damage), GetSettings().errorOwner);
+    }
 }
 
 void TWInhouseErrorTracker::SaveQueue() const {

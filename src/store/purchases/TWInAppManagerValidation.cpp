@@ -6,6 +6,7 @@
 #include "data/player/WLUserData.h"
 #include "engine/base/Log.h"
 #include "features/loyalty/TarnwickRewardsClubManager.h"
+#include "foundation/SavedDocuments.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSFileSaverAdapter.h"
@@ -221,9 +222,8 @@ void TWInAppManager::AskForFreshRecord(bool afterSuccess) {
 }
 
 void TWInAppManager::LoadLocalData() {
-    const std::string text =
-        VLSFileSaverAdapter::GetFileFileContent(VLSFileSaverAdapter::GetFilePathInDocuments(kLocalDataFile));
-    const Ref<EngineDictionary> saved = tree::Dictionary(VLSJSONParser::ParseDataWithoutAutorelease(text));
+    using velisto::saved_documents::Shape;
+    const Ref<EngineObject> saved = velisto::saved_documents::Read(kLocalDataFile, Shape::kDictionary);
     localData = MakeRef<EngineDictionary>();
     for (const auto& [packId, node] : tree::Entries(saved)) {
         EngineDictionary* entry = tree::Dictionary(node.Get());

@@ -5,6 +5,7 @@
 #include "core/TWGameDelegate.h"
 #include "data/player/TWUserDataManager.h"
 #include "engine/base/Log.h"
+#include "foundation/SavedDocuments.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSFileSaverAdapter.h"
 #include "foundation/VLSJSONParser.h"
@@ -103,10 +104,9 @@ void LTEventManager::InitManager(LTEventFactoryAbstract* factory) {
 }
 
 void LTEventManager::LoadLocalData() {
-    const std::string text =
-        VLSFileSaverAdapter::GetFileFileContent(VLSFileSaverAdapter::GetFilePathInDocuments(kSavedFile));
-    if (text.empty()) return;
-    const EngineDictionary* saved = tree::Dictionary(velisto::VLSJSONParser::ParseData(text));
+    using velisto::saved_documents::Shape;
+    const Ref<EngineObject> document = velisto::saved_documents::Read(kSavedFile, Shape::kDictionary);
+    const EngineDictionary* saved = tree::Dictionary(document.Get());
     for (const auto& [key, value] : tree::Entries(saved)) {
         EngineDictionary* parameters = tree::Dictionary(value.Get());
         if (!parameters) continue;

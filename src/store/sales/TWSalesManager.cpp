@@ -6,6 +6,7 @@
 #include "data/player/TWUserDataManager.h"
 #include "engine/base/Log.h"
 #include "foundation/MD5.h"
+#include "foundation/SavedDocuments.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSFileSaverAdapter.h"
 #include "foundation/VLSJSONParser.h"
@@ -101,10 +102,9 @@ TWSalesManager::~TWSalesManager() {
 }
 
 void TWSalesManager::ReadLocalData() {
-    const std::string text =
-        VLSFileSaverAdapter::GetFileFileContent(VLSFileSaverAdapter::GetFilePathInDocuments(LocalDataPath()));
-    EngineDictionary* saved = tree::Dictionary(velisto::VLSJSONParser::ParseData(text));
-    localData = saved ? saved : EngineDictionary::Create();
+    using velisto::saved_documents::Shape;
+    const Ref<EngineObject> saved = velisto::saved_documents::Read(LocalDataPath(), Shape::kDictionary);
+    localData = saved ? tree::Dictionary(saved.Get()) : EngineDictionary::Create();
 }
 
 void TWSalesManager::ReadPackageDefaults() {

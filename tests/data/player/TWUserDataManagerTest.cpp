@@ -3,6 +3,9 @@
 #include "engine/base/Clock.h"
 #include "net/rpc/JSONRPCClient.h"
 #include "server/Digests.h"
+#include "server/Identities.h"
+#include "server/SocialNetwork.h"
+#include "server/World.h"
 #include "services/device/TWGenericUtils.h"
 #include "tests/data/player/PlayerTest.h"
 #include "tests/support/MockCasino.h"
@@ -120,6 +123,11 @@ TEST_F(PlayerRequests, DailyBonusIsDueUntilItIsPaidOnce) {
     SetSheet("RetentionBonusData", R"([{"coins":30}])");
     SetSheet("FriendsRewardData", R"([{"friendsCap":2,"perFriendRwrd":100}])");
     SetSheet("vipData", R"([{"dailyBonusPercent":10}])");
+    // The player's linked account has three friends on the network.
+    Server().WithWorld([](server::World& world) {
+        world.store.Put(server::kLogins, "facebook:a", server::MakeObject({{"blob_id", kPlayer}}));
+        for (const char* other : {"b", "c", "d"}) server::social::Befriend(world, {"a", "Ann"}, {other, "Bo"});
+    });
     LoadWithCoins(0);
     Manager().GetDailyBonusStatus();
     ASSERT_TRUE(RunUntil([] { return Manager().isDailyBonusAvailable; }));

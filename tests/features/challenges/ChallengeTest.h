@@ -1,5 +1,6 @@
 #pragma once
 
+#include "casino/app/SCCGameDelegate.h"
 #include "core/TWGame.h"
 #include "core/TWMachineCategory.h"
 #include "data/player/SunnyUserData.h"
@@ -42,6 +43,9 @@ protected:
     /// Sheets by name, and the day's plan of the server.
     explicit ChallengeTest(const char* sheets = kSlotQuest, const char* plan = kTwoSets, host::FrameSize size = {})
         : AppGameTest(size), sheets(sheets), plan(plan) {}
+    /// The same with an app delegate that a test has changed.
+    explicit ChallengeTest(std::unique_ptr<sunnyCove::SCCGameDelegate> app)
+        : AppGameTest(std::move(app)), sheets(kSlotQuest), plan(kTwoSets) {}
 
     void SetUp() override {
         for (const auto& [sheet, rows] : tree::Entries(Tree(sheets)))

@@ -6,6 +6,9 @@
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "server/DevServer.h"
+#include "server/Identities.h"
+#include "server/Json.h"
+#include "server/World.h"
 #include "tests/support/AppGameTest.h"
 #include "tests/support/QueuedEvents.h"
 #include "tests/support/ReportedErrors.h"
@@ -80,7 +83,12 @@ protected:
     }
 
     /// What the player service tells the tile once the login is linked.
-    static void Linked(GetFreeCoinsWidgetController& tile) {
+    /// As when the server has linked the player's social account and answered so.
+    void Linked(GetFreeCoinsWidgetController& tile) {
+        Server().WithWorld([](server::World& world) {
+            world.store.Put(server::kLogins, "facebook:fb1",
+                            server::MakeObject({{"blob_id", whitelabel::PlayerKey()}}));
+        });
         tile.UpdateUIAfterFetchingData("CustomUpdateSocialLogin", true,
                                        tree::MakeDictionary({{"data", tree::MakeDictionary({{"status", 1}})}}));
     }

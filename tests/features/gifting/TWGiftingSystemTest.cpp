@@ -6,6 +6,7 @@
 #include "data/config/TWGiftingConfig.h"
 #include "foundation/TreeReaders.h"
 #include "server/DevServer.h"
+#include "server/Identities.h"
 #include "server/PlayerRecord.h"
 #include "server/SocialNetwork.h"
 #include "server/World.h"
@@ -49,9 +50,12 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return Server().CountRequests("/giftingNotifierLp") == 1; }));
     }
 
-    /// Becomes the receiver "1" and loads the gifts that wait.
+    /// Becomes the receiver "1", whose account the player has linked, and loads the gifts that wait.
     void BecomeReceiver(int expectedGifts) {
         Play("social account 1 Ann Lee");
+        Server().WithWorld([](server::World& world) {
+            world.store.Put(server::kLogins, "facebook:1", server::MakeObject({{"blob_id", kPlayerKey}}));
+        });
         Gifting().UpdateAppRequests(false);
         ASSERT_TRUE(RunUntil([&] { return Gifting().GetAppRequestCountFor("send") == expectedGifts; }));
     }

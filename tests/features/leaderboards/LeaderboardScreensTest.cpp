@@ -1,8 +1,10 @@
 #include "data/config/TWLeaderboardDataVO.h"
 #include "data/config/TWTournamentLBDataVO.h"
+#include "data/player/SunnyUserData.h"
 #include "display/screens/DisplayContainer.h"
 #include "display/screens/DisplayInspector.h"
 #include "display/sprites/VLSBasicObject.h"
+#include "display/text/BitmapFontLabel.h"
 #include "engine/audio/EngineAudio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/EngineString.h"
@@ -12,6 +14,7 @@
 #include "features/leaderboards/TWLeaderboardTile.h"
 #include "features/leaderboards/TWLeaderboardWidget.h"
 #include "foundation/TreeBuilders.h"
+#include "foundation/VLSString.h"
 #include "server/DevServer.h"
 #include "server/Json.h"
 #include "server/Registry.h"
@@ -127,6 +130,39 @@ TEST_F(LeaderboardScreensTest, ATapOpensThePlaceholderThenTheBoardWithThePlayerP
     Play("tap RefreshBtn\nwait popup LeaderboardScreen\nwait frames 30");
     EXPECT_EQ(Server().CountRequests(kBoard), 2);
     Play("tap CloseBtn\nwait popup none");
+}
+
+TEST_F(LeaderboardScreensTest, ThePayTableShowsThePositivePrizesOfThePlayersBucketInPlaceOrder) {
+    // The third row's nothing and the fifth's text are no prizes: the places after them move up.
+    SetSheet("weeklyLeaderboardRewards", R"([
+        {"levelBucket1": "100", "levelBucket2": "900"}, {"levelBucket2": "500"}, {"levelBucket2": "0"},
+        {"levelBucket1": "7", "levelBucket2": "1200"}, {"levelBucket2": "abc"}, {"levelBucket2": "25000"},
+        {"levelBucket2": "2000"}])");
+    Record().leaderboardLevelBucket->Set("weekly", velisto::VLSString::createWithInt(2));
+    AnswerBoard(0);
+    whitelabel::GameDelegate().HandleHudButtons("Leaderboard");
+    Play("wait popup LeaderboardScreen\nwait frames 30");
+    const auto prize = [](int place) {
+        const auto object = velisto::DisplayInspector::Find("Prize" + std::to_string(place));
+        const auto* label = object ? dynamic_cast<velisto::BitmapFontLabel*>(object->drawable) : nullptr;
+        return label ? label->GetText() : std::string("(no label)");
+    };
+    EXPECT_EQ(prize(1), "900");
+    EXPECT_EQ(prize(2), "500");
+    EXPECT_EQ(prize(3), "1,200");
+    EXPECT_EQ(prize(4), "25,000");
+    EXPECT_EQ(prize(5), "2,000");
+    Play("tap CloseBtn\nwait popup none");
+}
+
+TEST_F(LeaderboardScreensTest, ABoardAskedForWhileAPopupIsUpOpensWhenThatPopupCloses) {
+    AnswerBoard(0);
+    Play("open popup VIPBenefitsPopup\nwait popup VIPBenefitsPopup");
+    whitelabel::GameDelegate().HandleHudButtons("Leaderboard");
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kBoard) == 1; }));
+    // The answer has come while the benefits are up: the board waits for them, and the spinner does not.
+    Play("wait frames 60\nwait popup VIPBenefitsPopup\nwait ready CloseBtn\ntap CloseBtn");
+    Play("wait popup LeaderboardScreen\ntap CloseBtn\nwait popup none");
 }
 
 TEST_F(LeaderboardScreensTest, AFailedBoardClosesThePlaceholderAndShowsTheFailureOnce) {

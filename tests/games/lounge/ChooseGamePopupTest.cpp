@@ -1,5 +1,6 @@
 #include "games/lounge/ChooseGamePopup.h"
 
+#include "data/player/SunnyUserData.h"
 #include "display/screens/DisplayInspector.h"
 #include "tests/support/AppGameTest.h"
 #include "ui/popups/TWPopupManager.h"
@@ -7,13 +8,14 @@
 
 namespace {
 
-/// A new player, below the lounge's level, on the slots lobby.
+/// A new player, below the lounge's level, on the slots lobby, where Coral Queen has been fetched.
 class ChooseGamePopupTest : public test::AppGameTest {
 protected:
     void SetUp() override {
         AppGameTest::SetUp();
         ASSERT_TRUE(RunUntilScreen("main_lobby"));
-        Play("dismiss\ntap SlotsButton\nwait screen slots_lobby");
+        // The first tap on the machine's tile fetches its files, its icon among them.
+        Play("dismiss\ntap SlotsButton\nwait screen slots_lobby\nwait frames 90\ntap 300 220\nwait frames 300");
     }
 
     /// As the lobby opens it for a tap on the machine's tile.
@@ -48,6 +50,8 @@ TEST_F(ChooseGamePopupTest, BelowTheLoungesLevelOnlyTheLockedSidesShowAndSoloPla
         EXPECT_EQ(IsShown("PlaySoloBtn"), row.solo);
         EXPECT_EQ(IsShown("MachineLock"), row.machineLock);
         EXPECT_EQ(IsShown("UnlockText"), row.machineLock);
+        EXPECT_TRUE(IsShown("MachineIconJackpot"));
+        EXPECT_TRUE(IsShown("MachineIconSolo"));
         const auto close = velisto::DisplayInspector::Find(*popup, "CloseBtn");
         ASSERT_TRUE(close && close->drawable);
         const auto* button = dynamic_cast<tarnwick::TWButton*>(close->drawable);
@@ -58,6 +62,23 @@ TEST_F(ChooseGamePopupTest, BelowTheLoungesLevelOnlyTheLockedSidesShowAndSoloPla
         if (!row.solo) Play("wait ready CloseBtn\ntap CloseBtn\nwait popup none");
     }
     Play("wait ready PlaySoloBtn\ntap PlaySoloBtn\nwait screen S_CoralQueen");
+}
+
+TEST_F(ChooseGamePopupTest, AtTheLoungesLevelTheFirstLoungePlayRevealsTheLoungeAndTheNextOffersItsBets) {
+    Record().level = 3;
+    Open(true);
+    Play("wait popup ChooseGamePopup\nwait frames 40");
+    EXPECT_TRUE(IsShown("PlayJackpotBtn"));
+    EXPECT_FALSE(IsShown("Lock"));
+    EXPECT_FALSE(IsShown("GPLockText"));
+    EXPECT_TRUE(IsShown("PlaySoloBtn"));
+    Play("wait ready PlayJackpotBtn\ntap PlayJackpotBtn\nwait screen UnlockedGPScreen");
+    EXPECT_TRUE(Record().isGpSurfacingShown);
+    Play("dismiss\nwait screen slots_lobby|main_lobby");
+
+    Open(true);
+    Play("wait popup ChooseGamePopup\nwait ready PlayJackpotBtn\ntap PlayJackpotBtn\nwait popup ChooseBetPopup");
+    Play("back\nwait popup none");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 namespace tarnwick {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -55,6 +56,16 @@ TEST_F(ErrorTracker, SendsEarlyReportsAfterARestartOnceEachWithTheLaterIds) {
     Restart();
     Initialize();
     EXPECT_THAT(BodiesAfterRounds(), allThree);
+}
+
+TEST_F(ErrorTracker, ADamagedQueueIsWrittenAfreshAndReportedByTheTrackerItself) {
+    test::WriteFile(Documents() / "TWInhouseErrorTrackerQueue.json", "[{\"error_message\":");
+    Restart();
+    EXPECT_EQ(test::ReadFile(Documents() / "TWInhouseErrorTrackerQueue.json"), "[]");
+    Initialize();
+    EXPECT_THAT(BodiesAfterRounds(),
+                ElementsAre(AllOf(HasSubstr("error_tag=Damaged document"),
+                                  HasSubstr("TWInhouseErrorTrackerQueue.json holds no JSON array"))));
 }
 
 TEST_F(ErrorTracker, RetriesAFailedTransferButTakesAnyReplyAsDelivery) {

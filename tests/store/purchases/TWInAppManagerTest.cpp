@@ -17,6 +17,7 @@
 #include "store/purchases/TWSaleVO.h"
 #include "tests/support/GameCoreTest.h"
 #include "tests/support/Paths.h"
+#include "tests/support/ReportedErrors.h"
 
 #include <gmock/gmock.h>
 
@@ -360,6 +361,31 @@ TEST_F(TWInAppManagerOtherPlayerTest, AnotherPlayersUnfinishedPurchaseWaitsForTh
     Frames(30);
     EXPECT_EQ(Server().CountRequests(kValidate), 0);
     EXPECT_EQ(Store().CountUnfinished(), 1);
+}
+
+/// A record of the purchases that was damaged before the start.
+class TWInAppManagerDamagedRecordTest : public TWInAppManagerTest {
+protected:
+    void SetUp() override {
+        test::WriteFile(Documents() / TWInAppManager::kLocalDataFile, std::string(3000, '['));
+        TWInAppManagerTest::SetUp();
+    }
+
+    test::ReportedErrors errors;
+};
+
+TEST_F(TWInAppManagerDamagedRecordTest, ADamagedRecordIsReportedOnceAndWrittenAfreshAtTheStart) {
+    const auto reports = errors.Take();
+    EXPECT_EQ(std::count_if(reports.begin(), reports.end(),
+                            [](const auto& report) {
+                                return report.title == "Damaged document" &&
+                                       report.message.find(TWInAppManager::kLocalDataFile) != std::string::npos;
+                            }),
+              1);
+    EXPECT_EQ(LocalData(), "{}");
+    Buy();
+    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingCompleted+ NormalPurchaseSuccess-"));
+    EXPECT_EQ(LocalData(), "{}");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "store/sales/TWSalePopup.h"
 
+#include "casino/app/SCCGameDelegate.h"
 #include "core/TWGame.h"
 #include "data/player/TWUserData.h"
 #include "engine/base/Clock.h"
@@ -9,11 +10,14 @@
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSString.h"
+#include "services/ads/TWPlatformEventManager.h"
 #include "store/sales/SalesAccess.h"
 #include "store/sales/TWSaleEvent.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/sales/TWSalesVO.h"
+#include "tests/support/AppGameTest.h"
 #include "tests/support/PopupTest.h"
+#include "ui/popups/TWPopupManager.h"
 
 #include <filesystem>
 
@@ -108,6 +112,114 @@ TEST_F(SalePopupTest, TheEndOfAnotherSaleLeavesThePopupOpenAndItsOwnClosesIt) {
     EXPECT_TRUE(PopupStaysOpen());
     velisto::Post(TWSalesManager::TWSalesManagerSaleDisabled, sale);
     EXPECT_FALSE(PopupStaysOpen());
+}
+
+/// Keeps the name of every game event that reaches the app.
+class EventsKept : public sunnyCove::SCCGameDelegate {
+public:
+    explicit EventsKept(std::vector<std::string>& events) : events(events) {}
+
+    void HandleEvent(Text name) override {
+        events.push_back(name);
+        SCCGameDelegate::HandleEvent(name);
+    }
+
+private:
+    std::vector<std::string>& events;
+};
+
+/// The app with the server's sales and rules, the spring sale downloaded.
+class SaleCloseFlowsTest : public test::AppGameTest {
+protected:
+    SaleCloseFlowsTest() : AppGameTest(std::make_unique<EventsKept>(events)) {}
+
+    void SetUp() override {
+        AppGameTest::SetUp();
+        ASSERT_TRUE(RunUntilScreen("main_lobby"));
+        Play("dismiss");
+        ASSERT_TRUE(RunUntil([] {
+            const TWSalesVO* sale = Sales().GetTaggedSale(TWSalesVO::Tag::SALE);
+            return sale && sale->isAssetReady;
+        }));
+    }
+
+    int Raised(const std::string& event) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), event));
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(SaleCloseFlowsTest, TheCloseButtonTellsTheMomentsFlowOrElseTheTagsAndTheBackKeyOnlyEndsTheMoment) {
+    constexpr const char* kCloseNames[] = {"Sales",       "NPS", "NPS_OT", "LOC", "OOCFirstFlow", "OOCSubsequentFlow",
+                                           "LOCFirstFlow"};
+    const struct {
+        const char* tag;
+        bool ooc;
+        bool loc;
+        bool subsequentOoc;
+        bool subscriptionTriggered;
+        const char* close; // The "PopupClose" reported, or none.
+        const char* event; // The game event raised, or none.
+    } kRows[] = {
+        {"sale", false, false, false, false, "Sales", "TRIGGER_SUBSCRIPTION_FLOW"},
+        {"nps", false, false, false, false, "NPS", "TRIGGER_SUBSCRIPTION_FLOW"},
+        {"nps_ot", false, false, false, false, "NPS_OT", ""},
+        {"loc", false, false, false, false, "LOC", ""},
+        {"ooc", false, false, false, false, "", ""},
+        {"ooe", false, false, false, false, "", ""},
+        // A moment's flow takes the place of the tag's.
+        {"sale", true, false, false, false, "OOCFirstFlow", ""},
+        {"sale", true, false, true, false, "OOCSubsequentFlow", ""},
+        {"nps", false, true, false, false, "LOCFirstFlow", ""},
+        // The subscription sale of a moment hands over to the sales, and keeps the moment for the spring sale that
+        // the app finds to show, which takes the moment's flow.
+        {"subscription", true, false, false, true, "", "TRIGGER_SALE_FLOW"},
+    };
+    TWPlatformEventManager& platform = *TWPlatformEventManager::GetInstance();
+    TWSalesVO& sale = *Sales().GetTaggedSale(TWSalesVO::Tag::SALE);
+    const std::string tag = sale.tag;
+    const auto open = [&] {
+        TWPopupManager::GetInstance()->AddPopup(MakeRef<TWSalePopup>(&sale, kSaleTriggeredByTap, "main_lobby").Get());
+        Play("wait popup TWSalePopup\nwait ready CloseBtn");
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(std::string(row.tag) + (row.ooc ? " ooc" : "") + (row.loc ? " loc" : ""));
+        sale.tag = row.tag;
+        Sales().setIsOOCMoment(row.ooc);
+        Sales().setIsLOCMoment(row.loc);
+        Sales().setSubsequentOOCFlowEnabled(row.subsequentOoc);
+        Sales().setIsSubscriptionSaleTriggered(row.subscriptionTriggered);
+        Sales().setIsNPSAvailable(false);
+        open();
+        std::map<std::string, int> before;
+        for (const char* name : kCloseNames) before[name] = platform.GetTriggerCount(name, "PopupClose");
+        events.clear();
+
+        Play("tap CloseBtn\nwait frames 40");
+        for (const char* name : kCloseNames) {
+            EXPECT_EQ(platform.GetTriggerCount(name, "PopupClose") - before[name], name == std::string(row.close))
+                << name;
+        }
+        EXPECT_EQ(Raised("TRIGGER_SUBSCRIPTION_FLOW"), row.event == std::string("TRIGGER_SUBSCRIPTION_FLOW"));
+        EXPECT_EQ(Raised("TRIGGER_SALE_FLOW"), row.event == std::string("TRIGGER_SALE_FLOW"));
+        EXPECT_EQ(Sales().getIsOOCMoment(), row.subscriptionTriggered && row.ooc) << "only a subscription keeps it";
+        EXPECT_FALSE(Sales().getIsLOCMoment());
+        Play("dismiss");
+    }
+
+    sale.tag = TWSalesVO::Tag::SALE;
+    Sales().setIsOOCMoment(true);
+    Sales().setIsSubscriptionSaleTriggered(false);
+    open();
+    const int firstFlows = platform.GetTriggerCount("OOCFirstFlow", "PopupClose");
+    events.clear();
+    Play("back\nwait frames 40");
+    EXPECT_EQ(platform.GetTriggerCount("OOCFirstFlow", "PopupClose"), firstFlows);
+    EXPECT_EQ(Raised("TRIGGER_SUBSCRIPTION_FLOW"), 0);
+    EXPECT_FALSE(Sales().getIsOOCMoment());
+    Play("dismiss");
+    sale.tag = tag;
 }
 
 } // namespace

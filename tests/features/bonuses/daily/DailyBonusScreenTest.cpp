@@ -5,7 +5,9 @@
 #include "data/player/TWUserDataManager.h"
 #include "features/bonuses/daily/DailyBonusWheelWidget.h"
 #include "server/DevServer.h"
+#include "server/Identities.h"
 #include "server/PlayerRecord.h"
+#include "server/SocialNetwork.h"
 #include "server/World.h"
 #include "tests/support/GameCoreTest.h"
 #include "tests/support/QueuedEvents.h"
@@ -180,6 +182,12 @@ TEST_F(DailyBonusScreenTest, AReportAnsweredWithAMalformedResultIsSentAgainAndPa
 TEST_F(DailyBonusScreenTest, AQuickStopKeepsThePayoutAndTheServerCountsTheCappedFriends) {
     Java().Answer("IsLoggedIn", true);
     Java().Answer("GetFriendsCount", 80);
+    // The network knows the eighty friends of the player's linked account.
+    Server().WithWorld([](server::World& world) {
+        world.store.Put(server::kLogins, "facebook:fb1", server::MakeObject({{"blob_id", kPlayerKey}}));
+        for (int other = 0; other < 80; ++other)
+            server::social::Befriend(world, {"fb1", "Ann"}, {"friend" + std::to_string(other), "Bo"});
+    });
     Launch();
     ASSERT_TRUE(RunUntilScreen(DailyBonusScreen::kScreenName));
     ASSERT_TRUE(RunUntil([&] { return Wheel() && !Wheel()->GetWheel()->IsIdle(); }));
