@@ -7,6 +7,7 @@
 #include "server/Digests.h"
 #include "server/PlayerRecord.h"
 #include "server/methods/Subscriptions.h"
+#include "server/methods/Vip.h"
 
 #include <cmath>
 #include <functional>
@@ -18,6 +19,8 @@ namespace {
 constexpr double kMonetizationPerDollar = 0.2;
 /// The bookings that both validations share.
 constexpr char kStoreTokens[] = "InappPurchaseV2";
+/// The player's loyalty points, which the mall spends.
+constexpr char kRewardPoints[] = "rewardPoints";
 
 Json::Value Failed(const std::string& error) { return MakeObject({{"status", "failed"}, {"error", error}}); }
 
@@ -58,6 +61,21 @@ std::int64_t CoinsOf(World& world, const Json::Value& pack, const Json::Value* b
     return ReadCount(pack["value"], "pack coins");
 }
 
+/// The extra coins that the player's VIP tier adds to a pack, as the store and the thank-you show its share.
+std::int64_t VipExtraCoins(World& world, const PlayerRecord& player, std::int64_t coins) {
+    const float share = VipTierRecord(world, player.Key())["additionalCoinsOnPurchase"].asFloat();
+    return share > 0 ? static_cast<std::int64_t>(static_cast<float>(coins) * share) : 0;
+}
+
+/// The loyalty points of a purchase, as the store's cards promise them: the price rounded up to whole dollars, times
+/// the points per dollar.
+std::int64_t LoyaltyPoints(World& world, double price) {
+    const Json::Value& platform = world.data.Sheet("platformDataConfig");
+    if (platform.empty() || !platform[0].isMember("rewardpointsOnPurchasePerDollar")) return 0;
+    return static_cast<std::int64_t>(std::ceil(price)) *
+           ReadCount(platform[0]["rewardpointsOnPurchasePerDollar"], "reward points per dollar");
+}
+
 /// Whether the receipt is the store's, for this product and token.
 bool IsGenuine(const Json::Value& order) {
     const std::string receiptText = order["receipt"].asString();
@@ -78,10 +96,12 @@ Json::Value Book(const RpcCall& call, const Json::Value& order, const Json::Valu
     const std::string blobText = asSale ? order["saleData"].asString() : "";
     const std::optional<Json::Value> blob = blobText.empty() ? std::nullopt : ParseJson(blobText);
     const bool hasBlob = blob && blob->isObject();
-    std::int64_t coins = CoinsOf(call.world, pack, hasBlob ? &*blob : nullptr);
+    const std::int64_t packCoins = CoinsOf(call.world, pack, hasBlob ? &*blob : nullptr);
     const double price = pack["price"].asDouble();
 
     PlayerRecord player(call);
+    std::int64_t coins = packCoins + VipExtraCoins(call.world, player, packCoins);
+    const std::int64_t points = LoyaltyPoints(call.world, price);
     const double factor =
         std::atof(player.Text("monetization_factor").c_str()) + std::round(price) * kMonetizationPerDollar;
     // A subscription pays nothing at once: its days pay, one at a time.
@@ -93,17 +113,18 @@ Json::Value Book(const RpcCall& call, const Json::Value& order, const Json::Valu
         subscriptionRecord = StartSubscription(call.world, player, subscription);
         coins = 0;
     }
+    player.Add(kRewardPoints, points);
     // The counts of each sale's purchases are the server's to keep.
     if (hasBlob && (*blob)["saleData"].isObject()) player.SetDocument("saleData", (*blob)["saleData"]);
     player.Save();
     call.world.Log("booked " + std::to_string(coins) + " coins for store token " + order["token"].asString());
 
-    // What the pack gave before any VIP extra, which this server never adds: a sale's coins, not its store pack's.
-    const std::int64_t baseCoins = subscription.isNull() ? coins : ReadCount(pack["value"], "pack coins");
+    // What the pack gives before the tier's extra: a sale's coins, not its store pack's.
+    const std::int64_t baseCoins = subscription.isNull() ? packCoins : ReadCount(pack["value"], "pack coins");
     Json::Value data = MakeObject({{"coins", std::to_string(coins)},
                                    {"powerup", "0"},
                                    {"daubAlertTime", "0"},
-                                   {"LoyaltyPoint", "0"},
+                                   {"LoyaltyPoint", std::to_string(points)},
                                    {"initialValue", std::to_string(baseCoins)},
                                    {"amount", Text(price)},
                                    {"monetizationFactor", Text(factor)},

@@ -64,6 +64,10 @@ std::int64_t VipTierOf(World& world, const std::string& playerKey) {
     return ToInt64(StatusOf(world, playerKey)["tier"]);
 }
 
+Json::Value VipTierRecord(World& world, const std::string& playerKey) {
+    return TierRow(world, VipTierOf(world, playerKey));
+}
+
 void RegisterVip(Registry& registry) {
     registry.AddMethod("Vip.getStatus", [](const RpcCall& call) {
         return MakeObject({{"data", StatusOf(call.world, call.Text(0))}});
