@@ -273,9 +273,8 @@
         }
         show();
     });
-    connector.on("stop_auto_spin", function () {
-        say("Auto spin stopped.");
-    });
+    // This machine spins only when asked, so there is no auto spin to stop and nothing to say.
+    connector.on("stop_auto_spin", function () {});
     connector.on("set_volume", function (message) {
         state.sound = message.effect !== 0;
     });
