@@ -66,8 +66,8 @@ float TWVIPManager::GetProgressToNextTier() const {
     const VIPGameDataVO* next = GetNextTier();
     if (!current) return 0;
     if (!next || next->pointsRequired <= current->pointsRequired) return 1;
-    const double start = current->pointsRequired;
-    return std::clamp((status.statusPoints - start) / (next->pointsRequired - start), 0.0, 1.0);
+    // The share of the next tier's points that the player holds, as the meter's "points / goal" text reads.
+    return std::clamp(static_cast<double>(status.statusPoints) / static_cast<double>(next->pointsRequired), 0.0, 1.0);
 }
 
 VIPBonusData TWVIPManager::GetBonusDataForLevelUp(long level, std::int64_t, int levelsGained) {

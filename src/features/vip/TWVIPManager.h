@@ -40,7 +40,7 @@ public:
     VIPGameDataVO* GetTier(int tier) const;
     /// Null at the top.
     VIPGameDataVO* GetNextTier() const;
-    /// From 0 to 1; 1 at the top tier.
+    /// The player's status points over those of the next tier, from 0 to 1; 1 at the top tier.
     float GetProgressToNextTier() const;
 
     // Each also credits the points and has the status fetched again. An unknown tier or pack gives zeros.

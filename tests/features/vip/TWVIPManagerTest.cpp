@@ -69,7 +69,7 @@ TEST_F(VIPTest, ATierIsAnnouncedWhenReachedAndNotAtTheNextStart) {
     Reload();
     Start();
     EXPECT_EQ(vip.GetVIPStatus().statusPoints, 120);
-    EXPECT_FLOAT_EQ(vip.GetProgressToNextTier(), 0.05f);
+    EXPECT_FLOAT_EQ(vip.GetProgressToNextTier(), 0.24f);
     EXPECT_THAT(tiersAnnounced, testing::ElementsAre(1));
 }
 
