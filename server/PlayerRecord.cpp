@@ -30,8 +30,9 @@ const std::set<std::string, std::less<>> kKeptByServer = {
     "vipData",
     // When the day's challenges and the week's were given out (DailyChallenges.cpp).
     "dailyChallengeDayEnd", "dailyChallengeWeekEnd",
-    // Where each sale run offered to the player ends (Sales.cpp).
-    "saleEnds",
+    // How often each sale run was bought (InappPurchase.cpp), and where each run offered to the player ends
+    // (Sales.cpp).
+    "saleData", "saleEnds",
     // When the record was made and first saved.
     "joiningDate", kFirstSaveTime};
 

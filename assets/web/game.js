@@ -23,8 +23,11 @@
         TRIVIA: {sink: "bet", source: "line_win", title: "Beach Trivia"},
         POKER: {sink: "draw_hands", source: "line_win", title: "Pier Poker"},
     };
+    // The app names each video poker by its variant: classic, multi-strike, its trio, and multi-play.
+    var POKER_VARIANTS = ["CP", "MSP", "MSPT", "MPP"];
 
-    var kind = (connector.launch.machineType || "SLOTS").toUpperCase();
+    var launchType = (connector.launch.machineType || "SLOTS").toUpperCase();
+    var kind = POKER_VARIANTS.indexOf(launchType) >= 0 ? "POKER" : launchType;
     var round = ROUNDS[kind] || ROUNDS.SLOTS;
     var state = {
         balance: connector.coins,
@@ -75,12 +78,23 @@
         picture.src = "/Machines/" + machineId + "_icons/" + machineId + "-hd.png";
     }
 
-    function applyBets(data) {
+    // A list of bets, or classic poker's one entry holding its antes ({"ante": [...], "ante_limit": ...}).
+    function ladderOf(data) {
         var ladder = Array.isArray(data.betStructure) ? data.betStructure : data.bets;
-        if (Array.isArray(ladder) && ladder.length) {
+        if (!Array.isArray(ladder)) return [];
+        if (ladder.length && ladder[0] && Array.isArray(ladder[0].ante)) ladder = ladder[0].ante;
+        return ladder.map(Number).filter(function (rung) {
+            return rung > 0;
+        });
+    }
+
+    function applyBets(data) {
+        var ladder = ladderOf(data);
+        if (ladder.length) {
             state.bets = ladder.map(function (rung) {
-                return Number(rung) * state.lines;
+                return rung * state.lines;
             });
+            state.betIndex = Math.min(state.betIndex, state.bets.length - 1);
         }
         var wanted = Number(data.defaultBet || 0) * state.lines;
         var index = state.bets.indexOf(wanted);
@@ -259,9 +273,8 @@
         }
         show();
     });
-    connector.on("stop_auto_spin", function () {
-        say("Auto spin stopped.");
-    });
+    // This machine spins only when asked, so there is no auto spin to stop and nothing to say.
+    connector.on("stop_auto_spin", function () {});
     connector.on("set_volume", function (message) {
         state.sound = message.effect !== 0;
     });

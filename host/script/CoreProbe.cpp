@@ -2,6 +2,7 @@
 
 #include "casino/TWCasinoHUD.h"
 #include "casino/TWCasinoManager.h"
+#include "casino/WLUtility.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
 #include "data/player/TWUserData.h"
@@ -298,6 +299,8 @@ bool SetCoins(std::int64_t coins) {
     } else if (TWCasinoHUD* other = TWCasinoManager::GetInstance()->getHUD()) {
         other->SetPrimaryCurrencyInHUD(coins);
     }
+    // The open game page keeps a balance of its own: it hears the new one, as it would a booked one.
+    whitelabel::WLUtility::GetInstance()->UpdateCoinsToHTML();
     return true;
 }
 

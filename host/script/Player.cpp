@@ -5,6 +5,7 @@
 #include "host/Host.h"
 #include "host/script/CoreProbe.h"
 #include "host/views/AlertView.h"
+#include "host/views/NativeViews.h"
 
 #include <cxxabi.h>
 
@@ -76,10 +77,11 @@ Sighting Sight(const Host& host, const std::string& name) {
 /// stop, or anything under a reveal's stage, is not ready yet. At rest is where it was and as it was drawn on the frame
 /// before.
 // A dialog or sheet of the device takes touches on its own items while the game takes none, as it waits for the
-// dialog's outcome.
+// dialog's outcome. The native HUD's buttons are the game's own: they answer only while the game takes touches.
 bool TakesTouchesAt(const Host& host, const std::string& name, EnginePoint place) {
     const Component* owner = host.ComponentAt(place);
-    return (owner && owner->FindItem(name)) || probe::AcceptsTouches();
+    const bool dialog = owner && owner->FindItem(name) && !dynamic_cast<const NativeViews*>(owner);
+    return dialog || probe::AcceptsTouches();
 }
 
 bool IsReadyForTap(const Host& host, const std::string& name, const Sighting& before) {

@@ -1,6 +1,7 @@
 #include "host/script/Script.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "host/Host.h"
 #include "host/java/AdNetwork.h"
 #include "host/java/FacebookManager.h"
@@ -138,6 +139,12 @@ Names ValuesOf(Player& player, const std::string& key) {
         if (!point) point = probe::FindLayoutObject(name);
         if (!point) return {};
         return {std::to_string(static_cast<int>(point->x)) + " " + std::to_string(static_cast<int>(point->y))};
+    }
+    if (key.starts_with("scale.")) {
+        // Two decimals, so that a journey can wait for a fold or an unfold to end.
+        const std::optional<probe::Pose> pose = probe::PoseOf(key.substr(std::string("scale.").size()));
+        if (!pose) return {};
+        return {engine::Format("%.2f %.2f", pose->scaleX, pose->scaleY)};
     }
     if (key.starts_with("enabled."))
         return {probe::IsEnabled(key.substr(std::string("enabled.").size())) ? "true" : "false"};

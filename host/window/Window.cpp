@@ -152,8 +152,13 @@ bool Window::HandleMouse(GtkWidget* widget, const GdkEvent* event) {
     if (event->type == GDK_BUTTON_PRESS && event->button.button == GDK_BUTTON_PRIMARY) {
         const Component* owner = host.ComponentAt(point);
         fingerDown = widget == frameArea || (owner && owner->GetDepth() > Depth::WebView);
+        viewPressed = !fingerDown;
         if (fingerDown) host.Touch(TouchPhase::Began, point);
         return fingerDown;
+    }
+    if (viewPressed && event->type == GDK_BUTTON_RELEASE && event->button.button == GDK_BUTTON_PRIMARY) {
+        viewPressed = false;
+        host.CountClick();
     }
     if (!fingerDown) return false;
     if (event->type == GDK_MOTION_NOTIFY) host.Touch(TouchPhase::Moved, point);

@@ -45,6 +45,8 @@ private:
     WebKitPage* webPage = nullptr;
     FrameSize shownSize{0, 0};
     bool fingerDown = false;
+    // A press that a view of the device took, such as a game's page: its release counts as a click too.
+    bool viewPressed = false;
     std::chrono::steady_clock::time_point nextFrameTime;
 };
 

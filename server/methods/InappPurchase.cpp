@@ -91,6 +91,21 @@ std::string Text(double value) {
     return text.str();
 }
 
+/// One more purchase of the sale's run and of its offer, as the sale's limits count them, by the server's own counts:
+/// the counts that the client sends along leave out the runs that it no longer offers.
+void CountSalePurchase(PlayerRecord& player, const Json::Value& blob) {
+    const std::string run = blob["saleId"].asString() + "_" + blob["eventId"].asString();
+    const std::string offer = blob["packId"].asString();
+    if (run == "_" || offer.empty()) return;
+    Json::Value counts = player.Document("saleData");
+    if (!counts.isObject()) counts = Json::Value(Json::objectValue);
+    Json::Value& entry = counts[run];
+    if (!entry.isObject()) entry = Json::Value(Json::objectValue);
+    entry["count"] = std::to_string(ToInt64(entry["count"]) + 1);
+    entry[offer] = std::to_string(ToInt64(entry[offer]) + 1);
+    player.SetDocument("saleData", counts);
+}
+
 /// Books the pack for the player: its coins, and the counts of the sale it came from.
 Json::Value Book(const RpcCall& call, const Json::Value& order, const Json::Value& pack, bool asSale) {
     const std::string blobText = asSale ? order["saleData"].asString() : "";
@@ -114,8 +129,8 @@ Json::Value Book(const RpcCall& call, const Json::Value& order, const Json::Valu
         coins = 0;
     }
     player.Add(kRewardPoints, points);
-    // The counts of each sale's purchases are the server's to keep.
-    if (hasBlob && (*blob)["saleData"].isObject()) player.SetDocument("saleData", (*blob)["saleData"]);
+    // The counts of each sale's purchases are the server's to keep: one more of the run and of its offer.
+    if (hasBlob) CountSalePurchase(player, *blob);
     player.Save();
     call.world.Log("booked " + std::to_string(coins) + " coins for store token " + order["token"].asString());
 

@@ -45,35 +45,15 @@ void FillChecksums(const World& world, Json::Value& sales) {
     }
 }
 
-/// The purchase limit of a sale: 0 counts every purchase of its run, 1 each pack by itself, 2 none.
-enum class PurchaseLimit { WholeRun = 0, EachPack = 1, None = 2 };
-
-/// Whether the player has bought the sale's run up to its limit, by the counts that its purchases booked: with a limit
-/// per pack, every pack has reached it.
-bool IsUsedUp(const Json::Value& sale, const Json::Value& bought) {
-    const auto limit = static_cast<PurchaseLimit>(sale["userPurchasableType"].asInt());
-    const std::int64_t allowed = ToInt64(sale["userPurchasableCount"]);
-    const Json::Value& counts = bought[sale["saleId"].asString() + "_" + sale["eventId"].asString()];
-    if (limit == PurchaseLimit::None || !counts.isObject()) return false;
-    if (limit == PurchaseLimit::WholeRun) return ToInt64(counts["count"]) >= allowed;
-    const std::string category = sale["monetizationCategory"].asString();
-    for (const Json::Value& pack : sale["packs"]) {
-        if (!pack.isObject() || ToInt64(counts[pack[category]["offerId"].asString()]) < allowed) return false;
-    }
-    return true;
-}
-
-/// The player's sales as they stand now: a run that the player has used up is not offered, and each run ends where
-/// the server set its end the first time it offered the run to the player, however often the game starts again.
+/// The player's sales as they stand now: each run ends where the server set its end the first time it offered the run
+/// to the player, however often the game starts again.
 Json::Value PlayersSales(const RpcCall& call, const Json::Value& sales) {
     if (call.world.store.Get(kPlayers, call.Text(0)).isNull()) return sales;
     PlayerRecord player(call);
-    const Json::Value bought = player.Document("saleData");
     Json::Value ends = player.Document(kSaleEnds);
     if (!ends.isObject()) ends = Json::Value(Json::objectValue);
     Json::Value offered(Json::arrayValue);
     for (Json::Value sale : sales) {
-        if (IsUsedUp(sale, bought)) continue;
         const std::string run = sale["saleId"].asString() + "_" + sale["eventId"].asString();
         if (!ends.isMember(run)) ends[run] = Json::Int64{call.world.Now() + ToInt64(sale["remainingTime"])};
         sale["remainingTime"] = Json::Int64{std::max<std::int64_t>(ToInt64(ends[run]) - call.world.Now(), 0)};

@@ -202,6 +202,8 @@ void ShowDoubleOrNothingPurchased(PurchaseShown shown, const std::string& analyt
 
 void SCCGameDelegate::HandlePurchaseSuccess(EngineDictionary* reply) {
     SpinGameManager::Reload(true);
+    // A reload leaves an in-house page as it was: the open game hears the booked balance itself.
+    WLGameDelegate::HandlePurchaseSuccess(reply);
     const EngineDictionary* sale = SaleData(reply);
     if (tree::Text(sale, "tag") == kSubscriptionTag) return HandleSubscriptionPurchase(reply);
 

@@ -50,7 +50,6 @@ constexpr const char* kProfile = "Profile";
 constexpr std::int64_t kThreeLevelThreshold = 999999999;
 constexpr int kPictureSide = 150;
 /// The height that the HUD's fold of its shared place leaves, as a part of the full one.
-constexpr float kFoldedSlotScale = 0.1f;
 
 using velisto::Contains;
 

@@ -191,6 +191,8 @@ protected:
     velisto::TWWidgetView* cartWidget = nullptr;
     /// Which side of the place that the cart button and the tournament timer share is out.
     bool slotShowsTournament = false;
+    /// The height of the cart's place, of one, that a fold leaves.
+    static constexpr float kFoldedSlotScale = 0.1f;
 
     HudWidget* nativeHud = nullptr;
     velisto::Owned<HudWidget> landscapeNativeHud;

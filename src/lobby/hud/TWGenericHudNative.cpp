@@ -87,14 +87,18 @@ void TWGenericHud::HideWebGameHUD(bool destroyWidgets) {
         }
         nativeHud = nullptr;
     }
+    // The swap starts again from the cart button. The fold and the unfold move the heights by steps, so the timer is
+    // left folded as a fold leaves it, and the place is known to show the cart: a timer reset while it showed would
+    // otherwise be folded once more, past nothing, and drawn upside down.
     if (dueloraWidget) {
-        dueloraWidget->SetYScaleFromCenter(0);
+        dueloraWidget->SetYScaleFromCenter(kFoldedSlotScale);
         dueloraWidget->SetVisibility(false);
     }
     if (cartWidget) {
         cartWidget->SetYScaleFromCenter(1);
         cartWidget->SetVisibility(true);
     }
+    slotShowsTournament = false;
 }
 
 void TWGenericHud::ShowWebGameHUD() {
