@@ -4,6 +4,7 @@
 #include "host/java/JavaLayer.h"
 #include "host/script/CoreProbe.h"
 #include "host/script/Player.h"
+#include "host/views/AlertView.h"
 #include "host/views/NativeViews.h"
 #include "server/DevServer.h"
 
@@ -11,12 +12,14 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace host {
 namespace {
 
-using Shown = std::set<std::string>;
+/// A line for each object on show: the tiles of a list share their buttons' names, so one tile's new button counts.
+using Shown = std::multiset<std::string>;
 
 /// Long enough for a tap's popup to start its entrance, a bubble to open or a screen to start fading.
 constexpr int kWatchFrames = 90;
@@ -132,7 +135,7 @@ std::string Answer(Player& player, const ReachableButton& button, const Restless
     const Shown changed = ChangedSteadily(rest.last, after, rest.changing);
     for (const char* kind : {"popup ", "screen ", "native ", ""}) {
         for (const std::string& line : changed) {
-            if (line.starts_with(kind)) return (after.contains(line) ? "" : "no ") + line;
+            if (line.starts_with(kind)) return (after.count(line) > rest.last.count(line) ? "" : "no ") + line;
         }
     }
     // Reports to the trackers go to addresses, and the player's record is saved now and then by itself.
@@ -154,11 +157,15 @@ std::optional<ReachableButton> FindReachable(const Host& host, const std::string
     return std::nullopt;
 }
 
-/// The screen and the popup on top, by their first names: the game's name of the screen, the popup's class.
-std::pair<std::string, std::string> PlaceOnShow() {
+/// The screen, the popup on top and the device's alert over them: the game's name of the screen, the popup's class and
+/// the alert's title. A button that opens an alert of the device, as a sign-in does, leaves the place covered until the
+/// alert is answered, as one that opens a popup does: it changes no tab of the place.
+std::tuple<std::string, std::string, std::string> PlaceOnShow(const Host& host) {
     const std::vector<std::string> screen = probe::ScreenNames();
     const std::vector<std::string> popup = probe::PopupNames();
-    return {screen.empty() ? std::string() : screen.front(), popup.empty() ? std::string() : popup.front()};
+    const AlertView* alerts = host.Find<AlertView>();
+    return {screen.empty() ? std::string() : screen.front(), popup.empty() ? std::string() : popup.front(),
+            alerts && alerts->GetAlert() ? alerts->GetAlert()->title : std::string()};
 }
 
 /// Watches the place as it stands, then the button's answer.
@@ -172,7 +179,7 @@ std::string WatchAndAnswer(Player& player, const ReachableButton& button) {
 ButtonTourResult TourButtons(Player& player, const std::function<void()>& reach) {
     ButtonTourResult result;
     reach();
-    const auto place = PlaceOnShow();
+    const auto place = PlaceOnShow(player.GetHost());
     // The buttons whose answer changed what the place shows, but left the player on it: a tab, a switch.
     std::vector<std::string> changingThePlace;
     // A tap that led nowhere left the place as it was reached.
@@ -192,7 +199,7 @@ ButtonTourResult TourButtons(Player& player, const std::function<void()>& reach)
             asReached = true;
         } else {
             result.answers.push_back(button->name + ": " + answer);
-            if (PlaceOnShow() == place) changingThePlace.push_back(button->name);
+            if (PlaceOnShow(player.GetHost()) == place) changingThePlace.push_back(button->name);
         }
     }
     // What is already shown, as the tab that the place opens on, answers once another button has changed the place.
