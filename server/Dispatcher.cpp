@@ -5,6 +5,10 @@
 #include "server/ForgottenPlayers.h"
 
 #include <cstring>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <thread>
 
 namespace server {
 namespace {
@@ -86,10 +90,83 @@ private:
 
 } // namespace
 
+/// One thread that runs every handler in turn, with the world's lock held for each. Where the handler threads took
+/// turns on the lock, a busy world handed it to a sleeping thread for every request, and the store's memory was spread
+/// over the heaps of sixteen threads, each busy compressing, whose locks the handler then waited for.
+class Dispatcher::WorldThread {
+public:
+    explicit WorldThread(std::mutex& worldMutex) : worldMutex(worldMutex), thread(&WorldThread::Serve, this) {}
+    WorldThread(const WorldThread&) = delete;
+    WorldThread& operator=(const WorldThread&) = delete;
+    /// Runs what it has been given first.
+    ~WorldThread() {
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        woken.notify_one();
+        thread.join();
+    }
+
+    /// Runs the work on the world's thread and waits for it; what it throws is thrown here.
+    void Run(const std::function<void()>& work) {
+        Turn turn;
+        turn.work = &work;
+        {
+            const std::scoped_lock lock(mutex);
+            waiting.push_back(&turn);
+        }
+        woken.notify_one();
+        std::unique_lock lock(mutex);
+        turn.finished.wait(lock, [&] { return turn.done; });
+        if (turn.error) std::rethrow_exception(turn.error);
+    }
+
+private:
+    struct Turn {
+        const std::function<void()>* work = nullptr;
+        std::exception_ptr error;
+        bool done = false;
+        std::condition_variable finished;
+    };
+
+    void Serve() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            woken.wait(lock, [this] { return stopping || !waiting.empty(); });
+            if (waiting.empty()) return;
+            Turn& turn = *waiting.front();
+            waiting.pop_front();
+            lock.unlock();
+            std::exception_ptr error;
+            try {
+                const std::scoped_lock worldLock(worldMutex);
+                (*turn.work)();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            lock.lock();
+            turn.error = error;
+            turn.done = true;
+            turn.finished.notify_one();
+        }
+    }
+
+    std::mutex& worldMutex;
+    std::mutex mutex;
+    std::condition_variable woken;
+    std::deque<Turn*> waiting;
+    bool stopping = false;
+    std::thread thread;
+};
+
 Dispatcher::Dispatcher(const Options& options)
-    : world(options), requests(kMostRecordedRequests), downloads(options.downloads) {
+    : world(options), requests(kMostRecordedRequests), downloads(options.downloads),
+      worldThread(std::make_unique<WorldThread>(worldMutex)) {
     RegisterFamilies(registry);
 }
+
+Dispatcher::~Dispatcher() = default;
 
 std::optional<Reply> Dispatcher::Handle(Request request) {
     if (IsRpcPath(request.path)) request.name = ReadMethodName(request.body);
@@ -108,8 +185,7 @@ std::optional<Reply> Dispatcher::Handle(Request request) {
         // The folder changes only between runs, so a file, large as it may be, holds up nobody.
         reply = ServeFile(downloads, request.path);
     } else {
-        const std::scoped_lock worldLock(worldMutex);
-        reply = Respond(request, fault, answer ? &*answer : nullptr);
+        worldThread->Run([&] { reply = Respond(request, fault, answer ? &*answer : nullptr); });
     }
 
     lock.lock();

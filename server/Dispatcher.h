@@ -5,13 +5,14 @@
 #include "server/Registry.h"
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 namespace server {
 
 /// Takes each request to its handler, applying the faults and answers that have been set up. The handlers, which read
-/// and change the world, run one at a time, each in a transaction of the store, so that every booking is made once;
-/// files, and the faults' waits, go on beside them.
+/// and change the world, run one at a time on the world's own thread, each in a transaction of the store, so that every
+/// booking is made once; files, and the faults' waits, go on beside them.
 class Dispatcher {
 public:
     struct PlannedFault {
@@ -21,6 +22,7 @@ public:
     };
 
     explicit Dispatcher(const Options& options);
+    ~Dispatcher();
 
     /// Nothing drops the connection. Locks each mutex in turn.
     std::optional<Reply> Handle(Request request);
@@ -60,6 +62,9 @@ private:
     std::condition_variable released;
     int releaseCount = 0;
     bool stopping = false;
+    /// Runs the handlers. Last, so that it ends first.
+    class WorldThread;
+    std::unique_ptr<WorldThread> worldThread;
 };
 
 /// Whether a name that may be "*" covers a request's.

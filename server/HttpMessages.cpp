@@ -96,18 +96,40 @@ bool IsText(std::string_view contentType) {
            contentType == "image/svg+xml";
 }
 
-std::string Gzip(std::string_view plain) {
+/// A compressor kept for each thread and reset for each reply: making one allocates a quarter of a megabyte, which
+/// the allocator then merges back under the lock that other threads' allocations wait for.
+class Compressor {
+public:
+    Compressor() {
+        ready = deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    }
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+    ~Compressor() {
+        if (ready) deflateEnd(&stream);
+    }
+
+    /// Empty when it fails.
+    std::string Gzip(std::string_view plain) {
+        if (!ready || deflateReset(&stream) != Z_OK) return {};
+        std::string packed(deflateBound(&stream, plain.size()), '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
+        stream.avail_in = static_cast<uInt>(plain.size());
+        stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+        stream.avail_out = static_cast<uInt>(packed.size());
+        if (deflate(&stream, Z_FINISH) != Z_STREAM_END) return {};
+        packed.resize(stream.total_out);
+        return packed;
+    }
+
+private:
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
-    const std::unique_ptr<z_stream, int (*)(z_stream*)> owner(&stream, deflateEnd);
-    std::string packed(deflateBound(&stream, plain.size()), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
-    stream.avail_in = static_cast<uInt>(plain.size());
-    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-    stream.avail_out = static_cast<uInt>(packed.size());
-    if (deflate(&stream, Z_FINISH) != Z_STREAM_END) return {};
-    packed.resize(stream.total_out);
-    return packed;
+    bool ready = false;
+};
+
+std::string Gzip(std::string_view plain) {
+    thread_local Compressor compressor;
+    return compressor.Gzip(plain);
 }
 
 struct ByteRange {

@@ -134,12 +134,16 @@ private:
 
 std::optional<Json::Value> ParseJson(const std::string& text) {
     if (!Grammar(text).IsWhole()) return std::nullopt;
-    Json::CharReaderBuilder builder;
-    builder["allowComments"] = false;
-    builder["allowTrailingCommas"] = false;
-    builder["failIfExtra"] = true;
-    // A member named twice would leave it to the reader which of the two counts.
-    builder["rejectDupKeys"] = true;
+    // Made once: a builder's settings are a whole tree of values, and only read after.
+    static const Json::CharReaderBuilder builder = [] {
+        Json::CharReaderBuilder made;
+        made["allowComments"] = false;
+        made["allowTrailingCommas"] = false;
+        made["failIfExtra"] = true;
+        // A member named twice would leave it to the reader which of the two counts.
+        made["rejectDupKeys"] = true;
+        return made;
+    }();
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     try {
         Json::Value value;
@@ -158,11 +162,14 @@ Json::Value ReadJsonFile(const std::filesystem::path& path) {
 }
 
 std::string WriteJson(const Json::Value& value) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    builder["emitUTF8"] = true;
-    // Enough for every hand-written figure, and few enough to keep 4.99 as it is.
-    builder["precision"] = 15;
+    static const Json::StreamWriterBuilder builder = [] {
+        Json::StreamWriterBuilder made;
+        made["indentation"] = "";
+        made["emitUTF8"] = true;
+        // Enough for every hand-written figure, and few enough to keep 4.99 as it is.
+        made["precision"] = 15;
+        return made;
+    }();
     return Json::writeString(builder, value);
 }
 

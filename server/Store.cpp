@@ -59,21 +59,35 @@ void Store::InTransaction(const std::function<void()>& action) {
     }
 }
 
-std::vector<std::string> Store::Run(const char* sql, std::initializer_list<std::string> parameters) {
+sqlite3_stmt* Store::Prepare(const char* sql) {
+    const auto kept = statements.find(std::string_view(sql));
+    if (kept != statements.end()) return kept->second.get();
     sqlite3_stmt* statement = nullptr;
-    int status = sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr);
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    Statement owner(nullptr, sqlite3_finalize);
+    if (sqlite3_prepare_v3(database.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) == SQLITE_OK) {
+        owner.reset(statement);
+    }
+    if (!statement) throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(database.get()));
+    return statements.emplace(sql, std::move(owner)).first->second.get();
+}
 
+std::vector<std::string> Store::Run(const char* sql, std::initializer_list<std::string> parameters) {
+    sqlite3_stmt* const statement = Prepare(sql);
+    // Ready for its next run however this one ends, and holding on to none of these parameters.
+    const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> rewind(statement, [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    });
+
+    int position = 0;
+    for (const std::string& text : parameters) {
+        sqlite3_bind_text(statement, ++position, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
     std::vector<std::string> rows;
-    if (status == SQLITE_OK) {
-        int position = 0;
-        for (const std::string& text : parameters) {
-            sqlite3_bind_text(statement, ++position, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-        }
-        while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-            rows.emplace_back(text ? text : "");
-        }
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        rows.emplace_back(text ? text : "");
     }
     if (status != SQLITE_DONE) throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(database.get()));
     return rows;

@@ -5,10 +5,14 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace server {
 
@@ -41,10 +45,20 @@ public:
     void InTransaction(const std::function<void()>& action);
 
 private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
     /// Returns the first column of every row.
     std::vector<std::string> Run(const char* sql, std::initializer_list<std::string> parameters = {});
+    /// The statement made from the text, compiled once and kept: every request runs a few of the same handful.
+    sqlite3_stmt* Prepare(const char* sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    /// By their text. Declared after the database, so that they are finalised before it closes.
+    std::unordered_map<std::string, Statement, TextHash, std::equal_to<>> statements;
 };
 
 } // namespace server
