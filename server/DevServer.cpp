@@ -138,6 +138,11 @@ void DevServer::SetPackageName(const std::string& packageName) {
     WithWorld([&](World& world) { world.packageName = packageName; });
 }
 
-void DevServer::WithWorld(const std::function<void(World&)>& action) { parts->WorldLocked(action); }
+void DevServer::WithWorld(const std::function<void(World&)>& action) {
+    parts->WorldLocked([&](World& world) {
+        action(world);
+        world.data.ForgetStamps();
+    });
+}
 
 } // namespace server

@@ -115,7 +115,8 @@ public:
     /// Replaces the system clock as the source of Unix seconds.
     void SetClockSource(std::function<std::int64_t()> source);
     void SetPackageName(const std::string& packageName);
-    /// Reads or changes the players, the game data and the rest between requests.
+    /// Reads or changes the players, the game data and the rest between requests. The data's stamps are taken again
+    /// afterwards, so that clients fetch what the action changed.
     void WithWorld(const std::function<void(World&)>& action);
 
 private:

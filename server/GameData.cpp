@@ -19,15 +19,17 @@ Json::Value& GameData::Folder(const std::string& name) {
         for (const std::filesystem::path& path : std::filesystem::directory_iterator(folder / name, missing)) {
             if (path.extension() == ".json") contents[path.stem().string()] = ReadJsonFile(path);
         }
-        stamps.emplace(name, "v" + std::to_string(std::hash<std::string>()(WriteJson(contents))));
         folders.emplace(name, std::move(contents));
     }
     return folders.at(name);
 }
 
 const std::string& GameData::Stamp(const std::string& name) {
-    Folder(name);
-    return stamps.at(name);
+    auto kept = stamps.find(name);
+    if (kept == stamps.end()) {
+        kept = stamps.emplace(name, "v" + std::to_string(std::hash<std::string>()(WriteJson(Folder(name))))).first;
+    }
+    return kept->second;
 }
 
 } // namespace server

@@ -18,9 +18,11 @@ public:
     /// An object of every file in a sub-folder, by its name without ".json".
     Json::Value& Folder(const std::string& name);
 
-    /// Changes with the files of a sub-folder, so that an edited file voids the clients' caches. Taken as the folder is
-    /// first read: what a run changes in it stays out of it.
+    /// Changes with the files of a sub-folder, so that an edited file voids the clients' caches. Taken once and kept
+    /// until ForgetStamps, so that asking for it costs nothing on each call.
     const std::string& Stamp(const std::string& name);
+    /// Takes every stamp again when next asked, from the data as it then stands: call it after changing the data.
+    void ForgetStamps() { stamps.clear(); }
 
     /// Every sheet by name; each is an array of rows.
     Json::Value& Sheets() { return Folder("sheets"); }

@@ -183,10 +183,11 @@ void WaitForKey(Player& player, Words& words) {
 }
 
 /// `wait change KEY`: until KEY no longer holds what it held when the line began, as when the server has dealt with
-/// one more request of a name.
+/// one more request of a name. `wait change KEY from VALUE` waits until it no longer holds VALUE, for a change that
+/// the line before may already have brought about (a click whose bet the page books at once).
 void WaitForChange(Player& player, Words& words) {
     const std::string key = words.Word();
-    const Names before = ValuesOf(player, key);
+    const Names before = words.Take("from") ? Names{words.Rest()} : ValuesOf(player, key);
     if (player.WaitUntil([&] { return ValuesOf(player, key) != before; })) return;
     throw ScriptError("timed out; " + key + " stayed " + ListOf(before) + (key == "clicks" ? "" : ClicksTaken(player)));
 }

@@ -1,5 +1,8 @@
 #include "server/Identities.h"
+#include "server/Json.h"
 #include "server/SocialNetwork.h"
+#include "server/Store.h"
+#include "server/World.h"
 #include "services/device/TWGenericUtils.h"
 #include "tests/data/player/PlayerTest.h"
 #include "tests/support/GameCoreTest.h"
@@ -17,9 +20,13 @@ constexpr const char* kPendingLoginKey = "INCOMPLETE_SWITCHACCOUNT";
 class PlayerLogins : public PlayerTest {
 protected:
     PlayerLogins() {
-        // The platform id that the server gives this device, which links the accounts that the device signed in to.
+        // The platform id that the server gives this device, which leads to the player and links the accounts that
+        // the device signed in to.
         std::string platformId;
-        Server().WithWorld([&](server::World& world) { platformId = server::IdentifyPlayer(world, "", Device()); });
+        Server().WithWorld([&](server::World& world) {
+            world.presetPlayerKeys = {kPlayer};
+            platformId = server::IdentifyPlayer(world, "", Device());
+        });
         Manager().TWIDAdvancedFetchCompleted(platformId);
         Load();
     }
@@ -54,10 +61,10 @@ TEST_F(PlayerLogins, FreeLoginIsLinkedAndRewardedAfterTheDelegateIsTold) {
 
 TEST_F(PlayerLogins, LoginOfAnotherPlayerOffersTheSwitchAndStaysPending) {
     ChangeOnServer([](server::PlayerRecord& other) { other.SetNumber("coins", 7'000'000'000); }, "player-b");
-    Manager().SetBlobID("player-b");
-    LogIn("apple");
-    UserDefaults().setBool(false, "APPLE_LINKED");
-    Manager().SetBlobID(kPlayer);
+    // Linked from player-b's own device.
+    Server().WithWorld([](server::World& world) {
+        world.store.Put(server::kLogins, "apple:id-1", server::MakeObject({{"blob_id", "player-b"}}));
+    });
 
     ASSERT_TRUE(LogIn("apple"));
     EXPECT_THAT(game.popups, ElementsAre("SwitchAccountsPopup"));
