@@ -116,6 +116,8 @@ TEST_F(Device, BringsJavaCallbacksToTheMainLoop) {
     nativeLoyaltyMallExitted();
     Utils::ShowShareActionSheet("text", "url");
     EXPECT_THAT(listener.heard, testing::IsEmpty());
+    // The desktop's share sheet waits for the player, who backs out of it.
+    Tap("Alert:Cancel");
     Frames(2);
     EXPECT_THAT(listener.heard, ElementsAre("kTWActionSheetShareSuccessNotification:mail", "ended",
                                             "SHOW_LOYALTY_TOOLTIP", "kTWActionSheetShareCancelNotification"));
