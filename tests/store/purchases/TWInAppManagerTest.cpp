@@ -11,6 +11,7 @@
 #include "host/java/InAppHelper.h"
 #include "jni/InAppHelperJni.h"
 #include "server/DevServer.h"
+#include "server/Json.h"
 #include "server/PlayerRecord.h"
 #include "server/World.h"
 #include "store/purchases/TWInAppEvents.h"
@@ -289,7 +290,7 @@ TEST_F(TWInAppManagerTest, ASalePackIsValidatedAsASaleAndItsRecordClosedOnFile) 
     EXPECT_THAT(LocalData(), testing::Not(HasSubstr("playerKey")));
     EXPECT_THAT(Server().GetRequests("InappPurchaseV2.validateSale").back().body, HasSubstr(R"("saleID":"offer_7")"));
     Server().WithWorld([](server::World& world) {
-        EXPECT_EQ(server::PlayerRecord(world, kPlayerKey).Document("saleData")["s1_e1"]["count"].asInt(), 1);
+        EXPECT_EQ(server::ToInt64(server::PlayerRecord(world, kPlayerKey).Document("saleData")["s1_e1"]["count"]), 1);
     });
 }
 
