@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +25,9 @@ constexpr timeval kLongestWait{10, 0};
 
 SSL_CTX* ClientContext() {
     static SSL_CTX* const context = [] {
+        // A caller writes on after the server has cut it, which is what it tests: a write to a closed socket must
+        // fail, not end the process.
+        std::signal(SIGPIPE, SIG_IGN);
         SSL_CTX* made = SSL_CTX_new(TLS_client_method());
         // Only loopback is reached, and what is measured is the server's patience, not its certificate.
         SSL_CTX_set_verify(made, SSL_VERIFY_NONE, nullptr);
