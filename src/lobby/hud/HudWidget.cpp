@@ -48,7 +48,7 @@ const std::pair<const char*, const char*> kButtons[] = {
     {"vip_tier_button", "VipTierButton"},
 };
 
-/// Off inside a tournament machine.
+/// Off in the tournament's machine until its tournament has ended.
 const char* const kTournamentLockedButtons[] = {"hud_leaderboard", "hud_profile_stats", "hud_app_inbox",
                                                 "hud_settings_button", "vip_tier_button"};
 
@@ -249,11 +249,18 @@ void HudWidget::FollowTournament() {
     if (tournaments->getCurrentTournamentStatus() == DUELORA_STATUS_RUNNING_IN_MACHINE) {
         tournamentProgress = TournamentProgress::Running;
     } else if (tournamentProgress == TournamentProgress::Running) {
-        // Over: the banner gives the coins their place back.
+        // Over: the banner gives the coins their place back, and the buttons that it held come back with them, unless
+        // a round or a popup holds the whole HUD, which enables them itself when it ends.
         tournamentProgress = TournamentProgress::Ended;
         tournamentInPlayState = 0;
         ApplyPlainLook();
+        const TWGenericHud* hud = GenericHud();
+        if (hud && hud->getIsHUDEnabled()) EnableAllHUDButtons();
     }
+}
+
+bool HudWidget::TournamentHoldsMachine() const {
+    return InTournamentMachine() && tournamentProgress != TournamentProgress::Ended;
 }
 
 void HudWidget::ApplyTournamentInPlay() {
@@ -309,7 +316,7 @@ void HudWidget::BringNativeViewToFront() { NativeUI().BringNativeViewToFront(vie
 void HudWidget::ShowWebGameHUD() {
     NativeUI().SetViewVisiblity(viewId, true);
     // A tournament that has ended in this machine keeps the plain look when the HUD comes back after a popup.
-    if (InTournamentMachine() && tournamentProgress != TournamentProgress::Ended) tournamentInPlayState = 1;
+    if (TournamentHoldsMachine()) tournamentInPlayState = 1;
 }
 
 void HudWidget::HideWebGameHUD() { NativeUI().SetViewVisiblity(viewId, false); }
@@ -371,7 +378,7 @@ void HudWidget::DisableAllHUDButtons() {
 void HudWidget::EnableAllHUDButtons() {
     NativeUI().ChangeAllButtonState(viewId, true);
     NativeUI().ChangeAllButtonState(kCartView, true);
-    if (InTournamentMachine()) {
+    if (TournamentHoldsMachine()) {
         for (const char* button : kTournamentLockedButtons) ChangeButtonState(button, viewId, false);
         NativeUI().ChangeAllButtonState(kCartView, false);
     }

@@ -270,6 +270,36 @@ TEST_F(HudWidgetTest, TheBannerGivesWayToTheCoinsOnceTheTournamentOfTheMachineHa
     }
 }
 
+TEST_F(HudWidgetTest, TheButtonsThatTheTournamentHeldComeBackWhenItEndsInItsMachine) {
+    HudWidget& widget = LoadNativeHud();
+    TournamentManager& tournaments = *TWGame::GetTournamentManager();
+    tournaments.setIsTournamentActiveForMachineName(true);
+    // Ended between two rounds, or during one, whose end enables the HUD.
+    for (const bool inRound : {false, true}) {
+        SCOPED_TRACE(inRound ? "during a round" : "between rounds");
+        tournaments.setCurrentTournamentStatus(DUELORA_STATUS_RUNNING_IN_MACHINE);
+        widget.ShowWebGameHUD();
+        hud->EnableAllButtons();
+        Updates(1);
+        ASSERT_FALSE(Item("hud_settings_button").enabled);
+        if (inRound) hud->DisableAllButtons();
+        tournaments.setCurrentTournamentStatus(DUELORA_STATUS_WAITING);
+        Updates(1);
+        EXPECT_EQ(Item("hud_back_button").enabled, !inRound);
+        if (inRound) hud->EnableAllButtons();
+        for (const char* on : {"hud_leaderboard", "hud_profile_stats", "hud_app_inbox", "hud_settings_button",
+                               "vip_tier_button", "hud_back_button"})
+            EXPECT_TRUE(Item(on).enabled) << on;
+        EXPECT_TRUE(Item("sw_buy_coins_button", "hud_split_cart_button_widget").enabled);
+        // Its timer still leads nowhere from inside its own machine.
+        EXPECT_FALSE(Item("tw_duelora", "hud_duelora_widget").enabled);
+        // Out and in again, for the next tournament.
+        tournaments.setIsTournamentActiveForMachineName(false);
+        Updates(1);
+        tournaments.setIsTournamentActiveForMachineName(true);
+    }
+}
+
 TEST_F(HudWidgetTest, TheFlipToTheTournamentOpensTheSideMenuAndShowsItsBubbleASecondLater) {
     TWSideMenuManager& menu = *TWGame::GetSideMenuManager();
     menu.InitialiseSideMenu({velisto::SideMenuTournament});
