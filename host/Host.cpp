@@ -108,6 +108,8 @@ void Host::RunPostedTasks() {
 
 void Host::Launch() {
     launched = true;
+    // The desktop's keys are its own: no keyboard opens over the frame, so no form lifts its fields.
+    engine::renderer::SetKeyboardOnScreen(false);
     velisto::nativeInit(frameSize.width, frameSize.height);
 }
 

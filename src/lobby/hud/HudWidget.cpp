@@ -125,8 +125,10 @@ void HudWidget::CreateBackground(const velisto::layoutData& entry) {
     const auto width = static_cast<int>(engine.getNativeResolutionWidth());
     const auto height =
         static_cast<int>(std::ceil(static_cast<float>(static_cast<int>(entry.h / 2)) * NativeScaleFactor()));
-    NativeUI().CreateView(rect.x, rect.y, width, height, viewId, "", this, orientationSuffix.empty() ? -1 : 0);
-    NativeUI().CreateImage(rect.x, rect.y, width, height, entry.name, viewId, false, false, 0);
+    // The bar is the frame's whole width, so it starts at the frame's left edge, where its entry is stuck up to the
+    // rounding of points; its picture fills its own view rather than starting that far inside it once more.
+    NativeUI().CreateView(0, rect.y, width, height, viewId, "", this, orientationSuffix.empty() ? -1 : 0);
+    NativeUI().CreateImage(0, 0, width, height, entry.name, viewId, false, false, 0);
 }
 
 void HudWidget::CreateLabel(const velisto::layoutData& entry) {

@@ -210,9 +210,30 @@ TEST_P(HudSizesTest, TheTournamentBannerTakesTheBalancesPlaceClearOfTheCoin) {
     }
 }
 
+// A frame wider than its device class has black bars beside the screen; the HUD's bar still spans the whole frame,
+// and its items, which no edge holds, lie on the screen between the bars, where the engine draws their points.
+TEST_P(HudSizesTest, TheBarSpansTheFrameAndItsItemsLieOnTheScreenBetweenTheBars) {
+    HudWidget& widget = LoadNativeHud();
+    widget.ShowWebGameHUD();
+    Updates(1);
+    const host::NativeViews::View* bar = Views().FindView(widget.GetViewId());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->box.x, 0);
+    EXPECT_EQ(bar->box.w, GetParam().width);
+    const int band = velisto::EngineUtils::GetInstance()->getscreenWidthOffset();
+    int checked = 0;
+    for (const host::NativeViews::Item& item : bar->items) {
+        if (!item.visible || item.id == "hud_bg") continue;
+        EXPECT_GE(item.box.x, band) << item.id;
+        EXPECT_LE(item.box.x + item.box.w, GetParam().width - band) << item.id;
+        ++checked;
+    }
+    EXPECT_GT(checked, 8);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, HudSizesTest,
                          testing::Values(host::FrameSize{1136, 640}, host::FrameSize{1624, 750},
-                                         host::FrameSize{1024, 768}),
+                                         host::FrameSize{1024, 768}, host::FrameSize{2400, 1080}),
                          [](const testing::TestParamInfo<host::FrameSize>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
