@@ -7,12 +7,15 @@
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <latch>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,9 +41,9 @@ std::size_t Keep(char* bytes, std::size_t size, std::size_t count, void* into) {
 /// failed.
 class Player {
 public:
-    Player(const server::DevServer& server, bool freshConnections) : curl(curl_easy_init(), curl_easy_cleanup) {
+    Player(const std::string& proxyUrl, bool freshConnections)
+        : curl(curl_easy_init(), curl_easy_cleanup), proxy(proxyUrl) {
         static const std::string authority = server::Options().certificates / "cacert.pem";
-        proxy = server.GetProxyUrl();
         curl_easy_setopt(curl.get(), CURLOPT_URL, "https://player.sunnycove.test/jsonrpc/v5/");
         curl_easy_setopt(curl.get(), CURLOPT_PROXY, proxy.c_str());
         curl_easy_setopt(curl.get(), CURLOPT_CAINFO, authority.c_str());
@@ -99,31 +102,115 @@ private:
 
 /// The slowest call of one player who plays `kRounds` times, each on a new device.
 double SlowestAlone(const server::DevServer& server, bool freshConnections, std::atomic<int>& failed) {
-    Player player(server, freshConnections);
+    Player player(server.GetProxyUrl(), freshConnections);
     std::vector<double> times;
     for (int round = 0; round < kRounds; ++round) player.Play(times, failed);
     return *std::max_element(times.begin(), times.end());
 }
 
-/// Every call of `kPlayersAtOnce` players who start together, each on fresh connections.
-std::vector<double> Crowd(const server::DevServer& server, std::atomic<int>& failed) {
+/// Every call of `kPlayersAtOnce` players who start together, each on fresh connections, sorted.
+std::vector<double> Crowd(const std::string& proxyUrl, int& failed) {
+    std::atomic<int> failedCalls = 0;
     std::vector<std::vector<double>> times(kPlayersAtOnce);
     std::latch ready(kPlayersAtOnce);
     std::vector<std::thread> players;
     for (int index = 0; index < kPlayersAtOnce; ++index) {
         players.emplace_back([&, index] {
-            Player player(server, true);
-            player.Prepare(failed);
+            Player player(proxyUrl, true);
+            player.Prepare(failedCalls);
             ready.arrive_and_wait();
-            player.Play(times[index], failed);
+            player.Play(times[index], failedCalls);
         });
     }
     for (std::thread& player : players) player.join();
     std::vector<double> all;
     for (const std::vector<double>& own : times) all.insert(all.end(), own.begin(), own.end());
     std::sort(all.begin(), all.end());
+    failed = failedCalls;
     return all;
 }
+
+/// The crowd's players in a process of their own, as a server's players are: on the same cores, but with a heap, and
+/// a TLS library's state, apart from the server's. It is forked before the server starts, while the benchmark's
+/// thread is the process's only busy one, and plays once it is told the proxy's address.
+class CrowdProcess {
+public:
+    CrowdProcess() {
+        if (pipe(toCrowd) != 0 || pipe(fromCrowd) != 0) throw std::runtime_error("no pipe for the crowd");
+        child = fork();
+        if (child < 0) throw std::runtime_error("cannot fork the crowd");
+        if (child == 0) {
+            close(toCrowd[1]);
+            close(fromCrowd[0]);
+            Serve(toCrowd[0], fromCrowd[1]);
+            _exit(0);
+        }
+        close(toCrowd[0]);
+        close(fromCrowd[1]);
+    }
+    CrowdProcess(const CrowdProcess&) = delete;
+    CrowdProcess& operator=(const CrowdProcess&) = delete;
+    ~CrowdProcess() {
+        close(toCrowd[1]);
+        close(fromCrowd[0]);
+        waitpid(child, nullptr, 0);
+    }
+
+    /// Every call's time, sorted; the failed calls are added to `failed`.
+    std::vector<double> Play(const std::string& proxyUrl, std::atomic<int>& failed) {
+        WriteAll(toCrowd[1], proxyUrl + "\n");
+        int failedCalls = 0;
+        std::size_t count = 0;
+        ReadAll(fromCrowd[0], &failedCalls, sizeof failedCalls);
+        ReadAll(fromCrowd[0], &count, sizeof count);
+        std::vector<double> times(count);
+        ReadAll(fromCrowd[0], times.data(), count * sizeof(double));
+        failed += failedCalls;
+        return times;
+    }
+
+private:
+    /// Plays each time it is told the address, until the benchmark closes the pipe.
+    static void Serve(int from, int to) {
+        for (std::string proxyUrl; ReadLine(from, proxyUrl);) {
+            int failed = 0;
+            const std::vector<double> times = Crowd(proxyUrl, failed);
+            const std::size_t count = times.size();
+            WriteAll(to, std::string(reinterpret_cast<const char*>(&failed), sizeof failed));
+            WriteAll(to, std::string(reinterpret_cast<const char*>(&count), sizeof count));
+            WriteAll(to, std::string(reinterpret_cast<const char*>(times.data()), count * sizeof(double)));
+        }
+    }
+
+    static bool ReadLine(int from, std::string& line) {
+        line.clear();
+        for (char byte = 0; read(from, &byte, 1) == 1;) {
+            if (byte == '\n') return true;
+            line += byte;
+        }
+        return false;
+    }
+
+    static void WriteAll(int to, const std::string& bytes) {
+        for (std::size_t sent = 0; sent < bytes.size();) {
+            const ssize_t written = write(to, bytes.data() + sent, bytes.size() - sent);
+            if (written <= 0) throw std::runtime_error("the crowd's pipe is closed");
+            sent += static_cast<std::size_t>(written);
+        }
+    }
+
+    static void ReadAll(int from, void* into, std::size_t size) {
+        for (std::size_t got = 0; got < size;) {
+            const ssize_t length = read(from, static_cast<char*>(into) + got, size - got);
+            if (length <= 0) throw std::runtime_error("the crowd ended without its figures");
+            got += static_cast<std::size_t>(length);
+        }
+    }
+
+    int toCrowd[2] = {-1, -1};
+    int fromCrowd[2] = {-1, -1};
+    pid_t child = -1;
+};
 
 /// The slow callers, of every kind, straight to the HTTPS port and through the proxy; those that shake hands first,
 /// so that the quick ones to open have as long as they may before their deadline.
@@ -143,6 +230,7 @@ std::vector<std::unique_ptr<test::SlowCallers>> HoldSlowCallers(const server::De
 
 /// Under 1 s for a player's slowest call beside the slow callers, and for every call of the players at once.
 void SlowClientsBesideAPlayer(benchmark::State& state) {
+    CrowdProcess crowdProcess;
     server::Options options;
     options.routeClients = false;
     const server::DevServer server(options);
@@ -164,7 +252,7 @@ void SlowClientsBesideAPlayer(benchmark::State& state) {
                 stillOpen += callers->Count() - callers->WaitUntilClosed(Clock::now());
             }
         }
-        const std::vector<double> crowd = Crowd(server, failed);
+        const std::vector<double> crowd = crowdProcess.Play(server.GetProxyUrl(), failed);
         const double crowdSlowest = crowd.back();
 
         state.counters["alone_slowest_ms"] = alone;

@@ -108,6 +108,8 @@ void Host::RunPostedTasks() {
 
 void Host::Launch() {
     launched = true;
+    // The desktop's keys are its own: no keyboard opens over the frame, so no form lifts its fields.
+    engine::renderer::SetKeyboardOnScreen(false);
     velisto::nativeInit(frameSize.width, frameSize.height);
 }
 
@@ -131,16 +133,20 @@ void Host::Paint(cairo_t* canvas) const {
 }
 
 void Host::PaintEngineFrame(cairo_t* canvas) const {
-    const CairoSurface frame = MakeOpaqueImage(frameSize.width, frameSize.height);
+    if (!readBack || cairo_image_surface_get_width(readBack.get()) != frameSize.width ||
+        cairo_image_surface_get_height(readBack.get()) != frameSize.height) {
+        readBack = MakeOpaqueImage(frameSize.width, frameSize.height);
+    }
+    cairo_surface_flush(readBack.get());
     surface->MakeCurrent();
-    surface->ReadFrameBgra(cairo_image_surface_get_data(frame.get()));
-    cairo_surface_mark_dirty(frame.get());
+    surface->ReadFrameBgra(cairo_image_surface_get_data(readBack.get()));
+    cairo_surface_mark_dirty(readBack.get());
 
     // GL's rows run from the bottom up.
     const CairoState state(canvas);
     cairo_translate(canvas, 0, frameSize.height);
     cairo_scale(canvas, 1, -1);
-    cairo_set_source_surface(canvas, frame.get(), 0, 0);
+    cairo_set_source_surface(canvas, readBack.get(), 0, 0);
     cairo_paint(canvas);
 }
 

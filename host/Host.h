@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Cairo.h"
 #include "host/Component.h"
 #include "host/java/JavaLayer.h"
 
@@ -142,6 +143,9 @@ private:
     const HostOptions options;
     FrameSize frameSize;
     std::unique_ptr<engine::OffscreenContext> surface;
+    // The frame is read back into the same image each time: a new one of its size, mapped afresh, cost the window a
+    // quarter of its time in page faults.
+    mutable CairoSurface readBack{nullptr, &cairo_surface_destroy};
     std::unique_ptr<server::DevServer> server;
     JavaLayer java;
     std::vector<std::unique_ptr<Component>> components; // bottom first

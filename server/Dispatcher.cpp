@@ -185,7 +185,10 @@ std::optional<Reply> Dispatcher::Handle(Request request) {
         // The folder changes only between runs, so a file, large as it may be, holds up nobody.
         reply = ServeFile(downloads, request.path);
     } else {
-        worldThread->Run([&] { reply = Respond(request, fault, answer ? &*answer : nullptr); });
+        std::optional<Outcome> outcome;
+        worldThread->Run([&] { outcome = Respond(request, fault, answer ? &*answer : nullptr); });
+        if (outcome) reply = std::move(*outcome).Finish();
+        if (reply && fault == Fault::Corrupt) reply = Corrupt(std::move(*reply));
     }
 
     lock.lock();
@@ -233,22 +236,26 @@ std::optional<Fault> Dispatcher::TakeFault(const std::string& name) {
     return std::nullopt;
 }
 
-std::optional<Reply> Dispatcher::Respond(const Request& request, std::optional<Fault> fault,
-                                         const Registry::Route* answer) {
+Reply Dispatcher::Outcome::Finish() && {
+    return reply ? std::move(*reply) : MakeResultReply(WriteJson(result), *frame);
+}
+
+std::optional<Dispatcher::Outcome> Dispatcher::Respond(const Request& request, std::optional<Fault> fault,
+                                                       const Registry::Route* answer) {
     if (fault == Fault::Fail) return Reply{"<h1>Internal server error</h1>", 500, "text/html"};
     if (fault == Fault::Refuse) return Refuse(request, ErrorCode::Refused);
     if (fault == Fault::WrongShape) return IsRpcPath(request.path) ? MakeResultReply(kJunk, world) : Reply{kJunk};
 
-    Reply reply = CarryOut(request, answer);
+    Outcome outcome = CarryOut(request, answer);
     if (fault == Fault::Lose) return std::nullopt;
-    return fault == Fault::Corrupt ? Corrupt(std::move(reply)) : reply;
+    return outcome;
 }
 
-Reply Dispatcher::CarryOut(const Request& request, const Registry::Route* answer) {
+Dispatcher::Outcome Dispatcher::CarryOut(const Request& request, const Registry::Route* answer) {
     try {
-        Reply reply;
-        world.store.InTransaction([&] { reply = Route(request, answer); });
-        return reply;
+        std::optional<Outcome> outcome;
+        world.store.InTransaction([&] { outcome = Route(request, answer); });
+        return std::move(*outcome);
     } catch (const Refusal& refusal) {
         world.Log(request.name + " refused: " + refusal.what());
         return Refuse(request, refusal.code, refusal.detail);
@@ -262,13 +269,13 @@ bool Dispatcher::IsFile(const Request& request) const {
     return !IsRpcPath(request.path) && !registry.FindRoute(request.path);
 }
 
-Reply Dispatcher::Route(const Request& request, const Registry::Route* answer) {
+Dispatcher::Outcome Dispatcher::Route(const Request& request, const Registry::Route* answer) {
     if (answer) return (*answer)(request, world);
     if (IsRpcPath(request.path)) {
         const RpcCall call = OpenCall(request, world);
         if (!registry.methods.contains(request.name)) throw Refusal("no such method", ErrorCode::UnknownMethod);
         if (!registry.mayNameForgottenPlayers.contains(request.name)) RefuseForgottenPlayers(world, call.params);
-        return MakeResultReply(WriteJson(registry.methods.at(request.name)(call)), world);
+        return {registry.methods.at(request.name)(call), world};
     }
     if (const Registry::Route* route = registry.FindRoute(request.path)) return (*route)(request, world);
     return ServeFile(downloads, request.path);

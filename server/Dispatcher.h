@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/DevServer.h"
+#include "server/Envelope.h"
 #include "server/KeptTexts.h"
 #include "server/Registry.h"
 
@@ -46,11 +47,24 @@ public:
     int heldReplies = 0;
 
 private:
+    /// What a handler leaves: a whole reply, or a method's result with what its reply carries of the world, which is
+    /// written and signed once the world has been let go, so that the next handler need not wait for it.
+    struct Outcome {
+        Outcome(Reply reply) : reply(std::move(reply)) {}
+        Outcome(Json::Value result, const World& world) : result(std::move(result)), frame(world) {}
+
+        Reply Finish() &&;
+
+        std::optional<Reply> reply;
+        Json::Value result;
+        std::optional<ReplyFrame> frame;
+    };
+
     std::optional<Fault> TakeFault(const std::string& name);
     /// These three run with the world's lock held.
-    std::optional<Reply> Respond(const Request& request, std::optional<Fault> fault, const Registry::Route* answer);
-    Reply CarryOut(const Request& request, const Registry::Route* answer);
-    Reply Route(const Request& request, const Registry::Route* answer);
+    std::optional<Outcome> Respond(const Request& request, std::optional<Fault> fault, const Registry::Route* answer);
+    Outcome CarryOut(const Request& request, const Registry::Route* answer);
+    Outcome Route(const Request& request, const Registry::Route* answer);
     /// Whether the request asks for a file of the downloads' folder.
     bool IsFile(const Request& request) const;
     Reply Refuse(const Request& request, ErrorCode code, const std::string& detail = {}) const;

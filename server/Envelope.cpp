@@ -54,11 +54,11 @@ void AddParameter(RpcCall& call, const Json::Value& parameter) {
     call.signatures.push_back(digest);
 }
 
-Reply Wrap(Json::Value reply, const World& world) {
+Reply Wrap(Json::Value reply, const ReplyFrame& frame) {
     reply["jsonrpc"] = "2.0";
     reply["id"] = kRequestId;
-    reply["reloadCount"] = world.reloadCount;
-    reply["isNewSession"] = world.sessionIsActive;
+    reply["reloadCount"] = frame.reloadCount;
+    reply["isNewSession"] = frame.sessionIsActive;
     return {WriteJson(reply)};
 }
 
@@ -86,8 +86,8 @@ RpcCall OpenCall(const Request& request, World& world) {
     return call;
 }
 
-Reply MakeResultReply(const std::string& resultText, const World& world) {
-    return Wrap(MakeObject({{"result", resultText}, {"hashKey", ReplyDigest(resultText, world.packageName)}}), world);
+Reply MakeResultReply(const std::string& resultText, const ReplyFrame& frame) {
+    return Wrap(MakeObject({{"result", resultText}, {"hashKey", ReplyDigest(resultText, frame.packageName)}}), frame);
 }
 
 const char* ErrorMessage(ErrorCode code) {
@@ -104,7 +104,7 @@ const char* ErrorMessage(ErrorCode code) {
 Reply MakeErrorReply(ErrorCode code, const World& world, const std::string& detail) {
     Json::Value error = MakeObject({{"code", static_cast<int>(code)}, {"message", ErrorMessage(code)}});
     if (!detail.empty()) error["data"] = detail;
-    return Wrap(MakeObject({{"error", error}}), world);
+    return Wrap(MakeObject({{"error", error}}), ReplyFrame(world));
 }
 
 } // namespace server

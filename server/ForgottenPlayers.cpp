@@ -91,8 +91,9 @@ void ForgetPlayer(World& world, const std::string& key) {
 }
 
 void RefuseForgottenPlayers(World& world, const std::vector<Json::Value>& sent) {
+    // Asked before every call: while nobody has been deleted, this is one look into the index.
+    if (world.store.IsEmpty(kForgotten)) return;
     const std::vector<std::string> forgotten = world.store.Keys(kForgotten);
-    if (forgotten.empty()) return;
     std::vector<std::string> texts;
     for (const Json::Value& value : sent) CollectTexts(value, 0, texts);
     for (const std::string& text : texts) {

@@ -40,6 +40,10 @@ std::vector<std::string> Store::Keys(const std::string& collection) {
     return Run("SELECT key FROM documents WHERE collection = ? ORDER BY rowid", {collection});
 }
 
+bool Store::IsEmpty(const std::string& collection) {
+    return Run("SELECT key FROM documents WHERE collection = ? LIMIT 1", {collection}).empty();
+}
+
 std::vector<std::string> Store::Collections() { return Run("SELECT DISTINCT collection FROM documents"); }
 
 std::int64_t Store::NextNumber(const std::string& name) {

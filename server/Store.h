@@ -36,6 +36,8 @@ public:
     void Remove(const std::string& collection, const std::string& key);
     /// The one written last comes last.
     std::vector<std::string> Keys(const std::string& collection);
+    /// Whether the collection holds no document; far cheaper than its keys, which are sorted.
+    bool IsEmpty(const std::string& collection);
     /// Every collection that holds a document.
     std::vector<std::string> Collections();
     /// 1, 2, 3, ... for each name, across restarts.

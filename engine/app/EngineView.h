@@ -13,8 +13,12 @@ public:
     /// Records the wish; the platform layer follows `IsKeyboardVisible`.
     void SetKeyboardVisible(bool visible) { keyboardVisible = visible; }
     bool IsKeyboardVisible() const { return keyboardVisible; }
+    /// A phone's keyboard opens over the lower part of the frame; a desktop's keys are apart from it.
+    void SetKeyboardOnScreen(bool onScreen) { keyboardOnScreen = onScreen; }
+    bool IsKeyboardOnScreen() const { return keyboardOnScreen; }
 
 private:
     EngineSize frameSize;
     bool keyboardVisible = false;
+    bool keyboardOnScreen = true;
 };

@@ -80,6 +80,8 @@ std::string GetContentText() { return EngineInputDispatcher::Shared().GetContent
 
 bool IsKeyboardVisible() { return EngineView::Shared().IsKeyboardVisible(); }
 
+void SetKeyboardOnScreen(bool onScreen) { EngineView::Shared().SetKeyboardOnScreen(onScreen); }
+
 void KeyboardShown() {
     EngineInputDispatcher::Shared().Broadcast(&EngineInputDelegate::keyboardWillShow);
     EngineInputDispatcher::Shared().Broadcast(&EngineInputDelegate::keyboardDidShow);

@@ -32,6 +32,8 @@ void DeleteBackward();
 std::string GetContentText();
 /// Whether the game wants the keyboard on screen.
 bool IsKeyboardVisible();
+/// Whether the platform's keyboard, once shown, covers part of the frame; it does unless told otherwise.
+void SetKeyboardOnScreen(bool onScreen);
 /// The platform has shown the keyboard.
 void KeyboardShown();
 /// The user has put the keyboard away.

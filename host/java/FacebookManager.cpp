@@ -1,5 +1,6 @@
 #include "host/java/FacebookManager.h"
 
+#include "host/DocumentsFolder.h"
 #include "host/Host.h"
 #include "host/java/JavaClasses.h"
 #include "host/java/NetworkSignIns.h"
@@ -11,13 +12,51 @@
 #include "server/SocialNetwork.h"
 
 #include <memory>
+#include <mutex>
 
 namespace host {
 namespace {
 
-// What the social network's SDK keeps for the player of this host.
-struct SocialAccount {
-    std::mutex mutex;
+constexpr const char* kSessionFile = "social-session.txt";
+constexpr const char* kAccountFile = "social-account.json";
+
+// What the social network's SDK keeps for the player of this host: its session, which a phone's SDK keeps from one
+// start of the app to the next until the player signs out, and so does this.
+class SocialAccount {
+public:
+    explicit SocialAccount(DocumentsFolder folder) : folder(std::move(folder)) {
+        const std::string saved = this->folder.Read(kSessionFile);
+        loggedIn = saved.find("session") != std::string::npos;
+        friendsGranted = loggedIn && saved.find("friends") != std::string::npos;
+    }
+
+    bool IsLoggedIn() const {
+        const std::lock_guard lock(mutex);
+        return loggedIn;
+    }
+    bool HasFriends() const {
+        const std::lock_guard lock(mutex);
+        return friendsGranted;
+    }
+    void SetLoggedIn(bool open) {
+        const std::lock_guard lock(mutex);
+        loggedIn = open;
+        if (!open) friendsGranted = false;
+        Save();
+    }
+    void GrantFriends() {
+        const std::lock_guard lock(mutex);
+        friendsGranted = true;
+        Save();
+    }
+
+private:
+    void Save() const {
+        folder.Write(kSessionFile, std::string(loggedIn ? "session\n" : "") + (friendsGranted ? "friends\n" : ""));
+    }
+
+    const DocumentsFolder folder;
+    mutable std::mutex mutex;
     bool loggedIn = false;
     bool friendsGranted = false;
 };
@@ -28,7 +67,15 @@ constexpr const char* kNetwork = "facebook";
 
 } // namespace
 
-SocialSdk::SocialSdk(Host& host) : host(host) {}
+SocialSdk::SocialSdk(Host& host) : host(host) {
+    const auto saved = server::ParseJson(DocumentsFolder(host.GetDeviceDirectory()).Read(kAccountFile));
+    if (!saved || !saved->isObject()) return;
+    const auto text = [&](const char* name, const std::string& otherwise) {
+        const Json::Value& value = (*saved)[name];
+        return value.isString() && !value.asString().empty() ? value.asString() : otherwise;
+    };
+    account = {text("id", account.id), text("firstName", account.firstName), text("lastName", account.lastName)};
+}
 
 SocialSdk::Account SocialSdk::Current() const {
     const std::lock_guard lock(mutex);
@@ -45,6 +92,9 @@ void SocialSdk::SetAccount(const std::string& id, const std::string& firstName, 
         const std::lock_guard lock(mutex);
         account = {id, firstName, lastName};
     }
+    DocumentsFolder(host.GetDeviceDirectory())
+        .Write(kAccountFile,
+               server::WriteJson(server::MakeObject({{"id", id}, {"firstName", firstName}, {"lastName", lastName}})));
     host.GetServer().WithWorld([&](server::World& world) { server::social::SetAccount(world, id, FullName()); });
 }
 
@@ -112,11 +162,8 @@ bool SocialSdk::DeleteAppRequest(const std::string& requestId) {
 
 void DefineFacebookManager(Host& host) {
     SocialSdk& sdk = host.Add<SocialSdk>(host);
-    const auto account = std::make_shared<SocialAccount>();
-    const auto isLoggedIn = [account] {
-        const std::lock_guard lock(account->mutex);
-        return account->loggedIn;
-    };
+    const auto account = std::make_shared<SocialAccount>(DocumentsFolder(host.GetDeviceDirectory()));
+    const auto isLoggedIn = [account] { return account->IsLoggedIn(); };
     // Asked through the layer, so that a script's `social login` or `social logout` holds for the profile too.
     const auto sessionOpen = [&host] {
         const auto answer = host.GetJava().CallStatic({kClass, "IsLoggedIn", "()Z"}, {});
@@ -126,11 +173,7 @@ void DefineFacebookManager(Host& host) {
         return [sessionOpen, text] { return sessionOpen() ? text() : std::string(); };
     };
     const auto fixed = [](std::string text) { return [text] { return text; }; };
-    const auto setLoggedIn = [account](bool loggedIn) {
-        const std::lock_guard lock(account->mutex);
-        account->loggedIn = loggedIn;
-        if (!loggedIn) account->friendsGranted = false;
-    };
+    const auto setLoggedIn = [account](bool loggedIn) { account->SetLoggedIn(loggedIn); };
     // An open session is renewed; without one the player is asked, as by the network's own login screen.
     const auto login = [&host, &sdk, sessionOpen, setLoggedIn] {
         if (sessionOpen()) return host.Post(&tarnwick::nativeLogInSuccessCallBack);
@@ -160,17 +203,10 @@ void DefineFacebookManager(Host& host) {
                                 : &tarnwick::nativeUserDetailsFetchFailedCallBack);
     };
     const auto populateFriends = [&host, account, sessionOpen](const engine::java::Arguments& arguments) {
-        if (arguments.Bool(0) && sessionOpen()) {
-            const std::lock_guard lock(account->mutex);
-            account->friendsGranted = true;
-        }
+        if (arguments.Bool(0) && sessionOpen()) account->GrantFriends();
         host.Post(&tarnwick::nativeFriendsReceivedCallBack);
     };
-    const auto friendsGranted = [account, sessionOpen] {
-        if (!sessionOpen()) return false;
-        const std::lock_guard lock(account->mutex);
-        return account->friendsGranted;
-    };
+    const auto friendsGranted = [account, sessionOpen] { return sessionOpen() && account->HasFriends(); };
     // The network's invite sheet: the player sends the invitation, to nobody the app can name, or backs out of it.
     const auto invite = [&host](const engine::java::Arguments& arguments) {
         host.Find<AlertView>()->Show(

@@ -12,14 +12,15 @@ namespace host {
 
 class Host;
 
-/// What the social network's SDK keeps for the player of this host: the account, and the app requests loaded last.
-/// Friends and app requests live on the development server's social network, so that two hosts on one server are
-/// friends and send each other gifts.
+/// What the social network's SDK keeps for the player of this host: the account, which the device keeps across starts
+/// as a phone does, and the app requests loaded last. Friends and app requests live on the development server's social
+/// network, so that two hosts on one server are friends and send each other gifts.
 class SocialSdk : public Component {
 public:
     explicit SocialSdk(Host& host);
 
-    /// The account of this device from now on; the server's social network knows it by the name.
+    /// The account of this device from now on, and at its later starts; the server's social network knows it by the
+    /// name.
     void SetAccount(const std::string& id, const std::string& firstName, const std::string& lastName);
     std::string GetId() const;
     std::string GetFirstName() const;

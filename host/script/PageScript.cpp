@@ -144,7 +144,15 @@ std::size_t answeredCount = 0;
 
 } // namespace
 
-void Send(Player& player, Words& words) { SendSigned(player, words.Rest()); }
+void Send(Player& player, Words& words) {
+    // Only the in-house pages are launched with the player's id, which they sign with; a studio's page signs nothing,
+    // and a signed message from it is a forgery to the app.
+    const WebGameView& view = View(player);
+    if (view.GetMode() == WebGameView::Mode::Game && QueryValue(view.GetAddress(), "userID").empty()) {
+        throw ScriptError("the page of an outside studio signs nothing: send its messages with page raw");
+    }
+    SendSigned(player, words.Rest());
+}
 
 void Raw(Player& player, Words& words) { Post(player, words.Rest()); }
 

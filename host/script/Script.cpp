@@ -146,8 +146,13 @@ Names ValuesOf(Player& player, const std::string& key) {
         if (!pose) return {};
         return {engine::Format("%.2f %.2f", pose->scaleX, pose->scaleY)};
     }
-    if (key.starts_with("enabled."))
-        return {probe::IsEnabled(key.substr(std::string("enabled.").size())) ? "true" : "false"};
+    if (key.starts_with("enabled.")) {
+        const std::string name = key.substr(std::string("enabled.").size());
+        // The HUD's buttons over a machine are the device's native views.
+        const NativeViews* views = player.GetHost().Find<NativeViews>();
+        const std::optional<bool> native = views ? views->FindButtonEnabled(name) : std::nullopt;
+        return {native.value_or(probe::IsEnabled(name)) ? "true" : "false"};
+    }
     if (key.starts_with("text.")) {
         const std::string name = key.substr(std::string("text.").size());
         std::optional<std::string> text = probe::LabelText(name);

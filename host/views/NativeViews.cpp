@@ -618,4 +618,12 @@ std::optional<std::string> NativeViews::FindLabelText(const std::string& name) c
     return std::nullopt;
 }
 
+std::optional<bool> NativeViews::FindButtonEnabled(const std::string& name) const {
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        const Item* item = FindElement(name, view->id);
+        if (item && item->kind == Kind::Button && item->visible && IsShown(view->id)) return item->enabled;
+    }
+    return std::nullopt;
+}
+
 } // namespace host

@@ -107,6 +107,8 @@ public:
     std::optional<EnginePoint> FindItem(const std::string& name) const override;
     /// The text of the shown label of that name, in the topmost view that has one.
     std::optional<std::string> FindLabelText(const std::string& name) const;
+    /// Whether the shown button of that name, in the topmost view that has one, takes a touch.
+    std::optional<bool> FindButtonEnabled(const std::string& name) const;
 
 private:
     struct Ending {

@@ -173,7 +173,8 @@ protected:
                      self.reward =
                          "offerwall" + std::to_string(self.Server().CountRequests("InGamePurchase.updateReward"));
                      self.Server().WithWorld([&](server::World& world) {
-                         world.data.File("freeCoinRewards") = server::MakeObject({{self.reward.c_str(), 300}});
+                         world.data.Sheets()["freeCoinsConfig"].append(
+                             server::MakeObject({{"type", self.reward}, {"rewardValue", 300}}));
                      });
                  },
              .call =

@@ -120,7 +120,7 @@ protected:
     /// one-time sale and the privacy choice.
     Device BusyPlayer(const Device& other) const {
         running->WithWorld([](server::World& world) {
-            world.data.File("freeCoinRewards") = MakeObject({{"offerwall", 300}});
+            world.data.Sheets()["freeCoinsConfig"].append(MakeObject({{"type", "offerwall"}, {"rewardValue", 300}}));
         });
         const Device device = NewDevice();
         const std::string& key = device.player;

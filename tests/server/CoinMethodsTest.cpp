@@ -206,7 +206,8 @@ std::vector<CoinMethods::Row> CoinMethods::Rows() {
          .prepare =
              [](Self& self) {
                  self.running->WithWorld([](World& world) {
-                     world.data.File("freeCoinRewards") = MakeObject({{"offerwall", 300}});
+                     world.data.Sheets()["freeCoinsConfig"].append(
+                         MakeObject({{"type", "offerwall"}, {"rewardValue", 300}}));
                  });
              },
          .genuine =

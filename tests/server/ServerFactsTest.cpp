@@ -227,9 +227,10 @@ const ServerFacts::Row kRows[] = {
          EXPECT_FALSE(reward("CLUBG_RWRD").isMember("result"));
          EXPECT_EQ(self.Coins(self.ann), start);
 
+         // Each pays what the game's offer shows: 25,000 for a login, 50,000 for a card.
          self.Link(self.ann, "email:ann@ex.io");
          EXPECT_TRUE(reward("EMAIL_RWRD").isMember("result"));
-         EXPECT_EQ(self.Coins(self.ann), start + 10'000);
+         EXPECT_EQ(self.Coins(self.ann), start + 25'000);
          // A card that the club does not know links nothing.
          self.Call("ClubG.validateUser",
                    Params({self.ann, "android", "1.0", MakeObject({{"playerId", "1"}, {"playerLastname", "X"}})}));
@@ -237,7 +238,7 @@ const ServerFacts::Row kRows[] = {
          const Json::Value card = MakeObject({{"playerId", "123456"}, {"playerLastname", "Smith"}});
          EXPECT_EQ(self.Result("ClubG.validateUser", Params({self.ann, "android", "1.0", card}))["status"], "200");
          EXPECT_TRUE(reward("CLUBG_RWRD").isMember("result"));
-         EXPECT_EQ(self.Coins(self.ann), start + 60'000);
+         EXPECT_EQ(self.Coins(self.ann), start + 75'000);
      }},
     {"OnlyItsOwnPlayerReadsOrChangesAClubMemberWhosePointsStayAFigure",
      [](ServerFacts& self) {

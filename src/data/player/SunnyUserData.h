@@ -60,6 +60,8 @@ public:
     void UpdateSSORewardedStatus() override { isSSOLoginBonusAwarded = true; }
     void UpdateFacebookDetails(const EngineDictionary* profile) override;
     std::string GetFirstName() const override { return firstName; }
+    /// The name that the player chose, kept and saved with the record like the one the social account brought.
+    void SetFirstName(const std::string& name) override { firstName = name; }
 
     /// A counter of this run, apart from the saved `monetizationCount`.
     std::int64_t GetMonetizationCount() const { return monetizationCountOfRun; }

@@ -41,9 +41,12 @@ const DeviceClass& Identify(EngineSize frame) {
     return *best;
 }
 
-void StoreNativeResolution(float framePixels, float designUnits) {
-    EngineUtils::GetInstance()->setNativeResolutionFactor(framePixels / designUnits);
-    EngineUtils::GetInstance()->setNativeResolutionWidth(framePixels);
+/// The native views' scale is the one at which the design screen, as it lies across the frame, fits the frame whole:
+/// scaled by the frame's width alone, a frame wider than its device class would carry them past its ends.
+void StoreNativeResolution(EngineSize frame, EngineSize design) {
+    EngineUtils::GetInstance()->setNativeResolutionFactor(
+        std::min(frame.width / design.width, frame.height / design.height));
+    EngineUtils::GetInstance()->setNativeResolutionWidth(frame.width);
 }
 
 /// Centres the design screen in the frame, as large as lets `fittedWidth` design units and its full height show.
@@ -90,7 +93,7 @@ void VLSGameLayer::ResizeEngine() {
     const EngineSize resource = IdentifyDeviceWithFrame(frameSize);
     engine::Log("Frame Size : %f, %f", frameSize.width, frameSize.height);
     engine::Log("Resource Size : %f, %f", resource.width, resource.height);
-    StoreNativeResolution(frameSize.width, resource.width);
+    StoreNativeResolution(frameSize, resource);
     FitInFrame(frameSize, resource, resource.width);
 }
 
@@ -110,7 +113,7 @@ void VLSGameLayer::ResizeEngineForPortrait(bool portrait) {
     engine::Log("[VLSGameLayer] Frame Size : %f, %f, res : %f", frame.width, frame.height,
                 std::max(1.0f, std::floor(frame.width / resource.height)));
     engine::Log("[VLSGameLayer] Resource Size : %f, %f", resource.width, resource.height);
-    StoreNativeResolution(frame.width, portrait ? resource.height : resource.width);
+    StoreNativeResolution(frame, portrait ? EngineSize{resource.height, resource.width} : resource);
     FitInFrame(frame, resource, portrait ? kPortraitDesignWidth : resource.width);
 }
 

@@ -133,6 +133,8 @@ void VLSTextFieldTTF::RemoveCursor() {
     setText(shownText);
 }
 
+bool VLSTextFieldTTF::KeyboardCoversFrame() { return EngineView::Shared().IsKeyboardOnScreen(); }
+
 void VLSTextFieldTTF::AttachIME() {
     if (!std::exchange(attached, true)) attachWithIME();
 }

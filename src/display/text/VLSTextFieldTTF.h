@@ -17,6 +17,9 @@ public:
 
     using VLSTTFLabel::VLSTTFLabel;
 
+    /// Whether the device's keyboard opens over the frame, so that an owner must lift a low field clear of it.
+    static bool KeyboardCoversFrame();
+
     virtual void setString(const std::string& newInput);
     virtual const std::string& getString() const { return input; }
     /// In UTF-8 characters.

@@ -60,7 +60,8 @@ bool IsValidEmailAddress(std::string_view text) {
 
 void KeyboardLift::RaiseTo(float offset, Callback onArrived) const {
     EngineUtils* settings = EngineUtils::GetInstance();
-    Tweener::AddTween(kTweenEaseOutBack, settings->getCameraY(), offset, kFrames, std::move(onArrived),
+    const float target = VLSTextFieldTTF::KeyboardCoversFrame() ? offset : 0;
+    Tweener::AddTween(kTweenEaseOutBack, settings->getCameraY(), target, kFrames, std::move(onArrived),
                       {owner, [](double value) { EngineUtils::GetInstance()->setCameraY(static_cast<float>(value)); }});
 }
 

@@ -45,7 +45,8 @@ public:
 
     explicit KeyboardLift(const CallbackTarget* owner) : owner(owner) {}
 
-    /// From wherever the camera is now; `onArrived` runs when the camera gets there.
+    /// From wherever the camera is now; `onArrived` runs when the camera gets there. Where the keyboard keeps off the
+    /// frame the camera stays where it rests.
     void RaiseTo(float offset, Callback onArrived = {}) const;
     void Lower(Callback onArrived = {}) const { RaiseTo(0, std::move(onArrived)); }
     /// Stops the tween and puts the camera back at once, as a panel that goes away must.

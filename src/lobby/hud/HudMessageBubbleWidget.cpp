@@ -119,8 +119,9 @@ velisto::VLSDrawable* HudMessageBubbleWidget::CreateCustomObject(const std::stri
         }
         const velisto::EngineUtils& engine = *velisto::EngineUtils::GetInstance();
         const int screen = portraitScreen ? engine.screenWidth : engine.screenHeight;
-        const auto left = static_cast<int>(static_cast<float>(x) * factor - frameWidth * pivotX);
-        const auto top = static_cast<int>(static_cast<float>(screen - y) * factor - frameHeight * pivotY);
+        const NativePoint offset = NativeScreenOffset();
+        const auto left = offset.x + static_cast<int>(static_cast<float>(x) * factor - frameWidth * pivotX);
+        const auto top = offset.y + static_cast<int>(static_cast<float>(screen - y) * factor - frameHeight * pivotY);
         if (createOwnView)
             NativeUI().CreateView(left, top, static_cast<int>(frameWidth), static_cast<int>(frameHeight), viewId, "",
                                   nullptr, layoutOption);

@@ -48,7 +48,7 @@ const std::pair<const char*, const char*> kButtons[] = {
     {"vip_tier_button", "VipTierButton"},
 };
 
-/// Off inside a tournament machine.
+/// Off in the tournament's machine until its tournament has ended.
 const char* const kTournamentLockedButtons[] = {"hud_leaderboard", "hud_profile_stats", "hud_app_inbox",
                                                 "hud_settings_button", "vip_tier_button"};
 
@@ -125,8 +125,10 @@ void HudWidget::CreateBackground(const velisto::layoutData& entry) {
     const auto width = static_cast<int>(engine.getNativeResolutionWidth());
     const auto height =
         static_cast<int>(std::ceil(static_cast<float>(static_cast<int>(entry.h / 2)) * NativeScaleFactor()));
-    NativeUI().CreateView(rect.x, rect.y, width, height, viewId, "", this, orientationSuffix.empty() ? -1 : 0);
-    NativeUI().CreateImage(rect.x, rect.y, width, height, entry.name, viewId, false, false, 0);
+    // The bar is the frame's whole width, so it starts at the frame's left edge, where its entry is stuck up to the
+    // rounding of points; its picture fills its own view rather than starting that far inside it once more.
+    NativeUI().CreateView(0, rect.y, width, height, viewId, "", this, orientationSuffix.empty() ? -1 : 0);
+    NativeUI().CreateImage(0, 0, width, height, entry.name, viewId, false, false, 0);
 }
 
 void HudWidget::CreateLabel(const velisto::layoutData& entry) {
@@ -247,11 +249,18 @@ void HudWidget::FollowTournament() {
     if (tournaments->getCurrentTournamentStatus() == DUELORA_STATUS_RUNNING_IN_MACHINE) {
         tournamentProgress = TournamentProgress::Running;
     } else if (tournamentProgress == TournamentProgress::Running) {
-        // Over: the banner gives the coins their place back.
+        // Over: the banner gives the coins their place back, and the buttons that it held come back with them, unless
+        // a round or a popup holds the whole HUD, which enables them itself when it ends.
         tournamentProgress = TournamentProgress::Ended;
         tournamentInPlayState = 0;
         ApplyPlainLook();
+        const TWGenericHud* hud = GenericHud();
+        if (hud && hud->getIsHUDEnabled()) EnableAllHUDButtons();
     }
+}
+
+bool HudWidget::TournamentHoldsMachine() const {
+    return InTournamentMachine() && tournamentProgress != TournamentProgress::Ended;
 }
 
 void HudWidget::ApplyTournamentInPlay() {
@@ -307,7 +316,7 @@ void HudWidget::BringNativeViewToFront() { NativeUI().BringNativeViewToFront(vie
 void HudWidget::ShowWebGameHUD() {
     NativeUI().SetViewVisiblity(viewId, true);
     // A tournament that has ended in this machine keeps the plain look when the HUD comes back after a popup.
-    if (InTournamentMachine() && tournamentProgress != TournamentProgress::Ended) tournamentInPlayState = 1;
+    if (TournamentHoldsMachine()) tournamentInPlayState = 1;
 }
 
 void HudWidget::HideWebGameHUD() { NativeUI().SetViewVisiblity(viewId, false); }
@@ -369,7 +378,7 @@ void HudWidget::DisableAllHUDButtons() {
 void HudWidget::EnableAllHUDButtons() {
     NativeUI().ChangeAllButtonState(viewId, true);
     NativeUI().ChangeAllButtonState(kCartView, true);
-    if (InTournamentMachine()) {
+    if (TournamentHoldsMachine()) {
         for (const char* button : kTournamentLockedButtons) ChangeButtonState(button, viewId, false);
         NativeUI().ChangeAllButtonState(kCartView, false);
     }

@@ -128,6 +128,8 @@ private:
     void ApplyPlainLook();
     /// Ends the in-play look once the tournament that it shows has run and ended, the player still in its machine.
     void FollowTournament();
+    /// In the tournament's machine, before or while its tournament runs: the buttons that lead away from it are off.
+    bool TournamentHoldsMachine() const;
     void FinishFlipToCart();
     void FinishFlipToTournament();
     /// A piggy-bank reward that was reported but has not reached the balance yet is paid now.

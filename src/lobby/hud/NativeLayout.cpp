@@ -31,6 +31,13 @@ float NativeScaleFactor() {
     return engine.getNativeResolutionFactor() * (engine.getIsHDDisplay() ? 2.0F : 1.0F);
 }
 
+NativePoint NativeScreenOffset() {
+    const velisto::EngineUtils& engine = *velisto::EngineUtils::GetInstance();
+    // Held upright, the native views have a screen of their own, laid from the frame's top left.
+    if (engine.IsPortrait()) return {};
+    return {engine.getscreenWidthOffset(), engine.getscreenHeightOffset()};
+}
+
 NativeRect NativeRectInView(const velisto::layoutData& entry, int layoutHeight) {
     const LayoutBox box = LayoutBoxOf(entry);
     const auto top = static_cast<int>(static_cast<float>(layoutHeight) - (entry.y + entry.h / 4));
@@ -45,8 +52,10 @@ NativeRect NativeRectOnScreen(const velisto::layoutData& entry, const velisto::T
     const int worldLeft = view.GetWorldCoordinateX(box.left);
     const int worldTop = screenHeight - view.GetWorldCoordinateY(top);
     const float factor = NativeScaleFactor();
-    return {Scaled(static_cast<float>(worldLeft), factor), Scaled(static_cast<float>(worldTop), factor),
-            Scaled(static_cast<float>(box.width), factor), Scaled(static_cast<float>(box.height), factor)};
+    const NativePoint offset = NativeScreenOffset();
+    return {offset.x + Scaled(static_cast<float>(worldLeft), factor),
+            offset.y + Scaled(static_cast<float>(worldTop), factor), Scaled(static_cast<float>(box.width), factor),
+            Scaled(static_cast<float>(box.height), factor)};
 }
 
 bool CreateNativeLabel(const velisto::LayoutBuilder& fonts, const NativeRect& rect, const std::string& itemId,

@@ -11,6 +11,12 @@ struct layoutData;
 
 namespace tarnwick {
 
+/// A point of the frame in device pixels, from its top left.
+struct NativePoint {
+    int x = 0;
+    int y = 0;
+};
+
 /// A native element's place in device pixels, its top left measured from its parent view's.
 struct NativeRect {
     int x = 0;
@@ -22,10 +28,15 @@ struct NativeRect {
 /// Layout points to device pixels: the native resolution factor, doubled on an HD display.
 float NativeScaleFactor();
 
+/// Where the design screen's top left lies in the frame, in device pixels: past the black bars beside or above it, so
+/// that a native view placed on the screen lands where the engine draws the same point.
+NativePoint NativeScreenOffset();
+
 /// An entry of a widget's own layout, inside the widget's view: y counts down from the layout's height.
 NativeRect NativeRectInView(const velisto::layoutData& entry, int layoutHeight);
 
-/// An entry placed on the screen through the view's world coordinates; y counts down from `screenHeight`.
+/// An entry placed on the screen through the view's world coordinates; y counts down from `screenHeight`, and the
+/// rectangle is the frame's, past its bars.
 NativeRect NativeRectOnScreen(const velisto::layoutData& entry, const velisto::TWWidgetView& view, int screenHeight);
 
 /// How a native label takes its font entry.

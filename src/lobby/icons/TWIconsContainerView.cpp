@@ -205,8 +205,10 @@ void TWIconsContainerView::ClipScroller(const LayoutEntry& entry) {
     clip.origin.x -= touchArea.MinX();
     clip.origin.y -= touchArea.MinY();
     scroller->UpdateDefaultClipRect(clip);
-    // A row of tiles runs on to the screen's edge rather than stop short of it.
-    if (scrollerType == velisto::TileScrollerType::Horizontal) scroller->OpenClipToTheRight();
+    // A row of tiles runs on to the screen's edges rather than stop short of them.
+    if (scrollerType != velisto::TileScrollerType::Horizontal) return;
+    scroller->OpenClipToTheRight();
+    if (!besideTabs) scroller->OpenClipToTheLeft();
 }
 
 void TWIconsContainerView::AddHolder(const LayoutEntry& entry) {

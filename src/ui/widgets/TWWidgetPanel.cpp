@@ -20,7 +20,12 @@ void TWWidgetPanel::UpdateDefaultClipRect(const EngineRect& rect) {
 
 EngineRect TWWidgetPanel::GetClipRectOnScreen() const {
     EngineRect onScreen = clipRelative ? ToWorld(clipRect) : clipRect;
-    if (clipOpenToTheRight) onScreen.size.width = std::max(onScreen.size.width, WindowArea().MaxX() - onScreen.MinX());
+    const EngineRect window = WindowArea();
+    if (clipOpenToTheRight) onScreen.size.width = std::max(onScreen.size.width, window.MaxX() - onScreen.MinX());
+    if (clipOpenToTheLeft && window.MinX() < onScreen.MinX()) {
+        onScreen.size.width += onScreen.MinX() - window.MinX();
+        onScreen.origin.x = window.MinX();
+    }
     return onScreen;
 }
 

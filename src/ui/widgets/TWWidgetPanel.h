@@ -14,9 +14,10 @@ public:
     /// In the panel's own coordinates.
     void UpdateDefaultClipRect(const EngineRect& rect);
     EngineRect GetClipRectOnScreen() const;
-    /// Lets what is drawn reach the window's right edge past the clip rectangle, as a list that runs on off the
-    /// screen does; where the list scrolls to and where it centres stay the panel's own.
+    /// Lets what is drawn reach the window's right or left edge past the clip rectangle, as a list that runs on off
+    /// the screen does; where the list scrolls to and where it centres stay the panel's own.
     void OpenClipToTheRight() { clipOpenToTheRight = true; }
+    void OpenClipToTheLeft() { clipOpenToTheLeft = true; }
 
     void InitWithLayoutData(const layoutData& entry) override;
     void Draw() override;
@@ -26,6 +27,7 @@ protected:
     EngineRect clipRect;
     bool clipRelative = true;
     bool clipOpenToTheRight = false;
+    bool clipOpenToTheLeft = false;
 };
 
 } // namespace velisto

@@ -2,6 +2,7 @@
 
 #include "display/EngineUtils.h"
 #include "display/tween/Tweener.h"
+#include "engine/app/EngineView.h"
 #include "engine/base/CallbackTarget.h"
 #include "engine/base/Clock.h"
 #include "ui/widgets/TWWidgetView.h"
@@ -115,6 +116,14 @@ TEST_F(AccountKeyboard, LiftReachesItsOffsetInTenFramesAndComesBack) {
     EXPECT_EQ(Settings().getCameraY(), 0);
     Frames(KeyboardLift::kFrames);
     EXPECT_EQ(Settings().getCameraY(), 0) << "a dropped lift goes on tweening";
+}
+
+TEST_F(AccountKeyboard, NoLiftWhereTheKeyboardKeepsOffTheFrame) {
+    EngineView::Shared().SetKeyboardOnScreen(false);
+    KeyboardLift(this).RaiseTo(kLowFieldLift);
+    Frames(KeyboardLift::kFrames + 1);
+    EngineView::Shared().SetKeyboardOnScreen(true);
+    EXPECT_EQ(Settings().getCameraY(), 0);
 }
 
 TEST_F(AccountKeyboard, TouchesOfAViewThatFollowsTheCameraAreShiftedBack) {

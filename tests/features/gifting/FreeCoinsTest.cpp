@@ -21,7 +21,8 @@ using velisto::GetFreeCoinsWidgetController;
 namespace {
 
 constexpr char kReward[] = "InGamePurchase.updateReward";
-constexpr std::int64_t kEmailReward = 10000;
+/// The login offer of the packaged sheet, which the server pays as it is shown.
+constexpr std::int64_t kEmailReward = 25000;
 
 TEST(FreeCoinsWorth, IsTheStoresPriceOrTheConfiguredDollarsPaddedToTwoDigits) {
     velisto::GetFreeCoinsWidgetModel model;
@@ -106,7 +107,7 @@ TEST_F(FreeCoinsTest, ANewPlayerSeesTheLoginOfferFirstAndItsLinkPaysOnceThroughT
     const std::int64_t before = ServerCoins();
     // The connect button (at its place on the 1136 x 640 frame) opens the sign-on popup with the offer's amount.
     Play("tap 410 397\nwait frames 10");
-    EXPECT_EQ(whitelabel::PlayerService().getRewardValue(), "10,000");
+    EXPECT_EQ(whitelabel::PlayerService().getRewardValue(), "25,000");
     // The sign-on popup, where there is one, is left without linking.
     if (tarnwick::TWPopupManager::GetInstance()->GetPopupQueueSize() > 1) Play("back\nwait popup CarouselHost");
     Linked(*SocialTile());
@@ -196,7 +197,7 @@ TEST_F(FreeCoinsTest, TheLoginRewardPopupPaysOnceWhateverClosesIt) {
     Shot("login-reward");
     Play("back\nback\nwait popup none\nwait saved");
     const std::int64_t paid = whitelabel::Casino().GetPrimaryCurrency() - before;
-    EXPECT_EQ(paid, 50000) << "the login row of the incentives";
+    EXPECT_EQ(paid, 25000) << "the login row of the incentives";
     EXPECT_TRUE(sunnyCove::SunnyUserData::GetInstance()->GetSSORewardedStatus());
 
     // With both rewards given the back key does nothing, and a close request closes without paying.

@@ -5,10 +5,13 @@
 #include "features/vip/VIPPopups.h"
 #include "features/vip/VipUnlock.h"
 #include "foundation/NumberBox.h"
+#include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "server/DevServer.h"
 #include "tests/support/GameCoreTest.h"
 #include "ui/popups/TWPopupManager.h"
+
+#include <map>
 
 namespace {
 
@@ -115,6 +118,37 @@ TEST_F(VIPTest, TheUnlockChainEndsTheRevealByItself) {
     Play("wait screen UnlockedBenifits\nwait frames 60");
     Shot("vip_benefits_unlocked");
     EXPECT_TRUE(RunUntil([] { return !Game().getFeatureRevealInProgress(); }));
+}
+
+/// With the game's own sheets, as every player gets them.
+class ShippedVIPTest : public test::GameCoreTest {
+protected:
+    ShippedVIPTest() {
+        Load();
+        EXPECT_TRUE(RunUntilScreen("main_lobby"));
+    }
+};
+
+TEST_F(ShippedVIPTest, EveryPurchaseBenefitIsKeyedByAPackThatTheStoreSellsAtItsPrice) {
+    const TWGameDataManager* data = TWGameDataManager::GetInstance();
+    std::map<std::string, double> storePrices;
+    for (const Ref<EngineObject>& pack : tree::Children(data->getSheetData("inAppPurchase"))) {
+        storePrices[tree::Text(pack, "id")] = tree::Real(pack, "price");
+    }
+    TWVIPManager& vip = *TWVIPManager::GetInstance();
+    vip.InitializeVIPManager(data->getSheetData("vipData"), data->getSheetData("vipPurchaseBenefits"));
+    const std::vector<Ref<EngineObject>> benefits = tree::Children(data->getSheetData("vipPurchaseBenefits"));
+    ASSERT_FALSE(benefits.empty());
+    for (const Ref<EngineObject>& benefit : benefits) {
+        const std::string id = tree::Text(benefit, "id");
+        ASSERT_TRUE(storePrices.contains(id)) << id;
+        EXPECT_EQ(storePrices[id], tree::Real(benefit, "price")) << id;
+        EXPECT_EQ(vip.GetPurchaseRewardsForPack(id, true), std::pair(tree::Int(benefit, "firstPurchaseStatusPoints"),
+                                                                     tree::Int(benefit, "firstPurchaseRewardPoints")));
+    }
+    // The first pack of the coin store, as its rows and the sales name it.
+    EXPECT_EQ(vip.GetPurchaseRewardsForPack("coin_pack_1", false), std::pair(40, 10));
+    Frames(30);
 }
 
 } // namespace

@@ -210,9 +210,30 @@ TEST_P(HudSizesTest, TheTournamentBannerTakesTheBalancesPlaceClearOfTheCoin) {
     }
 }
 
+// A frame wider than its device class has black bars beside the screen; the HUD's bar still spans the whole frame,
+// and its items, which no edge holds, lie on the screen between the bars, where the engine draws their points.
+TEST_P(HudSizesTest, TheBarSpansTheFrameAndItsItemsLieOnTheScreenBetweenTheBars) {
+    HudWidget& widget = LoadNativeHud();
+    widget.ShowWebGameHUD();
+    Updates(1);
+    const host::NativeViews::View* bar = Views().FindView(widget.GetViewId());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->box.x, 0);
+    EXPECT_EQ(bar->box.w, GetParam().width);
+    const int band = velisto::EngineUtils::GetInstance()->getscreenWidthOffset();
+    int checked = 0;
+    for (const host::NativeViews::Item& item : bar->items) {
+        if (!item.visible || item.id == "hud_bg") continue;
+        EXPECT_GE(item.box.x, band) << item.id;
+        EXPECT_LE(item.box.x + item.box.w, GetParam().width - band) << item.id;
+        ++checked;
+    }
+    EXPECT_GT(checked, 8);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, HudSizesTest,
                          testing::Values(host::FrameSize{1136, 640}, host::FrameSize{1624, 750},
-                                         host::FrameSize{1024, 768}),
+                                         host::FrameSize{1024, 768}, host::FrameSize{2400, 1080}),
                          [](const testing::TestParamInfo<host::FrameSize>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
@@ -246,6 +267,36 @@ TEST_F(HudWidgetTest, TheBannerGivesWayToTheCoinsOnceTheTournamentOfTheMachineHa
         EXPECT_EQ(Item("hud_tournament_in_play").visible, step.banner) << row;
         EXPECT_EQ(Item("hud_primary_currency").visible, !step.banner) << row;
         EXPECT_EQ(Item("hud_xp_dim_shade").visible, step.banner) << row;
+    }
+}
+
+TEST_F(HudWidgetTest, TheButtonsThatTheTournamentHeldComeBackWhenItEndsInItsMachine) {
+    HudWidget& widget = LoadNativeHud();
+    TournamentManager& tournaments = *TWGame::GetTournamentManager();
+    tournaments.setIsTournamentActiveForMachineName(true);
+    // Ended between two rounds, or during one, whose end enables the HUD.
+    for (const bool inRound : {false, true}) {
+        SCOPED_TRACE(inRound ? "during a round" : "between rounds");
+        tournaments.setCurrentTournamentStatus(DUELORA_STATUS_RUNNING_IN_MACHINE);
+        widget.ShowWebGameHUD();
+        hud->EnableAllButtons();
+        Updates(1);
+        ASSERT_FALSE(Item("hud_settings_button").enabled);
+        if (inRound) hud->DisableAllButtons();
+        tournaments.setCurrentTournamentStatus(DUELORA_STATUS_WAITING);
+        Updates(1);
+        EXPECT_EQ(Item("hud_back_button").enabled, !inRound);
+        if (inRound) hud->EnableAllButtons();
+        for (const char* on : {"hud_leaderboard", "hud_profile_stats", "hud_app_inbox", "hud_settings_button",
+                               "vip_tier_button", "hud_back_button"})
+            EXPECT_TRUE(Item(on).enabled) << on;
+        EXPECT_TRUE(Item("sw_buy_coins_button", "hud_split_cart_button_widget").enabled);
+        // Its timer still leads nowhere from inside its own machine.
+        EXPECT_FALSE(Item("tw_duelora", "hud_duelora_widget").enabled);
+        // Out and in again, for the next tournament.
+        tournaments.setIsTournamentActiveForMachineName(false);
+        Updates(1);
+        tournaments.setIsTournamentActiveForMachineName(true);
     }
 }
 

@@ -15,7 +15,8 @@ namespace test {
 /// A screen with one icon container, refreshed every update as a lobby does.
 class ContainerScreen : public tarnwick::TWInteractiveScreen {
 public:
-    explicit ContainerScreen(Ref<tarnwick::TWIconContainerData> description) : description(std::move(description)) {}
+    ContainerScreen(Ref<tarnwick::TWIconContainerData> description, bool besideTabs)
+        : description(std::move(description)), besideTabs(besideTabs) {}
 
     void LoadContent() override;
     void Update(std::int64_t) override;
@@ -25,6 +26,7 @@ public:
 
 private:
     Ref<tarnwick::TWIconContainerData> description;
+    bool besideTabs;
     Weak<tarnwick::TWIconsContainerView> view;
     Weak<tarnwick::TWGenericIconsController> controller;
 };
@@ -47,8 +49,9 @@ protected:
 
     /// The entries, as "id:category:size", in the container's order.
     static Ref<tarnwick::TWIconContainerData> Describe(const std::vector<std::string>& entries);
-    /// Shows the container, and runs until its icons are loaded.
-    tarnwick::TWIconsContainerView& ShowContainer(Ref<tarnwick::TWIconContainerData> description);
+    /// Shows the container, as a room's row or beside a room's tab buttons, and runs until its icons are loaded.
+    tarnwick::TWIconsContainerView& ShowContainer(Ref<tarnwick::TWIconContainerData> description,
+                                                  bool besideTabs = false);
     tarnwick::TWIconsContainerView& ShowMachines(const std::vector<std::string>& entries) {
         return ShowContainer(Describe(entries));
     }

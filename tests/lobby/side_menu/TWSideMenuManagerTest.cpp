@@ -1,6 +1,8 @@
 #include "lobby/side_menu/TWSideMenuManager.h"
 
 #include "casino/TWCasinoManager.h"
+#include "display/screens/DisplayInspector.h"
+#include "display/sprites/VLSBasicObject.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "host/views/NativeViews.h"
 #include "lobby/hud/Hud.h"
@@ -146,7 +148,32 @@ protected:
     SideMenuSizesTest() : HostTest(GetParam()) {}
 };
 
-// Closed, the menu shows only its tab, which must lie on the screen; so it hangs on the right edge of every screen.
+/// Where the closed menu shows on the frame, in pixels: its tab, and the left edge of its strip, which is the menu
+/// view's, moved aside.
+struct ClosedMenu {
+    float tabLeft = 0;
+    float tabRight = 0;
+    float stripLeft = 0;
+};
+
+ClosedMenu ClosedMenuOf(host::Host& running) {
+    const std::optional<EnginePoint> centre = running.FindNativeItem("OpenBtn");
+    const host::NativeViews::Item* tab = running.Find<host::NativeViews>()->FindElement("OpenBtn", "SMMenuWidget");
+    if (!centre || !tab) throw std::runtime_error("the menu's tab is not shown");
+    const float halfWidth = static_cast<float>(tab->box.w) / 2;
+    return {centre->x - halfWidth, centre->x + halfWidth, centre->x - halfWidth - static_cast<float>(tab->box.x)};
+}
+
+/// The right edge, in frame pixels, of the lounge's card in the main lobby.
+float LoungeCardRight() {
+    const std::optional<velisto::InspectedObject> card = velisto::DisplayInspector::Find("Card");
+    const auto* drawn = card ? dynamic_cast<const velisto::VLSBasicObject*>(card->drawable) : nullptr;
+    if (!drawn) throw std::runtime_error("the lounge's card is not shown");
+    return velisto::DisplayInspector::ToFrame({card->center.x + drawn->GetWidth() / 2, card->center.y}).x;
+}
+
+// Closed, the menu shows only its strip with the tab, which must lie whole on the frame, beside the black bars of a
+// frame wider than the screen, and clear of the lobby's tiles; so it hangs on the right edge of every frame.
 TEST_P(SideMenuSizesTest, TheMenuHangsOnTheRightEdgeAndOpensFromItsTab) {
     Host().Launch();
     Play("wait screen main_lobby\ndismiss\nwait frames 60");
@@ -159,11 +186,13 @@ TEST_P(SideMenuSizesTest, TheMenuHangsOnTheRightEdgeAndOpensFromItsTab) {
         RunUntil([&] { return menu.GetMessageBubbles().empty() && menu.GetSideMenuState() == SideMenuClosed; }));
     const host::NativeViews::View* view = Host().Find<host::NativeViews>()->FindView("SMMenuWidget");
     ASSERT_TRUE(view);
+    const auto width = static_cast<float>(GetParam().width);
     // The view's pixels are rounded from points.
-    EXPECT_NEAR(view->box.x + view->box.w, GetParam().width, 1);
-    const std::optional<EnginePoint> tab = Host().FindNativeItem("OpenBtn");
-    ASSERT_TRUE(tab);
-    EXPECT_LT(tab->x, GetParam().width);
+    EXPECT_NEAR(view->box.x + view->box.w, width, 1);
+    const ClosedMenu closed = ClosedMenuOf(Host());
+    EXPECT_GE(closed.tabLeft, 0);
+    EXPECT_LE(closed.tabRight, width + 1);
+    EXPECT_GE(closed.stripLeft, LoungeCardRight());
     Tap("OpenBtn");
     ASSERT_TRUE(RunUntil([&] { return menu.GetSideMenuState() == SideMenuOpen; }));
     Shot("side_menu_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height));
@@ -214,7 +243,7 @@ TEST_P(SideMenuSizesTest, HeldUprightTheMenuAndItsBubblesStayOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SideMenuSizesTest,
                          testing::Values(host::FrameSize{1136, 640}, host::FrameSize{1624, 750},
-                                         host::FrameSize{1024, 768}),
+                                         host::FrameSize{1024, 768}, host::FrameSize{2400, 1080}),
                          [](const testing::TestParamInfo<host::FrameSize>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -143,6 +143,35 @@ TEST_F(VipCoinStoreTest, TheVipEntryWritesThePlayersShareAndTheWordsAfterItAreAL
     Play("back\nwait popup none");
 }
 
+/// The whole number in a label's text, whatever stands around its digits: "1,99\u20ac" gives 199.
+long long DigitsOf(const std::string& text) {
+    long long value = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The running sale puts its packs into the coin store, where they take the places of the same products. However the
+// store is made up, a dearer pack gives more coins for each euro than a cheaper one.
+TEST_F(StoreScreensTest, EveryDearerPackOfTheCoinStoreGivesMoreCoinsAEuro) {
+    Play("wait screen main_lobby\ndismiss\nwait saved\ntap BuyCoinsBtn\nwait popup TWSalePopup\nwait ready CloseBtn\n"
+         "tap CloseBtn\nwait popup CoinsViewPopup\nwait frames 30");
+    double lastCoinsPerCent = 0;
+    int rows = 0;
+    for (int row = 1; IsShownObject("Amount_" + std::to_string(row)); ++row) {
+        const long long coins = DigitsOf(LabelOf("Amount_" + std::to_string(row)));
+        const long long cents = DigitsOf(LabelOf("Price_" + std::to_string(row)));
+        ASSERT_GT(cents, 0) << row;
+        const double coinsPerCent = static_cast<double>(coins) / static_cast<double>(cents);
+        EXPECT_GT(coinsPerCent, lastCoinsPerCent) << "row " << row << ": " << coins << " for " << cents << " cents";
+        lastCoinsPerCent = coinsPerCent;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 4);
+    Play("back\nwait popup none");
+}
+
 /// Coin purchases switched off in the init config.
 class PurchasesDisabledTest : public test::AppGameTest {
 protected:

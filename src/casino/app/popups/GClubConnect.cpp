@@ -125,7 +125,17 @@ void GClubConnect::ShowSubmitButton(const std::string& name, bool enabled) {
 
 void GClubConnect::Update(std::int64_t milliseconds) {
     SCCPopupScreen::Update(milliseconds);
-    if (activeField) activeField->UpdateCursor();
+    if (!activeField) return;
+    activeField->UpdateCursor();
+    // What is typed readies the button at once, so that one tap on it ends the typing and links the card.
+    UpdateSubmitButton();
+}
+
+void GClubConnect::UpdateSubmitButton() {
+    if (!submitButton || submitButton->IsHeld()) return;
+    const bool filled = AreFieldsFilled();
+    // Enabling a held button would let go of it, and a tap in progress would be lost.
+    if (filled == submitButton->IsDisabled()) filled ? submitButton->EnableButton() : submitButton->DisableButton();
 }
 
 void GClubConnect::ApplyGLTransformations() {
@@ -137,14 +147,14 @@ void GClubConnect::ApplyGLTransformations() {
 int GClubConnect::Unlifted(int touchY) const { return touchY - static_cast<int>(ScreenHeight() * keyboardOffset / 2); }
 
 void GClubConnect::LiftTo(float offset) {
-    Tweener::AddTween(kTweenEaseOutBack, keyboardOffset, offset, kLiftFrames, {},
+    const float target = VLSTextFieldTTF::KeyboardCoversFrame() ? offset : 0;
+    Tweener::AddTween(kTweenEaseOutBack, keyboardOffset, target, kLiftFrames, {},
                       {this, [this](double value) { keyboardOffset = static_cast<float>(value); }});
 }
 
 bool GClubConnect::onTextFieldAttachWithIME(VLSTextFieldTTF* field) {
     activeField = field;
     LiftTo(kKeyboardLift);
-    if (submitButton) submitButton->DisableTouch();
     return false;
 }
 
@@ -154,7 +164,7 @@ bool GClubConnect::onTextFieldDetachWithIME(VLSTextFieldTTF* field) {
     if (activeField && activeField != field) return false;
     activeField = nullptr;
     LiftTo(0);
-    if (submitButton && AreFieldsFilled()) submitButton->EnableTouch();
+    UpdateSubmitButton();
     return false;
 }
 
@@ -162,6 +172,8 @@ bool GClubConnect::AreFieldsFilled() const { return IsFilled(numberField) && IsF
 
 void GClubConnect::ConnectNowButtonPressed() {
     if (!numberField || !lastNameField) return;
+    // The tap that pressed the button also ends the typing, whichever of the two hears it first.
+    if (activeField) activeField->DetachIME();
     SunnyCoveUtils::GetInstance()->ValidateClubG(numberField->getString(), lastNameField->getString(), "");
 }
 
@@ -185,7 +197,7 @@ void GClubConnect::ValidationSuccess() {
 
 void GClubConnect::ValidationFail() {
     SetObjectVisible(kErrorLabel, true);
-    ShowSubmitButton(kTryAgainButton, !activeField && AreFieldsFilled());
+    ShowSubmitButton(kTryAgainButton, AreFieldsFilled());
 }
 
 void GClubConnect::ClosePopup() {

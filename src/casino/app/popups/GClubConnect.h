@@ -7,7 +7,8 @@ namespace sunnyCove {
 
 class MobileDefaultsVO;
 
-/// Links a players-club card by its number and last name. It lifts itself clear of the keyboard while one is typed.
+/// Links a players-club card by its number and last name. It lifts itself clear of a keyboard that opens over the
+/// frame while one is typed.
 class GClubConnect : public SCCPopupScreen, public velisto::VLSTextFieldDelegate {
 public:
     /// With `returnToGiftCenter` the gift centre opens again if the popup closes unlinked.
@@ -41,6 +42,8 @@ private:
     /// "ConnectNowBtn", or "TryAgain" after a failure.
     void ShowSubmitButton(const std::string& name, bool enabled);
     bool AreFieldsFilled() const;
+    /// The shown submit button takes taps exactly while both fields hold a name and a number.
+    void UpdateSubmitButton();
     void LiftTo(float offset);
     int Unlifted(int touchY) const;
 

@@ -10,6 +10,7 @@
 #include "display/sprites/VLSTextureCache.h"
 #include "display/text/BitmapFontLabel.h"
 #include "display/text/VLSTextFieldTTF.h"
+#include "engine/app/EngineView.h"
 #include "games/lounge/GoldParlorManager.h"
 #include "tests/support/UtilityTest.h"
 #include "ui/popups/TWPopupManager.h"
@@ -115,6 +116,32 @@ TEST_F(AppPopupTest, LinkingACardFailsVisiblyThenPaysOnce) {
     EXPECT_FALSE(success->getExitingPopUp());
     Frames(1);
     EXPECT_TRUE(success->getExitingPopUp());
+}
+
+// As in the desktop's window: typing readies the button at once, and one tap on it while the keyboard is still open
+// both ends the typing and does what the button says, a failed attempt leaving TRY AGAIN ready for the next tap.
+TEST_F(AppPopupTest, TypingReadiesTheLinkAndOneTapWhileTypingSendsIt) {
+    EngineView::Shared().SetKeyboardOnScreen(false);
+    SetSheet("incentives", "[]");
+    const auto connect = Open<GClubConnect>(false, false, "123456");
+    const TWButton* connectNow = connect->GetButtonByName("ConnectNowBtn");
+    Tap("LastName");
+    Frames(1);
+    EXPECT_TRUE(connectNow->IsDisabled());
+    Play("type Smit");
+    Frames(1);
+    EXPECT_FALSE(connectNow->IsDisabled()) << "the typing readies the button before the keyboard goes";
+
+    Tap("ConnectNowBtn");
+    ASSERT_TRUE(RunUntil([&] { return IsShown(connect, "TryAgainText"); }));
+    EXPECT_FALSE(connect->GetButtonByName("TryAgain")->IsDisabled());
+
+    Tap("LastName");
+    Play("type h");
+    Frames(1);
+    Tap("TryAgain");
+    WaitForSuccess();
+    EXPECT_EQ(Record().clubGNumber, 123456);
 }
 
 TEST_F(AppPopupTest, LiftedLinkPopupStillTakesTouchesAndTheBackKeyClosesItProperly) {
