@@ -53,10 +53,14 @@ var connector = (function () {
         }
     }
 
+    // The members stamped and signed, as the app and the game's servers check them.
+    function signed(members) {
+        var text = JSON.stringify(Object.assign({}, members, {timeStamp: nextStamp()}));
+        return text.slice(0, -1) + ',"hashValue":"' + sign(text) + '"}';
+    }
+
     function send(event, members) {
-        var message = Object.assign({event: event}, members || {}, {timeStamp: nextStamp()});
-        var text = JSON.stringify(message);
-        toApp(text.slice(0, -1) + ',"hashValue":"' + sign(text) + '"}');
+        toApp(signed(Object.assign({event: event}, members || {})));
     }
 
     // The app signs with the machine it knows and writes "hashValue" last, after a comma.
@@ -89,6 +93,7 @@ var connector = (function () {
     return {
         launch: launch,
         send: send,
+        signed: signed,
         on: function (event, handler) {
             listeners[event] = handler;
         },

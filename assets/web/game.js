@@ -220,8 +220,136 @@
         show();
     }
 
+    // Opened for the hourly tournament, the machine plays for a score rather than for coins: the tournament's game
+    // server draws every round and keeps the score and the standings. When the tournament ends, the app shows its
+    // results, and the player leaves from them.
+    var tournament = {
+        on: connector.launch.game === "tournament",
+        rounds: 0,
+        endsAt: 0,
+        over: false,
+        overText: "The tournament is over!",
+    };
+    // A round whose answer was lost is asked again as it was: the server scores it once.
+    var ROUND_TRIES = 5;
+    var RESULTS_DELAY = 1500;
+
+    function showStanding(standing) {
+        $("score").textContent = Number(standing.score).toLocaleString("en-US");
+        $("rank").textContent = standing.rank > 0 ? "#" + standing.rank + " of " + standing.players : "\u2013";
+        var left = Number(standing.endTime) - Number(standing.serverTime);
+        tournament.endsAt = Date.now() + left * 1000;
+        tournament.rounds = Number(standing.rounds);
+        connector.send("machine_event", {name: "count_down_time", param1: left});
+        tick();
+    }
+
+    function askRound(round, then, fail) {
+        var body = connector.signed({userID: connector.launch.userID, machineName: connector.launch.machineName,
+            round: round});
+        var tries = 0;
+        function attempt() {
+            fetch("/duelora/round", {method: "POST", headers: {"Content-Type": "application/json"}, body: body})
+                .then(function (response) {
+                    if (response.status === 400) return {refused: true};
+                    return response.ok ? response.json() : Promise.reject(response.status);
+                })
+                .then(function (answer) {
+                    if (answer.refused) return fail();
+                    if (answer.round !== round) return Promise.reject("another round");
+                    then(answer);
+                })
+                .catch(function () {
+                    if (++tries >= ROUND_TRIES) return fail();
+                    say("Reconnecting\u2026");
+                    setTimeout(attempt, 1000);
+                });
+        }
+        attempt();
+    }
+
+    function finishTournament() {
+        if (tournament.over) return;
+        tournament.over = true;
+        state.busy = true;
+        say(tournament.overText);
+        $("time").textContent = "00:00";
+        show();
+        setTimeout(function () {
+            connector.send("machine_event", {name: "show_tournament_leaderboard", param5: true});
+        }, RESULTS_DELAY);
+    }
+
+    function tick() {
+        if (!tournament.on || !tournament.endsAt || tournament.over) return;
+        var left = Math.max(0, Math.ceil((tournament.endsAt - Date.now()) / 1000));
+        var minutes = Math.floor(left / 60);
+        var seconds = left % 60;
+        $("time").textContent = (minutes < 10 ? "0" : "") + minutes + ":" + (seconds < 10 ? "0" : "") + seconds;
+        if (left === 0) finishTournament();
+    }
+
+    function playTournamentRound() {
+        state.busy = true;
+        $("machine").classList.remove("won");
+        say("Good luck!");
+        show();
+        connector.send("disable_hud");
+        var reels = document.querySelectorAll(".reel");
+        reels.forEach(function (reel) {
+            reel.classList.add("spinning");
+        });
+        askRound(tournament.rounds + 1, function (answer) {
+            reels.forEach(function (reel, index) {
+                setTimeout(function () {
+                    reel.classList.remove("spinning");
+                    reel.textContent = SYMBOLS[answer.reels[index]].face;
+                    if (index === reels.length - 1) settleTournamentRound(answer);
+                }, 450 + index * 250);
+            });
+        }, function () {
+            reels.forEach(function (reel) {
+                reel.classList.remove("spinning");
+            });
+            connector.send("enable_hud");
+            state.busy = false;
+            if (Date.now() >= tournament.endsAt) return finishTournament();
+            say("The tournament's game is out of reach. Try again.");
+            show();
+        });
+    }
+
+    function settleTournamentRound(answer) {
+        var win = Number(answer.win);
+        connector.send("machine_event", {name: "analytics_tournament_sink",
+            param1: {value: String(answer.stake), param: state.machineId}, param2: String(answer.round)});
+        if (win > 0) {
+            connector.send("machine_event", {name: "analytics_tournament_source",
+                param1: {value: String(win), param: state.machineId}, param2: String(answer.round)});
+            say("You scored " + win.toLocaleString("en-US") + "!");
+            $("machine").classList.add("won");
+        } else {
+            say("So close! Try again.");
+        }
+        showStanding(answer);
+        connector.send("enable_hud");
+        state.busy = tournament.over;
+        show();
+    }
+
+    function startTournament() {
+        document.body.classList.add("tournament");
+        say("Spin to score in the tournament");
+        connector.send("machine_event", {name: "TournamentLoaded"});
+        askRound(0, showStanding, function () {
+            say("The tournament's game is out of reach.");
+        });
+        setInterval(tick, 1000);
+    }
+
     function play() {
         if (state.busy || state.paused) return;
+        if (tournament.on) return playTournamentRound();
         var wager = bet();
         if (state.balance < wager) {
             connector.send("out_of_currency", {param: wager});
@@ -299,6 +427,7 @@
     });
     connector.on("set_machine_data", function (message) {
         if (message.machineData) takeMachineData(connector.decodeMachineData(message.machineData));
+        if (message.tournamentOverText) tournament.overText = message.tournamentOverText;
     });
 
     var title = displayName(connector.launch.machineName) || round.title;
@@ -321,10 +450,12 @@
     });
     show();
 
+    var request = tournament.on ? "tournament_machine_data_request" : "machine_data_request";
     if (connector.launch.machineData) {
         takeMachineData(connector.decodeMachineData(connector.launch.machineData));
     } else {
-        connector.send("machine_data_request", {userID: connector.launch.userID, machineID: connector.launch.machineName});
+        connector.send(request, {userID: connector.launch.userID, machineID: connector.launch.machineName});
     }
     connector.send("machine_loaded");
+    if (tournament.on) startTournament();
 })();

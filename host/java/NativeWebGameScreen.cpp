@@ -2,6 +2,7 @@
 #include "host/java/JavaClasses.h"
 #include "host/views/PageServer.h"
 #include "host/views/WebGameView.h"
+#include "server/DevServer.h"
 
 namespace host {
 namespace {
@@ -59,7 +60,8 @@ Rows RecordedOnly() {
 void DefineNativeWebGameScreen(Host& host) {
     // It must listen before the first view is made.
     const std::filesystem::path documents = host.GetDocumentsDirectory();
-    PageServer& pages = host.Add<PageServer>(documents / "DORODAVIR", documents / "Assets" / "Machines");
+    PageServer& pages = host.Add<PageServer>(documents / "DORODAVIR", documents / "Assets" / "Machines",
+                                             [&host] { return host.GetServer().GetPort(); });
     WebGameView& view = host.Add<WebGameView>(host, pages);
     for (const Rows& rows : {ViewRows(view), RecordedOnly()}) {
         host.GetJava().Define("com/velisto/vlsjavalib/NativeWebGameScreen", rows);

@@ -6,9 +6,11 @@
 #include "host/script/Player.h"
 #include "host/script/Script.h"
 #include "host/script/Words.h"
+#include "host/views/PageServer.h"
 #include "host/views/WebGameView.h"
 #include "server/Digests.h"
 
+#include <httplib.h>
 #include <json/reader.h>
 #include <json/value.h>
 #include <json/writer.h>
@@ -182,6 +184,53 @@ void Redeem(Player& player, Words& words) {
     Json::StreamWriterBuilder writer;
     writer["indentation"] = "";
     SendSigned(player, Json::writeString(writer, order));
+}
+
+namespace {
+
+/// As often as the page asks a round again whose answer went wrong.
+constexpr int kRoundTries = 5;
+
+/// The tournament page's question to its game server: where it stands (round 0), or the next round. The same round
+/// is asked again, as the page asks it, while the answer is lost or damaged; a refusal fails the line.
+Json::Value AskTournamentRound(Player& player, std::int64_t round) {
+    const WebGameView& view = View(player);
+    const PageServer* pages = player.GetHost().Find<PageServer>();
+    if (!pages) throw ScriptError("no page server");
+    Json::Value question(Json::objectValue);
+    question["userID"] = QueryValue(view.GetAddress(), "userID");
+    question["machineName"] = QueryValue(view.GetAddress(), "machineName");
+    question["round"] = static_cast<Json::Int64>(round);
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    const std::string text = Stamped(Json::writeString(writer, question));
+    const std::string body = WithMember(text, "\"hashValue\":\"" + Sign(view, text) + "\"");
+    httplib::Client client("127.0.0.1", pages->GetPort());
+    for (int attempt = 0; attempt < kRoundTries; ++attempt) {
+        const httplib::Result reply = client.Post(PageServer::kTournamentRound, body, "application/json");
+        if (reply && reply->status == 400)
+            throw ScriptError("the tournament's game refused round " + std::to_string(round));
+        const std::optional<Json::Value> answer =
+            reply && reply->status == 200 ? ParseObject(reply->body) : std::nullopt;
+        if (answer && (*answer)["round"].asInt64() == round) return *answer;
+        player.WaitFrames(60);
+    }
+    throw ScriptError("the tournament's game did not answer round " + std::to_string(round));
+}
+
+} // namespace
+
+void TournamentRounds(Player& player, Words& words) {
+    const int count = words.Number();
+    std::int64_t round = AskTournamentRound(player, 0)["rounds"].asInt64();
+    for (int played = 0; played < count; ++played) {
+        SendSigned(player, R"({"event":"disable_hud"})");
+        const Json::Value answer = AskTournamentRound(player, ++round);
+        const std::int64_t left = answer["endTime"].asInt64() - answer["serverTime"].asInt64();
+        SendSigned(player,
+                   R"({"event":"machine_event","name":"count_down_time","param1":)" + std::to_string(left) + "}");
+        SendSigned(player, R"({"event":"enable_hud"})");
+    }
 }
 
 void Gone(Player& player, Words&) {

@@ -17,6 +17,7 @@ class Words;
 ///     page restamp                           # the last message with a new stamp but its old hash
 ///     page gone                              # the page's renderer dies
 ///     page redeem coins_50k 500              # the mall's page orders the item for its points
+///     page rounds 20                         # the tournament's page plays 20 rounds on its game server
 namespace page_script {
 
 void Send(Player& player, Words& words);
@@ -27,6 +28,10 @@ void Gone(Player& player, Words& words);
 /// `page redeem PRODUCT POINTS`: the loyalty mall's page orders the product for that many points, as its REDEEM button
 /// does, with the order key that the page is packaged with.
 void Redeem(Player& player, Words& words);
+/// `page rounds COUNT`: the tournament's page plays that many rounds of the tournament's game, as its SPIN does: its
+/// game server draws and scores each, asked through the page's own origin, and the page then resynchronises the HUD's
+/// clock with the time left. Fails when the game refuses a round, as it does when no tournament runs.
+void TournamentRounds(Player& player, Words& words);
 
 /// The events of the messages that reached the page, oldest first.
 std::vector<std::string> EventsReceived(Player& player);

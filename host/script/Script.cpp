@@ -599,6 +599,7 @@ const Command kCommands[] = {
     {"page restamp", &page_script::Restamp},
     {"page gone", &page_script::Gone},
     {"page redeem", &page_script::Redeem},
+    {"page rounds", &page_script::TournamentRounds},
     {"monkey",
      [](Player& player, Words& words) {
          const int seed = words.Number();

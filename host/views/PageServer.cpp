@@ -1,5 +1,7 @@
 #include "host/views/PageServer.h"
 
+#include "server/DevServer.h"
+
 #include <httplib.h>
 
 #include <atomic>
@@ -74,9 +76,27 @@ void ServeMachineFile(const std::filesystem::path& machines, const httplib::Requ
     response.set_content(std::string(std::istreambuf_iterator<char>(in), {}), ContentTypeOf(file));
 }
 
+/// Long enough for a reply that the game server delays on purpose.
+constexpr std::chrono::seconds kRoundTimeout(10);
+
+/// Passes a round of the tournament's game to its server and its answer back; a server out of reach answers 502.
+void PassRoundOn(int port, const httplib::Request& request, httplib::Response& response) {
+    httplib::SSLClient client(kLoopback, port);
+    client.set_ca_cert_path((server::Options().certificates / "cacert.pem").string());
+    client.enable_server_certificate_verification(true);
+    client.set_read_timeout(kRoundTimeout);
+    const httplib::Result reply = client.Post(PageServer::kTournamentRound, request.body, "application/json");
+    if (!reply) {
+        response.status = 502;
+        return;
+    }
+    response.status = reply->status;
+    response.set_content(reply->body, "application/json");
+}
+
 } // namespace
 
-PageServer::PageServer(std::filesystem::path root, std::filesystem::path machines)
+PageServer::PageServer(std::filesystem::path root, std::filesystem::path machines, std::function<int()> gameServerPort)
     : server(std::make_unique<httplib::Server>()) {
     std::error_code ignored;
     std::filesystem::create_directories(root, ignored);
@@ -90,6 +110,12 @@ PageServer::PageServer(std::filesystem::path root, std::filesystem::path machine
     server->Get(R"(/Machines/(.+))", [machines](const httplib::Request& request, httplib::Response& response) {
         ServeMachineFile(machines, request, response);
     });
+    if (gameServerPort) {
+        server->Post(kTournamentRound,
+                     [port = std::move(gameServerPort)](const httplib::Request& request, httplib::Response& response) {
+                         PassRoundOn(port(), request, response);
+                     });
+    }
     // The library's default shares the port with any other process that asks, and a page would then come from
     // whichever of them the system picks: without it, a second host finds 8080 taken and moves on.
     server->set_socket_options([](socket_t socket) {

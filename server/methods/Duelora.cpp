@@ -1,10 +1,13 @@
 // The timed slot tournaments: one every hour of the server's clock, ten minutes long, on one machine. They start on the
 // hour, or at the minute past it that the data file "tournaments" names as "startMinute". The standings are
 // a crowd of bots whose scores grow while the tournament runs, and the players whose scores the tournament's game has
-// booked under "tournamentScores" (this server has no tournament game of its own: tests and journeys book them). Once a
-// tournament has ended, its podium is paid, once, as rewards that the players claim.
+// booked under "tournamentScores". The tournament's game is played on its machine's page, whose rounds this server
+// draws and scores (`/duelora/round`). Once a tournament has ended, its podium is paid, once, as rewards that the
+// players claim.
 
 #include "server/Contests.h"
+#include "server/Digests.h"
+#include "server/ForgottenPlayers.h"
 #include "server/PlayerRecord.h"
 
 #include <algorithm>
@@ -28,6 +31,16 @@ constexpr char kSettled[] = "tournamentsSettled";
 constexpr char kPrizePopup[] = "DueloraReward";
 
 constexpr std::int64_t kLastMinute = 59;
+
+/// The tournament's game: every round stakes the same points, on three reels of five symbols, and what it wins is
+/// added to the player's score.
+constexpr std::int64_t kRoundStake = 10000;
+constexpr int kSymbols = 5;
+/// What three of a symbol pay, as a multiple of the stake; two side by side pay half the stake, thrice for the first
+/// three symbols.
+constexpr std::int64_t kThreePay[kSymbols] = {20, 10, 6, 4, 2};
+constexpr int kRichSymbols = 3;
+constexpr char kRounds[] = "tournamentRounds";
 
 /// Seconds past the hour at which the hourly tournaments start.
 std::int64_t StartOffset(World& world) {
@@ -180,9 +193,95 @@ bool BookTournamentScore(World& world, const std::string& player, std::int64_t w
     return true;
 }
 
+namespace {
+
+/// The page signs what it sends as it signs its messages to the app: the MD5 of the machine's name, the text without
+/// the "hashValue" member that ends it, the player's key and the pages' salt.
+Json::Value OpenPageRequest(const Request& request, World& world) {
+    static const std::string kHashMember = R"(,"hashValue":")";
+    const std::string& text = request.body;
+    const std::size_t at = text.rfind(kHashMember);
+    const std::optional<Json::Value> body = ParseJson(text);
+    if (at == std::string::npos || !body || !body->isObject()) throw Refusal("an unsigned tournament round");
+    const std::string digest = (*body)["hashValue"].asString();
+    const std::string player = (*body)["userID"].asString();
+    const std::string expected = Md5((*body)["machineName"].asString() + "|" + text.substr(0, at) + "}|" + player +
+                                     world.Setting("webMessageSalt"));
+    if (digest != expected || text.substr(at) != kHashMember + digest + "\"}") {
+        throw Refusal("a tournament round with a wrong signature");
+    }
+    if (world.store.Get(kPlayers, player).isNull()) throw Refusal("a tournament round for no player");
+    RefuseForgottenPlayers(world, {player});
+    return *body;
+}
+
+/// The reels and the win of a round, drawn afresh for each round.
+Json::Value DrawRound() {
+    static std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<int> symbol(0, kSymbols - 1);
+    const int reels[3] = {symbol(generator), symbol(generator), symbol(generator)};
+    std::int64_t win = 0;
+    if (reels[0] == reels[1] && reels[1] == reels[2]) {
+        win = kRoundStake * kThreePay[reels[0]];
+    } else if (reels[0] == reels[1] || reels[1] == reels[2]) {
+        win = kRoundStake / 2 * (reels[1] < kRichSymbols ? 3 : 1);
+    }
+    Json::Value drawn = MakeObject({{"win", win}});
+    for (const int reel : reels) drawn["reels"].append(reel);
+    return drawn;
+}
+
+/// Where the player stands now in the tournament that started then.
+Json::Value Standing(World& world, std::int64_t start, const std::string& player) {
+    const std::vector<Entry> standings = Standings(world, start);
+    const auto mine =
+        std::find_if(standings.begin(), standings.end(), [&](const Entry& entry) { return entry.id == player; });
+    const bool ranked = mine != standings.end();
+    return MakeObject({{"score", ranked ? mine->win : 0},
+                       {"rank", ranked ? static_cast<int>(mine - standings.begin()) + 1 : 0},
+                       {"players", static_cast<int>(standings.size())},
+                       {"endTime", start + kDuration},
+                       {"serverTime", world.Now()}});
+}
+
+/// The rounds are numbered from 1 by the page. The next one is drawn and scored; one already played answers as it did,
+/// so that a round sent again after a lost reply is scored once; one beyond the next is refused. Round 0 asks where
+/// the player stands without playing. Only while the tournament runs.
+Reply PlayRound(const Request& request, World& world) {
+    const Json::Value body = OpenPageRequest(request, world);
+    const std::string player = body["userID"].asString();
+    const std::int64_t start = LastStart(world);
+    if (world.Now() < start || world.Now() > start + kDuration) throw Refusal("no tournament runs");
+    const std::int64_t round = ToInt64(body["round"]);
+    const std::string tournament = TournamentId(start) + "|" + player;
+    const std::int64_t played = ToInt64(world.store.Get(kRounds, tournament)["rounds"]);
+    if (round < 0 || round > played + 1) throw Refusal("a tournament round out of turn");
+    Json::Value result;
+    if (round == 0) {
+        result = MakeObject();
+    } else if (round <= played) {
+        result = world.store.Get(kRounds, tournament + "|" + std::to_string(round));
+    } else {
+        result = DrawRound();
+        world.store.Put(kRounds, tournament + "|" + std::to_string(round), result);
+        world.store.Put(kRounds, tournament, MakeObject({{"rounds", round}}));
+        const Json::Value score = world.store.Get(kScores, tournament);
+        BookTournamentScore(world, player, ToInt64(score["win"]) + result["win"].asInt64());
+    }
+    result["round"] = round;
+    result["rounds"] = std::max(played, round);
+    result["stake"] = kRoundStake;
+    const Json::Value standing = Standing(world, start, player);
+    for (const std::string& member : standing.getMemberNames()) result[member] = standing[member];
+    return {WriteJson(result)};
+}
+
+} // namespace
+
 void RegisterDuelora(Registry& registry) {
     registry.AddMethod("Duelora.getTournamentdata", GetTournamentData);
     registry.AddMethod("Duelora.getData", GetData);
+    registry.AddRoute("/duelora/round", PlayRound);
 }
 
 } // namespace server

@@ -61,6 +61,32 @@ protected:
 
     std::int64_t Coins() { return PlayerRecord(world, kPlayer).Number("coins"); }
 
+    /// A round of the tournament's game as its page sends it, signed as the page signs its messages; `salt` forges it.
+    std::string RoundText(std::int64_t round, const std::string& player = kPlayer, std::string salt = {}) const {
+        if (salt.empty()) salt = world.Setting("webMessageSalt");
+        const std::string text = R"({"userID":")" + player + R"(","machineName":"coral queen","round":)" +
+                                 std::to_string(round) + R"(,"timeStamp":)" + std::to_string(now) + "}";
+        const std::string digest = Md5("coral queen|" + text + "|" + player + salt);
+        return text.substr(0, text.size() - 1) + R"(,"hashValue":")" + digest + R"("})";
+    }
+
+    /// The reply, or an "error" member with the refusal.
+    Json::Value PlayRound(const std::string& body) {
+        const Request request{.name = "/duelora/round", .path = "/duelora/round", .body = body};
+        try {
+            Reply reply;
+            world.store.InTransaction([&] { reply = registry.routes.at(request.path)(request, world); });
+            return *ParseJson(reply.body);
+        } catch (const Refusal& refusal) {
+            return MakeObject({{"error", refusal.what()}});
+        }
+    }
+
+    Json::Value TournamentRows() {
+        return Call("Duelora.getData",
+                    R"(["rankList_internal","player7",null])")["data"]["rankList_internal"]["rank_list"];
+    }
+
     Options options;
     World world;
     Registry registry;
@@ -272,6 +298,59 @@ TEST_F(ContestMethods, TheTournamentsGameBooksAScoreOnlyWhileItRunsAndALaterOneR
     EXPECT_EQ(rows[0]["id"], kPlayer);
     EXPECT_EQ(rows[0]["win"], "900000000");
     EXPECT_NE(rows[1]["id"], kPlayer) << "the player stands once";
+}
+
+TEST_F(ContestMethods, TheTournamentsGameDrawsAndScoresEachRoundOnceWhileItRuns) {
+    const std::int64_t start = now / 3600 * 3600;
+    now = start - 1;
+    EXPECT_TRUE(PlayRound(RoundText(1)).isMember("error")) << "before the start";
+    now = start + 300;
+    const Json::Value standing = PlayRound(RoundText(0));
+    EXPECT_EQ(standing["score"], 0);
+    EXPECT_EQ(standing["rank"], 0) << "unranked before the first round";
+    EXPECT_EQ(standing["endTime"], start + 600);
+    std::int64_t wins = 0;
+    Json::Value last;
+    for (int round = 1; round <= 40; ++round) {
+        last = PlayRound(RoundText(round));
+        ASSERT_FALSE(last.isMember("error")) << round;
+        ASSERT_EQ(last["reels"].size(), 3u);
+        wins += last["win"].asInt64();
+        EXPECT_EQ(last["score"].asInt64(), wins) << round;
+    }
+    // Sent again after a lost reply: the same answer, scored once; one beyond the next is out of turn.
+    EXPECT_EQ(PlayRound(RoundText(40))["win"], last["win"]);
+    EXPECT_EQ(PlayRound(RoundText(40))["score"].asInt64(), wins);
+    EXPECT_TRUE(PlayRound(RoundText(42)).isMember("error"));
+    EXPECT_TRUE(PlayRound(RoundText(-1)).isMember("error"));
+
+    const Json::Value rows = TournamentRows();
+    const auto higher =
+        std::count_if(rows.begin(), rows.end(), [&](const Json::Value& row) { return ToInt64(row["win"]) > wins; });
+    EXPECT_EQ(PlayRound(RoundText(0))["rank"].asInt64(), higher + 1);
+    EXPECT_EQ(rows[static_cast<int>(higher)]["id"], kPlayer);
+    EXPECT_EQ(ToInt64(rows[static_cast<int>(higher)]["win"]), wins);
+
+    now = start + 601;
+    EXPECT_TRUE(PlayRound(RoundText(41)).isMember("error")) << "after the end";
+}
+
+TEST_F(ContestMethods, ATournamentRoundForgedOrForAnyoneButAKnownPlayerIsRefusedAndScoresNothing) {
+    now = now / 3600 * 3600 + 300;
+    std::string reordered = RoundText(1);
+    reordered.replace(reordered.find(R"("round":1)"), 9, R"("round":2)");
+    const std::string kForged[] = {
+        RoundText(1, kPlayer, "not the salt"),
+        reordered,
+        RoundText(1, "bot_1"),
+        RoundText(1, RandomToken()),
+        R"({"userID":"player7","machineName":"coral queen","round":1})",
+        "not json",
+    };
+    for (const std::string& forged : kForged) EXPECT_TRUE(PlayRound(forged).isMember("error")) << forged;
+    for (const Json::Value& row : TournamentRows()) EXPECT_NE(row["id"], kPlayer);
+    EXPECT_EQ(PlayRound(RoundText(0))["score"], 0);
+    EXPECT_FALSE(PlayRound(RoundText(1)).isMember("error")) << "the first round is still the player's to play";
 }
 
 TEST_F(ContestMethods, TheTestScheduleAndTheStandingsShareAMethodNamedByItsFirstParameter) {

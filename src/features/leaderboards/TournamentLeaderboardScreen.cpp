@@ -25,6 +25,8 @@ namespace {
 
 constexpr char kCrown[] = "LeaderboardCrownWidget";
 constexpr char kPrizes[] = "PostitionPrizes";
+/// The inset behind the full list; the podium brings its own.
+constexpr char kListWell[] = "ListWell";
 
 void ReportGUI(const std::string& action, const std::string& label) {
     TrackGUIAction(action, label, "", GameDelegate().getActiveScreenName(), Leaderboards().getTournamentID());
@@ -128,6 +130,8 @@ void TournamentLeaderboardScreen::SetViewVisibility() {
     WireButton("HallofFameBtn", {this, &LeaderboardScreen::HallOfFameBtnClick});
     WireButton("InfoBtn", {this, &TournamentLeaderboardScreen::InfoBtnClicked});
     const bool topPlayers = Leaderboards().getIsTournamentTopPlayers();
+    // The list's well would show round the edges of the podium.
+    SetObjectVisible(kListWell, !topPlayers);
     for (const Weak<TWWidgetView>& view : widgetViews) {
         if (!view) continue;
         const std::string& id = view->GetWidgetId();
@@ -161,6 +165,7 @@ void TournamentLeaderboardScreen::ShowFullList() {
             ReportGUI("leaderboard_duelora", "trigger");
         }
     }
+    SetObjectVisible(kListWell, true);
     Leaderboards().setIsTournamentTopPlayers(false);
 }
 

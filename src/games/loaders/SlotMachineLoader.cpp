@@ -143,8 +143,9 @@ void SlotMachineLoader::BuildInHouseUrl(const tarnwick::SlotMachineVO& machine, 
     const std::string loadingFolder =
         machine.loadingScreenFolder.empty() ? kLoadingFolder : machine.loadingScreenFolder;
     const std::string commonFolder = machine.commonFolder.empty() ? kCommonFolder : machine.commonFolder;
-    const std::string base =
-        record.packageType == GamePackageType::InHouseRemote ? GetBaseUrl(GameData().getGameConfig()) : std::string();
+    // The tournament's game is a page of its own, at the tournament's base address, wherever the machine's page lives.
+    const bool fromBase = record.packageType == GamePackageType::InHouseRemote || TournamentActiveOnMachine();
+    const std::string base = fromBase ? GetBaseUrl(GameData().getGameConfig()) : std::string();
     const WLGameDelegate* casino = CasinoDelegate();
     const std::string casinoName = casino ? casino->getCasinoName() : std::string();
     EngineDictionary* gifted =

@@ -10,6 +10,7 @@
 #include "features/social/TWFacebookAdapter.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSUtils.h"
+#include "games/loaders/TriviaMachineLoader.h"
 #include "games/web/GamePackageType.h"
 #include "games/web/SpinGameManager.h"
 #include "jni/NativeWebGameScreenJni.h"
@@ -34,6 +35,14 @@ using whitelabel::GenericHud;
 bool HasActiveMachine() {
     const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
     return delegate && delegate->getActiveMachine();
+}
+
+/// The trivia game opens no machine, yet its page has the machine's HUD over it, which must go and come back with
+/// the page: the HUD is drawn above every popup, and would hide the title and the close button of one laid over it.
+bool PageHasHud() {
+    const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
+    return HasActiveMachine() ||
+           (delegate && delegate->getActiveScreenName() == whitelabel::TriviaMachineLoader::kScreenName);
 }
 
 /// Letters, digits and "-_.~" stay; every other byte becomes "%XX".
@@ -130,7 +139,7 @@ void WebviewBaseScreen::ShowGame(bool withHUD) {
     if (m_hidden_count != 0) return;
     ShowGameJni();
     tarnwick::TWGenericHud* hud = GenericHud();
-    if (HasActiveMachine() && withHUD && hud && !hud->getIsHUDHidden()) hud->ShowNativeHUD();
+    if (PageHasHud() && withHUD && hud && !hud->getIsHUDHidden()) hud->ShowNativeHUD();
 }
 
 void WebviewBaseScreen::HideGame(bool) {
@@ -138,7 +147,7 @@ void WebviewBaseScreen::HideGame(bool) {
     if (m_hidden_count == 0) {
         HideGameJni();
         tarnwick::TWGenericHud* hud = GenericHud();
-        if (HasActiveMachine() && hud) hud->HideNativeHUD();
+        if (PageHasHud() && hud) hud->HideNativeHUD();
     }
     ++m_hidden_count;
 }

@@ -74,13 +74,23 @@ TEST_F(MachineLoaderTest, EachCategoryGetsItsLoader) {
         Frames(2);
     }
 
+    // The tournament's slot opens the tournament's own page, from its base address, and the machine's page again after.
+    const auto page = [] {
+        const auto* screen =
+            dynamic_cast<dorodavir::SpinGameBaseScreen*>(Loader().getActiveLoader()->getMachineScreen());
+        return screen ? screen->GetLaunchRecord().launchUrl : std::string();
+    };
+    const std::string tournamentBase = tree::Text(whitelabel::GameData().getGameConfig(), "DueloraBaseUrl");
+    ASSERT_FALSE(tournamentBase.empty());
     Game().GetTournamentManager()->setIsTournamentActiveForMachineName(true);
     Open(TWMachineCategory::Slots, "S_Reef");
     EXPECT_NE(dynamic_cast<whitelabel::TournamentMachineLoader*>(Loader().getActiveLoader()), nullptr);
+    EXPECT_TRUE(page().starts_with(tournamentBase)) << page();
     Loader().UnloadMachine();
     EXPECT_FALSE(Game().GetTournamentManager()->getIsTournamentActiveForMachineName());
     Open(TWMachineCategory::Slots, "S_Reef");
     EXPECT_EQ(dynamic_cast<whitelabel::TournamentMachineLoader*>(Loader().getActiveLoader()), nullptr);
+    EXPECT_FALSE(page().starts_with(tournamentBase)) << page();
 }
 
 TEST_F(MachineLoaderTest, UnknownCategoryOrMachineOpensNothing) {
