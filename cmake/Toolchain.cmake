@@ -16,12 +16,15 @@ add_link_options(-fuse-ld=mold)
 
 # Paths are hashed relative to the checkout, so that a second checkout hits the first one's cache. The precompiled
 # header itself holds absolute paths: it is hashed through a checksum of what it is made from (see sunnycove_target).
+# The cache keeps its check of a header changed while a file compiles: it hashes the headers after the compiler has
+# read them, so without it a checkout or merge during a build stores an object of the old header under the new one's
+# hash, and every checkout then links objects that disagree on a class's layout.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 # Collects every source file under the given folders, so that adding one needs no edit here.
