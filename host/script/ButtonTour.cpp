@@ -23,6 +23,8 @@ using Shown = std::multiset<std::string>;
 
 /// Long enough for a tap's popup to start its entrance, a bubble to open or a screen to start fading.
 constexpr int kWatchFrames = 90;
+/// The lounge's poll of its shared pots.
+constexpr const char* kPotsPoll = "Jackpot.getData";
 /// Java calls that report, read or set a value without any answer that a player could see.
 /// The native views' own calls are left out too: what they change is seen on the views.
 constexpr const char* kQuietPrefixes[] = {"Get",   "Is",     "Set",    "Log",    "Track",  "FbLog", "Play",
@@ -55,6 +57,13 @@ Shown ChangedSteadily(const Shown& before, const Shown& after, const std::set<st
         if (!restless.contains(Subject(line))) changed.insert(line);
     }
     return changed;
+}
+
+/// Server calls that the game makes by itself, whatever is tapped: reports to the trackers go to addresses, the
+/// player's record is saved now and then, and the lounge's pots are asked for every ten seconds. One that falls in a
+/// tap's watch would otherwise pass for the answer of a button that leads nowhere.
+bool IsSelfMade(const std::string& call) {
+    return call.starts_with('/') || call.starts_with("User.set") || call == kPotsPoll;
 }
 
 bool IsQuiet(const std::string& method) {
@@ -138,11 +147,9 @@ std::string Answer(Player& player, const ReachableButton& button, const Restless
             if (line.starts_with(kind)) return (after.count(line) > rest.last.count(line) ? "" : "no ") + line;
         }
     }
-    // Reports to the trackers go to addresses, and the player's record is saved now and then by itself.
     const std::vector<server::Request> calls = host.GetServer().GetRequests();
     for (std::size_t call = requests; call < calls.size(); ++call) {
-        const std::string& name = calls[call].name;
-        if (!name.starts_with('/') && !name.starts_with("User.set")) return "server " + name;
+        if (!IsSelfMade(calls[call].name)) return "server " + calls[call].name;
     }
     for (const std::string& method : host.GetJava().CalledMethods()) {
         if (!IsQuiet(method) && !rest.methods.contains(method)) return "java " + method;

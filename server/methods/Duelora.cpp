@@ -195,6 +195,14 @@ bool BookTournamentScore(World& world, const std::string& player, std::int64_t w
 
 namespace {
 
+/// A text member of the page's request; anything else refuses the round by the member's name, as the page would
+/// only send it again.
+std::string PageText(const Json::Value& body, const char* member) {
+    const Json::Value& value = body[member];
+    if (!value.isString()) throw Refusal(std::string("a tournament round whose ") + member + " is not a text");
+    return value.asString();
+}
+
 /// The page signs what it sends as it signs its messages to the app: the MD5 of the machine's name, the text without
 /// the "hashValue" member that ends it, the player's key and the pages' salt.
 Json::Value OpenPageRequest(const Request& request, World& world) {
@@ -203,9 +211,9 @@ Json::Value OpenPageRequest(const Request& request, World& world) {
     const std::size_t at = text.rfind(kHashMember);
     const std::optional<Json::Value> body = ParseJson(text);
     if (at == std::string::npos || !body || !body->isObject()) throw Refusal("an unsigned tournament round");
-    const std::string digest = (*body)["hashValue"].asString();
-    const std::string player = (*body)["userID"].asString();
-    const std::string expected = Md5((*body)["machineName"].asString() + "|" + text.substr(0, at) + "}|" + player +
+    const std::string digest = PageText(*body, "hashValue");
+    const std::string player = PageText(*body, "userID");
+    const std::string expected = Md5(PageText(*body, "machineName") + "|" + text.substr(0, at) + "}|" + player +
                                      world.Setting("webMessageSalt"));
     if (digest != expected || text.substr(at) != kHashMember + digest + "\"}") {
         throw Refusal("a tournament round with a wrong signature");

@@ -345,6 +345,10 @@ TEST_F(ContestMethods, ATournamentRoundForgedOrForAnyoneButAKnownPlayerIsRefused
         RoundText(1, "bot_1"),
         RoundText(1, RandomToken()),
         R"({"userID":"player7","machineName":"coral queen","round":1})",
+        // Wrongly typed members, each behind a member that looks like the signature's.
+        R"({"userID":["player7"],"machineName":"coral queen","round":1,"hashValue":"0"})",
+        R"({"userID":"player7","machineName":{"name":"coral queen"},"round":1,"hashValue":"0"})",
+        R"({"userID":"player7","machineName":"coral queen","round":1,"page":{"hashValue":"0"},"hashValue":{}})",
         "not json",
     };
     for (const std::string& forged : kForged) EXPECT_TRUE(PlayRound(forged).isMember("error")) << forged;

@@ -175,8 +175,7 @@ void TWUserDataManager::RecordFacebookLink(const std::string& linkedBlobId) {
         record->UpdateFBRewardedStatus();
         SaveModifiedUserData();
     }
-    SetFirstName(kGuestName);
-    SaveFacebookDetails(linkedBlobId);
+    SaveFacebookDetails(linkedBlobId, true);
 }
 
 void TWUserDataManager::ShareEmailWithMarketing(const std::string& email) {
@@ -255,14 +254,14 @@ void TWUserDataManager::RecordSwitch(const std::string& newBlobId) {
     if (isFacebook) SetFacebookID(Logins().GetFacebookId());
     ReportLink(newBlobId);
     if (isFacebook) {
-        SetFirstName(kGuestName);
-        SaveFacebookDetails(newBlobId);
+        SaveFacebookDetails(newBlobId, true);
     }
     if (currentLoginType == kApple) UserDefaults().setBool(true, "APPLE_LINKED");
 }
 
-void TWUserDataManager::SaveFacebookDetails(const std::string& forBlobId) {
-    const std::string ownName = GetFirstName();
+void TWUserDataManager::SaveFacebookDetails(const std::string& forBlobId, bool accountsName) {
+    // The account's name is sent without first writing "Guest" into the record, which a save could carry to the server.
+    const std::string ownName = accountsName ? std::string() : GetFirstName();
     const std::string name = ownName.empty() ? TWFacebookAdapter::GetInstance()->GetFirstName() : ownName;
     Call("User.saveFacebookDetails", {forBlobId, Json(SocialProfile(name)), Platform(), GameVersion()},
          {this, &TWUserDataManager::SaveFacebookDetailsSuccess});
