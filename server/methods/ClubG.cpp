@@ -6,6 +6,17 @@ namespace {
 
 Json::Value Declined() { return MakeObject({{"status", "500"}}); }
 
+/// Whether a record other than the caller's holds the card: a card links to one record, as a login does, so that
+/// its linking reward is paid once.
+bool IsHeldByAnother(const RpcCall& call, const Json::Value& card) {
+    const Json::Value& caller = call.Param(0);
+    for (const std::string& player : call.world.store.Keys(kClubCards)) {
+        const bool isCaller = caller.isString() && caller.asString() == player;
+        if (!isCaller && call.world.store.Get(kClubCards, player)["playerId"] == card["playerId"]) return true;
+    }
+    return false;
+}
+
 /// The card now belongs to the caller's record, which may then collect the reward for linking one.
 void RecordCard(const RpcCall& call, const Json::Value& card) {
     const Json::Value& player = call.Param(0);
@@ -25,6 +36,10 @@ Json::Value ValidateUser(const RpcCall& call) {
             (member.isMember("zazizeData") && matches("zazizeData", member))) {
             const Json::Value validated =
                 MakeObject({{"playerId", member["playerId"]}, {"playerLastname", member["playerLastname"]}});
+            if (IsHeldByAnother(call, validated)) {
+                call.world.Log("club card " + validated["playerId"].asString() + " is linked to another record");
+                return Declined();
+            }
             RecordCard(call, validated);
             return MakeObject({{"status", "200"}, {"data", validated}});
         }

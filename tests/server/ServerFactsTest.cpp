@@ -239,6 +239,13 @@ const ServerFacts::Row kRows[] = {
          EXPECT_EQ(self.Result("ClubG.validateUser", Params({self.ann, "android", "1.0", card}))["status"], "200");
          EXPECT_TRUE(reward("CLUBG_RWRD").isMember("result"));
          EXPECT_EQ(self.Coins(self.ann), start + 75'000);
+         // The card is Ann's record's now: another player who knows its number links it to nothing.
+         const std::int64_t boStart = self.Coins(self.bo);
+         EXPECT_EQ(self.Result("ClubG.validateUser", Params({self.bo, "android", "1.0", card}))["status"], "500");
+         EXPECT_FALSE(self.Call("InGamePurchase.updateReward", Params({self.bo, "CLUBG_RWRD", "android", "1.0"}))
+                          .isMember("result"));
+         EXPECT_EQ(self.Coins(self.bo), boStart);
+         EXPECT_EQ(self.Result("ClubG.validateUser", Params({self.ann, "android", "1.0", card}))["status"], "200");
      }},
     {"OnlyItsOwnPlayerReadsOrChangesAClubMemberWhosePointsStayAFigure",
      [](ServerFacts& self) {

@@ -15,7 +15,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using test::SlowKind;
-using testing::HasSubstr;
 
 constexpr std::chrono::milliseconds kRequestTimeout(2000);
 /// More than the server has threads for its handlers.
