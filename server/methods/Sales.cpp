@@ -45,15 +45,50 @@ void FillChecksums(const World& world, Json::Value& sales) {
     }
 }
 
-/// The player's sales as they stand now: each run ends where the server set its end the first time it offered the run
-/// to the player, however often the game starts again.
+/// The purchase limit of a sale: 0 counts every purchase of its run, 1 each pack by itself, 2 none.
+enum class PurchaseLimit { WholeRun = 0, EachPack = 1, None = 2 };
+
+/// Whether the player has bought the sale's run up to its limit, by the counts that the server booked with its
+/// purchases, as the game reckons it pack by pack: a pack without an offer for the player's category is never bought
+/// up; with a limit per pack every pack must have reached it, with any other limit the run's count must have, and a run
+/// without packs is never used up. A subscription's sale is not used up either: it stands for the subscription that the
+/// player holds, whose button and restore need it.
+bool IsUsedUp(const Json::Value& sale, const Json::Value& bought) {
+    if (sale["tag"].asString() == "subscription" || !bought.isObject()) return false;
+    const auto limit = static_cast<PurchaseLimit>(ToInt64(sale["userPurchasableType"]));
+    if (limit == PurchaseLimit::None) return false;
+    const Json::Value& counts = bought[sale["saleId"].asString() + "_" + sale["eventId"].asString()];
+    if (!counts.isObject()) return false;
+    const std::int64_t allowed = ToInt64(sale["userPurchasableCount"]);
+    const std::string category = sale["monetizationCategory"].asString();
+    bool anyBoughtUp = false;
+    bool anyOpen = false;
+    for (const Json::Value& pack : sale["packs"]) {
+        const Json::Value offer = pack.isObject() ? pack[category] : Json::Value();
+        bool boughtUp = false;
+        if (offer.isObject() && limit == PurchaseLimit::EachPack) {
+            const Json::Value& count = counts[offer["offerId"].asString()];
+            boughtUp = !count.isNull() && ToInt64(count) >= allowed;
+        } else if (offer.isObject()) {
+            boughtUp = ToInt64(counts["count"]) >= allowed;
+        }
+        anyBoughtUp = anyBoughtUp || boughtUp;
+        anyOpen = anyOpen || (!boughtUp && limit == PurchaseLimit::EachPack);
+    }
+    return anyBoughtUp && !anyOpen;
+}
+
+/// The player's sales as they stand now: a run that the player has used up is not offered, and each run ends where
+/// the server set its end the first time it offered the run to the player, however often the game starts again.
 Json::Value PlayersSales(const RpcCall& call, const Json::Value& sales) {
     if (call.world.store.Get(kPlayers, call.Text(0)).isNull()) return sales;
     PlayerRecord player(call);
+    const Json::Value bought = player.Document("saleData");
     Json::Value ends = player.Document(kSaleEnds);
     if (!ends.isObject()) ends = Json::Value(Json::objectValue);
     Json::Value offered(Json::arrayValue);
     for (Json::Value sale : sales) {
+        if (IsUsedUp(sale, bought)) continue;
         const std::string run = sale["saleId"].asString() + "_" + sale["eventId"].asString();
         if (!ends.isMember(run)) ends[run] = Json::Int64{call.world.Now() + ToInt64(sale["remainingTime"])};
         sale["remainingTime"] = Json::Int64{std::max<std::int64_t>(ToInt64(ends[run]) - call.world.Now(), 0)};

@@ -1,3 +1,4 @@
+#include "server/Digests.h"
 #include "server/PlayerRecord.h"
 #include "server/World.h"
 #include "tests/server/ServerTest.h"
@@ -12,7 +13,8 @@ namespace {
 constexpr std::int64_t kDay = 24 * 60 * 60;
 constexpr std::int64_t kRun = 7 * kDay;
 
-/// The sales that the server offers a player: a run ends where it was set when first offered.
+/// The sales that the server offers a player: a run ends where it was set when first offered, and a run bought up to
+/// its limit, by the purchases that the server booked, is not offered again.
 class SalesOffer : public test::ServerTest {
 protected:
     SalesOffer() { Prepare(); }
@@ -43,6 +45,33 @@ protected:
         });
     }
 
+    void SetSale(const char* tag, int type, int count) {
+        running->WithWorld([&](World& world) {
+            Json::Value& sale = world.data.File("sales")["sales"][0];
+            sale["tag"] = tag;
+            sale["userPurchasableType"] = type;
+            sale["userPurchasableCount"] = count;
+            world.data.File("initConfig")["isSubscriptionEnabled"] = true;
+        });
+    }
+
+    /// One purchase of the run's offer, paid in the store and validated as the sale's.
+    void Buy(const std::string& offer) {
+        const std::string token = "t" + std::to_string(++tokens);
+        const std::string product = "com.sunnycove.casino.coin_pack_2";
+        const std::string receipt =
+            WriteJson(MakeObject({{"orderId", "GPA.1"}, {"productId", product}, {"purchaseToken", token}}));
+        Json::Value order = MakeObject({{"platform", "android"},
+                                        {"productId", product},
+                                        {"orderId", "GPA.1"},
+                                        {"token", token},
+                                        {"receipt", receipt},
+                                        {"signature", StoreSignature(receipt)},
+                                        {"saleID", "spring"}});
+        order["saleData"] = WriteJson(MakeObject({{"saleId", "spring"}, {"eventId", "spring_1"}, {"packId", offer}}));
+        ASSERT_EQ(Result("InappPurchaseV2.validateSale", Params({player, order}))["status"], "success");
+    }
+
     /// The run's seconds left, or nothing when it is not offered.
     std::optional<std::int64_t> Offered() const {
         const Json::Value sales = Result("TimeEventData.getSalesV1", Params({player, "android", "1.0"}))["sales"];
@@ -52,6 +81,7 @@ protected:
 
     std::int64_t now = 1'798'329'600;
     std::string player = NewPlayer();
+    int tokens = 0;
 };
 
 TEST_F(SalesOffer, ARunEndsWhereItWasFirstSetHoweverOftenItIsAskedFor) {
@@ -61,6 +91,47 @@ TEST_F(SalesOffer, ARunEndsWhereItWasFirstSetHoweverOftenItIsAskedFor) {
     Restart();
     now += kRun;
     EXPECT_EQ(Offered(), 0);
+}
+
+TEST_F(SalesOffer, ARunBoughtUpToItsLimitIsNotOffered) {
+    const struct {
+        const char* what;
+        const char* tag;
+        int type;
+        int count;
+        std::vector<const char*> bought;
+        bool offered;
+    } rows[] = {
+        {"nothing bought", "sale", 0, 1, {}, true},
+        {"one purchase of a run that allows one", "sale", 0, 1, {"p1"}, false},
+        {"one purchase of a run that allows two", "sale", 0, 2, {"p1"}, true},
+        {"two purchases of one run that allows two", "sale", 0, 2, {"p1", "p2"}, false},
+        {"one pack of two bought up to its limit", "sale", 1, 1, {"p1", "p1"}, true},
+        {"both packs bought up to their limit", "sale", 1, 1, {"p1", "p2"}, false},
+        {"a run without a limit", "sale", 2, 1, {"p1", "p1", "p2"}, true},
+        {"an out-of-coins deal bought once", "ooc", 0, 1, {"p2"}, false},
+        {"the subscription that the player holds", "subscription", 0, 1, {"p1"}, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        player = NewPlayer();
+        SetSale(row.tag, row.type, row.count);
+        ASSERT_EQ(Offered(), kRun);
+        for (const char* offer : row.bought) Buy(offer);
+        EXPECT_EQ(Offered().has_value(), row.offered);
+        Restart();
+        SetSale(row.tag, row.type, row.count);
+        EXPECT_EQ(Offered().has_value(), row.offered) << "after a restart";
+    }
+}
+
+TEST_F(SalesOffer, ASaveCannotBringBackAUsedUpRun) {
+    Buy("p1");
+    ASSERT_EQ(Offered(), std::nullopt);
+    Json::Value save = MakeObject({{"sessionId", "s1"}});
+    save["saleData_"]["Value"]["S"] = R"({"spring_spring_1": {"count": "0"}})";
+    Call("User.setData", Params({player, save}));
+    EXPECT_EQ(Offered(), std::nullopt);
 }
 
 TEST_F(SalesOffer, ASaveCannotMoveARunsEnd) {
