@@ -146,13 +146,13 @@ TEST_F(TWGameTest, EachRestReplyReachesTheOwnerAndANonObjectIsNull) {
 }
 
 TEST_F(TWGameTest, AFreeCoinRewardArrivesWithTheRefreshAndOnlyOnce) {
-    // The reward is for a login that the player has linked.
+    // The reward is for a login that the player has linked, the 25,000 that its offer shows.
     Server().WithWorld([](server::World& world) {
         world.store.Put(server::kLogins, "email:ann@ex.io", server::MakeObject({{"blob_id", kPlayerKey}}));
     });
     const std::int64_t before = TWGame::GetUserData()->GetPrimaryCurrency();
     TWPlatformMediator::GetInstance()->RewardInGameCurrecny(TWPlatformMediator::IN_GAME_REWARD_EMAIL_SHARED);
-    ASSERT_TRUE(RunUntil([&] { return TWGame::GetUserData()->GetPrimaryCurrency() == before + 10000; }));
+    ASSERT_TRUE(RunUntil([&] { return TWGame::GetUserData()->GetPrimaryCurrency() == before + 25000; }));
 
     // Asked again, as after a lost reply, the server answers as it did the first time and pays nothing more.
     TWPlatformMediator::GetInstance()->RewardInGameCurrecny(TWPlatformMediator::IN_GAME_REWARD_EMAIL_SHARED);
@@ -161,7 +161,7 @@ TEST_F(TWGameTest, AFreeCoinRewardArrivesWithTheRefreshAndOnlyOnce) {
     Frames(2);
     EXPECT_EQ(Server().CountRequests("InGamePurchase.updateReward"), 2);
     EXPECT_EQ(CountLogLines("RewardInGameCurrecnyFailed"), 0);
-    EXPECT_EQ(TWGame::GetUserData()->GetPrimaryCurrency(), before + 10000);
+    EXPECT_EQ(TWGame::GetUserData()->GetPrimaryCurrency(), before + 25000);
 }
 
 TEST_F(TWGameTest, TheBackKeyOfTheReloadPopupRecoversOnce) {
