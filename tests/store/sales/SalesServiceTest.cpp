@@ -132,11 +132,8 @@ TEST_F(SalesServiceTest, ABoughtPackIsAppliedOnceThenTheSalesAreFetchedAgainAndT
         << (*request)["params"][1]["saleData"].asString();
     EXPECT_EQ(Server().CountRequests("TimeEventData.getSalesV1"), fetches + 1);
     ASSERT_NE(Sales().getLastPurchased(), nullptr);
-    // One purchase of the sale event is its whole allowance.
-    TWSalesVO* sale = Sales().GetTaggedSale("sale");
-    EXPECT_TRUE(sale->PurchaseStatus(0, "tier1"));
-    EXPECT_TRUE(sale->PurchaseStatus(2, "tier1"));
-    EXPECT_FALSE(sale->CheckForAvailablity());
+    // One purchase of the sale event is its whole allowance, so the sales fetched again offer it no more.
+    EXPECT_EQ(Sales().GetTaggedSale("sale"), nullptr);
 }
 
 /// The spring sale served a second time as the one-time new-player sale, and its report going wrong in one way.
