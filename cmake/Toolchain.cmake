@@ -5,7 +5,9 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
-set(CMAKE_CXX_FLAGS_DEBUG "-O0 -gline-tables-only -gdwarf-4")
+# The debug presets are the sanitizers' builds, which are made for the first level of optimisation: at -O0 every played
+# test took twice as long, and the unit tests much the same, for nothing that the checks find.
+set(CMAKE_CXX_FLAGS_DEBUG "-O1 -gline-tables-only -gdwarf-4")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off -fPIC)
