@@ -1,5 +1,6 @@
 #include "bench/Casino.h"
 
+#include "bench/DrawRecording.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "host/Host.h"
@@ -140,12 +141,15 @@ public:
         }
         const auto start = std::chrono::steady_clock::now();
         const double startCpu = ThreadCpuSeconds();
+        const DrawRecording::Tally startDraws = DrawRecording::Tallied();
         host.RunFrame(drawn);
         drawn ? glFinish() : glFlush();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double cpuSeconds = ThreadCpuSeconds() - startCpu;
+        const DrawRecording::Tally draws = DrawRecording::Tallied();
         const std::vector<std::string> screens = host::probe::ScreenNames();
-        times.push_back({seconds, cpuSeconds, screens.empty() ? "none" : screens.front()});
+        times.push_back({seconds, cpuSeconds, screens.empty() ? "none" : screens.front(),
+                         draws.calls - startDraws.calls, draws.vertices - startDraws.vertices});
     }
 
     host::Host& host;

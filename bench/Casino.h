@@ -39,6 +39,9 @@ public:
         double cpuSeconds = 0;
         /// The screen that was on top, or "none" between screens.
         std::string screen;
+        /// The frame's draw calls and their vertices.
+        std::size_t drawCalls = 0;
+        std::size_t vertices = 0;
     };
     const std::vector<FrameTime>& FrameTimes() const;
 

@@ -123,6 +123,8 @@ namespace {
 std::mutex mutex;
 std::atomic<bool> recording = false;
 std::atomic<bool> drawing = true;
+std::atomic<std::size_t> talliedCalls = 0;
+std::atomic<std::size_t> talliedVertices = 0;
 std::array<AttributePointer, kAttributeCount> pointers;
 DrawRecording* recorded = nullptr;
 
@@ -228,6 +230,8 @@ void DrawRecording::Replay(bool withPixels) const {
     glFinish();
 }
 
+DrawRecording::Tally DrawRecording::Tallied() { return {talliedCalls.load(), talliedVertices.load()}; }
+
 std::size_t DrawRecording::CallCount() const { return calls.size(); }
 
 std::size_t DrawRecording::VertexCount() const {
@@ -249,6 +253,8 @@ extern "C" void glVertexAttribPointer(GLuint index, GLint size, GLenum type, GLb
 }
 
 extern "C" void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
+    bench::talliedCalls.fetch_add(1, std::memory_order_relaxed);
+    if (count > 0) bench::talliedVertices.fetch_add(static_cast<std::size_t>(count), std::memory_order_relaxed);
     if (bench::recording.load(std::memory_order_relaxed)) DrawRecording::Keep(mode, first, count);
     if (bench::drawing.load(std::memory_order_relaxed)) bench::RealDrawArrays()(mode, first, count);
 }

@@ -23,6 +23,14 @@ public:
     /// What the stand-in for the driver's `glDrawArrays` does before it draws.
     static void Keep(unsigned mode, int first, int count);
 
+    /// The draw calls made since the program started, recorded or not, and their vertices: counts that no load on the
+    /// machine changes.
+    struct Tally {
+        std::size_t calls = 0;
+        std::size_t vertices = 0;
+    };
+    static Tally Tallied();
+
     /// While one lives, no draw call reaches the driver: a frame then costs the library's own work and its setting of
     /// GL state, without the driver's drawing.
     class WithoutDraws {

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -147,6 +148,27 @@ void MainLobbyFrameAgainstBareGL(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(lobby.Quads().VertexCount());
 }
 
+/// The road's frames with one screen on top.
+struct ScreenFrames {
+    int frames = 0;
+    int slow = 0;
+    std::size_t drawCalls = 0;
+    std::size_t vertices = 0;
+
+    void Add(const bench::Casino::FrameTime& frame) {
+        ++frames;
+        if (frame.seconds >= kFrameBudget) ++slow;
+        drawCalls += frame.drawCalls;
+        vertices += frame.vertices;
+    }
+
+    /// As "12 of 420 slow, 48 draw calls and 310 vertices a frame".
+    std::string Describe() const {
+        return std::to_string(slow) + " of " + std::to_string(frames) + " slow, " + std::to_string(drawCalls / frames) +
+               " draw calls and " + std::to_string(vertices / frames) + " vertices a frame";
+    }
+};
+
 /// 99 frames in 100 should take less than a sixtieth of a second.
 void TimeTheRoad(benchmark::State& state, bool drawn) {
     for ([[maybe_unused]] auto iteration : state) {
@@ -160,11 +182,13 @@ void TimeTheRoad(benchmark::State& state, bool drawn) {
         }
         std::vector<double> times;
         std::vector<double> cpuTimes;
-        std::map<std::string, int> slowByScreen;
-        for (const auto& [seconds, cpuSeconds, screen] : casino.FrameTimes()) {
-            times.push_back(seconds);
-            cpuTimes.push_back(cpuSeconds);
-            if (seconds >= kFrameBudget) ++slowByScreen[screen];
+        std::map<std::string, ScreenFrames> byScreen;
+        ScreenFrames road;
+        for (const bench::Casino::FrameTime& frame : casino.FrameTimes()) {
+            times.push_back(frame.seconds);
+            cpuTimes.push_back(frame.cpuSeconds);
+            byScreen[frame.screen].Add(frame);
+            road.Add(frame);
         }
         std::sort(times.begin(), times.end());
         std::sort(cpuTimes.begin(), cpuTimes.end());
@@ -180,8 +204,12 @@ void TimeTheRoad(benchmark::State& state, bool drawn) {
         state.counters["cpu_p99_ms"] = cpuTimes.empty() ? 0 : cpuTimes[cpuTimes.size() * 99 / 100] * 1e3;
         state.counters["cpu_slow_frames"] = static_cast<double>(
             std::count_if(cpuTimes.begin(), cpuTimes.end(), [](double time) { return time >= kFrameBudget; }));
+        if (road.frames > 0) {
+            state.counters["draw_calls/frame"] = static_cast<double>(road.drawCalls) / road.frames;
+            state.counters["vertices/frame"] = static_cast<double>(road.vertices) / road.frames;
+        }
         std::string label = bench::LimitsLabel(state);
-        for (const auto& [screen, count] : slowByScreen) label += "; " + screen + " " + std::to_string(count);
+        for (const auto& [screen, frames] : byScreen) label += "; " + screen + ": " + frames.Describe();
         state.SetLabel(label);
     }
 }

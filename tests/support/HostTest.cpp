@@ -130,6 +130,8 @@ void HostTest::EndTheRun() {
     device.setShouldAutorotateView(true);
     // The upright frame is measured again by the next run's game layer, which keeps it.
     device.setIsPortraitSizeCalculated(false);
+    // A phone's keyboard opens over the frame; the desktop's host, launched by this run, said that its keys do not.
+    EngineView::Shared().SetKeyboardOnScreen(true);
     velisto::VLSNotificationCenter::sharedNotificationCenter()->ClearFiredNotifications();
 }
 

@@ -20,6 +20,11 @@ public:
     /// Once a frame, with the time since the Unix epoch.
     virtual void Update(std::int64_t /*milliseconds*/) {}
     void Draw() override;
+    /// Whether every frame of the screen hides the whole window, so that the screens below it are not drawn.
+    virtual bool HidesScreensBelow() const { return false; }
+    /// Called instead of `Draw` while a screen above hides this one: what must go on unseen (a countdown, a popup
+    /// leaving once it has shrunk) goes on here. What `Draw` does only for the eye waits until it shows again.
+    virtual void HiddenFrame() {}
     /// Covered by another screen, and uncovered again.
     virtual void Minimised() {}
     virtual void Maximised() {}

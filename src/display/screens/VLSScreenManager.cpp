@@ -154,10 +154,20 @@ void VLSScreenManager::Update(std::int64_t milliseconds) {
     }
 }
 
+std::size_t VLSScreenManager::FirstShownScreen() const {
+    for (std::size_t index = screens.size(); index-- > 0;) {
+        if (screens[index]->HidesScreensBelow()) return index;
+    }
+    return 0;
+}
+
+// Every screen drawn is filled pixel by pixel, seen or not: a lobby left under a black transition would cost a whole
+// frame's filling each frame for nothing.
 void VLSScreenManager::Draw() {
+    const std::size_t firstShown = FirstShownScreen();
     for (std::size_t index = 0; index < screens.size(); ++index) {
         const Ref<VLSGameScreen> screen = screens[index];
-        screen->Draw();
+        index < firstShown ? screen->HiddenFrame() : screen->Draw();
     }
     overlay->Draw();
     if (VLSLoadingScreen* loadingScreen = BusyLoadingScreen()) loadingScreen->Draw();

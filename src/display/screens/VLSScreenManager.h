@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Weak.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -72,6 +73,8 @@ private:
     bool RemoveLeavingScreen();
     int IndexOf(const VLSGameScreen* screen) const;
     Ref<VLSGameScreen> GetInputScreen() const;
+    /// The topmost screen that hides those below it, or the bottom one.
+    std::size_t FirstShownScreen() const;
     void RouteTouch(TouchPhase phase, int x, int y);
 
     std::vector<Weak<DisplayContainer>> destroyPools;

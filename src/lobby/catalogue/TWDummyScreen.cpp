@@ -94,6 +94,10 @@ void TWDummyScreen::LeaveRunningMachine(const TWMachineVO& next) {
 void TWDummyScreen::Draw() {
     TWInteractiveScreen::Draw();
     velisto::Darken(velisto::WindowArea(), 1);
+    CountFrame();
+}
+
+void TWDummyScreen::CountFrame() {
     if (!isWaiting || !isRotationDone) return;
     if (framesLeft < 1) {
         Finish();

@@ -16,6 +16,9 @@ public:
                   bool inPortrait, std::string source);
 
     void Draw() override;
+    /// Its black fills the whole window each frame.
+    bool HidesScreensBelow() const override { return true; }
+    void HiddenFrame() override { CountFrame(); }
     void UnloadContent() override;
 
     /// The loader is asked for the machine when 20 are left.
@@ -25,6 +28,7 @@ private:
     void LeaveRunningMachine(const TWMachineVO& next);
     void WaitForRotation(void (*rotate)());
     void RotationCompleted() { isRotationDone = true; }
+    void CountFrame();
     void Finish();
 
     Callback callback;

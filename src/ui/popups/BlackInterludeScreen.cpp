@@ -11,6 +11,10 @@ BlackInterludeScreen::BlackInterludeScreen(int frames, std::optional<EngineRect>
 void BlackInterludeScreen::Draw() {
     TWInteractiveScreen::Draw();
     velisto::Darken(area ? *area : velisto::WindowArea(), 1);
+    CountDown();
+}
+
+void BlackInterludeScreen::CountDown() {
     if (!countdownActive) return;
     if (countdown < 1) {
         ExitScreen();

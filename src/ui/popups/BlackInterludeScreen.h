@@ -15,8 +15,13 @@ public:
     explicit BlackInterludeScreen(int frames, std::optional<EngineRect> area = std::nullopt);
 
     void Draw() override;
+    /// Only the black of the whole window is sure to hide everything: an area may leave margins in sight.
+    bool HidesScreensBelow() const override { return !area; }
+    void HiddenFrame() override { CountDown(); }
 
 private:
+    void CountDown();
+
     bool countdownActive = true;
     int countdown;
     std::optional<EngineRect> area;

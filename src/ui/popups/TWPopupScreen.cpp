@@ -67,11 +67,14 @@ velisto::EntryMaker<TWButton> TWPopupScreen::AsCloseButton() {
 
 void TWPopupScreen::ApplyGLTransformations() { velisto::ScaleAboutScreenCenter(popUpTweenCounter); }
 
+bool TWPopupScreen::LeaveOnceShrunk() {
+    if (!exitingPopUp || popUpTweenCounter != 0) return false;
+    ExitScreen();
+    return true;
+}
+
 void TWPopupScreen::Draw() {
-    if (exitingPopUp && popUpTweenCounter == 0) {
-        ExitScreen();
-        return;
-    }
+    if (LeaveOnceShrunk()) return;
     if (showBlackBG) velisto::Darken(velisto::WindowArea(), kDimAlpha * popUpTweenCounter);
 
     const engine::matrix::Scope scope;

@@ -17,6 +17,7 @@ public:
     void LoadContent() override;
     void UnloadContent() override;
     void Draw() override;
+    void HiddenFrame() override { LeaveOnceShrunk(); }
     bool HandleTouchAtX(int x, int y) override;
     bool HandleTouchMoveAtX(int x, int y) override;
     bool HandleTouchEndAtX(int x, int y) override;
@@ -60,6 +61,9 @@ protected:
     bool applyTween;
 
 private:
+    /// Asks to leave once closing has shrunk the popup to nothing; true when it has.
+    bool LeaveOnceShrunk();
+
     bool showBlackBG = true;
     bool overlayPopUp = false;
     int stackIndex = 0;

@@ -1,5 +1,6 @@
 #include "display/screens/VLSOverlayScreen.h"
 #include "engine/app/Renderer.h"
+#include "foundation/Hooks.h"
 #include "jni/VLSActivityJni.h"
 #include "tests/display/Probes.h"
 
@@ -8,6 +9,18 @@ namespace {
 using namespace velisto;
 using test::Probe;
 using test::ProbeScreen;
+
+/// A screen that notes only how each frame draws it, and that may hide the screens below it.
+struct DrawnScreen : ProbeScreen {
+    using ProbeScreen::ProbeScreen;
+
+    void Update(std::int64_t) override {}
+    void Draw() override { Note("draw"); }
+    void HiddenFrame() override { Note("hidden"); }
+    bool HidesScreensBelow() const override { return hides; }
+
+    bool hides = false;
+};
 
 class ScreenStack : public testing::Test {
 protected:
@@ -132,6 +145,26 @@ TEST_F(ScreenStack, AnOverlayItemMayRemoveItselfAndAPooledOneAtOnce) {
     };
     EXPECT_EQ(NextFrame(), "A update, B destroy, A destroy, C update, C draw");
     EXPECT_EQ(overlay.GetInteractionList().size(), 1U);
+}
+
+TEST_F(ScreenStack, AScreenThatHidesTheWindowLeavesThoseBelowUndrawnButTheOverlayAndTheHudDrawn) {
+    GetHooks().hudPostDraw = [this] { journal.Add("hud"); };
+    std::map<std::string, DrawnScreen*> stack;
+    for (const char* name : {"A", "B", "C"}) stack[name] = stage.Show<DrawnScreen>(journal, name);
+    AddToOverlay("O");
+    const struct {
+        std::string hiding;
+        std::string frame;
+    } rows[] = {
+        {"B", "O update, A hidden, B draw, C draw, O draw, hud"},
+        {"AC", "O update, A hidden, B hidden, C draw, O draw, hud"},
+        // Once nothing hides them, the screens below are drawn again at the very next frame.
+        {"", "O update, A draw, B draw, C draw, O draw, hud"},
+    };
+    for (const auto& row : rows) {
+        for (auto& [name, screen] : stack) screen->hides = row.hiding.find(name) != std::string::npos;
+        EXPECT_EQ(NextFrame(), row.frame) << "hiding: " << row.hiding;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/base/EngineArray.h"
 #include "tests/support/UiTest.h"
+#include "ui/popups/BlackInterludeScreen.h"
 #include "ui/popups/DummyPopup.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TransitionController.h"
@@ -237,6 +238,20 @@ TEST_F(PopupTest, ADummyPopupBlocksTouchesAndIgnoresTheBackKey) {
     TapAt(50, 50);
     EXPECT_EQ(taps, 0);
     EXPECT_EQ(Screens().GetScreenCount(), 2);
+}
+
+TEST_F(PopupTest, APopupClosedUnderABlackInterludeStillLeavesAndLetsTheNextOneIn) {
+    const auto first = Add();
+    const auto second = Add();
+    Frames(31);
+    const auto black = MakeRef<BlackInterludeScreen>(60);
+    Screens().AddScreen(black);
+    ASSERT_TRUE(black->HidesScreensBelow());
+    Close(first);
+    Frames(1);
+    std::vector<const velisto::VLSGameScreen*> stack;
+    for (const velisto::VLSGameScreen* screen : Screens().GetScreens()) stack.push_back(screen);
+    EXPECT_EQ(stack, (std::vector<const velisto::VLSGameScreen*>{stage.Get(), black.Get(), second.Get()}));
 }
 
 TEST_F(PopupTest, ATransitionScreenStaysThenClosesItself) {
