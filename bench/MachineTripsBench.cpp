@@ -32,15 +32,21 @@ struct Trip {
     const char* machine;
     /// A bingo room hides the HUD: the back key asks its page, which answers with its way out.
     bool hidesHud = false;
+    /// The page's word that it has loaded: an in-house page's, stamped and signed, or an outside studio's as it stands.
+    const char* loaded = "page send {\"event\":\"machine_loaded\"}";
 };
 
 /// One machine of each category that a new player may open, each from its own room. The trips take them in turn, so
 /// that each window of measured trips holds every category.
 constexpr Trip kMachines[] = {
-    {"slots_lobby", "S_CoralQueen"},        {"poker_lobby", "P_CP_JacksontheJetty"},
-    {"blackjack_lobby", "BJ_BlackjackBay"}, {"roulette_lobby", "R_RivieraRoulette"},
-    {"keno_lobby", "K_KenoCove"},           {"scratcher_lobby", "L_ScratchSplash"},
-    {"slots_lobby", "S_SeafoamStars"},      {"kenobingo_lobby", "B_BoardwalkBingo", true},
+    {"slots_lobby", "S_CoralQueen"},
+    {"poker_lobby", "P_CP_JacksontheJetty"},
+    {"blackjack_lobby", "BJ_BlackjackBay"},
+    {"roulette_lobby", "R_RivieraRoulette"},
+    {"keno_lobby", "K_KenoCove"},
+    {"scratcher_lobby", "L_ScratchSplash"},
+    {"slots_lobby", "S_SeafoamStars", false, "page raw {\"action\":\"gameLoadingEnded\"}"},
+    {"kenobingo_lobby", "B_BoardwalkBingo", true},
 };
 static_assert(kWindow >= std::size(kMachines));
 
@@ -61,8 +67,7 @@ void Travel(bench::Casino& casino, const Trip& trip) {
         if (attempt == kMostOpenings) throw std::runtime_error("no category lists " + machine);
         casino.Play("wait frames 60\n");
     }
-    casino.Play("wait screen " + machine +
-                "\nwait frames 300\npage send {\"event\":\"machine_loaded\"}\nwait frames 30\n");
+    casino.Play("wait screen " + machine + "\nwait frames 300\n" + trip.loaded + "\nwait frames 30\n");
     if (trip.hidesHud) {
         casino.Play("wait page.shown true\nback\nwait page.got post_message\npage send {\"event\":\"exit_machine\"}\n"
                     "wait frames 120\n");
