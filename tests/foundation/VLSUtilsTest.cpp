@@ -160,7 +160,7 @@ TEST(VLSArray, ClampsIndicesAndStopsAtItsCapacity) {
     EXPECT_EQ(array.ObjectAtIndex(199), nullptr);
 }
 
-TEST(Settings, ThePackagedFileFillsTheRecord) {
+TEST(SettingsFile, ThePackagedFileFillsTheRecord) {
     const Settings settings = Settings::Parse(test::ReadFile(test::SourceDirectory() / "assets/settings.json"));
     EXPECT_THAT(settings.playerServiceUrl, testing::EndsWith("/jsonrpc/v5/"));
     EXPECT_EQ(settings.analyticsSalt.size(), 13u);

@@ -90,7 +90,6 @@ void HostTest::EndTheRun() {
     // Undelivered replies would reach the next test, and the keys of their calls would stay taken.
     velisto::JSONRPCClient::BlockCurrentNetworkCalls();
     EndLaunchedApplication();
-    velisto::VLSUserDefaults::Purge();
     tarnwick::TWSalesManager::Purge();
     tarnwick::TWPlatformEventManager::Purge();
     tarnwick::ActionSheetConfigManager::Purge();
@@ -133,6 +132,9 @@ void HostTest::EndTheRun() {
     // A phone's keyboard opens over the frame; the desktop's host, launched by this run, said that its keys do not.
     EngineView::Shared().SetKeyboardOnScreen(true);
     velisto::VLSNotificationCenter::sharedNotificationCenter()->ClearFiredNotifications();
+    // Last, as what goes above may read them again (the device's singleton is made by its first use, which loads the
+    // store from this run's folder): the next test in this process starts from its own folder's.
+    velisto::VLSUserDefaults::Purge();
 }
 
 // The app that the host launched, as Java does, lives as long as the process; its screens go while it is there.

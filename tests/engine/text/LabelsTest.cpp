@@ -22,7 +22,7 @@ char id=233 x=0 y=0 width=8 height=8 xoffset=1 yoffset=2 xadvance=10 page=1
 kerning first=233 second=233 amount=-3
 )";
 
-class Labels : public testing::Test, public test::Canvas {
+class BitmapAndTrueTypeLabels : public testing::Test, public test::Canvas {
     const test::ScratchPackage package{
         {{"fonts/blocks.fnt", kBlockFont},
          {"fonts/white page.png", test::SolidPng(16, 16)},
@@ -30,7 +30,7 @@ class Labels : public testing::Test, public test::Canvas {
          {"fonts/Sans.ttf", test::ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")}}};
 };
 
-TEST_F(Labels, ABitmapLabelWrapsAndAlignsAroundItsAnchor) {
+TEST_F(BitmapAndTrueTypeLabels, ABitmapLabelWrapsAndAlignsAroundItsAnchor) {
     const auto label = EngineBitmapLabel::Create("AAAA é", "fonts/blocks.fnt", 45, engine::kAlignRight);
     label->SetPosition({50, 50});
     label->SetOpacity(51);
@@ -43,7 +43,7 @@ TEST_F(Labels, ABitmapLabelWrapsAndAlignsAroundItsAnchor) {
     EXPECT_EQ(ColorAt(65, 44), 0x330000U);
 }
 
-TEST_F(Labels, AFontsPagesLeaveTheCacheWithTheLastOneThatDrawsThem) {
+TEST_F(BitmapAndTrueTypeLabels, AFontsPagesLeaveTheCacheWithTheLastOneThatDrawsThem) {
     EngineTextureCache& cache = EngineTextureCache::Shared();
     Ref<EngineBitmapLabel> first = EngineBitmapLabel::Create("A", "fonts/blocks.fnt");
     Ref<EngineBitmapLabel> second = EngineBitmapLabel::Create("A", "fonts/blocks.fnt");
@@ -59,7 +59,7 @@ TEST_F(Labels, AFontsPagesLeaveTheCacheWithTheLastOneThatDrawsThem) {
     EXPECT_FALSE(cache.Find("fonts/red.png"));
 }
 
-TEST_F(Labels, ABitmapLabelIsAsLargeAsItsText) {
+TEST_F(BitmapAndTrueTypeLabels, ABitmapLabelIsAsLargeAsItsText) {
     const auto label = EngineBitmapLabel::Create("", "fonts/blocks.fnt");
     EXPECT_EQ(label->GetContentSize(), EngineSize{});
     label->SetText("éé?A");
@@ -69,7 +69,7 @@ TEST_F(Labels, ABitmapLabelIsAsLargeAsItsText) {
     EXPECT_EQ(label->GetContentSize(), (EngineSize{17, 20}));
 }
 
-TEST_F(Labels, ATrueTypeLabelIsAlignedInsideItsBox) {
+TEST_F(BitmapAndTrueTypeLabels, ATrueTypeLabelIsAlignedInsideItsBox) {
     const auto label = EngineTrueTypeLabel::Create("Hi", "Sans", 20, {80, 60}, engine::kAlignLeft, engine::kAlignTop);
     ASSERT_TRUE(label);
     label->SetPosition({50, 50});
@@ -90,7 +90,7 @@ TEST_F(Labels, ATrueTypeLabelIsAlignedInsideItsBox) {
     EXPECT_EQ(label->GetTextureSize(), (EngineSize{80, 60}));
 }
 
-TEST_F(Labels, ATrueTypeLabelWithoutABoxFollowsItsText) {
+TEST_F(BitmapAndTrueTypeLabels, ATrueTypeLabelWithoutABoxFollowsItsText) {
     const auto label = EngineTrueTypeLabel::Create("H", "Sans.ttf", 20);
     const EngineSize letter = label->GetTextureSize();
     label->SetText("HHH\nH");
