@@ -231,12 +231,15 @@
 
     // Opened for the hourly tournament, the machine plays for a score rather than for coins: the tournament's game
     // server draws every round and keeps the score and the standings. When the tournament ends, the app shows its
-    // results, and the player leaves from them.
+    // results, and the player leaves from them. The winner chooses first: the results, or a share of the win and
+    // then the results. A share sheet opens only at the player's touch.
     var tournament = {
         on: connector.launch.game === "tournament",
         rounds: 0,
+        rank: 0,
         endsAt: 0,
         over: false,
+        resultsAsked: false,
         overText: "The tournament is over!",
     };
     // A round whose answer was lost is asked again as it was: the server scores it once.
@@ -249,6 +252,7 @@
         var left = Number(standing.endTime) - Number(standing.serverTime);
         tournament.endsAt = Date.now() + left * 1000;
         tournament.rounds = Number(standing.rounds);
+        tournament.rank = Number(standing.rank);
         connector.send("machine_event", {name: "count_down_time", param1: left});
         tick();
     }
@@ -277,6 +281,17 @@
         attempt();
     }
 
+    // "param5" asks the app to share the win before it shows the results.
+    function askResults(share) {
+        if (tournament.resultsAsked) return;
+        tournament.resultsAsked = true;
+        $("results").hidden = true;
+        $("share").hidden = true;
+        var event = {name: "show_tournament_leaderboard"};
+        if (share) event.param5 = true;
+        connector.send("machine_event", event);
+    }
+
     function finishTournament() {
         if (tournament.over) return;
         tournament.over = true;
@@ -284,9 +299,15 @@
         say(tournament.overText);
         $("time").textContent = "00:00";
         show();
-        setTimeout(function () {
-            connector.send("machine_event", {name: "show_tournament_leaderboard", param5: true});
-        }, RESULTS_DELAY);
+        if (tournament.rank !== 1) {
+            setTimeout(function () {
+                askResults(false);
+            }, RESULTS_DELAY);
+            return;
+        }
+        $("spin").hidden = true;
+        $("results").hidden = false;
+        $("share").hidden = false;
     }
 
     function tick() {
@@ -448,6 +469,12 @@
     $("spin").textContent = kind === "SLOTS" ? "SPIN" : "PLAY";
     say(kind === "SLOTS" ? "Tap spin to play" : "Tap play for a round");
     $("spin").addEventListener("click", play);
+    $("results").addEventListener("click", function () {
+        askResults(false);
+    });
+    $("share").addEventListener("click", function () {
+        askResults(true);
+    });
     // A bingo room shows no HUD over it, so its way out is on the page.
     if (kind === "BINGO") {
         $("leave").hidden = false;
