@@ -56,8 +56,17 @@
         $("spin").disabled = state.busy || state.paused;
     }
 
+    var SHORT = "Not enough coins for this bet.";
+
     function say(text) {
         $("message").textContent = text;
+    }
+
+    // The shortage is told until coins come or the bet comes down: then the machine asks for a spin again.
+    function sayWhetherCovered() {
+        if ($("message").textContent === SHORT && state.balance >= bet()) {
+            say(kind === "SLOTS" ? "Tap spin to play" : "Tap play for a round");
+        }
     }
 
     // "coral queen" becomes "Coral Queen".
@@ -374,7 +383,7 @@
         var wager = bet();
         if (state.balance < wager) {
             connector.send("out_of_currency", {param: wager});
-            say("Not enough coins for this bet.");
+            say(SHORT);
             return;
         }
         state.busy = true;
@@ -404,11 +413,13 @@
         var next = state.betIndex + step;
         if (next < 0 || next >= state.bets.length || state.bets[next] > state.maxBet) return;
         state.betIndex = next;
+        sayWhetherCovered();
         show();
     }
 
     connector.on("update_primary_currency", function (message) {
         state.balance = Number(message.value);
+        sayWhetherCovered();
         show();
     });
     connector.on("update_max_bet", function (message) {
