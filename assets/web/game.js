@@ -56,8 +56,17 @@
         $("spin").disabled = state.busy || state.paused;
     }
 
+    var SHORT = "Not enough coins for this bet.";
+
     function say(text) {
         $("message").textContent = text;
+    }
+
+    // The shortage is told until coins come or the bet comes down: then the machine asks for a spin again.
+    function sayWhetherCovered() {
+        if ($("message").textContent === SHORT && state.balance >= bet()) {
+            say(kind === "SLOTS" ? "Tap spin to play" : "Tap play for a round");
+        }
     }
 
     // "coral queen" becomes "Coral Queen".
@@ -223,12 +232,15 @@
 
     // Opened for the hourly tournament, the machine plays for a score rather than for coins: the tournament's game
     // server draws every round and keeps the score and the standings. When the tournament ends, the app shows its
-    // results, and the player leaves from them.
+    // results, and the player leaves from them. The winner chooses first: the results, or a share of the win and
+    // then the results. A share sheet opens only at the player's touch.
     var tournament = {
         on: connector.launch.game === "tournament",
         rounds: 0,
+        rank: 0,
         endsAt: 0,
         over: false,
+        resultsAsked: false,
         overText: "The tournament is over!",
     };
     var RESULTS_DELAY = 1500;
@@ -268,12 +280,24 @@
         var left = Number(standing.endTime) - Number(standing.serverTime);
         tournament.endsAt = Date.now() + left * 1000;
         tournament.rounds = Number(standing.rounds);
+        tournament.rank = Number(standing.rank);
         connector.send("machine_event", {name: "count_down_time", param1: left});
         tick();
     }
 
     function askRound(round, then, fail) {
         askGameServer("/duelora/round", {round: round}, "round", then, fail);
+    }
+
+    // "param5" asks the app to share the win before it shows the results.
+    function askResults(share) {
+        if (tournament.resultsAsked) return;
+        tournament.resultsAsked = true;
+        $("results").hidden = true;
+        $("share").hidden = true;
+        var event = {name: "show_tournament_leaderboard"};
+        if (share) event.param5 = true;
+        connector.send("machine_event", event);
     }
 
     function finishTournament() {
@@ -283,9 +307,15 @@
         say(tournament.overText);
         $("time").textContent = "00:00";
         show();
-        setTimeout(function () {
-            connector.send("machine_event", {name: "show_tournament_leaderboard", param5: true});
-        }, RESULTS_DELAY);
+        if (tournament.rank !== 1) {
+            setTimeout(function () {
+                askResults(false);
+            }, RESULTS_DELAY);
+            return;
+        }
+        $("spin").hidden = true;
+        $("results").hidden = false;
+        $("share").hidden = false;
     }
 
     function tick() {
@@ -448,7 +478,7 @@
         var wager = bet();
         if (state.balance < wager) {
             connector.send("out_of_currency", {param: wager});
-            say("Not enough coins for this bet.");
+            say(SHORT);
             return;
         }
         state.busy = true;
@@ -478,11 +508,13 @@
         var next = state.betIndex + step;
         if (next < 0 || next >= state.bets.length || state.bets[next] > state.maxBet) return;
         state.betIndex = next;
+        sayWhetherCovered();
         show();
     }
 
     connector.on("update_primary_currency", function (message) {
         state.balance = Number(message.value);
+        sayWhetherCovered();
         show();
     });
     connector.on("update_max_bet", function (message) {
@@ -532,6 +564,12 @@
     $("spin").textContent = kind === "SLOTS" ? "SPIN" : "PLAY";
     say(kind === "SLOTS" ? "Tap spin to play" : "Tap play for a round");
     $("spin").addEventListener("click", play);
+    $("results").addEventListener("click", function () {
+        askResults(false);
+    });
+    $("share").addEventListener("click", function () {
+        askResults(true);
+    });
     // A bingo room shows no HUD over it, so its way out is on the page.
     if (kind === "BINGO") {
         $("leave").hidden = false;

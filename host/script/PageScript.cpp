@@ -336,6 +336,11 @@ std::string Address(Player& player) {
     return view && view->Exists() ? view->GetAddress() : "";
 }
 
+std::optional<std::string> Text(Player& player, const std::string& elementId) {
+    const WebGameView* view = player.GetHost().Find<WebGameView>();
+    return view ? view->ReadText(elementId) : std::nullopt;
+}
+
 bool IsShown(Player& player) {
     const WebGameView* view = player.GetHost().Find<WebGameView>();
     return view && view->IsVisible();

@@ -77,14 +77,14 @@ void ServeMachineFile(const std::filesystem::path& machines, const httplib::Requ
 }
 
 /// Long enough for a reply that the game server delays on purpose.
-constexpr std::chrono::seconds kGameServerTimeout(10);
+constexpr std::chrono::seconds kRoundTimeout(10);
 
-/// Passes a request of a page to its game server and the answer back; a server out of reach answers 502.
+/// Passes a page's request to its game server and the answer back; a server out of reach answers 502.
 void PassOn(int port, const httplib::Request& request, httplib::Response& response) {
     httplib::SSLClient client(kLoopback, port);
     client.set_ca_cert_path((server::Options().certificates / "cacert.pem").string());
     client.enable_server_certificate_verification(true);
-    client.set_read_timeout(kGameServerTimeout);
+    client.set_read_timeout(kRoundTimeout);
     const httplib::Result reply = client.Post(request.path, request.body, "application/json");
     if (!reply) {
         response.status = 502;
@@ -111,7 +111,7 @@ PageServer::PageServer(std::filesystem::path root, std::filesystem::path machine
         ServeMachineFile(machines, request, response);
     });
     if (gameServerPort) {
-        for (const char* path : {kTournamentRound, kBingoBuyIn}) {
+        for (const char* path : {kTournamentRound, kBingoBuyIn, kStudioBalance, kStudioRound}) {
             server->Post(path, [port = gameServerPort](const httplib::Request& request, httplib::Response& response) {
                 PassOn(port(), request, response);
             });

@@ -67,6 +67,14 @@ struct Entry {
     std::int64_t win = 0;
 };
 
+/// The player's picture as the social network serves it, for a player who has connected it; else none, and the game
+/// shows its default.
+std::string PlayerPicture(World& world, const std::string& player) {
+    const std::string socialId = PlayerRecord(world, player).Text("fbId");
+    if (socialId.empty()) return {};
+    return world.Setting("socialGraphBaseUrl") + "/" + socialId + "/picture?type=square";
+}
+
 std::vector<Entry> Standings(World& world, std::int64_t start) {
     const std::int64_t elapsed = std::clamp<std::int64_t>(world.Now() - start, 0, kDuration);
     const std::string seedText = TournamentId(start);
@@ -82,7 +90,8 @@ std::vector<Entry> Standings(World& world, std::int64_t start) {
     for (const std::string& key : world.store.Keys(kScores)) {
         if (!key.starts_with(prefix)) continue;
         const Json::Value score = world.store.Get(kScores, key);
-        entries.push_back({key.substr(prefix.size()), score["name"].asString(), "", ToInt64(score["win"])});
+        const std::string player = key.substr(prefix.size());
+        entries.push_back({player, score["name"].asString(), PlayerPicture(world, player), ToInt64(score["win"])});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.win > b.win; });
     return entries;
