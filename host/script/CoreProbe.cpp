@@ -242,8 +242,9 @@ std::optional<std::string> LabelText(const std::string& name) {
 }
 
 bool IsEnabled(const std::string& name) {
-    const std::optional<InspectedObject> object = DisplayInspector::Find(name);
-    const auto* button = object && object->shown ? dynamic_cast<const TWButton*>(object->drawable) : nullptr;
+    // The same object that a tap of that name would reach: the HUD's when no screen shows one.
+    const std::optional<InspectedObject> object = FindShownLayoutObject(name);
+    const auto* button = object ? dynamic_cast<const TWButton*>(object->drawable) : nullptr;
     return !button || !button->IsDisabled();
 }
 

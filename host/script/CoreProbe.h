@@ -65,7 +65,8 @@ std::vector<Button> Buttons();
 std::vector<std::string> DescribeShown();
 /// False while a fade, a spinner or a moving popup would swallow a tap.
 bool AcceptsTouches();
-/// False for a layout object that is a disabled button; true for any other name.
+/// False for a shown layout object, of the screens or else of the HUD, that is a disabled button; true for any other
+/// name.
 bool IsEnabled(const std::string& name);
 /// The text of the shown label of that name; nothing when none is shown.
 std::optional<std::string> LabelText(const std::string& name);

@@ -1,3 +1,5 @@
+#include "casino/TWCasinoHUD.h"
+#include "casino/TWCasinoManager.h"
 #include "display/screens/DisplayInspector.h"
 #include "display/screens/OverlayAccess.h"
 #include "display/screens/VLSOverlayScreen.h"
@@ -15,6 +17,7 @@
 #include "tests/support/HostTest.h"
 #include "ui/popups/TWInteractiveScreen.h"
 #include "ui/widgets/ScreenArea.h"
+#include "ui/widgets/TWButton.h"
 #include "ui/widgets/TWWidgetView.h"
 
 namespace {
@@ -66,6 +69,20 @@ protected:
 private:
     velisto::VLSBasicObject* claimList = nullptr;
     velisto::VLSBasicObject* sendList = nullptr;
+};
+
+/// A HUD of one button over the screens, built as the lobby's HUD builds its buttons.
+class OneButtonHud : public tarnwick::TWCasinoHUD {
+public:
+    OneButtonHud() : TWCasinoHUD(0, 0, 0, 0) { LayoutScreen("HudButton", 1); }
+    void Purge() override {}
+
+    velisto::VLSDrawable* CreateCustomObject(const std::string& frameName, const velisto::layoutData& entry,
+                                             bool isAnimation) override {
+        auto* button = AddObjectFromLayout<tarnwick::TWButton>(frameName, entry, isAnimation);
+        AddToInteractiveList(button);
+        return button;
+    }
 };
 
 class ScriptTest : public test::HostTest {
@@ -210,6 +227,27 @@ TEST_F(ScriptTest, AButtonWaitingToComeInOrStillComingInIsNotReadyUntilItSettles
         Play("wait ready PlayBtn");
         EXPECT_TRUE(settled);
     }
+}
+
+TEST_F(ScriptTest, AHudButtonThatIsSwitchedOffIsNeitherEnabledNorReadyForATap) {
+    const Ref<OneButtonHud> hud = MakeRef<OneButtonHud>();
+    tarnwick::TWCasinoManager& casino = *tarnwick::TWCasinoManager::GetInstance();
+    casino.setHUD(hud.Get());
+    const auto enabled = [this] {
+        testing::internal::CaptureStdout();
+        Play("print enabled.HudBtn");
+        return testing::internal::GetCapturedStdout();
+    };
+    ASSERT_TRUE(host::probe::FindLayoutObject("HudBtn"));
+    hud->DisableAllButtons();
+    EXPECT_EQ(enabled(), "enabled.HudBtn=false\n");
+    EXPECT_THAT([this] { Play("wait ready HudBtn"); },
+                ThrowsMessage<host::ScriptError>(HasSubstr("HudBtn never became ready for a tap")));
+
+    hud->EnableAllButtons();
+    EXPECT_EQ(enabled(), "enabled.HudBtn=true\n");
+    Play("wait ready HudBtn");
+    casino.setHUD(nullptr);
 }
 
 TEST_F(ScriptTest, TheMonkeyNamesItsSeedAndFrameWhenTheGameHoldsItFast) {
