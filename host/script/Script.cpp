@@ -616,6 +616,7 @@ const Command kCommands[] = {
     {"page gone", &page_script::Gone},
     {"page redeem", &page_script::Redeem},
     {"page rounds", &page_script::TournamentRounds},
+    {"page cards", &page_script::BuyCards},
     {"monkey",
      [](Player& player, Words& words) {
          const int seed = words.Number();
