@@ -56,8 +56,17 @@
         $("spin").disabled = state.busy || state.paused;
     }
 
+    var SHORT = "Not enough coins for this bet.";
+
     function say(text) {
         $("message").textContent = text;
+    }
+
+    // The shortage is told until coins come or the bet comes down: then the machine asks for a spin again.
+    function sayWhetherCovered() {
+        if ($("message").textContent === SHORT && state.balance >= bet()) {
+            say(kind === "SLOTS" ? "Tap spin to play" : "Tap play for a round");
+        }
     }
 
     // "coral queen" becomes "Coral Queen".
@@ -121,6 +130,7 @@
     function takeMachineData(data) {
         if (!data) return;
         state.machineId = data.machineAnalyticsID || state.machineId;
+        bingo.room = data.machine_identifier || bingo.room;
         state.betStructure = data.betStructure || "";
         showMachine(state.machineId);
         readLines(state.machineId, function () {
@@ -188,7 +198,7 @@
         } else if (kind === "BINGO") {
             return [{
                 category: "quest_data",
-                machine_identifier: state.machineId,
+                machine_identifier: bingo.room || state.machineId,
                 value: {QUEST_DATA: {
                     CARD_BUYIN: {card_cost: wager, no_of_cards: 1},
                     RANKS: {ranks: result.win > 0 ? ["1"] : []},
@@ -222,17 +232,47 @@
 
     // Opened for the hourly tournament, the machine plays for a score rather than for coins: the tournament's game
     // server draws every round and keeps the score and the standings. When the tournament ends, the app shows its
-    // results, and the player leaves from them.
+    // results, and the player leaves from them. The winner chooses first: the results, or a share of the win and
+    // then the results. A share sheet opens only at the player's touch.
     var tournament = {
         on: connector.launch.game === "tournament",
         rounds: 0,
+        rank: 0,
         endsAt: 0,
         over: false,
+        resultsAsked: false,
         overText: "The tournament is over!",
     };
-    // A round whose answer was lost is asked again as it was: the server scores it once.
-    var ROUND_TRIES = 5;
     var RESULTS_DELAY = 1500;
+
+    // A question to one of the game's servers at the page's own origin, signed as the page's messages are: an answer
+    // that was lost or damaged is asked again as it was, and the server books it once. `fail` hears whether the server
+    // refused it.
+    var SERVER_TRIES = 5;
+
+    function askGameServer(path, members, numbered, then, fail) {
+        var body = connector.signed(Object.assign({userID: connector.launch.userID,
+            machineName: connector.launch.machineName}, members));
+        var tries = 0;
+        function attempt() {
+            fetch(path, {method: "POST", headers: {"Content-Type": "application/json"}, body: body})
+                .then(function (response) {
+                    if (response.status === 400) return {refused: true};
+                    return response.ok ? response.json() : Promise.reject(response.status);
+                })
+                .then(function (answer) {
+                    if (answer.refused) return fail(true);
+                    if (answer[numbered] !== members[numbered]) return Promise.reject("another question");
+                    then(answer);
+                })
+                .catch(function () {
+                    if (++tries >= SERVER_TRIES) return fail(false);
+                    say("Reconnecting\u2026");
+                    setTimeout(attempt, 1000);
+                });
+        }
+        attempt();
+    }
 
     function showStanding(standing) {
         $("score").textContent = Number(standing.score).toLocaleString("en-US");
@@ -240,32 +280,24 @@
         var left = Number(standing.endTime) - Number(standing.serverTime);
         tournament.endsAt = Date.now() + left * 1000;
         tournament.rounds = Number(standing.rounds);
+        tournament.rank = Number(standing.rank);
         connector.send("machine_event", {name: "count_down_time", param1: left});
         tick();
     }
 
     function askRound(round, then, fail) {
-        var body = connector.signed({userID: connector.launch.userID, machineName: connector.launch.machineName,
-            round: round});
-        var tries = 0;
-        function attempt() {
-            fetch("/duelora/round", {method: "POST", headers: {"Content-Type": "application/json"}, body: body})
-                .then(function (response) {
-                    if (response.status === 400) return {refused: true};
-                    return response.ok ? response.json() : Promise.reject(response.status);
-                })
-                .then(function (answer) {
-                    if (answer.refused) return fail();
-                    if (answer.round !== round) return Promise.reject("another round");
-                    then(answer);
-                })
-                .catch(function () {
-                    if (++tries >= ROUND_TRIES) return fail();
-                    say("Reconnecting\u2026");
-                    setTimeout(attempt, 1000);
-                });
-        }
-        attempt();
+        askGameServer("/duelora/round", {round: round}, "round", then, fail);
+    }
+
+    // "param5" asks the app to share the win before it shows the results.
+    function askResults(share) {
+        if (tournament.resultsAsked) return;
+        tournament.resultsAsked = true;
+        $("results").hidden = true;
+        $("share").hidden = true;
+        var event = {name: "show_tournament_leaderboard"};
+        if (share) event.param5 = true;
+        connector.send("machine_event", event);
     }
 
     function finishTournament() {
@@ -275,9 +307,15 @@
         say(tournament.overText);
         $("time").textContent = "00:00";
         show();
-        setTimeout(function () {
-            connector.send("machine_event", {name: "show_tournament_leaderboard", param5: true});
-        }, RESULTS_DELAY);
+        if (tournament.rank !== 1) {
+            setTimeout(function () {
+                askResults(false);
+            }, RESULTS_DELAY);
+            return;
+        }
+        $("spin").hidden = true;
+        $("results").hidden = false;
+        $("share").hidden = false;
     }
 
     function tick() {
@@ -347,13 +385,100 @@
         setInterval(tick, 1000);
     }
 
+    // A bingo room's cards are bought on the room's game server, which takes their cost from the balance once for
+    // each buy-in, numbered from 1 for the player in every room; the app is told of the buy-in and only shows the
+    // spend. The round is played here, and the app saves its line with the room's rewards.
+    var bingo = {on: kind === "BINGO", room: "", buyIns: -1};
+
+    function bingoResult(element) {
+        connector.send("machine_result", {param: [Object.assign({machine_identifier: bingo.room}, element)]});
+    }
+
+    // How many buy-ins there have been is asked once, and again after a refusal.
+    function whenBuyInsKnown(then, fail) {
+        if (bingo.buyIns >= 0) return then();
+        askGameServer("/bingo/buyin", {buyIn: 0}, "buyIn", function (answer) {
+            bingo.buyIns = Number(answer.buyIns);
+            then();
+        }, fail);
+    }
+
+    function buyCards() {
+        var cost = bet();
+        if (state.balance < cost) {
+            connector.send("out_of_currency", {param: cost});
+            say("Not enough coins for this bet.");
+            return;
+        }
+        state.busy = true;
+        $("machine").classList.remove("won");
+        say("Buying your card\u2026");
+        show();
+        connector.send("disable_hud");
+        function refused(byServer) {
+            bingo.buyIns = -1;
+            connector.send("enable_hud");
+            state.busy = false;
+            say(byServer ? "Not enough coins for this bet." : "The bingo room's game is out of reach. Try again.");
+            show();
+        }
+        whenBuyInsKnown(function () {
+            var number = bingo.buyIns + 1;
+            askGameServer("/bingo/buyin", {buyIn: number, cost: cost, room: bingo.room}, "buyIn", function (answer) {
+                bingo.buyIns = number;
+                var paid = Number(answer.cost);
+                state.balance -= paid;
+                bingoResult({category: "buyIn", subCategory: "buyIn_normal", type: "sink", value: String(paid)});
+                bingoResult({category: "game_action", action: "game_play_start", card_count: "1"});
+                playBingoRound(paid);
+            }, refused);
+        }, refused);
+    }
+
+    function playBingoRound(paid) {
+        say("Good luck!");
+        show();
+        var result = outcome();
+        var reels = document.querySelectorAll(".reel");
+        reels.forEach(function (reel) {
+            reel.classList.add("spinning");
+        });
+        reels.forEach(function (reel, index) {
+            setTimeout(function () {
+                reel.classList.remove("spinning");
+                reel.textContent = result.reels[index].face;
+                if (index === reels.length - 1) settleBingo(paid, result);
+            }, 450 + index * 250);
+        });
+    }
+
+    function settleBingo(paid, result) {
+        state.balance += result.win;
+        connector.send("machine_result", {param: resultRecord(paid, result)});
+        bingoResult({category: "game_action", action: "game_play_end"});
+        bingoResult({category: "roundComplete", subCategory: "roundRewards", value: {
+            rank: {primaryCurrency: String(result.win)},
+            extra: {cardCount: "1", bingoWins: result.win > 0 ? "1" : "0"},
+        }});
+        if (result.win > 0) {
+            say("Bingo! You won " + result.win.toLocaleString("en-US") + "!");
+            $("machine").classList.add("won");
+        } else {
+            say("So close! Try again.");
+        }
+        connector.send("enable_hud");
+        state.busy = false;
+        show();
+    }
+
     function play() {
         if (state.busy || state.paused) return;
         if (tournament.on) return playTournamentRound();
+        if (bingo.on) return buyCards();
         var wager = bet();
         if (state.balance < wager) {
             connector.send("out_of_currency", {param: wager});
-            say("Not enough coins for this bet.");
+            say(SHORT);
             return;
         }
         state.busy = true;
@@ -383,11 +508,13 @@
         var next = state.betIndex + step;
         if (next < 0 || next >= state.bets.length || state.bets[next] > state.maxBet) return;
         state.betIndex = next;
+        sayWhetherCovered();
         show();
     }
 
     connector.on("update_primary_currency", function (message) {
         state.balance = Number(message.value);
+        sayWhetherCovered();
         show();
     });
     connector.on("update_max_bet", function (message) {
@@ -437,6 +564,12 @@
     $("spin").textContent = kind === "SLOTS" ? "SPIN" : "PLAY";
     say(kind === "SLOTS" ? "Tap spin to play" : "Tap play for a round");
     $("spin").addEventListener("click", play);
+    $("results").addEventListener("click", function () {
+        askResults(false);
+    });
+    $("share").addEventListener("click", function () {
+        askResults(true);
+    });
     // A bingo room shows no HUD over it, so its way out is on the page.
     if (kind === "BINGO") {
         $("leave").hidden = false;

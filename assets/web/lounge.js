@@ -16,6 +16,8 @@
     ];
     // The pot each of the app's fixed bets plays for.
     var POTS = {10000: "STANDARD", 20000: "MINOR", 75000: "MAJOR", 200000: "MEGA"};
+    var READY = "Tap spin to play for the pot";
+    var SHORT = "Not enough coins for this bet.";
 
     connector.setKey("GOLD_PARLOR");
     var launch = connector.decodeMachineData(connector.launch.machineData || btoa("{}"));
@@ -41,12 +43,19 @@
         ["lobby", "room", "game"].forEach(function (view) {
             $(view).hidden = view !== state.view;
         });
-        $("spin").disabled = state.busy || state.balance < state.bet;
+        // A short balance leaves SPIN live: its tap asks the app for coins.
+        $("spin").disabled = state.busy;
         $("potBet").textContent = "BET " + state.bet.toLocaleString("en-US");
     }
 
     function say(text) {
         $("message").textContent = text;
+    }
+
+    // Coins that reach the page after it asked for them take back its plea.
+    function coinsArrived(balance) {
+        state.balance = balance;
+        if (state.view === "game" && $("message").textContent === SHORT && state.balance >= state.bet) say(READY);
     }
 
     function card(face, title, action, onTap) {
@@ -93,7 +102,7 @@
         $("potName").textContent = (POTS[state.bet] || "STANDARD") + " POT";
         connector.setKey(params.machineName);
         state.view = "game";
-        say("Tap spin to play for the pot");
+        say(READY);
         machineEvent("currentScreenName", {param1: "gameplay_screen"});
         connector.send("machine_loaded");
         show();
@@ -108,7 +117,12 @@
     }
 
     function spin() {
-        if (state.busy || state.balance < state.bet) return;
+        if (state.busy) return;
+        if (state.balance < state.bet) {
+            connector.send("out_of_currency", {param: state.bet});
+            say(SHORT);
+            return;
+        }
         var wager = state.bet;
         state.busy = true;
         state.balance -= wager;
@@ -136,7 +150,7 @@
 
     var CALLS = {
         updateCoinBalance: function (call) {
-            state.balance = Number(call.coinBalance);
+            coinsArrived(Number(call.coinBalance));
         },
         onSpinCompleted: function (call) {
             state.balance = Number(call.coinBalance);
@@ -157,7 +171,7 @@
         show();
     });
     connector.on("update_primary_currency", function (message) {
-        state.balance = Number(message.value);
+        coinsArrived(Number(message.value));
         show();
     });
 

@@ -1,6 +1,7 @@
 #include "host/script/PageScript.h"
 
 #include "engine/base/Clock.h"
+#include "foundation/Base64.h"
 #include "foundation/Settings.h"
 #include "host/Host.h"
 #include "host/script/Player.h"
@@ -188,34 +189,73 @@ void Redeem(Player& player, Words& words) {
 
 namespace {
 
-/// As often as the page asks a round again whose answer went wrong.
-constexpr int kRoundTries = 5;
+/// As often as a page asks its game server again when the answer went wrong.
+constexpr int kGameServerTries = 5;
 
-/// The tournament page's question to its game server: where it stands (round 0), or the next round. The same round
-/// is asked again, as the page asks it, while the answer is lost or damaged; a refusal fails the line.
-Json::Value AskTournamentRound(Player& player, std::int64_t round) {
-    const WebGameView& view = View(player);
-    const PageServer* pages = player.GetHost().Find<PageServer>();
-    if (!pages) throw ScriptError("no page server");
-    Json::Value question(Json::objectValue);
-    question["userID"] = QueryValue(view.GetAddress(), "userID");
-    question["machineName"] = QueryValue(view.GetAddress(), "machineName");
-    question["round"] = static_cast<Json::Int64>(round);
+std::string Compact(const Json::Value& value) {
     Json::StreamWriterBuilder writer;
     writer["indentation"] = "";
-    const std::string text = Stamped(Json::writeString(writer, question));
-    const std::string body = WithMember(text, "\"hashValue\":\"" + Sign(view, text) + "\"");
+    return Json::writeString(writer, value);
+}
+
+/// A page's request to its game server, stamped and signed as the page signs its messages.
+std::string SignedQuestion(const WebGameView& view, Json::Value question) {
+    question["userID"] = QueryValue(view.GetAddress(), "userID");
+    question["machineName"] = QueryValue(view.GetAddress(), "machineName");
+    const std::string text = Stamped(Compact(question));
+    return WithMember(text, "\"hashValue\":\"" + Sign(view, text) + "\"");
+}
+
+/// Asks the page's game server at the page's own origin, and asks the same again, as the pages ask, while the answer
+/// is lost or damaged: an answer is one whose member `numbered` is `number`. A refusal fails the line, naming `what`.
+Json::Value AskGameServer(Player& player, const char* path, const std::string& body, const char* numbered,
+                          std::int64_t number, const std::string& what) {
+    const PageServer* pages = player.GetHost().Find<PageServer>();
+    if (!pages) throw ScriptError("no page server");
     httplib::Client client("127.0.0.1", pages->GetPort());
-    for (int attempt = 0; attempt < kRoundTries; ++attempt) {
-        const httplib::Result reply = client.Post(PageServer::kTournamentRound, body, "application/json");
-        if (reply && reply->status == 400)
-            throw ScriptError("the tournament's game refused round " + std::to_string(round));
+    for (int attempt = 0; attempt < kGameServerTries; ++attempt) {
+        const httplib::Result reply = client.Post(path, body, "application/json");
+        if (reply && reply->status == 400) throw ScriptError("the game server refused " + what);
         const std::optional<Json::Value> answer =
             reply && reply->status == 200 ? ParseObject(reply->body) : std::nullopt;
-        if (answer && (*answer)["round"].asInt64() == round) return *answer;
+        if (answer && (*answer)[numbered].isIntegral() && (*answer)[numbered].asInt64() == number) return *answer;
         player.WaitFrames(60);
     }
-    throw ScriptError("the tournament's game did not answer round " + std::to_string(round));
+    throw ScriptError("the game server did not answer " + what);
+}
+
+/// The tournament page's question to its game server: where it stands (round 0), or the next round.
+Json::Value AskTournamentRound(Player& player, std::int64_t round) {
+    Json::Value question(Json::objectValue);
+    question["round"] = static_cast<Json::Int64>(round);
+    return AskGameServer(player, PageServer::kTournamentRound, SignedQuestion(View(player), question), "round", round,
+                         "round " + std::to_string(round));
+}
+
+/// The bingo page's last buy-in as it was sent, and what it was answered.
+struct BuyIn {
+    std::string body;
+    std::int64_t number = 0;
+    Json::Value answer;
+};
+BuyIn lastBuyIn;
+
+/// The room that the bingo page was opened for, as its launch's machine data names it.
+std::string BingoRoom(const WebGameView& view) {
+    const std::optional<Json::Value> data =
+        ParseObject(velisto::base64_decode(QueryValue(view.GetAddress(), "machineData")));
+    if (!data || !(*data)["machine_identifier"].isString()) throw ScriptError("the page is no bingo room's");
+    return (*data)["machine_identifier"].asString();
+}
+
+std::string AskBuyIn(Player& player, std::int64_t number, std::int64_t cost, const std::string& room) {
+    Json::Value question(Json::objectValue);
+    question["buyIn"] = static_cast<Json::Int64>(number);
+    if (number > 0) {
+        question["cost"] = static_cast<Json::Int64>(cost);
+        question["room"] = room;
+    }
+    return SignedQuestion(View(player), question);
 }
 
 } // namespace
@@ -231,6 +271,35 @@ void TournamentRounds(Player& player, Words& words) {
                    R"({"event":"machine_event","name":"count_down_time","param1":)" + std::to_string(left) + "}");
         SendSigned(player, R"({"event":"enable_hud"})");
     }
+}
+
+void BuyCards(Player& player, Words& words) {
+    if (!words.IsNumberNext()) {
+        if (words.Word() != "again") throw ScriptError("expected a cost or again");
+        if (lastBuyIn.body.empty()) throw ScriptError("no cards were bought yet");
+        const Json::Value answer = AskGameServer(player, PageServer::kBingoBuyIn, lastBuyIn.body, "buyIn",
+                                                 lastBuyIn.number, "the buy-in again");
+        if (answer != lastBuyIn.answer) throw ScriptError("the buy-in sent again was answered " + Compact(answer));
+        return;
+    }
+    const std::int64_t cost = words.Number();
+    const std::string room = BingoRoom(View(player));
+    const std::int64_t made = AskGameServer(player, PageServer::kBingoBuyIn, AskBuyIn(player, 0, 0, room), "buyIn", 0,
+                                            "the buy-ins")["buyIns"]
+                                  .asInt64();
+    lastBuyIn = {.body = AskBuyIn(player, made + 1, cost, room), .number = made + 1};
+    lastBuyIn.answer = AskGameServer(player, PageServer::kBingoBuyIn, lastBuyIn.body, "buyIn", lastBuyIn.number,
+                                     "buy-in " + std::to_string(lastBuyIn.number));
+    Json::Value card(Json::objectValue);
+    card["category"] = "buyIn";
+    card["subCategory"] = "buyIn_normal";
+    card["type"] = "sink";
+    card["value"] = std::to_string(lastBuyIn.answer["cost"].asInt64());
+    card["machine_identifier"] = room;
+    Json::Value message(Json::objectValue);
+    message["event"] = "machine_result";
+    message["param"].append(card);
+    SendSigned(player, Compact(message));
 }
 
 void Gone(Player& player, Words&) {
@@ -265,6 +334,11 @@ std::vector<std::string> EventsSent(Player& player) {
 std::string Address(Player& player) {
     const WebGameView* view = player.GetHost().Find<WebGameView>();
     return view && view->Exists() ? view->GetAddress() : "";
+}
+
+std::optional<std::string> Text(Player& player, const std::string& elementId) {
+    const WebGameView* view = player.GetHost().Find<WebGameView>();
+    return view ? view->ReadText(elementId) : std::nullopt;
 }
 
 bool IsShown(Player& player) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class Words;
 ///     page gone                              # the page's renderer dies
 ///     page redeem coins_50k 500              # the mall's page orders the item for its points
 ///     page rounds 20                         # the tournament's page plays 20 rounds on its game server
+///     page cards 100                         # the bingo page buys cards for 100 coins on its room's game server
 namespace page_script {
 
 void Send(Player& player, Words& words);
@@ -32,6 +34,12 @@ void Redeem(Player& player, Words& words);
 /// game server draws and scores each, asked through the page's own origin, and the page then resynchronises the HUD's
 /// clock with the time left. Fails when the game refuses a round, as it does when no tournament runs.
 void TournamentRounds(Player& player, Words& words);
+/// `page cards COST`: the bingo page buys cards for that many coins, as its PLAY does: the room's game server takes
+/// them from the balance, asked through the page's own origin (again, after a lost or damaged answer), and the page
+/// then tells the app of the buy-in. `page cards again`: the page asks its last buy-in of the game server again, as
+/// after an answer it lost, and must be answered as before; the app hears nothing more. Fails when the game server
+/// refuses the buy-in, as it does for cards that the balance cannot pay.
+void BuyCards(Player& player, Words& words);
 
 /// The events of the messages that reached the page, oldest first.
 std::vector<std::string> EventsReceived(Player& player);
@@ -47,6 +55,8 @@ std::string RendererEnd(Player& player);
 void AnswerBackTaps(Player& player);
 /// The address of the page on show; empty without one.
 std::string Address(Player& player);
+/// The text of an element of the page on show, as the window's web view draws it; none headless.
+std::optional<std::string> Text(Player& player, const std::string& elementId);
 /// Where the page on show is one of our own slots, plays one round of it as its spin button does: the bet, the win
 /// (none when 0) and the round's end, each signed; the first round of a page tells first that it has loaded. False
 /// where no such page is shown.

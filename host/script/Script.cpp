@@ -137,6 +137,10 @@ Names ValuesOf(Player& player, const std::string& key) {
         const std::string end = page_script::RendererEnd(player);
         return end.empty() ? Names{} : Names{end};
     }
+    if (key.starts_with("page.text.")) {
+        const std::optional<std::string> text = page_script::Text(player, key.substr(std::string("page.text.").size()));
+        return text ? Names{*text} : Names{};
+    }
     if (key.starts_with("place.")) {
         const std::string name = key.substr(std::string("place.").size());
         std::optional<EnginePoint> point = player.GetHost().FindNativeItem(name);
@@ -177,8 +181,20 @@ std::string ClicksTaken(const Player& player) {
     return clicks > 0 ? "; clicks: " + std::to_string(clicks) : std::string();
 }
 
+/// Whether the value names a key whose value it stands for: the app's or the server's coins, or a shown text.
+bool NamesAKey(const std::string& wanted) {
+    return wanted == "coins" || wanted == "server.coins" || wanted.starts_with("text.");
+}
+
+/// Whether the key holds the wanted value, or what the key that it names holds now.
+bool Holds(Player& player, const Names& values, const std::string& wanted) {
+    if (!NamesAKey(wanted)) return IsCalledAnyOf(values, wanted);
+    const Names other = ValuesOf(player, wanted);
+    return !other.empty() && IsCalled(values, other.front());
+}
+
 void WaitFor(Player& player, const std::string& key, const std::string& wanted) {
-    if (player.WaitUntil([&] { return IsCalledAnyOf(ValuesOf(player, key), wanted); })) return;
+    if (player.WaitUntil([&] { return Holds(player, ValuesOf(player, key), wanted); })) return;
     const bool onScreen = key == "screen" || key == "popup";
     throw ScriptError("timed out; screen: " + ListOf(probe::ScreenNames()) + "; popup: " + ListOf(probe::PopupNames()) +
                       (onScreen ? "" : "; " + key + ": " + ListOf(ValuesOf(player, key))) +
@@ -215,9 +231,9 @@ void Expect(Player& player, Words& words) {
     // The rest of the line, as an error's title has blanks.
     const std::string wanted = words.Rest();
     const Names values = ValuesOf(player, key);
-    const bool namesAKey = wanted == "coins" || wanted == "server.coins";
-    if (IsCalled(values, namesAKey ? ValuesOf(player, wanted).front() : wanted)) return;
+    if (NamesAKey(wanted) ? Holds(player, values, wanted) : IsCalled(values, wanted)) return;
     std::string detail;
+    if (NamesAKey(wanted)) detail = " while " + wanted + " is " + ListOf(ValuesOf(player, wanted));
     if (key == "errors") detail = ": " + ListOf(player.GetHost().GetServer().GetTracked(key));
     if (key == "missing") detail = ": " + ListOf(player.GetMissingReports().GetLines());
     if (key == "buttons.nowhere") detail = ": " + ListOf(UnlistedButtons());
@@ -604,6 +620,7 @@ const Command kCommands[] = {
     {"page gone", &page_script::Gone},
     {"page redeem", &page_script::Redeem},
     {"page rounds", &page_script::TournamentRounds},
+    {"page cards", &page_script::BuyCards},
     {"monkey",
      [](Player& player, Words& words) {
          const int seed = words.Number();

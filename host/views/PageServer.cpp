@@ -79,13 +79,13 @@ void ServeMachineFile(const std::filesystem::path& machines, const httplib::Requ
 /// Long enough for a reply that the game server delays on purpose.
 constexpr std::chrono::seconds kRoundTimeout(10);
 
-/// Passes a round of the tournament's game to its server and its answer back; a server out of reach answers 502.
-void PassRoundOn(int port, const httplib::Request& request, httplib::Response& response) {
+/// Passes a page's request to its game server and the answer back; a server out of reach answers 502.
+void PassOn(int port, const httplib::Request& request, httplib::Response& response) {
     httplib::SSLClient client(kLoopback, port);
     client.set_ca_cert_path((server::Options().certificates / "cacert.pem").string());
     client.enable_server_certificate_verification(true);
     client.set_read_timeout(kRoundTimeout);
-    const httplib::Result reply = client.Post(PageServer::kTournamentRound, request.body, "application/json");
+    const httplib::Result reply = client.Post(request.path, request.body, "application/json");
     if (!reply) {
         response.status = 502;
         return;
@@ -111,10 +111,11 @@ PageServer::PageServer(std::filesystem::path root, std::filesystem::path machine
         ServeMachineFile(machines, request, response);
     });
     if (gameServerPort) {
-        server->Post(kTournamentRound,
-                     [port = std::move(gameServerPort)](const httplib::Request& request, httplib::Response& response) {
-                         PassRoundOn(port(), request, response);
-                     });
+        for (const char* path : {kTournamentRound, kBingoBuyIn, kStudioBalance, kStudioRound}) {
+            server->Post(path, [port = gameServerPort](const httplib::Request& request, httplib::Response& response) {
+                PassOn(port(), request, response);
+            });
+        }
     }
     // The library's default shares the port with any other process that asks, and a page would then come from
     // whichever of them the system picks: without it, a second host finds 8080 taken and moves on.

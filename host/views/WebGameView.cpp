@@ -137,6 +137,11 @@ void WebGameView::RunScript(const std::string& script) {
     if (page && exists) page->RunScript(script);
 }
 
+std::optional<std::string> WebGameView::ReadText(const std::string& elementId) const {
+    if (!page || !exists) return std::nullopt;
+    return page->ReadText(elementId);
+}
+
 void WebGameView::FromPage(const std::string& text) {
     {
         const std::lock_guard lock(messagesMutex);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
         /// Delivers a message as the page's "message" event, its text unchanged.
         virtual void Deliver(const std::string& text) = 0;
         virtual void RunScript(const std::string& script) = 0;
+        /// The text of the page's element of that id, once the page has given it; none without such an element.
+        virtual std::optional<std::string> ReadText(const std::string& elementId) = 0;
     };
 
     /// Which native callbacks a view reports to; set by the mode calls, and reset by every new view.
@@ -65,6 +68,8 @@ public:
     void Resize(int width, int height);
     void Post(const std::string& text);
     void RunScript(const std::string& script);
+    /// The text of an element of the page on show, as its web view draws it; none headless, where no page runs.
+    std::optional<std::string> ReadText(const std::string& elementId) const;
     void SetMode(Mode mode) { nextMode = mode; }
     /// Whose callbacks the view on show reports to.
     Mode GetMode() const { return mode; }

@@ -65,6 +65,24 @@ void OnSnapshot(GObject* webView, GAsyncResult* result, gpointer pending) {
     snapshot->done = true;
 }
 
+struct PendingText {
+    std::optional<std::string> text;
+    bool done = false;
+};
+
+void OnText(GObject* webView, GAsyncResult* result, gpointer pending) {
+    auto* reading = static_cast<PendingText*>(pending);
+    if (JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(webView), result, nullptr)) {
+        if (jsc_value_is_string(value)) {
+            gchar* text = jsc_value_to_string(value);
+            reading->text = text;
+            g_free(text);
+        }
+        g_object_unref(value);
+    }
+    reading->done = true;
+}
+
 /// The app's clock less the system's: zero until a moment is set or time is made to pass.
 std::int64_t ClockOffset() {
     const auto system = std::chrono::system_clock::now().time_since_epoch();
@@ -228,6 +246,18 @@ void WebKitPage::RunScript(const std::string& script) {
     if (!webView) return;
     webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(webView), script.c_str(), -1, nullptr, nullptr, nullptr,
                                         nullptr, nullptr);
+}
+
+std::optional<std::string> WebKitPage::ReadText(const std::string& elementId) {
+    if (!webView) return std::nullopt;
+    const std::string script = "(() => { const element = document.getElementById(" +
+                               Json::valueToQuotedString(elementId.c_str()) +
+                               "); return element ? element.textContent : null; })()";
+    PendingText reading;
+    webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(webView), script.c_str(), -1, nullptr, nullptr, nullptr,
+                                        &OnText, &reading);
+    while (!reading.done) g_main_context_iteration(nullptr, true);
+    return reading.text;
 }
 
 } // namespace host

@@ -27,6 +27,8 @@ public:
     void Reload() override;
     void Deliver(const std::string& text) override;
     void RunScript(const std::string& script) override;
+    /// Waits for the page's answer, as a shot waits for its picture.
+    std::optional<std::string> ReadText(const std::string& elementId) override;
 
     /// Paints the page as the window shows it, where it lies over the widget `frame`. Waits for the web view to
     /// draw it; does nothing when no page is on show.

@@ -1,7 +1,11 @@
-// The bingo rooms' saves: the rewards of a round and of the bonus spin wheel, booked into the player's record.
+// The bingo rooms' saves: the rewards of a round and of the bonus spin wheel, booked into the player's record. And the
+// rooms' game server, which the bingo page asks at "/bingo/buyin" of its own origin: it takes the cards' cost from the
+// player's balance, once for each buy-in, and the app only shows the spend.
 
 #include "server/Bookings.h"
+#include "server/PageRequests.h"
 #include "server/PlayerRecord.h"
+#include "server/World.h"
 
 #include <algorithm>
 
@@ -10,6 +14,9 @@ namespace {
 
 constexpr char kPowerUps[] = "powerUps";
 constexpr char kCollectibles[] = "collectibles";
+/// How many buy-ins each player has made, and what each was answered.
+constexpr char kBuyIns[] = "bingoBuyIns";
+constexpr char kBuyInRequest[] = "a bingo buy-in";
 
 /// Adds each count of the offsets to the record's power-ups, none below zero.
 void AddPowerUps(PlayerRecord& player, const Json::Value& offsets) {
@@ -88,11 +95,39 @@ Json::Value SaveSpinWheelRewards(const RpcCall& call) {
          {"xpOffset", xp}});
 }
 
+/// The buy-ins are numbered from 1 for each player, in every room alike, by the page. The next one takes its cost
+/// from the balance; one already made answers as it did and takes nothing, so that a buy-in sent again after a lost
+/// reply is paid once; one beyond the next is refused, and so is one that the balance cannot pay. Number 0 asks how
+/// many there have been, so that a page that starts afresh goes on from there.
+Reply BuyIn(const Request& request, World& world) {
+    const Json::Value body = OpenPageRequest(request, world, kBuyInRequest);
+    const std::string player = body["userID"].asString();
+    const std::int64_t number = ReadCount(body["buyIn"], "the buy-in's number");
+    const std::int64_t made = ToInt64(world.store.Get(kBuyIns, player)["buyIns"]);
+    if (number > made + 1) throw Refusal("a bingo buy-in out of turn");
+    if (number == 0) return {WriteJson(MakeObject({{"buyIn", 0}, {"buyIns", made}}))};
+    const std::string key = player + "|" + std::to_string(number);
+    if (number <= made) return {WriteJson(world.store.Get(kBuyIns, key))};
+    const std::int64_t cost = ReadCount(body["cost"], "the cards' cost");
+    if (cost < 1) throw Refusal("cards that cost nothing");
+    const std::string room = PageText(body, "room", kBuyInRequest);
+    PlayerRecord record(world, player);
+    if (record.Number("coins") < cost) throw Refusal("cards that the balance cannot pay");
+    record.Add("coins", -cost);
+    record.Save();
+    const Json::Value answer = MakeObject(
+        {{"buyIn", number}, {"buyIns", number}, {"room", room}, {"cost", cost}, {"coins", record.Number("coins")}});
+    world.store.Put(kBuyIns, key, answer);
+    world.store.Put(kBuyIns, player, MakeObject({{"buyIns", number}}));
+    return {WriteJson(answer)};
+}
+
 } // namespace
 
 void RegisterBingo(Registry& registry) {
     registry.AddMethod("User.saveBingoRewardsV1", OncePerSignature(1, SaveBingoRewards));
     registry.AddMethod("User.saveSpinWheelRewards", OncePerSignature(1, SaveSpinWheelRewards));
+    registry.AddRoute("/bingo/buyin", BuyIn);
 }
 
 } // namespace server

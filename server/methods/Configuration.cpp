@@ -25,10 +25,25 @@ Json::Value Identify(const RpcCall& call) {
     return ids;
 }
 
+/// Which kinds of login the player holds, by type, as the game reads them at every start. What the stored reply
+/// already says of the player (its onboarding, its e-mail's verification, a kind it marks held) is kept.
+Json::Value LoginKinds(World& world, const std::string& player, Json::Value kinds) {
+    if (!kinds.isObject()) kinds = Json::Value(Json::objectValue);
+    for (const char* type : {"apple", "google", "facebook", "email"}) {
+        if (!kinds[type].isBool()) kinds[type] = false;
+    }
+    for (const std::string& login : LoginsOf(world, player)) {
+        const std::string type = login.substr(0, login.find(':'));
+        if (kinds.isMember(type)) kinds[type] = true;
+    }
+    return kinds;
+}
+
 Json::Value GetInitConfig(const RpcCall& call) {
     World& world = call.world;
     Json::Value reply = world.data.File("initConfig");
     reply["gameIdObject"]["data"] = Identify(call);
+    reply["blobIdData"] = LoginKinds(world, reply["gameIdObject"]["data"]["blob_id"].asString(), reply["blobIdData"]);
     reply["sessionId"] = "session" + std::to_string(world.store.NextNumber("sessions"));
     reply["serverTime"] = Json::Int64(world.Now());
     reply["gameDataTimeStamp"] = world.data.Stamp("sheets");

@@ -6,8 +6,7 @@
 // players claim.
 
 #include "server/Contests.h"
-#include "server/Digests.h"
-#include "server/ForgottenPlayers.h"
+#include "server/PageRequests.h"
 #include "server/PlayerRecord.h"
 
 #include <algorithm>
@@ -68,6 +67,14 @@ struct Entry {
     std::int64_t win = 0;
 };
 
+/// The player's picture as the social network serves it, for a player who has connected it; else none, and the game
+/// shows its default.
+std::string PlayerPicture(World& world, const std::string& player) {
+    const std::string socialId = PlayerRecord(world, player).Text("fbId");
+    if (socialId.empty()) return {};
+    return world.Setting("socialGraphBaseUrl") + "/" + socialId + "/picture?type=square";
+}
+
 std::vector<Entry> Standings(World& world, std::int64_t start) {
     const std::int64_t elapsed = std::clamp<std::int64_t>(world.Now() - start, 0, kDuration);
     const std::string seedText = TournamentId(start);
@@ -83,7 +90,8 @@ std::vector<Entry> Standings(World& world, std::int64_t start) {
     for (const std::string& key : world.store.Keys(kScores)) {
         if (!key.starts_with(prefix)) continue;
         const Json::Value score = world.store.Get(kScores, key);
-        entries.push_back({key.substr(prefix.size()), score["name"].asString(), "", ToInt64(score["win"])});
+        const std::string player = key.substr(prefix.size());
+        entries.push_back({player, score["name"].asString(), PlayerPicture(world, player), ToInt64(score["win"])});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.win > b.win; });
     return entries;
@@ -195,34 +203,6 @@ bool BookTournamentScore(World& world, const std::string& player, std::int64_t w
 
 namespace {
 
-/// A text member of the page's request; anything else refuses the round by the member's name, as the page would
-/// only send it again.
-std::string PageText(const Json::Value& body, const char* member) {
-    const Json::Value& value = body[member];
-    if (!value.isString()) throw Refusal(std::string("a tournament round whose ") + member + " is not a text");
-    return value.asString();
-}
-
-/// The page signs what it sends as it signs its messages to the app: the MD5 of the machine's name, the text without
-/// the "hashValue" member that ends it, the player's key and the pages' salt.
-Json::Value OpenPageRequest(const Request& request, World& world) {
-    static const std::string kHashMember = R"(,"hashValue":")";
-    const std::string& text = request.body;
-    const std::size_t at = text.rfind(kHashMember);
-    const std::optional<Json::Value> body = ParseJson(text);
-    if (at == std::string::npos || !body || !body->isObject()) throw Refusal("an unsigned tournament round");
-    const std::string digest = PageText(*body, "hashValue");
-    const std::string player = PageText(*body, "userID");
-    const std::string expected = Md5(PageText(*body, "machineName") + "|" + text.substr(0, at) + "}|" + player +
-                                     world.Setting("webMessageSalt"));
-    if (digest != expected || text.substr(at) != kHashMember + digest + "\"}") {
-        throw Refusal("a tournament round with a wrong signature");
-    }
-    if (world.store.Get(kPlayers, player).isNull()) throw Refusal("a tournament round for no player");
-    RefuseForgottenPlayers(world, {player});
-    return *body;
-}
-
 /// The reels and the win of a round, drawn afresh for each round.
 Json::Value DrawRound() {
     static std::mt19937 generator{std::random_device{}()};
@@ -256,7 +236,7 @@ Json::Value Standing(World& world, std::int64_t start, const std::string& player
 /// so that a round sent again after a lost reply is scored once; one beyond the next is refused. Round 0 asks where
 /// the player stands without playing. Only while the tournament runs.
 Reply PlayRound(const Request& request, World& world) {
-    const Json::Value body = OpenPageRequest(request, world);
+    const Json::Value body = OpenPageRequest(request, world, "a tournament round");
     const std::string player = body["userID"].asString();
     const std::int64_t start = LastStart(world);
     if (world.Now() < start || world.Now() > start + kDuration) throw Refusal("no tournament runs");

@@ -78,6 +78,13 @@ bool IsUsedUp(const Json::Value& sale, const Json::Value& bought) {
     return anyBoughtUp && !anyOpen;
 }
 
+/// Whether the run's end must be set now: the first time it is offered to the player, and again once it is over for
+/// a sale that "restarts", such as the out-of-coins deal, which counts down hours at a time and comes back.
+bool StartsARun(const Json::Value& sale, const Json::Value& ends, const std::string& run, std::int64_t now) {
+    if (!ends.isMember(run)) return true;
+    return sale["restarts"].asBool() && ToInt64(ends[run]) <= now;
+}
+
 /// The player's sales as they stand now: a run that the player has used up is not offered, and each run ends where
 /// the server set its end the first time it offered the run to the player, however often the game starts again.
 Json::Value PlayersSales(const RpcCall& call, const Json::Value& sales) {
@@ -90,7 +97,8 @@ Json::Value PlayersSales(const RpcCall& call, const Json::Value& sales) {
     for (Json::Value sale : sales) {
         if (IsUsedUp(sale, bought)) continue;
         const std::string run = sale["saleId"].asString() + "_" + sale["eventId"].asString();
-        if (!ends.isMember(run)) ends[run] = Json::Int64{call.world.Now() + ToInt64(sale["remainingTime"])};
+        if (StartsARun(sale, ends, run, call.world.Now()))
+            ends[run] = Json::Int64{call.world.Now() + ToInt64(sale["remainingTime"])};
         sale["remainingTime"] = Json::Int64{std::max<std::int64_t>(ToInt64(ends[run]) - call.world.Now(), 0)};
         offered.append(sale);
     }

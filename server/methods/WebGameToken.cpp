@@ -1,3 +1,5 @@
+#include "server/methods/WebGameToken.h"
+
 #include "server/Digests.h"
 #include "server/Registry.h"
 
@@ -14,14 +16,13 @@ std::string PlayerOf(const std::string& body) {
     return body.substr(start, body.find('&', start) - start);
 }
 
-/// A player's token for this run of the server: it need not be stored to be checked.
-std::string TokenFor(const std::string& player, const World& world) {
-    return Md5("web-game|" + player + "|" + world.restToken);
-}
-
 Reply Answer(const Json::Value& reply, int status = 200) { return {WriteJson(reply), status}; }
 
 } // namespace
+
+std::string WebGameTokenFor(const std::string& player, const World& world) {
+    return Md5("web-game|" + player + "|" + world.restToken);
+}
 
 /// The token service of the outside providers' games.
 void RegisterWebGameToken(Registry& registry) {
@@ -31,11 +32,11 @@ void RegisterWebGameToken(Registry& registry) {
             return Answer(MakeObject({{"errorMessage", "bad credential"}}), 401);
         }
         if (player.empty()) return Answer(MakeObject({{"errorMessage", "no player"}}), 400);
-        return Answer(MakeObject({{"token", TokenFor(player, world)}}));
+        return Answer(MakeObject({{"token", WebGameTokenFor(player, world)}}));
     });
     registry.AddRoute("/api/validateToken", [](const Request& request, World& world) -> Reply {
         const std::string player = PlayerOf(request.body);
-        if (!player.empty() && request.Header("authorization") == "Bearer " + TokenFor(player, world)) {
+        if (!player.empty() && request.Header("authorization") == "Bearer " + WebGameTokenFor(player, world)) {
             return Answer(MakeObject({{"status", "OK"}}));
         }
         return Answer(MakeObject({{"status", "INVALID"}, {"errorMessage", "Token expired"}}));

@@ -1,6 +1,7 @@
 #include "core/TWNetworkManager.h"
 
 #include "core/TWNetworkEvents.h"
+#include "foundation/VLSFileSaverAdapter.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "services/device/TWGenericUtils.h"
 
@@ -26,7 +27,9 @@ void TWNetworkManager::UpdateNetworkStatus(int interval) {
 }
 
 void TWNetworkManager::updateStatus() {
-    const bool online = velisto::TWGenericUtils::IsConnectedToNetwork();
+    // Without a certificate bundle that can be read, no server answers: the player hears of it as of a lost network.
+    const bool online =
+        velisto::TWGenericUtils::IsConnectedToNetwork() && velisto::VLSFileSaverAdapter::CanReadCACert();
     if (online) failedPolls = 0;
     const bool popupIsWrong = connected == popupShowing;
     if (online == connected && !popupIsWrong) return;

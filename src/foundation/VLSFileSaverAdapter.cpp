@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 
 namespace velisto {
@@ -27,6 +28,11 @@ struct Cache {
 Cache& GetCache() {
     static auto* cache = new Cache;
     return *cache;
+}
+
+bool IsReadableFile(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored) && std::ifstream(path).good();
 }
 
 } // namespace
@@ -135,18 +141,26 @@ void VLSFileSaverAdapter::SetCACertPath() {
     Cache& cache = GetCache();
     const std::scoped_lock lock(cache.mutex);
     if (!cache.curlCACertPath.empty()) return;
+    const std::string path = GetFilePathInDocuments(kCertificateBundle);
+    // A copy replaces a file, but not a folder or anything else that is not one.
+    std::error_code ignored;
+    if (fs::exists(fs::symlink_status(path, ignored)) && !IsReadableFile(path)) {
+        RemoveFileInDocuments(kCertificateBundle);
+    }
     CopyFromAssets(kCertificateBundle);
-    cache.curlCACertPath = GetFilePathInDocuments(kCertificateBundle);
+    cache.curlCACertPath = path;
 }
 
 std::string VLSFileSaverAdapter::GetCACertPath() {
     Cache& cache = GetCache();
     const std::scoped_lock lock(cache.mutex);
     // Deleting the account empties the documents folder.
-    if (!FileExistAtPath(cache.curlCACertPath)) cache.curlCACertPath.clear();
+    if (!IsReadableFile(cache.curlCACertPath)) cache.curlCACertPath.clear();
     SetCACertPath();
     return cache.curlCACertPath;
 }
+
+bool VLSFileSaverAdapter::CanReadCACert() { return IsReadableFile(GetCACertPath()); }
 
 std::string VLSFileSaverAdapter::GetCachedCACertPath() {
     const std::scoped_lock lock(GetCache().mutex);

@@ -44,10 +44,14 @@ public:
     /// Empty until `GetUserAgent` has been called.
     static std::string GetCachedUserAgent();
 
-    /// Copies the package's certificate bundle into the documents folder, once a run.
+    /// Copies the package's certificate bundle into the documents folder, once a run, over whatever stands in its
+    /// place: the bundle is the package's, and a folder or a damaged copy there would leave every transfer unverified.
     static void SetCACertPath();
-    /// The bundle that every transfer verifies against. Copies it again if it has been deleted.
+    /// The bundle that every transfer verifies against. Copies it again if it is gone or cannot be read.
     static std::string GetCACertPath();
+    /// Whether the bundle is a file that can be read, copied afresh first if it is not. Without it no server can be
+    /// reached, as if the device were offline.
+    static bool CanReadCACert();
     /// The same without looking at the file: empty until `GetCACertPath` has been called.
     static std::string GetCachedCACertPath();
     /// Forgets the documents folder, the user agent and the bundle's path, which are otherwise asked for once a run: a

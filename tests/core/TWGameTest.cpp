@@ -13,6 +13,7 @@
 #include "foundation/Base64.h"
 #include "foundation/Thread.h"
 #include "foundation/TreeReaders.h"
+#include "foundation/VLSFileSaverAdapter.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSString.h"
 #include "server/DevServer.h"
@@ -99,6 +100,32 @@ TEST_F(TWGameTest, ALaunchLinkDuringLoadingWaitsForItsEnd) {
     ASSERT_TRUE(RunUntilLoaded());
     EXPECT_FALSE(TWGame::GetUserDataManager()->HaveNewLinkEventInQueue());
     EXPECT_EQ(TWGenericUtils::GetInstance()->GetAppLaunchParam("type"), "");
+}
+
+// No server can be reached without a certificate bundle: the player is told as of a lost network, and the game goes
+// on once the bundle is back.
+TEST_F(TWGameTest, ABundleThatCannotBeReadIsALostNetworkUntilItIsBack) {
+    const std::filesystem::path bundle = VLSFileSaverAdapter::GetCACertPath();
+    const std::string packaged = test::ReadFile(bundle);
+    // Polled now, while the bundle is there, the game's own count of frames starts again and stays out of the way.
+    TWNetworkManager::UpdateNetworkStatus(-1);
+    Java().Answer("CopyFromAssets", [](const host::Arguments&) {});
+    std::filesystem::remove(bundle);
+    const auto poll = [&] {
+        TWNetworkManager::updateStatus();
+        Frames(1);
+        std::vector<std::string> heard = std::exchange(Delegate().events, {});
+        std::erase_if(heard, [](const std::string& news) {
+            return news != TWGameEvents::NetworkDisabled && news != TWGameEvents::NetworkEnabled;
+        });
+        return VLSString::Join(heard, ",");
+    };
+    // As for the network itself, one failed poll is not yet a loss.
+    EXPECT_EQ(poll(), "");
+    EXPECT_EQ(poll(), TWGameEvents::NetworkDisabled);
+    TWNetworkManager::SetPopupStatus(true);
+    test::WriteFile(bundle, packaged);
+    EXPECT_EQ(poll(), TWGameEvents::NetworkEnabled);
 }
 
 TEST_F(TWGameTest, TwoFailedPollsLoseTheNetworkAndTheNewsRepeatsUntilThePopupAgrees) {

@@ -5,6 +5,8 @@
 
 #include <minizip/zip.h>
 
+#include <functional>
+
 using Files = velisto::VLSFileSaverAdapter;
 using test::ReadFile;
 using test::WriteFile;
@@ -60,6 +62,41 @@ TEST_F(DocumentFiles, TheCertificateBundleComesBackAfterBeingDeleted) {
     Files::SetCACertPath();
     ASSERT_TRUE(remove(Documents() / "cacert.pem"));
     EXPECT_THAT(ReadFile(Files::GetCACertPath()), testing::HasSubstr("BEGIN CERTIFICATE"));
+}
+
+// The bundle is the package's: whatever a start finds in its place is replaced by the package's copy.
+TEST_F(DocumentFiles, TheCertificateBundleIsCopiedAfreshOverWhateverStandsInItsPlace) {
+    const std::filesystem::path bundle = Documents() / "cacert.pem";
+    Files::SetCACertPath();
+    const std::string packaged = ReadFile(bundle);
+    ASSERT_THAT(packaged, testing::HasSubstr("BEGIN CERTIFICATE"));
+    const std::function<void()> damages[] = {
+        [&] { WriteFile(bundle / "inner/file", "x"); },
+        [&] { WriteFile(bundle, ""); },
+        [&] { WriteFile(bundle, packaged.substr(0, packaged.size() / 2)); },
+        [&] { create_directory(bundle); },
+        [&] { create_symlink(Documents() / "nowhere", bundle); },
+    };
+    for (std::size_t at = 0; at < std::size(damages); ++at) {
+        SCOPED_TRACE(at);
+        std::filesystem::remove_all(bundle);
+        damages[at]();
+        Files::ForgetPaths();
+        Files::SetCACertPath();
+        EXPECT_EQ(ReadFile(bundle), packaged);
+        EXPECT_TRUE(Files::CanReadCACert());
+    }
+    // Replaced while the game runs, it is copied again when next asked for.
+    std::filesystem::remove(bundle);
+    create_directory(bundle);
+    EXPECT_EQ(ReadFile(Files::GetCACertPath()), packaged);
+}
+
+TEST_F(DocumentFiles, ABundleThatCannotBeCopiedCannotBeRead) {
+    Java().Answer("CopyFromAssets", [](const host::Arguments&) {});
+    WriteFile(Documents() / "cacert.pem/inner/file", "x");
+    EXPECT_FALSE(Files::CanReadCACert());
+    EXPECT_FALSE(exists(Documents() / "cacert.pem"));
 }
 
 TEST_F(DocumentFiles, ExtractionStaysInsideItsFolder) {

@@ -88,25 +88,48 @@ protected:
         return Params({player, "android", "1.0", "true", claim, Md5(claim + "|" + Secret()), "0"});
     }
 
+    /// A bingo buy-in as the room's page sends it to its game server, signed as the pages sign; `salt` forges it.
+    std::string BuyIn(const Json::Value& number, const Json::Value& cost, const std::string& user = {},
+                      std::string salt = {}) const {
+        if (salt.empty()) running->WithWorld([&](World& world) { salt = world.Setting("webMessageSalt"); });
+        const std::string key = user.empty() ? player : user;
+        const std::string text = WriteJson(MakeObject({{"userID", key},
+                                                       {"machineName", "BINGO"},
+                                                       {"room", "B_BoardwalkBingo"},
+                                                       {"buyIn", number},
+                                                       {"cost", cost}}));
+        const std::string digest = Md5("BINGO|" + text + "|" + key + salt);
+        return text.substr(0, text.size() - 1) + R"(,"hashValue":")" + digest + R"("})";
+    }
+
+    /// A row's call: a JSON-RPC call, or, for a route of a page's game server, the body posted there, whose answer
+    /// stands as the result or the error of a call.
+    Json::Value Send(const Row& row, const Json::Value& params) const {
+        if (!row.method.starts_with('/')) return Call(row.method, params);
+        const std::string body = Post(row.method, params.asString(), "Content-Type: application/json");
+        const std::optional<Json::Value> answer = ParseJson(body);
+        return MakeObject({{answer && answer->isObject() && !answer->isMember("error") ? "result" : "error", body}});
+    }
+
     void Check(const Row& row) {
         SCOPED_TRACE(row.method);
         player = NewPlayer();
         if (row.prepare) row.prepare(*this);
         const std::int64_t before = Coins(player);
         for (const Json::Value& params : row.forged(*this)) {
-            Call(row.method, params);
+            Send(row, params);
             EXPECT_EQ(Coins(player), before) << "forged: " << WriteJson(params);
         }
 
         const Json::Value params = row.genuine(*this);
-        const Json::Value first = Call(row.method, params);
+        const Json::Value first = Send(row, params);
         ASSERT_TRUE(first.isMember("result")) << WriteJson(first);
         EXPECT_EQ(Coins(player), before + row.coins);
         // The store's validations tell each repeat that it was applied before.
         Json::Value answer = ParseJson(first["result"].asString()).value_or(Json::Value());
         if (row.method.starts_with("InappPurchaseV2.")) answer["data"]["alreadyApplied"] = true;
         const auto expectAnsweredAlike = [&](const std::string& when) {
-            const Json::Value again = Call(row.method, params);
+            const Json::Value again = Send(row, params);
             if (row.answeredAlike)
                 EXPECT_EQ(again["result"].asString(), WriteJson(answer)) << when << ": " << WriteJson(again);
             EXPECT_EQ(Coins(player), before + row.coins) << when;
@@ -117,7 +140,7 @@ protected:
         expectAnsweredAlike("a repeat after a restart of the server");
 
         for (const Json::Value& forgery : row.forged(*this)) {
-            Call(row.method, forgery);
+            Send(row, forgery);
             EXPECT_EQ(Coins(player), before + row.coins) << "forged after the booking: " << WriteJson(forgery);
         }
     }
@@ -458,6 +481,26 @@ std::vector<CoinMethods::Row> CoinMethods::Rows() {
                  return forged;
              },
          .coins = 50'000},
+        // The bingo room's game server takes the cards of each buy-in once, in turn, from a balance that pays them.
+        {.method = "/bingo/buyin",
+         .prepare = [](Self& self) { self.SetCoins(3000); },
+         .genuine = [](Self& self) -> Json::Value { return self.BuyIn(1, 1000); },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             std::string reordered = self.BuyIn(1, 1000);
+             reordered.replace(reordered.find(R"("cost":1000)"), 11, R"("cost":2000)");
+             return {self.BuyIn(1, 1000, {}, "not the salt"),
+                     reordered,
+                     self.BuyIn(1, 1000, kUnissued),
+                     self.BuyIn(3, 1000),
+                     self.BuyIn(1, -1000),
+                     self.BuyIn(1, 0),
+                     self.BuyIn(1, "1e3"),
+                     self.BuyIn(1, 2.5),
+                     self.BuyIn(1, 5000),
+                     self.BuyIn(-1, 1000),
+                     R"({"userID":"x","machineName":"BINGO","buyIn":1,"cost":1000})"};
+         },
+         .coins = -1000},
     };
 }
 

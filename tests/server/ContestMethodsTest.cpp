@@ -285,6 +285,20 @@ TEST_F(ContestMethods, AnEndedTournamentPaysItsPodiumOnceAndNamesItForThePlayer)
     EXPECT_EQ(Coins(), coins);
 }
 
+TEST_F(ContestMethods, ATournamentRowShowsTheSocialPictureOfAPlayerWhoConnectedIt) {
+    now = now / 3600 * 3600 + 300;
+    PlayerRecord connected(world, kRival);
+    connected.SetText("fbId", "100001");
+    connected.Save();
+    ASSERT_TRUE(BookTournamentScore(world, kRival, 900'000'000));
+    ASSERT_TRUE(BookTournamentScore(world, kPlayer, 800'000'000));
+    const Json::Value rows = TournamentRows();
+    ASSERT_GT(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["imageURL"], world.Setting("socialGraphBaseUrl") + "/100001/picture?type=square");
+    EXPECT_EQ(rows[1]["id"], kPlayer);
+    EXPECT_EQ(rows[1]["imageURL"], "") << "a player who never connected has the default picture";
+}
+
 TEST_F(ContestMethods, TheTournamentsGameBooksAScoreOnlyWhileItRunsAndALaterOneReplacesIt) {
     const std::int64_t start = now / 3600 * 3600;
     now = start + 601;

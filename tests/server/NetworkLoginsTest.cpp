@@ -81,6 +81,33 @@ TEST_F(NetworkLogins, OnlyADeviceSignedInToAnAccountLinksItOrHearsWhoHoldsIt) {
     EXPECT_EQ(Link(second, "facebook", "100001")["status"], 403);
 }
 
+TEST_F(NetworkLogins, EveryStartHearsWhichKindsOfLoginThePlayerHolds) {
+    const auto kinds = [this](const Device& device) {
+        const Json::Value config =
+            Result("Game.getInitConfig",
+                   Params({"1.0", "android", device.platformId, MakeObject({{"vendorId", device.vendorId}})}));
+        std::string held;
+        for (const char* kind : {"apple", "google", "facebook", "email"}) {
+            if (!config["blobIdData"][kind].isBool()) return std::string("no flag for ") + kind;
+            if (config["blobIdData"][kind].asBool()) held += held.empty() ? kind : std::string(" ") + kind;
+        }
+        return held;
+    };
+    const Device ann = NewDevice("vendor-ann");
+    const Device bob = NewDevice("vendor-bob");
+    EXPECT_EQ(kinds(ann), "");
+    SignIn(ann, "facebook", "100001");
+    SignIn(ann, "google", "token-of-ann");
+    ASSERT_EQ(Link(ann, "facebook", "100001")["data"]["status"], 1);
+    EXPECT_EQ(kinds(ann), "facebook");
+    ASSERT_EQ(Link(ann, "google", "token-of-ann")["data"]["status"], 1);
+    EXPECT_EQ(kinds(ann), "google facebook");
+    // Signed out on the phone, the account stays the player's; another player holds none of it.
+    SignIn(ann, "facebook", "");
+    EXPECT_EQ(kinds(ann), "google facebook");
+    EXPECT_EQ(kinds(bob), "");
+}
+
 TEST_F(NetworkLogins, AOneTapTokenIsConfirmedOnlyWhileADeviceIsSignedInWithIt) {
     const auto verify = [this](const Json::Value& token) {
         return Result("Googleauth.verifyToken", Params({MakeObject({{"id_token", token}})}));

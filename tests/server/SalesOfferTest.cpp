@@ -93,6 +93,19 @@ TEST_F(SalesOffer, ARunEndsWhereItWasFirstSetHoweverOftenItIsAskedFor) {
     EXPECT_EQ(Offered(), 0);
 }
 
+TEST_F(SalesOffer, ARunThatRestartsBeginsAgainOnceItIsOverButNotBefore) {
+    running->WithWorld([](World& world) { world.data.File("sales")["sales"][0]["restarts"] = true; });
+    EXPECT_EQ(Offered(), kRun);
+    now += kRun - 1;
+    EXPECT_EQ(Offered(), 1);
+    now += 1;
+    EXPECT_EQ(Offered(), kRun) << "a new run";
+    Restart();
+    running->WithWorld([](World& world) { world.data.File("sales")["sales"][0]["restarts"] = true; });
+    now += kDay;
+    EXPECT_EQ(Offered(), kRun - kDay) << "the new run's end is kept";
+}
+
 TEST_F(SalesOffer, ARunBoughtUpToItsLimitIsNotOffered) {
     const struct {
         const char* what;

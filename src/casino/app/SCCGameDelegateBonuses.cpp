@@ -169,12 +169,17 @@ void SCCGameDelegate::RoomActionStarted() {
     utils.DisableLosingStreakBonus();
 }
 
+bool SCCGameDelegate::SocialSignInRewardDue() {
+    const SunnyUserData* record = SunnyUserData::GetInstance();
+    if (!record || !record->GetSSORewardedStatus()) return true;
+    return !record->GetFBRewardedStatus() && velisto::UserDefaults().getBool(kSocialSyncRewardKey, false);
+}
+
 void SCCGameDelegate::ShowRewardPopup(bool overlay) {
     if (PlayerService().getIsAnyLoginExist() == 0) return;
     SunnyUserData& record = *SunnyUserData::GetInstance();
     const bool syncRewardWaits = velisto::UserDefaults().getBool(kSocialSyncRewardKey, false);
-    const bool show = record.GetSSORewardedStatus() ? !record.GetFBRewardedStatus() && syncRewardWaits : true;
-    if (show) {
+    if (SocialSignInRewardDue()) {
         ClearSocialSyncReward();
         TWGame::GetInstance()->LoadPopup("FacebookLoginRewardPopup", overlay, false, nullptr);
         return;

@@ -14,6 +14,15 @@ namespace tarnwick {
 
 using namespace velisto;
 
+namespace {
+
+bool ConnectRewardCollected() {
+    const TWUserData* player = TWGame::GetUserData();
+    return player && player->GetSSORewardedStatus();
+}
+
+} // namespace
+
 Owned<TWWidgetView> BaseSignInWidgetView::Create() {
     auto model = std::make_unique<GenericInfoWidgetModel>(nullptr);
     model->fontConfigFile = "SingleSignOnWidgetFontConfig.json";
@@ -49,9 +58,13 @@ void BaseSignInWidgetView::ShowLabel(TWBMFontLabel* label, bool visible, const s
     if (visible) label->SetText(text);
 }
 
+void BaseSignInWidgetView::OnViewUpdate() {
+    if (isLoaded && showsOffer == ConnectRewardCollected()) ArrangeLayoutObjects();
+}
+
 void BaseSignInWidgetView::ArrangeLayoutObjects() {
-    const TWUserData* player = TWGame::GetUserData();
-    const bool rewarded = player && player->GetSSORewardedStatus();
+    const bool rewarded = ConnectRewardCollected();
+    showsOffer = !rewarded;
     SetObjectVisible("CoinStack", !rewarded);
     if (rewarded) {
         ShowLabel(titleLabel, true, PopupText("ManageAccountPopupTitle"));

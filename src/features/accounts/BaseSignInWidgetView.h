@@ -30,6 +30,8 @@ public:
     BaseSignInWidgetView() : TWWidgetView(kWidgetName) {}
 
     void OnInitcompleted() override;
+    /// The reward may be collected while the popup is open, behind the popup that pays it.
+    void OnViewUpdate() override;
     void OnViewUnload() override;
     void ClosingParent() override;
     /// Chooses between the two headers; the player record decides each time.
@@ -46,6 +48,7 @@ private:
     Weak<velisto::TWBMFontLabel> versionLabel;
     Weak<velisto::TWBMFontLabel> coinValueLabel;
     bool isLoaded = false;
+    bool showsOffer = false;
 };
 
 } // namespace tarnwick

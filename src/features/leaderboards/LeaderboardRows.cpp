@@ -55,7 +55,10 @@ std::string WeekFolder() {
 std::string GraphId(const std::string& source) {
     const std::string base = velisto::GetSettings().socialGraphBaseUrl;
     if (base.empty() || source.find(base) == std::string::npos) return {};
-    return WithoutAll(WithoutAll(source, base), kGraphPictureSuffix);
+    std::string id = WithoutAll(WithoutAll(source, base), kGraphPictureSuffix);
+    // The base is kept without the slash that parts it from the id.
+    if (id.starts_with('/')) id.erase(0, 1);
+    return id;
 }
 
 std::string SocialPicture(const std::string& id) {

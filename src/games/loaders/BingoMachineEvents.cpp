@@ -248,9 +248,10 @@ void BingoMachineLoader::BuyIn(EngineDictionary* first, const std::string&) {
         metaGameResult->winAmount = 0;
     }
     if (WLGameDelegate* casino = CasinoDelegate()) casino->RoomActionStarted();
-    // No game server of the room's books the cards: the spend goes to the player service with the next delta save,
-    // as a bet does, rather than only lowering the balance on show.
-    Casino().AddPrimaryCurrency(-cost);
+    // The room's game server has taken the cards from the balance already: the spend is only shown, and the next
+    // delta save carries nothing for it.
+    PlayerRecord().AddCoinOffsetForDisplay(-cost);
+    Casino().AddPrimaryCurrency(0);
     const std::string room = tree::Text(first, "machine_identifier");
     Casino().TriggerMachineEventCoinSink("card_select", cost, room, subCategory);
     Analytics().TrackCardSelect("", room, subCategory, CoinsText(), std::to_string(PlayerRecord().GetXp()),

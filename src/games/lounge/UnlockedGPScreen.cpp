@@ -10,7 +10,6 @@
 #include "foundation/VLSNotificationCenter.h"
 #include "games/lounge/GPDummyScreen.h"
 #include "games/lounge/GoldParlorDefaultsVO.h"
-#include "lobby/icons/RevivadUnlockPopup.h"
 #include "net/assets/CustomAssetsManager.h"
 #include "services/analytics/PlayerReports.h"
 #include "ui/animation/TWAnimationSequenceV2.h"
@@ -55,6 +54,28 @@ void OpenLounge() {
 /// Lets the popups that waited behind the reveal's placeholder come on.
 void EndReveal() { velisto::Post(TWGameEvents::ExitSurfacing); }
 
+/// The way into the lounge says nothing of the reveal's end: its screen change takes every screen away, the
+/// placeholder among them. The game lets go of the placeholder as the last card leaves, or the end of a later reveal
+/// would close it a second time.
+void DropPlaceholder() { TWGame::GetInstance()->CloseDummyPopup(); }
+
+void ReportRelease(const std::string& label) { ReportGUI("gold_parlor", "gold_parlor_release", label); }
+
+/// A particle emitter for a layout entry: "star_2" is a second emitter of the file "star".
+velisto::VLSParticleEmitter* AddEmitter(velisto::VLSLayouter& screen, const velisto::LayoutEntry& entry,
+                                        const std::string& texturePath,
+                                        std::vector<Weak<velisto::VLSParticleEmitter>>& emitters) {
+    auto emitter = velisto::MakeOwned<velisto::VLSParticleEmitter>(entry.name.substr(0, entry.name.find('_')));
+    emitter->setName(entry.name);
+    emitter->setActive(true);
+    emitter->SetPosition(entry.x, entry.y);
+    if (!texturePath.empty()) emitter->LoadCustomTexture(texturePath);
+    velisto::VLSParticleEmitter* added = screen.addDisplayChild(std::move(emitter));
+    screen.AddLayoutObject(added);
+    emitters.emplace_back(added);
+    return added;
+}
+
 } // namespace
 
 void UnlockedGPScreen::Show() { velisto::VLSScreenManager::GetInstance()->AddScreen(MakeRef<UnlockedGPScreen>()); }
@@ -80,16 +101,7 @@ velisto::VLSDrawable* UnlockedGPScreen::CreateEntry(const velisto::LayoutEntry& 
         return object;
     }
     if (entry.type != "ParticleAnim") return nullptr;
-    // "star_2" is a second emitter of the file "star".
-    auto emitter = velisto::MakeOwned<velisto::VLSParticleEmitter>(entry.name.substr(0, entry.name.find('_')));
-    emitter->setName(entry.name);
-    emitter->setActive(true);
-    emitter->SetPosition(entry.x, entry.y);
-    if (!ballTexturePath.empty()) emitter->LoadCustomTexture(ballTexturePath);
-    velisto::VLSParticleEmitter* added = addDisplayChild(std::move(emitter));
-    AddLayoutObject(added);
-    particleEmitters.emplace_back(added);
-    return added;
+    return AddEmitter(*this, entry, ballTexturePath, particleEmitters);
 }
 
 void UnlockedGPScreen::ArrangeLayouts() {
@@ -213,23 +225,90 @@ void GoToGPPopup::Draw() {
 
 void GoToGPPopup::TakeMeButtonAction() {
     OpenLounge();
-    EndReveal();
     ReportSurfacing("click");
 }
 
 void GoToGPPopup::CloseExistingScreen() {
     TransitionController::CloseExistingScreen();
-    EndReveal();
     if (standardFlow) {
+        EndReveal();
         ReportSurfacing("close");
         return;
     }
-    TWPopupManager::GetInstance()->AddPopup(MakeRef<RevivadUnlockPopup>().Get(), false);
+    handedOn = true;
+    velisto::VLSScreenManager::GetInstance()->AddScreen(MakeRef<RevivadUnlockScreen>());
 }
 
 void GoToGPPopup::UnloadContent() {
-    // A card taken off the stack by a screen change ends the reveal too, or its placeholder would hold every popup.
-    TWGame::GetInstance()->CloseDummyPopup();
+    if (!handedOn) DropPlaceholder();
+    TWGame::GetInstance()->setFeatureRevealInProgress(false);
+    TransitionController::UnloadContent();
+}
+
+RevivadUnlockScreen::RevivadUnlockScreen() { ReportRelease("trigger"); }
+
+RevivadUnlockScreen::~RevivadUnlockScreen() = default;
+
+void RevivadUnlockScreen::LoadContent() {
+    LoadLayoutOrCustom(*this, "CustomGoldParlorFeatureScreen", "RevivadUnlockScreen");
+    animationSequencer = MakeRef<TWAnimationSequenceV2>(this);
+    animationSequencer->PreLoadAnimations(kBallAnimations);
+    TransitionController::LoadContent();
+    ArrangeLayouts();
+}
+
+velisto::VLSDrawable* RevivadUnlockScreen::CreateEntry(const velisto::LayoutEntry& entry) {
+    if (entry.type == "Button") return addDisplayChild(entry.Make<TWButton>(Callback()));
+    if (entry.type == "Balls" || entry.type == "Animation") return AddSprite(entry);
+    if (entry.type == "ParticleAnim") return AddEmitter(*this, entry, {}, particleEmitters);
+    return nullptr;
+}
+
+void RevivadUnlockScreen::ArrangeLayouts() {
+    if (TWButton* close = GetButtonByName("CloseBtn")) {
+        close->SetCallback({this, &RevivadUnlockScreen::CloseExistingScreen});
+        AddToInteractiveList(close);
+    }
+    if (TWButton* takeMe = GetButtonByName("TakeMeBtn")) {
+        takeMe->SetCallback({this, &RevivadUnlockScreen::TakeMeBtnAction});
+        AddToInteractiveList(takeMe);
+    }
+    animationSequencer->SetAnimationEndCallback({this, &RevivadUnlockScreen::BallAnimCompleted});
+    animationSequencer->PlayAnimationAndInit(kBallLoop);
+}
+
+void RevivadUnlockScreen::BallAnimCompleted() {
+    if (animationSequencer) animationSequencer->PlayAnimationWithoutInit(kBallLoop);
+}
+
+void RevivadUnlockScreen::Update(std::int64_t) {
+    if (tweenInCompleted && !musicFaded) {
+        TWGame::GetTWGameDelegate()->BackgroundMusicFadeInOut(1.0f, kMusicFadeFrames);
+        musicFaded = true;
+    }
+    for (const Weak<velisto::VLSParticleEmitter>& emitter : particleEmitters) {
+        if (emitter) emitter->updateWithDelta(kEmitterStep);
+    }
+}
+
+void RevivadUnlockScreen::Draw() {
+    const engine::matrix::Scope scope;
+    TransitionController::Draw();
+}
+
+void RevivadUnlockScreen::TakeMeBtnAction() {
+    OpenLounge();
+    ReportRelease("click");
+}
+
+void RevivadUnlockScreen::CloseExistingScreen() {
+    TransitionController::CloseExistingScreen();
+    EndReveal();
+    ReportRelease("close");
+}
+
+void RevivadUnlockScreen::UnloadContent() {
+    DropPlaceholder();
     TWGame::GetInstance()->setFeatureRevealInProgress(false);
     TransitionController::UnloadContent();
 }

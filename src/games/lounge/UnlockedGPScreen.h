@@ -61,9 +61,9 @@ public:
     void CloseExistingScreen() override;
 };
 
-/// The last card: an invitation to go to the lounge now, or later. A themed lounge shows no buttons here: the card
-/// times out into the themed lounge's announcement. However it goes, its end ends the reveal, which holds the popups
-/// back until then.
+/// The last card but one: an invitation to go to the lounge now, or later. A themed lounge shows no buttons here: the
+/// card times out into the themed lounge's announcement, the last card. The reveal holds the popups back until its
+/// last card ends, by its close, its way into the lounge or a screen change that takes it away.
 class GoToGPPopup : public TransitionController {
 public:
     GoToGPPopup();
@@ -87,7 +87,38 @@ private:
     Weak<TWButton> closeButton;
     bool musicFaded = false;
     bool standardFlow = true;
+    /// The themed announcement follows this card, and ends the reveal in its place.
+    bool handedOn = false;
     Ref<goldparlor::GoldParlorDefaultsVO> defaults;
+};
+
+/// The themed lounge's announcement, the last card of its reveal: the lounge's sign between two bouncing balls, with a
+/// way into the lounge and a way out.
+class RevivadUnlockScreen : public TransitionController {
+public:
+    RevivadUnlockScreen();
+    ~RevivadUnlockScreen() override;
+
+    void LoadContent() override;
+    void UnloadContent() override;
+    void Update(std::int64_t milliseconds) override;
+    void Draw() override;
+    void CloseExistingScreen() override;
+
+    void TakeMeBtnAction();
+
+    TWAnimationSequenceV2* getAnimationSequencer() const { return animationSequencer; }
+
+protected:
+    velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
+
+private:
+    void ArrangeLayouts();
+    void BallAnimCompleted();
+
+    std::vector<Weak<velisto::VLSParticleEmitter>> particleEmitters;
+    bool musicFaded = false;
+    Ref<TWAnimationSequenceV2> animationSequencer;
 };
 
 } // namespace tarnwick

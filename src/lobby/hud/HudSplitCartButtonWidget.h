@@ -19,7 +19,7 @@ class HudSplitCartButtonWidget : public velisto::TWWidgetView,
 public:
     HudSplitCartButtonWidget() : TWWidgetView("HudSplitCartButtonWidget") {}
 
-    /// Chosen once, from the sales as they stand when the layout is complete.
+    /// Chosen when the layout is complete, and again at each refresh of the HUD, from the sales as they stand then.
     void ShowNativeSaleButtons();
 
     velisto::VLSDrawable* CreateCustomObject(const std::string& frameName, const velisto::layoutData& entry,

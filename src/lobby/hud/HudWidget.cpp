@@ -156,7 +156,8 @@ void HudWidget::CreateChildWidgets(const velisto::layoutData& entry) {
         auto child = velisto::MakeOwned<HudSplitCartButtonWidget>();
         NativeUI().CreateView(rect.x, rect.y, rect.w, rect.h, name, viewId, child.get(), -1);
         child->InitWithLayoutData(entry);
-        AddWidget(std::move(child))->initWithModel(std::move(model));
+        cartButton = AddWidget(std::move(child));
+        cartButton->initWithModel(std::move(model));
     }
     if (Contains(name, "MessageBubble")) CreateMessageBox(entry);
     if (Contains(name, kTournamentView)) {
@@ -384,6 +385,10 @@ void HudWidget::EnableAllHUDButtons() {
     }
     NativeUI().ChangeAllButtonState(kTournamentView, true);
     if (InTournamentMachine()) NativeUI().ChangeButtonState("tw_duelora", kTournamentView, false);
+}
+
+void HudWidget::ShowNativeSaleButtons() {
+    if (cartButton) cartButton->ShowNativeSaleButtons();
 }
 
 void HudWidget::TriggerButtonClick(std::string itemId) {

@@ -17,6 +17,7 @@
 namespace tarnwick {
 
 class HudMessageBubbleWidget;
+class HudSplitCartButtonWidget;
 
 /// The two bubbles that a HUD shows, one of each at a time.
 enum MessageBubbleType : int { SideMenuMessageBubble = 0, HudMessageBubble = 1 };
@@ -76,6 +77,8 @@ public:
     void SetVipTier(int tier);
     void DisableAllHUDButtons();
     void EnableAllHUDButtons();
+    /// The cart button chooses again between the sale and buy halves and the single buy-coins button.
+    void ShowNativeSaleButtons();
 
     // Animations and the flip between the cart button and the tournament widget.
     void ShowLevelUpAnimation();
@@ -143,6 +146,7 @@ private:
     std::vector<std::string> vipTierItems;
     std::optional<velisto::layoutData> currencyFrameLayout;
     HudMessageBubbleWidget* messageBubble = nullptr;
+    HudSplitCartButtonWidget* cartButton = nullptr;
     float pendingXPProgress = 0;
     std::int64_t piggyBankReward = 0;
     bool piggyRewardPending = false;

@@ -424,6 +424,9 @@ void TWGenericHud::RefreshHUD(bool rolling) {
             for (const auto& [item, visible] : view->GetNativeSaleStatus()) SetViewVisiblity(item, visible);
         }
     }
+    // The device's cart button names its halves otherwise than the cart views do: it is asked to choose afresh, so
+    // that a sale bought up or ended gives way to the buy-coins button, and a new one splits it again.
+    if (nativeHud) nativeHud->ShowNativeSaleButtons();
 }
 
 double TWGenericHud::GetMeterProgress(const std::string& name) const {

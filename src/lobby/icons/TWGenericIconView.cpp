@@ -80,6 +80,8 @@ bool TWGenericIconView::IsUnlocked() const {
 
 TWGenericIconVIPOverlay* TWGenericIconView::GetVIPOverlay() const { return vipOverlay; }
 
+TWGenericIconJackpotOverlay* TWGenericIconView::GetJackpotOverlay() const { return jackpotOverlay.Get(); }
+
 VLSDrawable* TWGenericIconView::GetIconObject(const std::string& name) const {
     const auto found = objects.find(name);
     return found == objects.end() ? nullptr : found->second.Get();
@@ -321,6 +323,11 @@ void TWGenericIconView::OnInitcompleted() {
         vipOverlay->SetRotationCenter(imageHolderSize.x / 4, imageHolderSize.y / 4);
         vipOverlay->SetCenter(iconHolderPosition.x, iconHolderPosition.y);
     }
+    // Known before the lounge's gate is drawn, which a machine open to every level does not show.
+    if (machine->levelRequired == 0 || machine->levelRequired == 1) {
+        noLevelGate = true;
+        ShowAll({"UnlockText", "MachineLock"}, false);
+    }
     if (jackpotOverlay) {
         jackpotOverlay->ChangeStatus(loungeName);
         setToTop(jackpotOverlay);
@@ -328,10 +335,6 @@ void TWGenericIconView::OnInitcompleted() {
             ApplyLoungeUnlockLevel();
             ShowLoungeGate();
         }
-    }
-    if (machine->levelRequired == 0 || machine->levelRequired == 1) {
-        noLevelGate = true;
-        ShowAll({"UnlockText", "MachineLock"}, false);
     }
     if (state == kMachineStateUnavailable && GetIconObject("UpdateToPlay")) {
         SetText("UnlockText", "");
@@ -354,9 +357,11 @@ void TWGenericIconView::ApplyLoungeUnlockLevel() {
 void TWGenericIconView::ShowLoungeGate() {
     const TWMachineState state = State();
     const int unlockLevel = loungeDefaults ? loungeDefaults->unlockLevel : 0;
-    if (whitelabel::Casino().GetCurrentLevel() < unlockLevel && state != kMachineStateDownloaded &&
+    // A machine open to every level is played, and shows its bet, below the lounge's level too: its tile has no
+    // caption for that level, which would stand there as a bare number.
+    if (!noLevelGate && whitelabel::Casino().GetCurrentLevel() < unlockLevel && state != kMachineStateDownloaded &&
         state != kMachineStateReady) {
-        Show("UnlockAt", !noLevelGate);
+        Show("UnlockAt", true);
         Show("UnlockText", true);
         ShowAll({"MinBet", "MinBetText"}, false);
         return;

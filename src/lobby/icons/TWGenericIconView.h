@@ -71,6 +71,8 @@ public:
     velisto::VLSDrawable* GetIconObject(const std::string& name) const;
     bool IsIconImageLoaded() const { return iconImageLoaded; }
     TWGenericIconVIPOverlay* GetVIPOverlay() const;
+    /// The lounge's pots over a lounge machine's tile, or null.
+    TWGenericIconJackpotOverlay* GetJackpotOverlay() const;
 
 protected:
     velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;

@@ -311,9 +311,9 @@ void MainLobbyHUD::CheckAndShowGiftNotification() {
 }
 
 void MainLobbyHUD::UpdateFbStatus() {
-    const tarnwick::TWUserData* record = TWGame::GetUserData();
-    const bool connected =
-        tarnwick::TWFacebookAdapter::GetInstance()->IsLoggedIn() || (record && record->GetFBRewardedStatus());
+    // The badge offers the reward for connecting: once a sign-in would pay nothing, it goes as it does once signed in.
+    const bool connected = tarnwick::TWFacebookAdapter::GetInstance()->IsLoggedIn() ||
+                           !sunnyCove::SCCGameDelegate::SocialSignInRewardDue();
     if (!connected) {
         if (giftCenterAnimation) giftCenterAnimation->SetCenterY(notConnectedAnimationY);
         return;

@@ -15,7 +15,8 @@ void TWGeneralAdDummyPopup::LoadContent() {
 void TWGeneralAdDummyPopup::UnloadContent() {
     TWPopupScreen::UnloadContent();
     tarnwick::TWCasinoManager::GetInstance()->SetVisibleHTMLViews(true);
-    dorodavir::SpinGameManager::ShowGame(false);
+    // Of the two hides, this show is the last: it brings the machine's HUD back with the page, or nothing would.
+    dorodavir::SpinGameManager::ShowGame(true);
 }
 
 void TWGeneralAdDummyPopup::Draw() {

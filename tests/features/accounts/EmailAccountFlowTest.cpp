@@ -221,6 +221,17 @@ TEST_F(EmailAccountFlow, TheBackKeyLeavesTheVerificationPanelForTheManageAccount
     EXPECT_EQ(Server().CountRequests("Web.logout"), 0);
 }
 
+// Support opens outside the game, and the panel gives way as its close button does: once the game has loaded, to the
+// manage-account popup, with the pages that the panel hid shown again.
+TEST_F(EmailAccountFlow, ContactSupportOpensTheHelpAndLeavesThePanelForTheManageAccountPopup) {
+    VerifyByLink(600);
+    SignUp("ann@ex.io", "12345");
+    Play("tap ContactSupport\nwait popup SingleSignOnPopup");
+    EXPECT_EQ(Java().CallsTo("showFAQs").size(), 1u);
+    EXPECT_FALSE(PopupIsOpen("VerifyEmailPopup"));
+    EXPECT_EQ(Server().CountRequests("Web.logout"), 0) << "the address still waits for its link";
+}
+
 TEST_F(EmailAccountFlow, TheForgottenPasswordFormTellsASentMailFromAnUnknownAddressAndAFailure) {
     struct Row {
         const char* reply;

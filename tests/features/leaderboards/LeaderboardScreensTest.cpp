@@ -13,8 +13,10 @@
 #include "features/leaderboards/TWLeaderboardManager.h"
 #include "features/leaderboards/TWLeaderboardTile.h"
 #include "features/leaderboards/TWLeaderboardWidget.h"
+#include "foundation/Settings.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/VLSString.h"
+#include "net/assets/TWProfilePicLoader.h"
 #include "server/DevServer.h"
 #include "server/Json.h"
 #include "server/Registry.h"
@@ -213,6 +215,18 @@ TEST_F(LeaderboardScreensTest, BotPicturesComeFromThePackagedSheetAndNeverFromOu
     EXPECT_EQ(rows::BotPictureFrame(*bot("marina")), "BotImages_00/marina");
     for (const char* unsafe : {"../marina", "a/b", ".."}) EXPECT_EQ(rows::BotPictureFrame(*bot(unsafe)), "") << unsafe;
     EXPECT_EQ(rows::BotPictureFrame(*WeeklyRow("p2", "Marina", "marina")), "");
+}
+
+// The podium and the list read a tournament row's picture alike: a connected player's social picture shows on both.
+TEST_F(LeaderboardScreensTest, ATournamentRowsSocialPictureShowsOnThePodiumAsInTheList) {
+    const std::string picture = velisto::GetSettings().socialGraphBaseUrl + "/100001/picture?type=square";
+    const auto row =
+        TWBasicVO::Build<TWTournamentLBDataVO>(tree::MakeDictionary({{"id", "p2"}, {"imageURL", picture}}));
+    const auto crown = velisto::MakeOwned<TWProfilePicLoader>();
+    const auto tile = velisto::MakeOwned<TWProfilePicLoader>();
+    rows::StartPicture(*crown, *row, rows::PictureCache::Crown, "LeaderboardProfileMask");
+    rows::StartPicture(*tile, *row, rows::PictureCache::Tile, "");
+    EXPECT_TRUE(RunUntil([&] { return crown->IsShowingPicture() && tile->IsShowingPicture(); }));
 }
 
 TEST_F(LeaderboardScreensTest, CoinsAreShortenedByCuttingNotRounding) {

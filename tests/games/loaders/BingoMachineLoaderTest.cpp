@@ -72,8 +72,10 @@ TEST_F(BingoRoomTest, RoundTriggersTheQuestOnceAndSavesItsRewards) {
     Frames(10);
     EXPECT_EQ(Delegate().CountEvents("BINGO_GAMEPLAY_END"), 1);
     EXPECT_EQ(Server().CountRequests(kRewards), 1);
-    // The cards were spent on the server too.
-    EXPECT_EQ(Server().GetCoins(kPlayerKey), serverCoins - 200 + 1000);
+    // The cards are the room's game server's to take, which this room has none of: the app sent nothing for them,
+    // and the refresh after the rewards' save cleared the spend that it showed.
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), serverCoins + 1000);
+    EXPECT_EQ(Record().coins, serverCoins + 1000);
     EXPECT_TRUE(Bingo()->getPendingRewards().empty());
     EXPECT_EQ(Delivered("round_over_result_updated"), 1);
 }
@@ -124,18 +126,23 @@ TEST_F(BingoRoomTest, ShowHudWithSubCategoryOneIsTheOnlyMessageKeptFromTheCasino
     Send(R"("event": "exit_machine_later")");
 }
 
-// No game server of the room's books the cards: they leave with the next delta save, and both sides agree.
-TEST_F(BingoRoomTest, CardsBoughtAreSpentOnTheServerToo) {
-    Server().WithWorld([](server::World& world) {
-        server::PlayerRecord player(world, kPlayerKey);
-        player.SetNumber("coins", 1000);
-        player.Save();
-    });
+// The room's game server takes the cards from the balance as they are bought: the app only shows the spend, and its
+// next delta save carries nothing for it.
+TEST_F(BingoRoomTest, CardsBoughtAreOnlyShownAsTheRoomsGameServerTakesThem) {
+    const auto setServerCoins = [&](std::int64_t coins) {
+        Server().WithWorld([&](server::World& world) {
+            server::PlayerRecord player(world, kPlayerKey);
+            player.SetNumber("coins", coins);
+            player.Save();
+        });
+    };
+    setServerCoins(1000);
     Record().UpdateAndSyncLocalCoins(1000 - Record().coins);
+    setServerCoins(900);
     Result(R"("category": "buyIn", "subCategory": "buyIn_normal", "type": "sink", "value": "100")");
     EXPECT_EQ(Record().coins, 900);
     whitelabel::PlayerService().SaveOffsetUserData();
-    EXPECT_TRUE(RunUntil([&] { return Server().GetCoins(kPlayerKey) != 1000; }));
+    EXPECT_FALSE(whitelabel::PlayerService().getOffsetSaveCalled()) << "the save had nothing to send";
     Frames(30);
     EXPECT_EQ(Server().GetCoins(kPlayerKey), 900);
     EXPECT_EQ(Record().coins, 900);

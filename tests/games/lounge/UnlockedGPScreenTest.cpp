@@ -1,5 +1,7 @@
 #include "games/lounge/UnlockedGPScreen.h"
 
+#include "server/DevServer.h"
+#include "server/World.h"
 #include "tests/support/RevealTest.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
@@ -13,8 +15,8 @@ class LoungeRevealTest : public test::RevealTest {
 protected:
     [[nodiscard]] bool Shown() const { return IsShown(waiting.Get()); }
 
-    /// Plays the cards up to the last one, whose buttons have woken, and checks that the popup waited all along.
-    TWButton* RevealUpToTheLastCard(const char* button) {
+    /// Plays the cards up to the go-to-lounge card and checks that the popup waited all along.
+    GoToGPPopup* RevealUpToTheInvitation() {
         Game().HandleEvent("CurtainRaiser:GPSurfacing");
         if (!RunUntil([] { return Top<UnlockedGPScreen>() != nullptr; })) return nullptr;
         TWPopupManager::GetInstance()->AddPopup(waiting.Get());
@@ -23,7 +25,11 @@ protected:
         if (!RunUntil([] { return Top<GPPickBonusScreen>() != nullptr; })) return nullptr;
         EXPECT_FALSE(Shown());
         if (!RunUntil([] { return Top<GoToGPPopup>() != nullptr; })) return nullptr;
-        TWButton* found = Top<GoToGPPopup>()->GetButtonByName(button);
+        return Top<GoToGPPopup>();
+    }
+
+    /// The button of the last card, once it has woken; the popup still waits then.
+    TWButton* Awake(TWButton* found) {
         if (!found || !RunUntil([&] { return !found->IsDisabled(); })) return nullptr;
         Frames(60);
         EXPECT_FALSE(Shown());
@@ -35,7 +41,9 @@ protected:
 };
 
 TEST_F(LoungeRevealTest, APopupAskedForDuringTheRevealWaitsUntilItsLastCardIsClosed) {
-    TWButton* close = RevealUpToTheLastCard("CloseBtn");
+    GoToGPPopup* invitation = RevealUpToTheInvitation();
+    ASSERT_NE(invitation, nullptr);
+    TWButton* close = Awake(invitation->GetButtonByName("CloseBtn"));
     ASSERT_NE(close, nullptr);
 
     close->ProcessButton();
@@ -43,14 +51,64 @@ TEST_F(LoungeRevealTest, APopupAskedForDuringTheRevealWaitsUntilItsLastCardIsClo
     EXPECT_EQ(Exits(), 1);
 }
 
-TEST_F(LoungeRevealTest, GoingToTheLoungeFromTheLastCardEndsTheRevealToo) {
-    TWButton* takeMe = RevealUpToTheLastCard("TakeMeBtn");
+// The way into the lounge says nothing of the reveal's end, but the screen change that takes the card away takes the
+// placeholder too: the lounge's own popups must not wait behind it.
+TEST_F(LoungeRevealTest, GoingToTheLoungeFromTheLastCardLetsThePopupsOnWithoutEndingTheReveal) {
+    GoToGPPopup* invitation = RevealUpToTheInvitation();
+    ASSERT_NE(invitation, nullptr);
+    TWButton* takeMe = Awake(invitation->GetButtonByName("TakeMeBtn"));
     ASSERT_NE(takeMe, nullptr);
 
     takeMe->ProcessButton();
-    Frames(2);
-    EXPECT_EQ(Exits(), 1);
     EXPECT_TRUE(RunUntil([this] { return Shown(); }));
+    EXPECT_EQ(Exits(), 0);
+}
+
+/// The same reveal for a themed lounge, whose announcement follows the invitation as the last card.
+class ThemedLoungeRevealTest : public LoungeRevealTest {
+protected:
+    void SetUp() override {
+        Server().WithWorld([](server::World& world) {
+            world.data.Sheets()["goldParlorDefaults"][0]["enableLoungeCustomSurfacingScreen"] = true;
+        });
+        LoungeRevealTest::SetUp();
+    }
+
+    /// Plays up to the announcement: the invitation shows no button and times out into it without ending the reveal.
+    RevivadUnlockScreen* RevealUpToTheAnnouncement() {
+        GoToGPPopup* invitation = RevealUpToTheInvitation();
+        if (!invitation) return nullptr;
+        for (const char* name : {"TakeMeBtn", "CloseBtn"}) {
+            const TWButton* button = invitation->GetButtonByName(name);
+            EXPECT_TRUE(button && !button->IsVisible()) << name;
+        }
+        if (!RunUntil([] { return Top<RevivadUnlockScreen>() != nullptr; })) return nullptr;
+        EXPECT_FALSE(Shown());
+        EXPECT_EQ(Exits(), 0);
+        return Top<RevivadUnlockScreen>();
+    }
+};
+
+TEST_F(ThemedLoungeRevealTest, TheAnnouncementsCloseEndsTheRevealAndLetsThePopupOn) {
+    RevivadUnlockScreen* announcement = RevealUpToTheAnnouncement();
+    ASSERT_NE(announcement, nullptr);
+    TWButton* close = Awake(announcement->GetButtonByName("CloseBtn"));
+    ASSERT_NE(close, nullptr);
+
+    close->ProcessButton();
+    EXPECT_TRUE(RunUntil([this] { return Shown(); }));
+    EXPECT_EQ(Exits(), 1);
+}
+
+TEST_F(ThemedLoungeRevealTest, TheAnnouncementsWayIntoTheLoungeLetsThePopupOnWithoutEndingTheReveal) {
+    RevivadUnlockScreen* announcement = RevealUpToTheAnnouncement();
+    ASSERT_NE(announcement, nullptr);
+    TWButton* takeMe = Awake(announcement->GetButtonByName("TakeMeBtn"));
+    ASSERT_NE(takeMe, nullptr);
+
+    takeMe->ProcessButton();
+    EXPECT_TRUE(RunUntil([this] { return Shown(); }));
+    EXPECT_EQ(Exits(), 0);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "lobby/hud/TWGenericHud.h"
 #include "lobby/hud/TWNativeUIBridge.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
+#include "store/sales/TWSalesManager.h"
 #include "tests/support/AppGameTest.h"
 #include "tests/support/GameCoreTest.h"
 
@@ -395,6 +396,45 @@ TEST_F(HudWidgetTest, SalesPausedOnTheHudLeaveOnlyTheBuyCoinsButtonWhichOpensThe
     EXPECT_TRUE(Item("sw_buy_coins_button", view).visible);
     TWNativeUIBridge::getInstance()->TriggerButtonClick("sw_buy_coins_button", view);
     EXPECT_EQ(Delegate().CountEvents("Buy"), 1);
+}
+
+TEST_F(HudWidgetTest, EachRefreshOfTheHudSplitsTheCartButtonForASaleAndJoinsItWhenTheSaleIsGone) {
+    const char* const view = "hud_split_cart_button_widget";
+    const auto shows = [&](bool sale) {
+        EXPECT_EQ(Item("sw_sale_button", view).visible, sale);
+        EXPECT_EQ(Item("sw_buy_button", view).visible, sale);
+        EXPECT_EQ(Item("sw_buy_coins_button", view).visible, !sale);
+    };
+    TWSalesManager& sales = *TWSalesManager::GetInstance();
+    // The player's own sales are put aside: the cart's sale stands for any sale on.
+    const Ref<EngineDictionary> tagged = sales.getTaggedSales();
+    sales.setTaggedSales(EngineDictionary::Create());
+    sales.setSaleCartType("");
+    LoadNativeHud();
+    shows(false);
+
+    sales.setSaleCartType("coin_sale");
+    hud->RefreshHUD(false);
+    shows(true);
+    // Paused on the HUD, the sale keeps to the store.
+    hud->setIsSaleFromHUDPaused(true);
+    hud->RefreshHUD(false);
+    shows(false);
+    hud->setIsSaleFromHUDPaused(false);
+    hud->RefreshHUD(false);
+    shows(true);
+
+    // Bought up or ended: the next refresh, as when the machine shows again, leaves the one buy-coins button.
+    sales.setSaleCartType("");
+    hud->RefreshHUD(false);
+    shows(false);
+    hud->HideWebGameHUD(false);
+    sales.setSaleCartType("coin_sale");
+    LoadNativeHud();
+    hud->RefreshHUD(false);
+    shows(true);
+    sales.setSaleCartType("");
+    sales.setTaggedSales(tagged);
 }
 
 struct CollectionRecorder : TWGenericHudCollectionAnimDelegate {

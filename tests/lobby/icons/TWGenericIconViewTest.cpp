@@ -1,6 +1,8 @@
 #include "lobby/icons/TWGenericIconView.h"
 
+#include "display/text/BitmapFontLabel.h"
 #include "features/vip/TWVIPManager.h"
+#include "games/lounge/TWGenericIconJackpotOverlay.h"
 #include "lobby/icons/TWGenericIconVIPOverlay.h"
 #include "server/DevServer.h"
 #include "tests/lobby/icons/IconTest.h"
@@ -87,6 +89,33 @@ TEST_F(IconTapTest, ALockedIconGlowsAndPulsesItsLevel) {
     EXPECT_FALSE(Shows(icon, "unlockGlowBase"));
     EXPECT_FLOAT_EQ(icon.GetIconObject("UnlockAt")->GetScaleFromCenter(), 1.0f);
     EXPECT_EQ(Game().getCurrentScreen(), "main_lobby");
+}
+
+/// The lounge's machines carry its pots, which are played for from the lounge's level (3) on; a new player is below it.
+using LoungeGateTest = test::IconTest;
+
+TEST_F(LoungeGateTest, OnlyAMachineWithALevelOfItsOwnShowsTheLoungesLevelBeforeItsDownload) {
+    const struct {
+        const char* machine;
+        bool gated;
+    } kRows[] = {
+        // Open from level 1: its bet, as after the download, and no level without its caption.
+        {"S_CoralQueen", false},
+        // Open from level 2: "UNLOCKS AT" with the lounge's level in place of its bet.
+        {"S_PelicanPayday", true},
+    };
+    ShowMachines({"S_CoralQueen:0:1", "S_PelicanPayday:0:1"});
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.machine);
+        TWGenericIconView& icon = *Icon(row.machine);
+        ASSERT_TRUE(icon.GetJackpotOverlay() && icon.GetJackpotOverlay()->getIsVisible()) << "a lounge machine";
+        EXPECT_NE(StateOf(row.machine), kMachineStateDownloaded);
+        EXPECT_EQ(Shows(icon, "UnlockText"), row.gated);
+        EXPECT_EQ(Shows(icon, "UnlockAt"), row.gated);
+        EXPECT_EQ(Shows(icon, "MinBetText"), !row.gated);
+        if (row.gated)
+            EXPECT_EQ(dynamic_cast<velisto::BitmapFontLabel*>(icon.GetIconObject("UnlockText"))->GetText(), "3");
+    }
 }
 
 } // namespace

@@ -96,11 +96,13 @@ TEST_F(PostClients, AReplacedRestHandlerStillGetsItsOwnReply) {
     EXPECT_THAT(heard, ElementsAre("first:oops", "second failed:"));
 }
 
-TEST_F(PostClients, ABundleThatCannotBeReadFailsTheCallsAndIsReportedOnce) {
+// A folder in the bundle's place is replaced by the package's copy, unless even that cannot be written.
+TEST_F(PostClients, ABundleThatCannotBeReadOrCopiedFailsTheCallsAndIsReportedOnce) {
     Listen("Done");
     test::ReportedErrors errors;
     const std::filesystem::path bundle = velisto::VLSFileSaverAdapter::GetCACertPath();
     const std::string authorities = test::ReadFile(bundle);
+    Java().Answer("CopyFromAssets", [](const host::Arguments&) {});
     std::filesystem::remove(bundle);
     std::filesystem::create_directory(bundle);
     for (int call = 0; call < 2; ++call) VLSHTTPClient::SendDataToServer(kUrl, "", "Done");

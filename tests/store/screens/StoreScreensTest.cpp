@@ -13,6 +13,8 @@
 #include "store/screens/PlayerCardCartWidget.h"
 #include "tests/support/AppGameTest.h"
 
+#include <gmock/gmock.h>
+
 using namespace tarnwick;
 
 namespace {
@@ -74,6 +76,22 @@ TEST_F(StoreScreensTest, AnOutOfCoinsDealPlaysTheCarouselThenOpensAndClosingEnds
     EXPECT_EQ(TWPlatformEventManager::GetInstance()->GetTriggerCount("OOCFirstFlow", "PopupClose"), closesBefore + 1);
     EXPECT_FALSE(Sales().getIsOOCMoment());
     EXPECT_EQ(dorodavir::WebviewBaseScreen::GetHiddenCount(), hiddenBefore) << "the game's views are shown again";
+}
+
+TEST_F(StoreScreensTest, TheOutOfCoinsDealCountsItsHoursMinutesAndSecondsDown) {
+    Play("wait screen main_lobby\ndismiss");
+    ASSERT_TRUE(RunUntilDealIsReady());
+    Sales().setIsOOCMoment(false);
+    ASSERT_TRUE(Sales().ShowSaleWithTag(TWSalesVO::Tag::OOC, "main_lobby", kSaleTriggeredByRule, false));
+    Play("wait popup OOCDeal_TWSalePopup\nwait frames 30");
+    const std::string first = LabelOf("Timer");
+    // The deal runs for six hours from its first offer; a headless frame is a sixtieth of a second.
+    EXPECT_THAT(first, testing::MatchesRegex("0[0-5]:[0-5][0-9]:[0-5][0-9]"));
+    Play("wait frames 125");
+    const std::string later = LabelOf("Timer");
+    EXPECT_THAT(later, testing::MatchesRegex("0[0-5]:[0-5][0-9]:[0-5][0-9]"));
+    EXPECT_LT(later, first) << "two seconds on";
+    Play("back\nwait popup none");
 }
 
 /// The coin cart served as a data-driven cart: the packaged cart frame with its title, packs and player-card points.

@@ -1,0 +1,120 @@
+#include "server/DevServer.h"
+#include "server/PlayerRecord.h"
+#include "server/Registry.h"
+#include "server/methods/WebGameToken.h"
+
+#include <gmock/gmock.h>
+
+using namespace server;
+
+namespace {
+
+constexpr char kPlayer[] = "player7";
+constexpr char kOther[] = "player8";
+
+/// The studio's game server, asked as its page asks it through the page server.
+class StudioSlot : public testing::Test {
+protected:
+    StudioSlot() : world(options) {
+        RegisterFamilies(registry);
+        for (const char* player : {kPlayer, kOther}) CreatePlayer(world, player);
+        SetCoins(1000);
+    }
+
+    void SetCoins(std::int64_t coins) {
+        PlayerRecord record(world, kPlayer);
+        record.SetNumber("coins", coins);
+        record.Save();
+    }
+
+    std::int64_t Coins() { return PlayerRecord(world, kPlayer).Number("coins"); }
+
+    /// The reply, or an "error" member with the refusal.
+    Json::Value Ask(const std::string& path, const Json::Value& body) {
+        const Request request{.name = path, .path = path, .body = WriteJson(body)};
+        try {
+            Reply reply;
+            world.store.InTransaction([&] { reply = registry.routes.at(path)(request, world); });
+            return *ParseJson(reply.body);
+        } catch (const Refusal& refusal) {
+            return MakeObject({{"error", refusal.what()}});
+        }
+    }
+
+    Json::Value Proof(const std::string& player = kPlayer) const {
+        return MakeObject({{"playerId", player}, {"sessionToken", WebGameTokenFor(player, world)}});
+    }
+
+    Json::Value Round(const std::string& name, const Json::Value& bet, Json::Value proof = {}) {
+        if (proof.isNull()) proof = Proof();
+        proof["round"] = name;
+        proof["bet"] = bet;
+        return Ask("/studio/round", proof);
+    }
+
+    Options options;
+    World world;
+    Registry registry;
+};
+
+TEST_F(StudioSlot, TellsThePlayerWhoseTokenItIsTheBalanceAndNoOneElse) {
+    EXPECT_EQ(Ask("/studio/balance", Proof())["balance"], 1000);
+    Json::Value othersToken = Proof();
+    othersToken["sessionToken"] = WebGameTokenFor(kOther, world);
+    const Json::Value unknown = Proof("player9");
+    for (const Json::Value& forged : {othersToken, unknown, MakeObject({{"playerId", kPlayer}}), Json::Value(7)}) {
+        const Json::Value reply = Ask("/studio/balance", forged);
+        EXPECT_TRUE(reply.isMember("error")) << WriteJson(forged) << ": " << WriteJson(reply);
+        EXPECT_FALSE(reply.isMember("balance"));
+    }
+}
+
+TEST_F(StudioSlot, BooksEachRoundOnceWhateverIsRepeatedOrForged) {
+    const Json::Value first = Round("r1", 500);
+    ASSERT_TRUE(first.isMember("win")) << WriteJson(first);
+    const std::int64_t win = first["win"].asInt64();
+    ASSERT_EQ(first["reels"].size(), 3U);
+    EXPECT_EQ(first["balance"], 1000 - 500 + win);
+    EXPECT_EQ(Coins(), 1000 - 500 + win);
+
+    // Sent again after a lost answer, the round is answered as it was and books nothing more.
+    EXPECT_EQ(Round("r1", 500), first);
+    EXPECT_EQ(Coins(), 1000 - 500 + win);
+
+    Json::Value othersToken = Proof();
+    othersToken["sessionToken"] = WebGameTokenFor(kOther, world);
+    const struct {
+        const char* name;
+        Json::Value bet;
+        Json::Value proof;
+    } forgeries[] = {
+        {"r1", 100, {}},         // the same round with another stake
+        {"r2", 0, {}},           // no stake
+        {"r2", -500, {}},        // a stake that pays
+        {"r2", "500.5", {}},     // a fraction
+        {"", 500, {}},           // no name
+        {"r2", 500, othersToken} // another player's token
+    };
+    for (const auto& forgery : forgeries) {
+        const Json::Value reply = Round(forgery.name, forgery.bet, forgery.proof);
+        EXPECT_TRUE(reply.isMember("error"))
+            << forgery.name << " " << WriteJson(forgery.bet) << ": " << WriteJson(reply);
+        EXPECT_EQ(Coins(), 1000 - 500 + win);
+    }
+}
+
+TEST_F(StudioSlot, DeclinesAStakeThatTheBalanceDoesNotCoverAndPlaysItOnceCoinsCame) {
+    SetCoins(400);
+    const Json::Value declined = Round("r1", 500);
+    EXPECT_EQ(declined["declined"], true);
+    EXPECT_EQ(declined["balance"], 400);
+    EXPECT_FALSE(declined.isMember("win"));
+    EXPECT_EQ(Coins(), 400);
+
+    SetCoins(500);
+    const Json::Value played = Round("r2", 500);
+    ASSERT_TRUE(played.isMember("win")) << WriteJson(played);
+    EXPECT_EQ(Coins(), played["win"].asInt64());
+}
+
+} // namespace
