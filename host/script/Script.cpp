@@ -144,6 +144,10 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "page.sent") return page_script::EventsSent(player);
     if (key == "page.shown") return {page_script::IsShown(player) ? "true" : "false"};
     if (key == "page.loads") return {std::to_string(page_script::Loads(player))};
+    if (key == "page.end") {
+        const std::string end = page_script::RendererEnd(player);
+        return end.empty() ? Names{} : Names{end};
+    }
     if (key.starts_with("page.text.")) {
         const std::optional<std::string> text = page_script::Text(player, key.substr(std::string("page.text.").size()));
         return text ? Names{*text} : Names{};
