@@ -303,7 +303,7 @@ void BuyCards(Player& player, Words& words) {
 }
 
 void Gone(Player& player, Words&) {
-    View(player).RendererGone();
+    View(player).RendererGone(WebGameView::RendererEnd::Crashed);
     player.WaitFrames(2);
 }
 
@@ -349,6 +349,11 @@ bool IsShown(Player& player) {
 int Loads(Player& player) {
     const WebGameView* view = player.GetHost().Find<WebGameView>();
     return view ? view->GetLoads() : 0;
+}
+
+std::string RendererEnd(Player& player) {
+    const WebGameView* view = player.GetHost().Find<WebGameView>();
+    return view ? view->GetRendererEnd() : std::string();
 }
 
 void AnswerBackTaps(Player& player) {

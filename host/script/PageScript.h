@@ -49,6 +49,8 @@ std::vector<std::string> EventsSent(Player& player);
 bool IsShown(Player& player);
 /// How many pages the view has loaded; headless, one that the package does not serve never loads.
 int Loads(Player& player);
+/// How the renderer of the page on show ended; empty while it lives.
+std::string RendererEnd(Player& player);
 /// Answers each back tap that reached the page since the last call, by leaving as the connector page does.
 void AnswerBackTaps(Player& player);
 /// The address of the page on show; empty without one.

@@ -23,6 +23,15 @@ void Keep(std::deque<std::string>& messages, const std::string& text) {
     if (messages.size() > WebGameView::kKeptMessages) messages.pop_front();
 }
 
+const char* NameOf(WebGameView::RendererEnd end) {
+    switch (end) {
+    case WebGameView::RendererEnd::Crashed: return "crashed";
+    case WebGameView::RendererEnd::OverMemoryLimit: return "over its memory limit";
+    case WebGameView::RendererEnd::EndedByHost: return "ended by the host";
+    }
+    return "ended";
+}
+
 } // namespace
 
 WebGameView::WebGameView(Host& host, PageServer& pages) : host(host), pages(pages) {}
@@ -47,6 +56,7 @@ void WebGameView::Create(const std::string& newAddress, int width, int height) {
     address = newAddress;
     servedAddress = pages.ServedAddress(newAddress);
     generation = std::make_shared<int>(0);
+    rendererEnd.clear();
     ForgetMessages();
     if (page) {
         page->Load(servedAddress, width, height);
@@ -94,6 +104,7 @@ void WebGameView::Reload() {
     if (!exists) return;
     // A real view says when the new document has taken the old one's place.
     if (page) return page->Reload();
+    rendererEnd.clear();
     ForgetMessages();
     // As a real view stops a load that a reload overtakes, the fetch still under way no longer reports.
     generation = std::make_shared<int>(0);
@@ -152,14 +163,23 @@ void WebGameView::PageLoaded() {
     }
 }
 
-void WebGameView::PageCommitted() { ForgetMessages(); }
+void WebGameView::PageCommitted() {
+    rendererEnd.clear();
+    ForgetMessages();
+}
 
 void WebGameView::PageFailed() {
     // Only the mall's Java class reports a page that did not load.
     if (mode == Mode::LoyaltyMall) host.Post(&tarnwick::nativeWebviewLoadError);
 }
 
-void WebGameView::RendererGone() { host.Post(&dorodavir::nativeHandleRenderProcessGone); }
+void WebGameView::RendererGone(RendererEnd end) {
+    rendererEnd = NameOf(end);
+    engine::Log("the page's renderer ended: %s", rendererEnd.c_str());
+    host.Post(&dorodavir::nativeHandleRenderProcessGone);
+    // Only the web games' screen answers that call; the lounge has a signal of its own for a page that is gone.
+    if (mode == Mode::Lounge) host.Post(&goldparlor::nativeLoungeHitOutOfMemory);
+}
 
 std::vector<std::string> WebGameView::GetDelivered() const { return GetDeliveredSince(0).texts; }
 

@@ -51,6 +51,9 @@ public:
     /// Which native callbacks a view reports to; set by the mode calls, and reset by every new view.
     enum class Mode { Game, Lounge, LoyaltyMall };
 
+    /// Why the page's renderer ended, as the web engine tells it. A renderer killed from outside counts as crashed.
+    enum class RendererEnd { Crashed, OverMemoryLimit, EndedByHost };
+
     WebGameView(Host& host, PageServer& pages);
     ~WebGameView() override;
 
@@ -77,7 +80,9 @@ public:
     void PageFailed();
     /// A load has put a new document on show in the real view: the app's, or one that the page started itself.
     void PageCommitted();
-    void RendererGone();
+    /// The game hears of every end alike, as from a phone's web view, and the lounge as of a web view out of memory;
+    /// the log says which end it was.
+    void RendererGone(RendererEnd end);
 
     bool Exists() const { return exists; }
     bool IsVisible() const { return exists && visible; }
@@ -94,6 +99,9 @@ public:
     /// The kept messages of the page on show that reached the core, oldest first.
     std::vector<std::string> GetSent() const;
     int GetLoads() const { return loads; }
+    /// How the renderer of the latest page ended ("crashed", "over its memory limit", "ended by the host"); empty
+    /// while it lives.
+    std::string GetRendererEnd() const { return rendererEnd; }
     bool IsBusy() const override { return *headlessFetches > 0; }
     /// While a game or the lounge is on show, the back key is the HUD's back button, which asks the page to let the
     /// player go; the loyalty mall's screen answers the key itself.
@@ -115,6 +123,7 @@ private:
     std::string address;
     std::string servedAddress;
     int loads = 0;
+    std::string rendererEnd;
     /// Tells a headless fetch whose view has gone that it is too late.
     std::shared_ptr<int> generation = std::make_shared<int>(0);
     /// Headless fetches still on their threads; shared with them, as they may outlive the view.

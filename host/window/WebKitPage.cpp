@@ -40,7 +40,14 @@ gboolean OnLoadFailed(WebKitWebView* webView, WebKitLoadEvent, gchar*, GError*, 
     return FALSE;
 }
 
-void OnRendererGone(WebKitWebView*, WebKitWebProcessTerminationReason, WebGameView* view) { view->RendererGone(); }
+WebGameView::RendererEnd EndOf(WebKitWebProcessTerminationReason reason) {
+    switch (reason) {
+    case WEBKIT_WEB_PROCESS_CRASHED: return WebGameView::RendererEnd::Crashed;
+    case WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT: return WebGameView::RendererEnd::OverMemoryLimit;
+    case WEBKIT_WEB_PROCESS_TERMINATED_BY_API: return WebGameView::RendererEnd::EndedByHost;
+    }
+    return WebGameView::RendererEnd::Crashed;
+}
 
 constexpr guint kSnapshotSeconds = 5;
 
@@ -107,9 +114,6 @@ std::string ClockScript(std::int64_t offset) {
            "})();\n";
 }
 
-/// The window takes its children with it when it closes first.
-void OnDestroyed(GtkWidget*, GtkWidget** slot) { *slot = nullptr; }
-
 } // namespace
 
 WebKitPage::WebKitPage(Window& window, WebGameView& view, std::filesystem::path storage)
@@ -143,12 +147,23 @@ void WebKitPage::MakeWebView() {
     SetClockScript();
     g_signal_connect(webView, "load-changed", G_CALLBACK(OnLoadChanged), &view);
     g_signal_connect(webView, "load-failed", G_CALLBACK(OnLoadFailed), &view);
-    g_signal_connect(webView, "web-process-terminated", G_CALLBACK(OnRendererGone), &view);
-    g_signal_connect(webView, "destroy", G_CALLBACK(OnDestroyed), &webView);
+    g_signal_connect(webView, "web-process-terminated", G_CALLBACK(&WebKitPage::OnRendererGone), this);
+    g_signal_connect(webView, "destroy", G_CALLBACK(&WebKitPage::OnViewDestroyed), this);
     // The view sits at the bottom of the frame, below the native HUD's height.
     gtk_widget_set_halign(webView, GTK_ALIGN_START);
     gtk_widget_set_valign(webView, GTK_ALIGN_END);
     window.Embed(webView);
+}
+
+void WebKitPage::OnRendererGone(WebKitWebView*, WebKitWebProcessTerminationReason reason, WebKitPage* page) {
+    page->view.RendererGone(EndOf(reason));
+}
+
+// The window takes its children with it when it closes first. A view taken down may outlive this call, held by the
+// engine until its process is gone: from now on it speaks for no page.
+void WebKitPage::OnViewDestroyed(GtkWidget* gone, WebKitPage* page) {
+    g_signal_handlers_disconnect_by_data(gone, page);
+    page->webView = nullptr;
 }
 
 void WebKitPage::SetClockScript() {

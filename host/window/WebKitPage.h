@@ -41,6 +41,8 @@ private:
     WebKitWebContext* Context();
     /// Makes every page that loads from now on read the device's time, moved as far as the app's clock is.
     void SetClockScript();
+    static void OnRendererGone(WebKitWebView*, WebKitWebProcessTerminationReason reason, WebKitPage* page);
+    static void OnViewDestroyed(GtkWidget* gone, WebKitPage* page);
 
     Window& window;
     WebGameView& view;

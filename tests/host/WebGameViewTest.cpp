@@ -126,6 +126,46 @@ TEST_F(HeadlessPageTest, AJourneySignsForThePagesMachineAndPlayerAndCanReplayOrF
     Play("expect page.got update_primary_currency");
 }
 
+struct Ends : public virtual CallbackTarget {
+    void Heard() { ++count; }
+    int count = 0;
+};
+
+// However the web engine says the renderer ended, the game hears of it once, as a phone's web view tells it; the end
+// itself is the host's to know, and a page loaded again lives. A renderer killed from outside is one that crashed.
+TEST_F(HeadlessPageTest, EachEndOfThePagesRendererReachesTheGameOnceAndTheHostKnowsWhichItWas) {
+    using End = host::WebGameView::RendererEnd;
+    const struct {
+        End end;
+        const char* name;
+    } rows[] = {
+        {End::Crashed, "crashed"},
+        {End::OverMemoryLimit, "over its memory limit"},
+        {End::EndedByHost, "ended by the host"},
+    };
+    test::WriteFile(Documents() / "DORODAVIR/TWHTML/index.html", "<p>reels</p>");
+    Open("http://127.0.0.1:8080/TWHTML/index.html?machineName=Reef");
+    ASSERT_TRUE(RunUntil([this] { return heard.loads == 1; }));
+    Play("expect page.end none");
+    Ends ends;
+    velisto::Observe(WebviewBaseScreen::kRendererGone, &ends, &Ends::Heard);
+    int expected = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Host().Find<host::WebGameView>()->RendererGone(row.end);
+        ++expected;
+        EXPECT_TRUE(RunUntil([&] { return ends.count == expected; }));
+        Frames(2);
+        EXPECT_EQ(ends.count, expected);
+        Play(std::string("expect page.end ") + row.name);
+        EXPECT_EQ(CountLogLines(std::string("the page's renderer ended: ") + row.name), 1);
+        WebviewBaseScreen::ForceReload(false);
+        ASSERT_TRUE(RunUntil([&] { return heard.loads == expected + 1; }));
+        Play("expect page.end none");
+    }
+    velisto::StopObserving(WebviewBaseScreen::kRendererGone, &ends);
+}
+
 } // namespace
 
 namespace {

@@ -1,6 +1,7 @@
 #include "features/social/FbConnectPopup.h"
 
 #include "casino/CasinoAccess.h"
+#include "casino/app/SCCGameDelegate.h"
 #include "core/TWPlatformSDKManager.h"
 #include "data/player/IncentivesVO.h"
 #include "display/text/BitmapFontLabel.h"
@@ -43,6 +44,14 @@ void FbConnectPopup::ArrangeLayoutObjects() {
     BindButton("ConnectBtn", {this, &FbConnectPopup::FBConnectBtnAction});
     WriteLabel("RewardsText", velisto::VLSUtils::FormatNumberWithComma(LoginReward()), "SourceSansBold_100", 0.5f,
                engine::kAlignLeft);
+    // Once the reward for connecting has gone to another login, the invitation promises no coins.
+    const bool rewardDue = SCCGameDelegate::SocialSignInRewardDue();
+    for (const char* name : {"Invite", "RewardBand", "CoinIcon", "RewardsText"}) ShowObject(name, rewardDue);
+    ShowObject("InviteWithoutReward", !rewardDue);
+}
+
+void FbConnectPopup::ShowObject(const char* name, bool shown) const {
+    if (velisto::VLSBasicObject* object = GetLayoutObjectByName(name)) object->SetVisible(shown);
 }
 
 void FbConnectPopup::FBConnectBtnAction() {

@@ -7,7 +7,7 @@
 
 namespace sunnyCove {
 
-/// Asks the player to connect the social-network account, with the login reward it brings.
+/// Asks the player to connect the social-network account, with the login reward it brings while that is still due.
 class FbConnectPopup : public SCCPopupScreen {
 public:
     static Ref<tarnwick::TWPopupScreen> Create();
@@ -25,6 +25,7 @@ protected:
 
 private:
     void ArrangeLayoutObjects();
+    void ShowObject(const char* name, bool shown) const;
 };
 
 } // namespace sunnyCove
