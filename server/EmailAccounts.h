@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/Json.h"
+
 #include <string>
 
 namespace server {
@@ -25,5 +27,10 @@ void SetEmailVerification(World& world, const EmailVerification& verification);
 bool MayLinkEmail(World& world, const std::string& address, const std::string& player);
 /// False when no account has that address.
 bool VerifyEmailAddress(World& world, const std::string& address);
+/// What a start on the device of `platformId` hears of the player's address: "emailId", "verified" (0 while the link
+/// of the mail waits to be clicked, 1 once it is and the address still has to be linked, 2 once it is linked) and
+/// "immediateVerificationRequired". Null when the player has no address, or when the device signed out of it and has
+/// not signed in again since.
+Json::Value EmailVerificationDetails(World& world, const std::string& player, const std::string& platformId);
 
 } // namespace server

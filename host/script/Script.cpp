@@ -104,6 +104,17 @@ Names PeakMemory() {
     return {};
 }
 
+/// The native HUD's label that shows what the lobby's HUD shows in its label of that name: the HUD updates both by
+/// the lobby's names. Any other name is the native label's own.
+std::string NativeHudLabel(const std::string& name) {
+    static const std::pair<const char*, const char*> kLabels[] = {
+        {"PrimaryCurrency", "hud_primary_currency"}, {"Level", "hud_level"}, {"InboxCount", "hud_inbox_count"}};
+    for (const auto& [lobby, native] : kLabels) {
+        if (name == lobby) return native;
+    }
+    return name;
+}
+
 /// Every text that the key may be said to have; the first is the one printed.
 Names ValuesOf(Player& player, const std::string& key) {
     server::DevServer& server = player.GetHost().GetServer();
@@ -163,10 +174,11 @@ Names ValuesOf(Player& player, const std::string& key) {
     }
     if (key.starts_with("text.")) {
         const std::string name = key.substr(std::string("text.").size());
-        std::optional<std::string> text = probe::LabelText(name);
-        // The HUD's figures are shown by the device's native views.
+        // Over a machine the HUD's figures are shown by the device's native views, drawn over the frame: they are read
+        // first, so that the lobby's HUD left under the machine does not answer for them.
         const NativeViews* views = player.GetHost().Find<NativeViews>();
-        if (!text && views) text = views->FindLabelText(name);
+        std::optional<std::string> text = views ? views->FindLabelText(NativeHudLabel(name)) : std::nullopt;
+        if (!text) text = probe::LabelText(name);
         return text ? Names{*text} : Names{};
     }
     if (key.starts_with("java.")) {

@@ -177,6 +177,8 @@ void WebGameView::RendererGone(RendererEnd end) {
     rendererEnd = NameOf(end);
     engine::Log("the page's renderer ended: %s", rendererEnd.c_str());
     host.Post(&dorodavir::nativeHandleRenderProcessGone);
+    // Only the web games' screen answers that call; the lounge has a signal of its own for a page that is gone.
+    if (mode == Mode::Lounge) host.Post(&goldparlor::nativeLoungeHitOutOfMemory);
 }
 
 std::vector<std::string> WebGameView::GetDelivered() const { return GetDeliveredSince(0).texts; }

@@ -80,7 +80,8 @@ public:
     void PageFailed();
     /// A load has put a new document on show in the real view: the app's, or one that the page started itself.
     void PageCommitted();
-    /// The game hears of every end alike, as from a phone's web view; the log says which it was.
+    /// The game hears of every end alike, as from a phone's web view, and the lounge as of a web view out of memory;
+    /// the log says which end it was.
     void RendererGone(RendererEnd end);
 
     bool Exists() const { return exists; }

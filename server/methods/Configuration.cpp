@@ -1,4 +1,5 @@
 #include "server/Digests.h"
+#include "server/EmailAccounts.h"
 #include "server/Identities.h"
 #include "server/Json.h"
 #include "server/PlayerRecord.h"
@@ -25,9 +26,10 @@ Json::Value Identify(const RpcCall& call) {
     return ids;
 }
 
-/// Which kinds of login the player holds, by type, as the game reads them at every start. What the stored reply
-/// already says of the player (its onboarding, its e-mail's verification, a kind it marks held) is kept.
-Json::Value LoginKinds(World& world, const std::string& player, Json::Value kinds) {
+/// Which kinds of login the player holds, by type, as the game reads them at every start, and the state of the
+/// player's address unless the device signed out of it. What the stored reply already says of the player (its
+/// onboarding, its e-mail's verification, a kind it marks held) is kept.
+Json::Value LoginKinds(World& world, const std::string& player, const std::string& platformId, Json::Value kinds) {
     if (!kinds.isObject()) kinds = Json::Value(Json::objectValue);
     for (const char* type : {"apple", "google", "facebook", "email"}) {
         if (!kinds[type].isBool()) kinds[type] = false;
@@ -36,6 +38,10 @@ Json::Value LoginKinds(World& world, const std::string& player, Json::Value kind
         const std::string type = login.substr(0, login.find(':'));
         if (kinds.isMember(type)) kinds[type] = true;
     }
+    if (!kinds.isMember("emailVerificationDetails")) {
+        const Json::Value details = EmailVerificationDetails(world, player, platformId);
+        if (!details.isNull()) kinds["emailVerificationDetails"] = details;
+    }
     return kinds;
 }
 
@@ -43,7 +49,8 @@ Json::Value GetInitConfig(const RpcCall& call) {
     World& world = call.world;
     Json::Value reply = world.data.File("initConfig");
     reply["gameIdObject"]["data"] = Identify(call);
-    reply["blobIdData"] = LoginKinds(world, reply["gameIdObject"]["data"]["blob_id"].asString(), reply["blobIdData"]);
+    const Json::Value& ids = reply["gameIdObject"]["data"];
+    reply["blobIdData"] = LoginKinds(world, ids["blob_id"].asString(), ids["tw_id"].asString(), reply["blobIdData"]);
     reply["sessionId"] = "session" + std::to_string(world.store.NextNumber("sessions"));
     reply["serverTime"] = Json::Int64(world.Now());
     reply["gameDataTimeStamp"] = world.data.Stamp("sheets");

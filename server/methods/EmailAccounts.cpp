@@ -11,13 +11,15 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace server {
 namespace {
 
 /// By address (`EmailKey`): "salt", "hash", "verified", "owner" (the key of the player who signed up), "deadline",
 /// "holders" (the players who have shown the password, and so may link the address), "wrongPasswords" (those sent in a
-/// row since the last right one) and "lockedUntil".
+/// row since the last right one), "lockedUntil" and "signedOut" (the platform ids of the devices that signed out of the
+/// address and have not signed in to it again since).
 constexpr char kEmailAccounts[] = "emailAccounts";
 constexpr char kSwitches[] = "switches";
 constexpr char kVerificationSwitch[] = "emailVerification";
@@ -77,6 +79,25 @@ Json::Value NewAccount(World& world, const std::string& owner, const std::string
                        {"deadline", world.Now() + verification.secondsToVerify}});
 }
 
+/// The device signs in to the address: its starts hear of the address again.
+void SignInOn(Json::Value& account, const std::string& platformId) {
+    Json::Value& devices = account["signedOut"];
+    Json::Value kept(Json::arrayValue);
+    for (const Json::Value& device : devices) {
+        if (device != platformId) kept.append(device);
+    }
+    if (kept.empty()) {
+        account.removeMember("signedOut");
+    } else {
+        devices = kept;
+    }
+}
+
+bool IsSignedOutOn(const Json::Value& account, const std::string& platformId) {
+    const Json::Value& devices = account["signedOut"];
+    return std::any_of(devices.begin(), devices.end(), [&](const Json::Value& id) { return id == platformId; });
+}
+
 bool Holds(const Json::Value& account, const std::string& player) {
     const Json::Value& holders = account["holders"];
     return std::any_of(holders.begin(), holders.end(), [&](const Json::Value& key) { return key == player; });
@@ -102,6 +123,7 @@ Json::Value ChangeAddress(const RpcCall& call, const std::string& owner) {
     if (IsTaken(world, Account(world, call.Text(0)))) return Declined(409, "the address has an account");
     account["verified"] = GetEmailVerification(world).atOnce;
     account["deadline"] = world.Now() + GetEmailVerification(world).secondsToVerify;
+    SignInOn(account, call.Text(4));
     world.store.Remove(kEmailAccounts, previous);
     if (world.store.Get(kLogins, "email:" + previous)["blob_id"].asString() == owner) {
         world.store.Remove(kLogins, "email:" + previous);
@@ -152,6 +174,7 @@ Json::Value SignIn(const RpcCall& call) {
         return WrongPassword();
     }
     account.removeMember("wrongPasswords");
+    SignInOn(account, call.Text(3));
     if (!Holds(account, player)) account["holders"].append(player);
     if (account != before) world.store.Put(kEmailAccounts, address, account);
     const bool linked = !world.store.Get(kLogins, "email:" + address).isNull();
@@ -180,6 +203,19 @@ Json::Value UnlinkEmail(const RpcCall& call) {
         changed = true;
     }
     return changed ? Accepted() : Declined(403, "not your login");
+}
+
+// [EMAIL, PLAYER, PLATFORM ID, STORE, VERSION]: the device signs out of the address, which stays linked to the player.
+Json::Value Logout(const RpcCall& call) {
+    World& world = call.world;
+    const std::string address = EmailKey(call.Text(0));
+    Json::Value account = Account(world, address);
+    const std::string platformId = call.Text(2);
+    if (!account.isNull() && !CallerOf(world, platformId).empty() && !IsSignedOutOn(account, platformId)) {
+        account["signedOut"].append(platformId);
+        world.store.Put(kEmailAccounts, address, account);
+    }
+    return Accepted();
 }
 
 // [EMAIL, STORE, VERSION]. No mail goes out; 400 tells the form that no account has the address.
@@ -230,15 +266,35 @@ bool VerifyEmailAddress(World& world, const std::string& address) {
     return true;
 }
 
+Json::Value EmailVerificationDetails(World& world, const std::string& player, const std::string& platformId) {
+    // The address linked to the player, else one that the player signed up with and that is not free again.
+    std::string address;
+    const std::vector<std::string> linked = LoginIdsOf(world, player, "email");
+    if (!linked.empty()) address = linked.back();
+    if (address.empty()) {
+        for (const std::string& key : world.store.Keys(kEmailAccounts)) {
+            const Json::Value account = world.store.Get(kEmailAccounts, key);
+            if (account["owner"].asString() == player && IsTaken(world, account)) address = key;
+        }
+    }
+    const Json::Value account = Account(world, address);
+    if (address.empty() || account.isNull() || IsSignedOutOn(account, platformId)) return Json::Value();
+    const bool verified = account["verified"].asBool();
+    int state = 0;
+    if (verified) state = linked.empty() ? 1 : 2;
+    return MakeObject({{"emailId", address},
+                       {"verified", state},
+                       {"immediateVerificationRequired", !verified && GetEmailVerification(world).immediate ? 1 : 0}});
+}
+
 void RegisterEmailAccounts(Registry& registry) {
     registry.AddMethod("Web.signup", SignUp);
     registry.AddMethod("Web.signin", SignIn);
     registry.AddMethod("Web.checkIsEmailVerified", CheckEmailVerified);
     registry.AddMethod("Web.unlinkEmail", UnlinkEmail);
     registry.AddMethod("Web.forgotPassword", ForgotPassword);
-    for (const char* method : {"Web.logout", "Game.sendEmail"}) {
-        registry.AddMethod(method, [](const RpcCall&) { return Accepted(); });
-    }
+    registry.AddMethod("Web.logout", Logout);
+    registry.AddMethod("Game.sendEmail", [](const RpcCall&) { return Accepted(); });
 }
 
 } // namespace server

@@ -12,6 +12,7 @@
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSString.h"
 #include "games/lounge/LoungeWebViewBaseScreen.h"
+#include "games/lounge/LoungeWebViewScreen.h"
 #include "games/web/WebviewBaseScreen.h"
 #include "lobby/hud/TWGenericHud.h"
 
@@ -132,6 +133,8 @@ void nativeLoungeLoaded() {
     LoungeWebViewBaseScreen::WebViewLoaded();
     if (auto* hud = whitelabel::GenericHud()) hud->RefreshHUD(true);
 }
+
+void nativeLoungeHitOutOfMemory() { velisto::Post(LoungeWebViewScreen::kOutOfMemory); }
 
 } // namespace goldparlor
 

@@ -53,6 +53,9 @@ void ViewInitializedJni();
 /// Posts the page's message for the next frame, with its tree when it parses. Any thread.
 void nativeLoungeJSCallBack(const std::string& message);
 void nativeLoungeLoaded();
+/// The lounge's page has lost its web view's renderer: on a phone almost always for want of memory, and either way the
+/// page is gone, so the lounge answers as to a web view out of memory.
+void nativeLoungeHitOutOfMemory();
 
 } // namespace goldparlor
 

@@ -56,6 +56,17 @@ protected:
     Json::Value Unlink(const Device& device, const std::string& address) const {
         return Result("Web.unlinkEmail", Params({address, "", device.platformId, "android", "1.0"}));
     }
+    Json::Value LogOut(const Device& device, const std::string& address) const {
+        return Result("Web.logout", Params({address, device.player, device.platformId, "android", "1.0"}));
+    }
+    /// What a start on the device hears of its player's address, as "ADDRESS VERIFIED IMMEDIATE", or "none".
+    std::string AtStart(const Device& device) const {
+        const Json::Value config = Result("Game.getInitConfig", Params({"1.0", "android", device.platformId, ""}));
+        const Json::Value& details = config["blobIdData"]["emailVerificationDetails"];
+        if (details.isNull()) return "none";
+        return details["emailId"].asString() + " " + std::to_string(details["verified"].asInt()) + " " +
+               std::to_string(details["immediateVerificationRequired"].asInt());
+    }
     void ClickLink(const std::string& address) const {
         running->WithWorld([&](server::World& world) { EXPECT_TRUE(server::VerifyEmailAddress(world, address)); });
     }
@@ -141,6 +152,43 @@ TEST_F(EmailAccounts, AnAddressAwaitingVerificationChangesAndKeepsItsPassword) {
     EXPECT_EQ(changed["verified"], 0);
     EXPECT_EQ(SignIn(device, "hal@ex.io", "12345")["status"], 401);
     EXPECT_EQ(SignIn(device, "ivy@ex.io", "12345")["status"], 200);
+}
+
+TEST_F(EmailAccounts, EveryStartHearsOfTheAddressUntilTheDeviceLogsOut) {
+    VerifyByLink(600, true);
+    const Device first = NewDevice();
+    const Device stranger = NewDevice();
+    EXPECT_EQ(AtStart(first), "none");
+    SignUp(first, "Ann@ex.io", "12345");
+    EXPECT_EQ(AtStart(first), "ann@ex.io 0 1") << "waiting for the link, before playing on";
+    ClickLink("ann@ex.io");
+    EXPECT_EQ(AtStart(first), "ann@ex.io 1 0") << "verified while the game was closed, still to be linked";
+    ASSERT_EQ(Link(first, "ann@ex.io")["data"]["status"], 1);
+    EXPECT_EQ(AtStart(first), "ann@ex.io 2 0") << "linked: nothing more to report";
+    EXPECT_EQ(AtStart(stranger), "none");
+
+    // A second phone signs in and switches to the player: its starts hear of the address too.
+    const Device second = NewDevice();
+    SignIn(second, "ann@ex.io", "12345");
+    const Json::Value login = MakeObject(
+        {{"loginType", "email"}, {"loginId", "ann@ex.io"}, {"twId", second.platformId}, {"newBlobId", first.player}});
+    ASSERT_EQ(Result("Game.syncBlobId", Params({second.player, login, "android", "1.0"}))["status"], 200);
+    EXPECT_EQ(AtStart(second), "ann@ex.io 2 0");
+
+    // The first phone logs out: its starts hear nothing of the address, which stays linked; the second phone's do.
+    // Logging out of an address that has no account, or from a device never seen, changes nothing.
+    EXPECT_EQ(LogOut(first, "ann@ex.io")["status"], 200);
+    EXPECT_EQ(LogOut(first, "ann@ex.io")["status"], 200);
+    EXPECT_EQ(LogOut(stranger, "nobody@ex.io")["status"], 200);
+    EXPECT_EQ(LogOut({stranger.player, "cove-unknown"}, "ann@ex.io")["status"], 200);
+    EXPECT_EQ(AtStart(first), "none");
+    EXPECT_EQ(AtStart(second), "ann@ex.io 2 0");
+    const Json::Value config = Result("Game.getInitConfig", Params({"1.0", "android", first.platformId, ""}));
+    EXPECT_TRUE(config["blobIdData"]["email"].asBool());
+    EXPECT_EQ(SignIn(first, "ann@ex.io", "54321")["status"], 401);
+    EXPECT_EQ(AtStart(first), "none") << "a wrong password signed the phone in";
+    EXPECT_EQ(SignIn(first, "ann@ex.io", "12345")["status"], 200);
+    EXPECT_EQ(AtStart(first), "ann@ex.io 2 0");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSString.h"
 #include "games/web/PageMessageChecks.h"
+#include "games/web/WebviewBaseScreen.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
@@ -78,6 +79,7 @@ void LoyaltyMallWebViewScreen::LoadContent() {
                      &LoyaltyMallWebViewScreen::HandleWebviewLoadError);
     velisto::Observe(LoyaltyMallBaseWebViewScreen::kPageLoaded, this, &LoyaltyMallWebViewScreen::WebviewLoaded);
     velisto::Observe(LoyaltyMallBaseWebViewScreen::kPageMessage, this, &LoyaltyMallWebViewScreen::HandleGameEvents);
+    velisto::Observe(dorodavir::WebviewBaseScreen::kRendererGone, this, &LoyaltyMallWebViewScreen::HandleRendererGone);
     whitelabel::GameDelegate().setIsLoyaltymallActive(true);
     LoyaltyMallBaseWebViewScreen::LoadWebView(url, loadingImage, loadFlag);
     LoyaltyMallBaseWebViewScreen::ShowGameView();
@@ -109,6 +111,14 @@ void LoyaltyMallWebViewScreen::HandleWebviewLoadError() {
     TWGame::GetInstance()->HandleEvent(TWGameEvents::NetworkDisabled);
 }
 
+// A page that has loaded is past the load-error path, and one that has not may never report its failure.
+void LoyaltyMallWebViewScreen::HandleRendererGone() {
+    engine::Log("The loyalty mall's page is gone");
+    // Once is enough: the lobby's load takes the screen down a frame or more later.
+    velisto::StopObserving(dorodavir::WebviewBaseScreen::kRendererGone, this);
+    LeaveTheMall();
+}
+
 void LoyaltyMallWebViewScreen::ExitedFromLoyaltyMall() {
     ExitScreen();
     Casino().ResumeBackgroundMusic();
@@ -120,6 +130,7 @@ void LoyaltyMallWebViewScreen::StopObserving() {
     velisto::StopObserving(LoyaltyMallBaseWebViewScreen::kPageLoaded, this);
     velisto::StopObserving(LoyaltyMallBaseWebViewScreen::kPageFailed, this);
     velisto::StopObserving(LoyaltyMallBaseWebViewScreen::kPageMessage, this);
+    velisto::StopObserving(dorodavir::WebviewBaseScreen::kRendererGone, this);
     if (observingExit) velisto::StopObserving(velisto::kTWLoyaltyMallExittedNotification, this);
     observingExit = false;
 }

@@ -28,6 +28,9 @@ public:
 
     void ExitedFromLoyaltyMall();
     void HandleWebviewLoadError();
+    /// The page's renderer has ended: there is nothing left to show or to answer the back key, so the player goes
+    /// back to the lobby as by the page's own way out.
+    void HandleRendererGone();
     void WebviewLoaded() { pageLoaded = true; }
     void HandleGameEvents(EngineDictionary* payload);
     void ProcessTWHTMLEvents(const std::string& eventName, EngineDictionary* data);
