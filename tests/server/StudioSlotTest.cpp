@@ -103,6 +103,60 @@ TEST_F(StudioSlot, BooksEachRoundOnceWhateverIsRepeatedOrForged) {
     }
 }
 
+/// The second studio's rounds: its page proves the launch of its game with the operator's launch token.
+TEST_F(StudioSlot, BooksEachRoundOfTheSecondStudioOnceWhateverIsRepeatedOrForged) {
+    const std::string token = world.data.File("initConfig")["api"]["agsLaunchToken"].asString();
+    ASSERT_FALSE(token.empty());
+    const auto stars = [&](const std::string& name, const Json::Value& bet, const std::string& player = kPlayer,
+                           const std::string& proof = {}) {
+        Json::Value body = MakeObject({{"player", player}, {"game", "seafoam stars"}, {"round", name}, {"bet", bet}});
+        body["token"] = proof.empty() ? token + "|seafoam stars" : proof;
+        return Ask("/stars/round", body);
+    };
+    const Json::Value first = stars("r1", 500);
+    ASSERT_TRUE(first.isMember("win")) << WriteJson(first);
+    const std::int64_t win = first["win"].asInt64();
+    ASSERT_EQ(first["reels"].size(), 3U);
+    const bool three = first["reels"][0] == first["reels"][1] && first["reels"][1] == first["reels"][2];
+    EXPECT_EQ(win, three ? 500 * (first["reels"][0] == 0 ? 10 : 5) : 0) << WriteJson(first);
+    EXPECT_EQ(first["balance"], 1000 - 500 + win);
+    EXPECT_EQ(Coins(), 1000 - 500 + win);
+
+    // Sent again after a lost answer, the round is answered as it was and books nothing more.
+    EXPECT_EQ(stars("r1", 500), first);
+    EXPECT_EQ(Coins(), 1000 - 500 + win);
+
+    const struct {
+        const char* name;
+        Json::Value bet;
+        std::string player;
+        std::string proof;
+    } forgeries[] = {
+        {"r1", 100, kPlayer, {}},                            // the same round with another stake
+        {"r2", 0, kPlayer, {}},                              // no stake
+        {"r2", -500, kPlayer, {}},                           // a stake that pays
+        {"r2", "500.5", kPlayer, {}},                        // a fraction
+        {"", 500, kPlayer, {}},                              // no name
+        {"r2", 500, kPlayer, "not the token|seafoam stars"}, // another token
+        {"r2", 500, kPlayer, token + "|another game"},       // another game's token
+        {"r2", 500, kPlayer, token},                         // the token alone
+        {"r2", 500, "player9", {}},                          // no such player
+    };
+    for (const auto& forgery : forgeries) {
+        const Json::Value reply = stars(forgery.name, forgery.bet, forgery.player, forgery.proof);
+        EXPECT_TRUE(reply.isMember("error"))
+            << forgery.name << " " << WriteJson(forgery.bet) << " " << forgery.proof << ": " << WriteJson(reply);
+        EXPECT_EQ(Coins(), 1000 - 500 + win);
+    }
+    EXPECT_TRUE(Ask("/stars/round", Json::Value("r2")).isMember("error"));
+
+    SetCoins(400);
+    const Json::Value declined = stars("r3", 500);
+    EXPECT_EQ(declined["declined"], true);
+    EXPECT_FALSE(declined.isMember("win"));
+    EXPECT_EQ(Coins(), 400);
+}
+
 TEST_F(StudioSlot, DeclinesAStakeThatTheBalanceDoesNotCoverAndPlaysItOnceCoinsCame) {
     SetCoins(400);
     const Json::Value declined = Round("r1", 500);
