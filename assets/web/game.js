@@ -435,10 +435,8 @@
         }, refused);
     }
 
-    function playBingoRound(paid) {
-        say("Good luck!");
-        show();
-        var result = outcome();
+    // Turns the reels and stops them one after another on the round's faces, then hands the round on.
+    function spinReels(result, done) {
         var reels = document.querySelectorAll(".reel");
         reels.forEach(function (reel) {
             reel.classList.add("spinning");
@@ -447,8 +445,16 @@
             setTimeout(function () {
                 reel.classList.remove("spinning");
                 reel.textContent = result.reels[index].face;
-                if (index === reels.length - 1) settleBingo(paid, result);
+                if (index === reels.length - 1) done(result);
             }, 450 + index * 250);
+        });
+    }
+
+    function playBingoRound(paid) {
+        say("Good luck!");
+        show();
+        spinReels(outcome(), function (result) {
+            settleBingo(paid, result);
         });
     }
 
@@ -489,17 +495,8 @@
         connector.send("disable_hud");
         connector.send("spin_started", {param: 0});
         connector.send("analytics_primary_sink", {origin: round.sink, param: state.machineId, value: wager});
-        var result = outcome();
-        var reels = document.querySelectorAll(".reel");
-        reels.forEach(function (reel) {
-            reel.classList.add("spinning");
-        });
-        reels.forEach(function (reel, index) {
-            setTimeout(function () {
-                reel.classList.remove("spinning");
-                reel.textContent = result.reels[index].face;
-                if (index === reels.length - 1) settle(wager, result);
-            }, 450 + index * 250);
+        spinReels(outcome(), function (result) {
+            settle(wager, result);
         });
     }
 
