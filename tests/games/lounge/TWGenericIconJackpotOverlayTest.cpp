@@ -12,8 +12,8 @@
 
 namespace {
 
-/// The lounge's two machines in the slots room: Coral Queen, open from level 1, and Pelican Payday, locked until level
-/// 2; the lounge itself opens at level 3, above a new player's.
+/// The lounge's two machines in the slots room: Coral Queen, open from level 1, and Pelican Payday, locked until the
+/// lounge itself opens at level 3, above a new player's.
 class LoungeOverlayTest : public test::AppGameTest {
 protected:
     void SetUp() override {

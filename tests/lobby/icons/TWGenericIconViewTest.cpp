@@ -101,7 +101,7 @@ TEST_F(LoungeGateTest, OnlyAMachineWithALevelOfItsOwnShowsTheLoungesLevelBeforeI
     } kRows[] = {
         // Open from level 1: its bet, as after the download, and no level without its caption.
         {"S_CoralQueen", false},
-        // Open from level 2: "UNLOCKS AT" with the lounge's level in place of its bet.
+        // Open from the lounge's level: "UNLOCKS AT" with that level in place of its bet.
         {"S_PelicanPayday", true},
     };
     ShowMachines({"S_CoralQueen:0:1", "S_PelicanPayday:0:1"});

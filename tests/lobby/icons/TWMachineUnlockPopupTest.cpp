@@ -1,11 +1,16 @@
 #include "lobby/icons/TWMachineUnlockPopup.h"
 
 #include "display/screens/VLSScreenManager.h"
+#include "display/text/BitmapFontLabel.h"
+#include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
 #include "lobby/icons/MachineIcon.h"
+#include "lobby/icons/TWGenericIconView.h"
 #include "tests/lobby/icons/IconTest.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/TWButton.h"
+
+#include <map>
 
 namespace {
 
@@ -66,6 +71,40 @@ TEST_F(MachineUnlockPopupTest, PlayClosesThePopupAndOpensThatMachine) {
 
 TEST_F(MachineUnlockPopupTest, ALongJumpShowsItsLastThreeMachines) {
     EXPECT_THAT(Machines(ShowPopup(5, 12)), testing::ElementsAre("S_SecondEight", "S_Ten", "S_Twelve"));
+}
+
+/// The sample catalogue as a new player meets it: what the level-up announces against what the slots room's tiles say.
+using SampleUnlockTest = test::IconTest;
+
+TEST_F(SampleUnlockTest, EveryMachineIsAnnouncedAtTheLevelThatItsTileShows) {
+    // The level at which the announcement after a level-up names each machine as unlocked.
+    std::map<std::string, int> announced;
+    constexpr int kHighestLevel = 100;
+    for (int level = 2; level <= kHighestLevel; ++level) {
+        for (const TWMachineVO* machine :
+             TWMachineManager::GetInstance()->GetUnlockingMachineSetForLevelJump(level - 1, level))
+            announced[machine->identifier] = level;
+    }
+    ASSERT_EQ(announced.count("S_PelicanPayday"), 1U);
+
+    std::vector<std::string> compared;
+    for (const auto& [id, level] : announced) {
+        SCOPED_TRACE(id);
+        // One tile at a time, so that each is on screen and drawn.
+        if (screen) screen->ExitScreen();
+        Frames(2);
+        ShowMachines({id + ":0:1"});
+        TWGenericIconView* icon = Icon(id);
+        ASSERT_NE(icon, nullptr);
+        // A machine under maintenance, or one that this build cannot play, says so in place of a level.
+        if (StateOf(id) != kMachineStateLocked) continue;
+        ASSERT_TRUE(Shows(*icon, "UnlockText"));
+        std::string shown = dynamic_cast<velisto::BitmapFontLabel&>(*icon->GetIconObject("UnlockText")).GetText();
+        shown.erase(0, shown.find_first_of("0123456789"));
+        EXPECT_EQ(shown, std::to_string(level));
+        compared.push_back(id);
+    }
+    EXPECT_THAT(compared, testing::Contains("S_PelicanPayday"));
 }
 
 } // namespace
