@@ -1,5 +1,6 @@
 #include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
+#include "casino/WLUtility.h"
 #include "core/TWGame.h"
 #include "core/TWGameDelegate.h"
 #include "data/player/TWUserDataManager.h"
@@ -35,6 +36,10 @@ int BubbleType() {
 void SetBubbleType(MsgBubbleType type) {
     if (whitelabel::TournamentsIfAny()) whitelabel::TournamentsIfAny()->setCurrentMessageBubbleType(type);
 }
+
+/// Only the native HUD's level-up chain ends the level-up's state, and the piggy bank's bet hints wait for that end: a
+/// chain that cannot run, or whose widget is gone, ends it here, or no hint would play again in the run.
+void EndLevelUpAnimation() { whitelabel::WLUtility::GetInstance()->setLevelUpAnimationInProgress(false); }
 
 bool MayShowBubble() {
     return TWPopupManager::GetInstance()->PollIdleStatus() && !TWGame::GetInstance()->getFeatureRevealInProgress();
@@ -82,6 +87,7 @@ void TWGenericHud::HideWebGameHUD(bool destroyWidgets) {
         if (destroyWidgets) {
             HideAndDestroy(*this, landscapeNativeHud);
             HideAndDestroy(*this, portraitNativeHud);
+            EndLevelUpAnimation();
         } else {
             (void)removeDisplayChild(nativeHud);
         }
@@ -133,7 +139,7 @@ void TWGenericHud::UpdatePendingXPProgress() {
 }
 
 void TWGenericHud::ShowLevelUpAnim() {
-    if (!nativeHud) return;
+    if (!nativeHud) return EndLevelUpAnimation();
     nativeHud->ShowLevelUpAnimation();
     nativeHud->UpdatePendingProgress();
 }

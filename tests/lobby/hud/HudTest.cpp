@@ -194,4 +194,21 @@ TEST_F(PiggyBankTest, LeavingBeforeTheWinAnimationEndsStillCreditsTheRewardOnce)
     EXPECT_FALSE(whitelabel::WLUtility::GetInstance()->getLevelUpAnimationInProgress());
 }
 
+// The level-up's chain is what ends its state, and the piggy bank's bet hints wait for that end: a chain that can no
+// longer run must not leave them waiting for the rest of the run.
+TEST_F(PiggyBankTest, ALevelUpWhoseChainCannotEndStillLetsTheBetHintsPlay) {
+    whitelabel::WLUtility& utility = *whitelabel::WLUtility::GetInstance();
+    for (const bool hudLeftFirst : {false, true}) {
+        SCOPED_TRACE(hudLeftFirst ? "no native HUD to play it" : "the native HUD left before the coins flew");
+        LoadNativeHud();
+        if (hudLeftFirst) hud->HideWebGameHUD(true);
+        utility.setLevelUpAnimationInProgress(true);
+        hud->ShowLevelUpAnim();
+        Frames(5);
+        hud->HideWebGameHUD(true);
+        Frames(120);
+        EXPECT_FALSE(utility.getLevelUpAnimationInProgress());
+    }
+}
+
 } // namespace

@@ -350,6 +350,7 @@ TEST(ShippedLayouts, TheUprightHudAndSideMenuFitEveryUprightScreen) {
                                           "hud_level_star_portrait",
                                           "hud_primary_currency_frame_portrait",
                                           "hud_split_cart_button_widget_portrait",
+                                          "hud_piggy_portrait",
                                           "hud_app_inbox_portrait",
                                           "hud_settings_button_portrait"};
     unzFile zip = unzOpen((test::BuildDirectory() / "package.zip").c_str());
