@@ -1,10 +1,52 @@
 #include "engine/text/EngineBitmapLabel.h"
 
+#include "engine/app/EngineDirector.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/EngineTextureCache.h"
+#include "engine/graphics/MatrixStack.h"
 #include "engine/graphics/QuadBatch.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TextLayout.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+EngineRect Union(const std::optional<EngineRect>& rect, const EngineRect& other) {
+    if (!rect) return other;
+    const float minX = std::min(rect->MinX(), other.MinX());
+    const float minY = std::min(rect->MinY(), other.MinY());
+    return {{minX, minY}, {std::max(rect->MaxX(), other.MaxX()) - minX, std::max(rect->MaxY(), other.MaxY()) - minY}};
+}
+
+/// What of the rectangle lies inside the other one; none when nothing does.
+std::optional<EngineRect> Within(const EngineRect& rect, const EngineRect& bounds) {
+    const float minX = std::max(rect.MinX(), bounds.MinX());
+    const float minY = std::max(rect.MinY(), bounds.MinY());
+    const float maxX = std::min(rect.MaxX(), bounds.MaxX());
+    const float maxY = std::min(rect.MaxY(), bounds.MaxY());
+    if (maxX <= minX || maxY <= minY) return std::nullopt;
+    return EngineRect{{minX, minY}, {maxX - minX, maxY - minY}};
+}
+
+/// Where a point of the current model-view's coordinates lands in the window, in pixels from its bottom left: against
+/// the window's size, as a discarded frame shrinks the viewport to nothing.
+EnginePoint ToWindow(const engine::matrix::Matrix& m, EnginePoint point, EngineSize window) {
+    const float x = m[0] * point.x + m[4] * point.y + m[12];
+    const float y = m[1] * point.x + m[5] * point.y + m[13];
+    const float w = m[3] * point.x + m[7] * point.y + m[15];
+    return {(x / w + 1) / 2 * window.width, (y / w + 1) / 2 * window.height};
+}
+
+EngineRect RectOf(const std::array<GLint, 4>& box) {
+    return {{static_cast<float>(box[0]), static_cast<float>(box[1])},
+            {static_cast<float>(box[2]), static_cast<float>(box[3])}};
+}
+
+} // namespace
 
 /// The font with its pages, and on each page the quads of the current text.
 struct EngineBitmapLabel::Glyphs {
@@ -51,6 +93,7 @@ struct EngineBitmapLabel::Glyphs {
     void AddGlyph(const engine::BitmapFont::Glyph& glyph, EnginePoint pen) {
         const EngineSize size = glyph.source.size;
         const EngineRect place{{pen.x + glyph.offset.x, pen.y - glyph.offset.y - size.height}, size};
+        if (size.width > 0 && size.height > 0) ink = Union(ink, place);
         Page& page = pages[glyph.page];
         page.quads.Add(place, {glyph.source.origin + imageOffset, size}, page.texture->GetContentSize());
     }
@@ -58,6 +101,8 @@ struct EngineBitmapLabel::Glyphs {
     std::shared_ptr<const engine::BitmapFont> font;
     EnginePoint imageOffset;
     std::vector<Page> pages;
+    /// Of the quads added since the last clear.
+    std::optional<EngineRect> ink;
 };
 
 Ref<EngineBitmapLabel> EngineBitmapLabel::Create(const std::string& text, const std::string& fontFile, float width,
@@ -110,13 +155,35 @@ void EngineBitmapLabel::LayOut() {
     SetContentSize({layout.width, top});
 
     for (Glyphs::Page& page : glyphs->pages) page.quads.Clear();
+    glyphs->ink.reset();
     for (const engine::TextLayout::Line& line : layout.lines) {
         glyphs->AddLine(line.characters, {engine::TextLayout::AlignedStart(alignment, layout.width - line.width), top});
         top -= lineHeight;
     }
+    ink = glyphs->ink;
 }
 
 void EngineBitmapLabel::Draw() {
+    if (std::exchange(noting, false)) NoteInk();
     if (!glyphs || GetOpacity() == 0) return;
     for (const Glyphs::Page& page : glyphs->pages) page.quads.Draw(*page.texture, GetPremultipliedColor());
+}
+
+void EngineBitmapLabel::NoteInk() {
+    notedInk.reset();
+    if (!ink || !glyphs || GetOpacity() == 0) return;
+    const engine::matrix::Matrix m = engine::matrix::GetModelViewProjection();
+    const EngineSize window = EngineDirector::Shared().GetWindowSize();
+    std::optional<EngineRect> drawn;
+    for (const EnginePoint corner : {EnginePoint{ink->MinX(), ink->MinY()}, EnginePoint{ink->MaxX(), ink->MinY()},
+                                     EnginePoint{ink->MinX(), ink->MaxY()}, EnginePoint{ink->MaxX(), ink->MaxY()}}) {
+        const EnginePoint point = ToWindow(m, corner, window);
+        drawn = Union(drawn, {point, {}});
+    }
+    notedInk = Within(*drawn, {{}, window});
+    if (notedInk && glIsEnabled(GL_SCISSOR_TEST)) {
+        std::array<GLint, 4> scissor{};
+        glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
+        notedInk = Within(*notedInk, RectOf(scissor));
+    }
 }

@@ -5,6 +5,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 /// Text in a bitmap font (BMFont text format), anchored at its centre. Its content size is the size of the text:
@@ -37,10 +38,20 @@ public:
 
     void Draw() override;
 
+    /// Asks the next draw to note where the letters go, for a reader of the screen; drawing stays as it is.
+    void NoteNextDraw() {
+        noting = true;
+        notedInk.reset();
+    }
+    /// The box of the letters' pictures as the draw after `NoteNextDraw` placed them, in pixels of the window from its
+    /// bottom left, cut to the window and the scissor box. None before such a draw, or when none of them showed.
+    std::optional<EngineRect> GetNotedInk() const { return notedInk; }
+
 private:
     struct Glyphs;
 
     void LayOut();
+    void NoteInk();
 
     std::string text;
     float width = kAutomaticWidth;
@@ -49,4 +60,8 @@ private:
     std::unique_ptr<Glyphs> glyphs;
     /// Kept for the next text.
     engine::TextLayout layout;
+    /// Of the letters' pictures, in the label's own coordinates; none for a text without any.
+    std::optional<EngineRect> ink;
+    bool noting = false;
+    std::optional<EngineRect> notedInk;
 };

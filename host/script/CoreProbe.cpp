@@ -14,6 +14,8 @@
 #include "display/screens/VLSScreenManager.h"
 #include "display/text/BitmapFontLabel.h"
 #include "engine/app/EngineDirector.h"
+#include "engine/files/Files.h"
+#include "engine/text/EngineBitmapLabel.h"
 #include "foundation/CRandomMersenne.h"
 #include "foundation/Thread.h"
 #include "foundation/TreeReaders.h"
@@ -24,6 +26,7 @@
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/popups/TransitionController.h"
+#include "ui/scrollers/ScrollerWidget.h"
 #include "ui/scrollers/TWScrollBarWidgetView.h"
 #include "ui/scrollers/TWTileScroller.h"
 #include "ui/widgets/ScreenArea.h"
@@ -32,9 +35,12 @@
 #include "ui/widgets/TWWidgetView.h"
 
 #include <cxxabi.h>
+#include <json/reader.h>
+#include <json/value.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace host::probe {
 namespace {
@@ -240,6 +246,193 @@ std::optional<std::string> LabelText(const std::string& name) {
     const auto* label = object ? dynamic_cast<const BitmapFontLabel*>(object->drawable) : nullptr;
     return label ? std::optional(label->GetText()) : std::nullopt;
 }
+
+/// What the packer wrote of an entry beside what the core reads, in points from its centre with y up: where the
+/// letters drawn into its picture lie, the inner edge of a panel's rim, and the box of a ribbon or a well.
+struct EntryMarks {
+    std::string text;
+    std::optional<EngineRect> ink;
+    std::optional<EngineRect> frame;
+    std::optional<EngineRect> box;
+    /// A title's ribbon, which lies across the frame's rim with the text on it.
+    bool ribbon = false;
+    /// A well inside the frame, as a list's.
+    bool inset = false;
+};
+using LayoutMarks = std::map<std::string, EntryMarks>;
+
+/// [x, y, width, height], the centre first.
+static std::optional<EngineRect> ReadBox(const Json::Value& numbers) {
+    if (numbers.size() != 4) return std::nullopt;
+    const float width = numbers[2].asFloat();
+    const float height = numbers[3].asFloat();
+    return EngineRect{{numbers[0].asFloat() - width / 2, numbers[1].asFloat() - height / 2}, {width, height}};
+}
+
+/// By the entry's name, for the layout called so by its sheets; read once a run.
+static const LayoutMarks& MarksOf(const std::string& layout) {
+    static std::map<std::string, LayoutMarks> read;
+    const auto known = read.find(layout);
+    if (known != read.end()) return known->second;
+    LayoutMarks& marks = read[layout];
+    for (const char* device : {"widget", "iPhone5", "iPad"}) {
+        const std::optional<std::string> file = engine::files::Read(layout + "_layout_" + device + ".json");
+        Json::Value root;
+        if (!file || !Json::Reader().parse(*file, root, false)) continue;
+        for (const Json::Value& entry : root["objects"]) {
+            EntryMarks& mark = marks[entry["name"].asString()];
+            mark.text = entry["text"].asString();
+            mark.ink = ReadBox(entry["ink"]);
+            mark.frame = ReadBox(entry["frame"]);
+            mark.ribbon = entry["ribbon"].asBool();
+            mark.inset = entry["inset"].asBool();
+            // The entry's size is in layout pixels, two to a point.
+            const float width = entry["w"].asFloat() / 2;
+            const float height = entry["h"].asFloat() / 2;
+            mark.box = EngineRect{{-width / 2, -height / 2}, {width, height}};
+        }
+        break;
+    }
+    return marks;
+}
+
+/// What the packer wrote of the entry of that name in the layouts that a layouter shows; null for none.
+static const EntryMarks* FindMarks(const std::vector<std::string>& layouts, const std::string& name) {
+    for (const std::string& layout : layouts) {
+        const LayoutMarks& marks = MarksOf(layout);
+        const auto found = marks.find(name);
+        if (found != marks.end()) return &found->second;
+    }
+    return nullptr;
+}
+
+/// The layouts whose entries a layouter shows; none for another container.
+static std::vector<std::string> LayoutNamesOf(const VLSLayouter* layouter) {
+    std::vector<std::string> names;
+    AddLayoutNames(layouter, names);
+    return names;
+}
+
+/// A part of a shown picture, given in points from its centre with y up, in frame pixels from the top left.
+static EngineRect FrameBoxOf(const InspectedObject& object, const EngineRect& points) {
+    const EnginePoint center =
+        object.center + EnginePoint{points.MidX() * object.pose.scaleX, points.MidY() * object.pose.scaleY};
+    const EngineSize half{points.size.width * std::abs(object.pose.scaleX) / 2,
+                          points.size.height * std::abs(object.pose.scaleY) / 2};
+    const EnginePoint topLeft = DisplayInspector::ToFrame(center + EnginePoint{-half.width, half.height});
+    const EnginePoint bottomRight = DisplayInspector::ToFrame(center + EnginePoint{half.width, -half.height});
+    return {topLeft, {bottomRight.x - topLeft.x, bottomRight.y - topLeft.y}};
+}
+
+/// Within the other box but for a pixel, which the soft edges of letters may take.
+static bool Inside(const EngineRect& box, const EngineRect& other) {
+    constexpr float kEdge = 1;
+    return box.MinX() >= other.MinX() - kEdge && box.MaxX() <= other.MaxX() + kEdge &&
+           box.MinY() >= other.MinY() - kEdge && box.MaxY() <= other.MaxY() + kEdge;
+}
+
+static EngineRect WholeFrame() {
+    const EngineSize size = EngineDirector::Shared().GetWindowSize();
+    return {{0, 0}, size};
+}
+
+void NoteDrawnTexts() {
+    for (const DisplayContainer* layer : TappableLayers()) {
+        for (const InspectedObject& object : DisplayInspector::List(*layer)) {
+            const auto* label = dynamic_cast<const BitmapFontLabel*>(object.drawable);
+            if (label && label->getLabel()) label->getLabel()->NoteNextDraw();
+        }
+    }
+}
+
+namespace {
+
+/// Reads the texts of the layers as `ReadDrawnTexts` gives them.
+class TextReader {
+public:
+    DrawnTexts Read() {
+        const std::vector<const DisplayContainer*> layers = TappableLayers();
+        for (const DisplayContainer* layer : layers) {
+            // The HUD's texts over a screen stand in the screen.
+            framed = layer == layers.front();
+            owners = {{LayoutNamesOf(dynamic_cast<const VLSLayouter*>(layer)), false}};
+            for (const InspectedObject& object : DisplayInspector::List(*layer)) Add(object);
+        }
+        if (panel) drawn.frame = *panel;
+        // A title on its ribbon stands in the ribbon.
+        for (DrawnText& text : drawn.texts) {
+            const auto isOn = [&](const EngineRect& ribbon) { return Inside(text.box, ribbon); };
+            if (std::any_of(ribbons.begin(), ribbons.end(), isOn)) text.framed = false;
+        }
+        return drawn;
+    }
+
+private:
+    /// The layouts of the containers at a depth, and whether they lie in a list that scrolls and clips them.
+    struct Owner {
+        std::vector<std::string> layouts;
+        bool inList = false;
+    };
+
+    void Add(const InspectedObject& object) {
+        const auto depth = static_cast<std::size_t>(object.depth);
+        if (owners.size() < depth + 2) owners.resize(depth + 2);
+        const Owner owner = owners[depth];
+        if (dynamic_cast<const DisplayContainer*>(object.drawable)) {
+            const bool scrolls = dynamic_cast<const ScrollerWidget*>(object.drawable) ||
+                                 dynamic_cast<const TWTileScroller*>(object.drawable);
+            owners[depth + 1] = {LayoutNamesOf(dynamic_cast<const VLSLayouter*>(object.drawable)),
+                                 owner.inList || scrolls};
+        }
+        if (!object.shown || !object.drawable) return;
+        if (const auto* label = dynamic_cast<const BitmapFontLabel*>(object.drawable)) return AddLabel(object, *label);
+        const EntryMarks* marks = FindMarks(owner.layouts, object.name);
+        if (marks && Pose{object.pose.scaleX, object.pose.scaleY, 0, object.pose.alpha}.IsSeen())
+            AddPicture(object, *marks, owner.inList);
+    }
+
+    /// A label's letters fade by an opacity of their own, which the noted draw has seen.
+    void AddLabel(const InspectedObject& object, const BitmapFontLabel& label) {
+        const EngineBitmapLabel* letters = label.getLabel();
+        const std::optional<EngineRect> ink = letters ? letters->GetNotedInk() : std::nullopt;
+        if (!ink || !label.IsVisible()) return;
+        // Noted from the bottom left of the frame.
+        const float frameHeight = WholeFrame().size.height;
+        drawn.texts.push_back(
+            {object.name, label.GetText(), {{ink->MinX(), frameHeight - ink->MaxY()}, ink->size}, framed});
+    }
+
+    void AddPicture(const InspectedObject& object, const EntryMarks& marks, bool inList) {
+        if (!framed) return AddCaption(object, marks, inList);
+        if (marks.ribbon) ribbons.push_back(FrameBoxOf(object, *marks.box));
+        if (marks.inset && popup) drawn.wells.push_back({object.name, "", FrameBoxOf(object, *marks.box)});
+        if (marks.frame && popup) {
+            const EngineRect box = FrameBoxOf(object, *marks.frame);
+            const auto area = [](const EngineRect& rect) { return rect.size.width * rect.size.height; };
+            if (!panel || area(box) > area(*panel)) panel = box;
+        }
+        AddCaption(object, marks, inList);
+    }
+
+    void AddCaption(const InspectedObject& object, const EntryMarks& marks, bool inList) {
+        if (!marks.ink || inList) return;
+        // A picture wholly off the frame, as one that waits to slide in, shows nothing.
+        const EngineRect box = FrameBoxOf(object, *marks.ink);
+        if (box.Intersects(WholeFrame())) drawn.texts.push_back({object.name, marks.text, box, framed});
+    }
+
+    DrawnTexts drawn{{}, {}, WholeFrame()};
+    /// A screen's texts stand in the frame itself.
+    const bool popup = Topmost(true) != nullptr;
+    bool framed = true;
+    std::vector<Owner> owners;
+    std::optional<EngineRect> panel;
+    std::vector<EngineRect> ribbons;
+};
+
+} // namespace
+
+DrawnTexts ReadDrawnTexts() { return TextReader().Read(); }
 
 bool IsEnabled(const std::string& name) {
     // The same object that a tap of that name would reach: the HUD's when no screen shows one.

@@ -71,6 +71,31 @@ bool IsEnabled(const std::string& name);
 /// The text of the shown label of that name; nothing when none is shown.
 std::optional<std::string> LabelText(const std::string& name);
 
+/// A text as drawn: a label's letters, or the letters drawn into a picture, boxed in frame pixels from the top left.
+struct DrawnText {
+    std::string name;
+    std::string text;
+    EngineRect box;
+    /// Whether it stands in the popup's frame: the HUD's texts over a screen stand in the frame of the screen.
+    bool framed = true;
+
+    bool operator==(const DrawnText&) const = default;
+};
+/// The texts of the topmost popup, or else of the topmost screen and the HUD, and the frame that they stand in: the
+/// inner edge of the rim of the popup's panel, or the frame itself.
+struct DrawnTexts {
+    std::vector<DrawnText> texts;
+    /// The wells inside a popup's frame that hold some of its texts, as a list's, without a text of their own.
+    std::vector<DrawnText> wells;
+    EngineRect frame;
+
+    bool operator==(const DrawnTexts&) const = default;
+};
+/// Asks the labels of the topmost popup, or else of the screen and the HUD, to note where the next frame draws them.
+void NoteDrawnTexts();
+/// What a frame drawn since `NoteDrawnTexts` showed. Texts in a list that scrolls are its labels alone.
+DrawnTexts ReadDrawnTexts();
+
 std::int64_t Coins();
 /// Gives the player that balance, as a reply of the server would, and shows it. False before the player is known.
 bool SetCoins(std::int64_t coins);

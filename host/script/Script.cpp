@@ -12,6 +12,7 @@
 #include "host/script/Monkey.h"
 #include "host/script/PageScript.h"
 #include "host/script/Player.h"
+#include "host/script/TextOverlaps.h"
 #include "host/script/Words.h"
 #include "host/views/NativeViews.h"
 #include "jni/TWGenericUtilsJni.h"
@@ -34,6 +35,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 namespace host {
 namespace {
@@ -580,6 +582,37 @@ void TryButtons(Player& player, Words& words) {
         UnlistedButtons().push_back(place + ": " + button);
 }
 
+/// What the next frame draws of the shown texts.
+probe::DrawnTexts DrawnInNextFrame(Player& player) {
+    probe::NoteDrawnTexts();
+    player.NextFrame();
+    return probe::ReadDrawnTexts();
+}
+
+/// `check texts [except NAME+NAME...]`: once the shown texts of the topmost popup, or else of the screen and the HUD,
+/// stand still, none lies over another or past the popup's frame but the pairs listed as meant ("NAME+frame" for one
+/// that leaves the frame). Fails with all that it finds.
+void CheckTexts(Player& player, Words& words) {
+    // Long enough for a title's letters to bounce in, one after another; a text that never stands still is looked at
+    // as it is then. What stands still over a look's frames is taken as settled.
+    constexpr int kSettlingFrames = 120;
+    constexpr int kLookFrames = 6;
+    Names meant;
+    if (words.Take("except")) {
+        while (!words.IsEmpty()) meant.push_back(words.Word());
+    }
+    probe::DrawnTexts shown = DrawnInNextFrame(player);
+    for (int frame = 0; frame < kSettlingFrames; frame += kLookFrames) {
+        player.WaitFrames(kLookFrames - 1);
+        probe::DrawnTexts next = DrawnInNextFrame(player);
+        const bool still = next == shown;
+        shown = std::move(next);
+        if (still) break;
+    }
+    const Names faults = FindTextOverlaps(shown, meant);
+    if (!faults.empty()) throw ScriptError("texts overlap or leave their frame: " + ListOf(faults));
+}
+
 struct Command {
     const char* name;
     void (*run)(Player&, Words&);
@@ -639,6 +672,7 @@ const Command kCommands[] = {
          PlayMonkey(player, static_cast<unsigned>(seed), words.Number());
      }},
     {"try buttons", &TryButtons},
+    {"check texts", &CheckTexts},
     {"social", &SetSocialAccount},
     {"share", &SetShareOutcome},
     {"store", &SetStoreOutcome},

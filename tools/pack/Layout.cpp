@@ -29,7 +29,9 @@ Layout::Entry ReadEntry(const Json::Value& source, const Files& art) {
         box = Numbers(source, "box", 4);
     }
     const Size size = SizeInPixels(box[2], box[3]);
-    return {source, box[0], box[1], size, FramesOf(source, source["name"].asString(), size, art)};
+    std::vector<Frame> frames = FramesOf(source, source["name"].asString(), size, art);
+    const theme::Marks marks = frames.empty() ? theme::Marks{} : MarksOf(frames.front());
+    return {source, box[0], box[1], size, std::move(frames), marks};
 }
 
 // A bar that spans the phone's width keeps its ends on the narrower tablet when it is squeezed: its entries move
@@ -154,6 +156,7 @@ Json::Value Layout::PlacedEntry(const Entry& entry, Device device) const {
     object["w"] = entry.size.w;
     object["h"] = entry.size.h;
     if (entry.source.isMember("hAlign")) object["hAlign"] = entry.source["hAlign"];
+    AddDrawnText(entry, object);
     // The tablet's file has the lift already; a phone's file taller than its layout is lifted where it loads.
     if (device != Device::kTablet && entry.source.isMember("vAlign")) object["vAlign"] = entry.source["vAlign"];
     return object;
@@ -168,7 +171,29 @@ Json::Value Layout::PlacedUpright(const Entry& entry, Device device) const {
     object["y"] = center.y;
     object["w"] = entry.size.w;
     object["h"] = entry.size.h;
+    AddDrawnText(entry, object);
     return object;
+}
+
+void Layout::AddDrawnText(const Entry& entry, Json::Value& object) {
+    // In points from the entry's centre, y up: the box's centre, then its width and height.
+    const auto place = [&](const theme::Box& box) {
+        Json::Value numbers;
+        numbers.append((box.CenterX() - entry.size.w / 2.0) / kPixelsPerPoint);
+        numbers.append((entry.size.h / 2.0 - box.CenterY()) / kPixelsPerPoint);
+        numbers.append(box.w / kPixelsPerPoint);
+        numbers.append(box.h / kPixelsPerPoint);
+        return numbers;
+    };
+    if (entry.marks.innerEdge) object["frame"] = place(*entry.marks.innerEdge);
+    if (entry.marks.ink) {
+        object["ink"] = place(*entry.marks.ink);
+        object["text"] = entry.frames.front().picture["text"];
+    }
+    const std::string look = entry.source["look"].asString();
+    // A title's ribbon lies across the panel's rim, and its text with it; a well stays inside.
+    if (look.starts_with("ribbon")) object["ribbon"] = true;
+    if (look.starts_with("inset")) object["inset"] = true;
 }
 
 void Layout::AddFontsTo(Json::Value& configuration) const {

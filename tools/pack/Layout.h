@@ -14,6 +14,9 @@ public:
         double x = 0, y = 0; // the centre on a phone, in points
         Size size;
         std::vector<Frame> frames;
+        /// Where the letters of the text drawn into its picture lie, and a panel's inner edge, in pixels from the
+        /// picture's top left.
+        theme::Marks marks;
     };
 
     static constexpr Size kPhoneScreen{568, 320};
@@ -35,6 +38,9 @@ public:
 private:
     Json::Value PlacedEntry(const Entry& entry, Device device) const;
     Json::Value PlacedUpright(const Entry& entry, Device device) const;
+    /// What the core ignores but a reader of the screen wants: where a picture's text lies, the frame that the rest
+    /// of a popup stands in, and the wells and ribbons inside it.
+    static void AddDrawnText(const Entry& entry, Json::Value& object);
 
     std::vector<Entry> entries;
     bool fixed = false;

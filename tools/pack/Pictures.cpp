@@ -195,6 +195,15 @@ Image Render(const Frame& frame) {
     return image;
 }
 
+theme::Marks MarksOf(const Frame& frame) {
+    if (frame.picture.isNull() || frame.picture["rotate"].asDouble() != 0) return {};
+    // Only these have marks: the others are not drawn again.
+    const bool framesOthers = LookName(frame.picture).starts_with("panel");
+    if (frame.picture["text"].asString().empty() && !framesOthers) return {};
+    Image scratch(frame.size);
+    return theme::Draw(scratch.Canvas(), ToThemePicture(frame.picture), {0, 0, 1.0 * frame.size.w, 1.0 * frame.size.h});
+}
+
 Files MakeSheet(const std::string& name, const std::vector<Frame>& frames) {
     const auto keyOf = [](const Frame& frame) {
         return JsonText(frame.picture) + JsonText(Rectangle(0, 0, frame.size));

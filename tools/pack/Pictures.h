@@ -3,8 +3,10 @@
 #include "tools/pack/Files.h"
 #include "tools/pack/Image.h"
 #include "tools/pack/theme/Color.h"
+#include "tools/pack/theme/Theme.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 namespace pack {
@@ -30,6 +32,9 @@ theme::Color ColorOf(const std::string& name);
 /// The frames that an entry shows: one at the path, or several in a folder of that path. `art` is SVG by name.
 std::vector<Frame> FramesOf(const Json::Value& entry, const std::string& path, Size size, const Files& art);
 Image Render(const Frame& frame);
+/// Where the letters of the frame's own text lie in its picture, and the inner edge of a panel's rim, in pixels from
+/// its top left. Nothing of a turned picture.
+theme::Marks MarksOf(const Frame& frame);
 
 /// The sheet's texture and its frame list.
 Files MakeSheet(const std::string& name, const std::vector<Frame>& frames);

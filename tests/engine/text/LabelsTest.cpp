@@ -5,6 +5,7 @@
 #include "tests/engine/Canvas.h"
 #include "tests/support/ScratchPackage.h"
 
+#include <GLES2/gl2.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -41,6 +42,41 @@ TEST_F(BitmapAndTrueTypeLabels, ABitmapLabelWrapsAndAlignsAroundItsAnchor) {
     EXPECT_EQ(ColorAt(35, 54), 0x333333U);
     EXPECT_EQ(ColorAt(35, 44), 0U);
     EXPECT_EQ(ColorAt(65, 44), 0x330000U);
+}
+
+// What a reader of the screen is told of where the letters went is what the pixels show: moved and scaled by the
+// transform they are drawn under, cut by the scissor, and nothing for a draw that it did not ask about or that shows
+// nothing.
+TEST_F(BitmapAndTrueTypeLabels, ABitmapLabelNotesWhereTheDrawThatWasAskedPutItsLetters) {
+    const auto label = EngineBitmapLabel::Create("AAAA é", "fonts/blocks.fnt", 45, engine::kAlignRight);
+    label->SetPosition({50, 50});
+    label->SetScale(2);
+    Paint([&] { label->Visit(); });
+    EXPECT_FALSE(label->GetNotedInk()) << "not asked";
+
+    label->NoteNextDraw();
+    Paint([&] { label->Visit(); });
+    const auto [left, bottom, right, top] = InkBounds();
+    ASSERT_TRUE(label->GetNotedInk());
+    const EngineRect ink = *label->GetNotedInk();
+    EXPECT_THAT((std::array{ink.MinX(), ink.MinY(), ink.MaxX(), ink.MaxY()}),
+                testing::Pointwise(testing::FloatNear(0.01F), std::array{left, bottom, right, top}));
+
+    label->NoteNextDraw();
+    Paint([&] {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 40, 100);
+        label->Visit();
+        glDisable(GL_SCISSOR_TEST);
+    });
+    ASSERT_TRUE(label->GetNotedInk());
+    EXPECT_FLOAT_EQ(label->GetNotedInk()->MaxX(), 40);
+    EXPECT_FLOAT_EQ(label->GetNotedInk()->MinX(), ink.MinX());
+
+    label->SetOpacity(0);
+    label->NoteNextDraw();
+    Paint([&] { label->Visit(); });
+    EXPECT_FALSE(label->GetNotedInk()) << "faded out";
 }
 
 TEST_F(BitmapAndTrueTypeLabels, AFontsPagesLeaveTheCacheWithTheLastOneThatDrawsThem) {

@@ -104,6 +104,67 @@ TEST_F(PackTest, ALayoutBecomesDeviceFilesSheetsAndFonts) {
     EXPECT_THAT(Packed("Gold_28-hd.fnt"), HasSubstr("char id=48 "));
 }
 
+// Beside what the core reads, a layout tells a reader of the screen where the letters drawn into each picture lie
+// (those of a text look, and those that a link writes with its underline), the inner edge of a panel's rim, and which
+// pictures are ribbons or wells. The letters' box is what the pixels show, not the entry's generous box.
+TEST_F(PackTest, ALayoutMarksWhereItsPicturesLettersAndItsFrameLie) {
+    ASSERT_TRUE(Pack({{"layouts/Note.json", LayoutOf(R"(
+        {"name": "BG", "box": [284, 160, 300, 200], "look": "panel"},
+        {"name": "Title", "box": [284, 250, 200, 40], "look": "ribbon", "text": "Hello"},
+        {"name": "Well", "box": [284, 150, 200, 80], "look": "inset"},
+        {"name": "Line", "box": [284, 120, 200, 30], "look": "text", "text": "Sea", "textSize": 10},
+        {"name": "Forgot", "type": "Button", "box": [284, 80, 120, 20], "look": "link", "text": "Forgot?"},
+        {"name": "Sand", "box": [284, 40, 100, 20], "look": "fill sand"})")}}))
+        << Errors();
+    const Json::Value objects = PackedJson("Note_layout_iPhone5.json")["objects"];
+    const auto box = [&](int index, const char* key) {
+        std::vector<double> numbers;
+        for (const Json::Value& number : objects[index][key]) numbers.push_back(number.asDouble());
+        return numbers;
+    };
+
+    const std::vector<double> rim = box(0, "frame");
+    ASSERT_EQ(rim.size(), 4U);
+    EXPECT_NEAR(rim[0], 0, 1);
+    EXPECT_LT(rim[2], 300);
+    EXPECT_GT(rim[2], 280);
+    EXPECT_TRUE(objects[1]["ribbon"].asBool());
+    EXPECT_TRUE(objects[2]["inset"].asBool());
+    EXPECT_EQ(objects[3]["text"], "Sea");
+    EXPECT_FALSE(objects[5].isMember("ink") || objects[5].isMember("frame"));
+
+    // The text look's letters, from its frame's pixels: the box in points from the entry's centre, y up.
+    const Json::Value frame = PackedJson("Note_00-hd.json")["frames"][3]["frame"];
+    test::WriteFile(folder.Path() / "sheet.png", Packed("Note_00-hd.png"));
+    cairo_surface_t* image = cairo_image_surface_create_from_png((folder.Path() / "sheet.png").c_str());
+    const auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image));
+    const int stride = cairo_image_surface_get_stride(image) / 4;
+    std::array<int, 4> bounds{frame["w"].asInt(), frame["h"].asInt(), 0, 0};
+    for (int y = 0; y < frame["h"].asInt(); ++y) {
+        for (int x = 0; x < frame["w"].asInt(); ++x) {
+            if (pixels[(frame["y"].asInt() + y) * stride + frame["x"].asInt() + x] >> 24 == 0) continue;
+            bounds = {std::min(bounds[0], x), std::min(bounds[1], y), std::max(bounds[2], x + 1),
+                      std::max(bounds[3], y + 1)};
+        }
+    }
+    cairo_surface_destroy(image);
+    const std::vector<double> ink = box(3, "ink");
+    ASSERT_EQ(ink.size(), 4U);
+    const double halfWidth = frame["w"].asDouble() / 4;
+    const double halfHeight = frame["h"].asDouble() / 4;
+    EXPECT_NEAR(ink[0] - ink[2] / 2, bounds[0] / 2.0 - halfWidth, 1);
+    EXPECT_NEAR(ink[0] + ink[2] / 2, bounds[2] / 2.0 - halfWidth, 1);
+    EXPECT_NEAR(ink[1] + ink[3] / 2, halfHeight - bounds[1] / 2.0, 1);
+    EXPECT_NEAR(ink[1] - ink[3] / 2, halfHeight - bounds[3] / 2.0, 1);
+    EXPECT_LT(ink[2], 40) << "three letters, not the box of 200";
+
+    const std::vector<double> link = box(4, "ink");
+    ASSERT_EQ(link.size(), 4U);
+    EXPECT_LT(link[2], 120);
+    EXPECT_GT(link[2], 20);
+    EXPECT_LT(link[1] - link[3] / 2, -2) << "down to the underline";
+}
+
 // The core sticks entries to the edges of the landscape screen only: an upright layout's files are placed by the packer
 // for each upright screen (phone 320 x 568, wide phone 326 x 706, tablet 384 x 512) and carry no alignment.
 TEST_F(PackTest, AnUprightLayoutIsPlacedForEachUprightScreen) {

@@ -1,5 +1,7 @@
 #include "tools/pack/theme/Looks.h"
 
+#include <algorithm>
+
 namespace theme {
 namespace {
 
@@ -62,8 +64,13 @@ Face Link(Canvas& canvas, const Request& request) {
     const TextMetrics line = MeasureLine(picture.text, style, pixels);
     const Box room = Box::Around(box.CenterX(), box.CenterY(), line.advance, line.lineHeight);
     DrawLine(canvas, picture.text, {room.x, room.y}, style, pixels);
-    canvas.Rounded({room.x, room.y + line.baseline + 3, room.w, 1.5}, 0).Fill(style.bottom);
-    return {};
+    const Box underline{room.x, room.y + line.baseline + 3, room.w, 1.5};
+    canvas.Rounded(underline, 0).Fill(style.bottom);
+    Face written;
+    const double top = room.y + line.ink.y;
+    written.ink =
+        Box{room.x + line.ink.x, top, line.ink.w, std::max(room.y + line.ink.Bottom(), underline.Bottom()) - top};
+    return written;
 }
 
 Face Plain(Canvas&, const Request& request) { return {request.box}; }

@@ -23,6 +23,8 @@ struct Face {
     std::optional<Color> background{};
     const char* textStyle = nullptr; // null: whichever reads well on the background
     bool stacked = false;            // the icon goes above the text
+    std::optional<Box> ink{};        // where a look that wrote its text itself put the letters
+    std::optional<Box> innerEdge{};  // of the rim of a frame that others stand in
 };
 
 enum class Behaviour { kStill, kButton, kChoice };

@@ -50,7 +50,9 @@ Face Panel(Canvas& canvas, const Request& request) {
     canvas.Glow(body.Part(0.05, 0, 0.9, 0.7), kWhite.WithAlpha(light ? 0.4 : 0.14));
     const Box inside = PaintGoldRim(canvas, body, radius, rim);
     canvas.Rounded(inside.Inset(rim * 0.8), radius - rim * 1.8).Stroke(kGold.WithAlpha(0.3), 1.5);
-    return {inside.Inset(rim * 2), color};
+    Face face{inside.Inset(rim * 2), color};
+    face.innerEdge = inside;
+    return face;
 }
 
 Face Inset(Canvas& canvas, const Request& request) {

@@ -129,12 +129,14 @@ double TextStyle::OutlineWidth(double pixels) const {
     return outlineShare > 0 ? std::max(outlineShare * pixels, 1.5) : 0;
 }
 
-void DrawText(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style, double pixels,
-              Align align) {
+Box DrawText(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style, double pixels,
+             Align align) {
     Paragraph paragraph(text, style, pixels);
     paragraph.Fit(box, align);
-    const double top = box.CenterY() - paragraph.Measure().lineHeight / 2;
-    paragraph.Draw(canvas, {box.x + paragraph.Outline(), top});
+    const TextMetrics metrics = paragraph.Measure();
+    const Point corner{box.x + paragraph.Outline(), box.CenterY() - metrics.lineHeight / 2};
+    paragraph.Draw(canvas, corner);
+    return {corner.x + metrics.ink.x, corner.y + metrics.ink.y, metrics.ink.w, metrics.ink.h};
 }
 
 void DrawLine(Canvas& canvas, const std::string& text, Point corner, const TextStyle& style, double pixels) {

@@ -33,9 +33,10 @@ struct TextMetrics {
     double baseline = 0;
 };
 
-/// Wraps the text, and shrinks it from the given size until it fits the box.
-void DrawText(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style, double pixels,
-              Align align = Align::kCenter);
+/// Wraps the text, and shrinks it from the given size until it fits the box. Gives back where its letters were drawn,
+/// with their outline.
+Box DrawText(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style, double pixels,
+             Align align = Align::kCenter);
 
 /// One unwrapped line, with its top left at the given point.
 void DrawLine(Canvas& canvas, const std::string& text, Point corner, const TextStyle& style, double pixels);

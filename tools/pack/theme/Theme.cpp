@@ -28,11 +28,11 @@ TextStyle ChooseStyle(const Picture& picture, const Face& face) {
     return picture.textColor ? style.InColor(*picture.textColor) : style;
 }
 
-void DrawContents(Canvas& canvas, const Picture& picture, const Face& face) {
-    if (face.box.w <= 0) return;
+std::optional<Box> DrawContents(Canvas& canvas, const Picture& picture, const Face& face) {
+    if (face.box.w <= 0) return std::nullopt;
     if (picture.text.empty()) {
         if (!picture.icon.empty()) canvas.Icon(picture.icon, face.box);
-        return;
+        return std::nullopt;
     }
     const TextStyle style = ChooseStyle(picture, face);
     const bool hasIcon = !picture.icon.empty();
@@ -53,19 +53,20 @@ void DrawContents(Canvas& canvas, const Picture& picture, const Face& face) {
         canvas.Icon(picture.icon, {left, room.y, side, side});
         room = {left + side + gap, room.y, width, room.h};
     }
-    DrawText(canvas, picture.text, room, style, pixels, picture.align);
+    return DrawText(canvas, picture.text, room, style, pixels, picture.align);
 }
 
 } // namespace
 
-void Draw(Canvas& canvas, const Picture& picture, const Box& box) {
+Marks Draw(Canvas& canvas, const Picture& picture, const Box& box) {
     Face face{box};
     if (!picture.look.empty()) {
         const Look& look = FindLook(picture.look);
         const bool greyed = picture.state == State::kDisabled && look.behaviour != Behaviour::kStill;
         face = look.paint(canvas, {picture, box, greyed ? kGrey : picture.color.value_or(look.color)});
     }
-    DrawContents(canvas, picture, face);
+    const std::optional<Box> written = DrawContents(canvas, picture, face);
+    return {written ? written : face.ink, face.innerEdge};
 }
 
 bool HasStates(const std::string& look) { return !look.empty() && FindLook(look).behaviour != Behaviour::kStill; }

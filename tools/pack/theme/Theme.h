@@ -27,8 +27,15 @@ struct Picture {
     Align align = Align::kCenter;
 };
 
+/// What a reader of the screen wants to know of a picture: where the letters of its text went, and, for a frame that
+/// the rest of a popup stands in, the inner edge of its rim.
+struct Marks {
+    std::optional<Box> ink{};
+    std::optional<Box> innerEdge{};
+};
+
 /// Throws std::runtime_error for an unknown look.
-void Draw(Canvas& canvas, const Picture& picture, const Box& box);
+Marks Draw(Canvas& canvas, const Picture& picture, const Box& box);
 
 /// True for a look that has a frame for each state.
 bool HasStates(const std::string& look);
