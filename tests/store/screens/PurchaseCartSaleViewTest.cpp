@@ -11,7 +11,7 @@ using namespace tarnwick;
 namespace {
 
 /// A daub-alert cart of hours: pack 1 is raised from 2 to 3 days for the player's category, pack 2 lowered from 4 to 2
-/// days and priced down, pack 3 has no category entry, and pack 4 has no base entry at all.
+/// days and priced down, pack 3 is a single day with no category entry, and pack 4 has no base entry at all.
 constexpr const char* kDaubCart = R"({"saleId": "daub_cart", "eventId": "daub_1", "type": "daubAlert",
     "monetizationCategory": "tier1", "userPurchasableType": 2, "remainingTime": 3600, "packs": [
       {"all": {"offerId": "d1", "inAppPack": "coin_pack_1", "price": "1.99", "value": "48"},
@@ -40,8 +40,9 @@ TEST_F(PurchaseCartSaleViewTest, ChangedRowsCountFromTheBaseToTheOfferOneRowEver
     Show(MakeRef<sunnyCove::DaubAlertWidget>(cart, true));
     velisto::PurchaseCartSaleView* rows = Rows();
     ASSERT_NE(rows, nullptr);
-    // Hours in days, a single day too.
-    EXPECT_EQ(LabelText("itemLabel_3"), "1");
+    // Hours above a day read as days; a day itself stays 24 hours.
+    EXPECT_EQ(LabelText("itemLabel_1"), "2");
+    EXPECT_EQ(LabelText("itemLabel_3"), "24");
     EXPECT_EQ(LabelText("priceLocalLabel_3"), "$9.99");
     EXPECT_EQ(rows->GetChangedCoinRows(), (std::vector<int>{1, 2}));
     EXPECT_EQ(rows->GetChangedPriceRows(), (std::vector<int>{2}));
@@ -50,7 +51,7 @@ TEST_F(PurchaseCartSaleViewTest, ChangedRowsCountFromTheBaseToTheOfferOneRowEver
     // The counter cannot count down: a lower offer is shown as it stands once the row's turn comes.
     EXPECT_EQ(LabelText("itemLabel_2"), "2");
     EXPECT_EQ(LabelText("priceLocalLabel_2"), "$2.99");
-    EXPECT_EQ(LabelText("itemLabel_3"), "1");
+    EXPECT_EQ(LabelText("itemLabel_3"), "24");
     EXPECT_EQ(rows->GetRowCountdown(), 0) << "the sequence has ended";
     Shot("daub_alert_cart");
 }
