@@ -152,8 +152,6 @@ VLSDrawable* TWGiftTileWidget::AddTileLabel(const LayoutEntry& entry) {
 }
 
 void TWGiftTileWidget::RefreshUI() {
-    // An offer of no amount shows none.
-    if (TWGiftTileModel* model = Model(); model && model->GetRewardValue() == "0") HideReward();
     switch (giftType) {
     case GIFT_TYPE_FB_CONNECT: HideReward(); break;
     case GIFT_TYPE_WATCH_AD:
