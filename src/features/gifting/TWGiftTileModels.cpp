@@ -174,15 +174,6 @@ bool TWRewardTileModel::GetAutoClaimStatus() const {
            whitelabel::PlayerService().GetCurrentServerTimeInMilliSeconds() >= autoClaimDueTime;
 }
 
-// The rewarding system refuses a claim while another is in flight; only a claim that went out counts.
-void TWRewardTileModel::AutoClaim(velisto::TWWidgetView* view) {
-    if (!GetAutoClaimStatus() || autoClaims >= kMostAutoClaims) return;
-    if (!TWGame::GetRewardingSystem()->ClaimReward(reward, TileOf(view))) return;
-    ++autoClaims;
-    autoClaimDueTime =
-        whitelabel::PlayerService().GetCurrentServerTimeInMilliSeconds() + kAutoClaimRetryDelay * autoClaims;
-}
-
 void TWRewardTileModel::PerformCollectAction(int x, int y) {
     isCollected = true;
     if (claimMode == kSingleClaim) TWGiftTileModel::PerformCollectAction(x, y);

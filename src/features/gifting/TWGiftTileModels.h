@@ -98,8 +98,6 @@ public:
     bool ActivateAutoClaim();
     /// Due half a second after activation, until collected.
     bool GetAutoClaimStatus() const;
-    /// Claims when due. A claim that came to nothing is tried again later, a few times at most.
-    void AutoClaim(velisto::TWWidgetView* view);
     void ActivateClaimAll() { claimMode = kClaimAll; }
     bool GetAllClaimStatus() const { return claimMode != kNoClaim; }
     bool IsCollected() const { return isCollected; }
@@ -112,8 +110,6 @@ private:
     static constexpr int kSingleClaim = 0;
     static constexpr int kClaimAll = 1;
     static constexpr std::int64_t kAutoClaimDelay = 500;
-    static constexpr std::int64_t kAutoClaimRetryDelay = 2000;
-    static constexpr int kMostAutoClaims = 5;
 
     Ref<TWRewardingVO> reward;
     std::int64_t amount = 0;
@@ -123,7 +119,6 @@ private:
     bool isCollected = false;
     bool autoClaimActive = false;
     int claimMode = kNoClaim;
-    int autoClaims = 0;
 };
 
 /// An offer of the game data: a message and an amount from a rewarding configuration.

@@ -152,8 +152,6 @@ VLSDrawable* TWGiftTileWidget::AddTileLabel(const LayoutEntry& entry) {
 }
 
 void TWGiftTileWidget::RefreshUI() {
-    // An offer of no amount shows none.
-    if (TWGiftTileModel* model = Model(); model && model->GetRewardValue() == "0") HideReward();
     switch (giftType) {
     case GIFT_TYPE_FB_CONNECT: HideReward(); break;
     case GIFT_TYPE_WATCH_AD:
@@ -222,9 +220,12 @@ void TWGiftTileWidget::SendGift() {
     if (TWGiftTileModel* model = Model()) model->PerformSendAction(this);
 }
 
-// A due reward is claimed by itself; one claim runs at a time, and a failed one is tried again a few times.
+// A due reward is claimed again at every update until it is collected. The rewarding system sends no claim while
+// another is on its way, so a failed claim goes out again at the update after its failure, and the server books a
+// repeated claim once.
 void TWGiftTileWidget::OnViewUpdate() {
-    if (auto* reward = dynamic_cast<TWRewardTileModel*>(Model())) reward->AutoClaim(this);
+    auto* reward = dynamic_cast<TWRewardTileModel*>(Model());
+    if (reward && reward->GetAutoClaimStatus()) reward->PerformClaimAction(this);
 }
 
 // The server has already credited the reward: the balance and its baseline both move by the amount, so that what was

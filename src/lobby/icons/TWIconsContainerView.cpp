@@ -200,15 +200,13 @@ void TWIconsContainerView::PlaceScroller(const LayoutEntry& entry) {
 
 void TWIconsContainerView::ClipScroller(const LayoutEntry& entry) {
     if (!scroller) return;
-    // The layout places the clip in the container; the scroller's origin is the touch area's.
+    // The layout places the clip in the container and the scroller's origin is the touch area's, so the clip moves by
+    // the touch area's origin, always: a clip that starts with its touch area, as every room's does, would otherwise
+    // begin that far further in, across the first tile.
     EngineRect clip = entry.Box();
     clip.origin.x -= touchArea.MinX();
     clip.origin.y -= touchArea.MinY();
     scroller->UpdateDefaultClipRect(clip);
-    // A row of tiles runs on to the screen's edges rather than stop short of them.
-    if (scrollerType != velisto::TileScrollerType::Horizontal) return;
-    scroller->OpenClipToTheRight();
-    if (!besideTabs) scroller->OpenClipToTheLeft();
 }
 
 void TWIconsContainerView::AddHolder(const LayoutEntry& entry) {

@@ -44,9 +44,6 @@ public:
     /// Pans to that machine's small icon once it is made. An empty id is ignored.
     void SetLastEnteredMachineIdentifier(Text machineId, int duration);
     void SetHighlightMachine(bool highlight) { highlightMachine = highlight; }
-    /// A row of tiles runs on past its clip to both edges of the window; beside a room's tab buttons it stops at its
-    /// clip on the left, where the buttons end. Before the layout is loaded.
-    void KeepRowBesideTabs() { besideTabs = true; }
 
     void ModifyScrollerParams(float damping, float speedDivisor);
     void SetElasticity(bool elastic);
@@ -126,7 +123,6 @@ private:
     int panDuration = 0;
     bool panDone = true;
     bool highlightMachine = false;
-    bool besideTabs = false;
 
     Deferral deferredState;
     bool lobbyScreenRevealed = false;

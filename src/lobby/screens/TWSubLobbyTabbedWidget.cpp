@@ -72,7 +72,6 @@ TWIconsContainerView* TWSubLobbyTabbedWidgetView::AddContainer(const velisto::La
         tabContainers.emplace_back();
         return nullptr;
     }
-    containerView->KeepRowBesideTabs();
     containerView->initWithModel(std::move(containerModel));
     containerView->InitWithLayoutData(entry);
     containerView->SetElasticity(true);

@@ -27,6 +27,8 @@ namespace velisto {
 namespace {
 
 constexpr const char* kAllPacks = "all";
+/// A daub-alert cart's amounts are hours.
+constexpr long long kHoursInADay = 24;
 
 /// The number after a marker in a name: "itemLabel_3" after "itemLabel_" is 3; 0 without one.
 int NumberAfter(const std::string& name, const char* marker) {
@@ -209,10 +211,10 @@ void PurchaseCartSaleView::SetRow(int position) {
     long long baseValue = tree::Int64(base, "value");
     long long offerValue = tree::Int64(offer, "value");
     if (baseValue != offerValue) changedCoinRows.push_back(rowNumber);
-    // Hours shown as days: a whole day too, which would otherwise read as 24 days.
-    if (divideValuesBy24 && baseValue >= 24) {
-        baseValue /= 24;
-        offerValue /= 24;
+    // Hours above a day are shown as whole days; a day or less stays in hours.
+    if (divideValuesBy24 && baseValue > kHoursInADay) {
+        baseValue /= kHoursInADay;
+        offerValue /= kHoursInADay;
     }
     item.SetText(VLSUtils::FormatNumberWithComma(baseValue));
     item.GetIncrementer()->InitValues(baseValue, offerValue, kRowFrames);

@@ -3,17 +3,46 @@
 #include "features/gifting/TWGiftTileWidget.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
+#include "server/DevServer.h"
+#include "server/PlayerRecord.h"
 #include "tests/support/UtilityTest.h"
 
+#include <json/reader.h>
+
 using namespace tarnwick;
+using server::Fault;
 
 namespace {
+
+constexpr char kClaim[] = "RewardsManager.claimReward";
 
 class GiftTilesTest : public test::UtilityTest {
 protected:
     static Ref<TWRewardingVO> Reward(const std::string& customJson) {
         return TWBasicVO::Build<TWRewardingVO>(
             Tree(R"({"keyId":"k1","placement":"GiftingCenter","custom":)" + customJson + "}"));
+    }
+
+    /// Gives the player, on the server, the rewards of the JSON object by key id.
+    void HoldOnServer(const std::string& rewardsJson) {
+        Json::Value rewards;
+        ASSERT_TRUE(Json::Reader().parse(rewardsJson, rewards)) << rewardsJson;
+        const std::string key = whitelabel::PlayerService().GetUserIdWithPrefix();
+        Server().WithWorld([&](server::World& world) {
+            server::PlayerRecord player(world, key);
+            player.SetDocument("rewardList", rewards);
+            player.Save();
+        });
+    }
+
+    /// Runs frames, updating the tile before each as its list does, until the condition holds or the frames run out.
+    bool UpdateUntil(TWGiftTileWidget& tile, int frames, const std::function<bool()>& condition) {
+        for (int frame = 0; frame < frames; ++frame) {
+            tile.OnViewUpdate();
+            if (condition()) return true;
+            Frames(1);
+        }
+        return condition();
     }
 
     /// A tile that has not loaded: enough for its result handlers.
@@ -48,6 +77,34 @@ TEST_F(GiftTilesTest, ARewardTileTakesItsFirstAmountAndIsDueHalfASecondAfterActi
     EXPECT_TRUE(both.IsCollected());
     EXPECT_FALSE(both.ActivateAutoClaim());
     EXPECT_FALSE(both.GetAutoClaimStatus());
+}
+
+// Each failed claim goes out again at the update after its failure, however many fail, and never while another is on
+// its way. The server fails five, takes the reward at the sixth and loses its reply, and holds the reply to the
+// seventh, which it answers as it answered the sixth: the reward is paid once.
+TEST_F(GiftTilesTest, ADueRewardIsClaimedAgainAfterEveryFailureOneClaimAtATimeAndPaidOnce) {
+    Play("coins 1000");
+    HoldOnServer(R"({"k1":{"placement":"GiftingCenter","type":"Gift","content":"G2PReward","custom":{"coins":500}}})");
+    auto owned = std::make_unique<TWRewardTileModel>(Reward(R"({"coins":500})"));
+    TWRewardTileModel& model = *owned;
+    auto tile = Tile(std::move(owned), GIFT_TYPE_HOST_REWARD);
+    Server().AddFault(Fault::Fail, kClaim, 5);
+    Server().AddFault(Fault::Lose, kClaim);
+    Server().AddFault(Fault::Hold, kClaim);
+    ASSERT_TRUE(model.ActivateAutoClaim());
+
+    // Half a second until the reward is due, then a round trip for each claim: well within two seconds.
+    ASSERT_TRUE(UpdateUntil(*tile, 120, [&] { return Server().CountRequests(kClaim) == 7; }))
+        << Server().CountRequests(kClaim) << " claims";
+    EXPECT_TRUE(Server().IsHoldingReplies());
+    EXPECT_FALSE(UpdateUntil(*tile, 30, [&] { return Server().CountRequests(kClaim) > 7; }))
+        << "a claim went out while another was on its way";
+    EXPECT_FALSE(model.IsCollected());
+
+    Server().ReleaseHeldReplies();
+    ASSERT_TRUE(UpdateUntil(*tile, 600, [&] { return model.IsCollected(); }));
+    EXPECT_FALSE(UpdateUntil(*tile, 30, [&] { return Server().CountRequests(kClaim) > 7; }));
+    EXPECT_EQ(Record().coins, 1500);
 }
 
 // The server has booked the reward: the balance and its baseline move by the reward, and what the player won and has

@@ -21,7 +21,6 @@ void ContainerScreen::LoadContent() {
     whole.w = 1136;
     whole.h = 640;
     containerView->InitWithLayoutData(whole);
-    if (besideTabs) containerView->KeepRowBesideTabs();
     view = containerView.get();
     containerView->initWithModel(std::move(model));
     controller =
@@ -73,8 +72,8 @@ Ref<TWIconContainerData> IconTest::Describe(const std::vector<std::string>& entr
     return description;
 }
 
-TWIconsContainerView& IconTest::ShowContainer(Ref<TWIconContainerData> description, bool besideTabs) {
-    const auto containerScreen = MakeRef<ContainerScreen>(std::move(description), besideTabs);
+TWIconsContainerView& IconTest::ShowContainer(Ref<TWIconContainerData> description) {
+    const auto containerScreen = MakeRef<ContainerScreen>(std::move(description));
     screen = containerScreen.Get();
     velisto::VLSScreenManager::GetInstance()->AddScreen(containerScreen);
     Frames(30);

@@ -15,8 +15,7 @@ namespace test {
 /// A screen with one icon container, refreshed every update as a lobby does.
 class ContainerScreen : public tarnwick::TWInteractiveScreen {
 public:
-    ContainerScreen(Ref<tarnwick::TWIconContainerData> description, bool besideTabs)
-        : description(std::move(description)), besideTabs(besideTabs) {}
+    explicit ContainerScreen(Ref<tarnwick::TWIconContainerData> description) : description(std::move(description)) {}
 
     void LoadContent() override;
     void Update(std::int64_t) override;
@@ -26,7 +25,6 @@ public:
 
 private:
     Ref<tarnwick::TWIconContainerData> description;
-    bool besideTabs;
     Weak<tarnwick::TWIconsContainerView> view;
     Weak<tarnwick::TWGenericIconsController> controller;
 };
@@ -49,9 +47,8 @@ protected:
 
     /// The entries, as "id:category:size", in the container's order.
     static Ref<tarnwick::TWIconContainerData> Describe(const std::vector<std::string>& entries);
-    /// Shows the container, as a room's row or beside a room's tab buttons, and runs until its icons are loaded.
-    tarnwick::TWIconsContainerView& ShowContainer(Ref<tarnwick::TWIconContainerData> description,
-                                                  bool besideTabs = false);
+    /// Shows the container, and runs until its icons are loaded.
+    tarnwick::TWIconsContainerView& ShowContainer(Ref<tarnwick::TWIconContainerData> description);
     tarnwick::TWIconsContainerView& ShowMachines(const std::vector<std::string>& entries) {
         return ShowContainer(Describe(entries));
     }

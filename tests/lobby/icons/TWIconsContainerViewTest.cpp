@@ -4,9 +4,6 @@
 #include "lobby/icons/TWGenericIconView.h"
 #include "tests/lobby/icons/IconTest.h"
 #include "ui/scrollers/TWTileScroller.h"
-#include "ui/widgets/ScreenArea.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -43,34 +40,29 @@ TEST_F(IconContainerTest, ShowsEveryMachineInTheStateThatItIsIn) {
 }
 
 // The test screen puts the container's origin at the screen's, so a layout's boxes are screen points here.
-TEST_F(IconContainerTest, TheRowRunsOnToTheWindowsEdgesPastItsClipAndStartsAtItsTouchArea) {
+TEST_F(IconContainerTest, TheRowIsDrawnWithinItsLayoutsClipAndStartsAtItsTouchArea) {
     struct Row {
         const char* layout;
-        bool besideTabs;
         EngineRect clip; // the layout's "ClipRect"
         int touchAreaX;
     };
     const Row kRows[] = {
-        // A room's row: its clip begins at the touch area, away from the container's left edge, and tiles scrolled
-        // past it must not vanish there, in the middle of the room.
-        {"VIPIconsWidget_layout_widget", false, {{28, 0}, {512, 216}}, 28},
-        {"IconContainer_layout_widget", false, {{4, 50}, {564, 212}}, 0},
-        // Beside the tab buttons, the tiles go under nothing on the left: they stop where the clip begins.
-        {"VIPIconsWidget_layout_widget", true, {{28, 0}, {512, 216}}, 28},
+        // A room's row: its clip is its touch area, away from the container's left edge, and must not cut into the
+        // first tile.
+        {"VIPIconsWidget_layout_widget", {{28, 0}, {512, 216}}, 28},
+        // Beside a room's tab buttons.
+        {"SlotsTabWidget_layout_widget", {{0, 0}, {434, 216}}, 0},
+        // A clip a little inside its touch area.
+        {"IconContainer_layout_widget", {{4, 50}, {564, 212}}, 0},
     };
-    const EngineRect window = velisto::WindowArea();
     for (const Row& row : kRows) {
-        SCOPED_TRACE(std::string(row.layout) + (row.besideTabs ? " beside tabs" : ""));
+        SCOPED_TRACE(row.layout);
         Ref<TWIconContainerData> description = Describe({"S_TidalTreasures:0:0", "S_CoralQueen:0:1"});
         description->layoutName = row.layout;
-        TWIconsContainerView& view = ShowContainer(description, row.besideTabs);
+        TWIconsContainerView& view = ShowContainer(description);
         const auto* scroller = view.GetWidget<velisto::TWTileScroller>(view.GetWidgetId() + "Scroller");
         ASSERT_NE(scroller, nullptr);
-        const EngineRect drawn = scroller->GetClipRectOnScreen();
-        EXPECT_EQ(drawn.MinX(), row.besideTabs ? row.clip.MinX() : window.MinX());
-        EXPECT_EQ(drawn.MaxX(), std::max(row.clip.MaxX(), window.MaxX()));
-        EXPECT_EQ(drawn.MinY(), row.clip.MinY());
-        EXPECT_EQ(drawn.size.height, row.clip.size.height);
+        EXPECT_EQ(scroller->GetClipRectOnScreen(), row.clip);
 
         TWGenericIconView* first = Icon("S_TidalTreasures");
         ASSERT_NE(first, nullptr);
