@@ -271,6 +271,30 @@ TEST_F(HudWidgetTest, TheBannerGivesWayToTheCoinsOnceTheTournamentOfTheMachineHa
     }
 }
 
+// The HUD shown again over the tournament's machine turns the shared place to the cart for its in-play look; once
+// the page has told the time left, the tournament's big timer takes the place back at its next refresh.
+TEST_F(HudWidgetTest, TheBigTimerTakesThePlaceBackFromTheInPlayLook) {
+    HudWidget& widget = LoadNativeHud();
+    auto* tournament = widget.GetWidget<HudDueloraWidget>("HudDueloraWidget");
+    ASSERT_NE(tournament, nullptr);
+    TournamentManager& tournaments = *TWGame::GetTournamentManager();
+    tournaments.setIsTournamentActiveForMachineName(true);
+    tournaments.setCurrentTournamentStatus(DUELORA_STATUS_RUNNING_IN_MACHINE);
+    tournaments.setDueloraSyncTime(540);
+    tournaments.setCurrentTimeToSync(static_cast<std::int64_t>(engine::Clock::Seconds()));
+    tournaments.setIsSetSyncTime(true);
+    Updates(70);
+    ASSERT_TRUE(tournament->getShowingTournament());
+    widget.ShowWebGameHUD();
+    Updates(1);
+    EXPECT_FALSE(tournament->getShowingTournament());
+    Updates(70);
+    EXPECT_TRUE(tournament->getShowingTournament());
+    EXPECT_TRUE(Views().IsShown("hud_duelora_widget"));
+    EXPECT_FALSE(Views().IsShown("hud_split_cart_button_widget"));
+    EXPECT_EQ(Item("tw_timer_big", "hud_duelora_widget").text.substr(0, 5), "00:08");
+}
+
 TEST_F(HudWidgetTest, TheButtonsThatTheTournamentHeldComeBackWhenItEndsInItsMachine) {
     HudWidget& widget = LoadNativeHud();
     TournamentManager& tournaments = *TWGame::GetTournamentManager();
