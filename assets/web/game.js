@@ -351,7 +351,8 @@
             });
             connector.send("enable_hud");
             state.busy = false;
-            if (Date.now() >= tournament.endsAt) return finishTournament();
+            // Before the standing has come, no end is known: a refused round then is one before the start.
+            if (tournament.endsAt && Date.now() >= tournament.endsAt) return finishTournament();
             say("The tournament's game is out of reach. Try again.");
             show();
         });
@@ -375,13 +376,30 @@
         show();
     }
 
+    // A player let in during the last seconds before the start finds the tournament not running yet: its server
+    // refuses the standing until it starts, so the page asks again every few seconds, for as long as the countdown
+    // before a start lasts, and the time left comes with the first answer.
+    var STANDING_RETRY_MS = 2000;
+    var STANDING_TRIES = 330;
+
+    function askStanding(tries) {
+        askRound(0, function (standing) {
+            if (tries < STANDING_TRIES) say("Spin to score in the tournament");
+            showStanding(standing);
+        }, function (byServer) {
+            if (!byServer || tries <= 1) return say("The tournament's game is out of reach.");
+            say("The tournament is about to start");
+            setTimeout(function () {
+                askStanding(tries - 1);
+            }, STANDING_RETRY_MS);
+        });
+    }
+
     function startTournament() {
         document.body.classList.add("tournament");
         say("Spin to score in the tournament");
         connector.send("machine_event", {name: "TournamentLoaded"});
-        askRound(0, showStanding, function () {
-            say("The tournament's game is out of reach.");
-        });
+        askStanding(STANDING_TRIES);
         setInterval(tick, 1000);
     }
 

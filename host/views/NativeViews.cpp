@@ -554,14 +554,28 @@ void NativeViews::DrawEffect(cairo_t* context, const Effect& effect) const {
     }
 }
 
+// As DrawView and DrawItem place the item: the view's own scale squeezes it, and its parent cuts it.
+bool NativeViews::DrawnAt(const View& view, const Item& item, EnginePoint point) const {
+    const EnginePoint origin = Origin(view);
+    const theme::Box area = Scaled(ToTheme({0, 0, view.box.w, view.box.h}, origin), view.motion, frame);
+    if (area.h < 1 || area.w < 1) return false;
+    const double scaleX = area.w / std::max(view.box.w, 1);
+    const double scaleY = area.h / std::max(view.box.h, 1);
+    const theme::Box own = Scaled(ToTheme(item.box, origin), item.motion, frame);
+    const theme::Box drawn{area.x + (own.x - origin.x) * scaleX, area.y + (own.y - origin.y) * scaleY, own.w * scaleX,
+                           own.h * scaleY};
+    if (drawn.w < 1 || drawn.h < 1 || !Contains(drawn, point)) return false;
+    const View* parent = view.parentId.empty() ? nullptr : FindView(view.parentId);
+    return !parent || Contains(ToTheme({0, 0, parent->box.w, parent->box.h}, Origin(*parent)), point);
+}
+
+// A touch goes to the button drawn under it: a view that folds away takes touches only where it is still drawn.
 std::optional<NativeViews::Hit> NativeViews::ButtonAt(EnginePoint point) const {
     const std::vector<const View*> order = DrawingOrder();
     for (auto view = order.rbegin(); view != order.rend(); ++view) {
         for (auto item = (*view)->items.rbegin(); item != (*view)->items.rend(); ++item) {
             if (item->kind != Kind::Button || !item->visible || !item->enabled) continue;
-            const EnginePoint origin = Origin(**view);
-            if (Contains(Scaled(ToTheme(item->box, origin), item->motion, frame), point))
-                return Hit{item->id, (*view)->id};
+            if (DrawnAt(**view, *item, point)) return Hit{item->id, (*view)->id};
         }
     }
     return std::nullopt;

@@ -135,6 +135,8 @@ private:
     /// The shown views, each followed by the views inside it.
     std::vector<const View*> DrawingOrder() const;
     std::optional<Hit> ButtonAt(EnginePoint point) const;
+    /// Whether the item is drawn at that point, inside its view as that view is now scaled and cut to its parent.
+    bool DrawnAt(const View& view, const Item& item, EnginePoint point) const;
     void Report(const std::string& name, const std::string& viewId, unsigned frames);
     void DrawView(cairo_t* canvas, const View& view) const;
     void DrawItem(cairo_t* canvas, const View& view, const Item& item, EnginePoint origin) const;

@@ -44,6 +44,9 @@ public:
     void OnViewUpdate() override;
 
     bool getShowingTournament() const { return showingTournament; }
+    /// The HUD turned the shared place to the cart by itself, as its tournament-in-play look does: the widget asks
+    /// for the place again when it next has something to show there.
+    void PlaceTurnedToCart() { showingTournament = false; }
 
     static bool _isOrientationChanged;
 

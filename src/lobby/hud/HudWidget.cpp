@@ -270,6 +270,8 @@ void HudWidget::ApplyTournamentInPlay() {
     SetViewVisibility("hud_primary_currency", false);
     SetViewVisibility("hud_xp_dim_shade", true);
     if (TWGenericHud* hud = GenericHud()) hud->PlayCartAndDueloraAnimation(false, false);
+    // The tournament's big timer, once its time is known, takes the place back from the cart.
+    if (auto* tournament = GetWidget<HudDueloraWidget>("HudDueloraWidget")) tournament->PlaceTurnedToCart();
     tournamentInPlayState = 2;
 }
 

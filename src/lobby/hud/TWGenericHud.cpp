@@ -324,7 +324,18 @@ void TWGenericHud::SetVipTier() {
 void TWGenericHud::EnableAllButtons() {
     isHUDEnabled = true;
     TWCasinoHUD::EnableAllButtons();
+    KeepSlotTouchOnItsShownSide();
     if (nativeHud) nativeHud->EnableAllHUDButtons();
+}
+
+void TWGenericHud::EnableAllButtonsExcept(EngineArray* buttons) {
+    TWCasinoHUD::EnableAllButtonsExcept(buttons);
+    KeepSlotTouchOnItsShownSide();
+}
+
+void TWGenericHud::KeepSlotTouchOnItsShownSide() {
+    if (!cartWidget || !dueloraWidget) return;
+    (slotShowsTournament ? cartWidget : dueloraWidget)->DisableTouch();
 }
 
 void TWGenericHud::DisableAllButtons() {

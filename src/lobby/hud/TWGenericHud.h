@@ -82,6 +82,7 @@ public:
     virtual void CollectCustomEmittorFrom(EnginePoint, EnginePoint, const std::string&) {}
     void EnableAllButtons() override;
     void DisableAllButtons() override;
+    void EnableAllButtonsExcept(EngineArray* buttons) override;
     velisto::VLSDrawable* CreateCustomObject(const std::string& frameName, const velisto::layoutData& entry,
                                              bool isAnimation) override;
 
@@ -191,6 +192,9 @@ protected:
     velisto::TWWidgetView* cartWidget = nullptr;
     /// Which side of the place that the cart button and the tournament timer share is out.
     bool slotShowsTournament = false;
+    /// Turning every button on turns on both widgets of the shared place: the one that it does not show is turned
+    /// off again, so that a touch there reaches the one drawn.
+    void KeepSlotTouchOnItsShownSide();
     /// The height of the cart's place, of one, that a fold leaves.
     static constexpr float kFoldedSlotScale = 0.1f;
 

@@ -271,6 +271,30 @@ TEST_F(HudWidgetTest, TheBannerGivesWayToTheCoinsOnceTheTournamentOfTheMachineHa
     }
 }
 
+// The HUD shown again over the tournament's machine turns the shared place to the cart for its in-play look; once
+// the page has told the time left, the tournament's big timer takes the place back at its next refresh.
+TEST_F(HudWidgetTest, TheBigTimerTakesThePlaceBackFromTheInPlayLook) {
+    HudWidget& widget = LoadNativeHud();
+    auto* tournament = widget.GetWidget<HudDueloraWidget>("HudDueloraWidget");
+    ASSERT_NE(tournament, nullptr);
+    TournamentManager& tournaments = *TWGame::GetTournamentManager();
+    tournaments.setIsTournamentActiveForMachineName(true);
+    tournaments.setCurrentTournamentStatus(DUELORA_STATUS_RUNNING_IN_MACHINE);
+    tournaments.setDueloraSyncTime(540);
+    tournaments.setCurrentTimeToSync(static_cast<std::int64_t>(engine::Clock::Seconds()));
+    tournaments.setIsSetSyncTime(true);
+    Updates(70);
+    ASSERT_TRUE(tournament->getShowingTournament());
+    widget.ShowWebGameHUD();
+    Updates(1);
+    EXPECT_FALSE(tournament->getShowingTournament());
+    Updates(70);
+    EXPECT_TRUE(tournament->getShowingTournament());
+    EXPECT_TRUE(Views().IsShown("hud_duelora_widget"));
+    EXPECT_FALSE(Views().IsShown("hud_split_cart_button_widget"));
+    EXPECT_EQ(Item("tw_timer_big", "hud_duelora_widget").text.substr(0, 5), "00:08");
+}
+
 TEST_F(HudWidgetTest, TheButtonsThatTheTournamentHeldComeBackWhenItEndsInItsMachine) {
     HudWidget& widget = LoadNativeHud();
     TournamentManager& tournaments = *TWGame::GetTournamentManager();
@@ -318,6 +342,47 @@ TEST_F(HudWidgetTest, TheFlipToTheTournamentOpensTheSideMenuAndShowsItsBubbleASe
     widget.ToggleCartAndDuelora(false, false);
     ASSERT_TRUE(RunUntil([&] { return Views().IsShown("hud_split_cart_button_widget"); }));
     EXPECT_FALSE(Views().IsShown("hud_duelora_widget"));
+}
+
+// While the cart button folds away its buttons take touches only where the fold still draws them: a touch on the
+// folded edge reaches nothing, and the tournament widget takes the place's touches once it is drawn there.
+TEST_F(HudWidgetTest, TouchesInTheFlippingPlaceGoToWhatIsDrawnThere) {
+    HudWidget& widget = LoadNativeHud();
+    ASSERT_TRUE(RunUntil([&] { return Views().IsShown("hud_split_cart_button_widget"); }));
+    Frames(10);
+    const std::vector<std::string> buttons = Views().GetShownButtons();
+    const auto cart =
+        std::find_if(buttons.begin(), buttons.end(), [](const std::string& id) { return id.starts_with("sw_"); });
+    ASSERT_NE(cart, buttons.end());
+    const EnginePoint centre = *Views().FindItem(*cart);
+    const float half = Item(*cart, "hud_split_cart_button_widget").box.h / 2.0F;
+    const EnginePoint nearTop{centre.x, centre.y - half * 0.8F};
+    EXPECT_TRUE(Views().WantsTouchAt(nearTop));
+
+    widget.ToggleCartAndDuelora(true, false);
+    Frames(4);
+    EXPECT_TRUE(Views().IsShown("hud_split_cart_button_widget"));
+    EXPECT_FALSE(Views().WantsTouchAt(nearTop));
+    EXPECT_TRUE(Views().WantsTouchAt(centre));
+
+    ASSERT_TRUE(RunUntil([&] { return Views().IsShown("hud_duelora_widget"); }));
+    Frames(10);
+    EXPECT_FALSE(Views().IsShown("hud_split_cart_button_widget"));
+    Views().HandleTouch(host::TouchPhase::Began, nearTop);
+    Views().HandleTouch(host::TouchPhase::Ended, nearTop);
+    EXPECT_EQ(Delegate().CountEvents("Duelora"), 1);
+    EXPECT_EQ(Delegate().CountEvents("Buy") + Delegate().CountEvents("Sale"), 0);
+}
+
+// Before a tournament its widget shows its title, STARTS IN and the time to the start, one above the other.
+TEST_F(HudWidgetTest, TheTournamentWidgetsTitleCaptionAndTimerLieApart) {
+    LoadNativeHud();
+    const char* const rows[] = {"tw_title", "tw_starts_in", "tw_timer"};
+    for (std::size_t upper = 0; upper + 1 < std::size(rows); ++upper) {
+        const host::NativeViews::Box above = Item(rows[upper], "hud_duelora_widget").box;
+        const host::NativeViews::Box below = Item(rows[upper + 1], "hud_duelora_widget").box;
+        EXPECT_LE(above.y + above.h, below.y) << rows[upper] << " reaches into " << rows[upper + 1];
+    }
 }
 
 TEST_F(HudWidgetTest, TheHudMessageBoxShowsOnceAtATimeAndLeavesTheHudInPlaceAsItGoes) {
