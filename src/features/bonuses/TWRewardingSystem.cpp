@@ -94,7 +94,7 @@ void TWRewardingSystem::ClosingTriggeredRewardPopup() {
 }
 
 bool TWRewardingSystem::ClaimReward(TWRewardingVO* reward, TWRewardingClaimHandler* handler) {
-    if (!reward || reward->claimed || rewardBeingClaimed) return false;
+    if (!reward || reward->claimed || reward->refused || rewardBeingClaimed) return false;
     currentReward = reward;
     return ClaimCurrentReward(handler);
 }
@@ -104,13 +104,21 @@ bool TWRewardingSystem::ClaimCurrentReward(TWRewardingClaimHandler* handler) {
     // The reply confirms the reward and tells the handler that were current when the request went out, whatever
     // has been triggered, updated or claimed since.
     rewardBeingClaimed = currentReward;
-    GameDelegate().ShowLoadSpinner(kClaimSpinner);
+    // The spinner holds the player only for a reward's first claim: a claim asked again after its failure,
+    // as the gift centre does at every update, leaves the screen free between its tries.
+    const bool retry = std::exchange(lastFailedClaim, nullptr) == rewardBeingClaimed;
+    if (!retry) GameDelegate().ShowLoadSpinner(kClaimSpinner);
     const Callback onSuccess(this, [this, reward = rewardBeingClaimed, handler = Weak(handler)] {
         ConfirmClaim(*reward, handler.Get());
         EndClaim();
     });
-    const Callback onFailure(this, [this] {
+    const Callback onFailure(this, [this, reward = rewardBeingClaimed](EngineObject* failure) {
         GameDelegate().HideLoadSpinner(kClaimSpinner);
+        if (IsRefusal(failure)) {
+            Withdraw(*reward);
+        } else {
+            lastFailedClaim = reward;
+        }
         EndClaim();
     });
     JSONRPCClient::CallServerMethodWithParams(onSuccess, onFailure, "RewardsManager.claimReward",
@@ -126,6 +134,13 @@ void TWRewardingSystem::ConfirmClaim(TWRewardingVO& reward, TWRewardingClaimHand
     Unlist(reward);
     RefreshHud();
     TWGame::GetInstance()->HandleEvent("GIFT_UPDATE");
+}
+
+// The server holds the reward no more: asking again would be refused again, so it leaves its list as a claimed one
+// does, and nothing claims it again. The player's record brings it back at its next load if the server still has it.
+void TWRewardingSystem::Withdraw(TWRewardingVO& reward) {
+    reward.refused = true;
+    Unlist(reward);
 }
 
 void TWRewardingSystem::EndClaim() {

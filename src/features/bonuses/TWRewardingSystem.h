@@ -34,7 +34,8 @@ public:
     /// For a reward's popup, as it closes: shows the next reward of the same placement.
     void ClosingTriggeredRewardPopup();
 
-    /// Both are false, and send nothing, while another claim is under way. The handler may be null.
+    /// Both are false, and send nothing, while another claim is under way; `ClaimReward` also for a reward already
+    /// claimed or refused. A refused claim takes its reward off its list. The handler may be null.
     bool ClaimReward(TWRewardingVO* reward, TWRewardingClaimHandler* handler);
     bool ClaimCurrentReward(TWRewardingClaimHandler* handler);
 
@@ -68,6 +69,7 @@ private:
     void AddRewards(const EngineDictionary* rewardsByKey);
     bool Unlist(const TWRewardingVO& reward);
     void ConfirmClaim(TWRewardingVO& reward, TWRewardingClaimHandler* handler);
+    void Withdraw(TWRewardingVO& reward);
     void EndClaim();
     void TriggerWaitingPlacements();
     void SendNextUpdate();
@@ -82,6 +84,8 @@ private:
     std::string pendingPlacement;
 
     Ref<TWRewardingVO> rewardBeingClaimed;
+    /// The reward whose claim failed last without a refusal, until the next claim goes out.
+    Ref<TWRewardingVO> lastFailedClaim;
     std::set<std::string> placementsWaitingForClaim;
     std::deque<Update> waitingUpdates;
     bool updateInFlight = false;

@@ -26,6 +26,8 @@ public:
     std::string analyticsId;
     /// The server has confirmed the claim.
     bool claimed = false;
+    /// The server refused its claim: it holds the reward no more, claimed on another device or withdrawn.
+    bool refused = false;
 
 protected:
     void MapFields(VOFields& fields) override;

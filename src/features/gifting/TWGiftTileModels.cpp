@@ -160,8 +160,10 @@ void TWRewardTileModel::PerformClaimAction(velisto::TWWidgetView* view) {
     TWGame::GetRewardingSystem()->ClaimReward(reward, TileOf(view));
 }
 
+bool TWRewardTileModel::IsSettled() const { return isCollected || (reward && reward->refused); }
+
 bool TWRewardTileModel::ActivateAutoClaim() {
-    if (isCollected) return false;
+    if (IsSettled()) return false;
     if (autoClaimActive) return true;
     if (claimMode == kNoClaim) claimMode = kSingleClaim;
     autoClaimDueTime = whitelabel::PlayerService().GetCurrentServerTimeInMilliSeconds() + kAutoClaimDelay;
@@ -170,7 +172,7 @@ bool TWRewardTileModel::ActivateAutoClaim() {
 }
 
 bool TWRewardTileModel::GetAutoClaimStatus() const {
-    return autoClaimActive && claimMode != kNoClaim && !isCollected &&
+    return autoClaimActive && claimMode != kNoClaim && !IsSettled() &&
            whitelabel::PlayerService().GetCurrentServerTimeInMilliSeconds() >= autoClaimDueTime;
 }
 

@@ -94,9 +94,9 @@ public:
     void PerformCollectAction(int x, int y) override;
 
     std::string GetAnalyticsId() const;
-    /// False once collected.
+    /// False once collected, or refused by the server.
     bool ActivateAutoClaim();
-    /// Due half a second after activation, until collected.
+    /// Due half a second after activation, until collected or refused by the server.
     bool GetAutoClaimStatus() const;
     void ActivateClaimAll() { claimMode = kClaimAll; }
     bool GetAllClaimStatus() const { return claimMode != kNoClaim; }
@@ -110,6 +110,8 @@ private:
     static constexpr int kSingleClaim = 0;
     static constexpr int kClaimAll = 1;
     static constexpr std::int64_t kAutoClaimDelay = 500;
+
+    bool IsSettled() const;
 
     Ref<TWRewardingVO> reward;
     std::int64_t amount = 0;

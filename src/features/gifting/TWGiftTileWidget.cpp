@@ -222,7 +222,7 @@ void TWGiftTileWidget::SendGift() {
 
 // A due reward is claimed again at every update until it is collected. The rewarding system sends no claim while
 // another is on its way, so a failed claim goes out again at the update after its failure, and the server books a
-// repeated claim once.
+// repeated claim once. A reward whose claim the server refused is due no more.
 void TWGiftTileWidget::OnViewUpdate() {
     auto* reward = dynamic_cast<TWRewardTileModel*>(Model());
     if (reward && reward->GetAutoClaimStatus()) reward->PerformClaimAction(this);

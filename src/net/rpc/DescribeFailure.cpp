@@ -4,6 +4,8 @@
 #include "foundation/VLSJSONParser.h"
 #include "net/http/TWHTTPResponse.h"
 
+#include <json/value.h>
+
 namespace tarnwick {
 
 std::string DescribeFailure(const EngineObject* failure) {
@@ -12,6 +14,14 @@ std::string DescribeFailure(const EngineObject* failure) {
     }
     const auto* text = dynamic_cast<const EngineString*>(failure);
     return text ? text->GetText() : velisto::VLSJSONParser::GetJsonString(failure);
+}
+
+// A reply that carries "error" reaches the failure callback as a response whose status is the reply's text.
+bool IsRefusal(const EngineObject* failure) {
+    const auto* response = dynamic_cast<const TWHTTPResponse*>(failure);
+    Json::Value reply;
+    return response && velisto::VLSJSONParser::ReadValue(response->GetStatus(), reply) && reply.isObject() &&
+           reply.isMember("error");
 }
 
 } // namespace tarnwick
