@@ -64,9 +64,11 @@ void EngineDictionary::GrowIndex(std::size_t size) {
 
 EngineDictionary::EngineDictionary() = default;
 
-// In insertion order, as before; each value is told a few entries ahead to fetch what its release will touch, which
-// for a large sheet's records would otherwise be a wait for the memory at every one.
+// Values go in insertion order; each is told a few entries ahead to fetch what its release will touch, which for a
+// large sheet's records would otherwise be a wait for the memory at every one.
 EngineDictionary::~EngineDictionary() {
+    // A value's destructor that looks a key up here finds nothing, rather than an entry already freed.
+    index = {};
     constexpr int kEntriesAhead = 8;
     auto ahead = entries.begin();
     const auto prefetchNext = [&] {
