@@ -64,7 +64,24 @@ void EngineDictionary::GrowIndex(std::size_t size) {
 
 EngineDictionary::EngineDictionary() = default;
 
-EngineDictionary::~EngineDictionary() = default;
+// Values go in insertion order; each is told a few entries ahead to fetch what its release will touch, which for a
+// large sheet's records would otherwise be a wait for the memory at every one.
+EngineDictionary::~EngineDictionary() {
+    // A value's destructor that looks a key up here finds nothing, rather than an entry already freed.
+    index = {};
+    constexpr int kEntriesAhead = 8;
+    auto ahead = entries.begin();
+    const auto prefetchNext = [&] {
+        if (ahead == entries.end()) return;
+        if (ahead->value) ahead->value->PrefetchForRelease();
+        ++ahead;
+    };
+    for (int count = 0; count < kEntriesAhead; ++count) prefetchNext();
+    while (!entries.empty()) {
+        prefetchNext();
+        entries.pop_front();
+    }
+}
 
 EngineDictionary* EngineDictionary::Create() { return MakeAutoreleased<EngineDictionary>(); }
 
@@ -116,6 +133,10 @@ void EngineDictionary::Reserve(std::size_t count) {
     std::size_t size = std::max(kSmallestIndex, index.size());
     while (count * 2 >= size) size *= 2;
     if (size > index.size()) GrowIndex(size);
+}
+
+void EngineDictionary::Prefetch(std::string_view key) const {
+    if (!index.empty()) __builtin_prefetch(&index[HashOf(key) & (index.size() - 1)], 1);
 }
 
 // Values are released only once the dictionary is whole again, since a destructor may look at it.

@@ -47,6 +47,9 @@ public:
 
     /// Makes room for `count` entries in all, so that adding that many looks up no entry twice.
     void Reserve(std::size_t count);
+    /// Starts bringing the slot where `key` belongs into the cache, so that a `Set` or `Get` of it a little later
+    /// does not wait for the memory. Changes nothing.
+    void Prefetch(std::string_view key) const;
 
     void Remove(std::string_view key);
     void RemoveEach(const std::vector<std::string>& keys);

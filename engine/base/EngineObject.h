@@ -26,6 +26,9 @@ public:
     virtual bool IsEqual(const EngineObject* other) const;
     virtual void AcceptVisitor(EngineObjectVisitor& visitor) const;
     virtual void update(float seconds);
+    /// Starts bringing what releasing this object's last reference would touch into the cache, so that a container
+    /// releasing many objects that lie outside it need not wait for the memory at each. Changes nothing.
+    virtual void PrefetchForRelease() const { __builtin_prefetch(this, 1); }
 
 private:
     mutable std::atomic<unsigned> referenceCount = 1;

@@ -4,10 +4,11 @@
 #include "foundation/ZipArchive.h"
 #include "jni/VLSFileSaverJni.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 namespace velisto {
@@ -30,9 +31,14 @@ Cache& GetCache() {
     return *cache;
 }
 
+// Asked of the certificate bundle at every network poll, so it makes neither a path nor a stream's buffer.
 bool IsReadableFile(const std::string& path) {
-    std::error_code ignored;
-    return fs::is_regular_file(path, ignored) && std::ifstream(path).good();
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    ::close(file);
+    return true;
 }
 
 } // namespace
@@ -160,7 +166,13 @@ std::string VLSFileSaverAdapter::GetCACertPath() {
     return cache.curlCACertPath;
 }
 
-bool VLSFileSaverAdapter::CanReadCACert() { return IsReadableFile(GetCACertPath()); }
+bool VLSFileSaverAdapter::CanReadCACert() {
+    Cache& cache = GetCache();
+    const std::scoped_lock lock(cache.mutex);
+    // The usual answer, without copying the path.
+    if (IsReadableFile(cache.curlCACertPath)) return true;
+    return IsReadableFile(GetCACertPath());
+}
 
 std::string VLSFileSaverAdapter::GetCachedCACertPath() {
     const std::scoped_lock lock(GetCache().mutex);

@@ -34,17 +34,28 @@ void DropDead(Observers& observers) {
 
 struct VLSNotificationCenter::State {
     // Most passes of the main loop find nothing queued, and then take no lock that a posting worker would wait for.
+    // The queue taken is replaced by the one delivered last, emptied, so that posting into it finds room.
     Queue TakeQueue() {
         if (!anyQueued.load(std::memory_order_acquire)) return {};
         const std::scoped_lock lock(mutex);
         anyQueued.store(false, std::memory_order_relaxed);
-        return std::exchange(firedNotifications, {});
+        return std::exchange(firedNotifications, std::move(spareQueue));
+    }
+
+    /// Takes back a delivered queue for its room. It is emptied first, without the lock.
+    void GiveBack(Queue delivered) {
+        delivered.clear();
+        const std::scoped_lock lock(mutex);
+        if (delivered.capacity() > spareQueue.capacity()) spareQueue = std::move(delivered);
     }
 
     std::unordered_map<std::string, Observers> observersByName;
     /// Guards the queue alone. No observer or destructor runs under it, as either may post.
     std::mutex mutex;
     Queue firedNotifications;
+    Queue spareQueue;
+    /// Room for a delivery's copy of its observers, kept between deliveries.
+    Observers spareRecipients;
     /// Whether the queue has anything. Written under the mutex only.
     std::atomic<bool> anyQueued = false;
 };
@@ -108,10 +119,13 @@ void VLSNotificationCenter::postNotification(const std::string& name, EngineObje
 }
 
 void VLSNotificationCenter::ProcessFiredNotifications() {
-    for (VLSNotificationObject& notification : state->TakeQueue()) {
+    Queue fired = state->TakeQueue();
+    if (fired.empty()) return;
+    for (VLSNotificationObject& notification : fired) {
         ProcessNotification(notification.name, notification.data);
         notification.data = nullptr;
     }
+    state->GiveBack(std::move(fired));
 }
 
 void VLSNotificationCenter::ClearFiredNotifications() { state->TakeQueue(); }
@@ -120,8 +134,12 @@ void VLSNotificationCenter::ProcessNotification(const std::string& name, EngineO
     const auto found = state->observersByName.find(name);
     if (found == state->observersByName.end()) return;
 
-    const Observers recipients = found->second;
+    // The observers as they stood, whatever the callbacks add or remove; a delivery within a delivery copies afresh.
+    Observers recipients = std::move(state->spareRecipients);
+    recipients.assign(found->second.begin(), found->second.end());
     for (const auto& observer : recipients) observer->callback(object ? object : observer->defaultObject.Get());
+    recipients.clear();
+    state->spareRecipients = std::move(recipients);
 }
 
 void StopObserving(const std::string& name, const CallbackTarget* target) {

@@ -7,7 +7,8 @@
 namespace velisto {
 namespace {
 
-constexpr char kProcessNotification[] = "VLSTimerProcessInMainThread";
+/// Short enough to be kept inside its string, so that a timer's firing in a steady frame allocates nothing.
+constexpr char kProcessNotification[] = "VLSTimerFired";
 
 } // namespace
 

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 using namespace velisto;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -71,6 +73,24 @@ TEST_F(Notifications, HandlersMayChangeObserversAndPost) {
     Post("A", EngineString::Create("2"));
     EXPECT_THAT(Drain(), ElementsAre("A2"));
     EXPECT_THAT(Drain(), ElementsAre("A3"));
+}
+
+// A delivery inside a delivery, as a handler that drains the queue makes, leaves the outer one's walk as it was.
+TEST_F(Notifications, AHandlerMayDeliverWhileItsOwnDeliveryGoesOn) {
+    bool nested = false;
+    Observe("A", this, [&](EngineObject* object) {
+        heard.push_back("A" + tree::Text(object));
+        if (std::exchange(nested, true)) return;
+        Post("B", EngineString::Create("x"));
+        center.ProcessFiredNotifications();
+    });
+    Listen("B", this);
+    Post("A", EngineString::Create("1"));
+    Post("A", EngineString::Create("2"));
+    EXPECT_THAT(Drain(), ElementsAre("A1", "Bx", "A2"));
+    Post("B", EngineString::Create("y"));
+    Post("A", EngineString::Create("3"));
+    EXPECT_THAT(Drain(), ElementsAre("By", "A3"));
 }
 
 TEST_F(Notifications, ANullNameIsReported) {

@@ -25,6 +25,9 @@ using VOMap = std::map<std::string, Ref<T>>;
 class TWBasicVO : public EngineObject {
 public:
     EngineDictionary* getParameters() const { return parameters; }
+
+    /// The record's release releases its row, which in a large sheet lies far outside the cache.
+    void PrefetchForRelease() const override { __builtin_prefetch(parameters.Get(), 1); }
     void setParameters(EngineDictionary* dictionary) { parameters = dictionary; }
 
     /// Fills the fields from the parameters.
@@ -91,7 +94,12 @@ public:
         const std::vector<EngineDictionary*> dictionaries = RowsOf(rows);
         // Growing step by step would rehash a large sheet a dozen times over.
         target->Reserve(target->Count() + dictionaries.size());
-        for (EngineDictionary* row : dictionaries) target->Set(row->GetText(keyField), Build<T>(row));
+        for (EngineDictionary* row : dictionaries) {
+            // A large sheet's index is far bigger than the cache: its slot loads while the record is built.
+            const std::string& key = row->GetText(keyField);
+            target->Prefetch(key);
+            target->Set(key, Build<T>(row));
+        }
     }
 
     template <class T>

@@ -42,10 +42,17 @@ bool VLSInteractionHandler::Offer(bool (VLSTouchable::*handler)(int, int), int x
     return false;
 }
 
+// The walk is over the touchables as they stood when it began, whatever they add or remove. Its copy keeps its room
+// for the next walk: the HUD turns its interactions off and on every few seconds of a steady lobby.
 void VLSInteractionHandler::TellAll(void (VLSTouchable::*operation)()) {
-    for (VLSTouchable* touchable : std::vector(touchables)) {
+    const Weak<VLSInteractionHandler> self = this;
+    std::vector<Weak<VLSTouchable>> walk = std::move(spareWalk);
+    walk.assign(touchables.begin(), touchables.end());
+    for (VLSTouchable* touchable : walk) {
         if (touchable) (touchable->*operation)();
     }
+    walk.clear();
+    if (self) spareWalk = std::move(walk);
 }
 
 void VLSInteractionHandler::EnableAllInteractions() { TellAll(&VLSTouchable::EnableTouch); }

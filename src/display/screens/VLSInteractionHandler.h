@@ -40,6 +40,8 @@ private:
     void TellAll(void (VLSTouchable::*operation)());
 
     std::vector<Weak<VLSTouchable>> touchables;
+    /// Room for a walk's copy of `touchables`, kept between walks.
+    std::vector<Weak<VLSTouchable>> spareWalk;
 };
 
 } // namespace velisto

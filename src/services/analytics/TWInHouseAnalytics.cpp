@@ -169,16 +169,14 @@ std::string TWInHouseAnalytics::WriteEvent(const AnalyticsRecord& record) const 
     }));
 }
 
+// One timer that repeats for the session, rather than a new one every period: the lobby makes nothing while it waits.
 void TWInHouseAnalytics::ArmSendTimer() {
     if (restartTimer) restartTimer->invalidate();
     restartTimer = VLSTimer::setTimerWithDurationInMainThread(kSendIntervalSeconds,
-                                                              Callback(this, &TWInHouseAnalytics::RestartTimer), false);
+                                                              Callback(this, &TWInHouseAnalytics::RestartTimer), true);
 }
 
-void TWInHouseAnalytics::RestartTimer() {
-    ArmSendTimer();
-    ProcessQueue();
-}
+void TWInHouseAnalytics::RestartTimer() { ProcessQueue(); }
 
 void TWInHouseAnalytics::ProcessQueue() {
     if (queue.empty() || postDataConnection) return;

@@ -3,6 +3,8 @@
 #include "display/screens/VLSInteractionHandler.h"
 #include "tests/display/Probes.h"
 
+#include <utility>
+
 namespace {
 
 using namespace velisto;
@@ -110,6 +112,27 @@ TEST_F(TouchList, ATouchableMayDestroyOthersAndTheHandlerItself) {
     c->takes = "up";
     EXPECT_TRUE(handler->HandleTouchEndAtX(0, 0));
     EXPECT_EQ(journal.Take(), "A up, B destroy, C up");
+}
+
+// Turning every touch off or on tells the touchables as they stood when it began, whatever a touchable does meanwhile.
+TEST_F(TouchList, TurningEveryTouchWalksTheListAsItStood) {
+    auto handler = std::make_unique<VLSInteractionHandler>();
+    for (Probe* probe : {a, b, c}) handler->AddToInteractiveList(probe);
+    bool turnedBack = false;
+    a->reactions["disable"] = [&] {
+        if (std::exchange(turnedBack, true)) return;
+        handler->RemoveInteractiveList(c);
+        handler->EnableAllInteractions();
+    };
+    handler->DisableAllInteractions();
+    EXPECT_EQ(journal.Take(), "A disable, A enable, B enable, B disable, C disable");
+    handler->DisableAllInteractions();
+    EXPECT_EQ(journal.Take(), "A disable, B disable");
+
+    b->reactions["enable"] = [&] { handler = nullptr; };
+    handler->AddToInteractiveList(c);
+    handler->EnableAllInteractions();
+    EXPECT_EQ(journal.Take(), "A enable, B enable, C enable");
 }
 
 } // namespace
