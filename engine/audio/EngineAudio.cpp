@@ -26,7 +26,8 @@ struct EngineAudio::Playback {
     unsigned lastEffectId = 0;
 };
 
-EngineAudio::EngineAudio() : playback(std::make_unique<Playback>()) {}
+// The history's room is taken once, so that remembering a request never allocates for it.
+EngineAudio::EngineAudio() : playback(std::make_unique<Playback>()) { history.reserve(kHistoryLength); }
 
 EngineAudio::~EngineAudio() = default;
 
