@@ -26,7 +26,8 @@ struct EngineAudio::Playback {
     unsigned lastEffectId = 0;
 };
 
-EngineAudio::EngineAudio() : playback(std::make_unique<Playback>()) {}
+// The history's room is taken once, so that remembering a request never allocates for it.
+EngineAudio::EngineAudio() : playback(std::make_unique<Playback>()) { history.reserve(kHistoryLength); }
 
 EngineAudio::~EngineAudio() = default;
 
@@ -67,14 +68,33 @@ void EngineAudio::SetMusicVolume(float volume) {
 
 unsigned EngineAudio::PlayEffect(const std::string& file, bool loop) {
     Remember({file, false, loop});
-    std::erase_if(playback->effects, [](const auto& effect) { return effect.second->HasEnded(); });
+    // The entry of an effect that has ended is kept for the new one, so that playing one effect after another
+    // allocates no entry.
+    auto& effects = playback->effects;
+    decltype(playback->effects)::node_type spare;
+    for (auto effect = effects.begin(); effect != effects.end();) {
+        if (!effect->second->HasEnded()) {
+            ++effect;
+        } else if (spare) {
+            effect = effects.erase(effect);
+        } else {
+            spare = effects.extract(effect++);
+            spare.mapped().reset();
+        }
+    }
     auto voice = playback->audible ? engine::speakers::StartEffect(file, loop, effectsVolume)
                                    : engine::StartSilentVoice(file, loop);
     if (!voice) {
         engine::Log("Cannot play the effect %s", file.c_str());
         return 0;
     }
-    playback->effects[++playback->lastEffectId] = std::move(voice);
+    if (spare) {
+        spare.key() = ++playback->lastEffectId;
+        spare.mapped() = std::move(voice);
+        effects.insert(std::move(spare));
+    } else {
+        effects[++playback->lastEffectId] = std::move(voice);
+    }
     return playback->lastEffectId;
 }
 

@@ -3,7 +3,10 @@
 #include "engine/files/Files.h"
 
 #include <cstring>
+#include <map>
+#include <new>
 #include <optional>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -37,11 +40,37 @@ public:
         }
     }
 
+    /// A voice that has ended leaves its storage to the next one, so that a sound played again and again allocates
+    /// nothing after its first time.
+    static void* operator new(std::size_t size) {
+        std::vector<void*>& spare = Spare();
+        if (size != sizeof(SilentVoice) || spare.empty()) return ::operator new(size);
+        void* memory = spare.back();
+        spare.pop_back();
+        return memory;
+    }
+    static void operator delete(void* memory, std::size_t size) {
+        std::vector<void*>& spare = Spare();
+        if (size != sizeof(SilentVoice) || spare.size() == kSpareVoices) return ::operator delete(memory);
+        spare.push_back(memory);
+    }
+
     bool IsPaused() const override { return pausedAt.has_value(); }
     bool HasEnded() const override { return !loops && pausedAt.value_or(Clock::Milliseconds()) >= endsAt; }
     void SetVolume(float) override {}
 
 private:
+    static constexpr std::size_t kSpareVoices = 16;
+
+    static std::vector<void*>& Spare() {
+        static auto* spare = [] {
+            auto* kept = new std::vector<void*>;
+            kept->reserve(kSpareVoices);
+            return kept;
+        }();
+        return *spare;
+    }
+
     std::int64_t endsAt;
     bool loops;
     std::optional<std::int64_t> pausedAt;
@@ -50,8 +79,15 @@ private:
 } // namespace
 
 std::unique_ptr<Voice> StartSilentVoice(const std::string& file, bool loop) {
-    const auto bytes = files::Read(file);
-    return bytes ? std::make_unique<SilentVoice>(LengthInMilliseconds(*bytes), loop) : nullptr;
+    // A file's length is all that a silent voice needs of it: it is read once, when first played, and kept.
+    static auto* lengths = new std::map<std::string, std::int64_t, std::less<>>;
+    auto known = lengths->find(file);
+    if (known == lengths->end()) {
+        const auto bytes = files::Read(file);
+        if (!bytes) return nullptr;
+        known = lengths->emplace(file, LengthInMilliseconds(*bytes)).first;
+    }
+    return std::make_unique<SilentVoice>(known->second, loop);
 }
 
 } // namespace engine

@@ -38,6 +38,31 @@ TEST_F(Sound, SilentMusicLastsAsLongAsItsFileNotCountingPauses) {
     EXPECT_TRUE(audio.IsMusicPlaying());
 }
 
+TEST_F(Sound, AnEffectAfterOneThatEndedIsANewEffectOfItsOwnLength) {
+    const unsigned first = audio.PlayEffect("tune.mp3");
+    engine::Clock::Advance(1000ms);
+    const unsigned second = audio.PlayEffect("tune.mp3");
+    engine::Clock::Advance(1000ms);
+    EXPECT_FALSE(audio.IsEffectPlaying(first));
+    EXPECT_TRUE(audio.IsEffectPlaying(second));
+
+    // The ended first effect's room goes to the third, which must neither answer to the first's id nor end early.
+    const unsigned third = audio.PlayEffect("tune.mp3");
+    EXPECT_NE(third, first);
+    EXPECT_NE(third, second);
+    EXPECT_FALSE(audio.IsEffectPlaying(first));
+    engine::Clock::Advance(1000ms);
+    EXPECT_FALSE(audio.IsEffectPlaying(second));
+    EXPECT_TRUE(audio.IsEffectPlaying(third));
+    audio.StopEffect(first);
+    EXPECT_TRUE(audio.IsEffectPlaying(third));
+    engine::Clock::Advance(999ms);
+    EXPECT_TRUE(audio.IsEffectPlaying(third));
+    engine::Clock::Advance(1ms);
+    EXPECT_FALSE(audio.IsEffectPlaying(third));
+    EXPECT_EQ(audio.PlayEffect("missing.mp3"), 0U);
+}
+
 TEST_P(SoundOnEitherOutput, KeepsItsState) {
     if (GetParam()) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
