@@ -8,8 +8,7 @@
 #include "server/DevServer.h"
 #include "server/Json.h"
 #include "tests/support/AppGameTest.h"
-
-#include <cstdlib>
+#include "tests/support/RunFixture.h"
 
 namespace {
 
@@ -84,23 +83,11 @@ public:
     }
 };
 
-Replies* replies = nullptr;
-
-/// The game's server stops before the program's statics go: its threads, answering the game's latest requests, would
-/// still read them.
-void StopTheGame() {
-    delete replies;
-    replies = nullptr;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (!replies) {
-        replies = new Replies;
-        std::atexit(StopTheGame);
-    }
+    Replies& replies = test::RunFixture<Replies>();
     const engine::AutoreleasePool pool;
-    replies->Feed(std::string(data, data + size));
+    replies.Feed(std::string(data, data + size));
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "games/lounge/LoungeWebViewScreen.h"
 #include "games/web/SpinGameManager.h"
 #include "jni/NativeWebGameScreenJni.h"
+#include "tests/support/RunFixture.h"
 #include "tests/support/WebGameTest.h"
 
 #include <cstdlib>
@@ -124,8 +125,8 @@ private:
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Pages* pages = new Pages;
+    Pages& pages = test::RunFixture<Pages>();
     const engine::AutoreleasePool pool;
-    pages->Feed(std::string(data, data + size));
+    pages.Feed(std::string(data, data + size));
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "core/TWMachineCategory.h"
 #include "engine/base/AutoreleasePool.h"
 #include "tests/features/challenges/ChallengeTest.h"
+#include "tests/support/RunFixture.h"
 
 #include <cstdlib>
 
@@ -54,8 +55,8 @@ public:
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Feed* feed = new Feed;
+    Feed& feed = test::RunFixture<Feed>();
     const engine::AutoreleasePool pool;
-    feed->Play(std::string(data, data + size));
+    feed.Play(std::string(data, data + size));
     return 0;
 }
