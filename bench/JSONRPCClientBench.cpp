@@ -203,9 +203,8 @@ public:
         system_util::EndIdleWorkers();
     }
 
-    /// The next of its cores after the one it runs on now (that one, where it has one alone).
-    int NextCore() const {
-        const int current = sched_getcpu();
+    /// The next of its cores after that one (the same, where it has one alone).
+    int NextCore(int current) const {
         for (int step = 1; step < CPU_SETSIZE; ++step) {
             const int next = (current + step) % CPU_SETSIZE;
             if (CPU_ISSET(next, &allowed)) return next;
@@ -268,7 +267,8 @@ void CallPlayerService(benchmark::State& state) {
 /// Rounds of the comparisons of time, in turns of either side: about a second of either.
 constexpr int kComparedRounds = 101;
 /// Rounds of the comparison of CPU time, in turns, each of this many calls on either side: some 3 ms of either.
-constexpr int kCpuRounds = 201;
+constexpr int kCpuRounds = 200;
+constexpr int kWorkerCores = 4;
 constexpr int kCallsPerRound = 16;
 
 double Median(std::vector<double> values) {
@@ -293,34 +293,37 @@ struct CpuPerCall {
 
 CpuPerCall CompareCpuPerCall(const std::string& body, bool& failed) {
     const CoresOfThisThread cores;
-    const int workerCore = cores.NextCore();
-    ClientThreads workers;
-    cores.Keep(workerCore);
-    failed |= !HandOverToWorkerOnce();
-    cores.Leave(workerCore);
     std::vector<double> posts;
     std::vector<double> calls;
     std::vector<double> ratios;
-    for (int round = -1; round < kCpuRounds; ++round) {
-        workers.Look();
-        std::vector<double> roundPosts;
-        std::vector<double> roundCalls;
-        for (int post = 0; post < kCallsPerRound; ++post) {
-            double spent = 0;
-            failed |= !PostOnWorkerOnce(body, &workers, &spent);
-            roundPosts.push_back(spent);
+    int workerCore = sched_getcpu();
+    for (int visit = 0; visit < kWorkerCores; ++visit) {
+        workerCore = cores.NextCore(workerCore);
+        ClientThreads workers;
+        cores.Keep(workerCore);
+        failed |= !HandOverToWorkerOnce();
+        cores.Leave(workerCore);
+        for (int round = -1; round < kCpuRounds / kWorkerCores; ++round) {
+            workers.Look();
+            std::vector<double> roundPosts;
+            std::vector<double> roundCalls;
+            for (int post = 0; post < kCallsPerRound; ++post) {
+                double spent = 0;
+                failed |= !PostOnWorkerOnce(body, &workers, &spent);
+                roundPosts.push_back(spent);
+            }
+            for (int call = 0; call < kCallsPerRound; ++call) {
+                double spent = 0;
+                failed |= !CallPlayerServiceOnce(&workers, &spent);
+                roundCalls.push_back(spent);
+            }
+            // The first round warms both sides and is not counted.
+            if (round < 0) continue;
+            posts.insert(posts.end(), roundPosts.begin(), roundPosts.end());
+            calls.insert(calls.end(), roundCalls.begin(), roundCalls.end());
+            const double roundPost = Median(roundPosts);
+            if (roundPost > 0) ratios.push_back(Median(roundCalls) / roundPost);
         }
-        for (int call = 0; call < kCallsPerRound; ++call) {
-            double spent = 0;
-            failed |= !CallPlayerServiceOnce(&workers, &spent);
-            roundCalls.push_back(spent);
-        }
-        // The first round warms both sides and is not counted.
-        if (round < 0) continue;
-        posts.insert(posts.end(), roundPosts.begin(), roundPosts.end());
-        calls.insert(calls.end(), roundCalls.begin(), roundCalls.end());
-        const double roundPost = Median(roundPosts);
-        if (roundPost > 0) ratios.push_back(Median(roundCalls) / roundPost);
     }
     return {{Median(posts), Median(calls)}, Median(ratios)};
 }
@@ -330,7 +333,7 @@ CpuPerCall CompareCpuPerCall(const std::string& body, bool& failed) {
 /// is past it. The time that passes was held to 1.2 times, and moved from run to run by more than that margin: a
 /// call's time on a virtual machine moves by tens of microseconds with the cores its threads land on and how soon each
 /// is woken, for a while at a time.
-constexpr double kCpuRatioLimit = 1.65;
+constexpr double kCpuRatioLimit = 1.6;
 
 /// A call's CPU time (its part on the main thread, and its worker's: the request, the transfer, the reply's checks and
 /// its delivery) against the bare post's, which sends the same request on a handle that keeps its connection as the
