@@ -268,7 +268,7 @@ void CallPlayerService(benchmark::State& state) {
 constexpr int kComparedRounds = 101;
 /// Rounds of the comparison of CPU time, in turns, each of this many calls on either side: some 3 ms of either.
 constexpr int kCpuRounds = 200;
-constexpr int kWorkerCores = 4;
+constexpr int kWorkerCores = 8;
 constexpr int kCallsPerRound = 16;
 
 double Median(std::vector<double> values) {
