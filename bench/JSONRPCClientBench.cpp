@@ -266,7 +266,8 @@ void CallPlayerService(benchmark::State& state) {
 
 /// Rounds of the comparisons of time, in turns of either side: about a second of either.
 constexpr int kComparedRounds = 101;
-/// Rounds of the comparison of CPU time, in turns, each of this many calls on either side: some 3 ms of either.
+/// Rounds of the comparison of CPU time, in turns, each of this many calls on either side: some 3 ms of either. They
+/// are shared among up to this many cores of the worker's in turn.
 constexpr int kCpuRounds = 200;
 constexpr int kWorkerCores = 8;
 constexpr int kCallsPerRound = 16;
@@ -282,9 +283,10 @@ double Median(std::vector<double> values) {
 /// until its end was taken (above). Both sides run on one worker, kept on a core of its own while the main loop runs
 /// on the others: a core of a virtual machine runs the same work faster or slower for a while at a time, by up to a
 /// half, with what the host runs beside it, and with both sides on the one core, in turns of a few milliseconds, a
-/// slow spell falls on both alike. The figure is the median over the rounds of each round's ratio of the two sides'
-/// medians, which the odd call that costs more (its worker looked for the next job while the main loop waited for a
-/// core) does not move.
+/// slow spell falls on both alike. The main loop's part of a call runs on another core, so the worker moves to each
+/// of several cores in turn, and no one pair of cores makes the figure. It is the median over the rounds of each
+/// round's ratio of the two sides' medians, which the odd call that costs more (its worker looked for the next job
+/// while the main loop waited for a core) does not move.
 struct CpuPerCall {
     /// The medians of every single post and call.
     bench::Comparison medians;
@@ -329,7 +331,7 @@ CpuPerCall CompareCpuPerCall(const std::string& body, bool& failed) {
 }
 
 /// A call's CPU time until its answer is taken should stay within these times the bare post's, neither counting the
-/// server's: about 1.45 to 1.55 times on this kind of machine, quiet or loaded, so that a call that costs a fifth more
+/// server's: about 1.4 to 1.5 times on this kind of machine, quiet or loaded, so that a call that costs a fifth more
 /// is past it. The time that passes was held to 1.2 times, and moved from run to run by more than that margin: a
 /// call's time on a virtual machine moves by tens of microseconds with the cores its threads land on and how soon each
 /// is woken, for a while at a time.
