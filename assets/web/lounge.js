@@ -108,6 +108,17 @@
         show();
     }
 
+    // The room that holds the machine, for the way back out of it.
+    function roomOf(machineId) {
+        return (
+            ROOMS.find(function (room) {
+                return room.machines.some(function (machine) {
+                    return machine.id === machineId;
+                });
+            }) || ROOMS[0]
+        );
+    }
+
     function back() {
         if (state.view === "game") {
             enterRoom(state.room || ROOMS[0]);
@@ -158,6 +169,10 @@
         machineLoad: function (call) {
             loadMachine(call.machineParams || {});
         },
+        // A player new to the lounge is welcomed once: from then on the app may open a machine here directly.
+        getJackpotInitData: function (call) {
+            if (call.newUser) machineEvent("rewardJackpotWelcomeBonus");
+        },
         loadPreviousScreen: back,
         disconnectJackpot: function () {
             state.view = "lobby";
@@ -191,8 +206,14 @@
 
     machineEvent("goldParlorLoadingStarted");
     machineEvent("getJackpotInitData");
-    enterLobby();
-    if (launch.directLoadMachineId) {
-        machineEvent("getMachineParams", {param1: launch.directLoadMachineId, param2: false});
+    if (launch.directLoadMachineName && launch.directLoadMachineId) {
+        // Opened for one machine: straight to it, at the bet that came with it, and the bets on offer only when none
+        // did. Its room is where the way back leads.
+        state.room = roomOf(launch.directLoadMachineId);
+        state.view = "loading";
+        show();
+        machineEvent("getMachineParams", {param1: launch.directLoadMachineId, param2: !launch.jackpotDefaultBet});
+    } else {
+        enterLobby();
     }
 })();

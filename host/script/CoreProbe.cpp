@@ -336,6 +336,71 @@ static EngineRect WholeFrame() {
     return {{0, 0}, size};
 }
 
+/// A world box in frame pixels from the top left.
+static EngineRect FrameBoxOfWorld(const EngineRect& world) {
+    const EnginePoint topLeft = DisplayInspector::ToFrame({world.MinX(), world.MaxY()});
+    const EnginePoint bottomRight = DisplayInspector::ToFrame({world.MaxX(), world.MinY()});
+    return {topLeft, {bottomRight.x - topLeft.x, bottomRight.y - topLeft.y}};
+}
+
+/// The drawn frame of each tile of the row, whose objects follow the row's own in the list, deeper than it.
+static std::vector<EngineRect> TileFrames(const std::vector<InspectedObject>& objects, std::size_t row) {
+    constexpr const char* kTileFrame = "IconHolder";
+    std::vector<EngineRect> tiles;
+    std::map<int, std::vector<std::string>> layouts;
+    for (std::size_t index = row + 1; index < objects.size() && objects[index].depth > objects[row].depth; ++index) {
+        const InspectedObject& object = objects[index];
+        if (const auto* layouter = dynamic_cast<const VLSLayouter*>(object.drawable))
+            layouts[object.depth + 1] = LayoutNamesOf(layouter);
+        if (!object.shown || object.name != kTileFrame) continue;
+        const EntryMarks* marks = FindMarks(layouts[object.depth], object.name);
+        if (marks && marks->box) tiles.push_back(FrameBoxOf(object, *marks->box));
+    }
+    std::sort(tiles.begin(), tiles.end(), [](const EngineRect& a, const EngineRect& b) { return a.MinX() < b.MinX(); });
+    return tiles;
+}
+
+static TWTileScroller* FindRow(const InspectedObject& object) {
+    auto* list = dynamic_cast<TWTileScroller*>(object.drawable);
+    return list && object.shown && list->GetScrollerType() == TileScrollerType::Horizontal ? list : nullptr;
+}
+
+/// The rows of the topmost screen, under no popup.
+static std::vector<TWTileScroller*> RowsShown(std::vector<std::size_t>* places = nullptr,
+                                              std::vector<InspectedObject>* listed = nullptr) {
+    std::vector<TWTileScroller*> rows;
+    const VLSGameScreen* screen = Topmost(false);
+    if (!screen || Topmost(true)) return rows;
+    std::vector<InspectedObject> objects = DisplayInspector::List(*screen);
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        TWTileScroller* list = FindRow(objects[index]);
+        if (!list) continue;
+        rows.push_back(list);
+        if (places) places->push_back(index);
+    }
+    if (listed) *listed = std::move(objects);
+    return rows;
+}
+
+std::vector<ShownRow> ShownRows() {
+    std::vector<std::size_t> places;
+    std::vector<InspectedObject> objects;
+    const std::vector<TWTileScroller*> lists = RowsShown(&places, &objects);
+    std::vector<ShownRow> rows;
+    for (std::size_t row = 0; row < lists.size(); ++row) {
+        rows.push_back({objects[places[row]].name, FrameBoxOfWorld(lists[row]->GetClipRectOnScreen()),
+                        TileFrames(objects, places[row]), lists[row]->GetScrollProgression()});
+    }
+    return rows;
+}
+
+bool ScrollRow(std::size_t index, float progression) {
+    const std::vector<TWTileScroller*> lists = RowsShown();
+    if (index >= lists.size()) return false;
+    lists[index]->SetScrollProgression(progression);
+    return true;
+}
+
 void NoteDrawnTexts() {
     for (const DisplayContainer* layer : TappableLayers()) {
         for (const InspectedObject& object : DisplayInspector::List(*layer)) {

@@ -96,6 +96,21 @@ void NoteDrawnTexts();
 /// What a frame drawn since `NoteDrawnTexts` showed. Texts in a list that scrolls are its labels alone.
 DrawnTexts ReadDrawnTexts();
 
+/// A list of tiles on the topmost screen, under no popup, that scrolls across: where it clips what it draws and the
+/// drawn frames of its tiles ("IconHolder"), left to right, in frame pixels from the top left, and how far it is
+/// scrolled, from 0 to 1, or below 0 when there is nothing to scroll.
+struct ShownRow {
+    std::string name;
+    EngineRect clip;
+    std::vector<EngineRect> tiles;
+    float scrolled = -1;
+
+    bool operator==(const ShownRow&) const = default;
+};
+std::vector<ShownRow> ShownRows();
+/// Sends the row of `ShownRows` at that place to that share of its range, as a fling would. False for no such row.
+bool ScrollRow(std::size_t index, float progression);
+
 std::int64_t Coins();
 /// Gives the player that balance, as a reply of the server would, and shows it. False before the player is known.
 bool SetCoins(std::int64_t coins);

@@ -12,6 +12,7 @@
 #include "host/script/Monkey.h"
 #include "host/script/PageScript.h"
 #include "host/script/Player.h"
+#include "host/script/RowCheck.h"
 #include "host/script/TextOverlaps.h"
 #include "host/script/Words.h"
 #include "host/views/NativeViews.h"
@@ -628,6 +629,13 @@ void CheckTexts(Player& player, Words& words) {
     if (!faults.empty()) throw ScriptError("texts overlap or leave their frame: " + ListOf(faults));
 }
 
+/// `check rows`: every row of tiles on the topmost screen starts with its first tile whole, runs on to the side menu
+/// without a tile cut short of it, and scrolls to its last tile and no further.
+void CheckRows(Player& player, Words&) {
+    const Names faults = FindCutRows(player);
+    if (!faults.empty()) throw ScriptError("rows cut short: " + ListOf(faults));
+}
+
 struct Command {
     const char* name;
     void (*run)(Player&, Words&);
@@ -688,6 +696,7 @@ const Command kCommands[] = {
      }},
     {"try buttons", &TryButtons},
     {"check texts", &CheckTexts},
+    {"check rows", &CheckRows},
     {"social", &SetSocialAccount},
     {"share", &SetShareOutcome},
     {"store", &SetStoreOutcome},

@@ -615,11 +615,17 @@ std::vector<std::string> NativeViews::DescribeShown() const {
 }
 
 std::optional<EnginePoint> NativeViews::FindItem(const std::string& name) const {
+    const std::optional<EngineRect> box = FindItemBox(name);
+    return box ? std::optional(EnginePoint{box->MidX(), box->MidY()}) : std::nullopt;
+}
+
+std::optional<EngineRect> NativeViews::FindItemBox(const std::string& name) const {
     for (auto view = views.rbegin(); view != views.rend(); ++view) {
         const Item* item = FindElement(name, view->id);
         if (!item || !item->visible || !IsShown(view->id)) continue;
         const theme::Box box = ToTheme(item->box, Origin(*view));
-        return EnginePoint{static_cast<float>(box.CenterX()), static_cast<float>(box.CenterY())};
+        return EngineRect{{static_cast<float>(box.x), static_cast<float>(box.y)},
+                          {static_cast<float>(box.w), static_cast<float>(box.h)}};
     }
     return std::nullopt;
 }

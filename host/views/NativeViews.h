@@ -105,6 +105,8 @@ public:
     bool WantsTouchAt(EnginePoint point) const override;
     void HandleTouch(TouchPhase phase, EnginePoint point) override;
     std::optional<EnginePoint> FindItem(const std::string& name) const override;
+    /// Where the shown item of that name is drawn, in frame pixels from the top left, in the topmost view that has one.
+    std::optional<EngineRect> FindItemBox(const std::string& name) const;
     /// The text of the shown label of that name, in the topmost view that has one.
     std::optional<std::string> FindLabelText(const std::string& name) const;
     /// Whether the shown button of that name, in the topmost view that has one, takes a touch.

@@ -5,10 +5,12 @@
 #include "core/loading/TWSequenceController.h"
 #include "data/config/ActionSheetConfigManager.h"
 #include "display/EngineUtils.h"
+#include "display/screens/DisplayInspector.h"
 #include "display/screens/VLSGameLayer.h"
 #include "display/screens/VLSGameScene.h"
 #include "display/screens/VLSLoadingScreen.h"
 #include "display/screens/VLSScreenManager.h"
+#include "display/sprites/VLSBasicObject.h"
 #include "display/sprites/VLSSpriteFrameCache.h"
 #include "display/sprites/VLSTextureCache.h"
 #include "engine/app/EngineApplication.h"
@@ -162,6 +164,15 @@ bool HostTest::RunUntil(const std::function<bool()>& condition) { return player-
 void HostTest::Tap(const std::string& name) { player->Tap(name); }
 
 void HostTest::Tap(EnginePoint point) { player->Tap(point); }
+
+void HostTest::TapBeside(const std::string& name) {
+    const std::optional<velisto::InspectedObject> found = velisto::DisplayInspector::Find(name);
+    const auto* drawn = found ? dynamic_cast<const velisto::VLSBasicObject*>(found->drawable) : nullptr;
+    ASSERT_TRUE(drawn && found->shown) << name;
+    const float width = drawn->GetDrawRectWidth();
+    ASSERT_GT(width, 0) << name;
+    Tap(velisto::DisplayInspector::ToFrame({found->center.x + width, found->center.y}));
+}
 
 void HostTest::Drag(EnginePoint from, EnginePoint to) { player->Drag(from, to); }
 

@@ -37,6 +37,9 @@ protected:
     void Tap(const std::string& name);
     /// In frame pixels from the top left.
     void Tap(EnginePoint point);
+    /// Touches the shown object of that name past the right edge of its drawn box by half its width: outside what
+    /// is drawn, inside margins of its own width. Fails the test when there is no such object.
+    void TapBeside(const std::string& name);
     void Drag(EnginePoint from, EnginePoint to);
     /// Runs lines of the journey language; fails the test at the first that does not hold.
     void Play(const std::string& script);

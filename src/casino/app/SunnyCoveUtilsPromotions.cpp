@@ -147,6 +147,7 @@ void SunnyCoveUtils::ActivateXpBlast(const EngineDictionary* saved) {
 SunnyCoveUtils::XPMultiplierStatus SunnyCoveUtils::CheckStatusOfXPMultiplierEvent() {
     const std::int64_t remaining = load.xpBlastEndTime - PlayerService().GetCurrentServerTime();
     const bool active = remaining > 0;
+    // The watch stops once the event is over, so the factor left here is what every later spin earns.
     Casino().SetXPMultiplierFactor(active ? load.xpMultiplier : 1);
     if (!active) StopWatchingXpBlast();
     return {active, TWTimeUtils::FormatTimeToDaysOrHMS(remaining), "x" + std::to_string(load.xpMultiplier)};

@@ -47,8 +47,7 @@ LayoutFile ChooseFile(const std::string& layoutName) {
     if (!settings.getIsIPhone5()) return {variant("iPhone4")};
     if (!settings.getIsIPhoneX()) return {variant("iPhone5")};
     if (VLSFileSaverAdapter::FileExistAtPath(variant("iPhoneX"))) return {variant("iPhoneX")};
-    const int centringShift = (settings.screenWidth - kWidePhoneWidth) / 2;
-    return {variant("iPhone5"), static_cast<float>(centringShift),
+    return {variant("iPhone5"), static_cast<float>(WidePhoneCentringShift()),
             static_cast<float>(std::max(settings.screenHeight - kWidePhoneHeight, 0))};
 }
 
@@ -70,8 +69,7 @@ bool IsComplete(const EngineDictionary* entry) {
 
 void StickToEdge(layoutData& record, int edge) {
     const EngineUtils& settings = *EngineUtils::GetInstance();
-    const float band =
-        settings.getscreenWidthOffset() / (settings.getResolutionHandler() * settings.GetDisplayFactor());
+    const float band = LetterboxBand();
     if (edge == -1) record.x = record.w / 4 - band;
     if (edge == 1) record.x = settings.screenWidth + band - record.w / 4;
 }
@@ -99,6 +97,17 @@ Picture FindPicture(const std::string& screenName, const std::string& name, int 
 }
 
 } // namespace
+
+int WidePhoneCentringShift() {
+    const EngineUtils& settings = *EngineUtils::GetInstance();
+    if (settings.getIsIPad() || !settings.getIsIPhone5() || !settings.getIsIPhoneX()) return 0;
+    return (settings.screenWidth - kWidePhoneWidth) / 2;
+}
+
+float LetterboxBand() {
+    const EngineUtils& settings = *EngineUtils::GetInstance();
+    return settings.getscreenWidthOffset() / (settings.getResolutionHandler() * settings.GetDisplayFactor());
+}
 
 VLSLayouter::~VLSLayouter() {
     for (const std::string& sheetName : sheetNames) {

@@ -9,6 +9,12 @@ namespace velisto {
 
 class VLSBasicObject;
 
+/// How far the layouts drawn for the design screen move right to stand centred on a wider phone's screen, in whole
+/// points; 0 on the screens that they are drawn for.
+int WidePhoneCentringShift();
+/// How wide the letterbox band is beside the screen, in points, on a frame whose shape the screen does not fill.
+float LetterboxBand();
+
 /// A new `T` set up from a layout entry: `return addDisplayChild(CreateObjectFromLayout<T>(frame, entry, animated));`
 template <class T>
 Owned<T> CreateObjectFromLayout(const std::string& frameName, const layoutData& entry, bool isAnimation) {

@@ -8,7 +8,9 @@
 #include "games/lounge/LoungeMachines.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
+#include "ui/popups/PopupFrame.h"
 #include "ui/widgets/TWButton.h"
+#include "ui/widgets/TWInteractiveRectangle.h"
 
 #include <cstdlib>
 
@@ -16,6 +18,20 @@ namespace goldparlor {
 namespace {
 
 constexpr const char* kPressSound = "GP_Machine_Button_CLick.mp3";
+
+/// Each option's card, the pill under it that names its bet, and what a tap on either chooses.
+struct Option {
+    const char* card;
+    const char* pill;
+    void (ChooseBetPopup::*choose)();
+};
+
+constexpr Option kOptions[] = {
+    {"StandardRect", "StandardBet", &ChooseBetPopup::StandardClicked},
+    {"MinorRect", "MinorBet", &ChooseBetPopup::MinorClicked},
+    {"MajorRect", "MajorBet", &ChooseBetPopup::MajorClicked},
+    {"MegaRect", "MegaBet", &ChooseBetPopup::MegaClicked},
+};
 
 void SetAmount(velisto::TWBMFontLabel* label, std::int64_t amount) {
     if (label) label->SetText(velisto::VLSUtils::FormatNumberWithComma(amount));
@@ -42,13 +58,27 @@ void ChooseBetPopup::LoadContent() {
     TWPopupScreen::LoadContent();
     LoadFontConfig(fontConfigFile);
     LoadLayout(kLayout, 2);
+    ArrangeLayoutObjects();
     whitelabel::Casino().SetVisibleHTMLViews(false);
     Report("open", MachineText(&tarnwick::TWMachineVO::identifier),
            MachineText(&tarnwick::TWMachineVO::loungeAnalyticsName));
 }
 
+void ChooseBetPopup::ArrangeLayoutObjects() {
+    if (auto* close = GetButtonByName("Close")) {
+        close->SetCallback({this, &ChooseBetPopup::ClosePopUp});
+        tarnwick::MakeEasyToHit(close);
+        AddToInteractiveList(close);
+    }
+    // The pill under a card reads as that card's button, so a tap on it chooses the card's bet.
+    for (const Option& option : kOptions) {
+        const velisto::layoutData* pill = FindLayoutEntry(option.pill);
+        if (!pill || !GetLayoutObjectByName(option.pill)) continue;
+        AddTapArea(velisto::BoxOf(*pill), {this, option.choose})->setButtonSound(kPressSound);
+    }
+}
+
 velisto::VLSDrawable* ChooseBetPopup::CreateEntry(const velisto::LayoutEntry& entry) {
-    if (entry.Is("Button", "Close")) return AddButton(entry, {this, &ChooseBetPopup::ClosePopUp});
     if (entry.type == "Button") return addDisplayChild(entry.Make<tarnwick::TWButton>(Callback()));
     if (entry.type == "Machine") {
         machineTemplate = entry;
@@ -64,10 +94,9 @@ velisto::VLSDrawable* ChooseBetPopup::AddOption(const velisto::LayoutEntry& rect
     // Options drawn before their artwork is known have nothing to show.
     if (!machineTemplate) return nullptr;
     Callback onTap;
-    if (rect.name == "StandardRect") onTap = {this, &ChooseBetPopup::StandardClicked};
-    if (rect.name == "MinorRect") onTap = {this, &ChooseBetPopup::MinorClicked};
-    if (rect.name == "MajorRect") onTap = {this, &ChooseBetPopup::MajorClicked};
-    if (rect.name == "MegaRect") onTap = {this, &ChooseBetPopup::MegaClicked};
+    for (const Option& option : kOptions) {
+        if (rect.name == option.card) onTap = {this, option.choose};
+    }
     auto option = machineTemplate->Make<tarnwick::TWButton>(std::move(onTap));
     option->setName(rect.name);
     if (machineTemplate->h > 0) option->SetScaleFromCenter(rect.h / machineTemplate->h);

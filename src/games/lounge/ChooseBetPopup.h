@@ -43,6 +43,7 @@ protected:
     velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
 
 private:
+    void ArrangeLayoutObjects();
     void Choose(const char* name, std::int64_t bet);
     void DoCallback();
     void Report(const std::string& value, const std::string& value2, const std::string& value3) const;

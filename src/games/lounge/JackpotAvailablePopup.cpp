@@ -8,6 +8,7 @@
 #include "games/lounge/GPDummyScreen.h"
 #include "games/lounge/GoldParlorManager.h"
 #include "services/device/TWGenericUtils.h"
+#include "ui/popups/PopupFrame.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/TWButton.h"
 
@@ -43,7 +44,11 @@ velisto::VLSBasicObject* JackpotAvailablePopup::AddAnimation(const velisto::Layo
 velisto::VLSDrawable* JackpotAvailablePopup::CreateEntry(const velisto::LayoutEntry& entry) {
     if (entry.Is("Label", "CoinAmount")) return coinAmountLabel = AddLabel(entry);
     if (entry.Is("Button", "Play")) return AddButton(entry, {this, &JackpotAvailablePopup::PlayButtonHit});
-    if (entry.Is("Button", "CloseBtn")) return AddButton(entry, {this, &JackpotAvailablePopup::CloseButtonHit});
+    if (entry.Is("Button", "CloseBtn")) {
+        tarnwick::TWButton* close = AddButton(entry, {this, &JackpotAvailablePopup::CloseButtonHit});
+        tarnwick::MakeEasyToHit(close);
+        return close;
+    }
     if (entry.type != "Animation") return nullptr;
     if (entry.name == "FairyAnim1") {
         fairyAnim1 = AddAnimation(entry, 1, false);

@@ -13,6 +13,7 @@
 #include "net/assets/CustomAssetsManager.h"
 #include "services/analytics/PlayerReports.h"
 #include "ui/animation/TWAnimationSequenceV2.h"
+#include "ui/popups/PopupFrame.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/PlaySoundEffect.h"
 #include "ui/widgets/TWButton.h"
@@ -202,6 +203,7 @@ void GoToGPPopup::ArrangeLayouts() {
     closeButton = GetButtonByName("CloseBtn");
     if (closeButton) {
         closeButton->SetCallback({this, &GoToGPPopup::CloseExistingScreen});
+        MakeEasyToHit(closeButton);
         AddToInteractiveList(closeButton);
         if (!standardFlow) closeButton->SetVisible(false);
     }
@@ -267,6 +269,7 @@ velisto::VLSDrawable* RevivadUnlockScreen::CreateEntry(const velisto::LayoutEntr
 void RevivadUnlockScreen::ArrangeLayouts() {
     if (TWButton* close = GetButtonByName("CloseBtn")) {
         close->SetCallback({this, &RevivadUnlockScreen::CloseExistingScreen});
+        MakeEasyToHit(close);
         AddToInteractiveList(close);
     }
     if (TWButton* takeMe = GetButtonByName("TakeMeBtn")) {

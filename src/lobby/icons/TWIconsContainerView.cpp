@@ -2,6 +2,7 @@
 
 #include "casino/CasinoAccess.h"
 #include "data/config/PlatformDataVO.h"
+#include "display/screens/VLSLayouter.h"
 #include "display/tween/Tweener.h"
 #include "foundation/ErrorReport.h"
 #include "foundation/TreeReaders.h"
@@ -28,6 +29,15 @@ constexpr const char* kSmall = "Small";
 constexpr int kStandardTillLevel = 50;
 constexpr int kStandardQuota = 4;
 constexpr std::int64_t kStandardBet = 10;
+
+/// The entry with its right edge that far further right, its left edge where it was.
+LayoutEntry WidenedToTheRight(LayoutEntry entry, float points) {
+    // An entry's width is in layout pixels, two to a point, about its centre.
+    entry.w += 2 * points;
+    entry.x += points / 2;
+    return entry;
+}
+
 constexpr const char* kScrollBarLayout = "SlotsScrollbarWidget_layout_widget";
 
 const char* SizeKey(TWIconType size) { return size == TWIconType::Big ? kBig : kSmall; }
@@ -189,8 +199,14 @@ VLSDrawable* TWIconsContainerView::CreateEntry(const LayoutEntry& entry) {
     return nullptr;
 }
 
-void TWIconsContainerView::PlaceScroller(const LayoutEntry& entry) {
+float TWIconsContainerView::RowReach() const {
+    if (!runsOnToTheRight || scrollerType != velisto::TileScrollerType::Horizontal) return 0;
+    return static_cast<float>(velisto::WidePhoneCentringShift()) + velisto::LetterboxBand();
+}
+
+void TWIconsContainerView::PlaceScroller(const LayoutEntry& layoutEntry) {
     if (!unplacedScroller) return;
+    const LayoutEntry entry = WidenedToTheRight(layoutEntry, RowReach());
     touchArea = entry.Box();
     unplacedScroller->InitWithLayoutData(entry);
     unplacedScroller->SetValidTouchArea({{}, touchArea.size});
@@ -203,7 +219,7 @@ void TWIconsContainerView::ClipScroller(const LayoutEntry& entry) {
     // The layout places the clip in the container and the scroller's origin is the touch area's, so the clip moves by
     // the touch area's origin, always: a clip that starts with its touch area, as every room's does, would otherwise
     // begin that far further in, across the first tile.
-    EngineRect clip = entry.Box();
+    EngineRect clip = WidenedToTheRight(entry, RowReach()).Box();
     clip.origin.x -= touchArea.MinX();
     clip.origin.y -= touchArea.MinY();
     scroller->UpdateDefaultClipRect(clip);

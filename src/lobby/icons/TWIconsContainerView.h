@@ -44,6 +44,10 @@ public:
     /// Pans to that machine's small icon once it is made. An empty id is ignored.
     void SetLastEnteredMachineIdentifier(Text machineId, int duration);
     void SetHighlightMachine(bool highlight) { highlightMachine = highlight; }
+    /// A room's row of tiles, which on a frame wider than its layout's design runs on to the right as far as the room
+    /// was moved to stand centred there, and over the letterbox band, so that it keeps the design's distance from the
+    /// frame's right edge: its touch area, and so its scroll range, and its clip alike. Before the layout is loaded.
+    void RunRowOnToTheRight() { runsOnToTheRight = true; }
 
     void ModifyScrollerParams(float damping, float speedDivisor);
     void SetElasticity(bool elastic);
@@ -83,7 +87,9 @@ private:
     enum class Deferral { Off, FillingFirstPage, WaitingForLobby, Done };
 
     void CreateScroller();
-    void PlaceScroller(const velisto::LayoutEntry& entry);
+    /// How far a horizontal row that runs on to the right reaches past its layout's boxes, in points.
+    float RowReach() const;
+    void PlaceScroller(const velisto::LayoutEntry& layoutEntry);
     void ClipScroller(const velisto::LayoutEntry& entry);
     void AddHolder(const velisto::LayoutEntry& entry);
     velisto::VLSDrawable* AddTimerLabel(const velisto::LayoutEntry& entry);
@@ -99,6 +105,7 @@ private:
     velisto::TileScrollerType scrollerType;
     int autoScrollDelay;
     bool centerAlignment;
+    bool runsOnToTheRight = false;
     /// Owns the scroller until the layout has placed it.
     velisto::Owned<velisto::TWTileScroller> unplacedScroller;
     Weak<velisto::TWTileScroller> scroller;

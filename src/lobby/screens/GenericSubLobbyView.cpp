@@ -122,6 +122,7 @@ velisto::TWWidgetView* GenericSubLobbyView::AddIconContainer(const velisto::Layo
     auto [containerModel, containerView] = tarnwick::TWGenericIconsController::CreateIconContainers(description);
     if (!containerView) return nullptr;
     containerView->InitWithLayoutData(entry);
+    containerView->RunRowOnToTheRight();
     containerView->initWithModel(std::move(containerModel));
     if (GetWidgetId() == kKenoBingoRoom) containerView->PanMaxToMin("EaseInOutSine", 80, 0);
     auto* controller = velisto::TWWidgetsManager::Register<tarnwick::TWGenericIconsController>(

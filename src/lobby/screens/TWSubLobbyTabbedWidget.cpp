@@ -72,6 +72,7 @@ TWIconsContainerView* TWSubLobbyTabbedWidgetView::AddContainer(const velisto::La
         tabContainers.emplace_back();
         return nullptr;
     }
+    containerView->RunRowOnToTheRight();
     containerView->initWithModel(std::move(containerModel));
     containerView->InitWithLayoutData(entry);
     containerView->SetElasticity(true);

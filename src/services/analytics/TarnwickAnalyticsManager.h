@@ -248,6 +248,7 @@ private:
         std::time_t left = 0;
 
         void Leave();
+        /// A screen still up when loading completes has no leaving time and counts nothing.
         long Seconds() const { return shown != 0 && left != 0 ? left - shown : 0; }
     };
 

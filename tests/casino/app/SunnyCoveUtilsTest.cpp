@@ -13,6 +13,7 @@
 #include "tests/support/UtilityTest.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace sunnyCove;
 using namespace tarnwick;
@@ -86,6 +87,41 @@ TEST_F(SunnyCoveUtilsTest, XpBlastBoostsUntilItEndsAndItsPopupWaitsForTheLobby) 
     Clock::Advance(seconds(60));
     Frames(2);
     EXPECT_EQ(Casino().getXPMultiplierFactor(), 1);
+}
+
+// The status check is what keeps the casino's XP factor, and it stops watching once the event is over: were it to hand
+// over the stored multiplier then, every spin after the event would still earn it.
+TEST_F(SunnyCoveUtilsTest, XpEarnedAfterAnXpBlastIsNotBoosted) {
+    SetSheet("activefeatures", R"([{"xpMultiplierEvents": true}])");
+    const std::pair<const char*, std::function<void()>> kStarts[] = {
+        {"promotion", [this] { Deliver(kValidPromotion, XpBlastReply(60)); }},
+        {"restored",
+         [] {
+             Utility().ActivateXpBlast(
+                 Tree(R"({"multiplier": "3", "endTime": ")" + std::to_string(ServerTime() + 60) + "\"}"));
+         }},
+    };
+    for (const auto& [name, start] : kStarts) {
+        SCOPED_TRACE(name);
+        start();
+        Frames(90);
+        EXPECT_CALL(casino, AddXPForCoinAmount(1500));
+        Casino().AddXPForCoinAmount(500);
+        testing::Mock::VerifyAndClearExpectations(&casino);
+
+        Clock::Advance(seconds(60));
+        Frames(90);
+        Clock::Advance(seconds(3600));
+        Frames(90);
+        const SunnyCoveUtils::XPMultiplierStatus status = Utility().CheckStatusOfXPMultiplierEvent();
+        EXPECT_FALSE(status.active);
+        EXPECT_EQ(status.remainingTime, "00:00:00");
+        EXPECT_EQ(status.multiplier, "x3");
+        EXPECT_CALL(casino, AddXPForCoinAmount(500));
+        Casino().AddXPForCoinAmount(500);
+        testing::Mock::VerifyAndClearExpectations(&casino);
+        EXPECT_FALSE(Casino().getIsXPBoostActive());
+    }
 }
 
 TEST_F(SunnyCoveUtilsTest, XpBlastThatIsOverOrSwitchedOffIsDropped) {

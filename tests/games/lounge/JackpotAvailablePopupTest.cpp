@@ -33,4 +33,16 @@ TEST_F(WelcomePopupTest, PlayEmptiesTheQueueAndLeavesThroughTheBlackScreen) {
     EXPECT_EQ(tarnwick::TWPopupManager::GetInstance()->getVisiblePopUpCount(), 0);
 }
 
+TEST_F(WelcomePopupTest, ATapJustBesideTheCloseButtonClosesItAndLeavesTheQueue) {
+    const auto popup = MakeRef<goldparlor::JackpotAvailablePopup>("GoldParlorFontConfig.json", false);
+    const auto next = MakeRef<goldparlor::JackpotAvailablePopup>("GoldParlorFontConfig.json", false);
+    tarnwick::TWPopupManager::GetInstance()->AddPopup(popup.Get(), false);
+    tarnwick::TWPopupManager::GetInstance()->AddPopup(next.Get(), false);
+    Play("wait popup JackpotAvailablePopup\nwait ready CloseBtn");
+    TapBeside("CloseBtn");
+    // The next welcome in the queue comes up in its place.
+    ASSERT_TRUE(RunUntil([&] { return next->GetButtonByName("CloseBtn") != nullptr; }));
+    EXPECT_EQ(velisto::VLSScreenManager::GetInstance()->GetTopScreen(), next.Get());
+}
+
 } // namespace

@@ -43,10 +43,10 @@ protected:
 TEST_F(LoungeRevealTest, APopupAskedForDuringTheRevealWaitsUntilItsLastCardIsClosed) {
     GoToGPPopup* invitation = RevealUpToTheInvitation();
     ASSERT_NE(invitation, nullptr);
-    TWButton* close = Awake(invitation->GetButtonByName("CloseBtn"));
-    ASSERT_NE(close, nullptr);
+    ASSERT_NE(Awake(invitation->GetButtonByName("CloseBtn")), nullptr);
 
-    close->ProcessButton();
+    // Just outside the button's drawn box, inside its touch margins.
+    TapBeside("CloseBtn");
     EXPECT_TRUE(RunUntil([this] { return Shown(); }));
     EXPECT_EQ(Exits(), 1);
 }
@@ -92,10 +92,9 @@ protected:
 TEST_F(ThemedLoungeRevealTest, TheAnnouncementsCloseEndsTheRevealAndLetsThePopupOn) {
     RevivadUnlockScreen* announcement = RevealUpToTheAnnouncement();
     ASSERT_NE(announcement, nullptr);
-    TWButton* close = Awake(announcement->GetButtonByName("CloseBtn"));
-    ASSERT_NE(close, nullptr);
+    ASSERT_NE(Awake(announcement->GetButtonByName("CloseBtn")), nullptr);
 
-    close->ProcessButton();
+    TapBeside("CloseBtn");
     EXPECT_TRUE(RunUntil([this] { return Shown(); }));
     EXPECT_EQ(Exits(), 1);
 }

@@ -21,6 +21,7 @@ void ContainerScreen::LoadContent() {
     whole.w = 1136;
     whole.h = 640;
     containerView->InitWithLayoutData(whole);
+    if (roomsRow) containerView->RunRowOnToTheRight();
     view = containerView.get();
     containerView->initWithModel(std::move(model));
     controller =
@@ -72,8 +73,8 @@ Ref<TWIconContainerData> IconTest::Describe(const std::vector<std::string>& entr
     return description;
 }
 
-TWIconsContainerView& IconTest::ShowContainer(Ref<TWIconContainerData> description) {
-    const auto containerScreen = MakeRef<ContainerScreen>(std::move(description));
+TWIconsContainerView& IconTest::ShowContainer(Ref<TWIconContainerData> description, bool roomsRow) {
+    const auto containerScreen = MakeRef<ContainerScreen>(std::move(description), roomsRow);
     screen = containerScreen.Get();
     velisto::VLSScreenManager::GetInstance()->AddScreen(containerScreen);
     Frames(30);

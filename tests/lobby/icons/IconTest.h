@@ -15,7 +15,8 @@ namespace test {
 /// A screen with one icon container, refreshed every update as a lobby does.
 class ContainerScreen : public tarnwick::TWInteractiveScreen {
 public:
-    explicit ContainerScreen(Ref<tarnwick::TWIconContainerData> description) : description(std::move(description)) {}
+    ContainerScreen(Ref<tarnwick::TWIconContainerData> description, bool roomsRow)
+        : description(std::move(description)), roomsRow(roomsRow) {}
 
     void LoadContent() override;
     void Update(std::int64_t) override;
@@ -25,6 +26,7 @@ public:
 
 private:
     Ref<tarnwick::TWIconContainerData> description;
+    bool roomsRow;
     Weak<tarnwick::TWIconsContainerView> view;
     Weak<tarnwick::TWGenericIconsController> controller;
 };
@@ -47,8 +49,9 @@ protected:
 
     /// The entries, as "id:category:size", in the container's order.
     static Ref<tarnwick::TWIconContainerData> Describe(const std::vector<std::string>& entries);
-    /// Shows the container, and runs until its icons are loaded.
-    tarnwick::TWIconsContainerView& ShowContainer(Ref<tarnwick::TWIconContainerData> description);
+    /// Shows the container, as a room's row that runs on to the right or not, and runs until its icons are loaded.
+    tarnwick::TWIconsContainerView& ShowContainer(Ref<tarnwick::TWIconContainerData> description,
+                                                  bool roomsRow = false);
     tarnwick::TWIconsContainerView& ShowMachines(const std::vector<std::string>& entries) {
         return ShowContainer(Describe(entries));
     }

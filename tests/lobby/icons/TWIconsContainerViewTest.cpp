@@ -1,3 +1,4 @@
+#include "display/EngineUtils.h"
 #include "lobby/catalogue/TWMachineVO.h"
 #include "lobby/icons/TWGenericIconModelBase.h"
 #include "lobby/icons/TWGenericIconVIPOverlay.h"
@@ -67,6 +68,53 @@ TEST_F(IconContainerTest, TheRowIsDrawnWithinItsLayoutsClipAndStartsAtItsTouchAr
         TWGenericIconView* first = Icon("S_TidalTreasures");
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->GetWorldCoordinateX(0), row.touchAreaX);
+    }
+}
+
+/// The widest phones' screen, 706 points across, on which the layouts drawn for 568 stand centred, 69 points in.
+class WidePhoneScreen {
+public:
+    WidePhoneScreen() : settings(*velisto::EngineUtils::GetInstance()), width(settings.screenWidth) {
+        settings.screenWidth = 706;
+        settings.setIsIPhoneX(true);
+    }
+    WidePhoneScreen(const WidePhoneScreen&) = delete;
+    WidePhoneScreen& operator=(const WidePhoneScreen&) = delete;
+    ~WidePhoneScreen() {
+        settings.screenWidth = width;
+        settings.setIsIPhoneX(false);
+    }
+
+private:
+    velisto::EngineUtils& settings;
+    int width;
+};
+
+// A room stands centred on the wide screen, its row 69 points further right; the row runs on by as much and reaches
+// the screen's right edge as far as it does on the design's, 28 points, whatever it shows and however far it scrolls.
+TEST_F(IconContainerTest, ARoomsRowRunsOnToTheRightOnAWiderScreenAndScrollsToItsLastTileThere) {
+    const WidePhoneScreen wide;
+    struct Row {
+        bool roomsRow;
+        float clipWidth; // the layout's 512, and the 69 points that the room moved
+    };
+    for (const Row& row : {Row{true, 512 + 69}, Row{false, 512}}) {
+        SCOPED_TRACE(row.roomsRow ? "a room's row" : "another row");
+        Ref<TWIconContainerData> description =
+            Describe({"S_TidalTreasures:0:0", "S_SurfsideSpins:0:0", "S_CoralQueen:0:1", "S_PearlDiver:0:1",
+                      "S_BuriedDoubloons:0:1", "S_MermaidsPurse:0:1", "S_LighthouseLuck:0:0"});
+        description->layoutName = "VIPIconsWidget_layout_widget";
+        TWIconsContainerView& view = ShowContainer(description, row.roomsRow);
+        auto* scroller = view.GetWidget<velisto::TWTileScroller>(view.GetWidgetId() + "Scroller");
+        ASSERT_NE(scroller, nullptr);
+        EXPECT_EQ(scroller->GetClipRectOnScreen(), (EngineRect{{28, 0}, {row.clipWidth, 216}}));
+        EXPECT_EQ(Icon("S_TidalTreasures")->GetWorldCoordinateX(0), 28);
+
+        // Five columns of 150 points: the last one ends at the clip's right edge, within the point by which the
+        // scroller rounds its position, and no further.
+        scroller->SetScrollProgression(1);
+        Frames(60);
+        EXPECT_NEAR(Icon("S_LighthouseLuck")->GetWorldCoordinateX(0) + 150, 28 + row.clipWidth, 1);
     }
 }
 

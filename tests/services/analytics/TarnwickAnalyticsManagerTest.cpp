@@ -215,6 +215,39 @@ TEST_F(Analytics, TimesLoadingWithoutTheBackgroundAndHoldsEventsForTheUser) {
     EXPECT_THAT(FirstTextsOf("LogCustomEvent"), ElementsAre("game_install", "loading_complete"));
 }
 
+// A screen counts only once it was both shown and left in this cycle: one that is still up when loading completes has
+// no leaving time, and subtracting the unset time would report minus the date in seconds.
+TEST_F(Analytics, CountsOnlyTheScreensThatWereShownAndLeft) {
+    struct Visits {
+        const char* name;
+        bool loginShown, loginLeft, reconnectShown, reconnectLeft;
+        const char* loadTime;
+    };
+    const Visits kCases[] = {
+        {"no screen", false, false, false, false, "sysops/loading/load_time/8/0/guest///"},
+        {"login shown and left", true, true, false, false, "sysops/loading/load_time/8/4/guest///"},
+        {"login never left", true, false, false, false, "sysops/loading/load_time/8/0/guest///"},
+        {"login left, never shown", false, true, false, false, "sysops/loading/load_time/8/0/guest///"},
+        {"reconnect left, login never left", true, false, true, true, "sysops/loading/load_time/8/3/guest///"},
+        {"both left", true, true, true, true, "sysops/loading/load_time/8/7/guest///"},
+    };
+    Clock::SetFrozen(true);
+    for (const Visits& visits : kCases) {
+        SCOPED_TRACE(visits.name);
+        Restart();
+        facade->TrackStartGameLoading();
+        if (visits.loginShown) facade->TrackLoginScreenLoading();
+        Clock::Advance(4s);
+        if (visits.loginLeft) facade->TrackLoginScreenExit();
+        if (visits.reconnectShown) facade->TrackFBReconnectScreenLoading();
+        Clock::Advance(3s);
+        if (visits.reconnectLeft) facade->TrackFBReconnectScreenExit();
+        Clock::Advance(1s);
+        facade->TrackFinishGameLoading("", "", "");
+        EXPECT_EQ(QueuedEvents().back(), visits.loadTime);
+    }
+}
+
 TEST_F(Analytics, ReportsALoadingOfMoreThanAnHour) {
     std::vector<std::string> reports;
     velisto::GetHooks().reportError = [&](const std::string&, const std::string& message, const std::string&) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+class Player;
+
+/// What a player would see as a row of tiles cut short, on every row of the topmost screen: at rest at its start, a
+/// tile cut by the row's clip on the left, or on the right while the frame has room left before the side menu's tab
+/// (or the frame's edge, where no tab shows); sent to its far end, a last tile that is cut or that stops short of the
+/// clip's right edge. Each as "ROW: what [x y w h]", in frame pixels. The rows are sent back to their start.
+std::vector<std::string> FindCutRows(Player& player);
+
+} // namespace host
