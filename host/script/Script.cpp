@@ -216,6 +216,21 @@ void WaitFor(Player& player, const std::string& key, const std::string& wanted) 
                       (key == "clicks" ? "" : ClicksTaken(player)));
 }
 
+/// `wait frames N`; with `never KEY VALUE` after it, KEY holds VALUE at none of those frames, nor at the one on show:
+/// for a text that must not show even for a moment.
+void WaitFrames(Player& player, Words& words) {
+    const int count = words.Number();
+    if (!words.Take("never")) return player.WaitFrames(count);
+    const std::string key = words.Word();
+    const std::string unwanted = words.Rest();
+    for (int frame = 0; frame <= count; ++frame) {
+        if (frame > 0) player.WaitFrames(1);
+        if (Holds(player, ValuesOf(player, key), unwanted)) {
+            throw ScriptError(key + " is " + unwanted + " after " + std::to_string(frame) + " frames");
+        }
+    }
+}
+
 /// `wait KEY VALUE`, for any key that `expect` knows.
 void WaitForKey(Player& player, Words& words) {
     const std::string key = words.Word();
@@ -629,7 +644,7 @@ struct Command {
 const Command kCommands[] = {
     {"wait screen", [](Player& player, Words& words) { WaitFor(player, "screen", words.Word()); }},
     {"wait popup", [](Player& player, Words& words) { WaitFor(player, "popup", words.Word()); }},
-    {"wait frames", [](Player& player, Words& words) { player.WaitFrames(words.Number()); }},
+    {"wait frames", &WaitFrames},
     {"wait saved", &WaitSaved},
     {"wait ready", &WaitReady},
     {"wait change", &WaitForChange},

@@ -73,6 +73,7 @@ void DueloraWidget::SetTimerVisibility(bool show) {
 
 // The notice's own clock runs every frame, also while the refreshes are skipped.
 void DueloraWidget::OnViewUpdate() {
+    retiredBubble.reset();
     // Once is enough: a view whose touch is off passes no touch on to its buttons.
     if (!GetVisibility() && touchEnabled) DisableTouch();
     if (--refreshCountdown <= 0) {
@@ -243,8 +244,9 @@ void DueloraWidget::RemovedMessageBubble() {
     TWGenericHud* hud = GenericHud();
     if (hud && bubble) {
         hud->RemoveInteractiveList(bubble);
-        // The HUD's draw list owns the bubble; taking it out ends it.
-        (void)hud->removeDisplayChild(bubble);
+        // A tap on the background closes the bubble and then reaches its button, in the same touch: it goes at the
+        // next update, or the button's tap would be lost with it.
+        retiredBubble = hud->removeDisplayChild(bubble);
     }
     countdownBubble = nullptr;
     isCountdownBubbleShown = false;

@@ -48,6 +48,8 @@ private:
     int refreshCountdown = 60;
     bool isCountdownBubbleShown = false;
     Weak<MessageBubbleWidget> countdownBubble;
+    /// The bubble taken off the HUD, kept until the next update: it may still be inside its own touch.
+    velisto::Owned<MessageBubbleWidget> retiredBubble;
     Weak<velisto::TWBMFontLabel> timerLabel;
     Weak<velisto::VLSBasicObject> inProgressText;
     Weak<velisto::VLSBasicObject> liveSlotsTournamentText;

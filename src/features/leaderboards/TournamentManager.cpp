@@ -155,9 +155,14 @@ void TournamentManager::GetTournamentDataSuccess(EngineObject* reply) {
     AcceptSchedule(start, duration);
 }
 
+// The times to the start and the end follow the new schedule at once, not at the next evaluation: until then they
+// told of the tournament that the schedule replaces, one that has ended.
 void TournamentManager::AcceptSchedule(std::int64_t start, std::int64_t duration) {
     dueloraStartTimeInEpoch = lastStartTime = start;
     dueloraEndTimeInEpoch = start + duration;
+    const std::int64_t now = ServerNow();
+    dueloraStartTime = dueloraStartTimeInEpoch - now;
+    dueloraEndTime = dueloraEndTimeInEpoch - now;
     machineCategory = static_cast<int>(TWMachineCategory::Slots);
     currentTournamentStatus = DUELORA_STATUS_WAITING;
     refetchOnEnd = true;

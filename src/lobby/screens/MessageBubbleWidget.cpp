@@ -8,6 +8,7 @@
 #include "display/screens/VLSScreenManager.h"
 #include "engine/base/Clock.h"
 #include "net/assets/CustomFontVO.h"
+#include "ui/widgets/TWInteractiveRectangle.h"
 
 #include <set>
 
@@ -57,6 +58,22 @@ MessageBubbleWidget::MessageBubbleWidget() : TWWidgetView("MessageBubbleWidget")
 }
 
 MessageBubbleWidget::~MessageBubbleWidget() { HoldRestorePointsToolTip(false); }
+
+bool MessageBubbleWidget::HandleTouchAtX(int x, int y) { return TWWidgetView::HandleTouchAtX(x, y) || OnBubble(x, y); }
+
+bool MessageBubbleWidget::HandleTouchMoveAtX(int x, int y) {
+    return TWWidgetView::HandleTouchMoveAtX(x, y) || OnBubble(x, y);
+}
+
+// The touch-up may close the bubble, and its owner may let it go then: where it lay is read first.
+bool MessageBubbleWidget::HandleTouchEndAtX(int x, int y) {
+    const bool onBubble = OnBubble(x, y);
+    return TWWidgetView::HandleTouchEndAtX(x, y) || onBubble;
+}
+
+bool MessageBubbleWidget::OnBubble(int x, int y) const {
+    return touchEnabled && validTouchArea && validTouchArea->Takes(x - originX, y - originY);
+}
 
 void MessageBubbleWidget::SetParameters(MessageBubbleParameters newParameters) {
     parameters = std::move(newParameters);

@@ -54,6 +54,12 @@ public:
     void Update() override;
     void UnLoad() override {}
 
+    /// A touch on the bubble is the bubble's: it pages or closes the bubble, or presses its button, and never reaches
+    /// what lies under the bubble as well.
+    bool HandleTouchAtX(int x, int y) override;
+    bool HandleTouchMoveAtX(int x, int y) override;
+    bool HandleTouchEndAtX(int x, int y) override;
+
     void SetParameters(MessageBubbleParameters newParameters);
     /// Shows the arrow, with its centre on the point.
     void SetBubbleOrigin(float x, float y);
@@ -66,6 +72,7 @@ protected:
 
 private:
     velisto::VLSDrawable* AddBackground(const velisto::LayoutEntry& entry);
+    bool OnBubble(int x, int y) const;
     std::string OverlayName() const;
     bool ShowNextMessage();
     void UpdateCountdown();

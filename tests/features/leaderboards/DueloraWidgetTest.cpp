@@ -51,6 +51,16 @@ protected:
         return label ? label->GetText() : "(none)";
     }
 
+    /// Taps the bubble at the start, that many points under the middle of its PLAY, which the tap takes off the HUD.
+    void TapTheBubbleAtTheStart(float below) {
+        Play("wait ready GoBtn");
+        const auto play = velisto::DisplayInspector::Find(*whitelabel::GenericHud(), "GoBtn");
+        ASSERT_TRUE(play);
+        Tap(velisto::DisplayInspector::ToFrame({play->center.x, play->center.y - below}));
+        Frames(10);
+        EXPECT_FALSE(OnHud("GoBtn"));
+    }
+
     /// Until the bubble shows that text; gives the ticks heard by then.
     int TicksWhenShowing(const std::string& text) {
         EXPECT_TRUE(RunUntil([&] { return BubbleText() == text; })) << text << ", not " << BubbleText();
@@ -73,6 +83,17 @@ TEST_F(DueloraWidgetTest, TheBubbleCountsEverySecondItShowsAndSoundsOnlyThoseItH
     const velisto::VLSDrawable* timer = OnHud("DueloraWidget");
     ASSERT_TRUE(timer);
     EXPECT_FLOAT_EQ(timer->GetYScale(), 1.0f);
+}
+
+TEST_F(DueloraWidgetTest, PlayOnTheBubbleAtTheStartOpensTheTournamentsMachine) {
+    TapTheBubbleAtTheStart(0);
+    Play("wait screen S_CoralQueen");
+}
+
+TEST_F(DueloraWidgetTest, ATapOnTheBubbleBesidePlayOnlyClosesIt) {
+    TapTheBubbleAtTheStart(20);
+    Frames(120);
+    Play("expect screen main_lobby");
 }
 
 /// The main lobby as a headless run starts it, on the development server's own schedule.

@@ -68,6 +68,11 @@ TEST_F(TournamentTest, OutsideTheMachineTheRunIsPlainRunningAndTheEndWaitsForThe
     EXPECT_THAT(WalkTo(0, true), testing::ElementsAre(8));
     EXPECT_THAT(WalkTo(-1, true), testing::ElementsAre(9));
     EXPECT_EQ(Tournaments().getCurrentDueloraRewardingStatus(), DUELORA_REWARD_ENDED_ELSEWHERE);
+    // The next hour's schedule, fetched at the end, tells the time to its start as it comes, before any evaluation.
+    ASSERT_TRUE(RunUntil([&] { return Tournaments().getDueloraStartTimeInEpoch() == start + kHour; }));
+    const std::int64_t now = TWGame::GetUserDataManager()->GetCurrentServerTime();
+    EXPECT_EQ(Tournaments().getDueloraStartTime(), start + kHour - now);
+    EXPECT_EQ(Tournaments().getDueloraEndTime(), Tournaments().getDueloraEndTimeInEpoch() - now);
 }
 
 TEST_F(TournamentTest, AFailedFetchStopsTheStatusUntilTheRetryBringsTheSameSchedule) {
