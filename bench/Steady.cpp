@@ -76,7 +76,11 @@ Comparison Compare(const std::function<void()>& baseline, const std::function<vo
         SettleHeap();
         measuredTimes.push_back(SecondsOf(measured, measuredCalls, timing) / measuredCalls);
     }
-    return {Median(baselineTimes), Median(measuredTimes)};
+    std::vector<double> roundRatios;
+    for (int round = 0; round < rounds; ++round) {
+        if (baselineTimes[round] > 0) roundRatios.push_back(measuredTimes[round] / baselineTimes[round]);
+    }
+    return {Median(baselineTimes), Median(measuredTimes), Median(roundRatios)};
 }
 
 double MedianTime(const std::function<void()>& work, int rounds) {
@@ -90,6 +94,13 @@ double MedianTime(const std::function<void()>& work, int rounds) {
 void Report(benchmark::State& state, const Comparison& comparison, double limit) {
     Report(state, comparison);
     SetFigure(state, "ratio", comparison.Ratio(), limit);
+    state.SetLabel(LimitsLabel(state));
+}
+
+void ReportRoundRatio(benchmark::State& state, const Comparison& comparison, double limit) {
+    Report(state, comparison);
+    state.counters["ratio_of_medians"] = comparison.Ratio();
+    SetFigure(state, "ratio", comparison.roundRatio, limit);
     state.SetLabel(LimitsLabel(state));
 }
 

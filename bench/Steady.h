@@ -16,6 +16,8 @@ struct Comparison {
     /// Seconds per call.
     double baseline = 0;
     double measured = 0;
+    /// The median of each round's ratio, its measured work against the baseline run just before it.
+    double roundRatio = 0;
 
     double Ratio() const { return baseline > 0 ? measured / baseline : 0; }
 };
@@ -35,5 +37,9 @@ double MedianTime(const std::function<void()>& work, int rounds = 21);
 void Report(benchmark::State& state, const Comparison& comparison, double limit);
 /// The same, for a ratio that has no limit.
 void Report(benchmark::State& state, const Comparison& comparison);
+/// The same, holding the median of the rounds' ratios to the limit in place of the ratio of the medians: where a
+/// spell of the machine's load falls on a few rounds of one side, it moves that side's median, but not the rounds'
+/// ratios, each of two neighbouring rounds.
+void ReportRoundRatio(benchmark::State& state, const Comparison& comparison, double limit);
 
 } // namespace bench

@@ -32,15 +32,18 @@ void BuildSheetRecords(benchmark::State& state) {
 
 /// Ten times the rows should take at most twelve times the CPU time, from 1,000 rows and from 10,000. (The time that
 /// passes grows faster on a busy machine, where the larger index of the records is pushed out of the shared cache.)
+/// The figure is the median of the rounds' ratios: a spell of other processes' use of that cache falls on a few rounds
+/// of the larger side, and moved its median past the limit.
 void BuildSheetRecordsScaling(benchmark::State& state) {
+    constexpr int kRounds = 101;
     const engine::AutoreleasePool pool;
     const long rows = state.range();
     const EngineArray* few = LevelRows(rows);
     const EngineArray* many = LevelRows(rows * 10);
     for (auto _ : state) {
-        const bench::Comparison comparison =
-            bench::Compare([few] { BuildRecords(few); }, [many] { BuildRecords(many); }, 21, bench::Timing::kThreadCpu);
-        bench::Report(state, comparison, 12);
+        const bench::Comparison comparison = bench::Compare(
+            [few] { BuildRecords(few); }, [many] { BuildRecords(many); }, kRounds, bench::Timing::kThreadCpu);
+        bench::ReportRoundRatio(state, comparison, 12);
     }
 }
 
