@@ -42,13 +42,15 @@ void DrawLobbyFrame(EngineRasterisation rasterisation = EngineRasterisation::kDr
     glFinish();
 }
 
-/// A new player's main lobby, steady, and the quads of one of its frames.
+/// A new player's main lobby, steady, and the quads of one of its frames. It is looked at at one time of the week, far
+/// from the hourly tournament: on the wall clock, from ten minutes before each start, the tournament's notices open
+/// bubbles now and then, which a frame that happens to meet one counts as the lobby's own.
 class SteadyLobby {
 public:
     explicit SteadyLobby(benchmark::State& state) {
         try {
             casino.emplace(data.Path());
-            casino->Play("wait screen main_lobby\ndismiss\nwait frames 120\n");
+            casino->Play("clock to Wed 10:11:00\nwait screen main_lobby\ndismiss\nwait frames 120\n");
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             return;
