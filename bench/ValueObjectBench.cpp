@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
 constexpr long kFewRows = 1000;
@@ -30,20 +32,43 @@ void BuildSheetRecords(benchmark::State& state) {
     for (auto _ : state) BuildRecords(rows);
 }
 
-/// Ten times the rows should take at most twelve times the CPU time, from 1,000 rows and from 10,000. (The time that
-/// passes grows faster on a busy machine, where the larger index of the records is pushed out of the shared cache.)
-/// The figure is the median of the rounds' ratios: a spell of other processes' use of that cache falls on a few rounds
-/// of the larger side, and moved its median past the limit.
+/// The same rows in ten sheets of a tenth each, one array per sheet.
+std::vector<const EngineArray*> TenthsOf(const EngineArray* rows) {
+    const int tenth = rows->Count() / 10;
+    std::vector<const EngineArray*> sheets;
+    for (int first = 0; first < rows->Count(); first += tenth) {
+        EngineArray* sheet = EngineArray::Create();
+        for (int row = first; row < first + tenth; ++row) sheet->Add(rows->At(row));
+        sheets.push_back(sheet);
+    }
+    return sheets;
+}
+
+/// Records built from a sheet of ten times the rows should cost a row no more than records built from each tenth of
+/// it: the figure is the CPU time of the whole sheet against that of its ten tenths, one after another. Both sides
+/// build the same records from the same rows and release them all at the end, so the memory they walk is the same,
+/// and only the index differs (one of ten times the count, or ten small ones). Records whose cost per row grows with
+/// the logarithm of their count read 1.33 from 1,000 rows and 1.25 from 10,000; linear ones read about 1, and 1.08
+/// from 10,000, where the large index no longer fits the processor's own cache (the limit there is 1.15, from 1,000
+/// rows 1.1).
+/// (A ratio of the time of 10,000 rows to that of 1,000 moved with the rows' placement in memory and with other
+/// processes' use of the shared cache, by as much as that logarithm.) The median of the rounds' ratios, as the
+/// larger side's rounds can still meet a spell of the machine's load.
 void BuildSheetRecordsScaling(benchmark::State& state) {
     constexpr int kRounds = 101;
     const engine::AutoreleasePool pool;
-    const long rows = state.range();
-    const EngineArray* few = LevelRows(rows);
-    const EngineArray* many = LevelRows(rows * 10);
+    const EngineArray* whole = LevelRows(state.range() * 10);
+    const std::vector<const EngineArray*> tenths = TenthsOf(whole);
     for (auto _ : state) {
         const bench::Comparison comparison = bench::Compare(
-            [few] { BuildRecords(few); }, [many] { BuildRecords(many); }, kRounds, bench::Timing::kThreadCpu);
-        bench::ReportRoundRatio(state, comparison, 12);
+            [&tenths] {
+                const engine::AutoreleasePool records;
+                for (const EngineArray* tenth : tenths) {
+                    benchmark::DoNotOptimize(tarnwick::TWBasicVO::GetVODictionary<tarnwick::TWLevelVO>(tenth, "id"));
+                }
+            },
+            [whole] { BuildRecords(whole); }, kRounds, bench::Timing::kThreadCpu);
+        bench::ReportRoundRatio(state, comparison, state.range() < kManyRows ? 1.1 : 1.15);
     }
 }
 
