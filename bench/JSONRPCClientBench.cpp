@@ -1,5 +1,6 @@
 #include "bench/Limits.h"
 #include "bench/Steady.h"
+#include "engine/base/Log.h"
 #include "foundation/Settings.h"
 #include "foundation/Thread.h"
 #include "foundation/VLSNotificationCenter.h"
@@ -23,6 +24,7 @@
 #include <string>
 #include <thread>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 using namespace velisto;
@@ -243,6 +245,21 @@ double WaitsPerCall(const std::function<void()>& call) {
     return static_cast<double>(after.ru_nvcsw - before.ru_nvcsw) / kCalls;
 }
 
+/// While it lasts, the client's log lines are made and go nowhere. The client logs two lines a call; written to
+/// standard error, each is a system call, and where that is a pipe, also the wake of the program that reads it, so
+/// that the call's CPU time would depend on where the benchmark's output goes (a tenth more through a pipe than into
+/// a file), not on the client.
+class LinesMadeAndDropped {
+public:
+    LinesMadeAndDropped() : previous(engine::SetLogSink([](const std::string&) {})) {}
+    LinesMadeAndDropped(const LinesMadeAndDropped&) = delete;
+    LinesMadeAndDropped& operator=(const LinesMadeAndDropped&) = delete;
+    ~LinesMadeAndDropped() { engine::SetLogSink(std::move(previous)); }
+
+private:
+    engine::LogSink previous;
+};
+
 void StartClient() {
     StartService();
     JSONRPCClient::SetURL(GetSettings().playerServiceUrl);
@@ -259,6 +276,7 @@ void PostWithBareCurl(benchmark::State& state) {
 
 void CallPlayerService(benchmark::State& state) {
     StartClient();
+    const LinesMadeAndDropped lines;
     for (auto _ : state) {
         if (!CallPlayerServiceOnce()) return state.SkipWithError("the call failed");
     }
@@ -331,11 +349,11 @@ CpuPerCall CompareCpuPerCall(const std::string& body, bool& failed) {
 }
 
 /// A call's CPU time until its answer is taken should stay within these times the bare post's, neither counting the
-/// server's: about 1.4 to 1.5 times on this kind of machine, quiet or loaded, so that a call that costs a fifth more
-/// is past it. The time that passes was held to 1.2 times, and moved from run to run by more than that margin: a
-/// call's time on a virtual machine moves by tens of microseconds with the cores its threads land on and how soon each
-/// is woken, for a while at a time.
-constexpr double kCpuRatioLimit = 1.6;
+/// server's: about 1.25 to 1.3 times on this kind of machine, quiet or loaded, so that a call that costs a fifth more
+/// (1.53 times) is past it. The time that passes was held to 1.2 times, and moved from run to run by more than that
+/// margin: a call's time on a virtual machine moves by tens of microseconds with the cores its threads land on and how
+/// soon each is woken, for a while at a time.
+constexpr double kCpuRatioLimit = 1.4;
 
 /// A call's CPU time (its part on the main thread, and its worker's: the request, the transfer, the reply's checks and
 /// its delivery) against the bare post's, which sends the same request on a handle that keeps its connection as the
@@ -344,6 +362,7 @@ constexpr double kCpuRatioLimit = 1.6;
 /// the way a call is, against itself on its caller's thread.
 void CallPlayerServiceAgainstBareCurl(benchmark::State& state) {
     StartClient();
+    const LinesMadeAndDropped lines;
     const std::string body = MakeRequestBody(kMethod, {"7"});
     bool failed = false;
     for (auto _ : state) {
