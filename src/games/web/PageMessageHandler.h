@@ -59,6 +59,9 @@ private:
     void HandleWazdanMessage(EngineDictionary* message);
     void HandleHigh5Message(EngineDictionary* message);
     void HandleHigh5Error(EngineDictionary* message);
+    /// A round that the page opened or closed, in the dialects that state its bet and win with it.
+    void StartRound(EngineDictionary* message);
+    void EndRound(EngineDictionary* message);
 
     // The steps that every dialect is made of.
     enum class RotationCheck { First, InsideLoadReport };

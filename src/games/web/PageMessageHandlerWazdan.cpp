@@ -91,22 +91,9 @@ void PageMessageHandler::HandleWazdanMessage(EngineDictionary* message) {
     if (method == "WGEAPI.status.press_to_play") {
         LoadStep(RotationCheck::InsideLoadReport);
     } else if (method == "WGEAPI.roundEnded") {
-        if (m_round.m_isFeatureMode) return;
-        if (m_round.m_isOutOfCoinsPending) return PendingOutOfCoins();
-        const auto win = RoundEndWin(message, m_round.m_currentWin);
-        if (!win) return;
-        m_round.m_currentWin = *win;
-        SettleStep();
-        m_round.m_currentWin = 0;
+        if (!m_round.m_isFeatureMode) EndRound(message);
     } else if (method == "WGEAPI.roundStarted") {
-        if (m_round.m_isFeatureMode) return;
-        const auto bet = RoundStartBet(message, m_round.m_currentBet);
-        if (!bet) return;
-        ReportSpinButton(m_round.m_currentBet);
-        m_round.m_currentBet = *bet;
-        if (!BalanceTest()) return;
-        ChargeStep(m_round.m_currentBet);
-        LockHud();
+        if (!m_round.m_isFeatureMode) StartRound(message);
     } else if (method == "WGEAPI.freeSpinsStart") {
         m_round.m_isFeatureMode = true;
     } else if (method == "WGEAPI.freeSpinsEnd") {
@@ -130,27 +117,18 @@ void PageMessageHandler::HandleHigh5Message(EngineDictionary* message) {
     if (name == "LoadingCompletedEvent") {
         LoadStep(RotationCheck::InsideLoadReport, false);
     } else if (name == "RoundEndedEvent") {
+        // The page repeats its round events; only the first of a kind in a row counts, even when its amount is
+        // broken, or the next real one would be taken for a repeat.
         if (m_round.m_roundState == kRoundEnded) return;
-        const auto win = RoundEndWin(message, m_round.m_currentWin);
-        if (!win) return;
         m_round.m_roundState = kRoundEnded;
         if (auto* hud = whitelabel::GenericHud()) {
             hud->RefreshHUD(false);
         }
-        if (m_round.m_isOutOfCoinsPending) return PendingOutOfCoins();
-        m_round.m_currentWin = *win;
-        SettleStep();
-        m_round.m_currentWin = 0;
+        EndRound(message);
     } else if (name == "RoundStartedEvent") {
         if (m_round.m_roundState == kRoundStarted) return;
-        const auto bet = RoundStartBet(message, m_round.m_currentBet);
-        if (!bet) return;
         m_round.m_roundState = kRoundStarted;
-        ReportSpinButton(m_round.m_currentBet);
-        m_round.m_currentBet = *bet;
-        if (!BalanceTest()) return;
-        ChargeStep(m_round.m_currentBet);
-        LockHud();
+        StartRound(message);
     } else if (name == "ErrorEvent") {
         HandleHigh5Error(message);
     } else if (name == "NavigationEvent") {
@@ -159,6 +137,27 @@ void PageMessageHandler::HandleHigh5Message(EngineDictionary* message) {
         m_round.m_isExitRequested = true;
         LeaveMachine();
     }
+}
+
+// A round whose bet no balance can take is not charged, and one whose win no balance can take pays nothing; a round
+// that the balance could not cover still ends with its out-of-coins moment, whatever win it states.
+void PageMessageHandler::StartRound(EngineDictionary* message) {
+    const auto bet = RoundStartBet(message, m_round.m_currentBet);
+    if (!bet) return;
+    ReportSpinButton(m_round.m_currentBet);
+    m_round.m_currentBet = *bet;
+    if (!BalanceTest()) return;
+    ChargeStep(m_round.m_currentBet);
+    LockHud();
+}
+
+void PageMessageHandler::EndRound(EngineDictionary* message) {
+    if (m_round.m_isOutOfCoinsPending) return PendingOutOfCoins();
+    const auto win = RoundEndWin(message, m_round.m_currentWin);
+    if (!win) return;
+    m_round.m_currentWin = *win;
+    SettleStep();
+    m_round.m_currentWin = 0;
 }
 
 void PageMessageHandler::HandleHigh5Error(EngineDictionary* message) {

@@ -187,6 +187,126 @@ TEST_P(RecordedRoundTest, MovesCoinsAsThePageReported) {
 INSTANTIATE_TEST_SUITE_P(EveryDialect, RecordedRoundTest, testing::ValuesIn(kRecordedRounds),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// A play of round starts and ends in which some amounts are broken, written short: "start 40", "end -5", "end" (no
+/// win), "start huge" (one past 2^53, the largest whole number that a page's script holds exactly). A broken amount
+/// books nothing, but its message still opens or closes the round.
+struct RoundWithBrokenAmount {
+    const char* name;
+    GamePackageType packageType;
+    std::int64_t coinsBefore;
+    std::vector<const char*> steps;
+    std::vector<const char*> ledger;
+    std::int64_t coinsAfter;
+    int roundState;
+};
+
+constexpr std::int64_t kCoins = 5000;
+
+const RoundWithBrokenAmount kRoundsWithBrokenAmounts[] = {
+    {"RefusedStartThenRealEnd",
+     GamePackageType::High5,
+     kCoins,
+     {"start 40", "end 100", "start -40", "end 60"},
+     {"spin button 0", "xp 40", "shown -40", "sink spin 40", "shown +100", "source line_win 100", "win 100", "round",
+      "meta 100/40", "shown +60", "source line_win 60", "win 60", "round", "meta 60/40"},
+     5120,
+     2},
+    {"HugeStartThenRealEnd",
+     GamePackageType::High5,
+     kCoins,
+     {"start 40", "end 0", "start huge", "end 70"},
+     {"spin button 0", "xp 40", "shown -40", "sink spin 40", "win 0", "round", "meta 0/40", "shown +70",
+      "source line_win 70", "win 70", "round", "meta 70/40"},
+     5030,
+     2},
+    {"RefusedEndThenRealStart",
+     GamePackageType::High5,
+     kCoins,
+     {"start 40", "end -100", "start 30", "end 50"},
+     {"spin button 0", "xp 40", "shown -40", "sink spin 40", "spin button 40", "xp 30", "shown -30", "sink spin 30",
+      "shown +50", "source line_win 50", "win 50", "round", "meta 50/30"},
+     4980,
+     2},
+    {"RefusedEndCountsAsTheEnd",
+     GamePackageType::High5,
+     kCoins,
+     {"start 40", "end huge", "end 100"},
+     {"spin button 0", "xp 40", "shown -40", "sink spin 40"},
+     4960,
+     2},
+    {"RefusedEndReportsThePendingOutOfCoins",
+     GamePackageType::High5,
+     30,
+     {"start 40", "end -5", "start 20"},
+     {"spin button 0", "out of coins 40", "spin button 40", "xp 20", "shown -20", "sink spin 20"},
+     10,
+     1},
+    {"HugeEndReportsThePendingOutOfCoins",
+     GamePackageType::High5,
+     30,
+     {"start 40", "end huge"},
+     {"spin button 0", "out of coins 40"},
+     30,
+     2},
+    {"RepeatsWithBrokenAmountsStayRepeats",
+     GamePackageType::High5,
+     kCoins,
+     {"start 40", "start -40", "start 40", "end 100", "end -1", "end 100"},
+     {"spin button 0", "xp 40", "shown -40", "sink spin 40", "shown +100", "source line_win 100", "win 100", "round",
+      "meta 100/40"},
+     5060,
+     2},
+    {"RefusedStartCountsAsTheStart",
+     GamePackageType::High5,
+     kCoins,
+     {"start 40", "end 100", "start huge", "start 10"},
+     {"spin button 0", "xp 40", "shown -40", "sink spin 40", "shown +100", "source line_win 100", "win 100", "round",
+      "meta 100/40"},
+     5060,
+     1},
+    {"WazdanRefusedEndReportsThePendingOutOfCoins",
+     GamePackageType::Wazdan,
+     30,
+     {"start 40", "end -5", "start 20", "end huge", "end"},
+     {"spin button 0", "out of coins 40", "spin button 40", "xp 20", "shown -20", "sink spin 20", "win 0", "round",
+      "meta 0/20"},
+     10,
+     0},
+};
+
+/// The page's message for one short step, in the play's dialect.
+std::string RoundMessage(GamePackageType packageType, const std::string& step) {
+    const bool start = step.starts_with("start");
+    const std::size_t space = step.find(' ');
+    std::string amount = space == std::string::npos ? "" : step.substr(space + 1);
+    if (amount == "huge") amount = std::to_string((std::int64_t{1} << 53) + 1);
+    const std::string entry = amount.empty() ? "" : std::string(",\"") + (start ? "bet" : "win") + "\":" + amount;
+    if (packageType == GamePackageType::Wazdan)
+        return std::string(R"({"method":"WGEAPI.)") + (start ? "roundStarted" : "roundEnded") + "\"" + entry + "}";
+    return std::string(R"({"type":{"name":")") + (start ? "RoundStartedEvent" : "RoundEndedEvent") + "\"}" + entry +
+           "}";
+}
+
+void PrintTo(const RoundWithBrokenAmount& play, std::ostream* out) { *out << play.name; }
+
+class RoundWithBrokenAmountTest : public test::WebGameTest,
+                                  public testing::WithParamInterface<RoundWithBrokenAmount> {};
+
+TEST_P(RoundWithBrokenAmountTest, MovesTheRoundOnAndBooksNothingOfTheBrokenAmount) {
+    const RoundWithBrokenAmount& play = GetParam();
+    casino.coins = play.coinsBefore;
+    OpenPage(play.packageType);
+    for (const char* step : play.steps) Post(RoundMessage(play.packageType, step));
+    EXPECT_THAT(casino.Take(), ElementsAreArray(play.ledger));
+    EXPECT_EQ(casino.coins, play.coinsAfter);
+    EXPECT_EQ(round->m_roundState, play.roundState);
+    EXPECT_FALSE(round->m_isOutOfCoinsPending);
+    EXPECT_THAT(errors.Take(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(High5AndWazdan, RoundWithBrokenAmountTest, testing::ValuesIn(kRoundsWithBrokenAmounts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class ProviderDialectTest : public test::WebGameTest {};
 
 TEST_F(ProviderDialectTest, AGSRoundThatTheBalanceCannotCoverEndsOutOfCoins) {
