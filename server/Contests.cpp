@@ -37,6 +37,7 @@ Json::Value HoldPrize(World& world, const std::string& player, const Prize& priz
     const Json::Value held = world.store.Get(kPrizes, key);
     if (held.get("claimed", false).asBool()) return Json::Value();
     Json::Value reward = MakeObject({{"keyId", prize.keyId},
+                                     {"placement", prize.placement},
                                      {"type", "Popup"},
                                      {"content", prize.popup},
                                      {"custom", prize.custom},

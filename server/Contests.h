@@ -16,6 +16,9 @@ std::string BotPicture(int index);
 struct Prize {
     /// The reward's key in the player's "rewardList".
     std::string keyId;
+    /// Where in the game the popup is shown. The game files the rewards of the player's record by it when it starts:
+    /// one without a placement is found by nothing there.
+    std::string placement;
     /// The popup that shows it.
     std::string popup;
     std::int64_t coins = 0;

@@ -28,6 +28,8 @@ constexpr char kMachine[] = "S_CoralQueen";
 constexpr char kScores[] = "tournamentScores";
 constexpr char kSettled[] = "tournamentsSettled";
 constexpr char kPrizePopup[] = "DueloraReward";
+/// The side menu's trophy shows the prize from here, and so does the lobby when the player comes back to it.
+constexpr char kPrizePlacement[] = "TournmentTrigger";
 
 constexpr std::int64_t kLastMinute = 59;
 
@@ -122,6 +124,7 @@ void Settle(World& world, std::int64_t start) {
         const std::int64_t coins = kPrizes[rank - 1];
         HoldPrize(world, entry.id,
                   {.keyId = tournament,
+                   .placement = kPrizePlacement,
                    .popup = kPrizePopup,
                    .coins = coins,
                    .custom = MakeObject(

@@ -19,6 +19,9 @@ constexpr char kType[] = "weekly";
 constexpr char kScores[] = "leaderboardScores";
 constexpr char kPrizeSheet[] = "weeklyLeaderboardRewards";
 constexpr char kPrizePopup[] = "LeaderboardWeeklyReward";
+/// The lobby shows the week's prize from here when the player comes back to it, and the board's button when the week
+/// has just ended.
+constexpr char kPrizePlacement[] = "PendingReward";
 
 std::int64_t WeekEnd(std::int64_t now) { return (now / kWeek + 1) * kWeek; }
 
@@ -198,6 +201,7 @@ Json::Value GetLeaderBoardRewardStatus(const RpcCall& call) {
     if (coins < 1) return MakeObject({{"status", false}});
 
     const Prize prize{.keyId = "weekly_" + std::to_string(weekEnd),
+                      .placement = kPrizePlacement,
                       .popup = kPrizePopup,
                       .coins = coins,
                       .custom = MakeObject({{"rank", rank},

@@ -1,6 +1,8 @@
 // The rewards that the server holds for a player, under the record's "rewardList" by key id. They reach the client with
-// the record, and leave it when the client claims or deletes them. Tests and players' records bring them, but for the
-// prizes of the leaderboards and tournaments (`Contests.h`), which this server pays once when they are claimed.
+// the record, and leave it when the client claims or deletes them. Each names its "placement": the game files the
+// record's rewards by it when it starts, and shows a reward only where its placement is asked for. Tests and players'
+// records bring them, but for the prizes of the leaderboards and tournaments (`Contests.h`), which this server pays
+// once when they are claimed.
 
 #include "server/Bookings.h"
 #include "server/Contests.h"
@@ -10,6 +12,8 @@ namespace server {
 namespace {
 
 constexpr char kRewardList[] = "rewardList";
+/// The gift centre lists the gifts of this placement and claims them.
+constexpr char kGiftPlacement[] = "GiftingCenter";
 
 /// Whether the player had the reward.
 bool TakeReward(const RpcCall& call) {
@@ -78,7 +82,7 @@ Json::Value ConnectEmail(const RpcCall& call, const Json::Value& claim) {
     const Json::Value custom = MakeObject(
         {{"coins", Json::Int64{EmailConnectCoins(call.world)}}, {"message", "Thanks for leaving your e-mail!"}});
     const Json::Value reward =
-        MakeObject({{"placement", "GiftingCenter"}, {"type", "Gift"}, {"content", "EmailConnect"}, {"custom", custom}});
+        MakeObject({{"placement", kGiftPlacement}, {"type", "Gift"}, {"content", "EmailConnect"}, {"custom", custom}});
     Json::Value rewards = player.Document(kRewardList);
     if (!rewards.isObject()) rewards = MakeObject();
     rewards[keyId] = reward;

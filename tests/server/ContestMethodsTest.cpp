@@ -285,6 +285,42 @@ TEST_F(ContestMethods, AnEndedTournamentPaysItsPodiumOnceAndNamesItForThePlayer)
     EXPECT_EQ(Coins(), coins);
 }
 
+// The game files the record's rewards by their placement when it starts, and shows one only where its placement is
+// asked for: the side menu's trophy asks for the tournament's prize, the lobby and the board's button for the week's,
+// the gift centre for its gifts. A reward held without its placement would wait, unseen, through every later start.
+TEST_F(ContestMethods, EveryRewardHeldForThePlayerNamesThePlacementThatShowsIt) {
+    const std::map<std::string, std::string> kPlacementOfPopup = {{"DueloraReward", "TournmentTrigger"},
+                                                                  {"LeaderboardWeeklyReward", "PendingReward"},
+                                                                  {"EmailConnect", "GiftingCenter"}};
+    Post(900'000'000, now);
+    const std::int64_t start = now / 3600 * 3600;
+    now = start + 300;
+    ASSERT_TRUE(BookTournamentScore(world, kPlayer, 900'000'000));
+    now = start + 601;
+    Call("Duelora.getTournamentdata", R"(["\"app\"","android","1.0","player7",null])");
+    now += kWeek;
+    const Json::Value weekly = Call("Leaderboard.getLeaderBoardRewardStatus", R"(["player7",{"weekly":"1"},null])");
+    ASSERT_EQ(weekly["status"], true);
+    const Json::Value gift = Call("RewardsManager.updateReward", R"(["player7","android","1.0",
+        {"type":"EmailConnect","blobData":{"email":"ada@ex.io","firstName":"Ada","lastName":""}},null])");
+    ASSERT_FALSE(gift.isMember("error")) << WriteJson(gift);
+
+    const Json::Value held = PlayerRecord(world, kPlayer).Document("rewardList");
+    ASSERT_EQ(held.size(), kPlacementOfPopup.size()) << WriteJson(held);
+    for (const std::string& keyId : held.getMemberNames()) {
+        const Json::Value& reward = held[keyId];
+        const auto placement = kPlacementOfPopup.find(reward["content"].asString());
+        ASSERT_NE(placement, kPlacementOfPopup.end()) << keyId;
+        EXPECT_EQ(reward["placement"].asString(), placement->second) << keyId;
+    }
+    // The rewards that the replies hand over as new are the ones held.
+    for (const Json::Value& reply : {weekly, gift["data"]["rewardData"]}) {
+        for (const std::string& keyId : reply["newReward"].getMemberNames()) {
+            EXPECT_EQ(reply["newReward"][keyId]["placement"].asString(), held[keyId]["placement"].asString()) << keyId;
+        }
+    }
+}
+
 TEST_F(ContestMethods, ATournamentRowShowsTheSocialPictureOfAPlayerWhoConnectedIt) {
     now = now / 3600 * 3600 + 300;
     PlayerRecord connected(world, kRival);
