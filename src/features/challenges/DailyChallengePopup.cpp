@@ -22,6 +22,7 @@
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "services/analytics/PlayerReports.h"
 #include "services/device/PlatformSoundManager.h"
+#include "ui/popups/PopupFrame.h"
 #include "ui/widgets/TWButton.h"
 #include "ui/widgets/TWMeterObject.h"
 
@@ -152,6 +153,7 @@ velisto::VLSDrawable* DailyChallengePopup::CreateEntry(const LayoutEntry& entry)
     }
     if (entry.Is("Button", "CloseButton")) {
         auto* button = AddButton(entry, {this, &DailyChallengePopup::CloseBtnCLicked});
+        MakeEasyToHit(button);
         closeButton = button;
         return button;
     }

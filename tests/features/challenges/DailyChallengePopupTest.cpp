@@ -106,6 +106,15 @@ TEST_P(DailyChallengePopupTest, TheRevealOpensTheChallengesAndOnlyThenDoSpinsCou
     EXPECT_EQ(Progress("spins", "ct"), "1");
 }
 
+TEST_P(DailyChallengePopupTest, ATapOffTheCloseButtonsCornerWithinItsOwnSizeClosesTheList) {
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    Challenges().ShowDailyChallengeListPopup();
+    ASSERT_TRUE(RunUntilShown(DCPopupType::kList));
+    // Three quarters of its size past its right and bottom edges: the frame ends a little above it.
+    TapBeside("CloseButton", 1.25f, -1.25f);
+    ASSERT_TRUE(RunUntil([&] { return !Challenges().getPopupActive() && !Challenges().getDCPopup(); }));
+}
+
 // Once the challenges are revealed the menu carries their button, with a badge for each challenge to collect.
 TEST_P(DailyChallengePopupTest, TheSideMenuOpensFromItsTabOnTheChallengesAndTheirBadge) {
     ASSERT_TRUE(RunUntilScreen("main_lobby"));
