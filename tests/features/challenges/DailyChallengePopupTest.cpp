@@ -134,6 +134,23 @@ TEST_P(DailyChallengePopupTest, TheSideMenuOpensFromItsTabOnTheChallengesAndThei
     Shot("challenges-" + Size() + "-side-menu");
 }
 
+TEST(DailyChallengeStar, PointsAtTheArcTangentOfItsDropOverItsRunAndStraightUpOrDownAt90) {
+    struct Row {
+        EnginePoint to;
+        float angle;
+    };
+    // From (100, 100), y upwards. 180 less the arc tangent, less 180 again above 180; straight up or down the ratio
+    // is infinite and its arc tangent 90 or -90.
+    const Row rows[] = {
+        {{110, 90}, 135}, {{110, 110}, 45}, {{90, 90}, 45},    {{90, 110}, 135},
+        {{100, 50}, 90},  {{100, 150}, 90}, {{100, 100}, 180},
+    };
+    for (const Row& row : rows) {
+        EXPECT_NEAR(DailyChallengePopup::StarAngle({100, 100}, row.to), row.angle, 0.001)
+            << row.to.x << ", " << row.to.y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, DailyChallengePopupTest,
                          testing::Values(host::FrameSize{1136, 640}, host::FrameSize{1624, 750},
                                          host::FrameSize{1024, 768}),
