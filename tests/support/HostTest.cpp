@@ -165,13 +165,17 @@ void HostTest::Tap(const std::string& name) { player->Tap(name); }
 
 void HostTest::Tap(EnginePoint point) { player->Tap(point); }
 
-void HostTest::TapBeside(const std::string& name) {
+void HostTest::TapBeside(const std::string& name) { TapBeside(name, 1, 0); }
+
+void HostTest::TapBeside(const std::string& name, float across, float up) {
     const std::optional<velisto::InspectedObject> found = velisto::DisplayInspector::Find(name);
     const auto* drawn = found ? dynamic_cast<const velisto::VLSBasicObject*>(found->drawable) : nullptr;
     ASSERT_TRUE(drawn && found->shown) << name;
     const float width = drawn->GetDrawRectWidth();
+    const float height = drawn->GetDrawRectHeight();
     ASSERT_GT(width, 0) << name;
-    Tap(velisto::DisplayInspector::ToFrame({found->center.x + width, found->center.y}));
+    ASSERT_GT(height, 0) << name;
+    Tap(velisto::DisplayInspector::ToFrame({found->center.x + across * width, found->center.y + up * height}));
 }
 
 void HostTest::Drag(EnginePoint from, EnginePoint to) { player->Drag(from, to); }

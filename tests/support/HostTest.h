@@ -40,6 +40,9 @@ protected:
     /// Touches the shown object of that name past the right edge of its drawn box by half its width: outside what
     /// is drawn, inside margins of its own width. Fails the test when there is no such object.
     void TapBeside(const std::string& name);
+    /// Touches the shown object of that name away from its centre: `across` of its drawn width to the right and `up`
+    /// of its drawn height upwards (negative for left and down).
+    void TapBeside(const std::string& name, float across, float up);
     void Drag(EnginePoint from, EnginePoint to);
     /// Runs lines of the journey language; fails the test at the first that does not hold.
     void Play(const std::string& script);

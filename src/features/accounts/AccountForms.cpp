@@ -23,8 +23,6 @@ using namespace velisto;
 namespace {
 
 constexpr char kPlaceholderSuffix[] = "SpaceHolder";
-// Keeps typed text off the frame's rim.
-constexpr float kFieldPadding = 10;
 /// The rest after the "@" must be longer than this.
 constexpr std::size_t kShortestDomain = 3;
 
@@ -106,7 +104,9 @@ VLSTextFieldTTF* AddTextField(TWWidgetView& view, const LayoutEntry& entry, cons
     const auto pixelsPerPoint = static_cast<float>(EngineUtils::GetInstance()->GetDisplayFactor());
     field->setName(entry.name);
     field->SetVerticalAlignment(engine::kAlignTop);
-    field->SetDimensions({(entry.w - kFieldPadding) / pixelsPerPoint, entry.h / pixelsPerPoint});
+    // Entries give their sizes in pixels. The field is as wide as its entry and only as tall: an area of twice that
+    // height would reach past the gap between the fields of a form, and a tap in the gap would go to both.
+    field->SetDimensions({entry.w / pixelsPerPoint, entry.h / pixelsPerPoint});
     field->SetCenter(entry.x, entry.y);
     field->setDelegate(delegate);
     field->setTextFieldFontColor(style.textColour);

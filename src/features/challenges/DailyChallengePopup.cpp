@@ -22,11 +22,13 @@
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "services/analytics/PlayerReports.h"
 #include "services/device/PlatformSoundManager.h"
+#include "ui/popups/PopupFrame.h"
 #include "ui/widgets/TWButton.h"
 #include "ui/widgets/TWMeterObject.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tarnwick {
 namespace {
@@ -152,6 +154,7 @@ velisto::VLSDrawable* DailyChallengePopup::CreateEntry(const LayoutEntry& entry)
     }
     if (entry.Is("Button", "CloseButton")) {
         auto* button = AddButton(entry, {this, &DailyChallengePopup::CloseBtnCLicked});
+        MakeEasyToHit(button);
         closeButton = button;
         return button;
     }
@@ -287,16 +290,24 @@ void DailyChallengePopup::MeterTweenCompleted() {
     if (sounds) sounds->StopSound("Meter");
 }
 
+float DailyChallengePopup::StarAngle(EnginePoint from, EnginePoint to) {
+    const float dy = from.y - to.y;
+    const float dx = to.x - from.x;
+    // Straight above or below, the ratio is infinite and its arc tangent 90 or -90, which both come to 90. A star
+    // that starts on the meter has no way to go and keeps the angle of a ratio of 0.
+    const float infinite = std::numeric_limits<float>::infinity();
+    const float ratio = dx != 0 ? dy / dx : (dy > 0 ? infinite : (dy < 0 ? -infinite : 0));
+    float angle = 180 - std::atan(ratio) * 180 / static_cast<float>(M_PI);
+    if (angle > 180) angle -= 180;
+    return angle;
+}
+
 void DailyChallengePopup::PlayCollectAnimations() {
     velisto::VLSParticleEmitter* star = starEmitter;
     const EnginePoint end = meterEnd ? EnginePoint{meterEnd->GetCenterX(), meterEnd->GetCenterY()} : starStart;
     starPosition = {0, 0};
-    const float dy = starStart.y - end.y;
-    const float dx = end.x - starStart.x;
-    float angle = 180 - std::atan(dx != 0 ? dy / dx : 0) * 180 / static_cast<float>(M_PI);
-    if (angle > 180) angle -= 180;
     if (star) {
-        star->SetAngle(angle);
+        star->SetAngle(StarAngle(starStart, end));
         star->SetVisible(true);
         star->setActive(true);
     }

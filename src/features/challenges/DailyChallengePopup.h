@@ -51,6 +51,9 @@ public:
     void DCTimeUp();
     /// The prize has been collected: the star flies to the meter.
     void PlayCollectAnimations();
+    /// The emitter's angle, in degrees, for a star that flies from one point to the other: 180 less the arc tangent of
+    /// the drop over the run, less 180 again when that is above 180.
+    static float StarAngle(EnginePoint from, EnginePoint to);
     /// Sets the week's meter up, and fills it towards the points collected.
     void ArrangeLayoutObjects();
 

@@ -7,6 +7,7 @@
 #include "services/ads/TWAdActionTriggeredDelegate.h"
 #include "services/ads/TWPlatformEventManager.h"
 #include "services/analytics/PlayerReports.h"
+#include "ui/popups/PopupFrame.h"
 #include "ui/widgets/TWButton.h"
 
 #include <algorithm>
@@ -118,9 +119,7 @@ VLSDrawable* TWGeneralAdWidget::CreateEntry(const LayoutEntry& entry) {
     if (entry.type == "Button") {
         if (entry.name == "CloseBtn") {
             closeButton = AddButton(entry, {this, &TWGeneralAdWidget::CloseButtonClicked});
-            // The small cross is easy to miss: it answers a finger's width around it.
-            closeButton->SetTouchExtraOffsetX(closeButton->GetDrawRectWidth() / 2);
-            closeButton->SetTouchExtraOffsetY(closeButton->GetDrawRectHeight() / 2);
+            MakeEasyToHit(closeButton);
             return closeButton;
         }
         if (entry.name == "Continue" || entry.name == "Collect" || entry.name == "WatchAd")

@@ -1,7 +1,9 @@
 #include "ui/popups/GenericTextDisplayPopup.h"
 
 #include "display/text/TWBMFontLabel.h"
+#include "ui/popups/PopupFrame.h"
 #include "ui/popups/TWPopupManager.h"
+#include "ui/widgets/TWButton.h"
 
 namespace sunnyCove {
 
@@ -28,7 +30,8 @@ velisto::VLSDrawable* GenericTextDisplayPopup::CreateEntry(const velisto::Layout
 
 void GenericTextDisplayPopup::ArrangeLayoutObjects() {
     WriteLabel("DisplayText", text, kBodyFont, kTextScale);
-    BindSmallButton("CloseBtnSmallBg", {this, &GenericTextDisplayPopup::CloseButtonPressed});
+    if (tarnwick::TWButton* close = BindButton("CloseBtnSmallBg", {this, &GenericTextDisplayPopup::CloseButtonPressed}))
+        tarnwick::MakeEasyToHitByItsWidth(close);
     BindButton("Ok", {this, &GenericTextDisplayPopup::OkButtonPressed});
 }
 

@@ -30,10 +30,20 @@ struct PopupFrame {
     }
 };
 
-/// Widens a small button's touch area by its own size.
+/// Widens a button's touch area on each side: by `across` left and right, by `upAndDown` above and below.
+inline void WidenTouchArea(velisto::VLSBasicObject* button, float across, float upAndDown) {
+    button->SetTouchExtraOffsetX(across);
+    button->SetTouchExtraOffsetY(upAndDown);
+}
+
+/// Widens a small button's touch area by its own size: its width across, its height up and down.
 inline void MakeEasyToHit(velisto::VLSBasicObject* button) {
-    button->SetTouchExtraOffsetX(button->GetWidth());
-    button->SetTouchExtraOffsetY(button->GetHeight());
+    WidenTouchArea(button, button->GetWidth(), button->GetHeight());
+}
+
+/// Widens a small button's touch area by its own width both across and up and down.
+inline void MakeEasyToHitByItsWidth(velisto::VLSBasicObject* button) {
+    WidenTouchArea(button, button->GetWidth(), button->GetWidth());
 }
 
 } // namespace tarnwick

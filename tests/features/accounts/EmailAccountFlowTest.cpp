@@ -1,5 +1,6 @@
 #include "display/screens/DisplayInspector.h"
 #include "display/text/TWBMFontLabel.h"
+#include "display/text/VLSTextFieldTTF.h"
 #include "engine/base/Clock.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/VLSUserDefaults.h"
@@ -58,6 +59,12 @@ protected:
     static bool IsShown(const std::string& name) {
         const auto found = velisto::DisplayInspector::Find(name);
         return found && found->shown;
+    }
+
+    static std::string FieldText(const std::string& name) {
+        const auto found = velisto::DisplayInspector::Find(name);
+        const auto* field = found ? dynamic_cast<const velisto::VLSTextFieldTTF*>(found->drawable) : nullptr;
+        return field ? field->getString() : "(no field " + name + ")";
     }
 
     static std::string Stored(const std::string& key) { return velisto::UserDefaults().getString(key); }
@@ -273,6 +280,41 @@ TEST_F(EmailAccountFlow, AConnectFromTheGiftCentreEarnsItsRewardAndAnyOtherGoesW
             EXPECT_THAT(body, HasSubstr("EmailConnectWithoutReward"));
         }
         EXPECT_THAT(body, AllOf(HasSubstr("cy@ex.io"), HasSubstr("Cy")));
+    }
+}
+
+// Each field answers within its own box. Were the touch areas of two fields to overlap, a tap between them would go to
+// both: the lower would take the keyboard and lose it at once to the upper, and, still counting itself as holding
+// it, would then answer the taps on it by closing the keyboard instead of opening it.
+TEST_F(EmailAccountFlow, ATapBetweenTwoFieldsLeavesTheLowerOneReadyForTheNextTap) {
+    struct Row {
+        std::string open;
+        std::string upperWell;
+        std::string lowerWell;
+        std::string upperField;
+        std::string lowerField;
+    };
+    const Row rows[] = {
+        {"", "EmailWell", "EmailConfirmWell", "EmailText", "EmailConfirmText"},
+        {"open popup SingleSignOnPopup", "EmailBox", "PasswordBox", "Email", "Password"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lowerField);
+        if (row.open.empty()) {
+            tarnwick::TWGame::GetInstance()->LoadPopup("TWEmailConnectPopup", false, false,
+                                                       tree::MakeDictionary({{"OpenedFrom", "lobby"}}));
+        } else {
+            Play(row.open);
+        }
+        Play("wait ready " + row.lowerField);
+        const auto upper = velisto::DisplayInspector::Find(row.upperWell);
+        const auto lower = velisto::DisplayInspector::Find(row.lowerWell);
+        ASSERT_TRUE(upper && lower);
+        Tap(velisto::DisplayInspector::ToFrame((upper->center + lower->center) * 0.5f));
+        Play("wait frames 15\ntap " + row.lowerField + "\ntype ab@ex.io\nwait frames 15");
+        EXPECT_EQ(FieldText(row.lowerField), "ab@ex.io");
+        EXPECT_EQ(FieldText(row.upperField), "");
+        Play("dismiss");
     }
 }
 

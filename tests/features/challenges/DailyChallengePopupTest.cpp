@@ -106,6 +106,15 @@ TEST_P(DailyChallengePopupTest, TheRevealOpensTheChallengesAndOnlyThenDoSpinsCou
     EXPECT_EQ(Progress("spins", "ct"), "1");
 }
 
+TEST_P(DailyChallengePopupTest, ATapOffTheCloseButtonsCornerWithinItsOwnSizeClosesTheList) {
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    Challenges().ShowDailyChallengeListPopup();
+    ASSERT_TRUE(RunUntilShown(DCPopupType::kList));
+    // Three quarters of its size past its right and bottom edges: the frame ends a little above it.
+    TapBeside("CloseButton", 1.25f, -1.25f);
+    ASSERT_TRUE(RunUntil([&] { return !Challenges().getPopupActive() && !Challenges().getDCPopup(); }));
+}
+
 // Once the challenges are revealed the menu carries their button, with a badge for each challenge to collect.
 TEST_P(DailyChallengePopupTest, TheSideMenuOpensFromItsTabOnTheChallengesAndTheirBadge) {
     ASSERT_TRUE(RunUntilScreen("main_lobby"));
@@ -123,6 +132,23 @@ TEST_P(DailyChallengePopupTest, TheSideMenuOpensFromItsTabOnTheChallengesAndThei
     ASSERT_TRUE(RunUntil([&] { return menu.GetSideMenuState() == tarnwick::SideMenuOpen; }));
     Frames(20);
     Shot("challenges-" + Size() + "-side-menu");
+}
+
+TEST(DailyChallengeStar, PointsAtTheArcTangentOfItsDropOverItsRunAndStraightUpOrDownAt90) {
+    struct Row {
+        EnginePoint to;
+        float angle;
+    };
+    // From (100, 100), y upwards. 180 less the arc tangent, less 180 again above 180; straight up or down the ratio
+    // is infinite and its arc tangent 90 or -90.
+    const Row rows[] = {
+        {{110, 90}, 135}, {{110, 110}, 45}, {{90, 90}, 45},    {{90, 110}, 135},
+        {{100, 50}, 90},  {{100, 150}, 90}, {{100, 100}, 180},
+    };
+    for (const Row& row : rows) {
+        EXPECT_NEAR(DailyChallengePopup::StarAngle({100, 100}, row.to), row.angle, 0.001)
+            << row.to.x << ", " << row.to.y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DailyChallengePopupTest,

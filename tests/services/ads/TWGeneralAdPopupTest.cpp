@@ -148,6 +148,18 @@ TEST_F(WatchAdPopup, OneRewardHasTheSingleFrameAndSeveralTheirSlots) {
     EXPECT_EQ(LabelText("RewardTypeLabel1"), "1");
 }
 
+TEST_F(WatchAdPopup, ATapOffTheCloseButtonsCornerWithinItsOwnSizeCloses) {
+    // Three quarters of its size past its right and top edges: in margins of its size, past margins of half of it.
+    for (const int type : {TWGeneralAdWidget::ConfirmationPopup, TWGeneralAdWidget::RewardPopup,
+                           TWGeneralAdWidget::AdUnavailablePopup}) {
+        Open(kReward, type);
+        answers.heard.clear();
+        TapBeside("CloseBtn", 1.25f, 1.25f);
+        Frames(2);
+        EXPECT_THAT(answers.heard, ElementsAre("close")) << type;
+    }
+}
+
 TEST_F(WatchAdPopup, PopupsThatPlayNoVideoReportTheirShowingAndTheirClose) {
     Open("{}", TWGeneralAdWidget::MaxAdLimitPopup);
     Shot("watch_ad_max_limit");

@@ -42,6 +42,14 @@ TEST_F(GenericTextDisplayPopupTest, EveryWayOutDismissesItAtOnce) {
     }
 }
 
+TEST_F(GenericTextDisplayPopupTest, ATapOffTheCloseButtonsCornerWithinItsWidthDismissesIt) {
+    popup = MakeRef<GenericTextDisplayPopup>("Not here.");
+    Show(popup);
+    // Three quarters of its size past its right and top edges, in margins of its width.
+    TapBeside("CloseBtnSmallBg", 1.25f, 1.25f);
+    EXPECT_TRUE(GoneAtOnce());
+}
+
 TEST_F(GenericTextDisplayPopupTest, AnEmptyTextLeavesWithoutLoadingItsLayout) {
     popup = MakeRef<GenericTextDisplayPopup>("");
     tarnwick::TWPopupManager::GetInstance()->AddPopup(popup);

@@ -5,6 +5,7 @@
 #include "display/sprites/VLSSpriteFrameCache.h"
 #include "display/sprites/VLSTextureCache.h"
 #include "display/text/TWBMFontLabel.h"
+#include "ui/popups/PopupFrame.h"
 
 using namespace velisto;
 using tarnwick::TWButton;
@@ -63,9 +64,7 @@ TWButton* SCCPopupScreen::BindButton(const std::string& name, Callback onTap) {
 
 TWButton* SCCPopupScreen::BindSmallButton(const std::string& name, Callback onTap) {
     TWButton* button = BindButton(name, std::move(onTap));
-    if (!button) return nullptr;
-    button->SetTouchExtraOffsetX(button->GetWidth());
-    button->SetTouchExtraOffsetY(button->GetHeight());
+    if (button) tarnwick::MakeEasyToHit(button);
     return button;
 }
 

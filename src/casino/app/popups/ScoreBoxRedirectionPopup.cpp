@@ -6,7 +6,9 @@
 #include "games/lounge/GoldParlorLoaderDelegate.h"
 #include "games/lounge/GoldParlorManager.h"
 #include "services/device/TWGenericUtils.h"
+#include "ui/popups/PopupFrame.h"
 #include "ui/popups/TWPopupManager.h"
+#include "ui/widgets/TWButton.h"
 
 using namespace goldparlor;
 using namespace tarnwick;
@@ -21,7 +23,8 @@ constexpr int kBetOpensLounge = 0;
 void ScoreBoxRedirectionPopup::LoadContent() {
     SCCPopupScreen::LoadContent();
     LoadLayout("ScoreboxRedirectPopup", 1);
-    BindSmallButton("CloseBtnBigBg", {this, &ScoreBoxRedirectionPopup::CloseButtonPressed});
+    if (TWButton* close = BindButton("CloseBtnBigBg", {this, &ScoreBoxRedirectionPopup::CloseButtonPressed}))
+        MakeEasyToHitByItsWidth(close);
     BindButton("LetsGoBtn", {this, &ScoreBoxRedirectionPopup::LetsGoButtonPressed});
 }
 

@@ -240,6 +240,13 @@ TEST_F(AppPopupTest, ScoreboxInvitationOpensTheLoungeOnceItHasALoader) {
     EXPECT_EQ(Delegate().getActiveLobbyNameForAnalytics(), "gold_parlor");
 }
 
+TEST_F(AppPopupTest, ScoreboxInvitationClosesOnATapOffItsCloseButtonsCornerWithinItsWidth) {
+    Open<ScoreBoxRedirectionPopup>();
+    // Three quarters of its size past its right and top edges, in margins of its width.
+    TapBeside("CloseBtnBigBg", 1.25f, 1.25f);
+    EXPECT_TRUE(RunUntilNoPopup());
+}
+
 TEST_F(AppPopupTest, RateUsClosesWhenItsFlowCompletes) {
     const auto popup = Open<RateUsPopup>();
     Shot("RateUsPopup");
