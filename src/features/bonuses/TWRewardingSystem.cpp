@@ -51,8 +51,25 @@ void TWRewardingSystem::UpdateRewardingSystem(const EngineDictionary* rewardList
     listingCount = 0;
 }
 
+// A reward keeps the one place where it was listed first, whoever hands it over again: the tournament's end hands
+// over its prize at every later end while the prize waits, and the weekly board its own at every ask. Listed twice,
+// it would be celebrated, counted on the balance and claimed twice, and the server pays it once.
 void TWRewardingSystem::AddRewards(const EngineDictionary* rewardsByKey) {
-    TWBasicVO::GetVOMapVector<TWRewardingVO>(rewardsByKey, "placement", rewards);
+    if (!rewardsByKey) return;
+    const Ref<EngineDictionary> unlisted = MakeRef<EngineDictionary>();
+    for (const auto& [keyId, reward] : *rewardsByKey) {
+        if (!Listed(keyId)) unlisted->Set(keyId, reward.Get());
+    }
+    TWBasicVO::GetVOMapVector<TWRewardingVO>(unlisted, "placement", rewards);
+}
+
+const TWRewardingVO* TWRewardingSystem::Listed(const std::string& keyId) const {
+    for (const auto& [placement, list] : rewards) {
+        for (const Ref<TWRewardingVO>& reward : list) {
+            if (reward->keyId == keyId) return reward.Get();
+        }
+    }
+    return nullptr;
 }
 
 bool TWRewardingSystem::TriggerRewardFor(const std::string& placement) {
@@ -243,6 +260,13 @@ void TWRewardingSystem::UpdateRewardWith(EngineDictionary* rewardData, bool forc
     const std::vector<std::string> keys = newReward->Keys();
     auto* last = tree::Dictionary(newReward->Get(keys.back()));
     if (!last) return;
+    if (const TWRewardingVO* listed = Listed(keys.back())) {
+        // Asked to show a reward that waits already, this shows it where it waits.
+        const std::string waitsUnder = listed->placement;
+        AddRewards(newReward);
+        if (forceShow) TriggerRewardInternal(waitsUnder);
+        return;
+    }
     last->Set("placement", EngineString::Create(forceShow ? kForceShowPlacement : placement));
     AddRewards(newReward);
     if (forceShow) TriggerRewardInternal(kForceShowPlacement);

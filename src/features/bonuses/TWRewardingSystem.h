@@ -49,7 +49,8 @@ public:
     /// Asks the server for a reward; success carries the reply's "rewardData". The claim's texts are already escaped.
     /// With `directLoad`, a new reward is shown at once. Updates go out one after another.
     void UpdateReward(EngineDictionary* claim, Callback onSuccess, Callback onFailure, bool directLoad);
-    /// Adds the data's "newReward" entries, the last of them under `placement` or shown at once.
+    /// Adds the data's "newReward" entries, the last of them under `placement` or shown at once. An entry whose key id
+    /// is listed already stays where it is, and is shown there when it is the last and to be shown at once.
     void UpdateRewardWith(EngineDictionary* rewardData, bool forceShow, const std::string& placement);
 
     Rewards GetRewads(const std::string& placement) const;
@@ -66,7 +67,10 @@ private:
         bool directLoad = false;
     };
 
+    /// Leaves out the rewards of key ids already listed.
     void AddRewards(const EngineDictionary* rewardsByKey);
+    /// The listed reward of that key id, in any placement.
+    const TWRewardingVO* Listed(const std::string& keyId) const;
     bool Unlist(const TWRewardingVO& reward);
     void ConfirmClaim(TWRewardingVO& reward, TWRewardingClaimHandler* handler);
     void Withdraw(TWRewardingVO& reward);

@@ -142,6 +142,32 @@ TEST_F(RewardingSystemTest, AFailedClaimLeavesTheRewardToBeShownAgain) {
     EXPECT_THAT(Delegate().popupsMade, ElementsAre("GiftPopup", "GiftPopup"));
 }
 
+TEST_F(RewardingSystemTest, ARewardHandedOverAgainKeepsItsOnePlaceAndIsShownAndClaimedOnce) {
+    Delegate().popupNames.insert("GiftPopup");
+    GiveRewards(Placement({Popup("GiftPopup")}));
+    const auto again = [](const char* keys) { return Tree(std::string(R"({"newReward": {)") + keys + "}}"); };
+    const char* k0 = R"("k0": {"placement": "MainLobby", "type": "Popup", "content": "GiftPopup"})";
+    Rewards().UpdateRewardWith(again(k0), false, "Elsewhere");
+    Server().Answer("RewardsManager.updateReward",
+                    std::string(R"({"status": 200, "data": {"rewardData": {"newReward": {)") + k0 +
+                        R"(, "k9": {"placement": "Elsewhere", "type": "Popup", "content": "GiftPopup"}}}}})");
+    bool answered = false;
+    Rewards().UpdateReward(tree::MakeDictionary({{"type", "URLReward"}}),
+                           Callback::Unowned([&answered] { answered = true; }), {}, false);
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    ASSERT_EQ(Rewards().GetRewads(kPlacement).size(), 1u);
+    EXPECT_EQ(Rewards().GetRewads("Elsewhere").size(), 1u) << "a new key id is listed all the same";
+
+    // Asked to show it at once, the system shows it where it waits.
+    Rewards().UpdateRewardWith(again(k0), true, "PendingReward");
+    ASSERT_TRUE(RunUntil([this] { return Delegate().CountEvents("GIFT_UPDATE") == 1; }));
+    Frames(30);
+    EXPECT_THAT(Delegate().popupsMade, ElementsAre("GiftPopup"));
+    EXPECT_EQ(Server().CountRequests("RewardsManager.claimReward"), 1);
+    EXPECT_THAT(Rewards().GetRewads(kPlacement), IsEmpty());
+    EXPECT_THAT(Rewards().GetRewads("FORCE_SHOW"), IsEmpty());
+}
+
 TEST_F(RewardingSystemTest, ExpiredRewardsOfOneSecondAreAllDeletedOnTheServer) {
     const std::int64_t past = ServerTime() - 1;
     GiveRewards(Placement({Popup("A", past), Popup("B", past), Popup("C", past)}));

@@ -1,6 +1,8 @@
 #include "features/leaderboards/TournamentManager.h"
 
+#include "data/player/WLUserData.h"
 #include "engine/base/Clock.h"
+#include "features/bonuses/TWRewardingSystem.h"
 #include "server/DevServer.h"
 #include "server/Json.h"
 #include "server/Registry.h"
@@ -10,6 +12,8 @@
 #include "tests/support/QueuedEvents.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using namespace tarnwick;
 
@@ -108,6 +112,48 @@ TEST_F(TournamentTest, TheEndInTheMachineClaimsTheSecondPlaceAndReportsItsCoins)
     EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const std::string& line) {
         return line.find("duelora_win_rank2") != std::string::npos;
     }));
+}
+
+TEST_F(TournamentTest, APrizeLeftThroughTheNextEndIsCelebratedClaimedAndPaidOnce) {
+    const std::string tournament = "duelora_" + std::to_string(start);
+    Server().WithWorld([&](server::World& world) {
+        world.store.Put("tournamentScores", tournament + "|" + kPlayerKey,
+                        server::MakeObject({{"name", "Ada"}, {"win", 2'000'000'000}}));
+    });
+    test::QueueAnalyticsEvents();
+    TWRewardingSystem& rewarding = *TWGame::GetRewardingSystem();
+    const auto prizes = [&] { return rewarding.GetRewads("TournmentTrigger").size(); };
+    // The player stays in the lobby through this tournament's end and the next one's, and the record names her
+    // tournament at both.
+    WalkTo(0);
+    WalkTo(-1, true);
+    ASSERT_TRUE(RunUntil([&] { return Tournaments().getCurrentDueloraRewardingStatus() == DUELORA_REWARD_PENDING; }));
+    EXPECT_EQ(prizes(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return Tournaments().getDueloraStartTimeInEpoch() == start + kHour; }));
+    Tournaments().setCurrentDueloraRewardingStatus(DUELORA_REWARD_NONE);
+    engine::Clock::Advance(std::chrono::seconds(kHour - 2));
+    WalkTo(-1, true);
+    ASSERT_TRUE(RunUntil([&] { return Tournaments().getCurrentDueloraRewardingStatus() == DUELORA_REWARD_PENDING; }));
+    EXPECT_EQ(prizes(), 1u);
+    EXPECT_EQ(whitelabel::PlayerRecord().GetLastPlayedTournamentID(), tournament);
+
+    const std::int64_t shown = whitelabel::Casino().GetPrimaryCurrency();
+    const std::int64_t held = Server().GetCoins(kPlayerKey);
+    Tournaments().TWSlideMenuDueloraBtnTap();
+    Play("wait popup LeaderboardRewardScreen\nwait popup none\nwait saved");
+    EXPECT_EQ(whitelabel::Casino().GetPrimaryCurrency(), shown + 250000);
+    // A second tap finds no prize left, and goes on to the reveal of the tournaments that the server asks for.
+    Tournaments().TWSlideMenuDueloraBtnTap();
+    Play("wait popup TRIntroPopup|LeaderboardRewardScreen");
+    Play("dismiss\nwait popup none\nwait saved");
+    EXPECT_EQ(Server().CountRequests("RewardsManager.claimReward"), 1);
+    const std::vector<std::string> events = test::QueuedEvents();
+    EXPECT_EQ(
+        std::count_if(events.begin(), events.end(),
+                      [](const std::string& line) { return line.find("duelora_win_rank1") != std::string::npos; }),
+        1);
+    EXPECT_EQ(whitelabel::Casino().GetPrimaryCurrency(), shown + 250000);
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), held + 250000);
 }
 
 TEST_F(TournamentTest, TheAnnouncementIsGrantedOncePerPeriodAndNeverBeforeTheRevealIsDue) {
