@@ -23,6 +23,7 @@
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/hud/TWGenericHud.h"
 #include "lobby/icons/TWMachineOpenPopup.h"
+#include "lobby/screens/TWSubLobbyTabbedWidget.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/popups/TransitionController.h"
@@ -360,6 +361,30 @@ static std::vector<EngineRect> TileFrames(const std::vector<InspectedObject>& ob
     return tiles;
 }
 
+/// The right edge of the tab column beside the row, in frame pixels: the tabs of the tabbed room that holds it that
+/// lie to its left; 0 for a row in no tabbed room.
+static float TabColumnEdge(const std::vector<InspectedObject>& objects, std::size_t row, const EngineRect& clip) {
+    int depth = objects[row].depth;
+    for (std::size_t index = row; index-- > 0;) {
+        if (objects[index].depth >= depth) continue;
+        depth = objects[index].depth;
+        const auto* room = dynamic_cast<const tarnwick::TWSubLobbyTabbedWidgetView*>(objects[index].drawable);
+        if (!room) continue;
+        const std::vector<std::string> layouts = LayoutNamesOf(room);
+        float edge = 0;
+        for (std::size_t tab = index + 1; tab < objects.size() && objects[tab].depth > depth; ++tab) {
+            const InspectedObject& object = objects[tab];
+            if (object.depth != depth + 1 || !object.shown || !dynamic_cast<const TWButton*>(object.drawable)) continue;
+            const EntryMarks* marks = FindMarks(layouts, object.name);
+            if (!marks || !marks->box) continue;
+            const EngineRect box = FrameBoxOf(object, *marks->box);
+            if (box.MaxX() <= clip.MidX()) edge = std::max(edge, box.MaxX());
+        }
+        return edge;
+    }
+    return 0;
+}
+
 static TWTileScroller* FindRow(const InspectedObject& object) {
     auto* list = dynamic_cast<TWTileScroller*>(object.drawable);
     return list && object.shown && list->GetScrollerType() == TileScrollerType::Horizontal ? list : nullptr;
@@ -388,8 +413,9 @@ std::vector<ShownRow> ShownRows() {
     const std::vector<TWTileScroller*> lists = RowsShown(&places, &objects);
     std::vector<ShownRow> rows;
     for (std::size_t row = 0; row < lists.size(); ++row) {
-        rows.push_back({objects[places[row]].name, FrameBoxOfWorld(lists[row]->GetClipRectOnScreen()),
-                        TileFrames(objects, places[row]), lists[row]->GetScrollProgression()});
+        const EngineRect clip = FrameBoxOfWorld(lists[row]->GetClipRectOnScreen());
+        rows.push_back({objects[places[row]].name, clip, TileFrames(objects, places[row]),
+                        lists[row]->GetScrollProgression(), TabColumnEdge(objects, places[row], clip)});
     }
     return rows;
 }

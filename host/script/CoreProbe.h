@@ -98,12 +98,14 @@ DrawnTexts ReadDrawnTexts();
 
 /// A list of tiles on the topmost screen, under no popup, that scrolls across: where it clips what it draws and the
 /// drawn frames of its tiles ("IconHolder"), left to right, in frame pixels from the top left, and how far it is
-/// scrolled, from 0 to 1, or below 0 when there is nothing to scroll.
+/// scrolled, from 0 to 1, or below 0 when there is nothing to scroll; and where the frame's room for it begins on the
+/// left: the right edge of the tab column of the room that holds it, or else the frame's left edge, 0.
 struct ShownRow {
     std::string name;
     EngineRect clip;
     std::vector<EngineRect> tiles;
     float scrolled = -1;
+    float start = 0;
 
     bool operator==(const ShownRow&) const = default;
 };

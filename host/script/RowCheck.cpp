@@ -15,6 +15,10 @@ namespace {
 constexpr const char* kSideMenuTab = "OpenBtn";
 /// A row that ends nearer than this share of the frame's width to the side menu leaves no room worth a tile.
 constexpr float kRoomShare = 0.02F;
+/// On the left, a row whose clip begins nearer than this share of a tile's width to the frame's edge, or to its
+/// room's tab column, leaves no room worth more of a tile: the rooms' layouts set their rows a fifth of a tile in
+/// from the edge of the frame that they are drawn for.
+constexpr float kLeftRoomShare = 0.25F;
 /// The soft edge of a tile's picture.
 constexpr float kEdge = 1;
 /// Long enough for a room's opening pan, and for a fling across a whole row.
@@ -51,16 +55,39 @@ public:
         }
     }
 
-    void LookAtFarEnd(std::size_t index, const probe::ShownRow& start) {
-        if (start.scrolled < 0 || !probe::ScrollRow(index, 1)) return;
-        const std::vector<probe::ShownRow> rows = Settled();
+    /// Sends the row to the middle of its range and to its far end, looks at it there, and back to its start.
+    void LookScrolled(std::size_t index, const probe::ShownRow& start) {
+        if (start.scrolled < 0) return;
+        for (const float progression : {0.5F, 1.0F}) {
+            if (!probe::ScrollRow(index, progression)) return;
+            const std::vector<probe::ShownRow> rows = Settled();
+            if (index < rows.size()) LookOnTheLeft(rows[index]);
+            if (progression == 1 && index < rows.size()) LookAtFarEnd(rows[index]);
+        }
         probe::ScrollRow(index, 0);
         Settled();
-        if (index >= rows.size() || rows[index].tiles.empty()) return;
-        const probe::ShownRow& end = rows[index];
+    }
+
+    /// At its far end, the last tile whole at the clip's right edge.
+    void LookAtFarEnd(const probe::ShownRow& end) {
+        if (end.tiles.empty()) return;
         const EngineRect& last = end.tiles.back();
         if (last.MaxX() > end.clip.MaxX() + kEdge) Fault(end, "its last tile cut at its far end", last);
         if (end.clip.MaxX() - last.MaxX() > room) Fault(end, "its last tile short of its clip at its far end", last);
+    }
+
+    /// Scrolled on, no tile cut by the clip on the left while the frame has room for more than a sliver of a tile
+    /// before its left edge, or before the tab column of the room that holds the row.
+    void LookOnTheLeft(const probe::ShownRow& row) {
+        if (row.tiles.empty()) return;
+        const float left = row.clip.MinX();
+        const float roomLeft = left - row.start;
+        if (roomLeft <= kLeftRoomShare * row.tiles.front().size.width) return;
+        const std::string before = row.start > 0 ? "its tab column" : "the frame's left edge";
+        for (const EngineRect& tile : row.tiles) {
+            if (IsCutAt(tile, left))
+                Fault(row, "a tile cut " + std::to_string(std::lround(roomLeft)) + " pixels after " + before, tile);
+        }
     }
 
     /// The rows once they stand still, or as they are when they never do.
@@ -95,7 +122,7 @@ std::vector<std::string> FindCutRows(Player& player) {
     const std::vector<probe::ShownRow> rows = looker.Settled();
     for (std::size_t index = 0; index < rows.size(); ++index) {
         looker.LookAtRest(rows[index]);
-        looker.LookAtFarEnd(index, rows[index]);
+        looker.LookScrolled(index, rows[index]);
     }
     return looker.faults;
 }

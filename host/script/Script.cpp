@@ -630,7 +630,8 @@ void CheckTexts(Player& player, Words& words) {
 }
 
 /// `check rows`: every row of tiles on the topmost screen starts with its first tile whole, runs on to the side menu
-/// without a tile cut short of it, and scrolls to its last tile and no further.
+/// without a tile cut short of it, scrolled on runs back to the frame's left edge or its room's tab column without a
+/// tile cut short of them, and scrolls to its last tile and no further.
 void CheckRows(Player& player, Words&) {
     const Names faults = FindCutRows(player);
     if (!faults.empty()) throw ScriptError("rows cut short: " + ListOf(faults));

@@ -38,6 +38,13 @@ LayoutEntry WidenedToTheRight(LayoutEntry entry, float points) {
     return entry;
 }
 
+/// The entry with its left edge that far further left, its right edge where it was.
+LayoutEntry WidenedToTheLeft(LayoutEntry entry, float points) {
+    entry.w += 2 * points;
+    entry.x -= points / 2;
+    return entry;
+}
+
 constexpr const char* kScrollBarLayout = "SlotsScrollbarWidget_layout_widget";
 
 const char* SizeKey(TWIconType size) { return size == TWIconType::Big ? kBig : kSmall; }
@@ -219,7 +226,8 @@ void TWIconsContainerView::ClipScroller(const LayoutEntry& entry) {
     // The layout places the clip in the container and the scroller's origin is the touch area's, so the clip moves by
     // the touch area's origin, always: a clip that starts with its touch area, as every room's does, would otherwise
     // begin that far further in, across the first tile.
-    EngineRect clip = WidenedToTheRight(entry, RowReach()).Box();
+    const float reach = RowReach();
+    EngineRect clip = WidenedToTheLeft(WidenedToTheRight(entry, reach), runsOnToTheLeft ? reach : 0).Box();
     clip.origin.x -= touchArea.MinX();
     clip.origin.y -= touchArea.MinY();
     scroller->UpdateDefaultClipRect(clip);

@@ -48,6 +48,11 @@ public:
     /// was moved to stand centred there, and over the letterbox band, so that it keeps the design's distance from the
     /// frame's right edge: its touch area, and so its scroll range, and its clip alike. Before the layout is loaded.
     void RunRowOnToTheRight() { runsOnToTheRight = true; }
+    /// A room's row with no tab column beside it, which on such a frame also runs on to the left by as much, over the
+    /// room's margin that the move opened there and the letterbox band, so that a row scrolled on shows its tiles as
+    /// far towards the frame's left edge as the design does. Its clip alone: the touch area, where the first tile rests
+    /// and whose width is the scroll range, stays the layout's. Before the layout is loaded.
+    void RunRowOnToTheLeft() { runsOnToTheLeft = true; }
 
     void ModifyScrollerParams(float damping, float speedDivisor);
     void SetElasticity(bool elastic);
@@ -106,6 +111,7 @@ private:
     int autoScrollDelay;
     bool centerAlignment;
     bool runsOnToTheRight = false;
+    bool runsOnToTheLeft = false;
     /// Owns the scroller until the layout has placed it.
     velisto::Owned<velisto::TWTileScroller> unplacedScroller;
     Weak<velisto::TWTileScroller> scroller;

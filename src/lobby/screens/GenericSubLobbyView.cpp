@@ -123,6 +123,8 @@ velisto::TWWidgetView* GenericSubLobbyView::AddIconContainer(const velisto::Layo
     if (!containerView) return nullptr;
     containerView->InitWithLayoutData(entry);
     containerView->RunRowOnToTheRight();
+    // A room of this kind has no tab column: its rows open to the left as well.
+    containerView->RunRowOnToTheLeft();
     containerView->initWithModel(std::move(containerModel));
     if (GetWidgetId() == kKenoBingoRoom) containerView->PanMaxToMin("EaseInOutSine", 80, 0);
     auto* controller = velisto::TWWidgetsManager::Register<tarnwick::TWGenericIconsController>(

@@ -21,7 +21,8 @@ void ContainerScreen::LoadContent() {
     whole.w = 1136;
     whole.h = 640;
     containerView->InitWithLayoutData(whole);
-    if (roomsRow) containerView->RunRowOnToTheRight();
+    if (opening != RowOpening::None) containerView->RunRowOnToTheRight();
+    if (opening == RowOpening::BothWays) containerView->RunRowOnToTheLeft();
     view = containerView.get();
     containerView->initWithModel(std::move(model));
     controller =
@@ -73,8 +74,8 @@ Ref<TWIconContainerData> IconTest::Describe(const std::vector<std::string>& entr
     return description;
 }
 
-TWIconsContainerView& IconTest::ShowContainer(Ref<TWIconContainerData> description, bool roomsRow) {
-    const auto containerScreen = MakeRef<ContainerScreen>(std::move(description), roomsRow);
+TWIconsContainerView& IconTest::ShowContainer(Ref<TWIconContainerData> description, RowOpening opening) {
+    const auto containerScreen = MakeRef<ContainerScreen>(std::move(description), opening);
     screen = containerScreen.Get();
     velisto::VLSScreenManager::GetInstance()->AddScreen(containerScreen);
     Frames(30);

@@ -12,11 +12,14 @@ class TWGenericIconView;
 
 namespace test {
 
+/// How a room's row runs on past its layout's boxes on a wider screen: not at all, to the right, or to both sides.
+enum class RowOpening { None, ToTheRight, BothWays };
+
 /// A screen with one icon container, refreshed every update as a lobby does.
 class ContainerScreen : public tarnwick::TWInteractiveScreen {
 public:
-    ContainerScreen(Ref<tarnwick::TWIconContainerData> description, bool roomsRow)
-        : description(std::move(description)), roomsRow(roomsRow) {}
+    ContainerScreen(Ref<tarnwick::TWIconContainerData> description, RowOpening opening)
+        : description(std::move(description)), opening(opening) {}
 
     void LoadContent() override;
     void Update(std::int64_t) override;
@@ -26,7 +29,7 @@ public:
 
 private:
     Ref<tarnwick::TWIconContainerData> description;
-    bool roomsRow;
+    RowOpening opening;
     Weak<tarnwick::TWIconsContainerView> view;
     Weak<tarnwick::TWGenericIconsController> controller;
 };
@@ -49,9 +52,9 @@ protected:
 
     /// The entries, as "id:category:size", in the container's order.
     static Ref<tarnwick::TWIconContainerData> Describe(const std::vector<std::string>& entries);
-    /// Shows the container, as a room's row that runs on to the right or not, and runs until its icons are loaded.
+    /// Shows the container, as a room's row that runs on as asked, and runs until its icons are loaded.
     tarnwick::TWIconsContainerView& ShowContainer(Ref<tarnwick::TWIconContainerData> description,
-                                                  bool roomsRow = false);
+                                                  RowOpening opening = RowOpening::None);
     tarnwick::TWIconsContainerView& ShowMachines(const std::vector<std::string>& entries) {
         return ShowContainer(Describe(entries));
     }

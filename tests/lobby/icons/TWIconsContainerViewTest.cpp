@@ -6,10 +6,13 @@
 #include "tests/lobby/icons/IconTest.h"
 #include "ui/scrollers/TWTileScroller.h"
 
+#include <optional>
+
 namespace {
 
 using namespace tarnwick;
 using IconContainerTest = test::IconTest;
+using test::RowOpening;
 
 TEST_F(IconContainerTest, ShowsEveryMachineInTheStateThatItIsIn) {
     struct Row {
@@ -95,16 +98,16 @@ private:
 TEST_F(IconContainerTest, ARoomsRowRunsOnToTheRightOnAWiderScreenAndScrollsToItsLastTileThere) {
     const WidePhoneScreen wide;
     struct Row {
-        bool roomsRow;
+        RowOpening opening;
         float clipWidth; // the layout's 512, and the 69 points that the room moved
     };
-    for (const Row& row : {Row{true, 512 + 69}, Row{false, 512}}) {
-        SCOPED_TRACE(row.roomsRow ? "a room's row" : "another row");
+    for (const Row& row : {Row{RowOpening::ToTheRight, 512 + 69}, Row{RowOpening::None, 512}}) {
+        SCOPED_TRACE(row.opening == RowOpening::ToTheRight ? "a room's row" : "another row");
         Ref<TWIconContainerData> description =
             Describe({"S_TidalTreasures:0:0", "S_SurfsideSpins:0:0", "S_CoralQueen:0:1", "S_PearlDiver:0:1",
                       "S_BuriedDoubloons:0:1", "S_MermaidsPurse:0:1", "S_LighthouseLuck:0:0"});
         description->layoutName = "VIPIconsWidget_layout_widget";
-        TWIconsContainerView& view = ShowContainer(description, row.roomsRow);
+        TWIconsContainerView& view = ShowContainer(description, row.opening);
         auto* scroller = view.GetWidget<velisto::TWTileScroller>(view.GetWidgetId() + "Scroller");
         ASSERT_NE(scroller, nullptr);
         EXPECT_EQ(scroller->GetClipRectOnScreen(), (EngineRect{{28, 0}, {row.clipWidth, 216}}));
@@ -115,6 +118,47 @@ TEST_F(IconContainerTest, ARoomsRowRunsOnToTheRightOnAWiderScreenAndScrollsToIts
         scroller->SetScrollProgression(1);
         Frames(60);
         EXPECT_NEAR(Icon("S_LighthouseLuck")->GetWorldCoordinateX(0) + 150, 28 + row.clipWidth, 1);
+    }
+}
+
+// A room without a tab column opens its row to the left by as much as to the right: once scrolled, its tiles show as
+// far as 69 points before the touch area, which on the wide screen is the room's margin opened by the move, 28 points
+// from the screen's left edge as on the design's. Its first tile rests where it did and its scroll range is the right
+// side's, so the row scrolls to the same place; on the design's screen nothing opens.
+TEST_F(IconContainerTest, ARoomsRowWithoutTabsOpensToTheLeftOnAWiderScreenAsFarAsToTheRight) {
+    struct Row {
+        bool wideScreen;
+        RowOpening opening;
+        EngineRect clip;
+    };
+    const Row kRows[] = {
+        {true, RowOpening::BothWays, {{28 - 69, 0}, {69 + 512 + 69, 216}}},
+        {true, RowOpening::ToTheRight, {{28, 0}, {512 + 69, 216}}},
+        {false, RowOpening::BothWays, {{28, 0}, {512, 216}}},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(std::string(row.wideScreen ? "wide screen, " : "design's screen, ") +
+                     (row.opening == RowOpening::BothWays ? "both ways" : "to the right"));
+        std::optional<WidePhoneScreen> wide;
+        if (row.wideScreen) wide.emplace();
+        Ref<TWIconContainerData> description =
+            Describe({"S_TidalTreasures:0:0", "S_SurfsideSpins:0:0", "S_CoralQueen:0:1", "S_PearlDiver:0:1",
+                      "S_BuriedDoubloons:0:1", "S_MermaidsPurse:0:1", "S_LighthouseLuck:0:0"});
+        description->layoutName = "VIPIconsWidget_layout_widget";
+        TWIconsContainerView& view = ShowContainer(description, row.opening);
+        auto* scroller = view.GetWidget<velisto::TWTileScroller>(view.GetWidgetId() + "Scroller");
+        ASSERT_NE(scroller, nullptr);
+        EXPECT_EQ(scroller->GetClipRectOnScreen(), row.clip);
+        EXPECT_EQ(Icon("S_TidalTreasures")->GetWorldCoordinateX(0), 28);
+
+        // The range is the touch area's alone: at its far end the last tile ends at the clip's right edge.
+        scroller->SetScrollProgression(1);
+        Frames(60);
+        EXPECT_NEAR(Icon("S_LighthouseLuck")->GetWorldCoordinateX(0) + 150, row.clip.MaxX(), 1);
+        // The first column has then passed the touch area's left edge whole; an opened row still shows its end.
+        const float firstEnd = Icon("S_TidalTreasures")->GetWorldCoordinateX(0) + 150;
+        EXPECT_LT(firstEnd, 28);
+        EXPECT_EQ(firstEnd > row.clip.MinX() + 1, row.opening == RowOpening::BothWays && row.wideScreen);
     }
 }
 
