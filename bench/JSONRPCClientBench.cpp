@@ -136,6 +136,21 @@ double CpuOfThisThread(const std::function<void()>& part) {
     return ThisThreadCpuSeconds() - start;
 }
 
+/// Runs the main loop's passes until `done` holds after one, and returns that pass's CPU time (negative when a minute
+/// passed first). A call and the bare post end here alike. Until the pass that sees the end, the worker is awake,
+/// looking for its next job, and its CPU clock runs on, so that the time a pass takes is counted on the worker too:
+/// the loop polls without giving up its core, whose next thread and the wake back are the scheduler's and the
+/// machine's, and both sides take their end from the same pass, so that what the pass costs falls on both alike.
+double RunMainLoopUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const double pass =
+            CpuOfThisThread([] { VLSNotificationCenter::sharedNotificationCenter()->ProcessFiredNotifications(); });
+        if (done()) return pass;
+    }
+    return -1;
+}
+
 /// One call through the client, until its answer has reached the main loop. The loop keeps running, as an app's
 /// frame loop does, and takes the answer at its next pass: nothing has to wake it, as nothing wakes the bare post's
 /// caller, which is the thread that waits on the socket.
@@ -151,15 +166,11 @@ bool CallPlayerServiceOnce(const ClientThreads* workers = nullptr, double* cpuSe
         JSONRPCClient::CallServerMethodWithParams(Callback::Unowned([&] { succeeded = true; }), nullptr, kMethod,
                                                   {"7"});
     });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!succeeded && std::chrono::steady_clock::now() < deadline) {
-        const double pass =
-            CpuOfThisThread([] { VLSNotificationCenter::sharedNotificationCenter()->ProcessFiredNotifications(); });
-        if (succeeded) mainThread += pass;
-        std::this_thread::yield();
-    }
+    const double answer = RunMainLoopUntil([&] { return succeeded; });
+    if (answer < 0) return false;
+    mainThread += answer;
     if (workers && cpuSeconds) *cpuSeconds = workers->SpentSince(workersAtStart) + mainThread;
-    return succeeded;
+    return true;
 }
 
 /// One hand-over of a job to a kept worker and back, taken by the main loop as a call's answer is: the part of a call
@@ -174,12 +185,13 @@ bool HandOverToWorkerOnce() {
 
 /// The bare post, carried the way a call is: on a kept worker, its end taken by the running main loop. What it costs
 /// beside the bare post on its caller's thread is what the worker alone adds, with none of the client's code. With
-/// `workers`, `cpuSeconds` is what it cost on the CPU, counted as a call's is.
+/// `workers`, `cpuSeconds` is what it cost on the CPU, counted as a call's is: its end is taken by the same loop, the
+/// pass that finds it counted.
 bool PostOnWorkerOnce(const std::string& body, const ClientThreads* workers = nullptr, double* cpuSeconds = nullptr) {
     std::atomic<int> result = 0;
     const std::vector<double> workersAtStart = workers ? workers->Readings() : std::vector<double>{};
     bool started = false;
-    const double mainThread = CpuOfThisThread([&] {
+    double mainThread = CpuOfThisThread([&] {
         started = system_util::RunDetached([&] {
             const bool posted = PostWithBareCurlOnce(body);
             system_util::OfferThisWorker();
@@ -187,7 +199,9 @@ bool PostOnWorkerOnce(const std::string& body, const ClientThreads* workers = nu
         });
     });
     if (!started) return false;
-    while (result.load(std::memory_order_acquire) == 0) std::this_thread::yield();
+    const double end = RunMainLoopUntil([&] { return result.load(std::memory_order_acquire) != 0; });
+    if (end < 0) return false;
+    mainThread += end;
     if (workers && cpuSeconds) *cpuSeconds = workers->SpentSince(workersAtStart) + mainThread;
     return result.load() > 0;
 }
