@@ -14,6 +14,7 @@
 #include <curl/curl.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -109,11 +110,12 @@ public:
         return readings;
     }
 
-    /// What the threads spent since those readings; a thread that has gone since counts for nothing.
-    double SpentSince(const std::vector<double>& readings) const {
+    /// What the threads spent since those readings; a thread that has gone since counts for nothing. With `ended`,
+    /// that thread's spending ends at its own reading `endedAt`, which it took itself.
+    double SpentSince(const std::vector<double>& readings, pid_t ended = 0, double endedAt = 0) const {
         double spent = 0;
         for (std::size_t index = 0; index < threads.size() && index < readings.size(); ++index) {
-            const double now = ThreadCpuSeconds(threads[index]);
+            const double now = threads[index] == ended ? endedAt : ThreadCpuSeconds(threads[index]);
             if (readings[index] >= 0 && now >= readings[index]) spent += now - readings[index];
         }
         return spent;
@@ -136,14 +138,40 @@ double CpuOfThisThread(const std::function<void()>& part) {
     return ThisThreadCpuSeconds() - start;
 }
 
+/// Runs the main loop's passes until `done` holds after one, and returns that pass's CPU time (negative when a minute
+/// passed first). A call and the bare post end here alike. The loop polls without giving up its core, whose next
+/// thread and the wake back are the scheduler's and the machine's: a worker's clock must be read once its job is done
+/// and before its look for the next one has gone on for long, and a loop that waits for the scheduler reads it later
+/// on one machine than on another.
+double RunMainLoopUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const double pass =
+            CpuOfThisThread([] { VLSNotificationCenter::sharedNotificationCenter()->ProcessFiredNotifications(); });
+        if (done()) return pass;
+    }
+    return -1;
+}
+
+/// Waits, polling, until the job has returned and freed what it left, and its worker has begun to look for the next
+/// one: what the job does after its answer or end is seen (the client frees its transfer and the reply) is its own
+/// cost, while the look is the same for every job. False when a second passed first.
+bool WaitUntilTheJobIsDone() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (!system_util::WaitForWorkers(std::chrono::milliseconds(0))) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+    }
+    return true;
+}
+
 /// One call through the client, until its answer has reached the main loop. The loop keeps running, as an app's
 /// frame loop does, and takes the answer at its next pass: nothing has to wake it, as nothing wakes the bare post's
 /// caller, which is the thread that waits on the socket.
 ///
-/// With `workers`, `cpuSeconds` is what the call cost on the CPU until its answer was taken: on the main thread,
-/// making the call and the pass that took the answer (not the passes that found nothing, which a frame loop makes
-/// whether a call is under way or not), and on the client's workers. What a worker does after the answer is taken is
-/// not counted: its look for a next job, which lasts until the main loop starts one.
+/// With `workers`, `cpuSeconds` is what the call cost on the CPU: on the main thread, making the call and the pass that
+/// took the answer (not the passes that found nothing, which a frame loop makes whether a call is under way or not),
+/// and on the client's workers until the call's job is done, what it frees after its answer included. Its worker's
+/// look for a next job, which lasts until the main loop starts one, is not counted.
 bool CallPlayerServiceOnce(const ClientThreads* workers = nullptr, double* cpuSeconds = nullptr) {
     bool succeeded = false;
     const std::vector<double> workersAtStart = workers ? workers->Readings() : std::vector<double>{};
@@ -151,15 +179,13 @@ bool CallPlayerServiceOnce(const ClientThreads* workers = nullptr, double* cpuSe
         JSONRPCClient::CallServerMethodWithParams(Callback::Unowned([&] { succeeded = true; }), nullptr, kMethod,
                                                   {"7"});
     });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!succeeded && std::chrono::steady_clock::now() < deadline) {
-        const double pass =
-            CpuOfThisThread([] { VLSNotificationCenter::sharedNotificationCenter()->ProcessFiredNotifications(); });
-        if (succeeded) mainThread += pass;
-        std::this_thread::yield();
-    }
-    if (workers && cpuSeconds) *cpuSeconds = workers->SpentSince(workersAtStart) + mainThread;
-    return succeeded;
+    const double answer = RunMainLoopUntil([&] { return succeeded; });
+    if (answer < 0) return false;
+    mainThread += answer;
+    if (!workers) return true;
+    const bool done = WaitUntilTheJobIsDone();
+    if (cpuSeconds) *cpuSeconds = workers->SpentSince(workersAtStart) + mainThread;
+    return done;
 }
 
 /// One hand-over of a job to a kept worker and back, taken by the main loop as a call's answer is: the part of a call
@@ -174,21 +200,28 @@ bool HandOverToWorkerOnce() {
 
 /// The bare post, carried the way a call is: on a kept worker, its end taken by the running main loop. What it costs
 /// beside the bare post on its caller's thread is what the worker alone adds, with none of the client's code. With
-/// `workers`, `cpuSeconds` is what it cost on the CPU, counted as a call's is.
+/// `workers`, `cpuSeconds` is what it cost on the CPU, counted as a call's is: its end is taken by the same loop, the
+/// pass that finds it counted, and its worker's part ends with the job, which reads its own clock last.
 bool PostOnWorkerOnce(const std::string& body, const ClientThreads* workers = nullptr, double* cpuSeconds = nullptr) {
     std::atomic<int> result = 0;
+    pid_t worker = 0;
+    double workerAtEnd = 0;
     const std::vector<double> workersAtStart = workers ? workers->Readings() : std::vector<double>{};
     bool started = false;
-    const double mainThread = CpuOfThisThread([&] {
+    double mainThread = CpuOfThisThread([&] {
         started = system_util::RunDetached([&] {
             const bool posted = PostWithBareCurlOnce(body);
             system_util::OfferThisWorker();
+            worker = gettid();
+            workerAtEnd = ThisThreadCpuSeconds();
             result.store(posted ? 1 : -1, std::memory_order_release);
         });
     });
     if (!started) return false;
-    while (result.load(std::memory_order_acquire) == 0) std::this_thread::yield();
-    if (workers && cpuSeconds) *cpuSeconds = workers->SpentSince(workersAtStart) + mainThread;
+    const double end = RunMainLoopUntil([&] { return result.load(std::memory_order_acquire) != 0; });
+    if (end < 0) return false;
+    mainThread += end;
+    if (workers && cpuSeconds) *cpuSeconds = workers->SpentSince(workersAtStart, worker, workerAtEnd) + mainThread;
     return result.load() > 0;
 }
 
