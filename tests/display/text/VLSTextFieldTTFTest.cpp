@@ -4,6 +4,9 @@
 #include "engine/text/EngineTrueTypeLabel.h"
 #include "tests/display/Probes.h"
 
+#include <array>
+#include <functional>
+
 namespace {
 
 using namespace velisto;
@@ -114,6 +117,64 @@ TEST_F(TextField, PuttingTheKeyboardAwayIsAnnouncedTwiceAndADisabledFieldStaysSh
     field.DisableTouch();
     stage.Tap(200, 100);
     EXPECT_FALSE(renderer::IsKeyboardVisible());
+}
+
+// Two fields that both see every tap, in either order of the touch list.
+struct TwoFields : VLSGameScreen {
+    TwoFields() {
+        for (auto [field, y] : {std::pair{upper, 100}, std::pair{lower, 200}}) {
+            field->SetDimensions({200, 30});
+            field->SetCenter(200, static_cast<float>(y));
+        }
+    }
+
+    bool HandleTouchEndAtX(int x, int y) override {
+        for (VLSTextFieldTTF* field : lowerFirst ? std::array{lower, upper} : std::array{upper, lower}) {
+            field->HandleTouchEndAtX(x, y);
+        }
+        return false;
+    }
+
+    VLSTextFieldTTF* upper = AddChild<VLSTextFieldTTF>("SourceSansPro-Regular", 14, engine::kAlignLeft);
+    VLSTextFieldTTF* lower = AddChild<VLSTextFieldTTF>("SourceSansPro-Regular", 14, engine::kAlignLeft);
+    bool lowerFirst = false;
+};
+
+// However the lower field's editing ends, and whichever field hears a tap first, a tap on the upper field afterwards
+// opens the keyboard for it and what is typed lands there.
+TEST(TextFields, AFieldLeftForAnotherTakesTheKeyboardBackOnItsNextTap) {
+    struct Ending {
+        const char* name;
+        std::function<void(test::Stage&)> end;
+    };
+    const Ending endings[] = {
+        {"a tap on the other field", [](test::Stage&) {}},
+        {"the return key", [](test::Stage&) { renderer::InsertText("\n"); }},
+        {"the keyboard put away", [](test::Stage&) { renderer::KeyboardHidden(); }},
+        {"a tap outside both", [](test::Stage& stage) { stage.Tap(600, 500); }},
+    };
+    for (const bool lowerFirst : {false, true}) {
+        for (const Ending& ending : endings) {
+            SCOPED_TRACE(std::string(ending.name) + (lowerFirst ? ", lower field first" : ", upper field first"));
+            test::Stage stage{
+                {{"SourceSansPro-Regular.ttf", test::ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")}},
+                1136,
+                640};
+            TwoFields& form = *stage.Show<TwoFields>();
+            form.lowerFirst = lowerFirst;
+            stage.Tap(200, 100);
+            stage.Tap(200, 200);
+            renderer::InsertText("b");
+            ending.end(stage);
+            stage.Tap(200, 100);
+            EXPECT_TRUE(renderer::IsKeyboardVisible());
+            renderer::InsertText("a");
+            stage.Tap(200, 100);
+            renderer::InsertText("c");
+            EXPECT_EQ(form.upper->getString(), "ac");
+            EXPECT_EQ(form.lower->getString(), "b");
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "display/screens/DisplayInspector.h"
 #include "display/text/TWBMFontLabel.h"
 #include "display/text/VLSTextFieldTTF.h"
+#include "engine/app/Renderer.h"
 #include "engine/base/Clock.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/VLSUserDefaults.h"
@@ -16,6 +17,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -315,6 +317,51 @@ TEST_F(EmailAccountFlow, ATapBetweenTwoFieldsLeavesTheLowerOneReadyForTheNextTap
         EXPECT_EQ(FieldText(row.lowerField), "ab@ex.io");
         EXPECT_EQ(FieldText(row.upperField), "");
         Play("dismiss");
+    }
+}
+
+// A field keeps no claim on the keyboard once it has lost it: however the second field's editing ends, the next tap
+// on the first opens the keyboard for it and what is typed lands there.
+TEST_F(EmailAccountFlow, AFieldLeftForTheOtherTakesTheTypingBackOnItsNextTap) {
+    struct Form {
+        std::string open;
+        std::string first;
+        std::string second;
+    };
+    const Form forms[] = {{"", "EmailText", "EmailConfirmText"}, {"open popup SingleSignOnPopup", "Email", "Password"}};
+    // How the second field's editing ends, and whether the keyboard stays open after it.
+    struct Ending {
+        std::string name;
+        std::function<void(const std::string& second)> end;
+        bool keyboardStays = false;
+    };
+    const Ending endings[] = {
+        {"a tap on the first field", [](const std::string&) {}, true},
+        {"the return key", [](const std::string&) { engine::renderer::InsertText("\n"); }},
+        {"the back key", [this](const std::string&) { Play("back"); }},
+        {"a tap beside the second field", [this](const std::string& second) { TapBeside(second); }},
+    };
+    for (const Form& form : forms) {
+        for (const Ending& ending : endings) {
+            SCOPED_TRACE(form.first + ", " + ending.name);
+            if (form.open.empty()) {
+                tarnwick::TWGame::GetInstance()->LoadPopup("TWEmailConnectPopup", false, false,
+                                                           tree::MakeDictionary({{"OpenedFrom", "lobby"}}));
+            } else {
+                Play(form.open);
+            }
+            Play("wait ready " + form.second + "\ntap " + form.first + "\ntype a\nwait frames 15\ntap " + form.second +
+                 "\ntype b\nwait frames 15");
+            ending.end(form.second);
+            Play("wait frames 15");
+            EXPECT_EQ(engine::renderer::IsKeyboardVisible(), ending.keyboardStays);
+            Play("tap " + form.first + "\nwait frames 15");
+            EXPECT_TRUE(engine::renderer::IsKeyboardVisible());
+            Play("type c\nwait frames 15");
+            EXPECT_EQ(FieldText(form.first), "ac");
+            EXPECT_EQ(FieldText(form.second), "b");
+            Play("dismiss");
+        }
     }
 }
 
