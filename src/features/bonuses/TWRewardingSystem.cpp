@@ -1,11 +1,9 @@
 #include "features/bonuses/TWRewardingSystem.h"
 
 #include "casino/CasinoAccess.h"
-#include "data/player/TWUserDataManager.h"
 #include "engine/base/Log.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
-#include "foundation/VLSNotificationCenter.h"
 #include "lobby/hud/TWGenericHud.h"
 #include "net/rpc/DescribeFailure.h"
 #include "net/rpc/JSONRPCClient.h"
@@ -95,8 +93,7 @@ bool TWRewardingSystem::TriggerRewardInternal(const std::string& placement) {
     }
 
     const Ref<TWRewardingVO> reward = currentReward;
-    const bool popup = reward->type == "Popup";
-    if (popup) {
+    if (reward->type == "Popup") {
         TWGame::GetInstance()->LoadPopup(reward->content, false, true, reward->custom);
     } else if (reward->type == "Sale") {
         TWSalesManager::GetInstance()->ShowSaleWithTag(reward->content, placement, 0, true);
@@ -105,9 +102,7 @@ bool TWRewardingSystem::TriggerRewardInternal(const std::string& placement) {
     } else {
         return true;
     }
-    claimFollowsPopup = popup;
     ClaimReward(reward, nullptr);
-    claimFollowsPopup = false;
     return true;
 }
 
@@ -130,20 +125,17 @@ bool TWRewardingSystem::ClaimCurrentReward(TWRewardingClaimHandler* handler) {
     // as the gift centre does at every update, leaves the screen free between its tries.
     const bool retry = std::exchange(lastFailedClaim, nullptr) == rewardBeingClaimed;
     if (!retry) GameDelegate().ShowLoadSpinner(kClaimSpinner);
-    const bool shown = claimFollowsPopup;
-    const Callback onSuccess(this, [this, reward = rewardBeingClaimed, handler = Weak(handler), shown] {
+    const Callback onSuccess(this, [this, reward = rewardBeingClaimed, handler = Weak(handler)] {
         ConfirmClaim(*reward, handler.Get());
-        if (shown) SettleShownClaim(*reward);
         EndClaim();
     });
-    const Callback onFailure(this, [this, reward = rewardBeingClaimed, shown](EngineObject* failure) {
+    const Callback onFailure(this, [this, reward = rewardBeingClaimed](EngineObject* failure) {
         GameDelegate().HideLoadSpinner(kClaimSpinner);
         if (IsRefusal(failure)) {
             Withdraw(*reward);
         } else {
             lastFailedClaim = reward;
         }
-        if (shown) SettleShownClaim(*reward);
         EndClaim();
     });
     JSONRPCClient::CallServerMethodWithParams(onSuccess, onFailure, "RewardsManager.claimReward",
@@ -166,26 +158,6 @@ void TWRewardingSystem::ConfirmClaim(TWRewardingVO& reward, TWRewardingClaimHand
 void TWRewardingSystem::Withdraw(TWRewardingVO& reward) {
     reward.refused = true;
     Unlist(reward);
-}
-
-// A reward's popup may have counted its coins on the balance shown before the claim went out, and the claim's answer
-// does not say whether the server paid them: a lost reply may hide a paid claim, an error or an odd reply one that
-// was not. The player's record tells: its balance is the one to show, and a reward that it no longer holds was paid,
-// or taken, and is not shown, counted or claimed again. One that it still holds stays listed for a later claim.
-void TWRewardingSystem::SettleShownClaim(TWRewardingVO& reward) {
-    shownClaimsInDoubt.emplace_back(&reward);
-    velisto::Observe(TWUserDataManager::RefreshUserDataSucess, this, &TWRewardingSystem::SettleShownClaimsWithRecord);
-    PlayerService().UserDataRefreshServer("", nullptr);
-}
-
-void TWRewardingSystem::SettleShownClaimsWithRecord() {
-    velisto::StopObserving(TWUserDataManager::RefreshUserDataSucess, this);
-    const TWUserData* record = TWGame::GetUserData();
-    const EngineDictionary* held = record ? tree::Dictionary(record->getParameters(), "rewardList") : nullptr;
-    for (const Ref<TWRewardingVO>& reward : std::exchange(shownClaimsInDoubt, {})) {
-        if (!reward->claimed && !reward->refused && !(held && held->Get(reward->keyId))) Withdraw(*reward);
-    }
-    RefreshHud();
 }
 
 void TWRewardingSystem::EndClaim() {

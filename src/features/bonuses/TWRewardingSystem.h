@@ -74,8 +74,6 @@ private:
     bool Unlist(const TWRewardingVO& reward);
     void ConfirmClaim(TWRewardingVO& reward, TWRewardingClaimHandler* handler);
     void Withdraw(TWRewardingVO& reward);
-    void SettleShownClaim(TWRewardingVO& reward);
-    void SettleShownClaimsWithRecord();
     void EndClaim();
     void TriggerWaitingPlacements();
     void SendNextUpdate();
@@ -92,10 +90,6 @@ private:
     Ref<TWRewardingVO> rewardBeingClaimed;
     /// The reward whose claim failed last without a refusal, until the next claim goes out.
     Ref<TWRewardingVO> lastFailedClaim;
-    /// Whether the claim about to go out follows the popup that the reward's trigger showed.
-    bool claimFollowsPopup = false;
-    /// The rewards claimed after their popup, until the player's record comes back from the server.
-    std::vector<Ref<TWRewardingVO>> shownClaimsInDoubt;
     std::set<std::string> placementsWaitingForClaim;
     std::deque<Update> waitingUpdates;
     bool updateInFlight = false;

@@ -69,13 +69,6 @@ protected:
         return tree::Dictionary(TWGame::GetUserData()->getParameters(), "rewardList");
     }
 
-    std::int64_t ServerCoins() {
-        std::int64_t coins = 0;
-        const std::string key = whitelabel::PlayerService().GetUserIdWithPrefix();
-        Server().WithWorld([&](server::World& world) { coins = server::PlayerRecord(world, key).Number("coins"); });
-        return coins;
-    }
-
     std::vector<std::string> ServerRewardKeys() {
         std::vector<std::string> keys;
         const std::string key = whitelabel::PlayerService().GetUserIdWithPrefix();
@@ -147,37 +140,6 @@ TEST_F(RewardingSystemTest, AFailedClaimLeavesTheRewardToBeShownAgain) {
     ASSERT_TRUE(Rewards().TriggerRewardFor(kPlacement));
     ASSERT_TRUE(RunUntil([this] { return Delegate().CountEvents("GIFT_UPDATE") == 1; }));
     EXPECT_THAT(Delegate().popupsMade, ElementsAre("GiftPopup", "GiftPopup"));
-}
-
-// The popup of a reward may count its coins on the balance shown before its claim is answered; whatever becomes of the
-// claim, the balance comes back to the server's, and the reward stays listed only while the server still holds it.
-TEST_F(RewardingSystemTest, AClaimAfterItsPopupLeavesTheServersBalanceShownWhateverItsAnswer) {
-    struct Row {
-        Fault fault;
-        std::int64_t listed;
-    };
-    const std::vector<Row> rows = {
-        {Fault::Fail, 1}, {Fault::Lose, 0}, {Fault::Corrupt, 0}, {Fault::Refuse, 0}, {Fault::WrongShape, 0}};
-    Delegate().popupNames.insert("GiftPopup");
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        const Row& row = rows[index];
-        SCOPED_TRACE(index);
-        // A key id of its own, which the server has never booked.
-        GiveRewards("{\"prize" + std::to_string(index) + "\":{\"placement\":\"" + kPlacement + "\"," +
-                    Popup("GiftPopup") + "}}");
-        const std::int64_t before = ServerCoins();
-        ASSERT_EQ(Record().coins, before);
-        Server().AddFault(row.fault, "RewardsManager.claimReward");
-        ASSERT_TRUE(Rewards().TriggerRewardFor(kPlacement));
-        // As the prize's celebration does.
-        Record().AddCoins(250);
-        Record().UpdateOffsetUserDataDictionary(tree::MakeDictionary({{"coins", 250}}));
-        ASSERT_TRUE(RunUntil([&] { return Record().coins == before; }));
-        Frames(30);
-        EXPECT_EQ(Record().coins, before);
-        EXPECT_EQ(ServerCoins(), before);
-        EXPECT_EQ(Rewards().GetRewadsListingCount(kPlacement), row.listed);
-    }
 }
 
 TEST_F(RewardingSystemTest, ARewardHandedOverAgainKeepsItsOnePlaceAndIsShownAndClaimedOnce) {
