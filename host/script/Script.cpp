@@ -1,6 +1,5 @@
 #include "host/script/Script.h"
 
-#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "host/Host.h"
 #include "host/java/AdNetwork.h"
@@ -13,27 +12,20 @@
 #include "host/script/PageScript.h"
 #include "host/script/Player.h"
 #include "host/script/RowCheck.h"
+#include "host/script/ServerScript.h"
 #include "host/script/TextOverlaps.h"
 #include "host/script/Words.h"
 #include "host/views/NativeViews.h"
 #include "jni/TWGenericUtilsJni.h"
 #include "net/http/Transfer.h"
-#include "server/Contests.h"
 #include "server/DevServer.h"
-#include "server/EmailAccounts.h"
-#include "server/PlayerRecord.h"
-#include "server/World.h"
-#include "server/methods/DailyChallenges.h"
-#include "server/methods/Sweepstakes.h"
 
 #include <json/reader.h>
 #include <json/value.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <memory>
 #include <utility>
@@ -412,145 +404,6 @@ void SetLoginOutcome(Player& player, Words& words) {
     throw ScriptError("login takes accept, cancel or fail");
 }
 
-/// The key of the player whom the server saved last; empty when it knows nobody yet.
-std::string LastPlayer(server::World& world) {
-    const std::vector<std::string> keys = world.store.Keys(server::kPlayers);
-    return keys.empty() ? std::string() : keys.back();
-}
-
-/// Changes the coins of the player whom the server saved last; false when it knows nobody yet.
-bool ChangeServerCoins(Player& player, const std::function<void(server::PlayerRecord&)>& change) {
-    bool known = false;
-    player.GetHost().GetServer().WithWorld([&](server::World& world) {
-        const std::string key = LastPlayer(world);
-        if (key.empty()) return;
-        server::PlayerRecord record(world, key);
-        change(record);
-        record.Save();
-        known = true;
-    });
-    return known;
-}
-
-/// `coins N`: the player has N coins, in the app and on the server alike.
-void SetCoins(Player& player, Words& words) {
-    const std::int64_t coins = words.Number();
-    const bool known =
-        ChangeServerCoins(player, [&](server::PlayerRecord& record) { record.SetNumber("coins", coins); });
-    if (!known || !probe::SetCoins(coins)) throw ScriptError("the player is not known yet");
-}
-
-/// `provider round BET WIN`: an outside studio's game keeps its rounds on the studio's own servers, which book them
-/// on the player's balance beside what its page tells the app.
-void BookProviderRound(Player& player, Words& words) {
-    const std::int64_t bet = words.Number();
-    const std::int64_t win = words.Number();
-    if (!ChangeServerCoins(player, [&](server::PlayerRecord& record) { record.Add("coins", win - bet); })) {
-        throw ScriptError("the player is not known yet");
-    }
-}
-
-/// `server tournament score WIN`: the tournament's own game servers book the player's score in the tournament that
-/// runs now, as they do while it is played.
-void BookTournamentScore(Player& player, Words& words) {
-    if (!words.Take("score")) throw ScriptError("server tournament takes score WIN");
-    const std::int64_t win = words.Number();
-    bool known = false;
-    bool running = false;
-    player.GetHost().GetServer().WithWorld([&](server::World& world) {
-        const std::string key = LastPlayer(world);
-        known = !key.empty();
-        if (known) running = server::BookTournamentScore(world, key, win);
-    });
-    if (!known) throw ScriptError("the player is not known yet");
-    if (!running) throw ScriptError("no tournament runs now");
-}
-
-/// `clock to DAY HH:MM:SS`: time passes, for the app and the server alike, up to the next such moment of the UTC week
-/// of the server's sweepstakes, which starts on Sunday; DAY is "Sun" to "Sat".
-void MoveClockTo(Player& player, Words& words) {
-    static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
-    if (!words.Take("to")) throw ScriptError("clock takes to DAY HH:MM:SS");
-    const auto day = std::find(std::begin(kDays), std::end(kDays), words.Word());
-    int hours = 0;
-    int minutes = 0;
-    int seconds = 0;
-    if (day == std::end(kDays) || std::sscanf(words.Word().c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3)
-        throw ScriptError("clock takes to DAY HH:MM:SS, with DAY from Sun to Sat");
-    const std::int64_t now = engine::Clock::Seconds();
-    std::int64_t moment = server::SweepstakesWeekStart(now) + (day - std::begin(kDays)) * kSecondsPerDay +
-                          hours * 3600 + minutes * 60 + seconds;
-    if (moment < now) moment += 7 * kSecondsPerDay;
-    engine::Clock::Advance(std::chrono::seconds(moment - now));
-    player.NextFrame();
-}
-
-/// `server data FILE KEY JSON`: a member of one of the server's data files ("initConfig") has that value for the rest
-/// of the run.
-void SetServerData(Player& player, Words& words) {
-    const std::string file = words.Word();
-    const std::string key = words.Word();
-    const std::string text = words.Rest();
-    Json::Value value;
-    if (!Json::Reader().parse(text, value, false)) throw ScriptError(text + " is not JSON");
-    player.GetHost().GetServer().WithWorld([&](server::World& world) { world.data.File(file)[key] = value; });
-}
-
-/// `server draw me|house`: who wins the sweepstakes draws that are made from now on.
-void ChooseSweepstakesWinner(Player& player, Words& words) {
-    const std::string who = words.Word();
-    if (who != "me" && who != "house") throw ScriptError("server draw takes me or house");
-    bool known = true;
-    player.GetHost().GetServer().WithWorld([&](server::World& world) {
-        const std::string key = LastPlayer(world);
-        known = who == "house" || !key.empty();
-        if (known) server::SetSweepstakesWinner(world, who == "house" ? who : key);
-    });
-    if (!known) throw ScriptError("the player is not known yet");
-}
-
-/// `server challenge done QUEST`: the player's play has done that quest of today's challenges, which waits to be
-/// collected; the game reads it with the record at its next start.
-void CompleteChallenge(Player& player, Words& words) {
-    if (!words.Take("done")) throw ScriptError("server challenge takes done QUEST");
-    const std::string quest = words.Word();
-    std::string failure;
-    player.GetHost().GetServer().WithWorld([&](server::World& world) {
-        const std::string key = LastPlayer(world);
-        if (key.empty()) {
-            failure = "the player is not known yet";
-        } else if (!server::CompleteDailyChallenge(world, key, quest)) {
-            failure = "today's challenges have no quest " + quest;
-        }
-    });
-    if (!failure.empty()) throw ScriptError(failure);
-}
-
-/// `server email instant`, `server email link SECONDS [immediate]` (an address waits for the link of its mail, for so
-/// long, and with `immediate` the player must verify before playing on), `server email verify ADDRESS` (the player
-/// clicks that link).
-void SetEmailVerification(Player& player, Words& words) {
-    const std::string what = words.Word();
-    server::DevServer& server = player.GetHost().GetServer();
-    if (what == "verify") {
-        const std::string address = words.Word();
-        bool known = false;
-        server.WithWorld([&](server::World& world) { known = server::VerifyEmailAddress(world, address); });
-        if (!known) throw ScriptError("no account has that address");
-        return;
-    }
-    server::EmailVerification verification;
-    if (what == "link") {
-        verification.atOnce = false;
-        verification.secondsToVerify = words.Number();
-        verification.immediate = words.Take("immediate");
-    } else if (what != "instant") {
-        throw ScriptError("server email takes instant, link SECONDS [immediate] or verify ADDRESS");
-    }
-    server.WithWorld([&](server::World& world) { server::SetEmailVerification(world, verification); });
-}
-
 void RunLine(Player& player, const std::string& line);
 
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
@@ -669,16 +522,16 @@ const Command kCommands[] = {
     {"server corrupt", &AddFault<server::Fault::Corrupt>},
     {"server delay", &AddFault<server::Fault::Delay>},
     {"server shape", &AddFault<server::Fault::WrongShape>},
-    {"server data", &SetServerData},
-    {"server draw", &ChooseSweepstakesWinner},
-    {"server challenge", &CompleteChallenge},
-    {"server tournament", &BookTournamentScore},
-    {"clock", &MoveClockTo},
+    {"server data", &server_script::SetServerData},
+    {"server draw", &server_script::ChooseSweepstakesWinner},
+    {"server challenge", &server_script::CompleteChallenge},
+    {"server tournament", &server_script::BookTournamentScore},
+    {"clock", &server_script::MoveClockTo},
     {"reload", [](Player&, Words&) { probe::Reload(); }},
-    {"server email", &SetEmailVerification},
+    {"server email", &server_script::SetEmailVerification},
     {"server answer", &AnswerWith},
-    {"coins", &SetCoins},
-    {"provider round", &BookProviderRound},
+    {"coins", &server_script::SetCoins},
+    {"provider round", &server_script::BookProviderRound},
     {"print", &Print},
     {"expect", &Expect},
     {"shot", &Shot},

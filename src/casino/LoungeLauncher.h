@@ -15,7 +15,8 @@ namespace whitelabel {
 
 struct ProviderURLs;
 
-/// The bets that the lounge's page offers on one machine.
+/// The bets that the lounge's page offers on one machine. They stay 64-bit, the list as much as the default and the
+/// maximum: a bet past 2^31 would wrap to a negative one as a 32-bit number.
 struct LoungeBets {
     /// The ladder must not be empty. A default above it is lowered to its last rung.
     LoungeBets(std::vector<std::int64_t> rungs, std::int64_t wantedDefault);

@@ -37,7 +37,8 @@ std::string KenoMachineLoader::LoadMachine(const std::string& machineId, bool de
     WLUtility& utility = *WLUtility::GetInstance();
     const WLUtility::BetLadder ladder = utility.GetKenoBetStructure(machine->betValues, Casino().GetCurrentLevel());
     std::int64_t defaultBet = utility.GetKenoDefaultBet(machine->betValues, Casino().GetPrimaryCurrency());
-    // The sheet always has a row for the first level; without one there is no maximum to keep to.
+    // The sheet always has a row for the first level; without one there is no maximum to keep to. Bets stay 64-bit
+    // all the way to the page: a rung past 2^31 would come out negative as a 32-bit number.
     const std::int64_t maxBet = ladder.empty() ? defaultBet : ladder.back();
     WLGameDelegate* casino = CasinoDelegate();
     if (casino) casino->setPreviousMaxBet(maxBet);

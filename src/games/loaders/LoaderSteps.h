@@ -44,7 +44,7 @@ bool EffectsOn();
 enum class DeviceTests { WithIPadPro, WithoutIPadPro };
 std::string DeviceName(bool wideScreen, DeviceTests tests = DeviceTests::WithIPadPro,
                        const std::string& fallback = "iPhone4");
-/// The bets as decimal texts.
+/// The bets as decimal texts. Each is read as a 64-bit number, so that a bet past 2^31 keeps its value.
 EngineArray* BetTexts(const std::vector<std::int64_t>& bets);
 EngineArray* BetTexts(const EngineArray* bets);
 /// The bets as numbers.
