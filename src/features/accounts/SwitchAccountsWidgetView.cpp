@@ -32,6 +32,7 @@ constexpr const char* kLogoutTag = "Logout";
 constexpr const char* kPendingLoginKey = "INCOMPLETE_SWITCHACCOUNT";
 constexpr const char* kPictureFolder = "SingleSignOn";
 constexpr int kPictureSize = 150;
+constexpr const char* kCoinIcon = "CoinIconInRewarding";
 /// 10^12 as a single-precision number, as the level manager keeps its factors.
 constexpr float kLevelFactorScale = 1e12F;
 
@@ -109,7 +110,10 @@ VLSDrawable* SwitchAccountsWidgetView::CreateEntry(const LayoutEntry& entry) {
              [this](const LayoutEntry& e) {
                  return AddCoinLabel(e, TWCasinoManager::GetInstance()->GetPrimaryCurrency());
              }},
-            {"Rect", "*ProfilePic", [this](const LayoutEntry& e) { return AddProfilePicture(e); }},
+            {"Rect", "NewCoinIcon", [this](const LayoutEntry& e) { return AddCoinIcon(e); }},
+            {"Rect", "OldCoinIcon", [this](const LayoutEntry& e) { return AddCoinIcon(e); }},
+            {"Rect", "OldProfilePic", [this](const LayoutEntry& e) { return AddProfilePicture(e); }},
+            {"Rect", "NewProfilePic", [this](const LayoutEntry& e) { return AddProfilePicture(e); }},
             {"Button", "SwitchAccountBtn",
              AsButton({this, &SwitchAccountsWidgetView::OnSwitchAccountBtnClicked}).Into(switchButton)},
             {"Button", "ContinuePlayingBtn",
@@ -130,8 +134,15 @@ VLSDrawable* SwitchAccountsWidgetView::AddCoinLabel(const LayoutEntry& entry, st
     return label;
 }
 
+VLSDrawable* SwitchAccountsWidgetView::AddCoinIcon(const LayoutEntry& entry) {
+    auto icon = MakeOwned<RemoteImageWidget>(entry.name, false);
+    icon->InitWithLayoutData(entry);
+    icon->InitializeWithPackagedImage(kCoinIcon, "png", entry.w / 2, entry.h / 2);
+    icon->SetVisible(true);
+    return AddWidget(std::move(icon));
+}
+
 VLSDrawable* SwitchAccountsWidgetView::AddProfilePicture(const LayoutEntry& entry) {
-    if (entry.name != "OldProfilePic" && entry.name != "NewProfilePic") return nullptr;
     const std::string& loginType = Model().loginType;
     const bool socialLoggedIn = TWFacebookAdapter::GetInstance()->IsLoggedIn();
     const bool googleSignedIn = Logins().GetGoogleSignInStatus();
@@ -153,9 +164,9 @@ VLSDrawable* SwitchAccountsWidgetView::AddProfilePicture(const LayoutEntry& entr
         image->setResourceExtention(picture->extension);
         image->Initialize(picture->name, picture->url, entry.w / 2, entry.h / 2);
     }
-    // The layout's default picture lies below, and shows until the download has come.
-    AddWidget(std::move(image));
-    return nullptr;
+    // Until a picture has come, and for a player without one, the entry's own default picture shows below it.
+    if (image->GetImageStatus() != RemoteImageWidget::kShown) AddSprite(entry);
+    return AddWidget(std::move(image));
 }
 
 void SwitchAccountsWidgetView::OnInitcompleted() {

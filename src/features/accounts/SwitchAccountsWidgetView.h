@@ -57,6 +57,7 @@ protected:
 
 private:
     velisto::VLSDrawable* AddCoinLabel(const velisto::LayoutEntry& entry, std::int64_t coins);
+    velisto::VLSDrawable* AddCoinIcon(const velisto::LayoutEntry& entry);
     velisto::VLSDrawable* AddProfilePicture(const velisto::LayoutEntry& entry);
     void OnSwitchAccountBtnClicked();
     void OnContinuePlayingBtnClicked();

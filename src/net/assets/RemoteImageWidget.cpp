@@ -24,6 +24,13 @@ void RemoteImageWidget::InitializeWithLocalImage(const std::string& name, const 
     ShowIfPresent(localPath);
 }
 
+void RemoteImageWidget::InitializeWithPackagedImage(const std::string& name, const std::string& extension,
+                                                    float newWidth, float newHeight) {
+    resourceExtension = extension;
+    InitializeWithLocalImage(name, velisto::VLSFileSaverAdapter::GetFilePathInBundle(name, extension), newWidth,
+                             newHeight);
+}
+
 void RemoteImageWidget::Prepare(const std::string& name, const std::string& localPath, EngineSize size) {
     transfer.SetDownloader(nullptr);
     imageName = name;

@@ -24,6 +24,9 @@ public:
     void Initialize(const std::string& name, const std::string& url, float newWidth, float newHeight);
     void InitializeWithLocalImage(const std::string& name, const std::string& localPath, float newWidth,
                                   float newHeight);
+    /// A picture that ships with the app, such as an icon, under its name and extension.
+    void InitializeWithPackagedImage(const std::string& name, const std::string& extension, float newWidth,
+                                     float newHeight);
 
     /// Null keeps the present delegate.
     void SetWidgetDelegate(RemoteImageWidgetDelegate* newDelegate);

@@ -4,14 +4,18 @@
 #include "features/accounts/SwitchAccountsWidgetView.h"
 #include "features/accounts/TWSocialLoginAdapter.h"
 #include "foundation/VLSUserDefaults.h"
+#include "net/assets/RemoteImageWidget.h"
 #include "server/DevServer.h"
 #include "tests/support/AppGameTest.h"
+#include "tests/support/ScratchPackage.h"
 #include "ui/popups/TWPopupManager.h"
 
 namespace test {
 namespace {
 
 using tarnwick::Logins;
+using tarnwick::RemoteImageWidget;
+using tarnwick::SwitchAccountsWidgetView;
 using velisto::FacebookLoginFlowWidgetView;
 using velisto::UserDefaults;
 
@@ -94,6 +98,64 @@ TEST_F(SwitchAccounts, ARefusedSwitchLeavesTheLoginPending) {
     Frames(2 * kFramesASecond);
     EXPECT_EQ(UserDefaults().getString("INCOMPLETE_SWITCHACCOUNT"), "google");
     Play("wait popup SwitchAccountsPopup");
+}
+
+TEST_F(SwitchAccounts, TheCoinIconsAndTheProfilePicturesStandOnTheirEntriesWithTheDefaultPictureBelowAMissingOne) {
+    // The new player's Google picture is cached already; the old player, signed in to nothing else, has none.
+    const std::string cached = "Assets/SingleSignOn/SSO_NEWGP_" + whitelabel::PlayerService().GetBlobID();
+    for (const char* suffix : {".jpeg", "-hd.jpeg"}) WriteFile(Documents() / (cached + suffix), SolidPng(88, 88));
+    velisto::Owned<velisto::TWWidgetView> view =
+        SwitchAccountsWidgetView::Create(Tree(R"({"newBlobId": "other-player", "loginType": "google"})"));
+    std::vector<velisto::VLSDrawable*> drawn = view->getChildren();
+    const auto drawnAt = [&](const velisto::VLSDrawable* object) {
+        return std::find(drawn.begin(), drawn.end(), object) - drawn.begin();
+    };
+    const auto plainNamed = [&](const std::string& name) {
+        return std::count_if(drawn.begin(), drawn.end(), [&](velisto::VLSDrawable* object) {
+            return object->HasName(name) && dynamic_cast<velisto::VLSBasicObject*>(object);
+        });
+    };
+
+    for (const char* name : {"OldCoinIcon", "NewCoinIcon"}) {
+        SCOPED_TRACE(name);
+        auto* icon = view->GetWidget<RemoteImageWidget>(name);
+        const velisto::layoutData* entry = view->FindLayoutEntry(name);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_EQ(entry->type, "Rect");
+        EXPECT_EQ(view->GetLayoutObjectByName<RemoteImageWidget>(name), icon);
+        EXPECT_EQ(icon->GetImageStatus(), RemoteImageWidget::kShown) << "the packaged coin was not found";
+        EXPECT_TRUE(icon->GetVisibility());
+        const EngineRect box = velisto::BoxOf(*entry);
+        EXPECT_EQ(icon->GetOrigin().x, std::round(box.MinX()));
+        EXPECT_EQ(icon->GetOrigin().y, std::round(box.MinY()));
+        // The coin fills the entry's box, drawn at the middle of it.
+        const velisto::VLSDrawable* coin = icon->getChildren().at(0);
+        EXPECT_FLOAT_EQ(coin->GetCenterX(), box.size.width / 2);
+        EXPECT_FLOAT_EQ(coin->GetCenterY(), box.size.height / 2);
+        EXPECT_EQ(plainNamed(name), 0);
+    }
+
+    auto* oldPicture = view->GetWidget<RemoteImageWidget>("OldProfilePic");
+    auto* newPicture = view->GetWidget<RemoteImageWidget>("NewProfilePic");
+    ASSERT_NE(oldPicture, nullptr);
+    ASSERT_NE(newPicture, nullptr);
+    EXPECT_EQ(newPicture->GetImageStatus(), RemoteImageWidget::kShown);
+    EXPECT_EQ(plainNamed("NewProfilePic"), 0) << "a shown picture needs no default below it";
+    EXPECT_NE(oldPicture->GetImageStatus(), RemoteImageWidget::kShown);
+    ASSERT_EQ(plainNamed("OldProfilePic"), 1) << "the player without a picture shows no default";
+    const auto defaultPicture = std::find_if(drawn.begin(), drawn.end(), [](velisto::VLSDrawable* object) {
+        return object->HasName("OldProfilePic") && dynamic_cast<velisto::VLSBasicObject*>(object);
+    });
+    EXPECT_LT(drawnAt(*defaultPicture), drawnAt(oldPicture)) << "the default picture hides the player's own";
+    // Not cached, the new player's picture is still on its way, and the default shows meanwhile.
+    std::filesystem::remove_all(Documents() / "Assets/SingleSignOn");
+    view = SwitchAccountsWidgetView::Create(Tree(R"({"newBlobId": "other-player", "loginType": "google"})"));
+    drawn = view->getChildren();
+    EXPECT_EQ(view->GetWidget<RemoteImageWidget>("NewProfilePic")->GetImageStatus(), RemoteImageWidget::kDownloading);
+    EXPECT_EQ(plainNamed("NewProfilePic"), 1);
+    // An entry that the panel does not list is left to the layout, which makes nothing of a label.
+    EXPECT_EQ(view->GetLayoutObjectByName<velisto::VLSDrawable>("NewCoinValue:Small"), nullptr);
 }
 
 TEST(FacebookLoginFlow, TheTitleAndTheStagesFollowTheLoginAndTheProgress) {

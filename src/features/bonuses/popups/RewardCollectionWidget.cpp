@@ -5,7 +5,6 @@
 #include "core/TWGameDelegate.h"
 #include "engine/base/Log.h"
 #include "foundation/TreeReaders.h"
-#include "foundation/VLSFileSaverAdapter.h"
 #include "foundation/VLSUtils.h"
 #include "net/assets/RemoteImageWidget.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
@@ -94,8 +93,7 @@ VLSDrawable* RewardCollectionWidget::CreateSlotEntry(const LayoutEntry& entry) {
 VLSDrawable* RewardCollectionWidget::AddIcon(const LayoutEntry& entry, const Slot& slot) {
     auto icon = velisto::MakeOwned<RemoteImageWidget>(entry.name, false);
     icon->InitWithLayoutData(entry);
-    icon->InitializeWithLocalImage(slot.icon, velisto::VLSFileSaverAdapter::GetFilePathInBundle(slot.icon, "png"),
-                                   entry.w / 2, entry.h / 2);
+    icon->InitializeWithPackagedImage(slot.icon, "png", entry.w / 2, entry.h / 2);
     if (slot.holdsCoins) coinIconCenter = {entry.x, entry.y};
     return AddWidget(std::move(icon));
 }
