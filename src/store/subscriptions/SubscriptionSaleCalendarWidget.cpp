@@ -25,6 +25,9 @@ namespace {
 
 constexpr char kDayTag[] = "SetCalendarData";
 constexpr char kNoTime[] = "00:00:00";
+/// The most seconds left at opening for which the label counts down.
+constexpr std::int64_t kLastSecondOfADay = 86399;
+constexpr int kUpdatesPerSecond = 60;
 
 std::string TimeText(std::int64_t seconds) { return seconds > 0 ? TWTimeUtils::FormatTimeToHMS(seconds) : kNoTime; }
 
@@ -150,10 +153,13 @@ void SubscriptionSaleCalendarWidget::OnViewUpdate() {
     }
     const std::int64_t now = users.GetCurrentServerTime();
     if (--secondTick <= 0) {
-        // Recomputed every second, so that a countdown of more than a day moves on too.
-        remainingSeconds = subscriptionEndTime - now;
-        if (timerLabel) timerLabel->SetText(TimeText(remainingSeconds));
-        secondTick = 60;
+        // Only a countdown that opened under a day ticks; a longer one keeps the text that it opened with, which a
+        // reload of the view writes again.
+        if (remainingSeconds <= kLastSecondOfADay) {
+            remainingSeconds = subscriptionEndTime - now;
+            if (timerLabel) timerLabel->SetText(TimeText(remainingSeconds));
+        }
+        secondTick = kUpdatesPerSecond;
     }
     if (coinFlyDelay >= 1) {
         --coinFlyDelay;

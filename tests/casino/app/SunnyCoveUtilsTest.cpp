@@ -1,8 +1,12 @@
 #include "casino/app/SunnyCoveDeepLinkDelegate.h"
 #include "core/loading/TWGameLoader.h"
 #include "data/player/UDUnlockedGiftsManager.h"
+#include "display/screens/VLSScreenManager.h"
 #include "engine/audio/EngineAudio.h"
 #include "engine/base/Clock.h"
+#include "features/bonuses/PromoRewardVO.h"
+#include "features/bonuses/popups/AdjustRewardPopup.h"
+#include "features/bonuses/popups/DoubleXpGiftingPopup.h"
 #include "foundation/TWTimeUtils.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSUserDefaults.h"
@@ -11,6 +15,7 @@
 #include "store/sales/LTEMEventVO.h"
 #include "store/sales/LTInfoVO.h"
 #include "tests/support/UtilityTest.h"
+#include "ui/popups/TWPopupManager.h"
 
 #include <algorithm>
 #include <functional>
@@ -87,6 +92,28 @@ TEST_F(SunnyCoveUtilsTest, XpBlastBoostsUntilItEndsAndItsPopupWaitsForTheLobby) 
     Clock::Advance(seconds(60));
     Frames(2);
     EXPECT_EQ(Casino().getXPMultiplierFactor(), 1);
+}
+
+TEST_F(SunnyCoveUtilsTest, AGiftedXpBoostsPopupShowsAtOnceOverAPopupOnShow) {
+    SetSheet("activefeatures", R"([{"xpMultiplierEvents": true}])");
+    Deliver(kValidPromotion, XpBlastReply(3600));
+    const auto onShow = MakeRef<AdjustRewardPopup>(
+        AdjustRewardState::Expired, TWBasicVO::Build<PromoRewardVO>(Tree(R"({"data": {}})")), "url_rewards");
+    TWPopupManager::GetInstance()->AddPopup(onShow);
+    Frames(35);
+    ASSERT_EQ(velisto::VLSScreenManager::GetInstance()->GetTopScreen(), onShow.Get());
+
+    Delegate().setIsMainLobbyAnimationComplete(true);
+    Utility().CheckAndAddPromoRewardPopup();
+    Frames(2);
+    // Its countdown runs from now: it is not left waiting behind the popup on show, which stays open beneath it.
+    const auto& screens = velisto::VLSScreenManager::GetInstance()->GetScreens();
+    ASSERT_GE(screens.size(), 2U);
+    EXPECT_NE(dynamic_cast<DoubleXpGiftingPopup*>(screens.back().Get()), nullptr);
+    EXPECT_EQ(screens[screens.size() - 2], onShow.Get());
+    EXPECT_EQ(TWPopupManager::GetInstance()->getVisiblePopUpCount(), 2);
+    Frames(35);
+    Shot("double_xp_gifting_over_a_popup");
 }
 
 // The status check is what keeps the casino's XP factor, and it stops watching once the event is over: were it to hand

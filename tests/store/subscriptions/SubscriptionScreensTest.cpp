@@ -353,6 +353,70 @@ TEST_F(LobbyCollectTest, ADayTheCollectPopupTakesIsClaimedInTheLobbysButtonAndTh
 }
 
 /// The daily collect popup of a subscription of seven days whose third day is due.
+/// The calendar of a day already collected, whose subscription ends when the test says.
+class CalendarCountdownTest : public SubscriptionTest {
+protected:
+    /// Opens the calendar with exactly that many seconds left, and gives its countdown's text.
+    std::string OpenWith(std::int64_t secondsLeft) {
+        const std::int64_t openAt = whitelabel::PlayerService().GetCurrentServerTime() + kFetchSeconds;
+        Server().Answer("Subscription.getCollectedDates", [end = openAt + secondsLeft](const server::RpcCall&) {
+            Json::Value days(Json::arrayValue);
+            days.append(server::MakeObject(
+                {{"day", 1}, {"date", "2026-12-29"}, {"userId", "player1"}, {"amount", 500000}, {"collected", true}}));
+            return server::MakeObject({{"status", true},
+                                       {"data", days},
+                                       {"subscriptionEndTime", Json::Int64(end)},
+                                       {"itemValue", 500000},
+                                       {"CurrentDate", "2026-12-29"},
+                                       {"CurrentDayNo", 1},
+                                       {"currentDayClaimedStatus", true},
+                                       {"eligibility", false},
+                                       {"analyticsName", "DailyMillionaire"}});
+        });
+        TWUserDataManager& users = whitelabel::PlayerService();
+        users.CheckAndGetCalendarData();
+        if (!RunUntil([&] { return users.GetSubscriptionSaleTimer() == openAt + secondsLeft; }) ||
+            !RunUntil([&] { return users.GetCurrentServerTime() == openAt; })) {
+            return "(not opened at its second)";
+        }
+        TWGame::GetInstance()->LoadPopup("SubscriptionSaleCalendarPopup");
+        return TimerText();
+    }
+
+    static std::string TimerText() {
+        const auto found = velisto::DisplayInspector::Find("Timerlabel");
+        const auto* label = found ? dynamic_cast<velisto::BitmapFontLabel*>(found->drawable) : nullptr;
+        return label ? label->GetText() : "(none)";
+    }
+
+    static constexpr int kFetchSeconds = 10;
+};
+
+TEST_F(CalendarCountdownTest, TheCountdownTicksUnderADayAndFromADayUpKeepsTheTextThatItOpenedWith) {
+    struct Row {
+        std::int64_t secondsLeft;
+        const char* first;
+        /// What it counts down to; null where the first text stays.
+        const char* later;
+    };
+    const Row rows[] = {
+        {1, "00:00:01", "00:00:00"}, {86399, "23:59:59", "23:59:56"}, {86400, "24:00:00", nullptr},
+        {86401, "2 Days", nullptr},  {172801, "3 Days", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.secondsLeft);
+        EXPECT_EQ(OpenWith(row.secondsLeft), row.first);
+        Play("wait popup SubscriptionSaleCalendarPopup");
+        if (row.later) {
+            Play(std::string("wait text.Timerlabel ") + row.later);
+        } else {
+            Play("wait frames 240");
+            EXPECT_EQ(TimerText(), row.first) << "four seconds on";
+        }
+        Play("back\nwait popup none|TWSalePopup\ndismiss");
+    }
+}
+
 class SubscriptionCollectTest : public SubscriptionTest {
 protected:
     void SetUp() override {

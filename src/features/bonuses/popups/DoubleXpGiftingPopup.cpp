@@ -28,7 +28,10 @@ constexpr int kFirstMultiplierFrame = 2;
 } // namespace
 
 DoubleXpGiftingPopup::DoubleXpGiftingPopup(int multiplier, std::int64_t endTime, std::string message)
-    : multiplier(multiplier), endTime(endTime), message(std::move(message)) {}
+    : multiplier(multiplier), endTime(endTime), message(std::move(message)) {
+    // The boost's clock runs whether or not the popup is on show, so it does not wait behind another popup.
+    setOverlayPopUp(true);
+}
 
 std::string DoubleXpGiftingPopup::ConvertTimeToString(std::int64_t seconds) {
     if (seconds <= 0) return {};

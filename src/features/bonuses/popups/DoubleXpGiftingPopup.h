@@ -4,7 +4,8 @@
 
 namespace sunnyCove {
 
-/// Tells the player of a gifted XP multiplier and counts its time down. It closes by itself when the boost ends.
+/// Tells the player of a gifted XP multiplier and counts its time down. It closes by itself when the boost ends. It is
+/// an overlay popup: the popup manager shows it at once, over any popup on show.
 class DoubleXpGiftingPopup : public SCCPopupScreen {
 public:
     /// The end time is in server seconds. A message replaces the standard subtitles.

@@ -60,12 +60,13 @@ TEST_F(DoubleXpGiftingPopupTest, AGiftMessageTakesTheSubtitleAndAnEndedBoostClos
     EXPECT_EQ(popup->GetLayoutObjectByName("XpAnim")->GetFrame(), 0);
     EXPECT_EQ(Text(*popup, "SubTitle"), "Enjoy double XP on us!");
 
-    // The boost runs out while the popup is up: it closes by itself, and only once.
+    // The boost runs out while the popup is up: it closes by itself, and only once, leaving the one shown over it.
     const auto other = MakeRef<DoubleXpGiftingPopup>(2, ServerTime() + 3600, "");
     TWPopupManager::GetInstance()->AddPopup(other);
-    ASSERT_TRUE(RunUntil([&] { return VLSScreenManager::GetInstance()->GetTopScreen() == other.Get(); }));
+    ASSERT_TRUE(RunUntil([] { return TWPopupManager::GetInstance()->GetPopupQueueSize() == 1; }));
     Frames(kTweenFrames);
-    EXPECT_FALSE(TWPopupManager::GetInstance()->PollIdleStatus());
+    EXPECT_EQ(TWPopupManager::GetInstance()->GetPopupQueueSize(), 1);
+    EXPECT_EQ(VLSScreenManager::GetInstance()->GetTopScreen(), other.Get());
 }
 
 } // namespace
