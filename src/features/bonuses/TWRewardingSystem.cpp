@@ -135,7 +135,7 @@ bool TWRewardingSystem::ClaimCurrentReward(TWRewardingClaimHandler* handler) {
     const bool shown = claimFollowsPopup;
     const Callback onSuccess(this, [this, reward = rewardBeingClaimed, handler = Weak(handler), shown] {
         ConfirmClaim(*reward, handler.Get());
-        SettleWithRecord(*reward, shown);
+        if (shown) SettleWithRecord(*reward);
         EndClaim();
     });
     const Callback onFailure(this, [this, reward = rewardBeingClaimed, shown](EngineObject* failure) {
@@ -145,9 +145,7 @@ bool TWRewardingSystem::ClaimCurrentReward(TWRewardingClaimHandler* handler) {
         } else {
             lastFailedClaim = reward;
         }
-        // A failure shown by nothing has counted nothing, and the reward waits for its next claim, which the server
-        // answers as the first if it was paid.
-        if (shown) SettleWithRecord(*reward, shown);
+        if (shown) SettleWithRecord(*reward);
         EndClaim();
     });
     JSONRPCClient::CallServerMethodWithParams(onSuccess, onFailure, "RewardsManager.claimReward",
@@ -172,13 +170,14 @@ void TWRewardingSystem::Withdraw(TWRewardingVO& reward) {
     Unlist(reward);
 }
 
-// A claim's answer does not tell for sure whether the server paid: a lost or damaged reply may hide a paid claim, a
-// reply of the wrong shape reads as a paid one that was not. The coins may be on the balance shown already, counted by
-// the reward's popup before the answer or by the claim's handler after it. The player's record tells: its balance is
-// the one to show, and it holds the rewards that were not paid. Those wait, unclaimed and listed, for a later claim;
-// one that it no longer holds was paid, or taken, and is not shown, counted or claimed again.
-void TWRewardingSystem::SettleWithRecord(TWRewardingVO& reward, bool shown) {
-    claimsInDoubt.push_back({&reward, shown});
+// A reward's popup may count its coins on the balance shown before the claim is answered, and the answer does not tell
+// for sure whether the server paid: a lost or damaged reply may hide a paid claim, a reply of the wrong shape reads as
+// a paid one that was not. The player's record tells: its balance is the one to show, and it holds the rewards that
+// were not paid. Those wait, unclaimed and listed, for a later claim; one that it no longer holds was paid, or taken,
+// and is not shown, counted or claimed again. A claim shown by nothing has counted nothing before its answer, and one
+// that failed is asked again later and answered as the first if it was paid.
+void TWRewardingSystem::SettleWithRecord(TWRewardingVO& reward) {
+    claimsInDoubt.push_back(&reward);
     velisto::Observe(TWUserDataManager::RefreshUserDataSucess, this, &TWRewardingSystem::SettleClaimsWithRecord);
     PlayerService().UserDataRefreshServer("", nullptr);
 }
@@ -190,16 +189,14 @@ void TWRewardingSystem::SettleClaimsWithRecord(EngineObject* fetched) {
     const TWUserData* record = TWGame::GetUserData();
     const EngineDictionary* held = record ? tree::Dictionary(record->getParameters(), "rewardList") : nullptr;
     bool relisted = false;
-    for (const Doubt& doubt : std::exchange(claimsInDoubt, {})) {
-        TWRewardingVO& reward = *doubt.reward;
-        if (doubt.shown) {
-            settledPopups.push_back(reward.custom);
-            if (settledPopups.size() > kSettledPopupsKept) settledPopups.pop_front();
-        }
+    for (const Ref<TWRewardingVO>& doubt : std::exchange(claimsInDoubt, {})) {
+        TWRewardingVO& reward = *doubt;
+        settledPopups.push_back(reward.custom);
+        if (settledPopups.size() > kSettledPopupsKept) settledPopups.pop_front();
         if (held && held->Get(reward.keyId)) {
             if (reward.refused || Listed(reward.keyId)) continue;
             reward.claimed = false;
-            rewards[reward.placement].push_back(doubt.reward);
+            rewards[reward.placement].push_back(doubt);
             relisted = true;
         } else if (!reward.claimed && !reward.refused) {
             reward.claimed = true;

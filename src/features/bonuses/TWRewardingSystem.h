@@ -79,7 +79,7 @@ private:
     bool Unlist(const TWRewardingVO& reward);
     void ConfirmClaim(TWRewardingVO& reward, TWRewardingClaimHandler* handler);
     void Withdraw(TWRewardingVO& reward);
-    void SettleWithRecord(TWRewardingVO& reward, bool shown);
+    void SettleWithRecord(TWRewardingVO& reward);
     void SettleClaimsWithRecord(EngineObject* fetched);
     void EndClaim();
     void TriggerWaitingPlacements();
@@ -99,12 +99,8 @@ private:
     Ref<TWRewardingVO> lastFailedClaim;
     /// Whether the claim about to go out follows the popup that the reward's trigger has just made.
     bool claimFollowsPopup = false;
-    struct Doubt {
-        Ref<TWRewardingVO> reward;
-        bool shown = false;
-    };
-    /// Answered claims, until the player's record comes back from the server.
-    std::vector<Doubt> claimsInDoubt;
+    /// Answered claims that followed their popup, until the player's record comes back from the server.
+    std::vector<Ref<TWRewardingVO>> claimsInDoubt;
     /// The custom data of the latest rewards shown by a popup whose claims have been settled with the record.
     std::deque<Ref<EngineDictionary>> settledPopups;
     std::set<std::string> placementsWaitingForClaim;
