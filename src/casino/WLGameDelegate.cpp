@@ -16,6 +16,7 @@
 #include "display/screens/VLSGameScreen.h"
 #include "display/screens/VLSLoadingScreen.h"
 #include "display/screens/VLSScreenManager.h"
+#include "features/bonuses/TWRewardingSystem.h"
 #include "features/leaderboards/TWLeaderboardManager.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "features/levels/TWLevelManager.h"
@@ -367,13 +368,17 @@ std::vector<EnginePoint> WLGameDelegate::GetHudPositions() {
     }
     return positions;
 }
-/// Pays the weekly prize once, whether the player taps or the popup times out first.
+/// Pays the weekly prize once, whether the player taps or the popup times out first. Once its claim has settled with
+/// the player's record, the balance shown is the server's already, with the prize in it if it was paid.
 void WLGameDelegate::CloseLeaderboardWeeklyReward(EngineObject* sender) {
     if (auto* button = dynamic_cast<tarnwick::TWButton*>(sender)) button->DisableButton();
     if (canLeaderBoardRewardCollect) {
         canLeaderBoardRewardCollect = false;
         if (auto* hud = GenericHud()) hud->RefreshHUD(true);
-        tarnwick::TWCasinoManager::GetInstance()->AddPrimaryCurrencyForDisplay(pendingWeeklyReward);
+        const tarnwick::TWRewardingSystem* rewards = tarnwick::TWGame::GetRewardingSystem();
+        if (!rewards || !rewards->SettledWithRecord(pendingWeeklyRewardData))
+            tarnwick::TWCasinoManager::GetInstance()->AddPrimaryCurrencyForDisplay(pendingWeeklyReward);
+        pendingWeeklyRewardData = nullptr;
     }
     velisto::VLSNotificationCenter::sharedNotificationCenter()->postNotification(
         "TWLeaderboardCongratulationsPopup::ClosePopup");

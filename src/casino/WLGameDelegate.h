@@ -145,8 +145,12 @@ public:
     /// Where the primary, secondary and tertiary currencies are shown.
     std::vector<EnginePoint> GetHudPositions() override;
     virtual std::string GetCollectibleAnalyticsName(Text name) { return name; }
-    /// The prize that the next `CloseLeaderboardWeeklyReward` shows in the balance.
-    void SetPendingWeeklyReward(std::int64_t coins) { pendingWeeklyReward = coins; }
+    /// The prize that the next `CloseLeaderboardWeeklyReward` shows in the balance, with the reward's data that its
+    /// popup was made with.
+    void SetPendingWeeklyReward(std::int64_t coins, EngineDictionary* reward = nullptr) {
+        pendingWeeklyReward = coins;
+        pendingWeeklyRewardData = reward;
+    }
     /// The sender may be null.
     void CloseLeaderboardWeeklyReward(EngineObject* sender);
 
@@ -284,6 +288,7 @@ private:
     std::int64_t previousMaxBet = 0;
     std::int64_t previousChipBet = 0;
     std::int64_t pendingWeeklyReward = 0;
+    Ref<EngineDictionary> pendingWeeklyRewardData;
     bool hasEnteredMachine = false;
     bool shouldSuppressMachineUnlock = false;
     bool consumablePacksPresent = false;

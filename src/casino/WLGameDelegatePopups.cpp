@@ -196,7 +196,7 @@ Popup MakeWeeklyReward(WLGameDelegate& delegate, EngineDictionary* params) {
         configuration.labelsText[key] = PopupText(key);
     configuration.labelsText["LeaderboardWinNumberTxtNew"] = velisto::VLSUtils::FormatNumberWithComma(rank);
     configuration.labelsText["LeaderboardWinAmountNew"] = velisto::VLSUtils::FormatNumberWithComma(coins);
-    delegate.SetPendingWeeklyReward(coins);
+    delegate.SetPendingWeeklyReward(coins, params);
     const Callback close(&delegate, &WLGameDelegate::CloseLeaderboardWeeklyReward);
     for (const char* button : {"CollectBtn", "CloseBtn"}) configuration.buttonsData[button] = {close, nullptr, true};
 

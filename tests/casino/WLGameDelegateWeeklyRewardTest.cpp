@@ -1,10 +1,15 @@
 #include "core/TWGame.h"
 #include "data/player/SunnyUserData.h"
+#include "features/bonuses/TWRewardingSystem.h"
 #include "foundation/TreeReaders.h"
+#include "server/Contests.h"
+#include "server/DevServer.h"
+#include "server/PlayerRecord.h"
 #include "tests/support/AppGameTest.h"
 #include "ui/popups/TWPopupManager.h"
 
 #include <functional>
+#include <optional>
 
 using namespace tarnwick;
 
@@ -25,6 +30,34 @@ protected:
 
     static std::int64_t Coins() { return Record().GetPrimaryCurrency(); }
     static std::int64_t CoinsToSave() { return tree::Int64(Record().GetOffsetTWUserDataDictionary(), "coins"); }
+
+    std::int64_t ServerCoins() {
+        std::int64_t coins = 0;
+        const std::string key = whitelabel::PlayerService().GetUserIdWithPrefix();
+        Server().WithWorld([&](server::World& world) { coins = server::PlayerRecord(world, key).Number("coins"); });
+        return coins;
+    }
+
+    /// The week's prize of that place as the server holds it, fetched with the player's record.
+    void HoldWeeklyPrize(const std::string& keyId, std::int64_t rank, std::int64_t coins) {
+        const std::string key = whitelabel::PlayerService().GetUserIdWithPrefix();
+        Json::Value custom(Json::objectValue);
+        custom["rank"] = Json::Int64{rank};
+        custom["coins"] = Json::Int64{coins};
+        Server().WithWorld([&](server::World& world) {
+            server::HoldPrize(world, key,
+                              {.keyId = keyId,
+                               .placement = "PendingReward",
+                               .popup = "LeaderboardWeeklyReward",
+                               .coins = coins,
+                               .custom = custom});
+        });
+        whitelabel::PlayerService().UserDataRefreshServer("rewards", nullptr);
+        ASSERT_TRUE(RunUntil([&] {
+            return tree::Dictionary(tree::Dictionary(Record().getParameters(), "rewardList"), keyId) != nullptr;
+        }));
+        TWGame::GetRewardingSystem()->Initialize();
+    }
 };
 
 TEST_F(WLGameDelegateWeeklyRewardTest, APrizeBelowThePodiumCreditsOnceHoweverItCloses) {
@@ -50,6 +83,42 @@ TEST_F(WLGameDelegateWeeklyRewardTest, APrizeBelowThePodiumCreditsOnceHoweverItC
         Frames(kCloseFrame);
         EXPECT_EQ(Coins(), start + 2500);
         EXPECT_EQ(CoinsToSave(), unsaved) << "the prize went into the delta save";
+    }
+}
+
+// Shown by the rewarding system, the prize below the podium is claimed as its popup opens, and counted on the balance
+// as it closes. Once the claim's answer has brought the server's balance back, with the prize in it if it was paid, the
+// close counts nothing more; a close that comes first, while the claim waits for its answer, counts it for the moment.
+// Either way it ends counted once for one payment, and never for none.
+TEST_F(WLGameDelegateWeeklyRewardTest,
+       APrizeBelowThePodiumEndsCountedAsTheServerPaidItWhetherItsClaimOrItsCloseComesFirst) {
+    struct Row {
+        std::optional<server::Fault> fault;
+        bool closeFirst;
+        bool paid;
+    };
+    const Row rows[] = {
+        {std::nullopt, false, true}, {server::Fault::Hold, true, true}, {server::Fault::Fail, false, false}};
+    for (std::size_t index = 0; index < std::size(rows); ++index) {
+        const Row& row = rows[index];
+        SCOPED_TRACE(index);
+        HoldWeeklyPrize("weekly_" + std::to_string(index), 5, 2500);
+        const std::int64_t start = Coins();
+        ASSERT_EQ(ServerCoins(), start);
+        if (row.fault) Server().AddFault(*row.fault, "RewardsManager.claimReward");
+        ASSERT_TRUE(TWGame::GetRewardingSystem()->TriggerRewardFor("PendingReward"));
+        Play("wait popup TWGenericPopup");
+        if (row.closeFirst) {
+            // The claim's spinner holds the player; the popup closes by itself.
+            Frames(kCloseFrame + 10);
+            EXPECT_EQ(Coins(), start + 2500);
+            Server().ReleaseHeldReplies();
+        }
+        ASSERT_TRUE(RunUntil([] { return TWPopupManager::GetInstance()->PollIdleStatus(); }));
+        Frames(kCloseFrame);
+        const std::int64_t due = start + (row.paid ? 2500 : 0);
+        EXPECT_EQ(ServerCoins(), due);
+        EXPECT_EQ(Coins(), due);
     }
 }
 

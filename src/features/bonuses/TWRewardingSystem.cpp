@@ -1,9 +1,11 @@
 #include "features/bonuses/TWRewardingSystem.h"
 
 #include "casino/CasinoAccess.h"
+#include "data/player/TWUserDataManager.h"
 #include "engine/base/Log.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
+#include "foundation/VLSNotificationCenter.h"
 #include "lobby/hud/TWGenericHud.h"
 #include "net/rpc/DescribeFailure.h"
 #include "net/rpc/JSONRPCClient.h"
@@ -23,6 +25,8 @@ constexpr char kConfigSheet[] = "TWRewardingConfig";
 constexpr char kClaimSpinner[] = "RewardingSystemCollect";
 constexpr char kForceShowPlacement[] = "FORCE_SHOW";
 constexpr char kDirectLoadPlacement[] = "PendingReward";
+/// A popup shows one reward at a time; these are more than enough for those still open when their claims settle.
+constexpr std::size_t kSettledPopupsKept = 8;
 
 JSONRPCClient::Parameters RewardParameters(const std::string& last) {
     return {PlayerService().GetUserIdWithPrefix(), velisto::TWGenericUtils::GetPlatform(),
@@ -93,7 +97,8 @@ bool TWRewardingSystem::TriggerRewardInternal(const std::string& placement) {
     }
 
     const Ref<TWRewardingVO> reward = currentReward;
-    if (reward->type == "Popup") {
+    const bool popup = reward->type == "Popup";
+    if (popup) {
         TWGame::GetInstance()->LoadPopup(reward->content, false, true, reward->custom);
     } else if (reward->type == "Sale") {
         TWSalesManager::GetInstance()->ShowSaleWithTag(reward->content, placement, 0, true);
@@ -102,7 +107,9 @@ bool TWRewardingSystem::TriggerRewardInternal(const std::string& placement) {
     } else {
         return true;
     }
+    claimFollowsPopup = popup;
     ClaimReward(reward, nullptr);
+    claimFollowsPopup = false;
     return true;
 }
 
@@ -125,17 +132,20 @@ bool TWRewardingSystem::ClaimCurrentReward(TWRewardingClaimHandler* handler) {
     // as the gift centre does at every update, leaves the screen free between its tries.
     const bool retry = std::exchange(lastFailedClaim, nullptr) == rewardBeingClaimed;
     if (!retry) GameDelegate().ShowLoadSpinner(kClaimSpinner);
-    const Callback onSuccess(this, [this, reward = rewardBeingClaimed, handler = Weak(handler)] {
+    const bool shown = claimFollowsPopup;
+    const Callback onSuccess(this, [this, reward = rewardBeingClaimed, handler = Weak(handler), shown] {
         ConfirmClaim(*reward, handler.Get());
+        if (shown) SettleWithRecord(*reward);
         EndClaim();
     });
-    const Callback onFailure(this, [this, reward = rewardBeingClaimed](EngineObject* failure) {
+    const Callback onFailure(this, [this, reward = rewardBeingClaimed, shown](EngineObject* failure) {
         GameDelegate().HideLoadSpinner(kClaimSpinner);
         if (IsRefusal(failure)) {
             Withdraw(*reward);
         } else {
             lastFailedClaim = reward;
         }
+        if (shown) SettleWithRecord(*reward);
         EndClaim();
     });
     JSONRPCClient::CallServerMethodWithParams(onSuccess, onFailure, "RewardsManager.claimReward",
@@ -158,6 +168,48 @@ void TWRewardingSystem::ConfirmClaim(TWRewardingVO& reward, TWRewardingClaimHand
 void TWRewardingSystem::Withdraw(TWRewardingVO& reward) {
     reward.refused = true;
     Unlist(reward);
+}
+
+// A reward's popup may count its coins on the balance shown before the claim is answered, and the answer does not tell
+// for sure whether the server paid: a lost or damaged reply may hide a paid claim, a reply of the wrong shape reads as
+// a paid one that was not. The player's record tells: its balance is the one to show, and it holds the rewards that
+// were not paid. Those wait, unclaimed and listed, for a later claim; one that it no longer holds was paid, or taken,
+// and is not shown, counted or claimed again. A claim shown by nothing has counted nothing before its answer, and one
+// that failed is asked again later and answered as the first if it was paid.
+void TWRewardingSystem::SettleWithRecord(TWRewardingVO& reward) {
+    claimsInDoubt.push_back(&reward);
+    velisto::Observe(TWUserDataManager::RefreshUserDataSucess, this, &TWRewardingSystem::SettleClaimsWithRecord);
+    PlayerService().UserDataRefreshServer("", nullptr);
+}
+
+void TWRewardingSystem::SettleClaimsWithRecord(EngineObject* fetched) {
+    // A record that could not be read leaves the doubts to the next one that is.
+    if (!tree::Bool(fetched)) return;
+    velisto::StopObserving(TWUserDataManager::RefreshUserDataSucess, this);
+    const TWUserData* record = TWGame::GetUserData();
+    const EngineDictionary* held = record ? tree::Dictionary(record->getParameters(), "rewardList") : nullptr;
+    bool relisted = false;
+    for (const Ref<TWRewardingVO>& doubt : std::exchange(claimsInDoubt, {})) {
+        TWRewardingVO& reward = *doubt;
+        settledPopups.push_back(reward.custom);
+        if (settledPopups.size() > kSettledPopupsKept) settledPopups.pop_front();
+        if (held && held->Get(reward.keyId)) {
+            if (reward.refused || Listed(reward.keyId)) continue;
+            reward.claimed = false;
+            rewards[reward.placement].push_back(doubt);
+            relisted = true;
+        } else if (!reward.claimed && !reward.refused) {
+            reward.claimed = true;
+            Unlist(reward);
+        }
+    }
+    if (auto* hud = GenericHud()) hud->RefreshHUD(true);
+    if (relisted) TWGame::GetInstance()->HandleEvent("GIFT_UPDATE");
+}
+
+bool TWRewardingSystem::SettledWithRecord(const EngineDictionary* custom) const {
+    return custom && std::any_of(settledPopups.begin(), settledPopups.end(),
+                                 [custom](const Ref<EngineDictionary>& settled) { return settled.Get() == custom; });
 }
 
 void TWRewardingSystem::EndClaim() {

@@ -59,6 +59,11 @@ public:
     /// Null for an unknown id.
     TWRewardingConfigVO* GetTWRewardingConfigVO(const std::string& id) const;
 
+    /// Whether the claim of the reward whose popup was made with this custom data has been answered, and the player's
+    /// record read again since: the balance shown is then the server's, with the reward in it if it was paid. A popup
+    /// that counts its coins on the balance only as it closes counts nothing then.
+    bool SettledWithRecord(const EngineDictionary* custom) const;
+
 private:
     struct Update {
         std::string json;
@@ -74,6 +79,8 @@ private:
     bool Unlist(const TWRewardingVO& reward);
     void ConfirmClaim(TWRewardingVO& reward, TWRewardingClaimHandler* handler);
     void Withdraw(TWRewardingVO& reward);
+    void SettleWithRecord(TWRewardingVO& reward);
+    void SettleClaimsWithRecord(EngineObject* fetched);
     void EndClaim();
     void TriggerWaitingPlacements();
     void SendNextUpdate();
@@ -90,6 +97,12 @@ private:
     Ref<TWRewardingVO> rewardBeingClaimed;
     /// The reward whose claim failed last without a refusal, until the next claim goes out.
     Ref<TWRewardingVO> lastFailedClaim;
+    /// Whether the claim about to go out follows the popup that the reward's trigger has just made.
+    bool claimFollowsPopup = false;
+    /// Answered claims that followed their popup, until the player's record comes back from the server.
+    std::vector<Ref<TWRewardingVO>> claimsInDoubt;
+    /// The custom data of the latest rewards shown by a popup whose claims have been settled with the record.
+    std::deque<Ref<EngineDictionary>> settledPopups;
     std::set<std::string> placementsWaitingForClaim;
     std::deque<Update> waitingUpdates;
     bool updateInFlight = false;

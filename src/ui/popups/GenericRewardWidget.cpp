@@ -7,6 +7,7 @@
 #include "data/player/TWUserDataManager.h"
 #include "data/player/WLUserData.h"
 #include "display/text/TWBMFontLabel.h"
+#include "features/bonuses/TWRewardingSystem.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
@@ -162,7 +163,9 @@ void GenericRewardWidgetView::CloseAction(EngineDictionary* reward) {
     const std::string source = tree::Text(reward, "analyticsValue");
     const std::int64_t coins = tree::Int64(reward, "coins");
     if (coins != 0) {
-        casino->AddPrimaryCurrencyForDisplay(coins);
+        // A reward of the server whose claim has settled with the player's record is in the balance shown already.
+        const TWRewardingSystem* rewards = TWGame::GetRewardingSystem();
+        if (!rewards || !rewards->SettledWithRecord(reward)) casino->AddPrimaryCurrencyForDisplay(coins);
         if (source.empty()) {
             casino->TriggerMachineEventCoinSource(SourceType::Free, "url_scheme", coins, "metagame", "");
         } else if (source == kLoyaltyMallSource) {

@@ -3,6 +3,7 @@
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
+#include "server/Contests.h"
 #include "server/DevServer.h"
 #include "server/PlayerRecord.h"
 #include "tests/support/UtilityTest.h"
@@ -67,6 +68,28 @@ protected:
 
     static EngineDictionary* RecordRewards() {
         return tree::Dictionary(TWGame::GetUserData()->getParameters(), "rewardList");
+    }
+
+    std::int64_t ServerCoins() {
+        std::int64_t coins = 0;
+        const std::string key = whitelabel::PlayerService().GetUserIdWithPrefix();
+        Server().WithWorld([&](server::World& world) { coins = server::PlayerRecord(world, key).Number("coins"); });
+        return coins;
+    }
+
+    /// A prize that the server pays once when it is claimed, shown by that popup, and fetched with the record.
+    void HoldPrize(const std::string& keyId, const std::string& popup, std::int64_t coins) {
+        const std::string key = whitelabel::PlayerService().GetUserIdWithPrefix();
+        Json::Value custom(Json::objectValue);
+        custom["coins"] = Json::Int64{coins};
+        Server().WithWorld([&](server::World& world) {
+            server::HoldPrize(
+                world, key,
+                {.keyId = keyId, .placement = kPlacement, .popup = popup, .coins = coins, .custom = custom});
+        });
+        whitelabel::PlayerService().UserDataRefreshServer("rewards", nullptr);
+        ASSERT_TRUE(RunUntil([&] { return tree::Dictionary(RecordRewards(), keyId) != nullptr; }));
+        Rewards().Initialize();
     }
 
     std::vector<std::string> ServerRewardKeys() {
@@ -140,6 +163,51 @@ TEST_F(RewardingSystemTest, AFailedClaimLeavesTheRewardToBeShownAgain) {
     ASSERT_TRUE(Rewards().TriggerRewardFor(kPlacement));
     ASSERT_TRUE(RunUntil([this] { return Delegate().CountEvents("GIFT_UPDATE") == 1; }));
     EXPECT_THAT(Delegate().popupsMade, ElementsAre("GiftPopup", "GiftPopup"));
+}
+
+// A prize's popup counts its coins on the balance shown before its claim is answered, and the answer does not tell for
+// sure whether the server paid. Whatever it is, the balance ends as the server's: the prize counted once for one
+// payment and never for none, a paid one listed no more, and one that the server still holds waiting for its next
+// claim, which pays it once.
+TEST_F(RewardingSystemTest, AClaimAfterItsPopupEndsWithTheServersBalanceAndThePrizeListedOnlyWhileHeld) {
+    constexpr std::int64_t kPrize = 250;
+    struct Row {
+        Fault fault;
+        bool paid;
+    };
+    const std::vector<Row> rows = {{Fault::Fail, false}, {Fault::Lose, true},        {Fault::Corrupt, true},
+                                   {Fault::Delay, true}, {Fault::WrongShape, false}, {Fault::Refuse, false}};
+    Delegate().popupNames.insert("GiftPopup");
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const Row& row = rows[index];
+        SCOPED_TRACE(index);
+        HoldPrize("prize" + std::to_string(index), "GiftPopup", kPrize);
+        const std::int64_t before = ServerCoins();
+        ASSERT_EQ(Record().coins, before);
+        const int claims = Server().CountRequests("RewardsManager.claimReward");
+        Server().AddFault(row.fault, "RewardsManager.claimReward");
+        ASSERT_TRUE(Rewards().TriggerRewardFor(kPlacement));
+        // As the prize's celebration does.
+        Record().AddCoinOffsetForDisplay(kPrize);
+        const std::int64_t due = before + (row.paid ? kPrize : 0);
+        // A refused claim is not asked again: the server said that it holds the prize no more.
+        const bool waits = !row.paid && row.fault != Fault::Refuse;
+        ASSERT_TRUE(RunUntil([&] {
+            return Server().CountRequests("RewardsManager.claimReward") == claims + 1 && Record().coins == due &&
+                   Rewards().GetRewadsListingCount(kPlacement) == (waits ? 1 : 0);
+        }));
+        Frames(30);
+        EXPECT_EQ(Record().coins, due);
+        EXPECT_EQ(ServerCoins(), due);
+        EXPECT_EQ(Rewards().GetRewadsListingCount(kPlacement), waits ? 1 : 0);
+        if (!waits) continue;
+        ASSERT_TRUE(Rewards().TriggerRewardFor(kPlacement));
+        Record().AddCoinOffsetForDisplay(kPrize);
+        ASSERT_TRUE(RunUntil([&] { return ServerCoins() == before + kPrize; }));
+        Frames(30);
+        EXPECT_EQ(Record().coins, before + kPrize);
+        EXPECT_EQ(Rewards().GetRewadsListingCount(kPlacement), 0);
+    }
 }
 
 TEST_F(RewardingSystemTest, ARewardHandedOverAgainKeepsItsOnePlaceAndIsShownAndClaimedOnce) {
