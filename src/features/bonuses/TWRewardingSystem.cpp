@@ -1,6 +1,7 @@
 #include "features/bonuses/TWRewardingSystem.h"
 
 #include "casino/CasinoAccess.h"
+#include "casino/WLUtility.h"
 #include "data/player/TWUserDataManager.h"
 #include "engine/base/Log.h"
 #include "foundation/TreeReaders.h"
@@ -204,6 +205,8 @@ void TWRewardingSystem::SettleClaimsWithRecord(EngineObject* fetched) {
         }
     }
     if (auto* hud = GenericHud()) hud->RefreshHUD(true);
+    // An open machine's page keeps a balance of its own, told it when the prize was counted: it is told the record's.
+    whitelabel::WLUtility::GetInstance()->UpdateCoinsToHTML();
     if (relisted) TWGame::GetInstance()->HandleEvent("GIFT_UPDATE");
 }
 
