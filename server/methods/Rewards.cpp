@@ -14,6 +14,9 @@ namespace {
 constexpr char kRewardList[] = "rewardList";
 /// The gift centre lists the gifts of this placement and claims them.
 constexpr char kGiftPlacement[] = "GiftingCenter";
+/// The content of the e-mail form's gift: the gift centre shows a reward of this content as the tile that claims
+/// itself, and no tile for a content that it does not know.
+constexpr char kEmailGiftContent[] = "SocialConnectReward";
 
 /// Takes the reward of the call's key id from the player's rewards and pays what its "custom" holds, as the client
 /// counts a claimed reward paid. Whether the player had the reward.
@@ -91,8 +94,8 @@ Json::Value ConnectEmail(const RpcCall& call, const Json::Value& claim) {
     const std::string keyId = "emailConnect_" + player.Key();
     const Json::Value custom = MakeObject(
         {{"coins", Json::Int64{EmailConnectCoins(call.world)}}, {"message", "Thanks for leaving your e-mail!"}});
-    const Json::Value reward =
-        MakeObject({{"placement", kGiftPlacement}, {"type", "Gift"}, {"content", "EmailConnect"}, {"custom", custom}});
+    const Json::Value reward = MakeObject(
+        {{"placement", kGiftPlacement}, {"type", "Gift"}, {"content", kEmailGiftContent}, {"custom", custom}});
     Json::Value rewards = player.Document(kRewardList);
     if (!rewards.isObject()) rewards = MakeObject();
     rewards[keyId] = reward;
