@@ -1,8 +1,8 @@
 // The rewards that the server holds for a player, under the record's "rewardList" by key id. They reach the client with
 // the record, and leave it when the client claims or deletes them. Each names its "placement": the game files the
 // record's rewards by it when it starts, and shows a reward only where its placement is asked for. Tests and players'
-// records bring them, but for the prizes of the leaderboards and tournaments (`Contests.h`), which this server pays
-// once when they are claimed.
+// records bring them, but for the prizes of the leaderboards and tournaments (`Contests.h`). A claim pays once what
+// the reward holds: a prize its booked coins, any other reward the coins and energy of its "custom".
 
 #include "server/Bookings.h"
 #include "server/Contests.h"
@@ -14,30 +14,43 @@ namespace {
 constexpr char kRewardList[] = "rewardList";
 /// The gift centre lists the gifts of this placement and claims them.
 constexpr char kGiftPlacement[] = "GiftingCenter";
+/// The content of the e-mail form's gift: the gift centre shows a reward of this content as the tile that claims
+/// itself, and no tile for a content that it does not know.
+constexpr char kEmailGiftContent[] = "SocialConnectReward";
 
-/// Whether the player had the reward.
-bool TakeReward(const RpcCall& call) {
+/// Takes the reward of the call's key id from the player's rewards and pays what its "custom" holds, as the client
+/// counts a claimed reward paid. Whether the player had the reward.
+bool TakeReward(const RpcCall& call, bool pay) {
     PlayerRecord player(call);
     Json::Value rewards = player.Document(kRewardList);
     const std::string keyId = call.Text(3);
     if (!rewards.isObject() || !rewards.isMember(keyId)) return false;
+    if (pay) {
+        const Json::Value& reward = rewards[keyId];
+        const Json::Value custom = reward.isObject() ? reward.get("custom", Json::Value()) : Json::Value();
+        for (const char* balance : {"coins", "energy"}) {
+            if (!custom.isObject() || !custom.isMember(balance)) continue;
+            const std::int64_t amount = ReadCount(custom[balance], std::string("the reward's ") + balance);
+            if (amount) player.Add(balance, amount);
+        }
+    }
     rewards.removeMember(keyId);
     player.SetDocument(kRewardList, rewards);
     player.Save();
     return true;
 }
 
-/// A repeated claim, such as the retry after a lost reply, is answered as the first was.
+/// A repeated claim, such as the retry after a lost reply, is answered as the first was and pays nothing more.
 Json::Value ClaimReward(const RpcCall& call) {
     return BookOnce(call, "reward " + call.Text(0) + " " + call.Text(3), [&] {
         if (ClaimPrize(call.world, call.Text(0), call.Text(3))) return Accepted();
-        if (!TakeReward(call)) throw Refusal("no such reward");
+        if (!TakeReward(call, true)) throw Refusal("no such reward");
         return Accepted();
     });
 }
 
 Json::Value DeleteReward(const RpcCall& call) {
-    TakeReward(call);
+    TakeReward(call, false);
     return Accepted();
 }
 
@@ -81,8 +94,8 @@ Json::Value ConnectEmail(const RpcCall& call, const Json::Value& claim) {
     const std::string keyId = "emailConnect_" + player.Key();
     const Json::Value custom = MakeObject(
         {{"coins", Json::Int64{EmailConnectCoins(call.world)}}, {"message", "Thanks for leaving your e-mail!"}});
-    const Json::Value reward =
-        MakeObject({{"placement", kGiftPlacement}, {"type", "Gift"}, {"content", "EmailConnect"}, {"custom", custom}});
+    const Json::Value reward = MakeObject(
+        {{"placement", kGiftPlacement}, {"type", "Gift"}, {"content", kEmailGiftContent}, {"custom", custom}});
     Json::Value rewards = player.Document(kRewardList);
     if (!rewards.isObject()) rewards = MakeObject();
     rewards[keyId] = reward;

@@ -229,7 +229,8 @@ TEST_F(CoinBooking, TheHourlyBonusPaysTheServersFigureForTheLevelAndTier) {
 TEST_F(CoinBooking, EveryCoinChangingCallBooksOnceHoweverOftenItComes) {
     running->WithWorld([&](World& world) {
         PlayerRecord record(world, player);
-        record.SetDocument("rewardList", MakeObject({{"gift-7", MakeObject({{"coins", 5}})}}));
+        record.SetDocument("rewardList",
+                           MakeObject({{"gift-7", MakeObject({{"custom", MakeObject({{"coins", 5}})}})}}));
         record.Save();
     });
     const std::string secondSigned = Sign(MakeObject({{"coinsOffset", "250"}, {"roomId", "r1"}}));
@@ -246,9 +247,62 @@ TEST_F(CoinBooking, EveryCoinChangingCallBooksOnceHoweverOftenItComes) {
         EXPECT_EQ(Call(method, params), first) << method;
         expected = Coins(player);
     }
-    EXPECT_EQ(expected, 100 + 250);
+    EXPECT_EQ(expected, 100 + 250 + 5);
     EXPECT_EQ(Call("RewardsManager.claimReward", Params({NewPlayer(), {}, {}, "gift-7"}))["error"]["code"], -32000)
         << "another player's reward";
+}
+
+// The client counts a claimed reward's coins and energy as the server's, so the claim pays what the reward's "custom"
+// holds, once; a reward whose amounts are not counts is refused and kept.
+TEST_F(CoinBooking, AHeldRewardsClaimPaysTheCoinsAndEnergyOfItsCustomOnce) {
+    struct Row {
+        const char* keyId;
+        Json::Value reward;
+        bool paid;
+        std::int64_t coins;
+        std::int64_t energy;
+    };
+    const Row kRows[] = {
+        {"gift", MakeObject({{"custom", MakeObject({{"coins", 500}, {"energy", 20}, {"message", "Hi"}})}}), true, 500,
+         20},
+        {"text", MakeObject({{"custom", MakeObject({{"coins", "1000"}})}}), true, 1000, 0},
+        {"none", MakeObject({{"type", "Popup"}}), true, 0, 0},
+        {"odd", Json::Value("a text"), true, 0, 0},
+        {"below", MakeObject({{"custom", MakeObject({{"coins", -5}})}}), false, 0, 0},
+        {"word", MakeObject({{"custom", MakeObject({{"energy", "lots"}})}}), false, 0, 0},
+    };
+    Json::Value held = MakeObject();
+    for (const Row& row : kRows) held[row.keyId] = row.reward;
+    const auto balances = [&] {
+        std::pair<std::int64_t, std::int64_t> figures;
+        running->WithWorld([&](World& world) {
+            const PlayerRecord record(world, player);
+            figures = {record.Number("coins"), record.Number("energy")};
+        });
+        return figures;
+    };
+    running->WithWorld([&](World& world) {
+        PlayerRecord record(world, player);
+        record.SetDocument("rewardList", held);
+        record.Save();
+    });
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.keyId);
+        const auto [coins, energy] = balances();
+        const Json::Value claim = Params({player, "android", "1.0", row.keyId});
+        const Json::Value first = Call("RewardsManager.claimReward", claim);
+        const Json::Value second = Call("RewardsManager.claimReward", claim);
+        EXPECT_EQ(first.isMember("error"), !row.paid);
+        if (row.paid) {
+            EXPECT_EQ(second, first) << "a repeated claim is answered as the first";
+        } else {
+            EXPECT_TRUE(second.isMember("error"));
+        }
+        EXPECT_EQ(balances(), std::make_pair(coins + row.coins, energy + row.energy)) << "paid once";
+    }
+    Json::Value left;
+    running->WithWorld([&](World& world) { left = PlayerRecord(world, player).Document("rewardList"); });
+    EXPECT_EQ(left.getMemberNames(), (std::vector<std::string>{"below", "word"}));
 }
 
 TEST_F(CoinBooking, AFullSaveSetsBalancesOnlyOnANewRecord) {

@@ -291,7 +291,7 @@ TEST_F(ContestMethods, AnEndedTournamentPaysItsPodiumOnceAndNamesItForThePlayer)
 TEST_F(ContestMethods, EveryRewardHeldForThePlayerNamesThePlacementThatShowsIt) {
     const std::map<std::string, std::string> kPlacementOfPopup = {{"DueloraReward", "TournmentTrigger"},
                                                                   {"LeaderboardWeeklyReward", "PendingReward"},
-                                                                  {"EmailConnect", "GiftingCenter"}};
+                                                                  {"SocialConnectReward", "GiftingCenter"}};
     Post(900'000'000, now);
     const std::int64_t start = now / 3600 * 3600;
     now = start + 300;

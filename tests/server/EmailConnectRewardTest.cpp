@@ -53,6 +53,7 @@ TEST_F(EmailConnectReward, TheGiftCentresFormEarnsOneGiftOfTheSheetsCoinsHowever
     ASSERT_FALSE(first.isNull());
     const Json::Value& gift = first["data"]["rewardData"]["newReward"]["emailConnect_" + player];
     EXPECT_EQ(gift["placement"], "GiftingCenter");
+    EXPECT_EQ(gift["content"], "SocialConnectReward") << "the content of the gift centre's tile that claims itself";
     EXPECT_EQ(gift["custom"]["coins"], 10000);
 
     for (const char* email : {"ann@ex.io", "ann@other.io"}) {
@@ -63,6 +64,10 @@ TEST_F(EmailConnectReward, TheGiftCentresFormEarnsOneGiftOfTheSheetsCoinsHowever
     EXPECT_EQ(Rewards().size(), 1u);
     EXPECT_EQ(Stored("emailContacts")["email"], "ann@other.io");
     EXPECT_EQ(Coins(player), 0) << "the gift pays when it is claimed";
+    const Json::Value claim = Params({player, "android", "1.0", "emailConnect_" + player});
+    for (int round = 0; round < 2; ++round) ASSERT_FALSE(Call("RewardsManager.claimReward", claim).isMember("error"));
+    EXPECT_EQ(Coins(player), 10000) << "once";
+    EXPECT_TRUE(Rewards().empty());
 }
 
 TEST_F(EmailConnectReward, TheOutOfCoinsFormKeepsTheAddressAndEarnsNothing) {

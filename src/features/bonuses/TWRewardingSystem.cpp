@@ -134,9 +134,9 @@ bool TWRewardingSystem::ClaimCurrentReward(TWRewardingClaimHandler* handler) {
     const bool retry = std::exchange(lastFailedClaim, nullptr) == rewardBeingClaimed;
     if (!retry) GameDelegate().ShowLoadSpinner(kClaimSpinner);
     const bool shown = claimFollowsPopup;
-    const Callback onSuccess(this, [this, reward = rewardBeingClaimed, handler = Weak(handler), shown] {
+    const Callback onSuccess(this, [this, reward = rewardBeingClaimed, handler = Weak(handler)] {
         ConfirmClaim(*reward, handler.Get());
-        if (shown) SettleWithRecord(*reward);
+        SettleWithRecord(*reward);
         EndClaim();
     });
     const Callback onFailure(this, [this, reward = rewardBeingClaimed, shown](EngineObject* failure) {
@@ -171,12 +171,13 @@ void TWRewardingSystem::Withdraw(TWRewardingVO& reward) {
     Unlist(reward);
 }
 
-// A reward's popup may count its coins on the balance shown before the claim is answered, and the answer does not tell
-// for sure whether the server paid: a lost or damaged reply may hide a paid claim, a reply of the wrong shape reads as
-// a paid one that was not. The player's record tells: its balance is the one to show, and it holds the rewards that
-// were not paid. Those wait, unclaimed and listed, for a later claim; one that it no longer holds was paid, or taken,
-// and is not shown, counted or claimed again. A claim shown by nothing has counted nothing before its answer, and one
-// that failed is asked again later and answered as the first if it was paid.
+// A reward's popup may count its coins on the balance shown before the claim is answered, and a claim's handler, such
+// as a gift tile, counts them once it is answered; the answer does not tell for sure whether the server paid: a lost or
+// damaged reply may hide a paid claim, a reply of the wrong shape reads as a paid one that was not. The player's record
+// tells: its balance is the one to show, and it holds the rewards that were not paid. Those wait, unclaimed and listed,
+// for a later claim; one that it no longer holds was paid, or taken, and is not shown, counted or claimed again. So
+// every claim taken as paid settles with the record. A failed claim that no popup showed has counted nothing, and it
+// is asked again later and answered as the first if it was paid.
 void TWRewardingSystem::SettleWithRecord(TWRewardingVO& reward) {
     claimsInDoubt.push_back(&reward);
     velisto::Observe(TWUserDataManager::RefreshUserDataSucess, this, &TWRewardingSystem::SettleClaimsWithRecord);
