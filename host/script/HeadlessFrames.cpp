@@ -37,11 +37,11 @@ std::time_t FirstHeadlessSecond(std::time_t now) {
     return kHeadlessDayStart + (timeOfDay < kLatestStartOfTheDay ? timeOfDay : kQuietFrom);
 }
 
-HeadlessFrames::HeadlessFrames(Host& host) : host(host) {
+HeadlessFrames::HeadlessFrames(Host& host, std::optional<std::time_t> goOnFrom) : host(host) {
     // Frames start half-way through a second, so that a count of whole seconds turns over at the same frame on
     // every run, wherever the system clock happened to be.
     engine::Clock::SetFrozen(true);
-    engine::Clock::SetSeconds(FirstHeadlessSecond(engine::Clock::Seconds()));
+    engine::Clock::SetSeconds(goOnFrom ? *goOnFrom + 1 : FirstHeadlessSecond(engine::Clock::Seconds()));
     engine::Clock::Advance(500ms);
 }
 

@@ -3,6 +3,7 @@
 #include "host/FrameSource.h"
 
 #include <ctime>
+#include <optional>
 
 namespace host {
 
@@ -26,7 +27,10 @@ std::time_t FirstHeadlessSecond(std::time_t now);
 /// reply that the development server holds back or delays on purpose lets frames go on while it is awaited.
 class HeadlessFrames : public FrameSource {
 public:
-    explicit HeadlessFrames(Host& host);
+    /// `goOnFrom` is the second at which the run's last process ended, for a process that the game started afresh in
+    /// the middle of a run: its clock goes on a second later, wherever the run had moved it, rather than back to the
+    /// time of day.
+    explicit HeadlessFrames(Host& host, std::optional<std::time_t> goOnFrom = std::nullopt);
 
     void NextFrame() override;
 

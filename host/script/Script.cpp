@@ -116,6 +116,7 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "screen") return probe::ScreenNames();
     if (key == "popup") return probe::PopupNames();
     if (key == "frames") return {std::to_string(player.GetFrameCount())};
+    if (key == "clock") return server_script::ClockNow();
     if (key == "clicks") return {std::to_string(player.GetHost().GetClicks())};
     if (key == "coins") return {std::to_string(probe::Coins())};
     if (key == "xp") return {std::to_string(probe::Xp())};

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -27,6 +28,8 @@
 
 namespace host::server_script {
 namespace {
+
+const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 /// The key of the player whom the server saved last; empty when it knows nobody yet.
 std::string LastPlayer(server::World& world) {
@@ -80,7 +83,6 @@ void BookTournamentScore(Player& player, Words& words) {
 }
 
 void MoveClockTo(Player& player, Words& words) {
-    static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
     if (!words.Take("to")) throw ScriptError("clock takes to DAY HH:MM:SS");
     const auto day = std::find(std::begin(kDays), std::end(kDays), words.Word());
@@ -95,6 +97,16 @@ void MoveClockTo(Player& player, Words& words) {
     if (moment < now) moment += 7 * kSecondsPerDay;
     engine::Clock::Advance(std::chrono::seconds(moment - now));
     player.NextFrame();
+}
+
+std::vector<std::string> ClockNow() {
+    const std::time_t now = engine::Clock::Seconds();
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[16];
+    std::snprintf(text, sizeof text, "%s %02d:%02d:%02d", kDays[parts.tm_wday], parts.tm_hour, parts.tm_min,
+                  parts.tm_sec);
+    return {text, kDays[parts.tm_wday]};
 }
 
 void SetServerData(Player& player, Words& words) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace host {
 
 class Player;
@@ -20,6 +23,8 @@ void BookTournamentScore(Player& player, Words& words);
 /// `clock to DAY HH:MM:SS`: time passes, for the app and the server alike, up to the next such moment of the UTC week
 /// of the server's sweepstakes, which starts on Sunday; DAY is "Sun" to "Sat".
 void MoveClockTo(Player& player, Words& words);
+/// The time for the app and the server as `clock to` names it, "Wed 10:11:05" (UTC), then its day alone, "Wed".
+std::vector<std::string> ClockNow();
 /// `server data FILE KEY JSON`: a member of one of the server's data files ("initConfig") has that value for the rest
 /// of the run.
 void SetServerData(Player& player, Words& words);

@@ -1,5 +1,6 @@
 #include "engine/app/ProcessEnd.h"
 #include "engine/audio/EngineAudio.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "host/Host.h"
 #include "host/script/CoreProbe.h"
@@ -17,9 +18,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -31,7 +35,12 @@ struct CommandLine {
     std::string script;
     bool headless = false;
     bool verbose = false;
+    /// Where the game started itself afresh in the middle of a headless run: the second at which the last process
+    /// ended.
+    std::optional<std::time_t> clockFrom;
 };
+
+constexpr const char* kClockFromOption = "--clock-from";
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -80,6 +89,9 @@ void DeclareOptions(CLI::App& app, CommandLine& line) {
     app.add_option("--device", line.host.device, "Play as another phone on the same server and data")
         ->type_name("NAME");
     app.add_flag("--verbose", line.verbose, "Print the core's log");
+    app.add_option(kClockFromOption, line.clockFrom,
+                   "Headless, go on from the second after this one (Unix time), as the game does when it starts afresh")
+        ->type_name("SECONDS");
     app.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return "sunnycove: " + std::string(error.what()) + '\n'; });
 }
@@ -114,23 +126,33 @@ void OpenSoundDevice(bool verbose) {
 }
 
 std::unique_ptr<host::FrameSource> OpenFrameSource(const CommandLine& line, host::Host& host) {
-    if (line.headless) return std::make_unique<host::HeadlessFrames>(host);
+    if (line.headless) return std::make_unique<host::HeadlessFrames>(host, line.clockFrom);
     auto window = OpenWindow(host);
     OpenSoundDevice(line.verbose);
     return window;
 }
 
-/// The arguments of this run, with the script replaced by `script` when that is not empty.
-std::vector<std::string> ArgumentsWithScript(const std::vector<std::string>& arguments, const fs::path& script) {
+/// The arguments of this run without the option `name` and its value, in either form.
+std::vector<std::string> WithoutOption(const std::vector<std::string>& arguments, std::string_view name) {
     std::vector<std::string> kept;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
-        if (arguments[index] == "--script") {
+        const std::string_view argument = arguments[index];
+        if (argument == name) {
             ++index;
-        } else if (!arguments[index].starts_with("--script=")) {
+        } else if (!(argument.starts_with(name) && argument.substr(name.size()).starts_with('='))) {
             kept.push_back(arguments[index]);
         }
     }
+    return kept;
+}
+
+/// The arguments of a run that goes on where this one ends: the script replaced by `script` when that is not empty,
+/// and a headless run's clock going on from where it stands.
+std::vector<std::string> ArgumentsToGoOn(const std::vector<std::string>& arguments, const CommandLine& line,
+                                         const fs::path& script) {
+    std::vector<std::string> kept = WithoutOption(WithoutOption(arguments, "--script"), kClockFromOption);
     if (!script.empty()) kept.insert(kept.end(), {"--script", script.string()});
+    if (line.headless) kept.insert(kept.end(), {kClockFromOption, std::to_string(engine::Clock::Seconds())});
     return kept;
 }
 
@@ -150,10 +172,10 @@ fs::path WriteRestOfScript(const CommandLine& line) {
 
 /// Where a phone's app would end its process for good (after deleting the account, for one) and be started again
 /// when the player comes back, this program starts afresh at once on the same data; a journey goes on with the line
-/// after the one that was running.
+/// after the one that was running, and headless, the world's clock goes on from where the run had taken it.
 [[noreturn]] void StartAfresh(const std::vector<std::string>& arguments, const CommandLine& line) {
     const std::vector<std::string> again =
-        ArgumentsWithScript(arguments, line.script.empty() ? fs::path() : WriteRestOfScript(line));
+        ArgumentsToGoOn(arguments, line, line.script.empty() ? fs::path() : WriteRestOfScript(line));
     std::vector<char*> pointers;
     for (const std::string& argument : again) pointers.push_back(const_cast<char*>(argument.c_str()));
     pointers.push_back(nullptr);
