@@ -123,9 +123,9 @@ void GenericLTEMPopup::ReportMissingPictures() {
 }
 
 void GenericLTEMPopup::TrackScreen(const std::string& action) const {
-    TarnwickAnalyticsManager::GetInstance()->TrackGUI(saleAnalyticsName, action, OpenedFrom(), "", "", "",
-                                                      tarnwick::TrackingTarget::All, "",
-                                                      SunnyCoveUtils::GetInstance()->getSaleAnalyticsEventIDForGUI());
+    TarnwickAnalyticsManager::GetInstance()->TrackGUI(
+        saleAnalyticsName, action, OpenedFrom(), "", "", "", tarnwick::TrackingTarget::All,
+        SunnyCoveUtils::GetInstance()->getSaleAnalyticsEventIDForGUI(), "");
 }
 
 velisto::VLSDrawable* GenericLTEMPopup::CreateEntry(const velisto::LayoutEntry& entry) {

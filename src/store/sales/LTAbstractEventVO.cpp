@@ -180,8 +180,8 @@ void LTAbstractEventVO::OfferEnabled() {
     lt_time::DropTimer(offerTimer);
     PostWithEnvelope(kEventEnabled);
     EventEnabled();
-    // An absolute schedule ends by the device clock, as it began.
-    const std::int64_t now = availabilityType == kScheduledAbsolute ? DeviceTime() : LocalTime();
+    // Once started, a schedule of either kind runs to its end by the local clock.
+    const std::int64_t now = LocalTime();
     if (now < endTime) ReplaceOfferTimer(endTime - now, &LTAbstractEventVO::OfferDisabled);
 }
 
@@ -244,7 +244,8 @@ void LTAbstractEventVO::InitSubEvent(int index) {
 void LTAbstractEventVO::SubOfferEnabled() {
     lt_time::DropTimer(offerTimer);
     EventEnabled();
-    const std::int64_t now = availabilityType == kScheduledAbsolute ? DeviceTime() : LocalTime();
+    // As a whole event's: the local clock, whichever clock started it.
+    const std::int64_t now = LocalTime();
     if (now >= endTime) return;
     ReplaceOfferTimer(endTime - now, &LTAbstractEventVO::SubOfferDisabled);
     offerStatus = 1;

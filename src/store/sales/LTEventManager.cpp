@@ -287,8 +287,8 @@ void LTEventManager::LTEMPurchaseSuccess() {
     if (utils && !utils->getSaleAnalyticsNameForGUI().empty()) {
         const std::string screen = TWGame::GetTWGameDelegate()->getActiveScreenName();
         TarnwickAnalyticsManager::GetInstance()->TrackGUI(utils->getSaleAnalyticsNameForGUI(), "purchase",
-                                                          "open_from_" + screen, "", "", "", TrackingTarget::All, "",
-                                                          utils->getSaleAnalyticsEventIDForGUI());
+                                                          "open_from_" + screen, "", "", "", TrackingTarget::All,
+                                                          utils->getSaleAnalyticsEventIDForGUI(), "");
         utils->setSaleAnalyticsNameForGUI("");
         utils->setSaleAnalyticsEventIDForGUI("");
     }

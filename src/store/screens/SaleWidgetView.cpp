@@ -68,6 +68,12 @@ std::string PopupNameOfTag(const std::string& tag) {
     return {};
 }
 
+/// The name that the widget's own close reports outside a moment: an out-of-coins sale and a cart report none.
+std::string CloseNameOfTag(const std::string& tag) {
+    if (tag.empty() || tag == TWSalesVO::Tag::OOC) return {};
+    return PopupNameOfTag(tag);
+}
+
 /// What a close tells the platform: the moment's flow, if one is on.
 std::string MomentFlow() {
     if (Sales().getIsOOCMoment()) return Sales().getSubsequentOOCFlowEnabled() ? "OOCSubsequentFlow" : "OOCFirstFlow";
@@ -369,7 +375,7 @@ void SaleWidgetView::CloseButtonPressed() {
     }
     Sales().OnSalePopupClosed(sale->tag);
     std::string flow = MomentFlow();
-    if (flow.empty() && !sale->tag.empty()) flow = PopupNameOfTag(sale->tag);
+    if (flow.empty()) flow = CloseNameOfTag(sale->tag);
     TriggerPopupEvent("PopupClose", flow);
     CloseParent();
 }
