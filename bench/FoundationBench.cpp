@@ -1,3 +1,5 @@
+#include "bench/Allocations.h"
+#include "bench/Limits.h"
 #include "bench/Steady.h"
 #include "engine/base/EngineArray.h"
 #include "engine/base/Log.h"
@@ -5,6 +7,7 @@
 #include "foundation/VLSJson.h"
 #include "foundation/VLSJsonPrinter.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSTimer.h"
 
 #include <benchmark/benchmark.h>
 #include <json/reader.h>
@@ -126,8 +129,36 @@ void PostAndDrainScaling(benchmark::State& state) {
                       12);
 }
 
+/// A main-thread timer that fires in every frame, as a lobby's countdowns do once a second: once warm, its firing and
+/// delivery through the notification centre should allocate nothing.
+void FireMainThreadTimer(benchmark::State& state) {
+    const CallbackTarget target;
+    int fired = 0;
+    Ref<velisto::VLSTimer> timer =
+        velisto::VLSTimer::setTimerWithDurationInMainThread(0, Callback(&target, [&fired] { ++fired; }), true);
+    const auto frame = [] {
+        velisto::VLSTimer::UpdateTimer();
+        velisto::VLSNotificationCenter::sharedNotificationCenter()->ProcessFiredNotifications();
+    };
+    // Warm: the notification centre's two queues take turns, so each has been filled once.
+    frame();
+    frame();
+    long allocations = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const bench::CountedAllocations counted;
+        frame();
+        allocations += counted.Count();
+    }
+    timer->invalidate();
+    state.counters["fired"] = fired;
+    if (!bench::CountedAllocations::AreCounted()) return;
+    bench::SetFigure(state, "allocations", static_cast<double>(allocations), 0);
+    state.SetLabel(bench::LimitsLabel(state));
+}
+
 } // namespace
 
+BENCHMARK(FireMainThreadTimer)->Iterations(1000);
 BENCHMARK(ParseSheetWithBareJsoncpp)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseSheetIntoTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteSheet)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Arg(30000)->Arg(100000);

@@ -14,11 +14,11 @@ namespace velisto::saved_documents {
 namespace {
 
 /// Why the document at the path cannot be read, or empty when it was.
-std::string Fault(const std::string& path, std::string& text) {
+std::string Fault(const std::string& path, std::string& text, std::size_t largest) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) return "cannot be read: " + error.message();
-    if (size > kLargestSmallDocument) return "holds " + std::to_string(size) + " bytes, past the bound";
+    if (size > largest) return "holds " + std::to_string(size) + " bytes, past the bound";
     std::optional<std::string> bytes = engine::files::Read(path);
     if (!bytes) return "cannot be read";
     text = std::move(*bytes);
@@ -34,11 +34,11 @@ std::optional<std::string> ReadText(const std::string& name) {
     return text;
 }
 
-std::optional<std::string> ReadText(const std::string& name, std::string& damage) {
+std::optional<std::string> ReadText(const std::string& name, std::string& damage, std::size_t largest) {
     const std::string path = VLSFileSaverAdapter::GetFilePathInDocuments(name);
     if (!VLSFileSaverAdapter::FileExistAtPath(path)) return std::nullopt;
     std::string text;
-    damage = Fault(path, text);
+    damage = Fault(path, text, largest);
     if (!damage.empty()) return std::nullopt;
     return text;
 }
@@ -50,10 +50,10 @@ Ref<EngineObject> Read(const std::string& name, Shape shape) {
     return tree;
 }
 
-Ref<EngineObject> Read(const std::string& name, Shape shape, std::string& damage) {
+Ref<EngineObject> Read(const std::string& name, Shape shape, std::string& damage, std::size_t largest) {
     const std::string path = VLSFileSaverAdapter::GetFilePathInDocuments(name);
     if (!VLSFileSaverAdapter::FileExistAtPath(path)) return nullptr;
-    const std::optional<std::string> text = ReadText(name, damage);
+    const std::optional<std::string> text = ReadText(name, damage, largest);
     Ref<EngineObject> tree = text ? VLSJSONParser::ParseDataWithoutAutorelease(*text) : nullptr;
     const bool dictionary = shape == Shape::kDictionary;
     const bool fits = dictionary ? tree::Dictionary(tree.Get()) != nullptr : tree::Array(tree.Get()) != nullptr;

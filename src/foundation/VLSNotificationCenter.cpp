@@ -42,18 +42,37 @@ struct VLSNotificationCenter::State {
         return std::exchange(firedNotifications, std::move(spareQueue));
     }
 
-    /// Takes back a delivered queue for its room. It is emptied first, without the lock.
+    /// Takes back a delivered queue for its room, and its names for theirs. Its objects have been let go already.
     void GiveBack(Queue delivered) {
-        delivered.clear();
         const std::scoped_lock lock(mutex);
+        for (VLSNotificationObject& notification : delivered) KeepName(std::move(notification.name));
+        delivered.clear();
         if (delivered.capacity() > spareQueue.capacity()) spareQueue = std::move(delivered);
     }
+
+    /// Under the mutex. A name longer than a string holds in itself is copied into the room of one delivered before.
+    std::string TakeName(const std::string& name) {
+        if (spareNames.empty()) return name;
+        std::string taken = std::move(spareNames.back());
+        spareNames.pop_back();
+        taken.assign(name);
+        return taken;
+    }
+
+    /// Under the mutex.
+    void KeepName(std::string name) {
+        if (spareNames.size() < kMostSpareNames) spareNames.push_back(std::move(name));
+    }
+
+    /// As many as a busy frame posts, so that a burst does not hold its room for the rest of the run.
+    static constexpr std::size_t kMostSpareNames = 256;
 
     std::unordered_map<std::string, Observers> observersByName;
     /// Guards the queue alone. No observer or destructor runs under it, as either may post.
     std::mutex mutex;
     Queue firedNotifications;
     Queue spareQueue;
+    std::vector<std::string> spareNames;
     /// Room for a delivery's copy of its observers, kept between deliveries.
     Observers spareRecipients;
     /// Whether the queue has anything. Written under the mutex only.
@@ -101,7 +120,7 @@ void VLSNotificationCenter::postNotification(const char* name, EngineObject* obj
 }
 
 void VLSNotificationCenter::postNotification(const std::string& name, EngineObject* object, bool replace) {
-    VLSNotificationObject notification{name, object};
+    Ref<EngineObject> data = object;
     Ref<EngineObject> replacedData;
 
     const std::scoped_lock lock(state->mutex);
@@ -111,10 +130,11 @@ void VLSNotificationCenter::postNotification(const std::string& name, EngineObje
             std::find_if(queue.begin(), queue.end(), [&](const auto& queued) { return queued.name == name; });
         if (oldest != queue.end()) {
             replacedData = std::move(oldest->data);
+            state->KeepName(std::move(oldest->name));
             queue.erase(oldest);
         }
     }
-    queue.push_back(std::move(notification));
+    queue.push_back({state->TakeName(name), std::move(data)});
     state->anyQueued.store(true, std::memory_order_release);
 }
 

@@ -4,15 +4,21 @@
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSTimer.h"
 
+#include <string>
+
 namespace velisto {
 namespace {
 
-/// Short enough to be kept inside its string, so that a timer's firing in a steady frame allocates nothing.
-constexpr char kProcessNotification[] = "VLSTimerFired";
+/// Made once, and the notification centre posts into names that it keeps, so that a timer's firing in a steady frame
+/// allocates nothing.
+const std::string& ProcessNotification() {
+    static const auto* const name = new std::string("VLSTimerProcessInMainThread");
+    return *name;
+}
 
 } // namespace
 
-VLSTimerPool::VLSTimerPool() { Observe(kProcessNotification, this, &VLSTimerPool::processInMainThread); }
+VLSTimerPool::VLSTimerPool() { Observe(ProcessNotification(), this, &VLSTimerPool::processInMainThread); }
 
 VLSTimerPool* VLSTimerPool::GetTimerPool() {
     static auto* pool = new VLSTimerPool;
@@ -29,7 +35,7 @@ void VLSTimerPool::Update() {
     }
 }
 
-void VLSTimerPool::postToMainThread(VLSTimer* timer) { Post(kProcessNotification, timer); }
+void VLSTimerPool::postToMainThread(VLSTimer* timer) { Post(ProcessNotification(), timer); }
 
 void VLSTimerPool::processInMainThread(VLSTimer* timer) {
     if (timer) timer->process();

@@ -46,6 +46,21 @@ TEST_F(Notifications, ReplacingDropsOnlyTheOldestOfItsName) {
     EXPECT_THAT(Drain(), IsEmpty());
 }
 
+// The room of delivered names is used again: each later post still goes under its own name, long or short.
+TEST_F(Notifications, NamesOfEveryLengthStayTheirOwnAcrossDeliveries) {
+    const std::string kLong = "AFarLongerNameThanAStringHoldsInItself";
+    Listen(kLong, this);
+    Listen("B", this);
+    Post(kLong, EngineString::Create("1"));
+    Post("B", EngineString::Create("2"));
+    EXPECT_THAT(Drain(), ElementsAre(kLong + "1", "B2"));
+    Post("B", EngineString::Create("3"));
+    PostReplacing(kLong, EngineString::Create("4"));
+    Post(kLong, EngineString::Create("5"));
+    PostReplacing("B", EngineString::Create("6"));
+    EXPECT_THAT(Drain(), ElementsAre(kLong + "4", kLong + "5", "B6"));
+}
+
 TEST_F(Notifications, TheFirstRegistrationAndItsDefaultObjectHold) {
     center.addObserver(Callback(this, [this](EngineObject* object) { heard.push_back(tree::Text(object)); }), "A",
                        EngineString::Create("default"));

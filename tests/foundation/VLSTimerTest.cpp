@@ -63,3 +63,15 @@ TEST_F(Timers, ATimerAddedDuringTheWalkIsExaminedInIt) {
     VLSTimer::setTimerWithDuration(0, Callback(this, [this] { Start(0, false); }), false);
     EXPECT_EQ(CallsInFrameAfter(0), 1);
 }
+
+TEST_F(Timers, AMainThreadTimerPostsItselfUnderItsNotification) {
+    std::vector<EngineObject*> posted;
+    Observe("VLSTimerProcessInMainThread", this, [&](EngineObject* object) { posted.push_back(object); });
+    const Ref<VLSTimer> timer = Start(0, false);
+    VLSTimer::UpdateTimer();
+    EXPECT_EQ(calls, 0);
+    Deliver();
+    EXPECT_THAT(posted, testing::ElementsAre(timer.Get()));
+    EXPECT_EQ(calls, 1);
+    StopObserving("VLSTimerProcessInMainThread", this);
+}

@@ -188,6 +188,8 @@ void ActionSheetConfigManager::GenerateShareGiftingLink() {
                 Callback(this, &ActionSheetConfigManager::GenerateShareGiftingLinkFailed));
 }
 
+// A reply without the link's id and address counts as failed: posted as a success, it would leave the spinner up and
+// the delegate waiting for a link that never comes, or share a message without its link.
 void ActionSheetConfigManager::GenerateShareGiftingLinkSuccess(EngineObject* reply) {
     if (reply) Post(ReadLink(reply) ? SHARE_LINK_GENERATION_SUCCESS : SHARE_LINK_GENERATION_FAILED, reply);
 }

@@ -106,6 +106,8 @@ void TWUserData::CollectOffsets(const RecordFormat& format) {
 void TWUserData::ConfirmOffsets(const RecordFormat& format, const EngineDictionary* confirmed) {
     for (const RecordField& field : format) {
         auto* value = tree::Object<EngineString>(confirmed, field.key);
+        // A key that the confirmation leaves out keeps its baseline. Set to 0, a level key's baseline would match a
+        // piggy bank that drops to 0 later, which would then never be sent.
         if (!value) continue;
         if (field.uses & RecordField::kDifference) MoveBaseline(field.key, value->ToInt64());
         if (field.uses & RecordField::kAbsolute) parameters->Set(field.key, CopyOrShare(value));

@@ -245,6 +245,8 @@ void TWUserDataManager::SyncBlobID(const std::string& newBlobId, const std::stri
 void TWUserDataManager::SyncBlobIDSuccess(EngineDictionary* reply) {
     HideSpinner(kSyncTag);
     const EngineDictionary* data = tree::Dictionary(reply, "data");
+    // A refused switch, or one whose reply names no player, is recorded nowhere: recorded, it would store a login and
+    // report a link that the server did not make, and save the profile to an empty blob id.
     if (IsAccepted(reply) && data) RecordSwitch(tree::Text(data, "blobId"));
     TriggerUIRefreshDelegate(kSyncTag, true, reply);
 }

@@ -85,12 +85,12 @@ void TWUserDataManager::AddReimbursement() {
 }
 
 void TWUserDataManager::AddReimbursementSucess(EngineDictionary* reply) {
-    const auto* coins = tree::Object<EngineString>(reply, "offset");
-    if (!coins) return;
-    record->UpdateReimbursement(coins->ToInt64());
+    const auto* offset = tree::Object<EngineString>(reply, "offset");
+    const std::string granted = offset ? offset->GetText() : "";
+    record->UpdateReimbursement(offset ? offset->ToInt64() : 0);
     tree::Set(Baseline(), "reimbursement", 0);
-    ReportGUI("reimbursement", "trigger", coins->GetText());
-    TWGame::GetInstance()->LoadPopup("Reimbursement:" + coins->GetText(), true, true);
+    ReportGUI("reimbursement", "trigger", granted);
+    TWGame::GetInstance()->LoadPopup("Reimbursement:" + granted, true, true);
 }
 
 void TWUserDataManager::UpdatePowerup(EngineDictionary* powerUps) {

@@ -176,7 +176,9 @@ void VLSScreenManager::Draw() {
 
 void VLSScreenManager::DrawBlackFrame() {
     const EngineUtils& settings = *EngineUtils::GetInstance();
-    if (settings.IsPortrait()) return;
+    const bool portrait = settings.getGameInPortraitMode() ||
+                          (settings.getAutoRotateMode() && settings.getIsCurrentAutoRotateLayoutPortrait());
+    if (portrait) return;
     const float bandWidth = settings.getscreenWidthOffset();
     const float bandHeight = settings.getscreenHeightOffset();
     const float width = settings.screenWidth;

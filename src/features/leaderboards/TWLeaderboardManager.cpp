@@ -130,6 +130,8 @@ void TWLeaderboardManager::GetUserLeaderboardData() {
 
 void TWLeaderboardManager::GetUserLeaderboardDataSuccess(EngineObject* reply) {
     const EngineDictionary* standing = tree::Dictionary(reply, "currentUserData");
+    // A reply without the standing or its end time counts as failed: read as it stands, it would zero the player's
+    // scores and ranks, and its end time of 0 would end a week that still runs.
     if (!standing || !tree::Has(standing, "endTime")) return GetUserLeaderboardDataFailed(reply);
     LogReply("GetUserLeaderboardDataSuccess: %s", reply);
     for (std::size_t index = 0; index < leaderboardTypes.size(); ++index) {

@@ -153,6 +153,8 @@ void MachineLoader::MachineLoaded() {
     if (!machine) return;
     EngineObject* pending =
         velisto::VLSUserDefaults::standardUserDefaults()->getEngineObject(PendingFreeSpinsKey(*machine), nullptr);
+    // Keyed, as every message to the page, by the machine's name, the key that its page signs and checks with: under
+    // the machine id the page would refuse the message, and the pending free spins would never reach it.
     if (pending) PostToPage(machine->identifier + "_PENDING_FS", pending);
 }
 

@@ -143,7 +143,8 @@ void SlotMachineLoader::BuildInHouseUrl(const tarnwick::SlotMachineVO& machine, 
     const std::string loadingFolder =
         machine.loadingScreenFolder.empty() ? kLoadingFolder : machine.loadingScreenFolder;
     const std::string commonFolder = machine.commonFolder.empty() ? kCommonFolder : machine.commonFolder;
-    // The tournament's game is a page of its own, at the tournament's base address, wherever the machine's page lives.
+    // The tournament's game is a page of its own, at the tournament's base address, whatever the machine's package
+    // type: with the empty base of a type-2 slot, which the shipped tournament machine is, it would get no page at all.
     const bool fromBase = record.packageType == GamePackageType::InHouseRemote || TournamentActiveOnMachine();
     const std::string base = fromBase ? GetBaseUrl(GameData().getGameConfig()) : std::string();
     const WLGameDelegate* casino = CasinoDelegate();

@@ -6,8 +6,8 @@ class EngineArray;
 
 namespace tarnwick {
 
-/// The JSON array in a file of the documents folder, autoreleased. Null when the file is missing or holds no array,
-/// which is reported as damage and written afresh.
+/// The JSON array in a file of the documents folder, autoreleased, whatever its size. Null when the file is missing or
+/// holds no array, which is reported as damage and written afresh.
 EngineArray* ReadQueueFile(const std::string& name);
 /// The same, telling a damaged file's damage to the caller rather than to the error tracker.
 EngineArray* ReadQueueFile(const std::string& name, std::string& damage);

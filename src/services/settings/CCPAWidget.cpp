@@ -6,7 +6,6 @@
 #include "data/config/TWDelegateManager.h"
 #include "data/config/TWGameDataManager.h"
 #include "data/player/TWUserDataManager.h"
-#include "display/tween/Tweener.h"
 #include "engine/base/Log.h"
 #include "services/analytics/PlayerReports.h"
 #include "services/device/TWGenericUtils.h"
@@ -24,9 +23,6 @@ constexpr const char* kEmailRadio = "RadioButton3";
 constexpr const char* kGDPRRequest = "UpdateGDPRStatus";
 constexpr const char* kIntro = "Intro";
 constexpr const char* kSaveFailedNote = "SaveFailed";
-// A lost or failed answer goes again once by itself, after a short pause, before the player is told.
-constexpr int kGDPRResends = 1;
-constexpr int kGDPRResendDelayFrames = 120;
 
 Weak<CCPAWidget> latestWidget;
 
@@ -122,13 +118,8 @@ void CCPAWidget::OnAcceptButtonClicked() {
 
 void CCPAWidget::OnContinueBtnClicked() {
     if (!RequiredChoicesMade()) return;
-    gdprChoice = ReportEmailChoice("GDPR");
-    gdprResendsLeft = kGDPRResends;
-    SendGDPRChoice();
-}
-
-void CCPAWidget::SendGDPRChoice() {
-    if (!stepSettled) TWUserDataManager::GetInstance()->UpdateGDPRStatus(this, gdprChoice);
+    const std::string status = ReportEmailChoice("GDPR");
+    if (!stepSettled) TWUserDataManager::GetInstance()->UpdateGDPRStatus(this, status);
 }
 
 void CCPAWidget::ShowSaveFailed(bool shown) {
@@ -156,10 +147,7 @@ void CCPAWidget::StopAwaitingCCPAStatus() {
 
 void CCPAWidget::UpdateUIAfterFetchingData(const std::string& tag, bool success, EngineDictionary*) {
     if (tag != kGDPRRequest || stepSettled) return;
-    if (!success && gdprResendsLeft > 0) {
-        --gdprResendsLeft;
-        return Tweener::AddDelay(kGDPRResendDelayFrames, {this, &CCPAWidget::SendGDPRChoice});
-    }
+    // A failed answer leaves the popup open for the player to confirm again.
     stepSettled = success;
     ShowSaveFailed(!success);
     if (success && parent) parent->TriggerClose();

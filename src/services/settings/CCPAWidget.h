@@ -48,7 +48,6 @@ private:
     void OnPrivacyButtonClicked();
     void OnAcceptButtonClicked();
     void OnContinueBtnClicked();
-    void SendGDPRChoice();
     /// In place of the introduction, the note that the answer could not be saved.
     void ShowSaveFailed(bool shown);
     void UpdateStatusSucessCallBack();
@@ -56,9 +55,6 @@ private:
     void StopAwaitingCCPAStatus();
 
     bool awaitingCCPAStatus = false;
-    /// The GDPR answer of the latest confirm, and how many more times it goes again by itself when it is not saved.
-    std::string gdprChoice;
-    int gdprResendsLeft = 0;
     /// The loading flow has heard, or will hear, how this step ended.
     bool stepSettled = false;
 };

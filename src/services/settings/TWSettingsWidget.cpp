@@ -168,15 +168,11 @@ void TWSettingsWidgetView::ShowPrivacyPolicyClicked() {
     TWGenericUtils::OpenURL(privacyUrl);
 }
 
-void TWSettingsWidgetView::LikeUsClicked() {
-    StoreSoundSwitches();
-    TellDelegate(&Delegate::LikeUsTapped);
-}
+void TWSettingsWidgetView::LikeUsClicked() { TellDelegate(&Delegate::LikeUsTapped); }
 
 void TWSettingsWidgetView::RateUsClicked() {
     ReportGUI("rate_us", "click");
     RateThisVersion(ConfigText("rateFeedbackURL"));
-    StoreSoundSwitches();
     TellDelegate(&Delegate::RateUsTapped);
 }
 

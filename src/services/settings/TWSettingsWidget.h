@@ -36,8 +36,8 @@ private:
     Ref<EngineDictionary> scrollerData;
 };
 
-/// The settings' buttons, labels and switches. Sound switches act at once and are stored when the settings close;
-/// feature switches are stored at once.
+/// The settings' buttons, labels and switches. Sound switches act at once and are stored when the settings close
+/// through the close or account button, not through liking or rating; feature switches are stored at once.
 class TWSettingsWidgetView : public TWWidgetView, public tarnwick::TWSettingsScrollerControllerDelegate {
 public:
     static constexpr const char* kFontConfig = "SettingsFontConfig.json";

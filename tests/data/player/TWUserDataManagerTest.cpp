@@ -176,6 +176,20 @@ TEST_F(PlayerRequests, ReimbursementIsCreditedOnce) {
     EXPECT_EQ(Server().GetCoins(kPlayer), 2600);
 }
 
+// A reply that grants nothing still settles the claim: no coins, the claim cleared, and the named popup asked for.
+TEST_F(PlayerRequests, AReimbursementReplyWithoutAnOffsetGrantsNothingAndSettlesTheClaim) {
+    LoadWithCoins(100);
+    ChangeOnServer([](server::PlayerRecord& player) { player.SetNumber("reimbursement", 2500); });
+    Refresh();
+    Server().Answer("User.addReimbursement", "{}");
+    ASSERT_TRUE(Record().ShowReimbersment());
+    ASSERT_TRUE(RunUntil([&] { return !game.popups.empty(); }));
+    EXPECT_THAT(game.popups, ElementsAre("Reimbursement:"));
+    EXPECT_FALSE(Record().ShowReimbersment());
+    EXPECT_EQ(Record().coins, 100);
+    EXPECT_EQ(Server().CountRequests("User.addReimbursement"), 1);
+}
+
 TEST_F(PlayerRequests, RewardPointsStayOwedUntilTheyAreConfirmed) {
     Manager().AddTarnwickRewardPoints(5);
     Manager().AddTarnwickRewardPoints(5);

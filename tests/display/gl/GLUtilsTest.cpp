@@ -45,6 +45,36 @@ TEST(BlackFrame, CoversWhatAScreenDrawsOutsideItself) {
     for (const float x : {1, 567}) EXPECT_EQ(stage.ColorAt(x, 100), kRed);
 }
 
+// A game held in portrait draws no bars, whether or not it also turns with the device.
+TEST(BlackFrame, IsLeftOutInPortrait) {
+    struct Flood : VLSGameScreen {
+        void Draw() override { GLUtils::DrawRect({{-100, -100}, {900, 900}}, {1, 0, 0, 1}); }
+    };
+    const struct {
+        bool portraitMode;
+        bool autoRotate;
+        bool layoutPortrait;
+        bool bars;
+    } kRows[] = {
+        {false, false, false, true}, {false, false, true, true},  {false, true, false, true},
+        {false, true, true, false},  {true, false, false, false}, {true, true, false, false},
+    };
+    Stage stage({}, 1236, 640);
+    stage.Show<Flood>();
+    EngineUtils& settings = Stage::Settings();
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(testing::Message() << row.portraitMode << row.autoRotate << row.layoutPortrait);
+        settings.setGameInPortraitMode(row.portraitMode);
+        settings.setAutoRotateMode(row.autoRotate);
+        settings.setIsCurrentAutoRotateLayoutPortrait(row.layoutPortrait);
+        stage.Shoot();
+        EXPECT_EQ(stage.ColorAt(-20, 100), row.bars ? kBlack : kRed);
+    }
+    settings.setGameInPortraitMode(false);
+    settings.setAutoRotateMode(false);
+    settings.setIsCurrentAutoRotateLayoutPortrait(false);
+}
+
 TEST(Quad, SkewShortensEdgesUnlessTheQuadIsFlipped) {
     TexturedQuad quad;
     quad.source.size = {40, 20};

@@ -9,6 +9,7 @@
 #include "server/DevServer.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/QueuedEvents.h"
+#include "tests/support/ReportedErrors.h"
 
 namespace tarnwick {
 namespace {
@@ -133,6 +134,31 @@ TEST_F(InHouseTracker, RefusesAServerTimeMoreThanTwoDaysOff) {
     EXPECT_FALSE(tracker->UpdateServerTimeStamp(std::numeric_limits<long>::min()));
     EXPECT_EQ(tracker->GetCurrentServerTime(), Clock::Seconds());
     EXPECT_TRUE(tracker->UpdateServerTimeStamp(Clock::Seconds() - 172800));
+}
+
+// A long offline spell grows the queue past the size of any small document; a restart still keeps every event.
+TEST_F(InHouseTracker, KeepsAQueueOfManyMegabytesAcrossARestart) {
+    constexpr int kEvents = 9000;
+    const std::string padding(1000, 'x');
+    std::string file = "[";
+    for (int index = 0; index < kEvents; ++index) {
+        if (index > 0) file += ',';
+        file += R"("{\"category\":\"gui\",\"action\":\"tap\",\"opt_label\":\")" + std::to_string(index) + padding +
+                R"(\"}")";
+    }
+    file += "]";
+    ASSERT_GT(file.size(), std::size_t{9} << 20);
+    test::WriteFile(Documents() / "TWInHouseAnalyticsDataQueue.json", file);
+
+    test::ReportedErrors errors;
+    Restart();
+    tracker->TrackInhouseAnalytics({"gui", "last"});
+    EXPECT_TRUE(errors.Take().empty());
+    const std::vector<std::string> events = test::QueuedEvents();
+    ASSERT_EQ(events.size(), kEvents + 1U);
+    EXPECT_EQ(events.front(), "gui/tap/0" + padding + "//////");
+    EXPECT_EQ(events[kEvents - 1], "gui/tap/" + std::to_string(kEvents - 1) + padding + "//////");
+    EXPECT_EQ(events.back(), "gui/last///////");
 }
 
 TEST_F(InHouseTracker, KeepsOnlyEventsFromADamagedQueueFile) {

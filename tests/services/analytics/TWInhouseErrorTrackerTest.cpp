@@ -5,6 +5,9 @@
 #include "foundation/VLSNotificationCenter.h"
 #include "server/DevServer.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/QueuedEvents.h"
+
+#include <filesystem>
 
 namespace tarnwick {
 namespace {
@@ -66,6 +69,30 @@ TEST_F(ErrorTracker, ADamagedQueueIsWrittenAfreshAndReportedByTheTrackerItself) 
     EXPECT_THAT(BodiesAfterRounds(),
                 ElementsAre(AllOf(HasSubstr("error_tag=Damaged document"),
                                   HasSubstr("TWInhouseErrorTrackerQueue.json holds no JSON array"))));
+}
+
+// However many reports waited, and whatever the size of their file, a restart keeps them all and sends the oldest
+// first.
+TEST_F(ErrorTracker, KeepsASavedQueueOfManyMegabytesAcrossARestart) {
+    constexpr int kReports = 9000;
+    const std::string padding(1000, 'x');
+    std::string file = "[";
+    for (int index = 0; index < kReports; ++index) {
+        if (index > 0) file += ',';
+        file += R"({"error_message":")" + std::to_string(index) + padding + R"(","error_tag":"t","owner_id":"me"})";
+    }
+    file += "]";
+    ASSERT_GT(file.size(), std::size_t{9} << 20);
+    const std::filesystem::path path = Documents() / "TWInhouseErrorTrackerQueue.json";
+    test::WriteFile(path, file);
+
+    Restart();
+    Initialize();
+    const std::vector<std::string> bodies = BodiesAfterRounds(1);
+    ASSERT_FALSE(bodies.empty());
+    EXPECT_THAT(bodies.front(), StartsWith("error_message=0" + padding + "&error_tag=t&owner_id=me&"));
+    for (const std::string& body : bodies) EXPECT_THAT(body, testing::Not(HasSubstr("Damaged document")));
+    EXPECT_EQ(test::ParseJson(test::ReadFile(path)).size() + bodies.size(), std::size_t{kReports});
 }
 
 TEST_F(ErrorTracker, RetriesAFailedTransferButTakesAnyReplyAsDelivery) {

@@ -74,15 +74,19 @@ TEST_F(Consent, SendsAGDPROptIn) {
     EXPECT_EQ(StatusSentTo("Privacy.setGDPR"), "0");
 }
 
-TEST_F(Consent, AGDPRAnswerThatIsNotSavedGoesAgainByItselfOnceThenSaysSo) {
+// Nothing is sent again by itself: an answer that is not saved leaves the popup open with its note, the step failed,
+// until the player confirms again.
+TEST_F(Consent, AGDPRAnswerThatIsNotSavedWaitsForThePlayerToConfirmAgain) {
     AskAsStep("GDPRPopup", TWGameLoader::LoadingGDPR);
     EXPECT_FALSE(IsShown("SaveFailed"));
     Tap("RadioButton1");
     Tap("RadioButton2");
-    Server().AddFault(server::Fault::Fail, "Privacy.setGDPR", 2);
+    Server().AddFault(server::Fault::Fail, "Privacy.setGDPR");
     Tap("ContinueBtn");
     ASSERT_TRUE(RunUntil([&] { return attempts == 2; }));
-    EXPECT_EQ(Server().CountRequests("Privacy.setGDPR"), 2);
+    Frames(300);
+    EXPECT_EQ(Server().CountRequests("Privacy.setGDPR"), 1);
+    EXPECT_EQ(attempts, 2);
     EXPECT_TRUE(PopupStaysOpen());
     EXPECT_TRUE(IsShown("SaveFailed"));
     EXPECT_FALSE(IsShown("Intro"));
@@ -91,7 +95,7 @@ TEST_F(Consent, AGDPRAnswerThatIsNotSavedGoesAgainByItselfOnceThenSaysSo) {
     Tap("ContinueBtn");
     ASSERT_TRUE(RunUntil([&] { return completed; }));
     EXPECT_FALSE(PopupStaysOpen());
-    EXPECT_EQ(Server().CountRequests("Privacy.setGDPR"), 3);
+    EXPECT_EQ(Server().CountRequests("Privacy.setGDPR"), 2);
 }
 
 TEST_F(Consent, AsksForGDPRConsentAgainAfterTheCloseButton) {

@@ -88,15 +88,25 @@ TEST_F(Settings, TurnsMusicOffForGoodWithTheWebViewsOutOfTheWay) {
     EXPECT_EQ(SwitchOf("AudioEffects").GetFrame(), 0);
 }
 
-TEST_F(Settings, StoresTheSoundSwitchesOnEveryWayOut) {
-    bool effects = true;
-    for (const char* button : {"btnLikeUs", "btnRateUs", "btnManageAccount"}) {
+// Only the close and account buttons store the sound switches; liking or rating closes the popup with the change
+// applied to the game for this run alone.
+TEST_F(Settings, StoresTheSoundSwitchesOnlyThroughCloseAndAccount) {
+    const struct {
+        const char* button;
+        bool stored;
+    } kWaysOut[] = {{"btnLikeUs", false}, {"btnRateUs", false}, {"btnManageAccount", true}, {"CloseBtn", true}};
+    for (const auto& way : kWaysOut) {
+        UserDefaults().setBool(true, "AudioEffects");
+        TWGame::GetInstance()->setStatusEffects(true);
         Open();
         Flip("AudioEffects");
-        Tap(button);
-        effects = !effects;
-        EXPECT_FALSE(PopupStaysOpen()) << button;
-        EXPECT_EQ(UserDefaults().getBool("AudioEffects", !effects), effects) << button;
+        Tap(way.button);
+        EXPECT_FALSE(PopupStaysOpen()) << way.button;
+        EXPECT_FALSE(TWGame::GetInstance()->getStatusEffects()) << way.button;
+        EXPECT_EQ(UserDefaults().getBool("AudioEffects", true), !way.stored) << way.button;
+        // The next start applies what was stored.
+        TWGame::GetInstance()->ResetSoundandMusic();
+        EXPECT_EQ(TWGame::GetInstance()->getStatusEffects(), !way.stored) << way.button;
     }
     EXPECT_THAT(game.requestedPopups, ElementsAre("SingleSignOnPopup"));
 }
