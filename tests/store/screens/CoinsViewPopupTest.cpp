@@ -11,7 +11,10 @@
 #include "store/sales/TWSalesVO.h"
 #include "store/screens/PurchaseCartSaleView.h"
 #include "tests/support/PopupTest.h"
+#include "tests/support/QueuedEvents.h"
 #include "ui/widgets/TWWidgetsManager.h"
+
+#include <gmock/gmock.h>
 
 using namespace tarnwick;
 using sunnyCove::CoinsViewPopup;
@@ -92,6 +95,22 @@ TEST_F(CoinStoreTest, TheSaleWidgetSellsThePacksInTheStoresHolderWithoutRowsOfTh
     EXPECT_FALSE(PopupStaysOpen());
     EXPECT_EQ(velisto::TWWidgetsManager::GetController("PurchaseCartSaleController"), nullptr)
         << "the store removes the widget's controller as it unloads";
+}
+
+TEST_F(CoinStoreTest, ABuyButtonOfTheWidgetBuysItsPackAndReportsThePurchaseWithTheSalesNames) {
+    Ref<TWSalesVO> cart = CoinCart(false);
+    Show(MakeRef<CoinsViewPopup>(cart, true));
+    Tap("Buy_2");
+    Frames(2);
+    std::vector<std::string> purchases;
+    for (const std::string& event : test::QueuedEvents()) {
+        if (event.starts_with("gui/purchase_cart/purchase/")) purchases.push_back(event);
+    }
+    // The sale's analytics name (with the pack's price code, where the store knows the pack) and its event id.
+    ASSERT_EQ(purchases.size(), 1U);
+    EXPECT_THAT(purchases[0], testing::StartsWith("gui/purchase_cart/purchase/open_from_"));
+    EXPECT_THAT(purchases[0], testing::ContainsRegex("/CoinCart[0-9]*/coin_cart_1/"));
+    EXPECT_TRUE(PopupStaysOpen()) << "the store waits for the purchase to end";
 }
 
 TEST_F(CoinStoreTest, ACoinPurchaseOrARefreshOfTheSalesClosesTheStore) {
