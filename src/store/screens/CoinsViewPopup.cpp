@@ -3,16 +3,12 @@
 #include "casino/CasinoAccess.h"
 #include "casino/app/SunnyCoveUtils.h"
 #include "core/TWPlatformSDKManager.h"
-#include "data/config/TWCoinPackageVO.h"
 #include "data/config/VIPGameDataVO.h"
-#include "display/text/BitmapFontLabel.h"
 #include "display/text/TWBMFontLabel.h"
 #include "engine/base/Log.h"
 #include "features/vip/TWVIPManager.h"
 #include "features/vip/VIPPopups.h"
-#include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
-#include "foundation/VLSString.h"
 #include "foundation/VLSUtils.h"
 #include "services/ads/TWPlatformEventManager.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
@@ -24,7 +20,6 @@
 #include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/TWWidgetsManager.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -36,26 +31,7 @@ namespace {
 
 constexpr const char* kFrameLayout = "PurchaseCartPopup";
 constexpr const char* kStoreLayout = "CoinsViewPopup";
-constexpr const char* kAmountFont = "SourceSansBlackPink_100";
-constexpr const char* kPriceFont = "SourceSansBoldPurple_60";
 constexpr const char* kVipFont = "SourceSansRegPink_100";
-constexpr const char* kVipBonusWords = "MORE COINS";
-
-constexpr const char* kRowParts[] = {"Row_", "Coins_", "Amount_", "Buy_", "Price_"};
-/// The layout's slots lie in lines of this many, the first line on top.
-constexpr int kSlotsPerLine = 3;
-
-std::string Numbered(const char* stem, int row) { return std::string(stem) + std::to_string(row); }
-
-/// Moves a drawable, and the point that a label sets its text on, by so many points.
-void Shift(velisto::VLSDrawable* object, float dx, float dy) {
-    if (auto* label = dynamic_cast<velisto::BitmapFontLabel*>(object)) {
-        label->SetOrigin({label->GetOrigin().x + dx, label->GetOrigin().y + dy});
-    } else if (object) {
-        object->SetCenterX(object->GetCenterX() + dx);
-        object->SetCenterY(object->GetCenterY() + dy);
-    }
-}
 
 } // namespace
 
@@ -237,77 +213,6 @@ void CoinsViewPopup::ArrangeLayoutObjects() {
         close->SetTouchExtraOffsetX(2.0f);
         close->SetTouchExtraOffsetY(2.0f);
     }
-    // The percentage is the "Vip" entry's own label; the words after it are a label of their own.
-    WriteLabel("VipBonusMore", vipTier != 0 ? kVipBonusWords : "", kVipFont, 0.3f);
-    for (int row = 1; row <= kMaxRows; ++row) SetUpRow(row);
-    PlaceRows();
-}
-
-int CoinsViewPopup::PackCount() const {
-    int packs = 0;
-    while (packs < kMaxRows && getSaleVO() && getSaleVO()->GetPackData(packs)) ++packs;
-    return packs;
-}
-
-void CoinsViewPopup::PlaceRows() {
-    // The layout's slots fill lines of three from the top, which would leave a fourth pack alone on a line of its
-    // own: the packs are dealt into as few lines as the slots allow, evenly, each line and the block centred where
-    // the slots are.
-    std::vector<EnginePoint> slots;
-    for (int row = 1; row <= kMaxRows; ++row) {
-        const auto* card = GetLayoutObjectByName<velisto::VLSDrawable>(Numbered("Row_", row));
-        if (!card) return;
-        slots.push_back({card->GetCenterX(), card->GetCenterY()});
-    }
-    const float columnStep = slots[1].x - slots[0].x;
-    const float lineStep = slots[kSlotsPerLine].y - slots[0].y;
-    const float middleX = (slots.front().x + slots.back().x) / 2;
-    const float middleY = (slots.front().y + slots.back().y) / 2;
-    const int packs = PackCount();
-    const int lines = (packs + kSlotsPerLine - 1) / kSlotsPerLine;
-    if (lines == 0) return;
-    const int perLine = (packs + lines - 1) / lines;
-    for (int index = 0; index < packs; ++index) {
-        const int line = index / perLine;
-        const int column = index % perLine;
-        const int onLine = std::min(perLine, packs - line * perLine);
-        const float x = middleX + (static_cast<float>(column) - static_cast<float>(onLine - 1) / 2) * columnStep;
-        const float y = middleY + (static_cast<float>(line) - static_cast<float>(lines - 1) / 2) * lineStep;
-        const float dx = x - slots[index].x;
-        const float dy = y - slots[index].y;
-        for (const char* stem : kRowParts) {
-            Shift(GetLayoutObjectByName<velisto::VLSDrawable>(Numbered(stem, index + 1)), dx, dy);
-        }
-    }
-}
-
-void CoinsViewPopup::SetUpRow(int row) {
-    // Each row shows the very pack that its button buys.
-    const EngineDictionary* pack = getSaleVO() ? getSaleVO()->GetPackData(row - 1) : nullptr;
-    if (!pack) {
-        for (const char* stem : kRowParts) SetObjectVisible(Numbered(stem, row), false);
-        return;
-    }
-    const long long coins = tree::Int64(pack, "coin");
-    WriteLabel(Numbered("Amount_", row), velisto::VLSUtils::FormatNumberWithComma(coins), kAmountFont, 0.3f);
-    const TWCoinPackageVO* product =
-        TWInAppManager::GetInstance()->GetInAppVOWithOutPackName(tree::Text(pack, "inAppPack"));
-    const std::string price = product ? product->GetDisplayPrice() : "$" + tree::Text(pack, "price");
-    if (TWButton* buy = GetButtonByName(Numbered("Buy_", row))) {
-        buy->SetCallback({this, &CoinsViewPopup::BuyButtonPressed});
-        buy->setCallbackValue(velisto::VLSString::createWithInt(row - 1));
-        AddToInteractiveList(buy);
-    }
-    WriteLabel(Numbered("Price_", row), price, kPriceFont, 0.4f);
-}
-
-void CoinsViewPopup::BuyButtonPressed(EngineObject* packIndex) {
-    TWSalesVO* sale = getSaleVO();
-    if (!sale) return;
-    const int index = tree::Int(packIndex);
-    TWSalesManager::GetInstance()->Purchase(sale, index, GameDelegate().getActiveScreenName(), nullptr);
-    whitelabel::TrackGUIAction(TarnwickAnalyticsManager::purchase_cart, "buy_" + std::to_string(index + 1),
-                               "open_from_" + GameDelegate().getActiveScreenName(), sale->saleId);
 }
 
 void CoinsViewPopup::BenifitsBtnClicked() {

@@ -60,8 +60,8 @@ private:
     Weak<velisto::PurchaseCartSaleController> saleWidgetController;
 };
 
-/// The coin store of a cart sale: one row for each coin pack with its amount, its price and its Buy button, and the
-/// player's VIP extra. It closes as soon as a coin purchase succeeds.
+/// The coin store of a cart sale: the sale widget sells its coin packs, and the store shows the player's VIP extra. It
+/// closes as soon as a coin purchase succeeds.
 class CoinsViewPopup : public PurchaseCartBase {
 public:
     static Ref<tarnwick::TWPopupScreen> Create(tarnwick::TWSalesVO* sale, bool isPopup);
@@ -72,9 +72,6 @@ public:
     void LoadContent() override;
     void UnloadContent() override;
 
-    /// The rows that the layout offers; packs past the last row are not shown.
-    static constexpr int kMaxRows = 6;
-
 protected:
     velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
 
@@ -82,12 +79,6 @@ private:
     /// The pictures and the label of the player's VIP tier; null for a player without one, or for another tier's.
     velisto::VLSDrawable* VIPAssetConfig(const velisto::LayoutEntry& entry);
     void ArrangeLayoutObjects();
-    void SetUpRow(int row);
-    /// The packs that the sale holds, up to the rows of the layout.
-    int PackCount() const;
-    /// Lays the rows of the packs out in even, centred lines.
-    void PlaceRows();
-    void BuyButtonPressed(EngineObject* packIndex);
     void BenifitsBtnClicked();
     void OnCoinPackPurchaseSuccess(EngineObject*) { ClosePopUp(); }
 

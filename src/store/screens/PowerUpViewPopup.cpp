@@ -136,21 +136,15 @@ void PowerUpViewPopup::ArrangeLayoutObjects() {
         }
     }
     const bool firstPurchase = whitelabel::PlayerRecord().monetizationCount <= 0;
-    // As many rows as the layout has room for; a row without a pack is hidden.
-    for (int row = 1; GetLayoutObjectByName(RowName("PowerupBtn", row)); ++row) {
-        if (row <= static_cast<int>(packs.size())) {
-            FillPackRow(row, *packs[row - 1], firstPurchase);
-        } else {
-            for (const char* stem : {"PowerupRow", "PowerupIcon", "PowerupCaption", "PowerupBtn", "PowerupBtnLabel",
-                                     "PowerupValueText", "NRValueText", "NRCaption"})
-                SetObjectVisible(RowName(stem, row), false);
-        }
-    }
+    // The rows that a layout may hold stay as it made them past the count.
+    for (int row = 1; row <= kPackRowCount && row <= static_cast<int>(packs.size()); ++row)
+        FillPackRow(row, *packs[row - 1], firstPurchase);
 }
 
 void PowerUpViewPopup::FillPackRow(int row, PowerUpPacksVO& pack, bool firstPurchase) {
     TWButton* button = GetButtonByName(RowName("PowerupBtn", row));
-    WriteLabel(RowName("PowerupValueText", row), std::to_string(pack.quantity), kValueFont, 0.5f);
+    if (pack.type == "credit" || pack.type == "coins")
+        WriteLabel(RowName("PowerupValueText", row), std::to_string(pack.quantity), kValueFont, 1.0f);
     if (pack.type == "credit") {
         const TWCoinPackageVO* package = TWInAppManager::GetInstance()->GetInAppVOWithOutPackName(pack.inAppID);
         const int points =
@@ -277,8 +271,6 @@ void PowerUpViewPopup::InGamePurchaseSuccess(EngineDictionary* reply) {
     TarnwickAnalyticsManager::GetInstance()->TrackEconomySource(
         SourceType::Other, "powerups", TarnwickAnalyticsManager::purchase_with_coins, item ? item->analyticsID : "", "",
         Decimal(count), Decimal(player.GetPrimaryCurrency()), Decimal(player.GetXp()), "", TrackingTarget::All);
-    // Whatever was bought with coins waits in the player's panel.
-    StartGlowing();
     SendBingoDataAfterPurchase();
 }
 

@@ -17,7 +17,7 @@ class PowerUpPacksVO;
 
 /// The power-up store of a cart sale: the items sold for coins, the sale's packs sold in the store, the panel of the
 /// power-ups that the player owns, and a way to the coin store; a layout may also hold a row for each pack of the
-/// sheet "powerUpPacks". A purchase with coins makes the my-power-ups button glow until it is pressed.
+/// sheet "powerUpPacks". A pack of that sheet bought with coins makes the my-power-ups button glow until it is pressed.
 class PowerUpViewPopup : public PurchaseCartBase, public velisto::InGameCurrencyCartControllerDelegate {
 public:
     static constexpr const char* kStoreLayout = "PowerupsViewPopup";
@@ -27,6 +27,9 @@ public:
 
     static constexpr const char* kItemCartController = "InGamePurchaseCartSaleController";
     static constexpr const char* kPanelLayout = "UserPowerUpsView";
+    /// The rows of the sheet "powerUpPacks" that the store fills: none. A layout may still hold such rows, numbered
+    /// from 1 ("PowerupBtn_01" and on); they stay as the layout made them.
+    static constexpr int kPackRowCount = 0;
 
     void LoadContent() override;
     void UnloadContent() override;

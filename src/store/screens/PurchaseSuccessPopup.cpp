@@ -5,15 +5,22 @@
 #include "casino/WLUtility.h"
 #include "data/config/VIPGameDataVO.h"
 #include "display/EngineUtils.h"
+#include "display/sprites/VLSBasicObject.h"
 #include "display/sprites/VLSParticleEmitter.h"
 #include "display/text/BitmapFontLabel.h"
 #include "features/vip/TWVIPManager.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSUtils.h"
+#include "games/loaders/MPPDataManager.h"
+#include "games/lounge/GoldParlorManager.h"
+#include "games/lounge/LoungeAccess.h"
+#include "games/web/SpinGameManager.h"
+#include "lobby/catalogue/PokerMachineVO.h"
 #include "lobby/hud/TWGenericHud.h"
 #include "ui/widgets/PlaySoundEffect.h"
 #include "ui/widgets/ScreenArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 using velisto::VLSUtils;
@@ -83,6 +90,26 @@ void PurchaseSuccessPopup::AddStarBurst() {
     stars = addDisplayChild(std::move(emitter));
 }
 
+velisto::VLSDrawable* PurchaseSuccessPopup::CreateEntry(const velisto::LayoutEntry& entry) {
+    const bool vip = vipStatus.tier > 0;
+    if (entry.Is("Animation", "VipStatus")) return vip ? AddTierBadge(entry) : nullptr;
+    if (entry.type == "VIP") {
+        const bool shown = entry.name == "NoVIP" ? !vip : vip && (entry.name == "VIPBg" || entry.name == "YourStatus");
+        return shown ? AddSprite(entry) : nullptr;
+    }
+    return CreatePlainEntry(entry);
+}
+
+velisto::VLSDrawable* PurchaseSuccessPopup::AddTierBadge(const velisto::LayoutEntry& entry) {
+    velisto::VLSBasicObject* badge = AddSprite(entry);
+    badge->SetAnimated(false);
+    // Held to the badge's own frames: a tier that the art has no picture for would read past them.
+    const int frame = tarnwick::TWVIPManager::GetInstance()->GetCurrentVIPTier() - 1;
+    badge->SetFrame(std::clamp(frame, 0, std::max(0, badge->GetMaxFrames() - 1)));
+    badge->SetCenter(entry.x, entry.y);
+    return badge;
+}
+
 void PurchaseSuccessPopup::ArrangeLayoutObjects() {
     if (powerUpStorePurchase) {
         // Coins earn no reward points.
@@ -99,9 +126,6 @@ void PurchaseSuccessPopup::ArrangeLayoutObjects() {
         WriteLabel("ExtraCoin", std::to_string(static_cast<int>(tier->additionalCoinsOnPurchase * 100.0f)) + "%",
                    kTitleFont, 0.28f);
     }
-    SetObjectVisible("VIPBg", vipStatus.tier > 0);
-    SetObjectVisible("YourStatus", vipStatus.tier > 0);
-    SetObjectVisible("NoVIP", vipStatus.tier == 0);
     if (tarnwick::TWButton* close =
             BindSmallButton("CloseBtnMediumBg", {this, &PurchaseSuccessPopup::ContinueAction})) {
         closeButton = close;
@@ -122,7 +146,7 @@ void PurchaseSuccessPopup::DisplayTypeConfig() {
     case 1:
         SetObjectVisible("CoinsAdded", false);
         if (powerUpStorePurchase) {
-            // The power-up icon stays beside the count: alone, the number would say nothing of what was bought.
+            SetObjectVisible("PowerupsIcon", false);
             value = VLSUtils::FormatNumberWithComma(powerUps);
             break;
         }
@@ -173,11 +197,25 @@ void PurchaseSuccessPopup::ContinueAction() {
         ClosePopUp();
     }
     velisto::Post("MONETIZATION_CHANGED");
+    TellRunningGamesTheBalance();
     if (coins) {
         closing = true;
         closeCountdown = velisto::EngineUtils::GetInstance()->IsPortrait() ? 0 : kCloseDelay;
     }
     DisableAllButtons();
+}
+
+void PurchaseSuccessPopup::TellRunningGamesTheBalance() const {
+    const std::int64_t balance = whitelabel::Casino().GetPrimaryCurrency();
+    const std::string& player = whitelabel::PlayerService().GetUserIdWithPrefix();
+    tarnwick::TWGameDelegate& game = whitelabel::GameDelegate();
+    if (const tarnwick::TWMachineVO* machine = game.getActiveMachine()) {
+        dorodavir::SpinGameManager::PostCoinUpdateToTWMachines(balance, machine->name, player);
+        // The poker page reads the casino's balance itself; the amount is only passed along.
+        if (dynamic_cast<const tarnwick::PokerMachineVO*>(machine))
+            whitelabel::MPPDataManager::GetInstance()->UpdateCoins(totalCoins);
+    }
+    if (game.getIsGoldParlorActive()) goldparlor::Lounge().PostCoinUpdateToTWMachines(balance, player);
 }
 
 void PurchaseSuccessPopup::Update(std::int64_t now) {

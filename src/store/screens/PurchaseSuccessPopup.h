@@ -50,12 +50,17 @@ public:
     int getDisplayType() const { return displayType; }
 
 protected:
-    velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override { return CreatePlainEntry(entry); }
+    /// The VIP pictures of the player's tier, or the invitation of a player without one.
+    velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
 
 private:
     void ArrangeLayoutObjects();
     void DisplayTypeConfig();
     void ContinueAction();
+    /// The open machine or the lounge hears the balance that the purchase left.
+    void TellRunningGamesTheBalance() const;
+    /// The badge of the player's tier, still, on the entry's centre.
+    velisto::VLSDrawable* AddTierBadge(const velisto::LayoutEntry& entry);
     void SetButtonsEnabled(bool enabled);
     void ShowDaubAlertLeft();
     void AddStarBurst();

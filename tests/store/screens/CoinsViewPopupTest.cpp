@@ -9,7 +9,12 @@
 #include "store/purchases/TWInAppEvents.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/sales/TWSalesVO.h"
+#include "store/screens/PurchaseCartSaleView.h"
 #include "tests/support/PopupTest.h"
+#include "tests/support/QueuedEvents.h"
+#include "ui/widgets/TWWidgetsManager.h"
+
+#include <gmock/gmock.h>
 
 using namespace tarnwick;
 using sunnyCove::CoinsViewPopup;
@@ -49,83 +54,63 @@ protected:
     static Ref<TWSalesVO> CoinCart(bool pushed) {
         std::string data = test::ReadFile(test::SourceDirectory() / "assets/data/sales.json");
         if (pushed) {
-            const std::string base = R"("coin": "60000", "value": "0"})";
+            const std::string base = R"("coin": "60000", "value": "60000"})";
             data.replace(data.find(base), base.size(),
-                         base + R"(, "tier1": {"inAppPack": "coin_pack_3", "price": "9.99", "coin": "777000"})");
+                         base + R"(, "tier1": {"inAppPack": "coin_pack_2", "price": "4.99", "coin": "100000", )"
+                                R"("value": "100000"})");
         }
         EngineDictionary* cart = tree::Dictionary(
             tree::At(tree::Array(tree::Dictionary(velisto::VLSJSONParser::ParseData(data)), "purchaseCarts"), 0));
         Ref<TWSalesVO> sale = TWBasicVO::Build<TWSalesVO>(cart);
         return sale;
     }
-
-    /// A coin cart of so many packs.
-    static Ref<TWSalesVO> CartOf(int packs) {
-        std::string list;
-        for (int pack = 1; pack <= packs; ++pack) {
-            const std::string n = std::to_string(pack);
-            list += (pack > 1 ? "," : "") + std::string(R"({"all": {"inAppPack": "coin_pack_)") + n +
-                    R"(", "price": "1.99", "coin": ")" + n + R"(0000"}})";
-        }
-        const std::string cart = R"({"saleId": "coin_cart", "type": "coin", "packs": [)" + list + "]}";
-        return TWBasicVO::Build<TWSalesVO>(tree::Dictionary(velisto::VLSJSONParser::ParseData(cart)));
-    }
-
-    static EnginePoint Centre(const std::string& name) {
-        const auto object = velisto::DisplayInspector::Find(name);
-        return object ? object->center : EnginePoint{-1, -1};
-    }
 };
 
-TEST_F(CoinStoreTest, EveryRowShowsThePackThatItsButtonBuysAndRowsWithoutAPackAreHidden) {
+TEST_F(CoinStoreTest, TheSaleWidgetSellsThePacksInTheStoresHolderWithoutRowsOfTheStoresOwn) {
     Ref<TWSalesVO> cart = CoinCart(true);
-    Show(MakeRef<CoinsViewPopup>(cart, true));
-    const int packs = static_cast<int>(cart->GetPackIds().size());
-    ASSERT_LT(packs, CoinsViewPopup::kMaxRows);
-    for (int row = 1; row <= packs; ++row) {
-        const std::string n = std::to_string(row);
-        EXPECT_TRUE(IsShown("Buy_" + n));
-        EXPECT_EQ(LabelText("Amount_" + n),
-                  velisto::VLSUtils::FormatNumberWithComma(tree::Int64(cart->GetPackData(row - 1), "coin")))
-            << row;
-        EXPECT_FALSE(LabelText("Price_" + n).empty()) << row;
+    Ref<CoinsViewPopup> popup = MakeRef<CoinsViewPopup>(cart, true);
+    Show(popup);
+    auto* controller =
+        velisto::TWWidgetsManager::GetController<velisto::PurchaseCartSaleController>("PurchaseCartSaleController");
+    ASSERT_NE(controller, nullptr);
+    auto* view = controller->GetView<velisto::PurchaseCartSaleView>();
+    ASSERT_NE(view, nullptr);
+    // The widget stands on the holder's box: its origin is the box's lower left corner.
+    const auto holder = velisto::DisplayInspector::Find("PurchaseCartSale");
+    ASSERT_TRUE(holder);
+    EXPECT_NEAR(view->GetOrigin().x, holder->center.x - 220, 0.5f);
+    EXPECT_NEAR(view->GetOrigin().y, holder->center.y - 85, 0.5f);
+    // The pushed pack, and only that one, counts up from the cart's own amount to the sale's.
+    EXPECT_EQ(view->GetChangedCoinRows(), std::vector<int>{2});
+    EXPECT_EQ(LabelText("itemLabel_1"), "20,000");
+    Frames(2 * velisto::PurchaseCartSaleView::kRowFrames);
+    EXPECT_EQ(LabelText("itemLabel_2"), "100,000");
+    EXPECT_EQ(LabelText("itemLabel_4"), "320,000");
+    for (int pack = 1; pack <= 4; ++pack) EXPECT_TRUE(IsShown("Buy_" + std::to_string(pack))) << pack;
+    for (const char* gone : {"Row_1", "Amount_1", "Price_1", "VipBonusMore"}) {
+        const auto object = velisto::DisplayInspector::Find(gone);
+        EXPECT_FALSE(object) << gone;
     }
-    // The category's pack, not the base one that the packs list names first.
-    EXPECT_EQ(LabelText("Amount_2"), "777,000");
-    EXPECT_FALSE(IsShown("Buy_" + std::to_string(packs + 1)));
-    EXPECT_FALSE(IsShown("Row_" + std::to_string(packs + 1)));
-    EXPECT_FALSE(IsShown("Coins_" + std::to_string(packs + 1)));
+    popup->ClosePopUp();
+    EXPECT_FALSE(PopupStaysOpen());
+    EXPECT_EQ(velisto::TWWidgetsManager::GetController("PurchaseCartSaleController"), nullptr)
+        << "the store removes the widget's controller as it unloads";
 }
 
-TEST_F(CoinStoreTest, PacksAreDealtIntoEvenLinesCentredInThePopup) {
-    // The layout's six slots lie in two lines of three, centred at x 284 and 130 points apart, the lines at y 204 and
-    // 104. One line sits between the two.
-    const struct {
-        int packs;
-        std::vector<EnginePoint> cards;
-    } kCases[] = {
-        {1, {{284, 154}}},
-        {3, {{154, 154}, {284, 154}, {414, 154}}},
-        {4, {{219, 204}, {349, 204}, {219, 104}, {349, 104}}},
-        {5, {{154, 204}, {284, 204}, {414, 204}, {219, 104}, {349, 104}}},
-        {6, {{154, 204}, {284, 204}, {414, 204}, {154, 104}, {284, 104}, {414, 104}}},
-    };
-    for (const auto& c : kCases) {
-        Ref<CoinsViewPopup> popup = MakeRef<CoinsViewPopup>(CartOf(c.packs), false);
-        Show(popup);
-        for (int row = 1; row <= c.packs; ++row) {
-            const std::string n = std::to_string(row);
-            const EnginePoint card = Centre("Row_" + n);
-            EXPECT_NEAR(card.x, c.cards[row - 1].x, 0.5f) << c.packs << " packs, row " << row;
-            EXPECT_NEAR(card.y, c.cards[row - 1].y, 0.5f) << c.packs << " packs, row " << row;
-            // What the card holds goes with it: the layout sets the button 30 points below the card's middle.
-            EXPECT_NEAR(Centre("Buy_" + n).x, card.x, 0.5f) << c.packs << " packs, row " << row;
-            EXPECT_NEAR(Centre("Buy_" + n).y, card.y - 30, 0.5f) << c.packs << " packs, row " << row;
-            EXPECT_NEAR(Centre("Amount_" + n).x, card.x, 0.5f) << c.packs << " packs, row " << row;
-        }
-        popup->ClosePopUp();
-        EXPECT_FALSE(PopupStaysOpen());
+TEST_F(CoinStoreTest, ABuyButtonOfTheWidgetBuysItsPackAndReportsThePurchaseWithTheSalesNames) {
+    Ref<TWSalesVO> cart = CoinCart(false);
+    Show(MakeRef<CoinsViewPopup>(cart, true));
+    Tap("Buy_2");
+    Frames(2);
+    std::vector<std::string> purchases;
+    for (const std::string& event : test::QueuedEvents()) {
+        if (event.starts_with("gui/purchase_cart/purchase/")) purchases.push_back(event);
     }
+    // The sale's analytics name (with the pack's price code, where the store knows the pack) and its event id.
+    ASSERT_EQ(purchases.size(), 1U);
+    EXPECT_THAT(purchases[0], testing::StartsWith("gui/purchase_cart/purchase/open_from_"));
+    EXPECT_THAT(purchases[0], testing::ContainsRegex("/CoinCart[0-9]*/coin_cart_1/"));
+    EXPECT_TRUE(PopupStaysOpen()) << "the store waits for the purchase to end";
 }
 
 TEST_F(CoinStoreTest, ACoinPurchaseOrARefreshOfTheSalesClosesTheStore) {

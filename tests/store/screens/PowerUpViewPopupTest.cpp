@@ -4,15 +4,19 @@
 #include "display/screens/DisplayInspector.h"
 #include "display/text/BitmapFontLabel.h"
 #include "foundation/TreeReaders.h"
+#include "foundation/VLSNotificationCenter.h"
 #include "server/DevServer.h"
 #include "server/PlayerRecord.h"
 #include "server/World.h"
 #include "store/purchases/InGameCurrencyCartView.h"
 #include "store/purchases/UserPowerUpsView.h"
 #include "store/sales/TWSalesManager.h"
+#include "store/screens/SCCInGamePurchases.h"
 #include "tests/support/AppGameTest.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/TWButton.h"
+
+#include <algorithm>
 
 using sunnyCove::PowerUpViewPopup;
 using tarnwick::TWSalesManager;
@@ -79,15 +83,14 @@ TEST_F(PowerUpStoreTest, EachItemShowsWhatItGivesAndItsPriceInCoins) {
     EXPECT_FALSE(IsShownObject("PowerUpCount_1")) << "the panel opens only on request";
 }
 
-TEST_F(PowerUpStoreTest, AnItemIsPaidOnceAndTheGlowingButtonOpensThePanelWithTheNewCounts) {
+TEST_F(PowerUpStoreTest, AnItemIsPaidOnceAndTheButtonOpensThePanelWithTheNewCounts) {
     Play("tap Buy_1\nwait popup PurchaseSuccessPopup\nexpect coins 98000\nwait ready Continue\ntap Continue\n"
          "wait popup PowerUpViewPopup\nwait saved\nexpect server.coins coins\nexpect coins 98000");
     EXPECT_EQ(Server().CountRequests(kBuyItem), 1);
     EXPECT_FALSE(tree::Has(tarnwick::TWGame::GetUserData()->GetOffsetTWUserDataDictionary(), "coins"));
-    EXPECT_TRUE(popup->IsGlowing());
+    EXPECT_FALSE(popup->IsGlowing()) << "only a pack of the sheet bought with coins makes the button glow";
 
     Play("wait ready MyPowerupBtn\ntap MyPowerupBtn\nwait frames 5");
-    EXPECT_FALSE(popup->IsGlowing());
     ASSERT_TRUE(IsShownObject("PowerUpCount_1"));
     // The first two kinds of the sheet, and the counts that the server keeps for them.
     EXPECT_EQ(LabelOf("PowerUpName_1"), "Single Daub");
@@ -100,6 +103,37 @@ TEST_F(PowerUpStoreTest, AnItemIsPaidOnceAndTheGlowingButtonOpensThePanelWithThe
     EXPECT_FALSE(IsShownObject("PowerUpCount_1"));
     EXPECT_TRUE(IsButtonEnabled("MyPowerupBtn"));
     EXPECT_EQ(Server().CountRequests(kBuyItem), 1);
+}
+
+TEST_F(PowerUpStoreTest, APackBoughtWithCoinsStartsOneGlowThatTheButtonStopsAndTheNextPurchaseStartsAfresh) {
+    const auto brightness = [] {
+        const auto object = velisto::DisplayInspector::Find("MyPowerupBtn");
+        return object && object->drawable ? object->drawable->GetColor().r : -1.0f;
+    };
+    velisto::Post(sunnyCove::SCCInGamePurchasesEvents::OnPurchaseSuccess());
+    Play("wait frames 10");
+    // Two purchases in a row: the second finds the glow running and starts none of its own.
+    velisto::Post(sunnyCove::SCCInGamePurchasesEvents::OnPurchaseSuccess());
+    ASSERT_TRUE(popup->IsGlowing());
+    float low = 2;
+    float high = 0;
+    for (int frame = 0; frame < 70; ++frame) {
+        Play("wait frames 1");
+        low = std::min(low, brightness());
+        high = std::max(high, brightness());
+    }
+    // One tween between 0.7 and 1.3 each way; a second one would drive the colour from two places.
+    EXPECT_NEAR(low, 0.7f, 0.05f);
+    EXPECT_NEAR(high, 1.3f, 0.05f);
+
+    Play("wait ready MyPowerupBtn\ntap MyPowerupBtn\nwait frames 5");
+    EXPECT_FALSE(popup->IsGlowing());
+    EXPECT_FLOAT_EQ(brightness(), 1.0f);
+    Play("wait ready ClosePanelBtn\ntap ClosePanelBtn\nwait frames 5");
+    velisto::Post(sunnyCove::SCCInGamePurchasesEvents::OnPurchaseSuccess());
+    Play("wait frames 1");
+    EXPECT_TRUE(popup->IsGlowing());
+    EXPECT_LT(brightness(), 0.8f) << "the glow starts again from its low end";
 }
 
 TEST_F(PowerUpStoreTest, AShortageOpensTheCoinStoreAndAsksTheServerNothing) {

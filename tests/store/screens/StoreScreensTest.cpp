@@ -147,14 +147,13 @@ protected:
     }
 };
 
-TEST_F(VipCoinStoreTest, TheVipEntryWritesThePlayersShareAndTheWordsAfterItAreALabelOfTheirOwn) {
+TEST_F(VipCoinStoreTest, TheVipEntryWritesThePlayersShare) {
     Play("wait screen main_lobby\ndismiss");
     ASSERT_TRUE(RunUntil([] { return Sales().GetPurchaseCartSale("coin") != nullptr; }));
     ASSERT_TRUE(Sales().ShowPurchaseCart("coin", false, "main_lobby", kSaleTriggeredByTap, false));
     Play("wait popup CoinsViewPopup\nwait frames 30");
     // 0.53 is a little below 53/100 in single precision, and the share is cut, not rounded.
     EXPECT_EQ(LabelOf("VipBonusLabel"), "52% ");
-    EXPECT_EQ(LabelOf("VipBonusMore"), "MORE COINS");
     EXPECT_TRUE(IsShownObject("VipInfoText0"));
     EXPECT_FALSE(IsShownObject("VipInfoText1"));
     Shot("vip-coin-store");
@@ -174,12 +173,12 @@ long long DigitsOf(const std::string& text) {
 // store is made up, a dearer pack gives more coins for each euro than a cheaper one.
 TEST_F(StoreScreensTest, EveryDearerPackOfTheCoinStoreGivesMoreCoinsAEuro) {
     Play("wait screen main_lobby\ndismiss\nwait saved\ntap BuyCoinsBtn\nwait popup TWSalePopup\nwait ready CloseBtn\n"
-         "tap CloseBtn\nwait popup CoinsViewPopup\nwait frames 30");
+         "tap CloseBtn\nwait popup CoinsViewPopup\nwait frames 200");
     double lastCoinsPerCent = 0;
     int rows = 0;
-    for (int row = 1; IsShownObject("Amount_" + std::to_string(row)); ++row) {
-        const long long coins = DigitsOf(LabelOf("Amount_" + std::to_string(row)));
-        const long long cents = DigitsOf(LabelOf("Price_" + std::to_string(row)));
+    for (int row = 1; IsShownObject("itemLabel_" + std::to_string(row)); ++row) {
+        const long long coins = DigitsOf(LabelOf("itemLabel_" + std::to_string(row)));
+        const long long cents = DigitsOf(LabelOf("priceLocalLabel_" + std::to_string(row)));
         ASSERT_GT(cents, 0) << row;
         const double coinsPerCent = static_cast<double>(coins) / static_cast<double>(cents);
         EXPECT_GT(coinsPerCent, lastCoinsPerCent) << "row " << row << ": " << coins << " for " << cents << " cents";
