@@ -165,6 +165,34 @@ TEST_F(PackTest, ALayoutMarksWhereItsPicturesLettersAndItsFrameLie) {
     EXPECT_LT(link[1] - link[3] / 2, -2) << "down to the underline";
 }
 
+// A picture that the code moves under the clip of its box (a strip that scrolls by in a window) is drawn larger than
+// the box with "size": the core's files keep the box, the sheet holds the larger picture, about the same centre, and
+// its letters are placed from that centre. A picture smaller than its box is a mistake.
+TEST_F(PackTest, APictureMayBeLargerThanItsBox) {
+    ASSERT_TRUE(Pack({{"layouts/Strip.json", LayoutOf(R"(
+        {"name": "Strip", "type": "Rect", "box": [284, 160, 100, 40], "size": [140, 40], "look": "card", "text": "Go"},
+        {"name": "Plain", "box": [284, 100, 100, 40], "look": "card", "text": "Go"})")}}))
+        << Errors();
+    const Json::Value objects = PackedJson("Strip_layout_iPhone5.json")["objects"];
+    for (const Json::Value& object : objects) {
+        EXPECT_EQ(object["w"], 200) << object["name"];
+        EXPECT_EQ(object["h"], 80) << object["name"];
+        ASSERT_EQ(object["ink"].size(), 4U) << object["name"];
+        for (int index : {0, 1, 2}) {
+            EXPECT_NEAR(object["ink"][index].asDouble(), objects[1]["ink"][index].asDouble(), 0.5)
+                << "the same letters about the same centre";
+        }
+    }
+    const Json::Value frames = PackedJson("Strip_00-hd.json")["frames"];
+    EXPECT_EQ(frames[0]["frame"]["w"], 280);
+    EXPECT_EQ(frames[0]["frame"]["h"], 80);
+    EXPECT_EQ(frames[1]["frame"]["w"], 200);
+
+    std::filesystem::remove_all(folder.Path() / "assets");
+    EXPECT_FALSE(Pack({{"layouts/A.json", LayoutOf(R"({"name": "Ok", "box": [1, 2, 30, 30], "size": [20, 30]})")}}));
+    EXPECT_THAT(Errors(), AllOf(HasSubstr("layouts/A.json"), HasSubstr("below its box")));
+}
+
 // The core sticks entries to the edges of the landscape screen only: an upright layout's files are placed by the packer
 // for each upright screen (phone 320 x 568, wide phone 326 x 706, tablet 384 x 512) and carry no alignment.
 TEST_F(PackTest, AnUprightLayoutIsPlacedForEachUprightScreen) {
