@@ -16,7 +16,7 @@ constexpr double kUsualTextSize = 14;
 
 Layout::Entry ReadEntry(const Json::Value& source, const Files& art) {
     CheckKeys(source, {"name", "type", "box", "x", "y", "w", "h", "full", "hAlign", "vAlign", "font", "sample",
-                       "bigScale", "fieldFont", "placeholderColor"});
+                       "bigScale", "fieldFont", "placeholderColor", "size"});
     if (source["name"].asString().empty()) throw std::runtime_error("an entry needs a name");
 
     std::vector<double> box;
@@ -28,10 +28,12 @@ Layout::Entry ReadEntry(const Json::Value& source, const Files& art) {
     } else {
         box = Numbers(source, "box", 4);
     }
-    const Size size = SizeInPixels(box[2], box[3]);
+    const Size area = SizeInPixels(box[2], box[3]);
+    const Size size = source.isMember("size") ? SizeOf(source) : area;
+    if (size.w < area.w || size.h < area.h) throw std::runtime_error("a picture's \"size\" cannot be below its box");
     std::vector<Frame> frames = FramesOf(source, source["name"].asString(), size, art);
     const theme::Marks marks = frames.empty() ? theme::Marks{} : MarksOf(frames.front());
-    return {source, box[0], box[1], size, std::move(frames), marks};
+    return {source, box[0], box[1], area, size, std::move(frames), marks};
 }
 
 // A bar that spans the phone's width keeps its ends on the narrower tablet when it is squeezed: its entries move
@@ -153,8 +155,8 @@ Json::Value Layout::PlacedEntry(const Entry& entry, Device device) const {
     object["type"] = entry.source.get("type", "bo");
     object["x"] = center.x;
     object["y"] = center.y;
-    object["w"] = entry.size.w;
-    object["h"] = entry.size.h;
+    object["w"] = entry.box.w;
+    object["h"] = entry.box.h;
     if (entry.source.isMember("hAlign")) object["hAlign"] = entry.source["hAlign"];
     AddDrawnText(entry, object);
     // The tablet's file has the lift already; a phone's file taller than its layout is lifted where it loads.
@@ -169,8 +171,8 @@ Json::Value Layout::PlacedUpright(const Entry& entry, Device device) const {
     object["type"] = entry.source.get("type", "bo");
     object["x"] = center.x;
     object["y"] = center.y;
-    object["w"] = entry.size.w;
-    object["h"] = entry.size.h;
+    object["w"] = entry.box.w;
+    object["h"] = entry.box.h;
     AddDrawnText(entry, object);
     return object;
 }

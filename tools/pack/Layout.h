@@ -12,6 +12,9 @@ public:
     struct Entry {
         Json::Value source;
         double x = 0, y = 0; // the centre on a phone, in points
+        /// The entry's box, which the core's files give it, and its picture's size, the same unless "size" makes the
+        /// picture larger (a strip that moves under the clip of its box); in pixels.
+        Size box;
         Size size;
         std::vector<Frame> frames;
         /// Where the letters of the text drawn into its picture lie, and a panel's inner edge, in pixels from the

@@ -165,6 +165,34 @@ TEST_F(PackTest, ALayoutMarksWhereItsPicturesLettersAndItsFrameLie) {
     EXPECT_LT(link[1] - link[3] / 2, -2) << "down to the underline";
 }
 
+// A picture that the code moves under the clip of its box (a strip that scrolls by in a window) is drawn larger than
+// the box with "size": the core's files keep the box, the sheet holds the larger picture, about the same centre, and
+// its letters are placed from that centre. A picture smaller than its box is a mistake.
+TEST_F(PackTest, APictureMayBeLargerThanItsBox) {
+    ASSERT_TRUE(Pack({{"layouts/Strip.json", LayoutOf(R"(
+        {"name": "Strip", "type": "Rect", "box": [284, 160, 100, 40], "size": [140, 40], "look": "card", "text": "Go"},
+        {"name": "Plain", "box": [284, 100, 100, 40], "look": "card", "text": "Go"})")}}))
+        << Errors();
+    const Json::Value objects = PackedJson("Strip_layout_iPhone5.json")["objects"];
+    for (const Json::Value& object : objects) {
+        EXPECT_EQ(object["w"], 200) << object["name"];
+        EXPECT_EQ(object["h"], 80) << object["name"];
+        ASSERT_EQ(object["ink"].size(), 4U) << object["name"];
+        for (int index : {0, 1, 2}) {
+            EXPECT_NEAR(object["ink"][index].asDouble(), objects[1]["ink"][index].asDouble(), 0.5)
+                << "the same letters about the same centre";
+        }
+    }
+    const Json::Value frames = PackedJson("Strip_00-hd.json")["frames"];
+    EXPECT_EQ(frames[0]["frame"]["w"], 280);
+    EXPECT_EQ(frames[0]["frame"]["h"], 80);
+    EXPECT_EQ(frames[1]["frame"]["w"], 200);
+
+    std::filesystem::remove_all(folder.Path() / "assets");
+    EXPECT_FALSE(Pack({{"layouts/A.json", LayoutOf(R"({"name": "Ok", "box": [1, 2, 30, 30], "size": [20, 30]})")}}));
+    EXPECT_THAT(Errors(), AllOf(HasSubstr("layouts/A.json"), HasSubstr("below its box")));
+}
+
 // The core sticks entries to the edges of the landscape screen only: an upright layout's files are placed by the packer
 // for each upright screen (phone 320 x 568, wide phone 326 x 706, tablet 384 x 512) and carry no alignment.
 TEST_F(PackTest, AnUprightLayoutIsPlacedForEachUprightScreen) {
@@ -477,6 +505,48 @@ TEST(ShippedLayouts, MachinePicturesStayInsideTheirTileFrames) {
     }
     unzClose(zip);
     EXPECT_GT(checked, 5);
+}
+
+// A locked machine's tile in the slots room says "UNLOCKS AT" on a pill and the level in a label of its own beside the
+// words: a level of two digits stands clear of the words' letters and of the pill's rounded end.
+TEST(ShippedLayouts, ALockedTilesLevelStandsClearOfItsCaptionInsideItsPill) {
+    // A digit of the gold font is a little over half as wide as the font is high; the pill's end is a half circle.
+    constexpr double kDigitWidth = 0.55;
+    constexpr double kGap = 3;
+    constexpr double kRoundEnd = 6;
+    const std::map<std::string, std::string> kTiles = {
+        {"assets/IconSmall_layout_widget.json", "UnlockTextSmall"},
+        {"assets/IconSlotsSubLobbyWidget_layout_widget.json", "UnlockTextSmall"},
+        {"assets/IconBig_layout_widget.json", "UnlockText"}};
+    unzFile zip = unzOpen((test::BuildDirectory() / "package.zip").c_str());
+    ASSERT_NE(zip, nullptr);
+    std::map<std::string, Json::Value> files;
+    for (const std::string& name : NamesIn(zip)) {
+        if (!kTiles.contains(name) && name != "assets/SlotLobbyFontConfig.json") continue;
+        EXPECT_EQ(unzLocateFile(zip, name.c_str(), 1), UNZ_OK);
+        files[name] = CurrentJson(zip);
+    }
+    unzClose(zip);
+    std::map<std::string, double> fontPoints;
+    for (const Json::Value& font : files["assets/SlotLobbyFontConfig.json"]["fonts"]) {
+        const std::string name = font["fontName"].asString();
+        // Gold_24 is 24 pixels high, two to a point.
+        fontPoints[font["id"].asString()] = std::stod(name.substr(name.rfind('_') + 1)) / 2;
+    }
+    for (const auto& [file, level] : kTiles) {
+        std::map<std::string, Json::Value> entries;
+        for (const Json::Value& entry : files[file]["objects"]) entries[entry["name"].asString()] = entry;
+        const Json::Value& pill = entries["UnlockAt"];
+        const Json::Value& label = entries[level];
+        ASSERT_EQ(pill["ink"].size(), 4U) << file;
+        ASSERT_TRUE(fontPoints.contains(level)) << level;
+        const double halfWidth = fontPoints[level] * kDigitWidth;
+        const double wordsEnd = pill["x"].asDouble() + pill["ink"][0].asDouble() + pill["ink"][2].asDouble() / 2;
+        // Sizes are in pixels, two to a point.
+        const double pillEnd = pill["x"].asDouble() + pill["w"].asDouble() / 4;
+        EXPECT_GE(label["x"].asDouble() - halfWidth - wordsEnd, kGap) << file;
+        EXPECT_GE(pillEnd - label["x"].asDouble() - halfWidth, kRoundEnd) << file;
+    }
 }
 
 } // namespace
