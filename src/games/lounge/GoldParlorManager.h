@@ -92,17 +92,17 @@ public:
     void LoadTWMachine(const std::string& loadingFolder, const std::string& bottomHudFolder,
                        const std::string& loadingBg, const std::string& machineId, EngineArray* bets,
                        std::int64_t defaultBet, std::int64_t maxBet, int lineCount, const std::string& machineName,
-                       bool cheat, const std::string& lobbyName, bool sound, std::int64_t jackpotDefaultBet,
+                       int cheat, const std::string& lobbyName, bool sound, std::int64_t jackpotDefaultBet,
                        const std::string& mathFile, std::int64_t firstUseTrigger, const std::string& partnerId,
                        const std::string& gameId, const std::string& appId);
     void LoadTWKenoMachine(const std::string& loadingFolder, const std::string& loadingBg, const std::string& machineId,
                            EngineArray* bets, std::int64_t defaultBet, std::int64_t maxBet,
-                           const std::string& machineName, bool cheat, const std::string& lobbyName, bool sound,
+                           const std::string& machineName, int cheat, const std::string& lobbyName, bool sound,
                            std::int64_t jackpotDefaultBet);
     void LoadTWScratcherMachine(const std::string& machineId, std::int64_t bet, const std::string& machineName,
-                                bool cheat, const std::string& lobbyName, bool sound, std::int64_t jackpotDefaultBet);
+                                int cheat, const std::string& lobbyName, bool sound, std::int64_t jackpotDefaultBet);
     void LoadTWScoreboxMachine(const std::string& machineId, const std::string& appId, EngineDictionary* resultsShown,
-                               const std::string& machineName, bool cheat, const std::string& lobbyName, bool sound,
+                               const std::string& machineName, int cheat, const std::string& lobbyName, bool sound,
                                std::int64_t jackpotDefaultBet);
     void LoadSpinMachine(const std::string& url, const std::string& machineId, EngineArray* bets, int betIndex,
                          const std::string& machineName, const std::string& lobbyName, int lineCount, bool sound,

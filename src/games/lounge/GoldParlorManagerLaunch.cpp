@@ -181,7 +181,7 @@ void GoldParlorManager::PostInHouseMachine(const std::string& machineName, Engin
 void GoldParlorManager::LoadTWMachine(const std::string&, const std::string& bottomHudFolder,
                                       const std::string& loadingBg, const std::string& machineId, EngineArray* bets,
                                       std::int64_t defaultBet, std::int64_t maxBet, int lineCount,
-                                      const std::string& machineName, bool cheat, const std::string& lobbyName, bool,
+                                      const std::string& machineName, int cheat, const std::string& lobbyName, bool,
                                       std::int64_t jackpotDefaultBet, const std::string& mathFile,
                                       std::int64_t firstUseTrigger, const std::string& partnerId,
                                       const std::string& gameId, const std::string& appId) {
@@ -205,7 +205,7 @@ void GoldParlorManager::LoadTWMachine(const std::string&, const std::string& bot
 
 void GoldParlorManager::LoadTWKenoMachine(const std::string&, const std::string& loadingBg,
                                           const std::string& machineId, EngineArray* bets, std::int64_t defaultBet,
-                                          std::int64_t maxBet, const std::string& machineName, bool cheat,
+                                          std::int64_t maxBet, const std::string& machineName, int cheat,
                                           const std::string& lobbyName, bool, std::int64_t jackpotDefaultBet) {
     EngineDictionary* data = tree::MakeDictionary({
         {"machineLoadingBG", Escaped(loadingBg)},
@@ -219,7 +219,7 @@ void GoldParlorManager::LoadTWKenoMachine(const std::string&, const std::string&
 }
 
 void GoldParlorManager::LoadTWScratcherMachine(const std::string& machineId, std::int64_t bet,
-                                               const std::string& machineName, bool cheat, const std::string& lobbyName,
+                                               const std::string& machineName, int cheat, const std::string& lobbyName,
                                                bool, std::int64_t jackpotDefaultBet) {
     EngineDictionary* data = tree::MakeDictionary({
         {"machineAnalyticsID", Escaped(machineId)},
@@ -230,7 +230,7 @@ void GoldParlorManager::LoadTWScratcherMachine(const std::string& machineId, std
 }
 
 void GoldParlorManager::LoadTWScoreboxMachine(const std::string& machineId, const std::string& appId,
-                                              EngineDictionary* resultsShown, const std::string& machineName, bool,
+                                              EngineDictionary* resultsShown, const std::string& machineName, int,
                                               const std::string& lobbyName, bool, std::int64_t jackpotDefaultBet) {
     tarnwick::TWFacebookAdapter* social = tarnwick::TWFacebookAdapter::GetInstance();
     const std::string picture =

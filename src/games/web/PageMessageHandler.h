@@ -89,5 +89,7 @@ private:
 
 /// An amount of coins that a page states: absent is 0; below 0 or beyond what a page's number holds exactly is none.
 std::optional<std::int64_t> ReadAmount(const EngineObject* node, const char* key);
+/// The same, with a broken amount read as 0: the step that it belongs to goes on and books none of it.
+std::int64_t ReadAmountOrNone(const EngineObject* node, const char* key);
 
 } // namespace dorodavir

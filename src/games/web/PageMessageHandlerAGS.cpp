@@ -29,15 +29,15 @@ std::optional<std::int64_t> Product(const EngineObject* state, const char* credi
     return *first * *second;
 }
 
-/// Credits won, which may have a fraction, times the denomination, rounded up; 0 without a denomination.
-std::optional<std::int64_t> CreditsWon(const EngineObject* state) {
+/// Credits won, which may have a fraction, times the denomination, rounded up; 0 without a denomination, and 0 when
+/// either is broken or the win too large for the page to have meant it.
+std::int64_t CreditsWon(const EngineObject* state) {
     if (!tree::Has(state, "creditsDenom")) return 0;
     const auto denomination = ReadAmount(state, "creditsDenom");
     const double credits = tree::Real(state, "creditsWon");
-    if (!denomination || !std::isfinite(credits) || credits < 0) return {};
+    if (!denomination || !std::isfinite(credits) || credits < 0) return 0;
     const double win = std::ceil(credits * static_cast<double>(*denomination));
-    if (win > kLargestAmount) return {};
-    return static_cast<std::int64_t>(win);
+    return win > kLargestAmount ? 0 : static_cast<std::int64_t>(win);
 }
 
 } // namespace
@@ -70,10 +70,9 @@ void PageMessageHandler::HandleAGSMessage(EngineDictionary* message) {
         if (!tree::Has(data, "stake")) return;
         if (const auto stake = ReadAmount(data, "stake")) m_round.m_currentBet = *stake;
     } else if (action == "winningsUpdate") {
-        const auto winnings = ReadAmount(data, "winnings");
-        if (!winnings) return;
+        // Broken winnings are none: the round still ends, and pays nothing of them.
         LockHud();
-        if (tree::Has(data, "winnings")) m_round.m_currentWin = *winnings;
+        if (tree::Has(data, "winnings")) m_round.m_currentWin = ReadAmountOrNone(data, "winnings");
     } else if (action == "enableFeatureMode" || action == "bonusGameRecovering") {
         m_round.m_isFeatureMode = true;
     } else if (action == "disableFeatureMode") {
@@ -98,16 +97,16 @@ void PageMessageHandler::HandleRisingDigitalMessage(EngineDictionary* message) {
 void PageMessageHandler::HandleRisingDigitalRound(EngineDictionary* state) {
     const std::string name = tree::Text(state, "name");
     if (name == "RoundStart") {
-        // Free games and bonus rounds were paid for by the base round that started them.
+        // Free games and bonus rounds were paid for by the base round that started them. A broken bet is no bet: the
+        // round goes on uncharged.
         LockHud();
         if (tree::Text(state, "gameType") != kBaseGame) return;
         const auto bet = Product(state, "creditsBet", "creditsDenom");
-        if (!bet) return;
         m_round.m_featureTotalWin = 0;
-        m_round.m_currentBet = *bet;
-        TWCasinoManager::GetInstance()->TriggerMachineEventSlotButtonAction(tarnwick::SlotButtonType::Spin,
-                                                                            m_record.machineId, *bet, "");
-        ChargeStep(*bet);
+        m_round.m_currentBet = bet.value_or(0);
+        TWCasinoManager::GetInstance()->TriggerMachineEventSlotButtonAction(
+            tarnwick::SlotButtonType::Spin, m_record.machineId, m_round.m_currentBet, "");
+        if (bet) ChargeStep(*bet);
     } else if (name == "RoundCompleted") {
         HandleRisingDigitalRoundCompleted(state);
     } else if (name == "BetChange") {
@@ -122,11 +121,12 @@ void PageMessageHandler::HandleRisingDigitalRound(EngineDictionary* state) {
 }
 
 // A base round that starts free games, and each free game with more to come, only adds to the running total; the
-// round that ends the sequence pays its own win and the total at once.
+// round that ends the sequence pays its own win and the total at once. A broken win counts as none, and the round goes
+// on: it adds nothing to the total, or ends the round and frees the HUD.
 void PageMessageHandler::HandleRisingDigitalRoundCompleted(EngineDictionary* state) {
-    const auto win = CreditsWon(state);
-    if (!win || static_cast<double>(*win) + static_cast<double>(m_round.m_featureTotalWin) > kLargestAmount) return;
-    m_round.m_currentWin = *win;
+    const std::int64_t win = CreditsWon(state);
+    const bool fits = static_cast<double>(win) + static_cast<double>(m_round.m_featureTotalWin) <= kLargestAmount;
+    m_round.m_currentWin = fits ? win : 0;
 
     const bool feature = IsFeatureGame(tree::Text(state, "gameType"));
     bool roundOver = !feature;

@@ -31,6 +31,8 @@ std::optional<std::int64_t> ReadAmount(const EngineObject* node, const char* key
     return amount;
 }
 
+std::int64_t ReadAmountOrNone(const EngineObject* node, const char* key) { return ReadAmount(node, key).value_or(0); }
+
 void PageMessageHandler::HandleProviderMessage(EngineDictionary* message, const std::string& rawText) {
     switch (m_record.packageType) {
     case GamePackageType::Everi: return HandleEveriMessage(message);

@@ -106,11 +106,14 @@ std::string TWMachineVO::FindIconPicture(const std::string& iconFile) const {
 }
 
 std::string FindIconPictureIn(const std::string& folder, const std::string& iconFile) {
+    if (!asset_paths::IsSafe(iconFile)) return {};
+    // The sheets name a picture with its ending or without it; either way its files are NAME-hd.png and NAME.png.
     const std::string_view extension = ".png";
-    const std::size_t position = iconFile.find(extension);
-    if (position == std::string::npos || !asset_paths::IsSafe(iconFile)) return {};
+    std::string name = iconFile;
+    if (const std::size_t position = name.find(extension); position != std::string::npos)
+        name.erase(position, extension.size());
 
-    const std::string path = folder + "/" + std::string(iconFile).erase(position, extension.size());
+    const std::string path = folder + "/" + name;
     return velisto::VLSFileSaverAdapter::FileExistAtPath(path + "-hd.png") ? path : "";
 }
 

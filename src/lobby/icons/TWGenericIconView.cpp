@@ -323,11 +323,6 @@ void TWGenericIconView::OnInitcompleted() {
         vipOverlay->SetRotationCenter(imageHolderSize.x / 4, imageHolderSize.y / 4);
         vipOverlay->SetCenter(iconHolderPosition.x, iconHolderPosition.y);
     }
-    // Known before the lounge's gate is drawn, which a machine open to every level does not show.
-    if (machine->levelRequired == 0 || machine->levelRequired == 1) {
-        noLevelGate = true;
-        ShowAll({"UnlockText", "MachineLock"}, false);
-    }
     if (jackpotOverlay) {
         jackpotOverlay->ChangeStatus(loungeName);
         setToTop(jackpotOverlay);
@@ -335,6 +330,12 @@ void TWGenericIconView::OnInitcompleted() {
             ApplyLoungeUnlockLevel();
             ShowLoungeGate();
         }
+    }
+    // After the lounge's gate, which has shown "UnlockAt" for every machine below the lounge's level: a machine open
+    // to every level keeps that caption, and the gate's later passes leave it as it stands.
+    if (machine->levelRequired == 0 || machine->levelRequired == 1) {
+        noLevelGate = true;
+        ShowAll({"UnlockText", "MachineLock"}, false);
     }
     if (state == kMachineStateUnavailable && GetIconObject("UpdateToPlay")) {
         SetText("UnlockText", "");
@@ -357,11 +358,9 @@ void TWGenericIconView::ApplyLoungeUnlockLevel() {
 void TWGenericIconView::ShowLoungeGate() {
     const TWMachineState state = State();
     const int unlockLevel = loungeDefaults ? loungeDefaults->unlockLevel : 0;
-    // A machine open to every level is played, and shows its bet, below the lounge's level too: its tile has no
-    // caption for that level, which would stand there as a bare number.
-    if (!noLevelGate && whitelabel::Casino().GetCurrentLevel() < unlockLevel && state != kMachineStateDownloaded &&
+    if (whitelabel::Casino().GetCurrentLevel() < unlockLevel && state != kMachineStateDownloaded &&
         state != kMachineStateReady) {
-        Show("UnlockAt", true);
+        if (!noLevelGate) Show("UnlockAt", true);
         Show("UnlockText", true);
         ShowAll({"MinBet", "MinBetText"}, false);
         return;

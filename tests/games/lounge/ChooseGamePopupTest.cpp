@@ -2,6 +2,8 @@
 
 #include "data/player/SunnyUserData.h"
 #include "display/screens/DisplayInspector.h"
+#include "games/lounge/LoungeMachines.h"
+#include "lobby/catalogue/TWMachineVO.h"
 #include "tests/support/AppGameTest.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/TWButton.h"
@@ -62,6 +64,30 @@ TEST_F(ChooseGamePopupTest, BelowTheLoungesLevelOnlyTheLockedSidesShowAndSoloPla
         if (!row.solo) Play("wait ready CloseBtn\ntap CloseBtn\nwait popup none");
     }
     Play("wait ready PlaySoloBtn\ntap PlaySoloBtn\nwait screen S_CoralQueen");
+}
+
+TEST_F(ChooseGamePopupTest, TheIconIsFoundByItsNameWithOrWithoutItsEnding) {
+    const struct {
+        const char* smallIcon;
+        bool shown;
+    } kRows[] = {
+        {"S_CoralQueen.png", true},
+        {"S_CoralQueen", true},
+        {"S_CoralQueenGold", false},
+        {"../S_CoralQueen", false},
+    };
+    tarnwick::TWMachineVO& machine = *goldparlor::FindMachine("S_CoralQueen");
+    const std::string shipped = machine.smallIcon;
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.smallIcon);
+        machine.smallIcon = row.smallIcon;
+        Open(true);
+        Play("wait popup ChooseGamePopup\nwait frames 40");
+        EXPECT_EQ(IsShown("MachineIconJackpot"), row.shown);
+        EXPECT_EQ(IsShown("MachineIconSolo"), row.shown);
+        Play("wait ready CloseBtn\ntap CloseBtn\nwait popup none");
+    }
+    machine.smallIcon = shipped;
 }
 
 TEST_F(ChooseGamePopupTest, AtTheLoungesLevelTheFirstLoungePlayRevealsTheLoungeAndTheNextOffersItsBets) {

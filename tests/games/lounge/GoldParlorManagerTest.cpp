@@ -10,6 +10,8 @@
 
 #include <json/reader.h>
 
+#include <functional>
+
 namespace {
 
 using goldparlor::GoldParlorManager;
@@ -113,8 +115,8 @@ TEST_F(GoldParlorManagerTest, StampsRiseWithinOneSecond) {
 
 TEST_F(GoldParlorManagerTest, AnInHouseMachineLoadsWithItsBetAndItsNameSignsWhatFollows) {
     Lounge().setHashingKey(GoldParlorManager::kDefaultHashingKey);
-    Lounge().LoadTWMachine("", "", "BG", "S_CoralQueen", tree::MakeArray({500, 1000}), 500, 1000, 25, "coral queen",
-                           false, "emerald_lounge", true, 75000, "", -1, "", "", "");
+    Lounge().LoadTWMachine("", "", "BG", "S_CoralQueen", tree::MakeArray({500, 1000}), 500, 1000, 25, "coral queen", 0,
+                           "emerald_lounge", true, 75000, "", -1, "", "", "");
     const Json::Value call = LastCall();
     EXPECT_EQ(LastKey(), "GOLD_PARLOR");
     EXPECT_EQ(call["type"], "machineLoad");
@@ -130,6 +132,29 @@ TEST_F(GoldParlorManagerTest, AnInHouseMachineLoadsWithItsBetAndItsNameSignsWhat
     Lounge().NotifySpinStart();
     EXPECT_EQ(LastKey(), "coral queen");
     EXPECT_EQ(LastCall()["type"], "onSpinStarted");
+}
+
+TEST_F(GoldParlorManagerTest, InHouseMachinesCarryTheCheatValueAsABareNumber) {
+    const std::pair<const char*, std::function<void()>> kLaunches[] = {
+        {"slot",
+         [] {
+             Lounge().LoadTWMachine("", "", "BG", "S_CoralQueen", tree::MakeArray({500}), 500, 500, 25, "coral queen",
+                                    0, "emerald_lounge", true, 0, "", -1, "", "", "");
+         }},
+        {"keno",
+         [] {
+             Lounge().LoadTWKenoMachine("", "BG", "K_Reef", tree::MakeArray({100}), 100, 100, "reef keno", 0,
+                                        "emerald_lounge", true, 0);
+         }},
+        {"scratcher", [] { Lounge().LoadTWScratcherMachine("L_Shell", 200, "shell", 0, "emerald_lounge", true, 0); }},
+    };
+    for (const auto& [kind, launch] : kLaunches) {
+        SCOPED_TRACE(kind);
+        launch();
+        const std::string text = velisto::base64_decode(LastCall()["machineParams"]["machineData"].asString());
+        EXPECT_NE(text.find(R"("cheat":0)"), std::string::npos) << text;
+        EXPECT_TRUE(ParseJson(text)["cheat"].isIntegral());
+    }
 }
 
 TEST_F(GoldParlorManagerTest, ASpinGameKeepsTheKeyAndItsBetsGoToThePage) {

@@ -1,3 +1,5 @@
+#include "casino/TWCasinoHUD.h"
+#include "casino/TWCasinoManager.h"
 #include "display/EngineUtils.h"
 #include "games/web/WebviewBaseScreen.h"
 #include "lobby/catalogue/TWMachineManager.h"
@@ -142,12 +144,12 @@ const RecordedRound kRecordedRounds[] = {
      {R"({"event":"loaded"})", R"({"event":"out_of_credits"})", R"({"event":"round_complete"})"},
      {"out of coins 0", "win 250", "round", "meta 250/0"},
      5000},
-    // A page that states an amount no coin balance can take books nothing of that message.
+    // A page that states an amount no coin balance can take books nothing of it; the rest of the message counts.
     {"NegativeAndHugeAmountsBookNothing",
      GamePackageType::Everi,
      {R"({"id":"WAGER","data":{"bet":-500}})", R"({"id":"RESULT","data":{"win":-5}})",
       R"({"id":"RESULT","data":{"win":99999999999999999999}})", R"({"id":"WAGER_REQUESTED","data":{"bet":-1}})"},
-     {},
+     {"win 0", "round", "meta 0/0", "win 0", "round", "meta 0/0", "spin button 0"},
      5000},
     {"AGSIgnoresANegativeStake",
      GamePackageType::AGS,
@@ -162,7 +164,7 @@ const RecordedRound kRecordedRounds[] = {
       R"({"state":{"name":"RoundStart","gameType":"BaseGame","creditsBet":-25,"creditsDenom":4}})",
       R"({"state":{"name":"RoundCompleted","gameType":"BaseGame","creditsWon":1e300,"creditsDenom":2}})",
       R"({"state":{"name":"RoundCompleted","gameType":"BaseGame","creditsWon":-3,"creditsDenom":2}})"},
-     {},
+     {"spin button 0", "spin button 0", "win 0", "round", "meta 0/0", "win 0", "round", "meta 0/0"},
      5000},
     {"OtherDialectsIgnoreBrokenAmounts",
      GamePackageType::Wazdan,
@@ -305,6 +307,121 @@ TEST_P(RoundWithBrokenAmountTest, MovesTheRoundOnAndBooksNothingOfTheBrokenAmoun
 }
 
 INSTANTIATE_TEST_SUITE_P(High5AndWazdan, RoundWithBrokenAmountTest, testing::ValuesIn(kRoundsWithBrokenAmounts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// A HUD that only knows whether its buttons are locked.
+struct LockingHud : tarnwick::TWCasinoHUD {
+    LockingHud() : TWCasinoHUD(0, 0, 0, 0) {}
+    void Purge() override {}
+    void DisableAllButtons() override { locked = true; }
+    void EnableAllButtons() override { locked = false; }
+    bool locked = false;
+};
+
+/// A round of one dialect in which a field is broken (below 0, or past 2^53): none of it is booked, as if it were
+/// absent, and the rest of its message runs, so the round ends, the HUD is freed and a sound win beside it is paid.
+struct RoundWithBrokenField {
+    const char* name;
+    GamePackageType packageType;
+    std::vector<const char*> messages;
+    std::vector<const char*> ledger;
+    std::int64_t coinsAfter;
+};
+
+const RoundWithBrokenField kEveriBrokenFields[] = {
+    {"BrokenWinEndsTheRound",
+     GamePackageType::Everi,
+     {R"({"id":"WAGER_REQUESTED","data":{"bet":500}})", R"({"id":"WAGER","data":{"bet":500}})",
+      R"({"id":"RESULT","data":{"win":-5,"bet":500}})"},
+     {"spin button 500", "xp 500", "shown -500", "sink spin 500", "win 0", "round", "meta 0/500"},
+     4500},
+    {"BrokenBetBesideASoundWin",
+     GamePackageType::Everi,
+     {R"({"id":"WAGER_REQUESTED","data":{"bet":500}})", R"({"id":"WAGER","data":{"bet":500}})",
+      R"({"id":"RESULT","data":{"win":1200,"bet":9007199254740993}})"},
+     {"spin button 500", "xp 500", "shown -500", "sink spin 500", "shown +1200", "source line_win 1200", "win 1200",
+      "round", "meta 1200/0"},
+     5700},
+    {"BrokenWagerIsNotCharged",
+     GamePackageType::Everi,
+     {R"({"id":"WAGER_REQUESTED","data":{"bet":-1}})", R"({"id":"WAGER","data":{"bet":-500}})",
+      R"({"id":"RESULT","data":{"win":100}})"},
+     {"spin button 0", "shown +100", "source line_win 100", "win 100", "round", "meta 100/0"},
+     5100},
+    {"BrokenShortfall",
+     GamePackageType::Everi,
+     {R"({"id":"INSUFFICIENT_FUND","data":{"bet":-1,"betTarget":5000}})",
+      R"({"id":"INSUFFICIENT_FUND","data":{"bet":0,"betTarget":-5000}})"},
+     {"out of coins 5000", "out of coins 0"},
+     5000},
+    {"DoubleOrNothingBrokenWinAndBrokenBet",
+     GamePackageType::DoubleOrNothing,
+     {R"({"event":"round_start","bet":100})", R"({"event":"round_result","win":9007199254740993,"bet":100})",
+      R"({"event":"round_result","win":300,"bet":-1})", R"({"event":"tutorial_result","win":-50})"},
+     {"xp 100", "shown -100", "sink bet 100 shake_it_up_gameplay", "win 0", "meta 0/100", "shown +300",
+      "source shake_it_up_win 300 shake_it_up_gameplay", "win 300", "meta 300/0", "round"},
+     5200},
+};
+
+const RoundWithBrokenField kAgsAndRisingDigitalBrokenFields[] = {
+    // The broken news of a win does not leave the last round's win to be paid again.
+    {"AGSBrokenWinningsPayNothing",
+     GamePackageType::AGS,
+     {R"({"action":"stakeUpdate","data":{"stake":100}})", R"({"action":"gameRoundStarted"})",
+      R"({"action":"winningsUpdate","data":{"winnings":300}})", R"({"action":"gameRoundEnded"})",
+      R"({"action":"gameRoundStarted"})", R"({"action":"winningsUpdate","data":{"winnings":-300}})",
+      R"({"action":"gameRoundEnded"})"},
+     {"spin button 100", "xp 100", "shown -100", "sink spin 100", "shown +300", "source line_win 300", "win 300",
+      "round", "meta 300/100", "spin button 100", "xp 100", "shown -100", "sink spin 100", "win 0", "round",
+      "meta 0/100"},
+     5100},
+    {"RisingDigitalBrokenWinEndsTheRound",
+     GamePackageType::RisingDigital,
+     {R"({"state":{"name":"RoundStart","gameType":"BaseGame","creditsBet":25,"creditsDenom":4}})",
+      R"({"state":{"name":"RoundCompleted","gameType":"BaseGame","creditsWon":2,"creditsDenom":-3}})"},
+     {"spin button 100", "xp 100", "shown -100", "sink spin 100", "win 0", "round", "meta 0/100"},
+     4900},
+    {"RisingDigitalBrokenBetIsNotCharged",
+     GamePackageType::RisingDigital,
+     {R"({"state":{"name":"RoundStart","gameType":"BaseGame","creditsBet":-25,"creditsDenom":4}})",
+      R"({"state":{"name":"RoundCompleted","gameType":"BaseGame","creditsWon":2,"creditsDenom":3}})"},
+     {"spin button 0", "shown +6", "source line_win 6", "win 6", "round", "meta 6/0"},
+     5006},
+    {"RisingDigitalBrokenFreeGameAddsNothing",
+     GamePackageType::RisingDigital,
+     {R"({"state":{"name":"RoundStart","gameType":"BaseGame","creditsBet":10,"creditsDenom":5}})",
+      R"({"state":{"name":"RoundCompleted","gameType":"BaseGame","creditsWon":50,"creditsDenom":1,"triggeredFreeGames":true}})",
+      R"({"state":{"name":"RoundCompleted","gameType":"FreeGame","creditsWon":1e300,"creditsDenom":2,"freeRemaining":1}})",
+      R"({"state":{"name":"RoundCompleted","gameType":"FreeGame","creditsWon":10,"creditsDenom":1}})"},
+     {"spin button 50", "xp 50", "shown -50", "sink spin 50", "shown +60", "source line_win 60", "win 60", "round",
+      "meta 60/50"},
+     5010},
+};
+
+void PrintTo(const RoundWithBrokenField& play, std::ostream* out) { *out << play.name; }
+
+class RoundWithBrokenFieldTest : public test::WebGameTest, public testing::WithParamInterface<RoundWithBrokenField> {
+protected:
+    RoundWithBrokenFieldTest() { tarnwick::TWCasinoManager::GetInstance()->setHUD(hud.Get()); }
+    ~RoundWithBrokenFieldTest() override { tarnwick::TWCasinoManager::GetInstance()->setHUD(nullptr); }
+
+    Ref<LockingHud> hud = MakeRef<LockingHud>();
+};
+
+TEST_P(RoundWithBrokenFieldTest, BooksNoneOfItAndEndsTheRound) {
+    const RoundWithBrokenField& play = GetParam();
+    OpenPage(play.packageType);
+    for (const char* message : play.messages) Post(message);
+    EXPECT_THAT(casino.Take(), ElementsAreArray(play.ledger));
+    EXPECT_EQ(casino.coins, play.coinsAfter);
+    EXPECT_FALSE(hud->locked) << "the round's end frees the HUD";
+    EXPECT_THAT(errors.Take(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveriAndDoubleOrNothing, RoundWithBrokenFieldTest, testing::ValuesIn(kEveriBrokenFields),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AGSAndRisingDigital, RoundWithBrokenFieldTest,
+                         testing::ValuesIn(kAgsAndRisingDigitalBrokenFields),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class ProviderDialectTest : public test::WebGameTest {};

@@ -94,14 +94,14 @@ TEST_F(IconTapTest, ALockedIconGlowsAndPulsesItsLevel) {
 /// The lounge's machines carry its pots, which are played for from the lounge's level (3) on; a new player is below it.
 using LoungeGateTest = test::IconTest;
 
-TEST_F(LoungeGateTest, OnlyAMachineWithALevelOfItsOwnShowsTheLoungesLevelBeforeItsDownload) {
+TEST_F(LoungeGateTest, EveryMachineBelowTheLoungesLevelShowsThatLevelInPlaceOfItsBet) {
     const struct {
         const char* machine;
-        bool gated;
+        bool lockShown;
     } kRows[] = {
-        // Open from level 1: its bet, as after the download, and no level without its caption.
+        // Open from level 1: the gate's caption and level stand, but no lock of its own.
         {"S_CoralQueen", false},
-        // Open from the lounge's level: "UNLOCKS AT" with that level in place of its bet.
+        // Open from level 2: its lock as well.
         {"S_PelicanPayday", true},
     };
     ShowMachines({"S_CoralQueen:0:1", "S_PelicanPayday:0:1"});
@@ -110,11 +110,12 @@ TEST_F(LoungeGateTest, OnlyAMachineWithALevelOfItsOwnShowsTheLoungesLevelBeforeI
         TWGenericIconView& icon = *Icon(row.machine);
         ASSERT_TRUE(icon.GetJackpotOverlay() && icon.GetJackpotOverlay()->getIsVisible()) << "a lounge machine";
         EXPECT_NE(StateOf(row.machine), kMachineStateDownloaded);
-        EXPECT_EQ(Shows(icon, "UnlockText"), row.gated);
-        EXPECT_EQ(Shows(icon, "UnlockAt"), row.gated);
-        EXPECT_EQ(Shows(icon, "MinBetText"), !row.gated);
-        if (row.gated)
-            EXPECT_EQ(dynamic_cast<velisto::BitmapFontLabel*>(icon.GetIconObject("UnlockText"))->GetText(), "3");
+        EXPECT_TRUE(Shows(icon, "UnlockText"));
+        EXPECT_TRUE(Shows(icon, "UnlockAt"));
+        EXPECT_FALSE(Shows(icon, "MinBetText"));
+        EXPECT_FALSE(Shows(icon, "MinBet"));
+        EXPECT_EQ(dynamic_cast<velisto::BitmapFontLabel*>(icon.GetIconObject("UnlockText"))->GetText(), "3");
+        if (icon.GetIconObject("MachineLock")) EXPECT_EQ(Shows(icon, "MachineLock"), row.lockShown);
     }
 }
 
