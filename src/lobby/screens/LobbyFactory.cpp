@@ -321,7 +321,10 @@ Ref<velisto::VLSGameScreen> CreateMainLobbyScreen() {
     velisto::Owned<velisto::TWWidgetView> view = delegate->CreateWidgetView("MainLobby");
     if (!view) return nullptr;
     delegate->setActiveScreenName("main_lobby");
-    RecordLobbyEntry("main_lobby", left);
+    delegate->setActiveLobbyNameForAnalytics("main_lobby");
+    // Only a room saves the player on its way in.
+    whitelabel::SetCartInitiatingScreen("main_lobby");
+    ReportLobbyEntry("main_lobby", left);
     return MakeRef<MainLobby>(std::move(view), "MainLobbyController");
 }
 
