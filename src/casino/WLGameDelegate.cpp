@@ -2,6 +2,7 @@
 
 #include "casino/CasinoAccess.h"
 #include "casino/CasinoFactories.h"
+#include "casino/MachineIds.h"
 #include "casino/NavigationNode.h"
 #include "casino/TWCasinoInterface.h"
 #include "casino/TWCasinoManager.h"
@@ -27,6 +28,7 @@
 #include "games/loaders/MachineLoader.h"
 #include "games/lounge/GoldParlorManager.h"
 #include "games/web/SpinGameManager.h"
+#include "games/web/WebviewBaseScreen.h"
 #include "lobby/catalogue/DummyScreen.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
@@ -206,20 +208,14 @@ void WLGameDelegate::HandleMainLobbyButton(Text name) {
 void WLGameDelegate::HandleSupportLinkAction() { WLUtility::GetInstance()->OpenHelpShift("loading_screen", ""); }
 
 void WLGameDelegate::LaunchMachine(Text machineId) {
-    using enum tarnwick::TWMachineCategory;
-    // "BJ_" before "B_", which it would match too.
-    constexpr std::pair<const char*, tarnwick::TWMachineCategory> kPrefixes[] = {
-        {"BJ_", Blackjack}, {"S_", Slots}, {"K_", Keno}, {"B_", Bingo}, {"R_", Roulette}, {"L_", Scratchers}};
-    tarnwick::TWPopupManager::GetInstance()->RemoveAllPopupsFromQueue();
-    tarnwick::TWMachineCategory category = Poker;
-    for (const auto& [prefix, prefixCategory] : kPrefixes) {
-        if (machineId.starts_with(prefix)) {
-            category = prefixCategory;
-            break;
-        }
+    StopAllFunctionforQuickExit();
+    if (const tarnwick::TWMachineVO* machine = getActiveMachine(); machine && machine->isPortraitGame) {
+        dorodavir::WebviewBaseScreen::SetGameLoaded(false);
+        velisto::TWGenericUtils::ResetDeviceAfterPotraitGame();
     }
-    velisto::VLSLoadingScreen::GetInstance()->LoadScreen(MakeRef<DummyScreen>(machineId, category, false), false,
-                                                         nullptr);
+    tarnwick::TWPopupManager::GetInstance()->RemoveAllPopupsFromQueue();
+    velisto::VLSLoadingScreen::GetInstance()->LoadScreen(
+        MakeRef<DummyScreen>(machineId, MachineCategoryOfId(machineId), false), false, nullptr);
 }
 void WLGameDelegate::ExitGameFromDoDMachine() {
     setExitGameFromConfirmationPopup(true);

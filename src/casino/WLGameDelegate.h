@@ -95,6 +95,8 @@ public:
 
     // Machines
 
+    /// Opens a machine by its id behind a short black screen, once a provider's or a portrait game on show has been
+    /// ended and the popup queue emptied.
     void LaunchMachine(Text machineId);
     void ExitGameFromDoDMachine();
     void LoadGoldParlorPopup(Text machineId, bool machineUnlocked) override;

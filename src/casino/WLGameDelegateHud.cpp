@@ -147,7 +147,10 @@ void WLGameDelegate::OpenCart(Text name) {
 void WLGameDelegate::LogInToSocialNetwork() {
     TrackGUIAction("hud", "fb_button", "click");
     TWGame::GetInstance()->setFbSyncPopupName("");
-    // Linked to the player on the server before anything changes on screen.
+    // A bare social-network login links nothing: all that follows it records the screen for the sync's report, so the
+    // HUD would hide this button as if the account were connected while the server knows the player by the device
+    // alone, and the coins would go with the device. The social-login adapter links the account to the player on the
+    // server first.
     TWSocialLoginAdapter::GetInstance()->ShowFacebookLogin("", "hud", nullptr);
 }
 

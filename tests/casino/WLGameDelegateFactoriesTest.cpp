@@ -1,6 +1,9 @@
 #include "casino/CasinoFactories.h"
 #include "casino/app/SCCGameDelegate.h"
+#include "data/player/SunnyUserData.h"
+#include "data/player/TWUserDataManager.h"
 #include "display/EngineUtils.h"
+#include "display/screens/VLSGameScreen.h"
 #include "features/accounts/BaseSignInWidgetView.h"
 #include "features/accounts/DeleteConfirmationWidget.h"
 #include "features/accounts/DeleteMyAccountWidget.h"
@@ -185,6 +188,35 @@ TEST_F(WLGameDelegateFactoriesTest, EachLobbyEntryIsReportedWithTheScreenLeft) {
     };
     EXPECT_TRUE(reported("player_action/lobby_entry//slots_lobby/open_from_main_lobby/", "0"));
     EXPECT_TRUE(reported("player_action/lobby_entry//main_lobby/open_from_slots_lobby/", ""));
+}
+
+// Each lobby names itself for analytics; a room saves the player on the way in, and so does this app's main lobby,
+// but not the casino's own, which only the capitals reach past the app's hook.
+TEST_F(WLGameDelegateFactoriesTest, EveryLobbyIsNamedForAnalyticsAndOnlyTheCasinosMainLobbyDoesNotSave) {
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    struct Row {
+        const char* name;
+        const char* lobby;
+        bool saves;
+    };
+    const Row kRows[] = {
+        {"MAIN_LOBBY", "main_lobby", false},  {"main_lobby", "main_lobby", true}, {"SLOTS_LOBBY", "slots_lobby", true},
+        {"poker_lobby", "poker_lobby", true}, {"vip_lobby", "vip_lobby", true},
+    };
+    const TWUserDataManager* users = TWGame::GetUserDataManager();
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(RunUntil([users] { return !users->getOffsetServerCallInProgress(); }));
+        App().setActiveLobbyNameForAnalytics("");
+        Record().AddCoins(1);
+        ASSERT_FALSE(Record().GetOffsetTWUserDataDictionary()->IsEmpty());
+        const Ref<velisto::VLSGameScreen> screen = App().CreateScreenObject(row.name);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(App().getActiveScreenName(), row.lobby);
+        EXPECT_EQ(App().getActiveLobbyNameForAnalytics(), row.lobby);
+        // The delta goes out at once when the lobby saves.
+        EXPECT_EQ(users->getOffsetServerCallInProgress(), row.saves);
+    }
 }
 
 TEST_F(WLGameDelegateFactoriesTest, TheSlotsTabsPanToTheirStartUnlessThePlayerComesBackFromAMachine) {

@@ -1,10 +1,15 @@
+#include "casino/MachineIds.h"
 #include "casino/app/SCCGameDelegate.h"
+#include "display/EngineUtils.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/VLSUserDefaults.h"
+#include "games/web/WebviewBaseScreen.h"
+#include "lobby/catalogue/TWMachineVO.h"
 #include "store/sales/TWSalesVO.h"
 #include "tests/support/AppGameTest.h"
 #include "tests/support/MockCasino.h"
 #include "tests/support/QueuedEvents.h"
+#include "ui/popups/TWPopupManager.h"
 
 #include <algorithm>
 
@@ -59,6 +64,69 @@ TEST_F(WLGameDelegateHooksTest, ASaleOfAnUnknownKindOpensNoCart) {
     EXPECT_TRUE(App().LoadSaleCart(sale.Get(), "lobby", false));
     EXPECT_TRUE(App().getActiveCartToLoad().isPopup);
     EXPECT_EQ(App().getActiveCartToLoad().salesVO.Get(), sale.Get());
+}
+
+using LaunchMachineTest = test::AppGameTest;
+
+// An id opens the game of the first mark that it holds anywhere, in this order; a prefix alone would send "GP_S_Tide"
+// to video poker.
+TEST(MachineCategoryOfId, TheFirstMarkFoundAnywhereInTheIdDecides) {
+    using enum TWMachineCategory;
+    const std::pair<const char*, TWMachineCategory> kRows[] = {
+        {"S_100", Slots},
+        {"BJ_S_Twin", Blackjack},
+        {"GP_S_Tide", Slots},
+        {"K_Cove", Keno},
+        {"B_Sunrise", Bingo},
+        {"XBJ_Pearl", Blackjack},
+        {"R_Reef", Roulette},
+        {"L_Palm", Scratchers},
+        {"BR_Reef", Roulette},
+        {"P_12", Poker},
+        {"PT_5", Poker},
+        {"X_9", Poker},
+        {"P_MSPT_AcesAhoy", Poker},
+        {"", Poker},
+    };
+    for (const auto& [id, category] : kRows) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(MachineCategoryOfId(id), category);
+    }
+}
+
+// Leaving a provider's game and a portrait game comes first, then the queued popups go, and the machine opens behind
+// the black screen.
+TEST_F(LaunchMachineTest, EndsTheGameOnShowEmptiesThePopupQueueAndOpensTheMachineOfItsId) {
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    App().StartTimersForAristocrat();
+    App().setActiveMachine(TWBasicVO::Build<TWMachineVO>(
+        tree::MakeDictionary({{"machine_identifier", "S_Upright"}, {"machine_isPortraitGame", true}})));
+    dorodavir::WebviewBaseScreen::SetGameLoaded(true);
+    velisto::EngineUtils::GetInstance()->setGameInPortraitMode(true);
+    for (const char* name : {"Settings", "ProfileStats", "VIPBenefitsPopup"})
+        Game().LoadPopup(name, false, false, nullptr);
+    ASSERT_GT(TWPopupManager::GetInstance()->GetPopupQueueSize(), 0);
+
+    App().LaunchMachine("K_CoralKeno");
+    EXPECT_EQ(App().getUserDataUpdateTimer(), nullptr);
+    EXPECT_FALSE(dorodavir::WebviewBaseScreen::GetGameLoaded());
+    EXPECT_FALSE(velisto::EngineUtils::GetInstance()->getGameInPortraitMode());
+    EXPECT_EQ(TWPopupManager::GetInstance()->GetPopupQueueSize(), 0);
+    EXPECT_TRUE(RunUntil([] {
+        const TWMachineVO* machine = App().getActiveMachine();
+        return machine && machine->identifier == "K_CoralKeno";
+    }));
+    EXPECT_EQ(Game().getCurrentMachineType(), TWMachineCategory::Keno);
+}
+
+// A landscape machine on show is left as it is: the device is not turned.
+TEST_F(LaunchMachineTest, ALandscapeMachineOnShowKeepsItsGameLoaded) {
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    SetActiveMachine("S_Flat");
+    dorodavir::WebviewBaseScreen::SetGameLoaded(true);
+    App().LaunchMachine("S_BreezyBay");
+    EXPECT_TRUE(dorodavir::WebviewBaseScreen::GetGameLoaded());
+    dorodavir::WebviewBaseScreen::SetGameLoaded(false);
 }
 
 } // namespace

@@ -131,32 +131,36 @@ void LogReturnEvents(const SubLobbyKind& kind, const std::string& left) {
     }
 }
 
-/// Saves, reports "lobby_entry" and tells the cart button which screen it is on. This app's main lobby leaves the
-/// secondary currency out of the report.
+/// Reports "lobby_entry" with the screen left. This app's main lobby leaves the secondary currency out of the report.
+void ReportLobbyEntry(const std::string& screen, const std::string& left, bool withSecondaryCurrency = true) {
+    const auto balances = tarnwick::PlayerBalances::Current();
+    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackInhousePlayerAction(
+        "lobby_entry", "", screen, left.empty() ? "" : "open_from_" + left, balances.coins, balances.xp,
+        withSecondaryCurrency ? balances.other : "", tarnwick::TrackingTarget::All, "");
+}
+
+/// Saves the player record, reports the entry and tells the cart button which screen it is on.
 void RecordLobbyEntry(const std::string& screen, const std::string& left, bool withSecondaryCurrency = true) {
     if (tarnwick::TWUserDataManager* users = TWGame::GetUserDataManager()) {
         users->SaveOffsetUserData();
         users->SaveModifiedUserData();
     }
-    const auto balances = tarnwick::PlayerBalances::Current();
-    tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackInhousePlayerAction(
-        "lobby_entry", "", screen, left.empty() ? "" : "open_from_" + left, balances.coins, balances.xp,
-        withSecondaryCurrency ? balances.other : "", tarnwick::TrackingTarget::All, "");
+    ReportLobbyEntry(screen, left, withSecondaryCurrency);
     whitelabel::SetCartInitiatingScreen(screen);
 }
 
 // The tabbed widgets
 
-Ref<tarnwick::TWIconContainerData> Tab(const std::string& prefix, const std::string& layout, const std::string& sheet,
-                                       EngineDictionary* machines = nullptr) {
+/// One strip of a tabbed room, in a container layout of its own. What is not set here keeps its default; so the
+/// container names no analytics, which is what lets a lounge machine's tile lead to the lounge.
+Ref<tarnwick::TWIconContainerData> Tab(const std::string& name, const std::string& layout,
+                                       const std::string& iconFont) {
     auto tab = MakeRef<tarnwick::TWIconContainerData>();
-    tab->containerName = prefix + "WidgetContainer";
-    tab->controllerName = prefix + "WidgetContoller";
+    tab->containerName = name + "WidgetContainer";
+    tab->controllerName = name + "WidgetScrollerContoller";
     tab->layoutName = layout;
-    tab->machineSheet = machines ? "" : sheet;
-    tab->machineDictionary = machines;
-    tab->iconFontConfig = "MainLobbyIconWidgetFontConfig.json";
-    tab->analyticsName = velisto::VLSString::toLower(prefix);
+    tab->iconFontConfig = iconFont;
+    tab->centerAlignIcons = true;
     return tab;
 }
 
@@ -173,18 +177,13 @@ int PokerTabFromSubType(const std::string& subType) {
     return 0;
 }
 
-/// A tab of the slots room, with what every tab shares.
-Ref<tarnwick::TWIconContainerData> SlotsTab(const std::string& prefix, EngineDictionary* machines,
-                                            const std::string& sheet) {
-    auto tab = Tab(prefix, "SlotsTabWidget_layout_widget", sheet, machines);
-    tab->containerName = prefix + "WidgetContainer";
-    tab->controllerName = prefix + "WidgetScrollerContoller";
+/// A tab of the slots room: its machines, or the sheet that lists them when there are none.
+Ref<tarnwick::TWIconContainerData> SlotsTab(const std::string& name, const std::string& layout,
+                                            EngineDictionary* machines, const std::string& sheet) {
+    auto tab = Tab(name, layout, "SlotLobbyFontConfig.json");
+    tab->machineDictionary = machines;
     tab->machineSheet = sheet;
     tab->betSheetName = "machineBetValues";
-    tab->iconFontConfig = "SlotLobbyFontConfig.json";
-    tab->centerAlignIcons = true;
-    // The room's tiles name no container: that is what lets a lounge machine's tile lead to the lounge.
-    tab->analyticsName.clear();
     return tab;
 }
 
@@ -201,12 +200,12 @@ std::unique_ptr<velisto::TWWidgetModel> SlotsTabsModel() {
     using Data = tarnwick::TWWidgetDataManager;
     const auto tabs = MakeRef<EngineDictionary>();
     const auto featuredList = Data::GetMachinesForFeaturing(TWIconType::Big, "featured", TWMachineCategory::Slots);
-    auto featured = SlotsTab("Featured", featuredList, featuredList ? "" : "slotsFavorites");
+    auto featured = SlotsTab("Featured", "FeaturedScrollerWidget", featuredList, featuredList ? "" : "slotsFavorites");
     featured->unlockPrefix = "Unlocks at ";
     tabs->Set("FeaturedWidgetScroller", featured);
 
-    auto slots =
-        SlotsTab("Slots", Data::CombineMachinesByCount("slotsLobbyJackpot", "smallCount", "slotsLobby"), "slotsLobby");
+    auto slots = SlotsTab("Slots", "SlotsLobbyScrollerWidget",
+                          Data::CombineMachinesByCount("slotsLobbyJackpot", "smallCount", "slotsLobby"), "slotsLobby");
     slots->unlockPrefix = "Unlocks at ";
     slots->vipOverlayLayout = "VIPMiniOverlaySlots_layout_widget";
     slots->scrollDamping = 60;
@@ -218,12 +217,13 @@ std::unique_ptr<velisto::TWWidgetModel> SlotsTabsModel() {
     tabs->Set("SlotsWidgetScroller", slots);
 
     const auto favouriteList = Data::GetMachinesForFavoritesWidget(8, {TWIconType::Big}, TWMachineCategory::Slots);
-    auto favourites = SlotsTab("Favorites", favouriteList, favouriteList ? "" : "slotsFavorites");
+    auto favourites =
+        SlotsTab("Favorites", "FavoritesScrollerWidget", favouriteList, favouriteList ? "" : "slotsFavorites");
     favourites->showNewBadge =
         favouriteList && !velisto::VLSUserDefaults::standardUserDefaults()->getBool("FavoritesNewBadge", false);
     tabs->Set("FavoritesWidgetScroller", favourites);
 
-    tabs->Set("VIPWidgetScroller", SlotsTab("VIP", nullptr, "vipLobby"));
+    tabs->Set("VIPWidgetScroller", SlotsTab("VIP", "SlotsVipScrollerWidget", nullptr, "vipLobby"));
     auto model = std::make_unique<tarnwick::TWSubLobbyTabbedWidgetModel>(
         tabs, SlotsTabFromSubType(TWGame::GetInstance()->getCurrentMachineSubType()));
     model->AddLayout("SlotsLobbyWidget", 1);
@@ -236,11 +236,9 @@ std::unique_ptr<velisto::TWWidgetModel> PokerTabsModel() {
     static const std::pair<const char*, const char*> kVariants[] = {
         {"CP", "pokerCPLobby"}, {"MSP", "pokerMSPLobby"}, {"MPP", "pokerMPPLobby"}, {"DOD", "dodLobby"}};
     for (const auto& [variant, sheet] : kVariants) {
-        auto tab = Tab(std::string("Poker") + variant, "PokerTabWidget_layout_widget", sheet);
-        tab->containerName = std::string(variant) + "WidgetContainer";
-        tab->controllerName = std::string(variant) + "WidgetScrollerContoller";
+        auto tab = Tab(variant, "PokerLobbyScrollerWidget_layout_widget", "MainLobbyIconWidgetFontConfig.json");
+        tab->machineSheet = sheet;
         tab->iconLayout = "PokerLobbyIconBig_layout_widget";
-        tab->centerAlignIcons = true;
         tabs->Set(std::string(variant) + "WidgetScroller", tab);
     }
     auto model = std::make_unique<tarnwick::TWSubLobbyTabbedWidgetModel>(
@@ -323,7 +321,10 @@ Ref<velisto::VLSGameScreen> CreateMainLobbyScreen() {
     velisto::Owned<velisto::TWWidgetView> view = delegate->CreateWidgetView("MainLobby");
     if (!view) return nullptr;
     delegate->setActiveScreenName("main_lobby");
-    RecordLobbyEntry("main_lobby", left);
+    delegate->setActiveLobbyNameForAnalytics("main_lobby");
+    // Only a room saves the player on its way in.
+    whitelabel::SetCartInitiatingScreen("main_lobby");
+    ReportLobbyEntry("main_lobby", left);
     return MakeRef<MainLobby>(std::move(view), "MainLobbyController");
 }
 

@@ -15,7 +15,8 @@ class VLSGameScreen;
 // The lobbies' rows of the game delegates' factories. Each gives null for a name that is not a lobby's.
 namespace whitelabel {
 
-/// The casino's "main_lobby": the casino's own view and model, with the bookkeeping of an entry.
+/// The casino's "main_lobby": the casino's own view and model. Names the lobby for analytics and reports the entry, but
+/// does not save the player, as the rooms do.
 Ref<velisto::VLSGameScreen> CreateMainLobbyScreen();
 
 bool IsSubLobbyName(const std::string& screenName);

@@ -1,6 +1,7 @@
 #include "lobby/screens/MainLobbyView.h"
 
 #include "casino/CasinoAccess.h"
+#include "casino/MachineIds.h"
 #include "casino/TWCasinoManager.h"
 #include "casino/WLGameDelegate.h"
 #include "casino/WLUtility.h"
@@ -45,19 +46,6 @@ namespace {
 bool IsSessionRevealDone() {
     const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
     return delegate && delegate->getIsMainLobbyAnimationComplete();
-}
-
-/// The machine id's prefix decides; the first of these texts found anywhere in the id wins.
-TWMachineCategory GuessCategory(const std::string& machineId) {
-    static const std::pair<const char*, TWMachineCategory> kPrefixes[] = {
-        {"BJ_", TWMachineCategory::Blackjack}, {"S_", TWMachineCategory::Slots},
-        {"K_", TWMachineCategory::Keno},       {"B_", TWMachineCategory::Bingo},
-        {"R_", TWMachineCategory::Roulette},   {"L_", TWMachineCategory::Scratchers},
-    };
-    for (const auto& [prefix, category] : kPrefixes) {
-        if (machineId.find(prefix) != std::string::npos) return category;
-    }
-    return TWMachineCategory::Poker;
 }
 
 /// "SlotsButton" gives "SLOTS".
@@ -329,7 +317,7 @@ bool MainLobbyView::LaunchOnlyMachine(const std::string& buttonName) {
 
     // The guess from the id can be wrong ("PKR_" holds "R_"): then the row's own category, and then the room.
     tarnwick::TWMachineManager* machines = tarnwick::TWMachineManager::GetInstance();
-    TWMachineCategory category = GuessCategory(row->id);
+    TWMachineCategory category = whitelabel::MachineCategoryOfId(row->id);
     if (!machines->GetMachineData(row->id, category)) category = row->category;
     if (!machines->GetMachineData(row->id, category)) return false;
     machines->LoadMachineViaDummyScreen(row->id, category, true, false, "");

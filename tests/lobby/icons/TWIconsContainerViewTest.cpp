@@ -54,8 +54,12 @@ TEST_F(IconContainerTest, TheRowIsDrawnWithinItsLayoutsClipAndStartsAtItsTouchAr
         // A room's row: its clip is its touch area, away from the container's left edge, and must not cut into the
         // first tile.
         {"VIPIconsWidget_layout_widget", {{28, 0}, {512, 216}}, 28},
-        // Beside a room's tab buttons.
-        {"SlotsTabWidget_layout_widget", {{0, 0}, {434, 216}}, 0},
+        // Beside a room's tab buttons: each tab's own.
+        {"FeaturedScrollerWidget", {{0, 0}, {434, 216}}, 0},
+        {"SlotsLobbyScrollerWidget", {{0, 0}, {434, 216}}, 0},
+        {"FavoritesScrollerWidget", {{0, 0}, {434, 216}}, 0},
+        {"SlotsVipScrollerWidget", {{0, 0}, {434, 216}}, 0},
+        {"PokerLobbyScrollerWidget_layout_widget", {{0, 0}, {434, 216}}, 0},
         // A clip a little inside its touch area.
         {"IconContainer_layout_widget", {{4, 50}, {564, 212}}, 0},
     };
@@ -92,6 +96,23 @@ private:
     velisto::EngineUtils& settings;
     int width;
 };
+
+// A tab's container is placed by its room's tabs, which stand centred already: on the wide screen it keeps its place
+// beside the buttons rather than moving right once more.
+TEST_F(IconContainerTest, ATabsContainerKeepsItsPlaceInItsRoomOnAWiderScreen) {
+    const WidePhoneScreen wide;
+    for (const char* layout :
+         {"FeaturedScrollerWidget", "SlotsLobbyScrollerWidget", "FavoritesScrollerWidget", "SlotsVipScrollerWidget"}) {
+        SCOPED_TRACE(layout);
+        Ref<TWIconContainerData> description = Describe({"S_TidalTreasures:0:0", "S_CoralQueen:0:1"});
+        description->layoutName = layout;
+        TWIconsContainerView& view = ShowContainer(description);
+        const auto* scroller = view.GetWidget<velisto::TWTileScroller>(view.GetWidgetId() + "Scroller");
+        ASSERT_NE(scroller, nullptr);
+        EXPECT_EQ(scroller->GetClipRectOnScreen(), (EngineRect{{0, 0}, {434, 216}}));
+        EXPECT_EQ(Icon("S_TidalTreasures")->GetWorldCoordinateX(0), 0);
+    }
+}
 
 // A room stands centred on the wide screen, its row 69 points further right; the row runs on by as much and reaches
 // the screen's right edge as far as it does on the design's, 28 points, whatever it shows and however far it scrolls.

@@ -1,4 +1,5 @@
 #include "core/TWGame.h"
+#include "foundation/TreeReaders.h"
 #include "lobby/icons/TWIconContainerData.h"
 #include "lobby/screens/GenericSubLobbyModel.h"
 #include "lobby/screens/LobbyFactory.h"
@@ -85,6 +86,72 @@ TEST_F(LobbyModelsTest, TheTabbedRoomsStartOnTheTabThatTheMachineSubtypeNames) {
         ASSERT_TRUE(tabs);
         EXPECT_EQ(tabs->GetTabID(), row.tab);
         EXPECT_EQ(tabs->GetWidgetDataSource()->Count(), 4);
+    }
+}
+
+// Each strip of a tabbed room is laid out by a container layout of its own; what is not listed keeps its default, so
+// no strip names itself for analytics. The app's hook gives the slots room the same strips.
+TEST_F(LobbyModelsTest, EachTabOfATabbedRoomHasAContainerLayoutOfItsOwn) {
+    struct Row {
+        const char* key;
+        const char* container;
+        const char* controller;
+        const char* layout;
+        const char* iconFont;
+        const char* sheet; // for the poker strips, which always read theirs
+    };
+    constexpr const char* kSlotsFont = "SlotLobbyFontConfig.json";
+    constexpr const char* kPokerFont = "MainLobbyIconWidgetFontConfig.json";
+    constexpr const char* kPokerLayout = "PokerLobbyScrollerWidget_layout_widget";
+    const std::pair<const char*, std::vector<Row>> kRooms[] = {
+        {"SlotsLobbyWidget",
+         {
+             {"FeaturedWidgetScroller", "FeaturedWidgetContainer", "FeaturedWidgetScrollerContoller",
+              "FeaturedScrollerWidget", kSlotsFont, nullptr},
+             {"SlotsWidgetScroller", "SlotsWidgetContainer", "SlotsWidgetScrollerContoller", "SlotsLobbyScrollerWidget",
+              kSlotsFont, nullptr},
+             {"FavoritesWidgetScroller", "FavoritesWidgetContainer", "FavoritesWidgetScrollerContoller",
+              "FavoritesScrollerWidget", kSlotsFont, nullptr},
+             {"VIPWidgetScroller", "VIPWidgetContainer", "VIPWidgetScrollerContoller", "SlotsVipScrollerWidget",
+              kSlotsFont, nullptr},
+         }},
+        {"PokerLobbyWidget",
+         {
+             {"CPWidgetScroller", "CPWidgetContainer", "CPWidgetScrollerContoller", kPokerLayout, kPokerFont,
+              "pokerCPLobby"},
+             {"MSPWidgetScroller", "MSPWidgetContainer", "MSPWidgetScrollerContoller", kPokerLayout, kPokerFont,
+              "pokerMSPLobby"},
+             {"MPPWidgetScroller", "MPPWidgetContainer", "MPPWidgetScrollerContoller", kPokerLayout, kPokerFont,
+              "pokerMPPLobby"},
+             {"DODWidgetScroller", "DODWidgetContainer", "DODWidgetScrollerContoller", kPokerLayout, kPokerFont,
+              "dodLobby"},
+         }},
+    };
+    for (const auto& [widget, rows] : kRooms) {
+        std::vector<std::unique_ptr<velisto::TWWidgetModel>> models;
+        models.push_back(whitelabel::CreateLobbyModel(widget));
+        if (std::string(widget) == "SlotsLobbyWidget") models.push_back(sunnyCove::CreateLobbyModel(widget));
+        for (const auto& model : models) {
+            const auto* tabs = dynamic_cast<const tarnwick::TWSubLobbyTabbedWidgetModel*>(model.get());
+            ASSERT_TRUE(tabs);
+            for (const Row& row : rows) {
+                SCOPED_TRACE(testing::Message() << widget << " " << row.key);
+                const auto* strip = tree::Object<tarnwick::TWIconContainerData>(tabs->GetWidgetDataSource(), row.key);
+                ASSERT_TRUE(strip);
+                EXPECT_EQ(strip->containerName, row.container);
+                EXPECT_EQ(strip->controllerName, row.controller);
+                EXPECT_EQ(strip->layoutName, row.layout);
+                EXPECT_EQ(strip->iconFontConfig, row.iconFont);
+                EXPECT_TRUE(strip->centerAlignIcons);
+                EXPECT_EQ(strip->analyticsName, "");
+                if (row.sheet) {
+                    EXPECT_EQ(strip->machineSheet, row.sheet);
+                    EXPECT_EQ(strip->iconLayout, "PokerLobbyIconBig_layout_widget");
+                    EXPECT_EQ(strip->unlockPrefix, "");
+                    EXPECT_EQ(strip->betSheetName, "");
+                }
+            }
+        }
     }
 }
 
