@@ -57,6 +57,16 @@ std::string ListOf(const Names& names) {
     return list.empty() ? "none" : list;
 }
 
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) return parts;
+        start = end + separator.size();
+    }
+}
+
 /// "PLACE: BUTTON" for each button that `try buttons` found leading nowhere and that its line did not list.
 Names& UnlistedButtons() {
     static Names buttons;
@@ -148,6 +158,11 @@ Names ValuesOf(Player& player, const std::string& key) {
         const std::optional<std::string> text = page_script::Text(player, key.substr(std::string("page.text.").size()));
         return text ? Names{*text} : Names{};
     }
+    if (key.starts_with("shown.")) {
+        const std::string name = key.substr(std::string("shown.").size());
+        const bool shown = player.GetHost().FindNativeItem(name) || probe::FindLayoutObject(name);
+        return {shown ? "true" : "false"};
+    }
     if (key.starts_with("place.")) {
         const std::string name = key.substr(std::string("place.").size());
         std::optional<EnginePoint> point = player.GetHost().FindNativeItem(name);
@@ -201,12 +216,53 @@ bool Holds(Player& player, const Names& values, const std::string& wanted) {
     return !other.empty() && IsCalled(values, other.front());
 }
 
-void WaitFor(Player& player, const std::string& key, const std::string& wanted) {
-    if (player.WaitUntil([&] { return Holds(player, ValuesOf(player, key), wanted); })) return;
-    const bool onScreen = key == "screen" || key == "popup";
-    throw ScriptError("timed out; screen: " + ListOf(probe::ScreenNames()) + "; popup: " + ListOf(probe::PopupNames()) +
-                      (onScreen ? "" : "; " + key + ": " + ListOf(ValuesOf(player, key))) +
-                      (key == "clicks" ? "" : ClicksTaken(player)));
+/// KEY VALUE, which holds where `expect KEY VALUE` would, or any of the value's "A|B" alternatives.
+struct Condition {
+    std::string key;
+    std::string wanted;
+};
+
+bool Holds(Player& player, const Condition& condition) {
+    return Holds(player, ValuesOf(player, condition.key), condition.wanted);
+}
+
+/// "KEY VALUE" from the words.
+Condition ReadCondition(Words words) {
+    const std::string key = words.Word();
+    return {key, words.Rest()};
+}
+
+/// "or KEY VALUE or KEY VALUE...", when the words go on so: each value runs up to the next " or ".
+std::vector<Condition> AndTheOthers(Condition first, Words& words) {
+    std::vector<Condition> conditions{std::move(first)};
+    if (!words.Take("or")) return conditions;
+    for (const std::string& part : Split(words.Rest(), " or ")) conditions.push_back(ReadCondition(Words(part)));
+    return conditions;
+}
+
+/// A screen's or a popup's name, one word, and the conditions after it.
+std::vector<Condition> ReadNameConditions(const std::string& key, Words& words) {
+    Condition first{key, words.Word()};
+    return AndTheOthers(std::move(first), words);
+}
+
+/// Until any of the conditions holds, as after a step that ends in one of several ways.
+void WaitFor(Player& player, const std::vector<Condition>& conditions) {
+    if (player.WaitUntil([&] {
+            return std::any_of(conditions.begin(), conditions.end(),
+                               [&](const Condition& condition) { return Holds(player, condition); });
+        })) {
+        return;
+    }
+    std::string detail =
+        "timed out; screen: " + ListOf(probe::ScreenNames()) + "; popup: " + ListOf(probe::PopupNames());
+    bool clicks = false;
+    for (const Condition& condition : conditions) {
+        clicks = clicks || condition.key == "clicks";
+        if (condition.key != "screen" && condition.key != "popup")
+            detail += "; " + condition.key + ": " + ListOf(ValuesOf(player, condition.key));
+    }
+    throw ScriptError(detail + (clicks ? "" : ClicksTaken(player)));
 }
 
 /// `wait frames N`; with `never KEY VALUE` after it, KEY holds VALUE at none of those frames, nor at the one on show:
@@ -224,10 +280,13 @@ void WaitFrames(Player& player, Words& words) {
     }
 }
 
-/// `wait KEY VALUE`, for any key that `expect` knows.
+/// `wait KEY VALUE`, for any key that `expect` knows; `wait KEY VALUE or KEY VALUE...` until either holds.
 void WaitForKey(Player& player, Words& words) {
     const std::string key = words.Word();
-    WaitFor(player, key, words.Rest());
+    const std::string rest = words.Rest();
+    const std::size_t others = rest.find(" or ");
+    Words more(others == std::string::npos ? std::string() : rest.substr(others + 1));
+    WaitFor(player, AndTheOthers({key, Words(rest.substr(0, others)).Rest()}, more));
 }
 
 /// `wait change KEY`: until KEY no longer holds what it held when the line began, as when the server has dealt with
@@ -282,8 +341,14 @@ EnginePoint ReadPointOnFrame(Player& player, Words& words) {
                       " is off the " + std::to_string(frame.width) + "x" + std::to_string(frame.height) + " frame");
 }
 
+/// `tap NAME`, `tap X Y`; `tap NAME if KEY VALUE` taps only while the condition holds, and otherwise does nothing: for
+/// a step that only one of the ways that the line before may end calls for, as a second try after a failure.
 void Tap(Player& player, Words& words) {
-    words.IsNumberNext() ? player.Tap(ReadPointOnFrame(player, words)) : player.Tap(words.Rest());
+    if (words.IsNumberNext()) return player.Tap(ReadPointOnFrame(player, words));
+    const std::string line = words.Rest();
+    const std::size_t condition = line.find(" if ");
+    if (condition != std::string::npos && !Holds(player, ReadCondition(Words(line.substr(condition + 4))))) return;
+    player.Tap(Words(line.substr(0, condition)).Rest());
 }
 
 void Drag(Player& player, Words& words) {
@@ -407,16 +472,6 @@ void SetLoginOutcome(Player& player, Words& words) {
 
 void RunLine(Player& player, const std::string& line);
 
-std::vector<std::string> Split(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) return parts;
-        start = end + separator.size();
-    }
-}
-
 Names Without(const Names& names, const Names& taken) {
     Names left;
     for (const std::string& name : names) {
@@ -497,8 +552,8 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"wait screen", [](Player& player, Words& words) { WaitFor(player, "screen", words.Word()); }},
-    {"wait popup", [](Player& player, Words& words) { WaitFor(player, "popup", words.Word()); }},
+    {"wait screen", [](Player& player, Words& words) { WaitFor(player, ReadNameConditions("screen", words)); }},
+    {"wait popup", [](Player& player, Words& words) { WaitFor(player, ReadNameConditions("popup", words)); }},
     {"wait frames", &WaitFrames},
     {"wait saved", &WaitSaved},
     {"wait ready", &WaitReady},

@@ -298,6 +298,28 @@ TEST_F(ScriptTest, TheSocialAccountAndTheShareSheetAnswerAsTheScriptSays) {
                                                velisto::kTWActionSheetShareCancelNotification));
 }
 
+// After a step that ends in one of two ways, the journey waits for either and takes the next step only on one.
+TEST_F(ScriptTest, AWaitForEitherOfTwoEndsOnTheFirstAndAConditionalTapTapsOnlyWhileItsConditionHolds) {
+    Play("wait frames 3\nwait popup Absent or shown.Absent true or frames 9\nexpect frames 9\n"
+         "wait coins 5 or shown.PlayBtn true\nexpect frames 9");
+    Play("tap PlayBtn if shown.PlayBtn false\ntap Absent if shown.Absent true\ntap PlayBtn  if  screen "
+         "Absent|OneButton");
+    EXPECT_EQ(screen->taps, 1);
+
+    const std::pair<const char*, const char*> failures[] = {
+        {"wait popup Absent or shown.PlayBtn false", "popup: none; shown.PlayBtn: true"},
+        {"wait coins 5 or popup Absent", "popup: none; coins: 0"},
+        {"wait popup Absent or", "an argument is missing"},
+        // The condition is read apart from the name, and the tap is still refused where no finger could make it.
+        {"tap Absent if shown.PlayBtn true", "Absent is not on screen"},
+    };
+    for (const auto& [script, reason] : failures) {
+        const auto play = [this, lines = script] { Play(lines); };
+        EXPECT_THAT(play, ThrowsMessage<host::ScriptError>(HasSubstr(reason))) << script;
+    }
+    EXPECT_EQ(screen->taps, 1);
+}
+
 TEST_F(ScriptTest, AWaitForAChangeEndsOnTheFrameThatMovesTheValueOn) {
     Play("wait frames 3\nexpect frames 4\nwait change frames\nexpect frames 5\nwait change frames\nexpect frames 6");
 }
