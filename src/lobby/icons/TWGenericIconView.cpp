@@ -328,7 +328,7 @@ void TWGenericIconView::OnInitcompleted() {
         setToTop(jackpotOverlay);
         if (jackpotOverlay->getIsVisible() && machine->VIPTier == 0 && state != kMachineStateUnsupported) {
             ApplyLoungeUnlockLevel();
-            ShowLoungeGate();
+            ShowLoungeGate(true);
         }
     }
     // After the lounge's gate, which has shown "UnlockAt" for every machine below the lounge's level: a machine open
@@ -355,7 +355,7 @@ void TWGenericIconView::ApplyLoungeUnlockLevel() {
     SetText("UnlockText", prefix + std::to_string(loungeDefaults->unlockLevel));
 }
 
-void TWGenericIconView::ShowLoungeGate() {
+void TWGenericIconView::ShowLoungeGate(bool keepUnavailableBet) {
     const TWMachineState state = State();
     const int unlockLevel = loungeDefaults ? loungeDefaults->unlockLevel : 0;
     if (whitelabel::Casino().GetCurrentLevel() < unlockLevel && state != kMachineStateDownloaded &&
@@ -366,7 +366,7 @@ void TWGenericIconView::ShowLoungeGate() {
         return;
     }
     ShowAll({"UnlockInfo", "UnlockAt", "UnlockText"}, false);
-    if (state != kMachineStateUnavailable) ShowAll({"MinBet", "MinBetText"}, true);
+    if (!keepUnavailableBet || state != kMachineStateUnavailable) ShowAll({"MinBet", "MinBetText"}, true);
 }
 
 void TWGenericIconView::UpdateGoldParlorMachineStatus() {
@@ -379,7 +379,7 @@ void TWGenericIconView::UpdateJackpotMachineStatus() {
         State() == kMachineStateUnsupported) {
         return;
     }
-    ShowLoungeGate();
+    ShowLoungeGate(false);
 }
 
 void TWGenericIconView::UpdateViewWithStatus(TWMachineState state) {

@@ -100,7 +100,9 @@ private:
     void ShowAll(std::initializer_list<const char*> names, bool shown) const;
     void SetText(const std::string& name, const std::string& text) const;
     void SetPictureColour(float value) const;
-    void ShowLoungeGate();
+    /// Below the lounge's level shows its caption and level in place of the bet; from it on, the bet. The bet of a
+    /// machine not yet available stays as it is when `keepUnavailableBet` is set.
+    void ShowLoungeGate(bool keepUnavailableBet);
     bool CanSellRoom(TWMachineState state) const;
     bool LoungeIsOpen() const;
     void ChangeVIPOverlayStatus();

@@ -3,6 +3,9 @@
 #include "display/text/BitmapFontLabel.h"
 #include "features/vip/TWVIPManager.h"
 #include "games/lounge/TWGenericIconJackpotOverlay.h"
+#include "lobby/catalogue/TWMachineManager.h"
+#include "lobby/catalogue/TWMachineVO.h"
+#include "lobby/icons/TWGenericIconModelBase.h"
 #include "lobby/icons/TWGenericIconVIPOverlay.h"
 #include "server/DevServer.h"
 #include "tests/lobby/icons/IconTest.h"
@@ -117,6 +120,70 @@ TEST_F(LoungeGateTest, EveryMachineBelowTheLoungesLevelShowsThatLevelInPlaceOfIt
         EXPECT_EQ(dynamic_cast<velisto::BitmapFontLabel*>(icon.GetIconObject("UnlockText"))->GetText(), "3");
         if (icon.GetIconObject("MachineLock")) EXPECT_EQ(Shows(icon, "MachineLock"), row.lockShown);
     }
+}
+
+TEST_F(LoungeGateTest, EachRefreshOfTheGateShowsTheBetFromTheLoungesLevelOnInEveryStateButUnsupported) {
+    enum Outcome { Gated, Open, Untouched };
+    const struct {
+        TWMachineState state;
+        long playerLevel;
+        Outcome outcome;
+    } kRows[] = {
+        {kMachineStateNotDownloaded, 1, Gated},
+        {kMachineStateDownloading, 1, Gated},
+        {kMachineStateLocked, 1, Gated},
+        {kMachineStateUnavailable, 1, Gated},
+        // Downloaded or ready: played below the lounge's level too.
+        {kMachineStateDownloaded, 1, Open},
+        {kMachineStateReady, 1, Open},
+        {kMachineStateNotDownloaded, 3, Open},
+        {kMachineStateLocked, 3, Open},
+        // Not yet available: its bet as well, which only the first showing after the layout keeps back.
+        {kMachineStateUnavailable, 3, Open},
+        {kMachineStateRestricted, 3, Open},
+        {kMachineStateUnderMaintenance, 3, Open},
+        {kMachineStateUnsupported, 1, Untouched},
+        {kMachineStateUnsupported, 3, Untouched},
+    };
+    constexpr char kMachine[] = "S_PelicanPayday";
+    ShowMachines({std::string(kMachine) + ":0:1"});
+    TWGenericIconView& icon = *Icon(kMachine);
+    const char* const kObjects[] = {"UnlockAt", "UnlockText", "UnlockInfo", "MinBet", "MinBetText"};
+    for (const char* name : kObjects) ASSERT_NE(icon.GetIconObject(name), nullptr) << name;
+    for (const auto& row : kRows) {
+        // From everything shown and from everything hidden, so that each object the gate leaves alone shows.
+        for (const bool before : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "state " << row.state << ", level " << row.playerLevel << ", objects "
+                                            << (before ? "shown" : "hidden"));
+            Record().level = row.playerLevel;
+            icon.GetIconModel()->setMachineState(row.state);
+            for (const char* name : kObjects) icon.GetIconObject(name)->SetVisible(before);
+            icon.UpdateJackpotMachineStatus();
+            const bool gated = row.outcome == Gated;
+            const bool open = row.outcome == Open;
+            EXPECT_EQ(Shows(icon, "UnlockAt"), row.outcome == Untouched ? before : gated);
+            EXPECT_EQ(Shows(icon, "UnlockText"), row.outcome == Untouched ? before : gated);
+            EXPECT_EQ(Shows(icon, "UnlockInfo"), open ? false : before);
+            EXPECT_EQ(Shows(icon, "MinBet"), row.outcome == Untouched ? before : open);
+            EXPECT_EQ(Shows(icon, "MinBetText"), row.outcome == Untouched ? before : open);
+        }
+    }
+}
+
+TEST_F(LoungeGateTest, AMachineNotYetAvailableShowsNoBetAfterItsLayoutUntilTheGateIsRefreshed) {
+    constexpr char kMachine[] = "S_PelicanPayday";
+    Record().level = 3;
+    TWMachineVO& record = *TWMachineManager::GetInstance()->GetMachineData(kMachine, TWMachineCategory::Slots);
+    record.crossPromoUrl = "https://store.test/pelican";
+    ShowMachines({std::string(kMachine) + ":0:1"});
+    TWGenericIconView& icon = *Icon(kMachine);
+    ASSERT_EQ(StateOf(kMachine), kMachineStateUnavailable);
+    EXPECT_FALSE(Shows(icon, "UnlockText"));
+    EXPECT_FALSE(Shows(icon, "MinBet"));
+    EXPECT_FALSE(Shows(icon, "MinBetText"));
+    icon.UpdateGoldParlorMachineStatus();
+    EXPECT_TRUE(Shows(icon, "MinBet"));
+    EXPECT_TRUE(Shows(icon, "MinBetText"));
 }
 
 } // namespace
