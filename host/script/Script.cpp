@@ -1,6 +1,7 @@
 #include "host/script/Script.h"
 
 #include "engine/base/Log.h"
+#include "foundation/VLSUtils.h"
 #include "host/Host.h"
 #include "host/java/AdNetwork.h"
 #include "host/java/FacebookManager.h"
@@ -129,6 +130,10 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "clock") return server_script::ClockNow();
     if (key == "clicks") return {std::to_string(player.GetHost().GetClicks())};
     if (key == "coins") return {std::to_string(probe::Coins())};
+    if (key == "coins.text") {
+        bool large = false;
+        return {velisto::VLSUtils::FormatCurrency(probe::Coins(), large)};
+    }
     if (key == "xp") return {std::to_string(probe::Xp())};
     if (key == "level") return {std::to_string(probe::Level())};
     if (key == "server.coins") return {std::to_string(server.GetCoins())};
@@ -204,9 +209,10 @@ std::string ClicksTaken(const Player& player) {
     return clicks > 0 ? "; clicks: " + std::to_string(clicks) : std::string();
 }
 
-/// Whether the value names a key whose value it stands for: the app's or the server's coins, or a shown text.
+/// Whether the value names a key whose value it stands for: the app's or the server's coins, the app's as the HUD
+/// writes them, or a shown text.
 bool NamesAKey(const std::string& wanted) {
-    return wanted == "coins" || wanted == "server.coins" || wanted.starts_with("text.");
+    return wanted == "coins" || wanted == "coins.text" || wanted == "server.coins" || wanted.starts_with("text.");
 }
 
 /// Whether the key holds the wanted value, or what the key that it names holds now.

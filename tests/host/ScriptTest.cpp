@@ -120,6 +120,7 @@ TEST_F(ScriptTest, NamesTheLineAndTheReasonOfAFailure) {
         {"wait frames 1\ntap Absent", "line 2, \"tap Absent\": Absent is not on screen"},
         {"wait popup Absent", "timed out"},
         {"expect coins 5", "coins is 0"},
+        {"expect coins.text 1,000", "coins.text is 0"},
         {"wait frames many", "many is not a number"},
         {"drag 1 2 3", "an argument is missing"},
         {"expect coins", "an argument is missing"},

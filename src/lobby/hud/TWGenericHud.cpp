@@ -275,7 +275,10 @@ void TWGenericHud::UpdateHudLabel(const std::string& name, std::int64_t value, b
         label.setFormattingSignSize(levels);
         label.StartUpdate();
         if (value < counter.GetStartValue()) {
+            // A lower figure is shown at once, as on the native label: the per-frame count writes the text only while
+            // some count is under way, and would leave the higher figure on show.
             counter.UpdateTo(value, 1);
+            label.SetText(shown.text);
         } else {
             counter.UpdateTo(value, kRollupSteps);
             rollupStarted = true;

@@ -10,12 +10,15 @@
 #include "foundation/VLSNotificationCenter.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
+#include "lobby/hud/TWGenericHud.h"
 #include "net/rpc/JSONRPCClient.h"
 #include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 #include "store/purchases/InAppHelper.h"
 #include "store/purchases/TWSaleVO.h"
+
+#include <utility>
 
 namespace tarnwick {
 namespace {
@@ -144,8 +147,13 @@ void TWInAppManager::HideSpinners() {
     if (TWGameDelegate* game = TWGame::GetTWGameDelegate()) game->HideLoadSpinner(spinnerTag);
 }
 
-void TWInAppManager::UpdateUIAfterFetchingData(const std::string& tag, bool, EngineDictionary*) {
-    if (tag != kRefreshTag || !lastValidationSucceeded || !validatedPack || !IsRoomPack(validatedPack->id)) return;
+void TWInAppManager::UpdateUIAfterFetchingData(const std::string& tag, bool fetched, EngineDictionary*) {
+    if (tag != kRefreshTag) return;
+    // The HUD would show the balance from before the booking for as long as the player stays where it is.
+    if (fetched && std::exchange(bookedOutOfSight, false)) {
+        if (TWGenericHud* hud = whitelabel::GenericHud()) hud->RefreshHUD(true);
+    }
+    if (!lastValidationSucceeded || !validatedPack || !IsRoomPack(validatedPack->id)) return;
     velisto::Post(kRoomBought, validatedPack);
 }
 

@@ -157,6 +157,9 @@ void TWInAppManager::ValidationAnswered(EngineDictionary* reply) {
     CloseSale(packId);
     ForgetPurchase(packId);
     ReportSuccess(data, asSale && sale->isOOC);
+    // Booked with no screen of its purchase waiting, as a purchase found unfinished at a start is, a pack shows in
+    // nothing: its notification carries no reply, so no success popup counts it (a sale's does).
+    if (!validationWaitedFor && !asSale) bookedOutOfSight = true;
 
     FinishValidation(true);
     velisto::Post(TWInAppEvents::PurchaseValidatingCompleted, validatedPack);

@@ -79,6 +79,26 @@ TEST_F(HudTest, CoinsShowNativelyAtOnceWhileTheEngineLabelCountsUp) {
     EXPECT_EQ(NativeText("hud_primary_currency"), "1,500");
 }
 
+// A prize counted on the balance and then taken back by the record that settles its claim: the lower balance shows on
+// both labels at once and stays, whether the count up to the prize had ended or was still under way.
+TEST_F(HudTest, ARollingSetBelowTheCountedFigureShowsTheLowerFigureAtOnceOnBothLabels) {
+    LoadNativeHud();
+    for (const int countedFor : {200, 60}) {
+        SCOPED_TRACE(countedFor);
+        hud->SetPrimaryCurrencyInHUD("PrimaryCurrency", 5000, false);
+        hud->SetPrimaryCurrencyInHUD("PrimaryCurrency", 15000, true);
+        Updates(countedFor);
+        EXPECT_EQ(EngineText("PrimaryCurrency") == "15,000", countedFor == 200);
+
+        hud->SetPrimaryCurrencyInHUD("PrimaryCurrency", 5000, true);
+        EXPECT_EQ(EngineText("PrimaryCurrency"), "5,000");
+        EXPECT_EQ(NativeText("hud_primary_currency"), "5,000");
+        Updates(200);
+        EXPECT_EQ(EngineText("PrimaryCurrency"), "5,000");
+        EXPECT_FALSE(hud->getRollupStarted());
+    }
+}
+
 TEST_F(HudTest, ATapOnTheNativeBackButtonSoundsAndReachesTheDelegate) {
     LoadNativeHud();
     Tap("hud_back_button");

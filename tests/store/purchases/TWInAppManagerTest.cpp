@@ -1,5 +1,6 @@
 #include "store/purchases/TWInAppManager.h"
 
+#include "casino/TWCasinoManager.h"
 #include "data/config/TWCoinPackageVO.h"
 #include "data/config/TWLocalCurrencyVO.h"
 #include "data/player/TWUserData.h"
@@ -8,8 +9,10 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSUtils.h"
 #include "host/java/InAppHelper.h"
 #include "jni/InAppHelperJni.h"
+#include "lobby/hud/Hud.h"
 #include "server/DevServer.h"
 #include "server/Json.h"
 #include "server/PlayerRecord.h"
@@ -19,6 +22,7 @@
 #include "tests/support/GameCoreTest.h"
 #include "tests/support/Paths.h"
 #include "tests/support/ReportedErrors.h"
+#include "ui/widgets/TWIncrementerLabel.h"
 
 #include <gmock/gmock.h>
 
@@ -145,6 +149,34 @@ TEST_F(TWInAppManagerTest, AValidationWhoseReplyIsLostIsSentAgainAndAnsweredAsAl
     EXPECT_EQ(ServerGain(), kPackCoins);
     EXPECT_TRUE(tree::Bool(Pack()->getResultBundle(), "alreadyApplied"));
     EXPECT_EQ(Store().CountUnfinished(), 0);
+}
+
+// A pack found unfinished at a start is booked with no screen of its purchase to show it: the HUD counts up to the
+// record's balance by itself. One bought now leaves the HUD to the screen that waits for it.
+TEST_F(TWInAppManagerTest, APackBookedWithNoScreenWaitingForItReachesTheHudsFigure) {
+    sunnyCove::Hud* hud = sunnyCove::Hud::Install(&Delegate());
+    const auto shownAfter = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            TWCasinoManager::GetInstance()->UpdateHUD(16);
+            Frames(1);
+        }
+        return hud->GetHudLabel("PrimaryCurrency")->GetText();
+    };
+    hud->RefreshHUD(false);
+    const std::string before = shownAfter(1);
+
+    Buy();
+    ASSERT_TRUE(RunUntil([&] { return TWGame::GetUserData()->GetPrimaryCurrency() == coinsBefore + kPackCoins; }));
+    EXPECT_EQ(shownAfter(240), before) << "bought now";
+
+    Store().SetNextOutcome(BillingStore::Outcome::Succeed);
+    Store().Purchase(Manager().GetPackage(kPackId));
+    Frames(5);
+    Manager().ValidatePendingTransaction();
+    ASSERT_TRUE(RunUntil([&] { return ServerGain() == 2 * kPackCoins; }));
+    ASSERT_TRUE(RunUntil([&] { return TWGame::GetUserData()->GetPrimaryCurrency() == coinsBefore + 2 * kPackCoins; }));
+    EXPECT_EQ(shownAfter(240), velisto::VLSUtils::FormatNumberWithComma(coinsBefore + 2 * kPackCoins))
+        << "found unfinished";
 }
 
 TEST_F(TWInAppManagerTest, EveryWayAPurchaseFailsLeavesTheBalanceAndEndsWithTheNotificationItsCallerWaitsFor) {
