@@ -22,7 +22,6 @@ constexpr std::pair<const char*, std::string Settings::*> kTextFields[] = {
     {"attributionUpdateUrl", &Settings::attributionUpdateUrl},
     {"platformBaseUrl", &Settings::platformBaseUrl},
     {"tokenServiceBaseUrl", &Settings::tokenServiceBaseUrl},
-    {"contentServerBaseUrl", &Settings::contentServerBaseUrl},
     {"socialGraphBaseUrl", &Settings::socialGraphBaseUrl},
     {"supportTicketUrl", &Settings::supportTicketUrl},
     {"supportPageUrl", &Settings::supportPageUrl},

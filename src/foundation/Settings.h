@@ -21,7 +21,6 @@ struct Settings {
     std::string attributionUpdateUrl;
     std::string platformBaseUrl;
     std::string tokenServiceBaseUrl;
-    std::string contentServerBaseUrl;
     std::string socialGraphBaseUrl;
     std::string supportTicketUrl;
     std::string supportPageUrl;

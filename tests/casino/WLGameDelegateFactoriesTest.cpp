@@ -105,8 +105,9 @@ TEST_F(WLGameDelegateFactoriesTest, TheCasinosOwnHourlyBonusModelStandsInWithATh
 
 TEST_F(WLGameDelegateFactoriesTest, ASpinnerIsCentredOnTheScreenAndTheSplashOneSitsAtTheTop) {
     const velisto::EngineUtils* engine = velisto::EngineUtils::GetInstance();
-    const float middleX = engine->getWorldWidth() / 2;
-    const float middleY = engine->getWorldHeight() / 2;
+    const int middleX = engine->screenWidth / 2;
+    const int middleY = engine->screenHeight / 2;
+    ASSERT_GT(middleX, 0);
     for (const char* id : {"ProgressLoadingSpinner", "SplashLoadingSpinner"}) {
         SCOPED_TRACE(id);
         const velisto::Owned<velisto::TWWidgetView> view = App().CreateWidgetView(id);

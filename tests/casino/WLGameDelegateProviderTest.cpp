@@ -1,6 +1,8 @@
 #include "casino/NavigationNode.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "data/player/SunnyUserData.h"
+#include "display/screens/OverlayAccess.h"
+#include "display/screens/VLSOverlayScreen.h"
 #include "foundation/TreeReaders.h"
 #include "net/rpc/VLSDataConnection.h"
 #include "server/DevServer.h"
@@ -93,12 +95,12 @@ TEST_F(WLGameDelegateProviderTest, TheBackButtonWaitsForAFinalPollThatMayFail) {
     Server().AddFault(server::Fault::Fail, kRefresh);
     EXPECT_CALL(casino, SetVisibleHTMLViews(false));
     EXPECT_CALL(casino, SetVisibleHTMLViews(true));
-    Java().ForgetCalls();
     Deliver("kNativeAndroidButtonHit", EngineString::Create("BackButton"));
     EXPECT_EQ(App().getUserDataUpdateTimer(), nullptr);
-    EXPECT_EQ(Java().CallsTo("ShowLoader").size(), 1u);
+    EXPECT_NE(velisto::Overlay()->GetUpdatable("LoadingSpinner"), nullptr);
     ASSERT_TRUE(RunUntil([&] { return App().getUserDataUpdateTimer() != nullptr; }));
-    EXPECT_EQ(Java().CallsTo("HideLoader").size(), 1u);
+    Frames(1);
+    EXPECT_EQ(velisto::Overlay()->GetUpdatable("LoadingSpinner"), nullptr);
     EXPECT_TRUE(RunUntil([&] { return Server().CountRequests(kReset) == 1; }));
     // Still in the game, and polled again.
     EXPECT_NE(App().getActiveMachine(), nullptr);

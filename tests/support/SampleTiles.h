@@ -14,9 +14,14 @@ public:
 
     void OnViewUpdate() override { ++updates; }
     void OverDraw() override { ++overDraws; }
+    void Draw() override {
+        ++draws;
+        TWWidgetView::Draw();
+    }
 
     int taps = 0;
     int updates = 0;
+    int draws = 0;
     int overDraws = 0;
     Weak<tarnwick::TWButton> face;
 

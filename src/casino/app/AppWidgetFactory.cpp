@@ -53,8 +53,8 @@ View MakeSpinner(SCCGameDelegate&, const std::string& id) {
     auto view = velisto::MakeWidget<tarnwick::SpinLoaderWidgetView>(std::move(model), id);
     if (const velisto::VLSDrawable* spinner = view->GetSpinner()) {
         const velisto::EngineUtils* engine = velisto::EngineUtils::GetInstance();
-        const int halfWidth = static_cast<int>(engine->getWorldWidth()) / 2;
-        const int halfHeight = static_cast<int>(engine->getWorldHeight()) / 2;
+        const int halfWidth = engine->screenWidth / 2;
+        const int halfHeight = engine->screenHeight / 2;
         view->SetOrigin(static_cast<int>(halfWidth - spinner->GetCenterX()),
                         splash ? 0 : static_cast<int>(halfHeight - spinner->GetCenterY()));
     }

@@ -28,6 +28,7 @@
 #include "store/sales/TWSalesManager.h"
 #include "store/screens/CoinsViewPopup.h"
 #include "store/screens/PurchaseDisabledPopup.h"
+#include "ui/popups/GenericRewardWidget.h"
 #include "ui/popups/GenericTextDisplayPopup.h"
 #include "ui/popups/TWCustomPopup.h"
 #include "ui/popups/TWGenericPopup.h"
@@ -203,6 +204,11 @@ std::int64_t SocialLoginReward() {
     return kStandardSocialLoginReward;
 }
 
+/// The app frames a reward big, where the casino's own popup is medium.
+Popup MakeGenericReward(SCCGameDelegate&, const std::string&, EngineDictionary* reward) {
+    return MakeGenericRewardPopup(reward, PopupSize::Big);
+}
+
 Popup MakeSocialReward(SCCGameDelegate&, const std::string&, EngineDictionary*) {
     return FacebookSyncRewardPopup::Create(SocialLoginReward());
 }
@@ -237,6 +243,7 @@ const PopupRow kPopups[] = {
     {"FB_CONNECT", NameMatch::Equal, &MakeSocialConnect},
     {"LevelUp", NameMatch::Equal, &MakeLevelUp},
     {"VIPBenefitsPopup", NameMatch::Equal, &MakeVIPBenefits},
+    {"GenericReward", NameMatch::Equal, &MakeGenericReward},
     {"SCOREBOX", NameMatch::Equal, &MakeScoreBox},
 };
 
@@ -246,7 +253,6 @@ Ref<TWPopupScreen> SCCGameDelegate::CreateWLPopupObject(Text name, EngineDiction
     if (const HostedPopupRow* row = whitelabel::FindNamedRow(kHostedPopups, name))
         return whitelabel::MakeHostedPopup(*this, *row, params);
     if (const PopupRow* row = whitelabel::FindNamedRow(kPopups, name)) return row->make(*this, name, params);
-    // "GenericReward" is the casino's own popup.
     return nullptr;
 }
 

@@ -10,7 +10,9 @@
 #include "data/config/PlatformDataVO.h"
 #include "data/player/MobileDefaultsVO.h"
 #include "data/player/SunnyUserData.h"
+#include "display/screens/OverlayAccess.h"
 #include "display/screens/VLSLoadingScreen.h"
+#include "display/screens/VLSOverlayScreen.h"
 #include "features/gifting/TWGiftingSystem.h"
 #include "features/levels/TWLevelManager.h"
 #include "features/social/TWFacebookAdapter.h"
@@ -43,6 +45,8 @@ using whitelabel::PlayerService;
 
 namespace sunnyCove {
 namespace {
+
+constexpr const char* kLoadSpinner = "LoadingSpinner";
 
 /// The words that name a lobby, by its place in the remote settings' "enabledMachines".
 constexpr std::array<const char*, 6> kLobbyWords = {"Slots", "Bingo", "Poker", "Trivia", "Blackjack", "Keno"};
@@ -138,8 +142,25 @@ void SCCGameDelegate::UpdateCurrencyInHudWith(const std::string& currency, int x
         hud->CollectCoinsFrom(EnginePoint{static_cast<float>(x), static_cast<float>(y)});
 }
 
-void SCCGameDelegate::OnShowLoadSpinner(const std::string& tag) { TWGameDelegate::OnShowLoadSpinner(tag); }
-void SCCGameDelegate::OnHideLoadSpinner(const std::string& tag) { TWGameDelegate::OnHideLoadSpinner(tag); }
+// One spinner serves every tag: a second show leaves the one on the overlay, and any hide takes it away.
+void SCCGameDelegate::OnShowLoadSpinner(const std::string& /*tag*/) {
+    velisto::VLSOverlayScreen* overlay = velisto::Overlay();
+    if (!overlay) return;
+    // A spinner hidden earlier in this frame stays on the overlay until the next update, and would keep this one off
+    // it: touches would then stay blocked with no spinner to say why. The hidden one goes at once.
+    const auto* shown = dynamic_cast<const velisto::TWWidgetView*>(overlay->GetUpdatable(kLoadSpinner));
+    if (shown && !shown->GetVisibility()) overlay->RemoveVLSUpdatable(kLoadSpinner, true);
+    velisto::Owned<velisto::TWWidgetView> view = CreateWidgetView(kLoadSpinner);
+    auto* spinner = dynamic_cast<velisto::VLSUpdatable*>(view.get());
+    if (!spinner) return;
+    // The overlay owns it from here, through its updatable side.
+    static_cast<void>(view.release());
+    overlay->AddVLSUpdatable(velisto::Owned<velisto::VLSUpdatable>(spinner), kLoadSpinner, false);
+}
+
+void SCCGameDelegate::OnHideLoadSpinner(const std::string& /*tag*/) {
+    if (velisto::VLSOverlayScreen* overlay = velisto::Overlay()) overlay->RemoveVLSUpdatable(kLoadSpinner, false);
+}
 
 void SCCGameDelegate::LoadPopup(Text name) {
     if (name == "RateUsPopup") return QueuePopup(MakeRef<RateUsPopup>());

@@ -5,8 +5,8 @@
 #include "engine/base/EngineArray.h"
 #include "engine/base/Log.h"
 #include "features/social/TWFacebookAdapter.h"
-#include "foundation/Settings.h"
 #include "foundation/VLSJSONParser.h"
+#include "net/assets/AssetPaths.h"
 #include "store/sales/TWSalesManager.h"
 #include "ui/scrollers/ScrollerWidget.h"
 #include "ui/widgets/TWButton.h"
@@ -27,13 +27,6 @@ constexpr const char* kNpsSale = "nps";
 constexpr const char* kPlainSale = "sale";
 
 FlexibleWidgetVO* RowAt(EngineArray* rows, int index) { return dynamic_cast<FlexibleWidgetVO*>(rows->At(index)); }
-
-/// The settings give the base address without its trailing slash.
-std::string OnContentServer(const std::string& path) {
-    const std::string& base = GetSettings().contentServerBaseUrl;
-    if (base.empty() || path.starts_with('/')) return base + path;
-    return base + "/" + path;
-}
 
 } // namespace
 
@@ -116,7 +109,7 @@ void FlexibleWidgetContainerView::AddPage(Pager& pager, const std::string& id, c
     if (!scroller) return;
     auto page = MakeOwned<RemoteImageWidget>(id, false);
     page->SetWidgetDelegate(this);
-    page->Initialize(imageName, OnContentServer(path + kPictureSuffix), pager.clipRect.size.width,
+    page->Initialize(imageName, asset_paths::OnContentServer(path + kPictureSuffix), pager.clipRect.size.width,
                      pager.clipRect.size.height);
     RemoteImageWidget* added = page.get();
     scroller->AddScrollerObject(std::move(page));

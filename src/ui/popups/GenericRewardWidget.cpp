@@ -206,10 +206,10 @@ void GenericRewardWidgetView::CloseAction(EngineDictionary* reward) {
     }
 }
 
-Ref<TWGenericPopup> MakeGenericRewardPopup(EngineDictionary* reward) {
+Ref<TWGenericPopup> MakeGenericRewardPopup(EngineDictionary* reward, PopupSize size) {
     TWGenericPopupConfiguration configuration;
     configuration.showCloseButton = false;
-    configuration.popupSize = PopupSize::Medium;
+    configuration.popupSize = size;
     configuration.contentLayoutName = "GenericReward_layout_widget";
     configuration.fontConfigFile = "GenericRewardFontConfig.json";
     configuration.closeNotificationName = GenericRewardWidgetView::kCloseNotification;

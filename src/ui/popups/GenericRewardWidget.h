@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/popups/PopupFrame.h"
 #include "ui/popups/TWGenericPopupContainer.h"
 
 namespace velisto {
@@ -60,7 +61,7 @@ private:
     bool autoClaimed = false;
 };
 
-/// The popup "GenericReward" for a reward dictionary: the view above in a medium frame without a close button.
-Ref<TWGenericPopup> MakeGenericRewardPopup(EngineDictionary* reward);
+/// The popup "GenericReward" for a reward dictionary: the view above in a frame of that size without a close button.
+Ref<TWGenericPopup> MakeGenericRewardPopup(EngineDictionary* reward, PopupSize size = PopupSize::Medium);
 
 } // namespace tarnwick

@@ -9,23 +9,18 @@ namespace {
 
 using Pages = std::vector<TWTilePage*>;
 
-int StartOf(const TWTilePage* page) { return std::abs(page->GetScrollMinLimit()); }
-
-Pages::const_iterator FirstPageFrom(const Pages& pages, int distance) {
-    return std::partition_point(pages.begin(), pages.end(),
-                                [distance](const TWTilePage* page) { return StartOf(page) < distance; });
-}
-
 std::vector<Weak<TWTilePage>> Snapshot(const Pages& pages) { return {pages.begin(), pages.end()}; }
 
 } // namespace
 
-TWTilePageHolder::TWTilePageHolder(std::string id) : TWWidgetView(std::move(id)) { OpenPage(0); }
+TWTilePageHolder::TWTilePageHolder(std::string id) : TWWidgetView(std::move(id)) {
+    OpenPage(0);
+    ListPagesInSight();
+}
 
 TWTilePage* TWTilePageHolder::OpenPage(int start) {
     auto page = MakeOwned<TWTilePage>("TilePage" + std::to_string(pages.size()), start);
     page->LazyInitWithModel(nullptr);
-    activePages.push_back(page.get());
     return pages.emplace_back(AddTouchableWidget(std::move(page)));
 }
 
@@ -34,9 +29,9 @@ void TWTilePageHolder::AddTile(Owned<TWWidgetView> tile, bool tracked) {
     if (tracked) {
         page->hasTrackedTiles = true;
         overDrawPages.push_back(page);
-        Activate(page);
     }
     page->AddTile(std::move(tile));
+    if (tracked) ListPagesInSight();
 }
 
 bool TWTilePageHolder::AddNewPage(TileScrollerType type, int position, int start, int low, int high) {
@@ -49,55 +44,45 @@ bool TWTilePageHolder::AddNewPage(TileScrollerType type, int position, int start
         page->SetOrigin(0, start);
         page->UpdateOffsetY(-position, low, high);
     }
-    RestPagesOutOfSight();
+    ListPagesInSight();
     return true;
 }
 
 void TWTilePageHolder::UpdateOffsetX(int position, int low, int high) {
     SetOrigin(position, 0);
-    ActivatePagesNear(-position, high);
-    for (TWTilePage* page : activePages) page->UpdateOffsetX(-position, low, high);
-    RestPagesOutOfSight();
+    for (TWTilePage* page : pages) page->UpdateOffsetX(-position, low, high);
+    ListPagesInSight();
 }
 
 void TWTilePageHolder::UpdateOffsetY(int position, int low, int high) {
     SetOrigin(0, position);
-    ActivatePagesNear(position, low);
-    for (TWTilePage* page : activePages) page->UpdateOffsetY(-position, low, high);
-    RestPagesOutOfSight();
+    for (TWTilePage* page : pages) page->UpdateOffsetY(-position, low, high);
+    ListPagesInSight();
 }
 
-void TWTilePageHolder::Activate(TWTilePage* page) {
-    if (std::find(activePages.begin(), activePages.end(), page) != activePages.end()) return;
-    activePages.insert(FirstPageFrom(activePages, StartOf(page) + 1), page);
-}
-
-void TWTilePageHolder::ActivatePagesNear(int distance, int viewLength) {
-    auto first = FirstPageFrom(pages, distance - viewLength);
-    if (first != pages.begin()) --first;
-    const auto last = FirstPageFrom(pages, distance + viewLength + 1);
-    for (auto page = first; page < last; ++page) Activate(*page);
-}
-
-void TWTilePageHolder::RestPagesOutOfSight() {
-    std::erase_if(activePages, [](const TWTilePage* page) { return page->IsOutOfSight() && !page->hasTrackedTiles; });
+void TWTilePageHolder::ListPagesInSight() {
+    pagesInSight.clear();
+    for (TWTilePage* page : pages) {
+        if (!page->IsOutOfSight() || page->hasTrackedTiles) pagesInSight.push_back(page);
+    }
 }
 
 // Tiles may add tiles, or remove the whole scroller, from their hooks: these three walk a copy.
+// Every page is updated, in sight or not, so that what a tile counts down goes on while it is scrolled away.
 void TWTilePageHolder::UpdateWidgets() {
-    for (const Weak<TWTilePage>& page : Snapshot(activePages)) {
+    for (const Weak<TWTilePage>& page : Snapshot(pages)) {
         if (page) page->UpdateWidgets();
     }
 }
 
 void TWTilePageHolder::DrawChildren() {
-    for (const Weak<TWTilePage>& page : Snapshot(activePages)) {
+    for (const Weak<TWTilePage>& page : Snapshot(pagesInSight)) {
         if (page) page->Draw();
     }
 }
 
 bool TWTilePageHolder::HandleTouchMoveAtX(int x, int y) {
-    const auto offered = Snapshot(activePages);
+    const auto offered = Snapshot(pagesInSight);
     const auto takes = [x = x - originX, y = y - originY](const Weak<TWTilePage>& page) {
         return page && page->HandleTouchMoveAtX(x, y);
     };

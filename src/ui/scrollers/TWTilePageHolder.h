@@ -7,8 +7,8 @@
 namespace velisto {
 
 /// Carries the pages of a tile scroller, which moves it to scroll. Extents grow to the right (positive) or downwards
-/// (negative). A frame costs the same however long the list is: a page that is out of sight is not drawn, updated or
-/// offered moves, unless it holds a tracked tile.
+/// (negative). Every page is told where the view is and updated each frame, but a page that is out of sight is not
+/// drawn or offered moves, unless it holds a tracked tile.
 class TWTilePageHolder : public TWWidgetView {
 public:
     explicit TWTilePageHolder(std::string id);
@@ -35,15 +35,12 @@ public:
 private:
     void DrawChildren() override;
     TWTilePage* OpenPage(int start);
-    void Activate(TWTilePage* page);
-    /// Activates every page that may be in sight from a distance into the content.
-    void ActivatePagesNear(int distance, int viewLength);
-    void RestPagesOutOfSight();
+    void ListPagesInSight();
 
     int scrollMax = 0;
     std::vector<TWTilePage*> pages;
     /// Those in sight or with a tracked tile, in page order.
-    std::vector<TWTilePage*> activePages;
+    std::vector<TWTilePage*> pagesInSight;
     /// One entry for each tracked tile.
     std::vector<TWTilePage*> overDrawPages;
 };

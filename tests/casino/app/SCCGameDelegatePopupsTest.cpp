@@ -1,6 +1,9 @@
+#include "casino/CasinoFactories.h"
 #include "casino/app/SCCGameDelegate.h"
+#include "foundation/TreeBuilders.h"
 #include "tests/support/AppGameTest.h"
 #include "ui/popups/TWCustomPopup.h"
+#include "ui/popups/TWGenericPopup.h"
 #include "ui/widgets/TWWidgetView.h"
 
 #include <set>
@@ -52,6 +55,17 @@ TEST_F(SCCGameDelegatePopupsTest, AFramedPopupOpensOnlyWhenTheWidgetThatFillsItC
     // Those whose widgets the app always has open without asking.
     EXPECT_TRUE(OpensFramedPopup("IDFAPopup"));
     EXPECT_TRUE(OpensFramedPopup("ReconnectInfoPopup"));
+}
+
+TEST_F(SCCGameDelegatePopupsTest, TheAppFramesARewardBigWhereTheCasinosOwnFrameIsMedium) {
+    const Ref<EngineDictionary> reward = tree::MakeDictionary({{"coins", "2500"}});
+    const auto sizeOf = [](const Ref<tarnwick::TWPopupScreen>& popup) {
+        const auto* generic = dynamic_cast<const tarnwick::TWGenericPopup*>(popup.Get());
+        EXPECT_NE(generic, nullptr);
+        return generic ? generic->GetConfiguration().popupSize : tarnwick::PopupSize::Small;
+    };
+    EXPECT_EQ(sizeOf(App().CreatePopupObject("GenericReward", reward.Get())), tarnwick::PopupSize::Big);
+    EXPECT_EQ(sizeOf(whitelabel::MakeCasinoPopup(App(), "GenericReward", reward.Get())), tarnwick::PopupSize::Medium);
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 #include "casino/app/SCCGameDelegate.h"
 #include "casino/app/SunnyCoveUtils.h"
 #include "core/popups/UnavailablePopup.h"
+#include "display/screens/OverlayAccess.h"
+#include "display/screens/VLSOverlayScreen.h"
 #include "games/web/SCCCasinoInterface.h"
 #include "server/DevServer.h"
 #include "server/World.h"
 #include "tests/support/AppGameTest.h"
 #include "ui/popups/TWPopupManager.h"
+#include "ui/widgets/SpinLoaderWidgetView.h"
 
 using namespace tarnwick;
 
@@ -60,6 +63,45 @@ TEST_F(SCCLobbySwitchTest, TheAppsCasinoOpensTheLobbiesThatAreOn) {
 
     App().HandleMainLobbyButton("SlotsButton");
     EXPECT_TRUE(RunUntilScreen("slots_lobby"));
+}
+
+using SCCLoadSpinnerTest = test::AppGameTest;
+
+TEST_F(SCCLoadSpinnerTest, OneSpinnerStandsOnTheOverlayFromAShowUntilAHide) {
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    velisto::VLSOverlayScreen& overlay = *velisto::Overlay();
+    const auto spinners = [&overlay] {
+        std::vector<SpinLoaderWidgetView*> shown;
+        for (velisto::VLSDrawable* child : overlay.getChildren()) {
+            auto* spinner = dynamic_cast<SpinLoaderWidgetView*>(child);
+            if (spinner && spinner->GetVisibility()) shown.push_back(spinner);
+        }
+        return shown;
+    };
+    Java().ForgetCalls();
+
+    App().ShowLoadSpinner("Collect");
+    App().ShowLoadSpinner("Refresh");
+    Frames(2);
+    ASSERT_EQ(spinners().size(), 1u);
+    EXPECT_EQ(overlay.GetUpdatable("LoadingSpinner"), spinners().front());
+    EXPECT_TRUE(Java().CallsTo("ShowLoader").empty());
+
+    App().HideLoadSpinner("Refresh");
+    Frames(2);
+    EXPECT_TRUE(spinners().empty());
+    EXPECT_EQ(overlay.GetUpdatable("LoadingSpinner"), nullptr);
+
+    // Asked again in the frame of a hide, the spinner is seen.
+    App().ShowLoadSpinner("Collect");
+    Frames(1);
+    App().HideLoadSpinner("Collect");
+    App().ShowLoadSpinner("Refresh");
+    Frames(2);
+    EXPECT_EQ(spinners().size(), 1u);
+    App().HideLoadSpinner("Refresh");
+    Frames(2);
+    EXPECT_TRUE(spinners().empty());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "display/EngineUtils.h"
+#include "display/text/BitmapFontLabel.h"
 #include "lobby/catalogue/TWMachineVO.h"
 #include "lobby/icons/TWGenericIconModelBase.h"
 #include "lobby/icons/TWGenericIconVIPOverlay.h"
@@ -181,6 +182,49 @@ TEST_F(IconContainerTest, ARoomsRowWithoutTabsOpensToTheLeftOnAWiderScreenAsFarA
         EXPECT_LT(firstEnd, 28);
         EXPECT_EQ(firstEnd > row.clip.MinX() + 1, row.opening == RowOpening::BothWays && row.wideScreen);
     }
+}
+
+// A tile keeps counting down its timed unlock while its page is scrolled far out of sight, so that it holds the
+// same time left as a tile that stayed in sight.
+TEST_F(IconContainerTest, ATimedUnlockCountsDownWhileItsTileIsOutOfSight) {
+    const char* const kMachines[] = {
+        "S_TidalTreasures", "S_CoralQueen",     "S_PelicanPayday",  "S_LighthouseLuck", "S_DriftwoodDollars",
+        "S_TikiTorch",      "S_SurfsideSpins",  "S_SeashellSevens", "S_SeagullSevens",  "S_SandcastleRiches",
+        "S_PearlDiver",     "S_PalmParadise",   "S_MermaidsPurse",  "S_MarlinMadness",  "S_MangoTango",
+        "S_LagoonGold",     "S_KelpForest",     "S_HarbourLights",  "S_CoconutCove",    "S_BuriedDoubloons",
+        "S_BreezyBay",      "S_StarfishStakes", "S_SeafoamStars",   "S_CrabShackCash",
+    };
+    std::vector<std::string> entries;
+    for (const char* machine : kMachines) entries.push_back(std::string(machine) + ":0:0");
+    TWIconsContainerView& view = ShowMachines(entries);
+    auto* scroller = view.GetWidget<velisto::TWTileScroller>(view.GetWidgetId() + "Scroller");
+    ASSERT_NE(scroller, nullptr);
+    // Both ends are drawn once, so that both ends' tiles are loaded.
+    scroller->SetScrollProgression(1.0f);
+    Frames(30);
+    scroller->SetScrollProgression(0.0f);
+    Frames(30);
+    TWGenericIconView* first = Icon("S_TidalTreasures");
+    TWGenericIconView* last = Icon("S_CrabShackCash");
+    ASSERT_TRUE(first && last);
+    TWMachineVO* firstMachine = first->GetIconModel()->getMachineVO();
+    TWMachineVO* lastMachine = last->GetIconModel()->getMachineVO();
+    firstMachine->StartTimedUnlock(600);
+    lastMachine->StartTimedUnlock(600);
+
+    // At the start the last tile is out of sight, at the end the first.
+    Frames(200);
+    scroller->SetScrollProgression(1.0f);
+    Frames(600);
+    ASSERT_LT(first->GetWorldCoordinateX(0), -2000);
+    scroller->SetScrollProgression(0.0f);
+    Frames(30);
+
+    EXPECT_LE(firstMachine->timedUnlockSecondsLeft, 600 - 13);
+    EXPECT_EQ(firstMachine->timedUnlockSecondsLeft, lastMachine->timedUnlockSecondsLeft);
+    const auto* timer = dynamic_cast<velisto::BitmapFontLabel*>(first->GetIconObject("TimerText"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->GetText(), TWGenericIconView::FormatTimeToHMS(firstMachine->timedUnlockSecondsLeft));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "data/config/TWGameDataManager.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/VLSJSONParser.h"
+#include "net/assets/RemoteImageWidget.h"
+#include "net/http/TWRemoteDownloader.h"
 #include "tests/support/PopupTest.h"
 #include "ui/scrollers/ScrollerWidget.h"
 #include "ui/widgets/TWButton.h"
@@ -65,6 +67,18 @@ TEST_F(FlexibleWidgetTest, PutsEachRowsPicturesSideBySideInTwoPagersThatTheArrow
     Frames(60);
     EXPECT_EQ(pictures->getScrollPageIndex(), 0);
     EXPECT_EQ(titles->getScrollPageIndex(), 0);
+}
+
+TEST_F(FlexibleWidgetTest, FetchesEachPictureFromTheContentServerThatTheGameDataNames) {
+    TWGame::GetGameDataManager()->GetConfig().cdnURL = "https://pictures.test/cove/";
+    const FlexibleWidgetContainerView* view = Show(kTwoRows);
+    const auto addressOf = [](ScrollerWidget* pager, const char* page) {
+        const auto* picture = pager ? pager->GetWidget<RemoteImageWidget>(page) : nullptr;
+        const TWRemoteDownloader* download = picture ? picture->getRemoteDownloader() : nullptr;
+        return download ? download->getFileURL() : std::string("no download");
+    };
+    EXPECT_EQ(addressOf(Pictures(*view), "FlexibleWidget_1"), "https://pictures.test/cove/l/fb-hd.png");
+    EXPECT_EQ(addressOf(Titles(*view), "FlexibleWidgetTitle_0"), "https://pictures.test/cove/t/sale-hd.png");
 }
 
 TEST_F(FlexibleWidgetTest, HidesAndDisablesTheArrowsForFewerThanTwoRows) {

@@ -81,19 +81,23 @@ TEST_F(TileScrollerTest, TilesFillColumnsAndLoadOnlyOnceInSight) {
     EXPECT_EQ(scroller->AddTileToscroller(MakeOwned<SampleTile>(99, "Undeclared")), nullptr);
 }
 
-TEST_F(TileScrollerTest, OnlyTheTilesNearTheViewAreUpdated) {
+TEST_F(TileScrollerTest, EveryLoadedTileIsUpdatedButOnlyThoseNearTheViewAreDrawn) {
     for (const TileScrollerType type : {TileScrollerType::Horizontal, TileScrollerType::Vertical}) {
+        SCOPED_TRACE(static_cast<int>(type));
         tiles.clear();
         Make(type);
         Fill(33);
-        for (const auto& [progression, firstInView] : {std::pair{1.0f, 30U}, {0.0f, 0U}, {0.5f, 15U}}) {
-            scroller->SetScrollProgression(progression);
-            Run(25);
-            for (SampleTile* tile : tiles) tile->updates = 0;
-            Run(1);
-            EXPECT_EQ(tiles[firstInView]->updates + tiles[firstInView + 2]->updates, 2);
-            EXPECT_EQ(tiles[(firstInView + 15) % 30]->updates, 0);
-        }
+        Run(25);
+        scroller->SetScrollProgression(1.0f);
+        Run(25);
+        for (SampleTile* tile : tiles) tile->updates = tile->draws = 0;
+        Run(1);
+        // The first page, seen at the start and now far out of sight, still has its tiles updated.
+        EXPECT_EQ(tiles[0]->updates, 1);
+        EXPECT_EQ(tiles[0]->draws, 0);
+        EXPECT_EQ(tiles[30]->updates, 1);
+        EXPECT_EQ(tiles[30]->draws, 1);
+        EXPECT_EQ(tiles[15]->draws, 0);
         root->RemoveWidget(scroller);
     }
 }
