@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <set>
 #include <sstream>
 
 using testing::ElementsAre;
@@ -284,6 +285,41 @@ TEST_F(PackTest, AMistakeFailsTheBuildAndNamesItsPlace) {
         EXPECT_FALSE(Pack({{file, contents}})) << contents;
         EXPECT_THAT(Errors(), AllOf(HasSubstr(file), HasSubstr(message)));
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "package.zip"));
+    }
+}
+
+// Layouts may share a font configuration, and the code looks a label's font up by the label's name alone: two layouts
+// that give one label of one configuration different fonts fail the pack, naming both, and agreeing ones share a
+// record.
+TEST_F(PackTest, LayoutsThatShareAFontConfigurationMustAgreeOnEachLabelsFont) {
+    const std::string first = R"({"name": "Level", "box": [0, 0, 40, 20], "font": "Gold", "textSize": 12})";
+    const struct {
+        std::string second;
+        bool packs;
+    } kSeconds[] = {
+        {first, true},
+        {R"({"name": "Level", "box": [9, 9, 80, 30], "font": "Gold", "textSize": 12, "sample": "99"})", true},
+        {R"({"name": "LevelStats", "box": [0, 0, 40, 20], "font": "Gold", "textSize": 7})", true},
+        {R"({"name": "Level", "box": [0, 0, 40, 20], "font": "Gold", "textSize": 7})", false},
+        {R"({"name": "Level", "box": [0, 0, 40, 20], "font": "Heading", "textSize": 12})", false},
+        {R"({"name": "Level", "box": [0, 0, 40, 20], "font": "Gold", "textSize": 12, "align": "left"})", false},
+        {R"({"name": "Level", "box": [0, 0, 40, 20], "font": "Gold", "textSize": 12, "textColor": "red"})", false},
+    };
+    for (const auto& [second, packs] : kSeconds) {
+        std::filesystem::remove_all(folder.Path() / "assets");
+        // The second layout also writes a configuration of its own, which changes nothing.
+        const bool packed = Pack({{"layouts/lobby/Tile.json", LayoutOf(first)},
+                                  {"layouts/stats/Favourite.json",
+                                   R"({"fontConfig": ["Own.json", "Fonts.json"], "objects": [)" + second + "]}"}});
+        ASSERT_EQ(packed, packs) << second << Errors();
+        if (!packs) {
+            EXPECT_THAT(Errors(), AllOf(HasSubstr("\"Level\" of Fonts.json"), HasSubstr("layouts/lobby/Tile.json"),
+                                        HasSubstr("layouts/stats/Favourite.json")));
+            continue;
+        }
+        const Json::Value shared = PackedJson("Fonts.json");
+        EXPECT_EQ(shared["fonts"][0]["fontName"], "Gold_24") << second;
+        EXPECT_EQ(shared["fonts"].size(), shared["labels"].size()) << second;
     }
 }
 
