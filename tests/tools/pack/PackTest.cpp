@@ -543,45 +543,57 @@ TEST(ShippedLayouts, MachinePicturesStayInsideTheirTileFrames) {
     EXPECT_GT(checked, 5);
 }
 
-// A locked machine's tile in the slots room says "UNLOCKS AT" on a pill and the level in a label of its own beside the
-// words: a level of two digits stands clear of the words' letters and of the pill's rounded end.
+// A locked machine's tile says "UNLOCKS AT" on a pill and the level in a label of its own beside the words: a level of
+// two digits stands clear of the words' letters and of the pill's rounded end, on the slots room's tiles and on a
+// statistics tab's smaller favourite.
 TEST(ShippedLayouts, ALockedTilesLevelStandsClearOfItsCaptionInsideItsPill) {
-    // A digit of the gold font is a little over half as wide as the font is high; the pill's end is a half circle.
+    // A digit of the gold font is a little over half as wide as the font is high; the pill's end is a half circle,
+    // and the room left is measured in parts of the pill's height, so that a smaller tile keeps the same proportions.
     constexpr double kDigitWidth = 0.55;
-    constexpr double kGap = 3;
-    constexpr double kRoundEnd = 6;
-    const std::map<std::string, std::string> kTiles = {
-        {"assets/IconSmall_layout_widget.json", "UnlockTextSmall"},
-        {"assets/IconSlotsSubLobbyWidget_layout_widget.json", "UnlockTextSmall"},
-        {"assets/IconBig_layout_widget.json", "UnlockText"}};
+    constexpr double kGapPerHeight = 1.0 / 8;
+    constexpr double kRoundEndPerHeight = 1.0 / 4;
+    const struct {
+        std::string file, level, fontConfig;
+    } kTiles[] = {
+        {"assets/IconSmall_layout_widget.json", "UnlockTextSmall", "assets/SlotLobbyFontConfig.json"},
+        {"assets/IconSmall_layout_widget.json", "UnlockTextSmall", "assets/MainLobbyIconWidgetFontConfig.json"},
+        {"assets/IconSlotsSubLobbyWidget_layout_widget.json", "UnlockTextSmall", "assets/SlotLobbyFontConfig.json"},
+        {"assets/IconBig_layout_widget.json", "UnlockText", "assets/SlotLobbyFontConfig.json"},
+        {"assets/IconObjectPlayerStats_layout_widget.json", "UnlockTextStats",
+         "assets/MainLobbyIconWidgetFontConfig.json"}};
+    std::set<std::string> wanted;
+    for (const auto& tile : kTiles) wanted.insert({tile.file, tile.fontConfig});
     unzFile zip = unzOpen((test::BuildDirectory() / "package.zip").c_str());
     ASSERT_NE(zip, nullptr);
     std::map<std::string, Json::Value> files;
     for (const std::string& name : NamesIn(zip)) {
-        if (!kTiles.contains(name) && name != "assets/SlotLobbyFontConfig.json") continue;
+        if (!wanted.contains(name)) continue;
         EXPECT_EQ(unzLocateFile(zip, name.c_str(), 1), UNZ_OK);
         files[name] = CurrentJson(zip);
     }
     unzClose(zip);
-    std::map<std::string, double> fontPoints;
-    for (const Json::Value& font : files["assets/SlotLobbyFontConfig.json"]["fonts"]) {
-        const std::string name = font["fontName"].asString();
-        // Gold_24 is 24 pixels high, two to a point.
-        fontPoints[font["id"].asString()] = std::stod(name.substr(name.rfind('_') + 1)) / 2;
-    }
-    for (const auto& [file, level] : kTiles) {
+    for (const auto& [file, level, fontConfig] : kTiles) {
+        std::map<std::string, double> fontPoints;
+        for (const Json::Value& font : files[fontConfig]["fonts"]) {
+            const std::string name = font["fontName"].asString();
+            // Gold_24 is 24 pixels high, two to a point.
+            fontPoints[font["id"].asString()] = std::stod(name.substr(name.rfind('_') + 1)) / 2;
+        }
         std::map<std::string, Json::Value> entries;
         for (const Json::Value& entry : files[file]["objects"]) entries[entry["name"].asString()] = entry;
         const Json::Value& pill = entries["UnlockAt"];
         const Json::Value& label = entries[level];
         ASSERT_EQ(pill["ink"].size(), 4U) << file;
-        ASSERT_TRUE(fontPoints.contains(level)) << level;
+        ASSERT_TRUE(fontPoints.contains(level)) << level << " in " << fontConfig;
         const double halfWidth = fontPoints[level] * kDigitWidth;
         const double wordsEnd = pill["x"].asDouble() + pill["ink"][0].asDouble() + pill["ink"][2].asDouble() / 2;
         // Sizes are in pixels, two to a point.
         const double pillEnd = pill["x"].asDouble() + pill["w"].asDouble() / 4;
-        EXPECT_GE(label["x"].asDouble() - halfWidth - wordsEnd, kGap) << file;
-        EXPECT_GE(pillEnd - label["x"].asDouble() - halfWidth, kRoundEnd) << file;
+        const double pillHeight = pill["h"].asDouble() / 2;
+        EXPECT_GE(label["x"].asDouble() - halfWidth - wordsEnd, pillHeight * kGapPerHeight)
+            << file << " " << fontConfig;
+        EXPECT_GE(pillEnd - label["x"].asDouble() - halfWidth, pillHeight * kRoundEndPerHeight)
+            << file << " " << fontConfig;
     }
 }
 
