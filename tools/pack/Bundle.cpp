@@ -96,10 +96,33 @@ void Bundle::AddLayout(const Path& file, const Json::Value& source) {
     Json::Value names(Json::arrayValue);
     if (source["fontConfig"].isArray()) names = source["fontConfig"];
     if (source["fontConfig"].isString()) names.append(source["fontConfig"]);
-    for (const Json::Value& name : names) {
-        Recipe& configuration = fontConfigurations[name.asString()];
-        configuration.source = file;
-        layout.AddFontsTo(configuration.value);
+    Json::Value own;
+    layout.AddFontsTo(own);
+    for (const Json::Value& name : names)
+        AddLabelFonts(fontConfigurations[name.asString()], name.asString(), file, own);
+}
+
+void Bundle::AddLabelFonts(FontConfiguration& configuration, const std::string& name, const Path& file,
+                           const Json::Value& own) {
+    if (configuration.value.isNull()) configuration.value = ParseJson(R"({"labels": {}, "fonts": []})");
+    configuration.source = file;
+    // The code looks a label's font up by the label's name alone, so one label has one font, whichever layout it is
+    // built from: a second layout that wants another would silently get the first one's.
+    Json::Value& fonts = configuration.value["fonts"];
+    for (const Json::Value& font : own["fonts"]) {
+        const std::string label = font["id"].asString();
+        if (const auto known = configuration.labelSources.find(label); known != configuration.labelSources.end()) {
+            const auto same = std::find_if(fonts.begin(), fonts.end(),
+                                           [&](const Json::Value& other) { return other["id"].asString() == label; });
+            if (same == fonts.end() || *same != font) {
+                throw std::runtime_error("the label \"" + label + "\" of " + name + " has one font in " +
+                                         known->second + " and another in " + file.string());
+            }
+            continue;
+        }
+        configuration.labelSources[label] = file;
+        configuration.value["labels"][label] = own["labels"][label];
+        fonts.append(font);
     }
 }
 

@@ -31,6 +31,11 @@ private:
         Json::Value value;
     };
 
+    /// A font configuration that layouts write, and the layout that gave each label its font.
+    struct FontConfiguration : Recipe {
+        std::map<std::string, std::string> labelSources;
+    };
+
     Bundle(const Sources& sources, const Files& inheritedArt);
 
     void AddLayout(const Path& file, const Json::Value& source);
@@ -40,6 +45,10 @@ private:
     void AddFonts(const Path& file, const Json::Value& source);
     void AddSounds(const Path& file, const Json::Value& source);
 
+    /// Adds a layout's label fonts to a configuration that other layouts may share; refuses a label that they font
+    /// differently.
+    void AddLabelFonts(FontConfiguration& configuration, const std::string& name, const Path& file,
+                       const Json::Value& own);
     void AddFrames(const std::string& sheetName, const Path& file, const std::vector<Frame>& frames);
     void AddPictureJob(const Path& file, const Json::Value& source, const std::vector<std::string>& names);
     void AddPlainFile(const std::string& name, const Path& file);
@@ -55,7 +64,7 @@ private:
     std::map<std::string, Sheet> sheets;
     std::map<std::string, Recipe> fonts;
     std::map<std::string, Recipe> sounds;
-    std::map<std::string, Recipe> fontConfigurations;
+    std::map<std::string, FontConfiguration> fontConfigurations;
     std::map<std::string, std::string> requiredFonts; // the source that names each
 };
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <set>
 #include <sstream>
 
 using testing::ElementsAre;
@@ -287,6 +288,41 @@ TEST_F(PackTest, AMistakeFailsTheBuildAndNamesItsPlace) {
     }
 }
 
+// Layouts may share a font configuration, and the code looks a label's font up by the label's name alone: two layouts
+// that give one label of one configuration different fonts fail the pack, naming both, and agreeing ones share a
+// record.
+TEST_F(PackTest, LayoutsThatShareAFontConfigurationMustAgreeOnEachLabelsFont) {
+    const std::string first = R"({"name": "Level", "box": [0, 0, 40, 20], "font": "Gold", "textSize": 12})";
+    const struct {
+        std::string second;
+        bool packs;
+    } kSeconds[] = {
+        {first, true},
+        {R"({"name": "Level", "box": [9, 9, 80, 30], "font": "Gold", "textSize": 12, "sample": "99"})", true},
+        {R"({"name": "LevelStats", "box": [0, 0, 40, 20], "font": "Gold", "textSize": 7})", true},
+        {R"({"name": "Level", "box": [0, 0, 40, 20], "font": "Gold", "textSize": 7})", false},
+        {R"({"name": "Level", "box": [0, 0, 40, 20], "font": "Heading", "textSize": 12})", false},
+        {R"({"name": "Level", "box": [0, 0, 40, 20], "font": "Gold", "textSize": 12, "align": "left"})", false},
+        {R"({"name": "Level", "box": [0, 0, 40, 20], "font": "Gold", "textSize": 12, "textColor": "red"})", false},
+    };
+    for (const auto& [second, packs] : kSeconds) {
+        std::filesystem::remove_all(folder.Path() / "assets");
+        // The second layout also writes a configuration of its own, which changes nothing.
+        const bool packed = Pack({{"layouts/lobby/Tile.json", LayoutOf(first)},
+                                  {"layouts/stats/Favourite.json",
+                                   R"({"fontConfig": ["Own.json", "Fonts.json"], "objects": [)" + second + "]}"}});
+        ASSERT_EQ(packed, packs) << second << Errors();
+        if (!packs) {
+            EXPECT_THAT(Errors(), AllOf(HasSubstr("\"Level\" of Fonts.json"), HasSubstr("layouts/lobby/Tile.json"),
+                                        HasSubstr("layouts/stats/Favourite.json")));
+            continue;
+        }
+        const Json::Value shared = PackedJson("Fonts.json");
+        EXPECT_EQ(shared["fonts"][0]["fontName"], "Gold_24") << second;
+        EXPECT_EQ(shared["fonts"].size(), shared["labels"].size()) << second;
+    }
+}
+
 /// The names of the files in a zip archive.
 std::vector<std::string> NamesIn(unzFile zip) {
     std::vector<std::string> names;
@@ -507,45 +543,57 @@ TEST(ShippedLayouts, MachinePicturesStayInsideTheirTileFrames) {
     EXPECT_GT(checked, 5);
 }
 
-// A locked machine's tile in the slots room says "UNLOCKS AT" on a pill and the level in a label of its own beside the
-// words: a level of two digits stands clear of the words' letters and of the pill's rounded end.
+// A locked machine's tile says "UNLOCKS AT" on a pill and the level in a label of its own beside the words: a level of
+// two digits stands clear of the words' letters and of the pill's rounded end, on the slots room's tiles and on a
+// statistics tab's smaller favourite.
 TEST(ShippedLayouts, ALockedTilesLevelStandsClearOfItsCaptionInsideItsPill) {
-    // A digit of the gold font is a little over half as wide as the font is high; the pill's end is a half circle.
+    // A digit of the gold font is a little over half as wide as the font is high; the pill's end is a half circle,
+    // and the room left is measured in parts of the pill's height, so that a smaller tile keeps the same proportions.
     constexpr double kDigitWidth = 0.55;
-    constexpr double kGap = 3;
-    constexpr double kRoundEnd = 6;
-    const std::map<std::string, std::string> kTiles = {
-        {"assets/IconSmall_layout_widget.json", "UnlockTextSmall"},
-        {"assets/IconSlotsSubLobbyWidget_layout_widget.json", "UnlockTextSmall"},
-        {"assets/IconBig_layout_widget.json", "UnlockText"}};
+    constexpr double kGapPerHeight = 1.0 / 8;
+    constexpr double kRoundEndPerHeight = 1.0 / 4;
+    const struct {
+        std::string file, level, fontConfig;
+    } kTiles[] = {
+        {"assets/IconSmall_layout_widget.json", "UnlockTextSmall", "assets/SlotLobbyFontConfig.json"},
+        {"assets/IconSmall_layout_widget.json", "UnlockTextSmall", "assets/MainLobbyIconWidgetFontConfig.json"},
+        {"assets/IconSlotsSubLobbyWidget_layout_widget.json", "UnlockTextSmall", "assets/SlotLobbyFontConfig.json"},
+        {"assets/IconBig_layout_widget.json", "UnlockText", "assets/SlotLobbyFontConfig.json"},
+        {"assets/IconObjectPlayerStats_layout_widget.json", "UnlockTextStats",
+         "assets/MainLobbyIconWidgetFontConfig.json"}};
+    std::set<std::string> wanted;
+    for (const auto& tile : kTiles) wanted.insert({tile.file, tile.fontConfig});
     unzFile zip = unzOpen((test::BuildDirectory() / "package.zip").c_str());
     ASSERT_NE(zip, nullptr);
     std::map<std::string, Json::Value> files;
     for (const std::string& name : NamesIn(zip)) {
-        if (!kTiles.contains(name) && name != "assets/SlotLobbyFontConfig.json") continue;
+        if (!wanted.contains(name)) continue;
         EXPECT_EQ(unzLocateFile(zip, name.c_str(), 1), UNZ_OK);
         files[name] = CurrentJson(zip);
     }
     unzClose(zip);
-    std::map<std::string, double> fontPoints;
-    for (const Json::Value& font : files["assets/SlotLobbyFontConfig.json"]["fonts"]) {
-        const std::string name = font["fontName"].asString();
-        // Gold_24 is 24 pixels high, two to a point.
-        fontPoints[font["id"].asString()] = std::stod(name.substr(name.rfind('_') + 1)) / 2;
-    }
-    for (const auto& [file, level] : kTiles) {
+    for (const auto& [file, level, fontConfig] : kTiles) {
+        std::map<std::string, double> fontPoints;
+        for (const Json::Value& font : files[fontConfig]["fonts"]) {
+            const std::string name = font["fontName"].asString();
+            // Gold_24 is 24 pixels high, two to a point.
+            fontPoints[font["id"].asString()] = std::stod(name.substr(name.rfind('_') + 1)) / 2;
+        }
         std::map<std::string, Json::Value> entries;
         for (const Json::Value& entry : files[file]["objects"]) entries[entry["name"].asString()] = entry;
         const Json::Value& pill = entries["UnlockAt"];
         const Json::Value& label = entries[level];
         ASSERT_EQ(pill["ink"].size(), 4U) << file;
-        ASSERT_TRUE(fontPoints.contains(level)) << level;
+        ASSERT_TRUE(fontPoints.contains(level)) << level << " in " << fontConfig;
         const double halfWidth = fontPoints[level] * kDigitWidth;
         const double wordsEnd = pill["x"].asDouble() + pill["ink"][0].asDouble() + pill["ink"][2].asDouble() / 2;
         // Sizes are in pixels, two to a point.
         const double pillEnd = pill["x"].asDouble() + pill["w"].asDouble() / 4;
-        EXPECT_GE(label["x"].asDouble() - halfWidth - wordsEnd, kGap) << file;
-        EXPECT_GE(pillEnd - label["x"].asDouble() - halfWidth, kRoundEnd) << file;
+        const double pillHeight = pill["h"].asDouble() / 2;
+        EXPECT_GE(label["x"].asDouble() - halfWidth - wordsEnd, pillHeight * kGapPerHeight)
+            << file << " " << fontConfig;
+        EXPECT_GE(pillEnd - label["x"].asDouble() - halfWidth, pillHeight * kRoundEndPerHeight)
+            << file << " " << fontConfig;
     }
 }
 
