@@ -133,6 +133,12 @@ bool IsAnnouncementOnTop() {
     return !screens.empty() && dynamic_cast<const TransitionController*>(screens.back().Get()) != nullptr;
 }
 
+std::string ScreenOverPopup() {
+    const auto& screens = VLSScreenManager::GetInstance()->GetScreens();
+    if (screens.empty() || dynamic_cast<const TWPopupScreen*>(screens.back().Get()) || !Topmost(true)) return {};
+    return ClassNameOf(*screens.back());
+}
+
 bool IsMachineOpening() { return dynamic_cast<const TWMachineOpenPopup*>(Topmost(true)) != nullptr; }
 
 std::optional<EnginePoint> FindInAnnouncement(const std::string& name) {

@@ -22,6 +22,9 @@ bool HasPopups();
 bool HasAnnouncement();
 /// Whether the topmost screen of all is an announcement, which then takes every tap.
 bool IsAnnouncementOnTop();
+/// The class of the screen that lies over the topmost popup, as a screen pushed after it does, or else empty. It takes
+/// the popup's taps until the player leaves it.
+std::string ScreenOverPopup();
 /// A machine's reveal is the topmost popup: it ends by itself, and the back key would leave the machine.
 bool IsMachineOpening();
 /// The centre of an enabled button of that name on the topmost announcement, in frame pixels.

@@ -191,7 +191,11 @@ void Player::DismissPopups() {
         }
         return quietFrames > kQuietFrames;
     });
-    if (!dismissed) throw ScriptError("a popup will not close");
+    if (dismissed) return;
+    // A screen pushed after the popup, such as the day's wheel, takes its taps until the player leaves that screen.
+    const std::string over = probe::ScreenOverPopup();
+    if (!over.empty()) throw ScriptError("a popup will not close: " + over + ", which is no popup, lies over it");
+    throw ScriptError("a popup will not close");
 }
 
 void Player::TryToClosePopup(int attempt) {
