@@ -317,6 +317,8 @@ public:
     int GetSubscriptionTrialDays() const { return subscription.trialDays; }
     bool GetSubscriptionSaleEligibleForReward() const { return subscription.eligible; }
     void SetSubscriptionSaleEligibleForReward(bool value) { subscription.eligible = value; }
+    /// A day that the server has paid and that the app has not counted yet takes the balance of the player's record.
+    void SettleSubscriptionDayWithRecord();
     bool GetSubscriptionNewUserStatus() const { return subscription.newUser; }
     void SetSubscriptionNewUserStatus(bool value) { subscription.newUser = value; }
     EngineArray* getSubscriptionSaleCalendarArray() const { return subscription.days; }
@@ -577,6 +579,11 @@ private:
 
     Sweepstakes sweepstakes;
     Subscription subscription;
+    /// Shows on the HUD the balance of the first record read after a paid day was settled with the record.
+    struct SettledDayHud final : CallbackTarget {
+        void Show(EngineObject* fetched);
+    };
+    SettledDayHud settledDayHud;
 };
 
 } // namespace tarnwick

@@ -1,10 +1,14 @@
 // The daily-reward subscription's calendar, and the renewal notices that the server keeps until they are cleared.
 
+#include "casino/CasinoAccess.h"
+#include "casino/WLUtility.h"
 #include "core/TWGame.h"
 #include "core/TWPlatformSDKManager.h"
 #include "data/player/PlayerRequests.h"
 #include "data/player/TWUserData.h"
 #include "data/player/TWUserDataManager.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "lobby/hud/TWGenericHud.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "store/subscriptions/SubscriptionSaleManager.h"
 #include "ui/popups/TWPopupManager.h"
@@ -72,6 +76,8 @@ void TWUserDataManager::StoreCalendar(const EngineDictionary* reply) {
     subscription.currentDate = tree::Text(reply, "CurrentDate");
     subscription.currentDay = tree::Int(reply, "CurrentDayNo");
     subscription.claimedToday = tree::Bool(reply, "currentDayClaimedStatus");
+    // A reply that no longer names the day due would drop a paid day that the calendar has not counted yet.
+    if (!tree::Bool(reply, "eligibility")) SettleSubscriptionDayWithRecord();
     subscription.eligible = tree::Bool(reply, "eligibility");
     subscription.packName = tree::Text(reply, "analyticsName");
     subscription.inTrial = tree::Bool(reply, "isTrial");
@@ -93,6 +99,28 @@ void TWUserDataManager::MarkSubscriptionDayCollected(int day) {
     subscription.currentDay = day;
     subscription.currentDate = tree::Text(entry, "date");
     subscription.claimedToday = true;
+}
+
+// The server pays a day when it answers the day's request, but the app counts it only when the calendar flies its
+// coins, a moment after it opens. A calendar that goes before that (the back key, a failed first request that the
+// player asks again and leaves at once, a later calendar reply that no longer names the day due) would leave the paid
+// coins uncounted: the balance on show would stay behind the server's until the next start. Such a day is counted by
+// no one; the player's record, which holds it, tells the balance instead.
+void TWUserDataManager::SettleSubscriptionDayWithRecord() {
+    if (!subscription.eligible) return;
+    subscription.eligible = false;
+    velisto::StopObserving(RefreshUserDataSucess, &settledDayHud);
+    velisto::Observe(RefreshUserDataSucess, &settledDayHud, &SettledDayHud::Show);
+    UserDataRefreshServer("", nullptr);
+}
+
+void TWUserDataManager::SettledDayHud::Show(EngineObject* fetched) {
+    // A record that could not be read leaves the HUD to the next one that is.
+    if (!tree::Bool(fetched)) return;
+    velisto::StopObserving(RefreshUserDataSucess, this);
+    if (TWGenericHud* hud = whitelabel::GenericHud()) hud->RefreshHUD(true);
+    // An open machine's page keeps a balance of its own.
+    whitelabel::WLUtility::GetInstance()->UpdateCoinsToHTML();
 }
 
 void TWUserDataManager::ReportAutoRenewal(const EngineDictionary* reply) {

@@ -112,6 +112,8 @@ void SubscriptionSaleCalendarWidget::OnViewUnload() {
     Report("close");
     PlayerService().RemoveSetCalendarDataForDateDelegate(this);
     PlayerService().RemoveGetCalendarDataDelegate(this, "");
+    // Closed before its coin fly, the calendar would leave the day that the server paid uncounted.
+    if (updated) PlayerService().SettleSubscriptionDayWithRecord();
 }
 
 void SubscriptionSaleCalendarWidget::Draw() {
@@ -146,6 +148,7 @@ void SubscriptionSaleCalendarWidget::SendDayRequest() {
 }
 
 void SubscriptionSaleCalendarWidget::OnViewUpdate() {
+    updated = true;
     TWUserDataManager& users = PlayerService();
     if (!users.GetSubscriptionActive()) {
         if (!closing) CloseHost();

@@ -63,6 +63,8 @@ private:
     int secondTick = 1;
     std::int64_t remainingSeconds;
     bool coinFlyShown = false;
+    /// The calendar has been on show: a copy built and dropped before it is shown counts no day.
+    bool updated = false;
     Weak<velisto::TWBMFontLabel> timerLabel;
     EnginePoint coinFlyOrigin{};
     int coinFlyDelay = kCoinFlyDelay;

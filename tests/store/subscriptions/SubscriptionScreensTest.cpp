@@ -127,6 +127,34 @@ TEST_F(SubscriptionTest, ALostClaimIsAskedAgainAndTheDayIsPaidOnceOnBothSides) {
     EXPECT_EQ(ServerCoins(), before + kDaily);
 }
 
+// The server pays the day when it answers the day's request; the calendar counts it only with its coin fly. Left at
+// once, after a first request that went through or one that failed and was asked again, the calendar still leaves
+// the app, the HUD and the server agreeing.
+class CalendarLeftEarlyTest : public SubscriptionTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(CalendarLeftEarlyTest, ACalendarLeftBeforeItsCoinFlyLeavesTheBalanceShownAsTheServerHoldsIt) {
+    const bool failFirst = GetParam();
+    const std::int64_t before = Coins();
+    Subscribe();
+    Play("wait ready CollectButton");
+    if (failFirst) {
+        Server().AddFault(server::Fault::Fail, "Subscription.getCollectedDates");
+        Play("tap CollectButton\nwait frames 60\nexpect popup SubscriptionSaleSuccessPopup");
+        EXPECT_EQ(ServerCoins(), before) << "a failed request books nothing";
+        Play("wait ready CollectButton");
+    }
+    Play("tap CollectButton\nwait popup SubscriptionSaleCalendarPopup\nwait frames 20\nback\nwait popup none");
+    Play("wait frames 120\nwait saved");
+    EXPECT_EQ(ServerCoins(), before + kDaily);
+    EXPECT_EQ(Coins(), before + kDaily);
+    // Once the HUD's counter has rolled, its figure is the balance.
+    Play("wait frames 200\nexpect text.PrimaryCurrency coins.text");
+    EXPECT_FALSE(whitelabel::PlayerService().GetSubscriptionSaleEligibleForReward()) << "the day is counted once";
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstRequest, CalendarLeftEarlyTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Failed" : "Answered"; });
+
 TEST_F(SubscriptionTest, ASubscriptionBoughtInItsSaleIsKnownToTheDailyCollectAtOnceAndPaidOnce) {
     test::ReportedErrors errors;
     SubscriptionSaleManager& manager = *SubscriptionSaleManager::GetInstance();
