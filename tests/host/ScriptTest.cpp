@@ -299,8 +299,12 @@ TEST_F(ScriptTest, TheSocialAccountAndTheShareSheetAnswerAsTheScriptSays) {
                                                velisto::kTWActionSheetShareCancelNotification));
 }
 
+// Played in one process after the other cases, its conditional tap reaches the button and counts no tap, as the
+// HUD's case does to the monkey's, so it too runs as a suite of its own wherever a suite shares one process.
+class ScriptConditionsTest : public ScriptTest {};
+
 // After a step that ends in one of two ways, the journey waits for either and takes the next step only on one.
-TEST_F(ScriptTest, AWaitForEitherOfTwoEndsOnTheFirstAndAConditionalTapTapsOnlyWhileItsConditionHolds) {
+TEST_F(ScriptConditionsTest, AWaitForEitherOfTwoEndsOnTheFirstAndAConditionalTapTapsOnlyWhileItsConditionHolds) {
     Play("wait frames 3\nwait popup Absent or shown.Absent true or frames 9\nexpect frames 9\n"
          "wait coins 5 or shown.PlayBtn true\nexpect frames 9");
     Play("tap PlayBtn if shown.PlayBtn false\ntap Absent if shown.Absent true\ntap PlayBtn  if  screen "
