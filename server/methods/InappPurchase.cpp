@@ -21,6 +21,10 @@ constexpr double kMonetizationPerDollar = 0.2;
 constexpr char kStoreTokens[] = "InappPurchaseV2";
 /// The player's loyalty points, which the mall spends.
 constexpr char kRewardPoints[] = "rewardPoints";
+/// The store purchases that the server booked for each player, subscriptions aside.
+constexpr char kPurchaseCounts[] = "storePurchases";
+/// The player's purchases as the client counts them in the record: subscriptions aside, as here.
+constexpr char kMonetizationCount[] = "monetization_count";
 
 Json::Value Failed(const std::string& error) { return MakeObject({{"status", "failed"}, {"error", error}}); }
 
@@ -67,13 +71,30 @@ std::int64_t VipExtraCoins(World& world, const PlayerRecord& player, std::int64_
     return share > 0 ? static_cast<std::int64_t>(static_cast<float>(coins) * share) : 0;
 }
 
-/// The loyalty points of a purchase, as the store's cards promise them: the price rounded up to whole dollars, times
-/// the points per dollar.
-std::int64_t LoyaltyPoints(World& world, double price) {
-    const Json::Value& platform = world.data.Sheet("platformDataConfig");
-    if (platform.empty() || !platform[0].isMember("rewardpointsOnPurchasePerDollar")) return 0;
-    return static_cast<std::int64_t>(std::ceil(price)) *
-           ReadCount(platform[0]["rewardpointsOnPurchasePerDollar"], "reward points per dollar");
+/// Whether the player has bought nothing before: by the server's own count of the purchases it booked, and by the
+/// count that the player's record carries, which a record from before that count began may hold alone. The record's
+/// count can only take the first purchase's points away, never give them twice.
+bool IsFirstPurchase(World& world, const PlayerRecord& player) {
+    return ToInt64(world.store.Get(kPurchaseCounts, player.Key())["count"]) == 0 &&
+           player.Number(kMonetizationCount) <= 0;
+}
+
+void CountPurchase(World& world, const PlayerRecord& player) {
+    Json::Value counted = world.store.Get(kPurchaseCounts, player.Key());
+    if (!counted.isObject()) counted = Json::Value(Json::objectValue);
+    counted["count"] = ToInt64(counted["count"]) + 1;
+    world.store.Put(kPurchaseCounts, player.Key(), counted);
+}
+
+/// The loyalty points of a purchase, as the store's rows promise them: the pack's row of "vipPurchaseBenefits" gives a
+/// player's first purchase its points and every later one its own. A pack without a row earns none.
+std::int64_t LoyaltyPoints(World& world, const std::string& packId, bool firstPurchase) {
+    for (const Json::Value& row : world.data.Sheet("vipPurchaseBenefits")) {
+        if (!row.isObject() || row["id"].asString() != packId) continue;
+        return ReadCount(row[firstPurchase ? "firstPurchaseRewardPoints" : "recurringPurchaseRewardPoints"],
+                         "reward points of " + packId);
+    }
+    return 0;
 }
 
 /// Whether the receipt is the store's, for this product and token.
@@ -116,7 +137,7 @@ Json::Value Book(const RpcCall& call, const Json::Value& order, const Json::Valu
 
     PlayerRecord player(call);
     std::int64_t coins = packCoins + VipExtraCoins(call.world, player, packCoins);
-    const std::int64_t points = LoyaltyPoints(call.world, price);
+    const std::int64_t points = LoyaltyPoints(call.world, pack["id"].asString(), IsFirstPurchase(call.world, player));
     const double factor =
         std::atof(player.Text("monetization_factor").c_str()) + std::round(price) * kMonetizationPerDollar;
     // A subscription pays nothing at once: its days pay, one at a time.
@@ -124,6 +145,7 @@ Json::Value Book(const RpcCall& call, const Json::Value& order, const Json::Valu
     Json::Value subscriptionRecord;
     if (subscription.isNull()) {
         player.Add("coins", coins);
+        CountPurchase(call.world, player);
     } else {
         subscriptionRecord = StartSubscription(call.world, player, subscription);
         coins = 0;

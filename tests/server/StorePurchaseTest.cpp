@@ -106,6 +106,45 @@ TEST_F(StorePurchase, ATokenBookedByOneValidationIsAnsweredWithItsBookingWhenThe
     }
 }
 
+// The sheet of purchase benefits gives the first pack 20 points for a player's first purchase and 10 for a later one,
+// the second pack 50 and 25; the subscription has no row.
+TEST_F(StorePurchase, AFirstPurchaseEarnsTheSheetsFirstPointsAndEveryLaterOneItsRecurringPoints) {
+    constexpr char kFirstPack[] = "com.sunnycove.casino.coin_pack_1";
+    constexpr char kSubscription[] = "com.sunnycove.casino.subscription_gold";
+    const auto points = [&](const std::string& who) {
+        return Result("User.getRewardPoints", Params({who}))["data"].asInt64();
+    };
+    EXPECT_EQ(Validate(Order("sub", kSubscription))["data"]["LoyaltyPoint"], "0");
+    EXPECT_EQ(Validate(Order("t1"))["data"]["LoyaltyPoint"], "50") << "a subscription is no purchase of coins";
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        const Json::Value again = Validate(Order("t1"));
+        EXPECT_EQ(again["data"]["LoyaltyPoint"], "50") << "answered as the first time";
+        EXPECT_EQ(again["data"]["alreadyApplied"], true);
+        Restart();
+    }
+    EXPECT_EQ(points(player), 50);
+    EXPECT_EQ(Validate(Order("t2", kFirstPack))["data"]["LoyaltyPoint"], "10");
+    EXPECT_EQ(Validate(Order("t3"))["data"]["LoyaltyPoint"], "25");
+    EXPECT_EQ(points(player), 85);
+
+    // The record's count of purchases: one from before the server counted takes the first points away, and one that
+    // says none after the server booked a purchase gives them no second time.
+    const std::string earlier = NewPlayer();
+    const std::string forged = NewPlayer();
+    ASSERT_EQ(Result(kValidate, Params({forged, Order("f1")}))["data"]["LoyaltyPoint"], "50");
+    for (const auto& row : {std::pair{earlier, "1"}, std::pair{forged, "0"}}) {
+        running->WithWorld([&](World& world) {
+            PlayerRecord record(world, row.first);
+            record.SetAttribute("monetization_count", MakeObject({{"N", row.second}}));
+            record.Save();
+        });
+    }
+    EXPECT_EQ(Result(kValidate, Params({earlier, Order("e1")}))["data"]["LoyaltyPoint"], "25");
+    EXPECT_EQ(Result(kValidate, Params({forged, Order("f2")}))["data"]["LoyaltyPoint"], "25");
+    EXPECT_EQ(points(earlier), 25);
+    EXPECT_EQ(points(forged), 75);
+}
+
 TEST_F(StorePurchase, AnItemBoughtWithCoinsIsPaidForOnceAndAShortBalanceBuysNothing) {
     running->WithWorld([&](World& world) {
         PlayerRecord record(world, player);
