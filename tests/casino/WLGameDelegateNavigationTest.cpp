@@ -1,7 +1,11 @@
 #include "casino/NavigationNode.h"
 #include "casino/app/SCCGameDelegate.h"
+#include "display/screens/VLSScreenManager.h"
 #include "engine/base/EngineString.h"
+#include "features/loyalty/LoyaltyMallHUDWidget.h"
+#include "features/loyalty/LoyaltyMallWebViewScreen.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "services/device/TWGenericUtilsEvents.h"
 #include "tests/support/AppGameTest.h"
 #include "tests/support/QueuedEvents.h"
 
@@ -82,6 +86,27 @@ TEST_F(WLGameDelegateNavigationTest, BackFollowsTheRuleOrGoesToTheMainLobby) {
         EXPECT_TRUE(RunUntilScreen(screen));
         EXPECT_EQ(App().getActiveMachine(), nullptr);
     }
+}
+
+// The device may end the mall's page itself, which never passes the HUD's back button: the mall is no longer active
+// once its screen is gone, and the next back from a machine closes the machine.
+TEST_F(WLGameDelegateNavigationTest, AMallThatTheDeviceEndedLeavesTheNextBackToTheMachine) {
+    velisto::VLSScreenManager::GetInstance()->AddScreen(
+        MakeRef<LoyaltyMallWebViewScreen>(LoyaltyMallHUDWidget::LaunchUrl(), "Logo.jpg", false, true));
+    Frames(2);
+    ASSERT_TRUE(App().getIsLoyaltymallActive());
+    Deliver(velisto::kTWLoyaltyMallExittedNotification);
+    Frames(2);
+    EXPECT_FALSE(App().getIsLoyaltymallActive());
+
+    UseRules(kSlotFromVipRoom);
+    Game().LoadScreen("slots_lobby", true);
+    ASSERT_TRUE(RunUntilScreen("slots_lobby"));
+    OpenSlot();
+    PressBack();
+    EXPECT_EQ(App().getActiveMachine(), nullptr);
+    EXPECT_TRUE(StopReported());
+    EXPECT_TRUE(RunUntilScreen("vip_lobby"));
 }
 
 } // namespace

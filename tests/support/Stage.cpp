@@ -64,7 +64,11 @@ void Stage::Shoot() {
 
 unsigned Stage::ColorAt(float x, float y) const {
     const EnginePoint pixel = DisplayInspector::ToFrame({x, y});
-    const EngineRgba color = picture.PixelAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    return FrameColorAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+}
+
+unsigned Stage::FrameColorAt(int x, int y) const {
+    const EngineRgba color = picture.PixelAt(x, y);
     return color.r << 16 | color.g << 8 | color.b;
 }
 

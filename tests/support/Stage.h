@@ -24,6 +24,8 @@ public:
     void Shoot();
     /// The colour, 0xRRGGBB, that the last `Shoot` left at a world point.
     unsigned ColorAt(float x, float y) const;
+    /// The same at a pixel of the frame, counted from its top left.
+    unsigned FrameColorAt(int x, int y) const;
 
     /// In world points.
     void Press(float x, float y);

@@ -63,8 +63,11 @@ std::string LoyaltyMallHUDWidgetModel::GetFormattedReward(std::int64_t points) {
 velisto::VLSDrawable* LoyaltyMallHUDWidget::CreateEntry(const velisto::LayoutEntry& entry) {
     if (entry.Is("Button", "LoyaltyMallBtn")) return AddButton(entry, {this, &LoyaltyMallHUDWidget::OnGoButtonClicked});
     if (entry.Is("Label", "PointsLabel")) {
-        const auto* model = GetModel<LoyaltyMallHUDWidgetModel>();
-        return pointsLabel = AddLabel(entry, LoyaltyMallHUDWidgetModel::GetFormattedReward(model ? model->points : 0));
+        // Nothing ever sets the model's points: a label made from them would read 0 for the lobby's first frames,
+        // until a view update wrote the figure held. The label starts from the figure the player service holds.
+        const TWUserDataManager* players = TWGame::GetUserDataManager();
+        shownPoints = players ? players->getLoyaltyMallPointsValue() : 0;
+        return pointsLabel = AddLabel(entry, LoyaltyMallHUDWidgetModel::GetFormattedReward(shownPoints));
     }
     if (entry.Is("Animation", "LMAnimation")) {
         velisto::VLSBasicObject* object = AddSprite(entry);

@@ -140,7 +140,10 @@ void LoyaltyMallWebViewScreen::UnloadContent() {
     ReportGUI("loyalty_mall_popup", "close");
     whitelabel::PlayerService().GetVIPRewardPoints(false, nullptr);
     LoyaltyMallBaseWebViewScreen::UnloadWebView();
-    // However the page was left: by the HUD's back button, or by the page itself.
+    // The HUD's back button is not the only way out: the device's report that the mall was left and a page that
+    // fails to load take the screen down without it. Were the mall still marked active then, the next back from a
+    // machine would take the mall's way out instead: the lobby would load with the machine never closed (its loader
+    // not reset, still the active machine, its session's stop never reported).
     whitelabel::GameDelegate().setIsLoyaltymallActive(false);
     if (TWSideMenuManager* sideMenu = TWGame::GetSideMenuManager()) {
         sideMenu->setEnableManualMode(false);
@@ -180,6 +183,7 @@ void LoyaltyMallWebViewScreen::HandleGameEvents(EngineDictionary* payload) {
 }
 
 void LoyaltyMallWebViewScreen::ProcessTWHTMLEvents(const std::string& name, EngineDictionary* data) {
+    // A coin order's data carries the key that signs the order ("param3"): only the event's name is logged.
     engine::Log("Data :: %s", name.c_str());
     if (Contains(name, "enable_hud")) {
         Casino().EnableAllHUDButtons();

@@ -4,8 +4,6 @@
 #include "display/gl/GLUtils.h"
 #include "engine/graphics/MatrixStack.h"
 
-#include <algorithm>
-
 namespace velisto {
 
 EngineRect DesignArea() {
@@ -15,9 +13,13 @@ EngineRect DesignArea() {
 
 EngineRect WindowArea() {
     const EngineUtils* settings = EngineUtils::GetInstance();
-    return {{static_cast<float>(std::min(0, -settings->getscreenWidthOffset())),
-             static_cast<float>(std::min(0, -settings->getscreenHeightOffset()))},
-            {static_cast<float>(settings->frameWidth), static_cast<float>(settings->frameHeight)}};
+    // The bars and the frame are counted in pixels, and a point covers the display factor times the design's fit to
+    // the frame: a frame smaller than the design would otherwise be covered only in part.
+    const float pixelsPerPoint = static_cast<float>(settings->GetDisplayFactor()) * settings->getResolutionHandler();
+    return {{-static_cast<float>(settings->getscreenWidthOffset()) / pixelsPerPoint,
+             -static_cast<float>(settings->getscreenHeightOffset()) / pixelsPerPoint},
+            {static_cast<float>(settings->frameWidth) / pixelsPerPoint,
+             static_cast<float>(settings->frameHeight) / pixelsPerPoint}};
 }
 
 void Darken(const EngineRect& area, float alpha) { GLUtils::DrawRect(area, {0, 0, 0, alpha}); }

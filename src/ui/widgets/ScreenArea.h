@@ -6,7 +6,7 @@ namespace velisto {
 
 /// The game's screen, in points.
 EngineRect DesignArea();
-/// At least the whole window, with the letterbox bars around the screen.
+/// The whole window in points: the screen with the letterbox bars around it.
 EngineRect WindowArea();
 
 /// Fills an area with black.

@@ -1,10 +1,18 @@
+#include "casino/CasinoAccess.h"
+#include "data/player/TWUserDataManager.h"
+#include "display/screens/DisplayInspector.h"
+#include "display/text/TWBMFontLabel.h"
 #include "features/loyalty/LoyaltyMallHUDWidget.h"
 #include "features/loyalty/LoyaltyMallWebViewScreen.h"
 #include "foundation/Settings.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "server/DevServer.h"
 #include "server/PlayerRecord.h"
+#include "server/Store.h"
+#include "tests/support/HostTest.h"
 #include "tests/support/UtilityTest.h"
+
+#include <set>
 
 namespace {
 
@@ -72,6 +80,49 @@ TEST_F(LoyaltyMallVisitTest, TheSideMenuStaysOffThePageWhilePopupsComeAndGoAndRe
     game.NotifyTWPopupOpened();
     game.NotifyTWPopupClosed();
     EXPECT_EQ(menu.GetSideMenuState(), tarnwick::SideMenuClosed);
+}
+
+/// The real app, its daily wheel collected, with points held for the player.
+class LoyaltyMallReturnTest : public test::HostTest {
+protected:
+    void SetUp() override {
+        Host().Launch();
+        Play("wait screen main_lobby\ndismiss\nwait saved\nopen screen DailyBonus\nwait frames 1020\ntap CollectBtn\n"
+             "wait screen main_lobby\ndismiss");
+        Server().WithWorld([](server::World& world) {
+            server::PlayerRecord player(world, world.store.Keys(server::kPlayers).back());
+            player.SetNumber("rewardPoints", 50);
+            player.Save();
+        });
+        whitelabel::PlayerService().GetVIPRewardPoints(false, nullptr);
+        ASSERT_TRUE(RunUntil([] { return whitelabel::PlayerService().getLoyaltyMallPointsValue() == 50; }));
+    }
+
+    static std::optional<std::string> PointsShown() {
+        const auto object = velisto::DisplayInspector::Find("PointsLabel");
+        const auto* label = object ? dynamic_cast<velisto::TWBMFontLabel*>(object->drawable) : nullptr;
+        return label ? std::optional(label->GetText()) : std::nullopt;
+    }
+};
+
+// The lobby that the mall's page leaves for is made afresh: its bag shows the points held from the label's first frame,
+// while the lobby still fades in, not 0 until the lobby's first update.
+TEST_F(LoyaltyMallReturnTest, ThePointsBagShowsThePointsHeldFromItsFirstFrameBack) {
+    // A first tap plays the mall's unlock, whose invitation leads on into the mall.
+    Play("wait ready LoyaltyMallBtn\ntap LoyaltyMallBtn\nwait screen TakeMeToTheMall\nwait ready TakeMeBtn\ntap "
+         "TakeMeBtn\n"
+         "wait screen LoyaltyMallWebViewScreen\nwait page.shown true\n"
+         R"(page send {"event":"machine_event","name":"exit_loyaltymall"})");
+    std::set<std::string> shown;
+    int framesShown = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        if (const std::optional<std::string> points = PointsShown()) {
+            shown.insert(*points);
+            ++framesShown;
+        }
+        return framesShown == 90;
+    }));
+    EXPECT_EQ(shown, std::set<std::string>{"50"});
 }
 
 } // namespace

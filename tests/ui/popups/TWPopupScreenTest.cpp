@@ -1,4 +1,6 @@
+#include "display/gl/GLUtils.h"
 #include "engine/base/EngineArray.h"
+#include "tests/support/Stage.h"
 #include "tests/support/UiTest.h"
 #include "ui/popups/BlackInterludeScreen.h"
 #include "ui/popups/DummyPopup.h"
@@ -264,6 +266,35 @@ TEST_F(PopupTest, ATransitionScreenStaysThenClosesItself) {
     EXPECT_EQ(screen->GetPopupTweenCounter(), 0);
     Frames(1);
     EXPECT_EQ(Screens().GetScreenCount(), 1);
+}
+
+// Whatever lies under a popup, on the screen or past its edges, is dimmed or behind the black bars: nothing is left
+// as bright as it was, at the sizes of the phones and tablets and at a small phone's, smaller than the design.
+TEST(PopupDim, CoversTheWholeFrameAtEverySize) {
+    struct White : velisto::VLSGameScreen {
+        void Draw() override { velisto::GLUtils::DrawRect({{-10000, -10000}, {20000, 20000}}, {1, 1, 1, 1}); }
+    };
+    // White under 80% black.
+    constexpr unsigned kDimmedWhite = 0x33;
+    const std::pair<int, int> kSizes[] = {{1136, 640}, {1624, 750}, {1024, 768}, {2400, 1080}, {480, 320}};
+    for (const auto& [width, height] : kSizes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        test::Stage stage({}, width, height);
+        stage.Show<White>();
+        stage.Show<TWPopupScreen>();
+        stage.Frames(60);
+        stage.Shoot();
+        int bright = 0;
+        for (int y = 0; y < height; y += 8) {
+            for (int x = 0; x < width; x += 8) {
+                for (const auto& [pixelX, pixelY] : {std::pair{x, y}, std::pair{width - 1 - x, height - 1 - y}}) {
+                    if ((stage.FrameColorAt(pixelX, pixelY) >> 16) > kDimmedWhite + 1) ++bright;
+                }
+            }
+        }
+        EXPECT_EQ(bright, 0);
+        EXPECT_NEAR(static_cast<int>(stage.FrameColorAt(width / 2, height / 2) >> 16), kDimmedWhite, 1);
+    }
 }
 
 } // namespace
