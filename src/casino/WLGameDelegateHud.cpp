@@ -150,8 +150,8 @@ void WLGameDelegate::LogInToSocialNetwork() {
     // A bare social-network login links nothing: all that follows it records the screen for the sync's report, so the
     // HUD would hide this button as if the account were connected while the server knows the player by the device
     // alone, and the coins would go with the device. The social-login adapter links the account to the player on the
-    // server first.
-    TWSocialLoginAdapter::GetInstance()->ShowFacebookLogin("", "hud", nullptr);
+    // server first. Without a source it reports nothing of its own, so the tap above stays the HUD's one event.
+    TWSocialLoginAdapter::GetInstance()->ShowFacebookLogin("", "", nullptr);
 }
 
 void WLGameDelegate::GoToMainLobby() {

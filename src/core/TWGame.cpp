@@ -119,8 +119,11 @@ void TWGame::Init() {
     state->userDataManager->setPreFix(state->delegate->UserIDPrefix());
     state->userDataManager->setFBSecretKey(GetSettings().socialAppSecret);
 
+    state->dailyChallenges = MakeRef<TWDailyChallengeManager>();
     state->popupTexts = MakeRef<TWPopupTextsManager>();
-    CreateSessionManagers();
+    state->leaderboard = MakeRef<TWLeaderboardManager>();
+    state->tournaments = MakeRef<TournamentManager>();
+    state->sideMenu = std::make_shared<TWSideMenuManager>();
 
     JSONRPCClient::SetPackageName(TWGenericUtils::GetPackageId());
     JSONRPCClient::SetURL(GetSettings().playerServiceUrl);
@@ -139,6 +142,7 @@ void TWGame::ObserveNotifications() {
         {kCurrentIPNotification, {this, &TWGame::SetIpAddress}},
         {TWFacebookEvents::FBSessionLoginSuccess(), {this, &TWGame::FBLoggedIn}},
         {TWFacebookEvents::FBSessionLoginFail(), {this, &TWGame::FBLoggedIn}},
+        {TWFacebookEvents::FBSessionExpired(), {this, &TWGame::FBSessionExpired}},
         {kNewActiveSessionNotification, {this, &TWGame::RefreshGameOnNewSession}},
         {TWSequenceController::kRetryCountExceeded, {this, &TWGame::FailedServicesCalls}},
         {TWNetworkEvents::NetworkConnectionLost(), {this, &TWGame::NetworkIsNotAvailable}},
@@ -166,7 +170,8 @@ void TWGame::CreatePlayerRecord() {
     state->userDataManager->setTWUserObject(state->record);
 }
 
-// Each old manager goes before its successor comes, as both may register under the same names.
+// A reload replaces these in its own order. Each old manager goes before its successor comes, as both may register
+// under the same names.
 void TWGame::CreateSessionManagers() {
     state->dailyChallenges = nullptr;
     state->dailyChallenges = MakeRef<TWDailyChallengeManager>();

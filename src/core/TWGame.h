@@ -190,6 +190,7 @@ private:
     void AppLaunchWithPushNotification();
     void SetIpAddress(EngineString* address);
     void FBLoggedIn();
+    void FBSessionExpired();
     void RefreshGameOnNewSession();
     void NetworkIsNotAvailable();
     void NetworkIsAvailable();

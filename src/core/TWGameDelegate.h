@@ -105,7 +105,8 @@ public:
     virtual void ShowWelcomePopup() {}
     virtual void WelcomeBonusCollected(long coins, long secondary, long tertiary, bool alreadyCredited,
                                        const std::string& source, long sourceAmount, bool reportSource);
-    virtual void ShowRewardPopup(bool flag) = 0;
+    /// Whether it opened the reward popup for a social sign-in.
+    virtual bool ShowRewardPopup(bool overlay) = 0;
     virtual void CollectCoinsFrom(EnginePoint position) = 0;
     virtual void CollectRewardNotifyAll(const std::string& rewardType, const std::string& source, std::int64_t amount,
                                         RewardCollectionState state) = 0;

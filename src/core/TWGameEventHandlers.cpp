@@ -150,6 +150,8 @@ void TWGame::FBLoggedIn() {
                                                                : TWGameEvents::UserDeclinedFBLogin);
 }
 
+void TWGame::FBSessionExpired() {}
+
 void TWGame::RefreshGameOnNewSession() {
     if (TWPopupManager::GetInstance()->PollIdleStatus()) LoadPopup("ReconnectInfoPopup", true, false, nullptr);
 }

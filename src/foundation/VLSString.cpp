@@ -138,9 +138,13 @@ std::string VLSString::stringByRemovingFirstIndex(std::string text) {
 
 std::string VLSString::replaceString(std::string text, const std::string& from, const std::string& to) {
     if (from.empty()) return text;
-    if (containsString(to, from)) return Join(Split(text, from), to);
+    if (containsString(to, from)) return ReplaceInOnePass(text, from, to);
     ReplaceRepeatedly(text, from, to);
     return text;
+}
+
+std::string VLSString::ReplaceInOnePass(const std::string& text, const std::string& from, const std::string& to) {
+    return Join(Split(text, from), to);
 }
 
 unsigned VLSString::containsCount(std::string text, const std::string& part) {

@@ -66,6 +66,9 @@ public:
     /// Searches again after each replacement, so "aab" with "ab" as "b" gives "b". Where that would never end (`to`
     /// contains `from`) the text is scanned once.
     static std::string replaceString(std::string text, const std::string& from, const std::string& to);
+    /// Replaces every match of the text as it was: what a replacement inserts is never searched, so "aaa" with "a" as
+    /// "aa" gives six, and "abb" with "ab" as "xa" gives "xab".
+    static std::string ReplaceInOnePass(const std::string& text, const std::string& from, const std::string& to);
     /// Counts by erasing each match, so "aabb" holds "ab" twice.
     static unsigned containsCount(std::string text, const std::string& part);
     /// Counts matches that do not overlap.

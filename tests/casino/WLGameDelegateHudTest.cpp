@@ -6,6 +6,7 @@
 #include "host/views/WebGameView.h"
 #include "server/Digests.h"
 #include "tests/support/AppGameTest.h"
+#include "tests/support/QueuedEvents.h"
 
 #include <algorithm>
 
@@ -57,6 +58,23 @@ TEST_F(BingoRoomBackTest, BackAsksThePageUnderTheNameItWasLaunchedWith) {
     ASSERT_NE(tap, delivered.end());
     EXPECT_TRUE(PageAccepts(*tap)) << *tap;
     EXPECT_EQ(Game().GetTWGameDelegate()->getActiveScreenName(), "B_BoardwalkBingo");
+}
+
+using HudSocialLoginTest = test::AppGameTest;
+
+TEST_F(HudSocialLoginTest, AFailedLoginFromTheHudReportsTheTapAlone) {
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    test::QueueAnalyticsEvents();
+    Play("login cancel");
+    App().HandleHudButtons("FacebookLogin");
+    Frames(30);
+    std::vector<std::string> reported;
+    for (const Json::Value& event : test::QueuedEventRecords()) {
+        if (event["action"] == "hud")
+            reported.push_back(event["category"].asString() + "/" + event["opt_label"].asString() + "/" +
+                               event["opt_value1"].asString());
+    }
+    EXPECT_EQ(reported, std::vector<std::string>{"gui/fb_button/click"});
 }
 
 } // namespace

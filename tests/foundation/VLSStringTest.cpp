@@ -25,6 +25,11 @@ TEST(VLSString, ReplacingRescansButAlwaysEnds) {
     EXPECT_EQ(VLSString::replaceString("a.b.", ".", ".."), "a..b..");
     EXPECT_EQ(VLSString::replaceString("abc", "", "x"), "abc");
     EXPECT_FALSE(VLSString::replaceString("aabb", "ab", "bbaa").empty());
+    EXPECT_EQ(VLSString::replaceString("abb", "ab", "xa"), "xxa");
+
+    EXPECT_EQ(VLSString::ReplaceInOnePass("aaa", "a", "aa"), "aaaaaa");
+    EXPECT_EQ(VLSString::ReplaceInOnePass("abb", "ab", "xa"), "xab");
+    EXPECT_EQ(VLSString::ReplaceInOnePass("aab", "ab", "b"), "ab");
     EXPECT_EQ(VLSString::containsCount("aabb", "ab"), 2u);
     EXPECT_EQ(VLSString::GetStringCount("aabb", "ab"), 1u);
     EXPECT_EQ(VLSString::GetStringCount("aaaa", "aa"), 2u);

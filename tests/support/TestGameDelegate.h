@@ -50,7 +50,7 @@ public:
     void HandleHudButtons(const std::string& name) override { events.push_back(name); }
     void XPBarUpdatedToNewLevel() override {}
     void HandlePurchaseSuccess(EngineDictionary*) override {}
-    void ShowRewardPopup(bool) override {}
+    bool ShowRewardPopup(bool) override { return false; }
     void CollectCoinsFrom(EnginePoint) override {}
     void CollectRewardNotifyAll(const std::string&, const std::string&, std::int64_t,
                                 tarnwick::RewardCollectionState) override {}

@@ -70,7 +70,7 @@ public:
     bool IsWelcomeBonusAwarded() override;
     void WelcomeBonusCollected(long coins, long secondary, long tertiary, bool alreadyCredited,
                                const std::string& source, long xp, bool fromPopup) override;
-    void ShowRewardPopup(bool flag) override;
+    bool ShowRewardPopup(bool overlay) override;
     /// Whether a sign-in to the social network would still pay the reward for connecting: one reward is paid for the
     /// first login of any kind, and the social network's own only when the flag for it waits.
     static bool SocialSignInRewardDue();

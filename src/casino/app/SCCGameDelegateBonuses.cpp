@@ -175,16 +175,17 @@ bool SCCGameDelegate::SocialSignInRewardDue() {
     return !record->GetFBRewardedStatus() && velisto::UserDefaults().getBool(kSocialSyncRewardKey, false);
 }
 
-void SCCGameDelegate::ShowRewardPopup(bool overlay) {
-    if (PlayerService().getIsAnyLoginExist() == 0) return;
+bool SCCGameDelegate::ShowRewardPopup(bool overlay) {
+    if (PlayerService().getIsAnyLoginExist() == 0) return false;
     SunnyUserData& record = *SunnyUserData::GetInstance();
     const bool syncRewardWaits = velisto::UserDefaults().getBool(kSocialSyncRewardKey, false);
     if (SocialSignInRewardDue()) {
         ClearSocialSyncReward();
         TWGame::GetInstance()->LoadPopup("FacebookLoginRewardPopup", overlay, false, nullptr);
-        return;
+        return true;
     }
     if (record.GetFBRewardedStatus() && syncRewardWaits) ClearSocialSyncReward();
+    return false;
 }
 
 void SCCGameDelegate::OnLevelUpBonusCollect(std::int64_t reward, long level, EnginePoint from,

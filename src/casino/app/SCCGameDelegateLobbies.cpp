@@ -27,7 +27,7 @@ void SCCGameDelegate::CheckAndTriggerCustomGoldParlorPopup() {
         whitelabel::GameData().GetFirstVO<goldparlor::GoldParlorDefaultsVO>(goldparlor::GoldParlorDefaultsVO::kSheet);
     if (!IsCustomLoungeNew(lounge.Get())) return;
     if (MobileDefaultsVO::Current()->disableGpSurfacing) return;
-    const Ref<tarnwick::RevivadUnlockPopup> popup = MakeRef<tarnwick::RevivadUnlockPopup>();
+    const Ref<tarnwick::RevivadUnlockPopup> popup = MakeRef<tarnwick::RevivadUnlockPopup>(false);
     velisto::VLSNotificationCenter::sharedNotificationCenter()->postNotification(tarnwick::TWGameState::kAddPopup,
                                                                                  popup.Get());
 }

@@ -47,7 +47,8 @@ std::string TWGiftingConfig::GetMessage(int kind, const std::string& friendName)
 }
 
 std::string TWGiftingConfig::Replacing(const std::string& message, const std::string& friendName) const {
-    return VLSString::replaceString(VLSString::replaceString(message, "{name}", friendName), "{value}", value);
+    // A friend's name is outside text: it must not be able to make a placeholder of its own.
+    return VLSString::ReplaceInOnePass(VLSString::ReplaceInOnePass(message, "{name}", friendName), "{value}", value);
 }
 
 } // namespace tarnwick

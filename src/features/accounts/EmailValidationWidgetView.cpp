@@ -333,9 +333,9 @@ void EmailValidationWidgetView::SendLinkAgainBtnClicked() {
 void EmailValidationWidgetView::ContactSupportBtnClicked() {
     whitelabel::WLUtility::GetInstance()->OpenHelpShift("restore_points", "");
     CloseHost();
-    // Left as the close button leaves it: opened during loading, the loading waits for this panel's close and would
-    // otherwise never go on.
-    ReturnToAccounts(false);
+    // Opened during loading, the loading waits for this panel's close and would otherwise never go on: it starts
+    // again, as after the close button.
+    if (!IsLoadingComplete()) ReturnToAccounts(false);
 }
 
 void EmailValidationWidgetView::OnViewUnload() {

@@ -225,11 +225,11 @@ std::string TWGiftingSystem::UpdateText(const TWGiftingDataVO* gift, const TWGif
     using velisto::VLSString;
     if (!config || !gift) return {};
     std::string text = claimMessage ? config->cMessage : config->rMessage;
-    text = VLSString::replaceString(text, "{collectible_name}", gift->name);
-    text = VLSString::replaceString(text, "{value}", gift->value);
-    text = VLSString::replaceString(text, "{type}", gift->type);
-    text = VLSString::replaceString(text, "{powerup}", gift->value);
-    return VLSString::replaceString(text, "{name}", name);
+    text = VLSString::ReplaceInOnePass(text, "{collectible_name}", gift->name);
+    text = VLSString::ReplaceInOnePass(text, "{value}", gift->value);
+    text = VLSString::ReplaceInOnePass(text, "{type}", gift->type);
+    text = VLSString::ReplaceInOnePass(text, "{powerup}", gift->value);
+    return VLSString::ReplaceInOnePass(text, "{name}", name);
 }
 
 std::string TWGiftingSystem::RecordKey(const std::string& type, const std::string& value) {

@@ -144,7 +144,8 @@ void SlotMachineLoader::BuildInHouseUrl(const tarnwick::SlotMachineVO& machine, 
         machine.loadingScreenFolder.empty() ? kLoadingFolder : machine.loadingScreenFolder;
     const std::string commonFolder = machine.commonFolder.empty() ? kCommonFolder : machine.commonFolder;
     // The tournament's game is a page of its own, at the tournament's base address, whatever the machine's package
-    // type: with the empty base of a type-2 slot, which the shipped tournament machine is, it would get no page at all.
+    // type. With the empty base of a type-2 slot, which the shipped tournament machine is, the machine's ordinary page
+    // would open in its place: a player who entered the tournament would spin for coins there and score nothing in it.
     const bool fromBase = record.packageType == GamePackageType::InHouseRemote || TournamentActiveOnMachine();
     const std::string base = fromBase ? GetBaseUrl(GameData().getGameConfig()) : std::string();
     const WLGameDelegate* casino = CasinoDelegate();

@@ -26,7 +26,7 @@ void ReportLoungeRelease(const std::string& label) {
 
 } // namespace
 
-RevivadUnlockPopup::RevivadUnlockPopup() : TWPopupScreen(true) { ReportLoungeRelease("trigger"); }
+RevivadUnlockPopup::RevivadUnlockPopup(bool /*flag*/) : TWPopupScreen(true) { ReportLoungeRelease("trigger"); }
 
 void RevivadUnlockPopup::LoadContent() {
     TWPopupScreen::LoadContent();

@@ -13,7 +13,8 @@ class TWAnimationSequenceV2;
 /// Announces a newly released Gold Parlor lounge, and offers to go there.
 class RevivadUnlockPopup : public TWPopupScreen {
 public:
-    RevivadUnlockPopup();
+    /// The flag changes nothing.
+    explicit RevivadUnlockPopup(bool flag);
 
     void LoadContent() override;
     void Update(std::int64_t milliseconds) override;

@@ -43,7 +43,10 @@ CustomFontVO* PlatformFontAssetManager::FindCustomFontVO(const std::string& labe
 CustomFontVO* PlatformFontAssetManager::GetCustomFontVOFromConfig(const std::string& labelName) const {
     if (!tree::Text(fontIdsByLabel, labelName).empty()) return FindCustomFontVO(labelName);
 
-    engine::Log("Missing font of the label %s in %s", labelName.c_str(), fontConfigFile.c_str());
+    const std::string border(59, '*');
+    engine::Log("%s", border.c_str());
+    engine::Log("* ERROR :  No matching font name found in font config!!!! *");
+    engine::Log("%s", border.c_str());
     return nullptr;
 }
 

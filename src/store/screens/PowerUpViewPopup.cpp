@@ -8,17 +8,12 @@
 #include "data/config/LosingStreakBonusVO.h"
 #include "data/config/PowerUpPacksVO.h"
 #include "data/config/TWCoinPackageVO.h"
-#include "data/config/VIPGameDataVO.h"
 #include "data/player/SunnyUserData.h"
 #include "display/tween/Tweener.h"
 #include "engine/base/Log.h"
-#include "features/vip/TWVIPManager.h"
-#include "foundation/NumberConversion.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
-#include "foundation/VLSString.h"
-#include "foundation/VLSUtils.h"
 #include "games/loaders/MachineLoader.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "store/purchases/InGameCurrencyCartView.h"
@@ -34,8 +29,6 @@
 #include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/TWWidgetsManager.h"
 
-#include <cstdio>
-
 using namespace tarnwick;
 using whitelabel::Casino;
 using whitelabel::GameDelegate;
@@ -44,15 +37,6 @@ namespace sunnyCove {
 namespace {
 
 constexpr int kGlowFrames = 30;
-constexpr const char* kValueFont = "HindGunturPurple_SemiBold_63";
-constexpr const char* kPointsFont = "HindGunturYellowNumbers_SemiBold_63";
-constexpr const char* kPriceFont = "SourceSansBoldPurple_60";
-
-std::string RowName(const char* stem, int row) {
-    char name[64];
-    std::snprintf(name, sizeof name, "%s_0%d", stem, row);
-    return name;
-}
 
 std::string Decimal(std::int64_t value) { return std::to_string(value); }
 
@@ -129,51 +113,6 @@ void PowerUpViewPopup::Update(std::int64_t elapsed) {
 void PowerUpViewPopup::ArrangeLayoutObjects() {
     BindButton("CoinsBtn", {this, &PowerUpViewPopup::CoinsButtonPressed});
     myPowerUpsButton = BindButton("MyPowerupBtn", {this, &PowerUpViewPopup::MyPowerUpsBtnAction});
-    packs.clear();
-    if (EngineArray* rows = whitelabel::GameData().GetVOArray<PowerUpPacksVO>("powerUpPacks")) {
-        for (int index = 0; index < static_cast<int>(rows->Count()); ++index) {
-            if (auto* pack = dynamic_cast<PowerUpPacksVO*>(tree::At(rows, index))) packs.emplace_back(pack);
-        }
-    }
-    const bool firstPurchase = whitelabel::PlayerRecord().monetizationCount <= 0;
-    // The rows that a layout may hold stay as it made them past the count.
-    for (int row = 1; row <= kPackRowCount && row <= static_cast<int>(packs.size()); ++row)
-        FillPackRow(row, *packs[row - 1], firstPurchase);
-}
-
-void PowerUpViewPopup::FillPackRow(int row, PowerUpPacksVO& pack, bool firstPurchase) {
-    TWButton* button = GetButtonByName(RowName("PowerupBtn", row));
-    if (pack.type == "credit" || pack.type == "coins")
-        WriteLabel(RowName("PowerupValueText", row), std::to_string(pack.quantity), kValueFont, 1.0f);
-    if (pack.type == "credit") {
-        const TWCoinPackageVO* package = TWInAppManager::GetInstance()->GetInAppVOWithOutPackName(pack.inAppID);
-        const int points =
-            package ? TWVIPManager::GetInstance()->GetPurchaseRewardsForPack(package->id, firstPurchase).second : 0;
-        const VIPGameDataVO* tier = TWVIPManager::GetInstance()->GetTier(vipTier);
-        const float share = tier ? tier->additionalRewardPointsOnPurchase : 0.0f;
-        const auto raised = static_cast<long>(static_cast<float>(points) + static_cast<float>(points) * share);
-        const std::string price = !package                               ? ""
-                                  : AppUtils().getFriendsFamilyEnabled() ? "$" + velisto::NumberToString(package->price)
-                                                                         : package->GetDisplayPrice();
-        WriteLabel(RowName("PowerupBtnLabel", row), price, kPriceFont, 0.6f);
-        WriteLabel(RowName("NRValueText", row), std::to_string(raised), kPointsFont, 0.6f);
-        if (button && package) {
-            button->SetCallback({this, &PowerUpViewPopup::BuyWithCredits});
-            button->setCallbackValue(const_cast<TWCoinPackageVO*>(package));
-            AddToInteractiveList(button);
-        }
-        return;
-    }
-    if (pack.type == "coins") {
-        WriteLabel(RowName("PowerupBtnLabel", row), FormatNumberWithSuffix(pack.value, 10000), kPriceFont, 0.6f);
-        SetObjectVisible(RowName("NRValueText", row), false);
-        SetObjectVisible(RowName("NRCaption", row), false);
-        if (button) {
-            button->SetCallback({this, &PowerUpViewPopup::BuyWithCoins});
-            button->setCallbackValue(&pack);
-            AddToInteractiveList(button);
-        }
-    }
 }
 
 void PowerUpViewPopup::BuyWithCredits(EngineObject* package) {

@@ -4,7 +4,6 @@
 #include "store/screens/CoinsViewPopup.h"
 
 #include <utility>
-#include <vector>
 
 namespace velisto {
 class InGameCurrencyCartController;
@@ -13,11 +12,10 @@ class PurchaseCartSaleController;
 
 namespace sunnyCove {
 
-class PowerUpPacksVO;
-
 /// The power-up store of a cart sale: the items sold for coins, the sale's packs sold in the store, the panel of the
-/// power-ups that the player owns, and a way to the coin store; a layout may also hold a row for each pack of the
-/// sheet "powerUpPacks". A pack of that sheet bought with coins makes the my-power-ups button glow until it is pressed.
+/// power-ups that the player owns, and a way to the coin store. Rows that a layout may hold for the packs of the sheet
+/// "powerUpPacks" ("PowerupBtn_01" and on) stay as the layout made them. A pack of that sheet bought with coins makes
+/// the my-power-ups button glow until it is pressed.
 class PowerUpViewPopup : public PurchaseCartBase, public velisto::InGameCurrencyCartControllerDelegate {
 public:
     static constexpr const char* kStoreLayout = "PowerupsViewPopup";
@@ -27,10 +25,6 @@ public:
 
     static constexpr const char* kItemCartController = "InGamePurchaseCartSaleController";
     static constexpr const char* kPanelLayout = "UserPowerUpsView";
-    /// The rows of the sheet "powerUpPacks" that the store fills: none. A layout may still hold such rows, numbered
-    /// from 1 ("PowerupBtn_01" and on); they stay as the layout made them.
-    static constexpr int kPackRowCount = 0;
-
     void LoadContent() override;
     void UnloadContent() override;
     void Update(std::int64_t elapsed) override;
@@ -57,7 +51,6 @@ private:
     void ArrangeLayoutObjects();
     void ConfigInGamePurchaseCart(const velisto::LayoutEntry& holder);
     void ConfigWidgetDelegates();
-    void FillPackRow(int row, PowerUpPacksVO& pack, bool firstPurchase);
     void StartGlowing();
     void StartGlow();
     void MyPowerUpsBtnGlowUpdate(float brightness);
@@ -66,7 +59,6 @@ private:
     void LeaveForCoinStore();
 
     Weak<tarnwick::TWButton> myPowerUpsButton;
-    std::vector<Ref<PowerUpPacksVO>> packs;
     bool glowing = false;
     float glowEnd = 0;
     float glowStart = 0;

@@ -129,6 +129,8 @@ TEST_F(LiveRecordsTest, GiftRulesFillTheirGapsAndNameTheDefaultGift) {
     EXPECT_EQ(coins.GetMessage(TWGiftingConfig::kClaimMessage, "Ann"), "Ann asks for 500 Ann");
     EXPECT_EQ(coins.GetMessage(TWGiftingConfig::kSendMessage, "Ann"), "Here, Ann");
     EXPECT_EQ(coins.GetMessage(2, "Ann"), "");
+    EXPECT_EQ(coins.GetMessage(TWGiftingConfig::kSendMessage, "{name}{name}"), "Here, {name}{name}");
+    EXPECT_EQ(coins.Replacing("{name}name}!", "{"), "{name}!");
 
     const TWGiftingConfig& energy = *rows.at("energy");
     EXPECT_EQ(std::tie(energy.name, energy.cMessage, energy.cExpiryTime, energy.sCoolDownTime),

@@ -27,7 +27,10 @@ struct Waiter : tarnwick::TWUserDataUIRefreshDelegate {
 struct RecordingGameDelegate : TestGameDelegate {
     Ref<velisto::VLSGameScreen> CreateScreenObject(const std::string& name) override;
     Ref<tarnwick::TWPopupScreen> CreatePopupObject(const std::string& name, EngineDictionary* parameters) override;
-    void ShowRewardPopup(bool) override { ++rewardPopups; }
+    bool ShowRewardPopup(bool) override {
+        ++rewardPopups;
+        return true;
+    }
 
     std::vector<std::string> screens;
     std::vector<std::string> popups;

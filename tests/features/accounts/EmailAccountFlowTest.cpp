@@ -230,14 +230,14 @@ TEST_F(EmailAccountFlow, TheBackKeyLeavesTheVerificationPanelForTheManageAccount
     EXPECT_EQ(Server().CountRequests("Web.logout"), 0);
 }
 
-// Support opens outside the game, and the panel gives way as its close button does: once the game has loaded, to the
-// manage-account popup, with the pages that the panel hid shown again.
-TEST_F(EmailAccountFlow, ContactSupportOpensTheHelpAndLeavesThePanelForTheManageAccountPopup) {
+// Support opens outside the game, and the panel closes; once the game has loaded nothing opens in its place.
+TEST_F(EmailAccountFlow, ContactSupportOpensTheHelpAndClosesThePanel) {
     VerifyByLink(600);
     SignUp("ann@ex.io", "12345");
-    Play("tap ContactSupport\nwait popup SingleSignOnPopup");
+    Play("tap ContactSupport\nwait popup none");
     EXPECT_EQ(Java().CallsTo("showFAQs").size(), 1u);
-    EXPECT_FALSE(PopupIsOpen("VerifyEmailPopup"));
+    Frames(30);
+    EXPECT_THAT(host::probe::PopupNames(), testing::IsEmpty());
     EXPECT_EQ(Server().CountRequests("Web.logout"), 0) << "the address still waits for its link";
 }
 

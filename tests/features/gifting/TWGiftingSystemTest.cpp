@@ -4,6 +4,7 @@
 #include "data/config/FBAppRequestDetailsVO.h"
 #include "data/config/TWGiftUserBlob.h"
 #include "data/config/TWGiftingConfig.h"
+#include "data/config/TWGiftingDataVO.h"
 #include "foundation/TreeReaders.h"
 #include "server/DevServer.h"
 #include "server/Identities.h"
@@ -77,6 +78,21 @@ protected:
         return value;
     }
 };
+
+// Names and values come from outside; what one step inserts must not turn into a placeholder for that step.
+TEST(GiftingMessages, EachPlaceholderIsFilledOnceInTheTextAsItStood) {
+    TWGiftingConfig config;
+    config.rMessage = "{name}name} asks for {value}value} {type}";
+    config.cMessage = "{name} sent {collectible_name}";
+    TWGiftingDataVO gift;
+    gift.type = "coins";
+    gift.value = "{";
+    gift.name = "{collectible_name}{collectible_name}";
+
+    EXPECT_EQ(TWGiftingSystem::UpdateText(&gift, &config, "{", false), "{name} asks for {value} coins");
+    EXPECT_EQ(TWGiftingSystem::UpdateText(&gift, &config, "Ann", true),
+              "Ann sent {collectible_name}{collectible_name}");
+}
 
 TEST_F(GiftingSystemTest, SendAllReachesTheFirstFriendsWithinTheLimitAndPushesOnce) {
     BefriendThree();

@@ -11,7 +11,7 @@ using namespace tarnwick;
 using LoungeReleasePopupTest = test::PopupTest;
 
 TEST_F(LoungeReleasePopupTest, MakesAnEmitterForEachParticleEntryAndLoopsItsAnimation) {
-    const auto popup = MakeRef<RevivadUnlockPopup>();
+    const auto popup = MakeRef<RevivadUnlockPopup>(false);
     Show(popup);
     const auto* first = popup->GetLayoutObjectByName<velisto::VLSParticleEmitter>("star_1");
     const auto* second = popup->GetLayoutObjectByName<velisto::VLSParticleEmitter>("star_2");
@@ -27,9 +27,9 @@ TEST_F(LoungeReleasePopupTest, MakesAnEmitterForEachParticleEntryAndLoopsItsAnim
 }
 
 TEST_F(LoungeReleasePopupTest, TakeMeClearsTheQueueBeforeTheLoungeLoads) {
-    const auto popup = MakeRef<RevivadUnlockPopup>();
+    const auto popup = MakeRef<RevivadUnlockPopup>(false);
     Show(popup);
-    TWPopupManager::GetInstance()->AddPopup(MakeRef<RevivadUnlockPopup>());
+    TWPopupManager::GetInstance()->AddPopup(MakeRef<RevivadUnlockPopup>(false));
     Tap("TakeMeBtn");
     EXPECT_EQ(TWPopupManager::GetInstance()->GetPopupQueueSize(), 0);
 }

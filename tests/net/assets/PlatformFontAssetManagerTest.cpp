@@ -1,6 +1,7 @@
 #include "net/assets/PlatformFontAssetManager.h"
 
 #include "display/sprites/VLSBasicObject.h"
+#include "engine/base/Log.h"
 #include "tests/support/ScratchPackage.h"
 
 #include <gmock/gmock.h>
@@ -48,7 +49,20 @@ TEST_F(FontConfigTest, StylesALabelFromItsRecord) {
 }
 
 TEST_F(FontConfigTest, FindsNothingForUnknownNamesOrAfterABadFile) {
-    for (const char* label : {"Blank", "Lost", "Unknown"}) EXPECT_EQ(fonts.GetCustomFontVOFromConfig(label), nullptr);
+    const std::string stars = "***********************************************************";
+    const std::vector<std::string> banner = {stars, "* ERROR :  No matching font name found in font config!!!! *",
+                                             stars};
+    const struct {
+        const char* label;
+        std::vector<std::string> log;
+    } lookups[] = {{"Blank", banner}, {"Unknown", banner}, {"Lost", {}}};
+    for (const auto& [label, log] : lookups) {
+        std::vector<std::string> lines;
+        const engine::LogSink usual = engine::SetLogSink([&](const std::string& line) { lines.push_back(line); });
+        EXPECT_EQ(fonts.GetCustomFontVOFromConfig(label), nullptr) << label;
+        engine::SetLogSink(usual);
+        EXPECT_EQ(lines, log) << label;
+    }
     for (const char* file : {"NoFonts.json", "Garbage.json", "Missing.json"}) {
         fonts.LoadFontConfigFile("Fonts.json");
         fonts.LoadFontConfigFile(file);
