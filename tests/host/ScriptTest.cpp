@@ -20,6 +20,8 @@
 #include "ui/widgets/TWButton.h"
 #include "ui/widgets/TWWidgetView.h"
 
+#include <gtest/gtest-spi.h>
+
 namespace {
 
 using testing::AllOf;
@@ -95,9 +97,15 @@ protected:
     const Ref<OneButtonScreen> screen = MakeRef<OneButtonScreen>();
 };
 
-// Played in one process after the other cases, the HUD's case leaves the monkey's case further on with no tap on its
-// screen, so it runs as a suite of its own wherever a suite shares one process.
-class ScriptHudTest : public ScriptTest {};
+// A screen that the full stack refuses, as when earlier cases leave theirs behind, fails the case that added it.
+TEST_F(ScriptTest, AScreenThatTheFullStackRefusesFailsTheCaseSayingSo) {
+    velisto::VLSScreenManager& screens = *velisto::VLSScreenManager::GetInstance();
+    while (screens.GetScreenCount() < velisto::VLSScreenManager::kMaxScreens) screens.AddScreen(MakeRef<BlankScreen>());
+    EXPECT_NONFATAL_FAILURE(velisto::VLSScreenManager::GetInstance()->AddScreen(MakeRef<TabsScreen>()),
+                            "the screen stack is full and refused a screen, holding (anonymous "
+                            "namespace)::OneButtonScreen, (anonymous namespace)::BlankScreen");
+    EXPECT_EQ(screens.GetScreenCount(), velisto::VLSScreenManager::kMaxScreens);
+}
 
 TEST_F(ScriptTest, TapsAPackedButtonThroughTheTouchPath) {
     Play("# a comment\n\nwait screen Absent|OneButton\ntap PlayBtn  \ntap 5 5\nexpect popup none");
@@ -234,7 +242,7 @@ TEST_F(ScriptTest, AButtonWaitingToComeInOrStillComingInIsNotReadyUntilItSettles
     }
 }
 
-TEST_F(ScriptHudTest, AHudButtonThatIsSwitchedOffIsNeitherEnabledNorReadyForATap) {
+TEST_F(ScriptTest, AHudButtonThatIsSwitchedOffIsNeitherEnabledNorReadyForATap) {
     const Ref<OneButtonHud> hud = MakeRef<OneButtonHud>();
     tarnwick::TWCasinoManager& casino = *tarnwick::TWCasinoManager::GetInstance();
     casino.setHUD(hud.Get());
@@ -299,12 +307,8 @@ TEST_F(ScriptTest, TheSocialAccountAndTheShareSheetAnswerAsTheScriptSays) {
                                                velisto::kTWActionSheetShareCancelNotification));
 }
 
-// Played in one process after the other cases, its conditional tap reaches the button and counts no tap, as the
-// HUD's case does to the monkey's, so it too runs as a suite of its own wherever a suite shares one process.
-class ScriptConditionsTest : public ScriptTest {};
-
 // After a step that ends in one of two ways, the journey waits for either and takes the next step only on one.
-TEST_F(ScriptConditionsTest, AWaitForEitherOfTwoEndsOnTheFirstAndAConditionalTapTapsOnlyWhileItsConditionHolds) {
+TEST_F(ScriptTest, AWaitForEitherOfTwoEndsOnTheFirstAndAConditionalTapTapsOnlyWhileItsConditionHolds) {
     Play("wait frames 3\nwait popup Absent or shown.Absent true or frames 9\nexpect frames 9\n"
          "wait coins 5 or shown.PlayBtn true\nexpect frames 9");
     Play("tap PlayBtn if shown.PlayBtn false\ntap Absent if shown.Absent true\ntap PlayBtn  if  screen "
