@@ -329,6 +329,25 @@ TEST_F(ScriptTest, AWaitForEitherOfTwoEndsOnTheFirstAndAConditionalTapTapsOnlyWh
     EXPECT_EQ(screen->taps, 1);
 }
 
+// In the window a tap is the mouse's click: the journey prints where to click once the button is ready and goes on
+// once the window has taken a click, and where a tap's condition does not hold it prints no place and waits for none.
+TEST_F(ScriptTest, TheWindowsClickIsWaitedForOnlyWhileItsConditionHolds) {
+    velisto::Tweener::AddDelay(5, Callback(screen.Get(), [this] { Host().CountClick(); }));
+    testing::internal::CaptureStdout();
+    Play("wait click PlayBtn if shown.Absent true\nwait click PlayBtn  if  screen Absent|OneButton\nexpect clicks 1");
+    const std::optional<EnginePoint> place = host::probe::FindLayoutObject("PlayBtn");
+    ASSERT_TRUE(place);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "place.PlayBtn=none\nplace.PlayBtn=" + std::to_string(static_cast<int>(place->x)) + " " +
+                  std::to_string(static_cast<int>(place->y)) + "\n");
+
+    testing::internal::CaptureStdout();
+    EXPECT_THAT([this] { Play("wait click PlayBtn"); },
+                ThrowsMessage<host::ScriptError>(HasSubstr("the window took no click on PlayBtn")));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(screen->taps, 0);
+}
+
 TEST_F(ScriptTest, AWaitForAChangeEndsOnTheFrameThatMovesTheValueOn) {
     Play("wait frames 3\nexpect frames 4\nwait change frames\nexpect frames 5\nwait change frames\nexpect frames 6");
 }
