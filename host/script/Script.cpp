@@ -309,9 +309,44 @@ void WaitSaved(Player& player, Words&) {
     if (!player.WaitUntil(&probe::IsSaved)) throw ScriptError("timed out with changes unsaved");
 }
 
-void WaitReady(Player& player, Words& words) {
-    const std::string name = words.Word();
+void WaitUntilReady(Player& player, const std::string& name) {
     if (!player.WaitUntilReady(name)) throw ScriptError("timed out; " + name + " never became ready for a tap");
+}
+
+void WaitReady(Player& player, Words& words) { WaitUntilReady(player, words.Word()); }
+
+/// What `tap NAME` or `tap NAME if KEY VALUE` names, and whether it is to be tapped: the condition is read once, as
+/// the line begins.
+struct TapTarget {
+    std::string name;
+    bool due = true;
+};
+
+TapTarget ReadTapTarget(Player& player, Words& words) {
+    const std::string line = words.Rest();
+    const std::size_t condition = line.find(" if ");
+    TapTarget target{Words(line.substr(0, condition)).Rest()};
+    if (condition != std::string::npos) target.due = Holds(player, ReadCondition(Words(line.substr(condition + 4))));
+    return target;
+}
+
+/// `wait click NAME`, `wait click NAME if KEY VALUE`: a tap that the window's mouse makes. Once NAME is ready for a
+/// tap its place is printed, as `print place.NAME` prints it, and the line ends once the window has taken a click
+/// after that. With `if`, only while the condition holds, as `tap` taps; otherwise the place printed is `none`, and no
+/// click is waited for.
+void WaitForClick(Player& player, Words& words) {
+    const TapTarget target = ReadTapTarget(player, words);
+    if (!target.due) {
+        std::cout << "place." << target.name << "=none" << std::endl;
+        return;
+    }
+    WaitUntilReady(player, target.name);
+    const Host& host = player.GetHost();
+    const int clicks = host.GetClicks();
+    std::cout << "place." << target.name << '=' << Describe(ValuesOf(player, "place." + target.name)) << std::endl;
+    if (!player.WaitUntil([&] { return host.GetClicks() != clicks; })) {
+        throw ScriptError("timed out; the window took no click on " + target.name + " at its place");
+    }
 }
 
 void Expect(Player& player, Words& words) {
@@ -351,10 +386,8 @@ EnginePoint ReadPointOnFrame(Player& player, Words& words) {
 /// a step that only one of the ways that the line before may end calls for, as a second try after a failure.
 void Tap(Player& player, Words& words) {
     if (words.IsNumberNext()) return player.Tap(ReadPointOnFrame(player, words));
-    const std::string line = words.Rest();
-    const std::size_t condition = line.find(" if ");
-    if (condition != std::string::npos && !Holds(player, ReadCondition(Words(line.substr(condition + 4))))) return;
-    player.Tap(Words(line.substr(0, condition)).Rest());
+    const TapTarget target = ReadTapTarget(player, words);
+    if (target.due) player.Tap(target.name);
 }
 
 void Drag(Player& player, Words& words) {
@@ -563,6 +596,7 @@ const Command kCommands[] = {
     {"wait frames", &WaitFrames},
     {"wait saved", &WaitSaved},
     {"wait ready", &WaitReady},
+    {"wait click", &WaitForClick},
     {"wait change", &WaitForChange},
     {"wait", &WaitForKey},
     {"tap", &Tap},

@@ -20,6 +20,8 @@
 #include "ui/widgets/TWButton.h"
 #include "ui/widgets/TWWidgetView.h"
 
+#include <gtest/gtest-spi.h>
+
 namespace {
 
 using testing::AllOf;
@@ -95,9 +97,15 @@ protected:
     const Ref<OneButtonScreen> screen = MakeRef<OneButtonScreen>();
 };
 
-// Played in one process after the other cases, the HUD's case leaves the monkey's case further on with no tap on its
-// screen, so it runs as a suite of its own wherever a suite shares one process.
-class ScriptHudTest : public ScriptTest {};
+// A screen that the full stack refuses, as when earlier cases leave theirs behind, fails the case that added it.
+TEST_F(ScriptTest, AScreenThatTheFullStackRefusesFailsTheCaseSayingSo) {
+    velisto::VLSScreenManager& screens = *velisto::VLSScreenManager::GetInstance();
+    while (screens.GetScreenCount() < velisto::VLSScreenManager::kMaxScreens) screens.AddScreen(MakeRef<BlankScreen>());
+    EXPECT_NONFATAL_FAILURE(velisto::VLSScreenManager::GetInstance()->AddScreen(MakeRef<TabsScreen>()),
+                            "the screen stack is full and refused a screen, holding (anonymous "
+                            "namespace)::OneButtonScreen, (anonymous namespace)::BlankScreen");
+    EXPECT_EQ(screens.GetScreenCount(), velisto::VLSScreenManager::kMaxScreens);
+}
 
 TEST_F(ScriptTest, TapsAPackedButtonThroughTheTouchPath) {
     Play("# a comment\n\nwait screen Absent|OneButton\ntap PlayBtn  \ntap 5 5\nexpect popup none");
@@ -234,7 +242,7 @@ TEST_F(ScriptTest, AButtonWaitingToComeInOrStillComingInIsNotReadyUntilItSettles
     }
 }
 
-TEST_F(ScriptHudTest, AHudButtonThatIsSwitchedOffIsNeitherEnabledNorReadyForATap) {
+TEST_F(ScriptTest, AHudButtonThatIsSwitchedOffIsNeitherEnabledNorReadyForATap) {
     const Ref<OneButtonHud> hud = MakeRef<OneButtonHud>();
     tarnwick::TWCasinoManager& casino = *tarnwick::TWCasinoManager::GetInstance();
     casino.setHUD(hud.Get());
@@ -299,12 +307,8 @@ TEST_F(ScriptTest, TheSocialAccountAndTheShareSheetAnswerAsTheScriptSays) {
                                                velisto::kTWActionSheetShareCancelNotification));
 }
 
-// Played in one process after the other cases, its conditional tap reaches the button and counts no tap, as the
-// HUD's case does to the monkey's, so it too runs as a suite of its own wherever a suite shares one process.
-class ScriptConditionsTest : public ScriptTest {};
-
 // After a step that ends in one of two ways, the journey waits for either and takes the next step only on one.
-TEST_F(ScriptConditionsTest, AWaitForEitherOfTwoEndsOnTheFirstAndAConditionalTapTapsOnlyWhileItsConditionHolds) {
+TEST_F(ScriptTest, AWaitForEitherOfTwoEndsOnTheFirstAndAConditionalTapTapsOnlyWhileItsConditionHolds) {
     Play("wait frames 3\nwait popup Absent or shown.Absent true or frames 9\nexpect frames 9\n"
          "wait coins 5 or shown.PlayBtn true\nexpect frames 9");
     Play("tap PlayBtn if shown.PlayBtn false\ntap Absent if shown.Absent true\ntap PlayBtn  if  screen "
@@ -323,6 +327,25 @@ TEST_F(ScriptConditionsTest, AWaitForEitherOfTwoEndsOnTheFirstAndAConditionalTap
         EXPECT_THAT(play, ThrowsMessage<host::ScriptError>(HasSubstr(reason))) << script;
     }
     EXPECT_EQ(screen->taps, 1);
+}
+
+// In the window a tap is the mouse's click: the journey prints where to click once the button is ready and goes on
+// once the window has taken a click, and where a tap's condition does not hold it prints no place and waits for none.
+TEST_F(ScriptTest, TheWindowsClickIsWaitedForOnlyWhileItsConditionHolds) {
+    velisto::Tweener::AddDelay(5, Callback(screen.Get(), [this] { Host().CountClick(); }));
+    testing::internal::CaptureStdout();
+    Play("wait click PlayBtn if shown.Absent true\nwait click PlayBtn  if  screen Absent|OneButton\nexpect clicks 1");
+    const std::optional<EnginePoint> place = host::probe::FindLayoutObject("PlayBtn");
+    ASSERT_TRUE(place);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "place.PlayBtn=none\nplace.PlayBtn=" + std::to_string(static_cast<int>(place->x)) + " " +
+                  std::to_string(static_cast<int>(place->y)) + "\n");
+
+    testing::internal::CaptureStdout();
+    EXPECT_THAT([this] { Play("wait click PlayBtn"); },
+                ThrowsMessage<host::ScriptError>(HasSubstr("the window took no click on PlayBtn")));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(screen->taps, 0);
 }
 
 TEST_F(ScriptTest, AWaitForAChangeEndsOnTheFrameThatMovesTheValueOn) {

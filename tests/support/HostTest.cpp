@@ -44,6 +44,7 @@
 #include "store/sales/LTEventManager.h"
 #include "store/sales/TWSalesManager.h"
 #include "store/subscriptions/SubscriptionSaleManager.h"
+#include "tests/support/RefusedScreens.h"
 #include "ui/popups/TWPopupManager.h"
 
 #include <algorithm>
@@ -60,6 +61,7 @@ struct HostTest::LogRecord {
     LogRecord() {
         previousSink = engine::SetLogSink([this, echo = std::getenv("SUNNYCOVE_LOG")](const std::string& line) {
             if (echo) std::fprintf(stderr, "%s\n", line.c_str());
+            FailOnRefusedScreen(line);
             const std::lock_guard lock(mutex);
             lines.push_back(line);
         });
@@ -91,6 +93,9 @@ void HostTest::EndTheRun() {
     system_util::WaitForWorkers(kTimeForLastTransfers);
     // Undelivered replies would reach the next test, and the keys of their calls would stay taken.
     velisto::JSONRPCClient::BlockCurrentNetworkCalls();
+    // Whether the host launched an app or the test ran a bare main loop and added screens itself: the stack holds only
+    // so many, and the next test's would be refused.
+    velisto::VLSScreenManager::GetInstance()->RemoveAllScreens(true);
     EndLaunchedApplication();
     tarnwick::TWSalesManager::Purge();
     tarnwick::TWPlatformEventManager::Purge();
@@ -139,12 +144,9 @@ void HostTest::EndTheRun() {
     velisto::VLSUserDefaults::Purge();
 }
 
-// The app that the host launched, as Java does, lives as long as the process; its screens go while it is there.
+// The app that the host launched, as Java does, lives as long as the process: here it ends.
 void HostTest::EndLaunchedApplication() {
-    std::unique_ptr<EngineApplication> launched(EngineApplication::Current());
-    if (!launched) return;
-    velisto::VLSScreenManager::GetInstance()->RemoveAllScreens(true);
-    launched.reset();
+    const std::unique_ptr<EngineApplication> launched(EngineApplication::Current());
 }
 
 void HostTest::StartMainLoop() {

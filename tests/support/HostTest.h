@@ -14,7 +14,8 @@ namespace test {
 
 /// A headless host on a fresh data folder: real GL, the test package, the Java classes and the development server.
 /// Nothing of the casino is started, so a test brings up as much as it needs. Every frame moves the otherwise frozen
-/// clock on by a sixtieth of a second. Set SUNNYCOVE_LOG=1 to see the core's log.
+/// clock on by a sixtieth of a second. A screen that the full stack refuses fails the test, and the stack is empty
+/// again after each. Set SUNNYCOVE_LOG=1 to see the core's log.
 class HostTest : public testing::Test {
 protected:
     explicit HostTest(host::FrameSize size = {});

@@ -12,6 +12,7 @@
 #include "engine/app/Renderer.h"
 #include "engine/base/Log.h"
 #include "foundation/Hooks.h"
+#include "tests/support/RefusedScreens.h"
 
 namespace test {
 namespace {
@@ -27,6 +28,11 @@ std::vector<engine::renderer::Finger> FingerAt(float x, float y) {
 
 Stage::Stage(const Files& files, int width, int height)
     : package(files), context(engine::OffscreenContext::Create(width, height)) {
+    previousLogSink = engine::SetLogSink({});
+    engine::SetLogSink([previous = previousLogSink](const std::string& line) {
+        FailOnRefusedScreen(line);
+        if (previous) previous(line);
+    });
     GetHooks().isHDDisplay = [] { return Settings().getIsHDDisplay(); };
     GetHooks().reportError = GetHooks().reportErrorFromMainThread =
         [this](const std::string& title, const std::string& message, const std::string&) {
@@ -51,6 +57,7 @@ Stage::~Stage() {
     EngineDirector::Shared().RunWithScene(nullptr);
     Frames(1);
     GetHooks() = {};
+    engine::SetLogSink(previousLogSink);
 }
 
 void Stage::Frames(int count) {

@@ -3,6 +3,7 @@
 #include "display/EngineUtils.h"
 #include "display/screens/VLSGameScreen.h"
 #include "display/screens/VLSScreenManager.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/OffscreenContext.h"
 #include "tests/support/ScratchPackage.h"
 
@@ -10,7 +11,8 @@
 
 namespace test {
 
-/// The display framework alone: real GL, the main loop and a package of the given files, with no host or game.
+/// The display framework alone: real GL, the main loop and a package of the given files, with no host or game. A
+/// screen that the full stack refuses fails the test.
 class Stage {
 public:
     using Files = std::map<std::string, std::string>;
@@ -49,6 +51,7 @@ public:
     std::vector<std::string> reports;
 
 private:
+    engine::LogSink previousLogSink;
     ScratchPackage package;
     std::unique_ptr<engine::OffscreenContext> context;
     EngineImage picture;

@@ -4,6 +4,8 @@
 #include "jni/VLSActivityJni.h"
 #include "tests/display/Probes.h"
 
+#include <gtest/gtest-spi.h>
+
 namespace {
 
 using namespace velisto;
@@ -73,12 +75,23 @@ TEST_F(ScreenStack, KeptScreensSurviveAClearingAndANewOneGoesUnderThem) {
     EXPECT_EQ(Order(), "");
 }
 
-TEST_F(ScreenStack, AnEleventhScreenIsRefusedAndFreed) {
+TEST_F(ScreenStack, AnEleventhScreenIsRefusedAndFreedAndTheTestFailsSayingSo) {
     for (int index = 0; index < 10; ++index) Push(std::to_string(index));
     journal.Take();
     auto extra = MakeRef<ProbeScreen>(journal, "X");
     const Weak<ProbeScreen> watcher = extra.Get();
-    manager.AddScreen(std::exchange(extra, nullptr));
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        manager.AddScreen(std::exchange(extra, nullptr));
+    }
+    // It names what the stack holds, bottom first, for the screens that were left there to be found.
+    std::string held = "test::ProbeScreen";
+    for (int index = 1; index < 10; ++index) held += ", test::ProbeScreen";
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_THAT(failures.GetTestPartResult(0).message(),
+                testing::HasSubstr("the screen stack is full and refused a screen, holding " + held + " (bottom"));
     EXPECT_EQ(Order(), "0123456789");
     EXPECT_EQ(journal.Take(), "");
     EXPECT_FALSE(watcher);
