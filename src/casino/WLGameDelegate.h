@@ -158,6 +158,9 @@ public:
 
     void OnLevelUpBonusCollect(std::int64_t reward, long level, EnginePoint from,
                                std::int64_t piggyBankPayout) override;
+    /// Offers the reward of the levels that the record holds above the last one rewarded, once the level manager has
+    /// no level-up of its own to pay: a process that ended before its popup's collect left them unpaid.
+    void OfferUncollectedLevelReward(long rewardedLevel);
     void OnHBTimerFinish() override {}
     void HBWatchAD() override;
     void HBTakeSurvey() override;
@@ -224,6 +227,9 @@ protected:
     void InstallCasinoInterface(std::unique_ptr<tarnwick::TWCasinoInterface> casino);
     /// `SetNavData` from the game data.
     void LoadNavigationRules();
+
+    /// A level-up was paid without a popup: the app remembers the level as rewarded.
+    virtual void MarkLevelRewardPaid(long /*level*/) {}
 
     /// The launch link is still to be followed, with the first launch popups.
     bool deeplinkPendingAtLaunch = false;

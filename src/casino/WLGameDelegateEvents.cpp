@@ -4,6 +4,7 @@
 #include "core/TWPlatformSDKManager.h"
 #include "core/popups/ActionSheetAutoShareScreen.h"
 #include "data/config/ActionSheetConfigManager.h"
+#include "data/config/VIPGameDataVO.h"
 #include "engine/base/EngineString.h"
 #include "features/bonuses/TWRewardingSystem.h"
 #include "features/challenges/TWDailyChallengeManager.h"
@@ -47,6 +48,7 @@ constexpr const char* kNetworkRetryMessage = "NetworkRetry";
 /// A refresh of the record after this long in the background, in seconds.
 constexpr std::int64_t kForegroundRefreshSeconds = 400;
 constexpr std::int64_t kLevelUpRewardStep = 100;
+constexpr long kStartingLevel = 1;
 
 std::string Decimal(std::int64_t value) { return std::to_string(value); }
 
@@ -148,6 +150,9 @@ void WLGameDelegate::PresentLevelUp(long previousLevel, long newLevel, std::int6
         }
     }
     Casino().AddPrimaryCurrency(reward);
+    // Marked rewarded here too, where only a popup's collect marks a level: a start offers the reward of every level
+    // above the one last rewarded, and would pay these a second time.
+    MarkLevelRewardPaid(newLevel);
     WLUserData& record = PlayerRecord();
     TarnwickAnalyticsManager::GetInstance()->TrackEconomySource(
         SourceType::Free, "coins", "level_up", "", Decimal(newLevel), Decimal(reward),
@@ -156,6 +161,18 @@ void WLGameDelegate::PresentLevelUp(long previousLevel, long newLevel, std::int6
     utility->setLevelUpAnimationInProgress(true);
     if (TWGenericHud* hud = GenericHud()) hud->ShowLevelUpAnim();
     utility->setShowLevelUpToaster(true);
+}
+
+void WLGameDelegate::OfferUncollectedLevelReward(long rewardedLevel) {
+    // A record that has never saved the level reads 0: nobody is owed the starting level's reward.
+    rewardedLevel = std::max(rewardedLevel, kStartingLevel);
+    TWLevelManager* levels = TWLevelManager::GetInstance();
+    const long level = levels->GetUpdatedLevel();
+    if (level <= rewardedLevel || levels->GetCurrentLevel() != level) return;
+    // The tier's points for these levels were credited when they were reached: only its factor is read again.
+    const VIPGameDataVO* tier = TWVIPManager::GetInstance()->GetTier(TWVIPManager::GetInstance()->GetCurrentVIPTier());
+    const float factor = tier ? tier->additionalBonusForLevelUp : 0.0f;
+    PresentLevelUp(rewardedLevel, level, BoostLevelUpReward(levels->GetRewardOfLevelsAbove(rewardedLevel), factor));
 }
 
 /// Tells the player of the bigger bets that the new level opens in the machine.

@@ -3,6 +3,7 @@
 #include "casino/app/SCCGameDelegate.h"
 #include "core/TWGame.h"
 #include "core/TWMachineCategory.h"
+#include "data/player/SunnyUserData.h"
 #include "data/player/TWUserData.h"
 #include "features/levels/TWLevelManager.h"
 #include "tests/support/AppGameTest.h"
@@ -77,6 +78,93 @@ TEST_F(WithoutLevelUpPopup, AFifthLevelIsPaidAtOnce) {
     EXPECT_EQ(Coins(), start + 5000);
     Frames(60);
     EXPECT_EQ(Coins(), start + 5000);
+}
+
+/// A start on a record whose level is above the one last rewarded: a popup that was due went uncollected.
+class UncollectedLevelReward : public WLGameDelegateLevelUpTest {
+protected:
+    void SetUp() override {
+        WLGameDelegateLevelUpTest::SetUp();
+        SetSheet("LevelData", R"([{"id": 1, "xp": 100, "reward": 0}, {"id": 4, "xp": 100, "reward": 400},
+                                  {"id": 5, "xp": 100, "reward": 5000}, {"id": 6, "xp": 100, "reward": 600}])");
+    }
+
+    /// The game set up again on the record as a loading leaves it, so that the level manager has no level-up of its
+    /// own, and back in the machine.
+    void Start(long level, long rewardedLevel) {
+        Record().SetUserLevel(level);
+        Record().rewardedLevel = rewardedLevel;
+        App().InitiliazeGame();
+        Game().setCurrentMachineType(TWMachineCategory::Slots);
+        SetActiveMachine("S_Outback");
+    }
+
+    static void LaunchPopups() { TWGame::GetInstance()->HandleEvent("GAME_LAUNCH_POPUPS"); }
+
+    void CollectAndSettle() {
+        Play("wait popup LevelUp\nwait frames 30\ntap CollectBtn");
+        ASSERT_TRUE(RunUntil([] { return TWPopupManager::GetInstance()->PollIdleStatus(); }));
+        Frames(2);
+    }
+};
+
+TEST_F(UncollectedLevelReward, IsOfferedOnceAtTheFirstLaunchPopupsWithThePiggyBankAndItsCollectMarksIt) {
+    Start(5, 3);
+    Record().SetPiggyBankBonus(250);
+    const std::int64_t start = Coins();
+    LaunchPopups();
+    LaunchPopups();
+    Play("wait popup LevelUp\nwait frames 30");
+    EXPECT_EQ(Coins(), start);
+    EXPECT_EQ(Record().GetPiggyBankBonus(), 250) << "the bank was emptied before the collect";
+    EXPECT_EQ(TWPopupManager::GetInstance()->GetPopupQueueSize(), 1);
+
+    CollectAndSettle();
+    // The bank's 250 rounded up to its step of 100.
+    EXPECT_EQ(Coins(), start + 400 + 5000 + 300);
+    EXPECT_EQ(Record().GetPiggyBankBonus(), 0);
+    EXPECT_EQ(Record().rewardedLevel, 5);
+
+    // What the next start looks at.
+    App().OfferUncollectedLevelReward(static_cast<long>(Record().rewardedLevel));
+    Frames(60);
+    EXPECT_TRUE(TWPopupManager::GetInstance()->PollIdleStatus());
+    EXPECT_EQ(Coins(), start + 5700);
+}
+
+TEST_F(UncollectedLevelReward, IsNotOfferedWhereNothingIsOwed) {
+    struct Row {
+        const char* what;
+        long level;
+        long rewardedLevel;
+        bool levelUpOfThisRun;
+    };
+    const Row kRows[] = {
+        {"the level's reward collected", 5, 5, false},
+        {"a new player, whose record has never saved the rewarded level", 1, 0, false},
+        {"a level-up of this run that its own event will pay", 4, 4, true},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.what);
+        Start(row.level, row.rewardedLevel);
+        if (row.levelUpOfThisRun) ASSERT_TRUE(levels.UpdateXP(100));
+        const std::int64_t start = Coins();
+        App().OfferUncollectedLevelReward(row.rewardedLevel);
+        Frames(60);
+        EXPECT_TRUE(TWPopupManager::GetInstance()->PollIdleStatus());
+        EXPECT_EQ(Coins(), start);
+    }
+}
+
+TEST_F(UncollectedLevelReward, IsNotOfferedForALevelPaidAtOnce) {
+    Start(5, 5);
+    const std::int64_t start = Coins();
+    GainLevel();
+    EXPECT_EQ(Coins(), start + 600);
+    EXPECT_EQ(Record().rewardedLevel, 6);
+    App().OfferUncollectedLevelReward(static_cast<long>(Record().rewardedLevel));
+    Frames(60);
+    EXPECT_EQ(Coins(), start + 600) << "a level paid at once was paid again";
 }
 
 } // namespace

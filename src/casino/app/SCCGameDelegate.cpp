@@ -151,6 +151,7 @@ void SCCGameDelegate::InitiliazeGame() {
     whitelabel::WLUtility::GetInstance()->SetMachineListForScratchers();
     TWGame::GetDailyChallengeManager()->setHandleBingoQuestAction(true);
     deeplinkPendingAtLaunch = true;
+    levelRewardLookedFor = false;
     setShowSurfacing(false);
     setExitMachineAfterRewardCollection(false);
     StartWebGameSession();

@@ -151,6 +151,8 @@ private:
 
     // The app's part of the game events
     void ShowLaunchPopups();
+    void OfferUncollectedLevelRewardOnce();
+    void MarkLevelRewardPaid(long level) override;
     void OnNetworkBack();
     void OnUserDataFetched();
     void OnBackInLobby();
@@ -170,6 +172,8 @@ private:
     Ref<MobileDefaultsVO> mobileDefaults;
     bool isSessionStartedWithWB = false;
     bool saleShown = false;
+    /// The record has been looked at for a level reward left uncollected, at this loading's first launch popups.
+    bool levelRewardLookedFor = false;
 };
 
 } // namespace sunnyCove

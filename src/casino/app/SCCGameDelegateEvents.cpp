@@ -3,6 +3,7 @@
 #include "casino/app/SunnyCoveUtils.h"
 #include "casino/app/popups/GClubConnect.h"
 #include "core/TWGameEvents.h"
+#include "data/player/SunnyUserData.h"
 #include "features/challenges/TWDailyChallengeManager.h"
 #include "features/leaderboards/DueloraDataVO.h"
 #include "features/leaderboards/TournamentManager.h"
@@ -16,6 +17,7 @@
 #include "store/subscriptions/SubscriptionSaleManager.h"
 #include "ui/popups/TWPopupManager.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 // The app's part of the game events, after the casino's.
@@ -100,11 +102,27 @@ void SCCGameDelegate::HandleWLGameEvent(Text name) {
 
 void SCCGameDelegate::ShowLaunchPopups() {
     const std::string previousScreen = getPreviousScreenName();
+    OfferUncollectedLevelRewardOnce();
     ShowRewardPopup(false);
     OfferSubscriptionCollect();
     TriggerSalePopup();
     if (TournamentAnnouncementDue(previousScreen, getIsSessionStartedWithWB()))
         TWGame::GetInstance()->LoadPopup("TRAnnouncementPopup", false, true, nullptr);
+}
+
+// The level-up popup pays on its collect alone, and the level manager forgets an unpaid level-up when the process ends:
+// one killed, crashed or out of battery while the popup waited left the record's level above the rewarded one for
+// good, its reward and piggy bank never paid. The first launch popups of a loading offer it again; a first lobby that
+// plays a feature reveal skips them, and the offer waits for the lobby that runs them.
+void SCCGameDelegate::OfferUncollectedLevelRewardOnce() {
+    if (std::exchange(levelRewardLookedFor, true)) return;
+    if (const SunnyUserData* record = SunnyUserData::GetInstance())
+        OfferUncollectedLevelReward(static_cast<long>(record->rewardedLevel));
+}
+
+void SCCGameDelegate::MarkLevelRewardPaid(long level) {
+    if (SunnyUserData* record = SunnyUserData::GetInstance())
+        record->rewardedLevel = std::max<std::int64_t>(record->rewardedLevel, level);
 }
 
 void SCCGameDelegate::OnNetworkBack() {

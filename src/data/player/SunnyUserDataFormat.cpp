@@ -163,7 +163,9 @@ tarnwick::RecordFormat SunnyUserData::Format() {
         {"lastLogin", &lastLogin},
         {"id", &id},
         {"levelUnlocks", &levelUnlocks},
-        {"rewardedLevel", &rewardedLevel},
+        // Also in the delta save that carries the coins of its reward: marked by the full saves alone, a level
+        // whose reward a delta had paid would be offered again by a start after a kill before the next full save.
+        {"rewardedLevel", &rewardedLevel, kSaved | kAbsolute},
         {"lastMachineUnlockedLevel", &lastMachineUnlockedLevel},
         {"powerUps", &powerUps},
         {"isCommonWelcomeBonusAwarded", &isCommonWelcomeBonusAwarded},

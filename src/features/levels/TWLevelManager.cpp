@@ -138,10 +138,19 @@ long TWLevelManager::GetPreviousLevel() const {
 }
 
 std::int64_t TWLevelManager::GetLevelUpReward(bool consume) {
-    Wide reward = 0;
-    for (long level = GetCurrentLevel(); level < GetUpdatedLevel(); ++level)
-        reward += GetLevelVOForLevel(level + 1)->reward;
+    const std::int64_t reward = GetRewardOfLevelsAbove(GetCurrentLevel());
     if (consume) levelUpUnpaid = levelUpEventDue = false;
+    return reward;
+}
+
+std::int64_t TWLevelManager::GetRewardOfLevelsAbove(long level) const {
+    const long updated = GetUpdatedLevel();
+    if (level >= updated) return 0;
+    // The levels past the last row are each worth that row's reward: a record far above it is not walked through.
+    const long lastRow = levels.empty() ? level : std::clamp<long>(levels.rbegin()->first, level, updated);
+    Wide reward = 0;
+    for (long each = level + 1; each <= lastRow; ++each) reward += GetLevelVOForLevel(each)->reward;
+    reward += Wide{GetLevelVOForLevel(updated)->reward} * (updated - lastRow);
     return Narrow(reward);
 }
 
@@ -169,9 +178,14 @@ double TWLevelManager::BarFraction() const {
 }
 
 std::int64_t TWLevelManager::CalculateRoundedPiggyBankReward() {
+    const std::int64_t reward = GetRoundedPiggyBankReward();
+    if (record) record->SetPiggyBankBonus(0);
+    return reward;
+}
+
+std::int64_t TWLevelManager::GetRoundedPiggyBankReward() const {
     if (!record) return 0;
     const Wide saved = Narrow(record->GetPiggyBankBonus());
-    record->SetPiggyBankBonus(0);
     const int step = std::max(piggyBankRoundOffFactor, 1);
     return Narrow((saved + step - 1) / step * step);
 }

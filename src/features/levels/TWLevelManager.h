@@ -47,6 +47,8 @@ public:
     long GetPreviousLevel() const;
     /// The coins of the unpaid level-ups. Consuming them makes the updated level the current one.
     std::int64_t GetLevelUpReward(bool consume);
+    /// The coins of the levels above the one given, up to the updated level, whether paid or not.
+    std::int64_t GetRewardOfLevelsAbove(long level) const;
     /// Raises "LEVEL_UP" if it has not been raised for the levels gained.
     void TriggerLevelUpEvent();
 
@@ -63,6 +65,8 @@ public:
 
     /// Empties the piggy bank and returns its coins, rounded up to the configured step.
     std::int64_t CalculateRoundedPiggyBankReward();
+    /// The same coins, leaving the piggy bank as it is.
+    std::int64_t GetRoundedPiggyBankReward() const;
 
 private:
     TWLevelManager();

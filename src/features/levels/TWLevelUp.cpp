@@ -29,7 +29,7 @@ void TWLevelUp::LoadContent() {
     TWPopupScreen::LoadContent();
     // Opened by name alone, as a link may do, the popup has nobody to pay and must leave the piggy bank whole.
     if (delegate) {
-        BreakPiggyBank();
+        piggyBankPayout = TWLevelManager::GetInstance()->GetRoundedPiggyBankReward();
     } else {
         level = TWLevelManager::GetInstance()->GetCurrentLevel();
     }
@@ -57,6 +57,8 @@ velisto::VLSDrawable* TWLevelUp::CreateEntry(const velisto::LayoutEntry& entry) 
                         });
 }
 
+// Broken on the collect, not on opening: emptied then, the bank went to the server with the next save, and a process
+// that ended before the collect lost its coins with the level's reward.
 void TWLevelUp::BreakPiggyBank() {
     piggyBankPayout = TWLevelManager::GetInstance()->CalculateRoundedPiggyBankReward();
     if (piggyBankPayout == 0) return;
@@ -66,6 +68,7 @@ void TWLevelUp::BreakPiggyBank() {
 
 void TWLevelUp::Collect() {
     if (std::exchange(collected, true) || !delegate) return;
+    BreakPiggyBank();
     const velisto::layoutData* button = FindLayoutEntry(kCollectButton);
     const EnginePoint from = button ? EnginePoint{button->x, button->y} : EnginePoint{};
     delegate->OnLevelUpBonusCollect(reward + piggyBankPayout, level, from, piggyBankPayout);

@@ -133,6 +133,17 @@ TEST_F(PlayerSaves, LevelDataTravelsAsItStandsEvenWhenItDropsToZero) {
     EXPECT_EQ(Record().level, 4);
 }
 
+TEST_F(PlayerSaves, ARewardedLevelGoesInTheDeltaThatCarriesTheCoinsOfItsReward) {
+    LoadWithCoins(1000);
+    Record().AddCoins(6000);
+    Record().rewardedLevel = 2;
+    ASSERT_TRUE(DeltaSave());
+    EXPECT_THAT(SentSigned(kDeltaSave).getMemberNames(), UnorderedElementsAre("coins", "rewardedLevel", "sessionId"));
+    Load();
+    EXPECT_EQ(Record().coins, 7000);
+    EXPECT_EQ(Record().rewardedLevel, 2);
+}
+
 TEST_F(PlayerSaves, FailedFirstSaveSendsItsVersionAndDeviceEntriesAgain) {
     ChangeOnServer([](server::PlayerRecord& player) {
         player.SetDocument("applicationPlatforms", *server::ParseJson(R"(["ios"])"));

@@ -92,6 +92,27 @@ TEST_F(LevelTest, ALevelTakenBackByARefreshIsNotAnnounced) {
     EXPECT_EQ(levels.GetLevelUpReward(true), 0);
 }
 
+TEST_F(LevelTest, TheRewardOfLevelsAboveOneCountsEachLevelPastTheLastRowAsThatRow) {
+    LoadWithLevels(kLevels);
+    const struct {
+        long level, rewardedLevel;
+        std::int64_t reward;
+    } rows[] = {
+        {4, 1, 4320},
+        {4, 3, 4000},
+        {4, 4, 0},
+        {3, 4, 0},
+        {6, 2, 300 + 3 * 4000},
+        // A record far past the sheet is counted, not walked through.
+        {1'000'000'000'000, 3, 999'999'999'997 * std::int64_t{4000}},
+    };
+    for (const auto& row : rows) {
+        Record().SetUserLevel(row.level);
+        EXPECT_EQ(levels.GetRewardOfLevelsAbove(row.rewardedLevel), row.reward)
+            << row.level << " " << row.rewardedLevel;
+    }
+}
+
 TEST_F(LevelTest, AGarbledSheetStopsLevelling) {
     LoadWithLevels(R"([7, {"id": "x", "xp": {}}, {"id": 1, "xp": -5}])");
     EXPECT_FALSE(Bet(std::numeric_limits<std::int64_t>::max()));
