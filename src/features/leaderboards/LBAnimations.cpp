@@ -72,24 +72,24 @@ LBAnimations* LBAnimations::GetInstance() {
     return instance;
 }
 
-Ref<TWPopupScreen> LBAnimations::PlayAnimation(LBAnimationType type) {
+Ref<TWPopupScreen> LBAnimations::PlayAnimation(LBAnimType type) {
     Ref<LBAnimation> popup;
     switch (type) {
-    case LBAnimationType::RankUp:
+    case LBAnimType::RankUp:
         if (TWLeaderboardManager* board = TWGame::GetLeaderboardManager()) board->setRankUpTriggered(true);
         popup = MakeRef<LBAnimation>(type);
         popup->AddLayout("LeaderboardFireworksAnim", 1);
         popup->AddLayout("LeaderboardRankUpScreen", 1);
         popup->SetupSequencer("LeaderboardRankUpAnim.json");
         break;
-    case LBAnimationType::WeeklyWinner:
-    case LBAnimationType::TournamentWinner:
+    case LBAnimType::WeeklyWinner:
+    case LBAnimType::TournamentWinner:
         popup = MakeRef<LBAnimation>(type);
         popup->AddLayout("LeaderboardFireworks", 1);
         popup->AddLayout("LeaderboardRewardScreen", 2);
         popup->AddLayout("LeaderboardBadgeAnim", 1);
-        popup->SetupSequencer(type == LBAnimationType::WeeklyWinner ? "LeaderboardWeeklyWinner.json"
-                                                                    : "DueloraWinnerV2.json");
+        popup->SetupSequencer(type == LBAnimType::WeeklyWinner ? "LeaderboardWeeklyWinner.json"
+                                                               : "DueloraWinnerV2.json");
         popup->InitFontHandler("LBWeeklyWinnerFontConfig.json");
         break;
     default: return nullptr;
@@ -97,10 +97,10 @@ Ref<TWPopupScreen> LBAnimations::PlayAnimation(LBAnimationType type) {
     return popup;
 }
 
-void LBAnimations::ProcessEvent(LBAnimationType type, int step) {
+void LBAnimations::ProcessEvent(LBAnimType type, int step) {
     LBAnimation* animation = GetInstance()->currentAnimation.Get();
     if (!animation) return;
-    if (type == LBAnimationType::RankUp) {
+    if (type == LBAnimType::RankUp) {
         switch (step) {
         case 0:
             animation->PlaySequence("entryAnim", true);
@@ -127,7 +127,7 @@ void LBAnimations::ProcessEvent(LBAnimationType type, int step) {
     }
 }
 
-LBAnimations::LBAnimation::LBAnimation(LBAnimationType type)
+LBAnimations::LBAnimation::LBAnimation(LBAnimType type)
     : TWPopupScreen(false), animType(type), savedMusicVolume(EngineAudio::Shared().GetMusicVolume()) {
     setShowBlackBG(false);
     if (MusicOn()) GameDelegate().BackgroundMusicFadeInOut(kQuietMusic, kMusicFadeFrames);
@@ -202,7 +202,7 @@ void LBAnimations::LBAnimation::PlaySequence(const std::string& name, bool init)
 
 void LBAnimations::LBAnimation::SequenceCompleteHandle(EngineObject* ended) {
     const std::string name = tree::Text(ended);
-    if (animType == LBAnimationType::RankUp) {
+    if (animType == LBAnimType::RankUp) {
         if (name != "exitAnim") return;
         ClosePopUp();
         return ProcessEvent(animType, 1);
@@ -334,7 +334,7 @@ void LBAnimations::LBAnimation::Update(std::int64_t time) {
 
 VLSDrawable* LBAnimations::LBAnimation::CreateEntry(const LayoutEntry& entry) {
     frameNames[entry.name] = entry.frameName;
-    return animType == LBAnimationType::RankUp ? CreateRankUpEntry(entry) : CreateWinnerEntry(entry);
+    return animType == LBAnimType::RankUp ? CreateRankUpEntry(entry) : CreateWinnerEntry(entry);
 }
 
 VLSDrawable* LBAnimations::LBAnimation::CreateRankUpEntry(const LayoutEntry& entry) {

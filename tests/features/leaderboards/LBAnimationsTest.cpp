@@ -23,7 +23,7 @@ protected:
     /// The week's podium celebration, shown until its badge is made.
     Ref<TWPopupScreen> ShowPodium() {
         LBAnimations::GetInstance()->SetRank(1);
-        Ref<TWPopupScreen> popup = LBAnimations::GetInstance()->PlayAnimation(LBAnimationType::WeeklyWinner);
+        Ref<TWPopupScreen> popup = LBAnimations::GetInstance()->PlayAnimation(LBAnimType::WeeklyWinner);
         TWPopupManager::GetInstance()->AddPopup(popup.Get(), false);
         EXPECT_TRUE(RunUntil([&] { return popup->GetLayoutObjectByName("Badge") != nullptr; }));
         return popup;
