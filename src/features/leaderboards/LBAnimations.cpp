@@ -35,6 +35,7 @@ namespace tarnwick {
 namespace {
 
 constexpr char kBackground[] = "LeaderboardBg";
+constexpr char kBackgroundExtension[] = "jpg";
 constexpr float kQuietMusic = 0.1f;
 constexpr int kMusicFadeFrames = 30;
 constexpr int kNativeWaitFrames = 90;
@@ -177,8 +178,7 @@ void LBAnimations::LBAnimation::UnloadContent() {
 }
 
 void LBAnimations::LBAnimation::LoadBg() {
-    // The package draws its pictures as PNG.
-    velisto::VLSTexture2D* texture = velisto::VLSTextureCache::LoadTexture(kBackground);
+    velisto::VLSTexture2D* texture = velisto::VLSTextureCache::LoadTexture(kBackground, false, kBackgroundExtension);
     if (!texture || !texture->engineTexture) return;
     const EngineSize size = texture->engineTexture->GetContentSize();
     auto background = velisto::MakeOwned<VLSBasicObject>();

@@ -1,7 +1,10 @@
 #include "features/leaderboards/LBAnimations.h"
 
 #include "data/player/TWUserDataManager.h"
+#include "display/sprites/VLSBasicObject.h"
 #include "display/sprites/VLSParticleEmitter.h"
+#include "display/sprites/VLSTexture2D.h"
+#include "display/sprites/VLSTextureCache.h"
 #include "net/assets/TWProfilePicLoader.h"
 #include "tests/support/AppGameTest.h"
 #include "ui/popups/TWPopupManager.h"
@@ -76,6 +79,19 @@ TEST_F(LBAnimationsTest, AGuestsMaskArtIsDrawnAboveTheGlitterAndAPlayersPictureT
     EXPECT_GT(order.badge, order.mask);
     TWPopupManager::GetInstance()->RemoveAllPopupsFromQueue();
     Frames(5);
+}
+
+TEST_F(LBAnimationsTest, ThePodiumStandsOnItsJpegBackgroundAndGivesItBack) {
+    Ref<TWPopupScreen> podium = ShowPodium();
+    const auto* background = dynamic_cast<velisto::VLSBasicObject*>(podium->getChildren().at(0));
+    ASSERT_NE(background, nullptr);
+    ASSERT_NE(background->GetTexture(), nullptr);
+    EXPECT_EQ(background->GetTexture()->fileName, "LeaderboardBg-hd.jpg");
+    EXPECT_EQ(CountLogLines("Missing picture"), 0) << "asked for another kind of picture first";
+    EXPECT_EQ(velisto::VLSTextureCache::GetUseCount("LeaderboardBg"), 1);
+    TWPopupManager::GetInstance()->RemoveAllPopupsFromQueue();
+    Frames(5);
+    EXPECT_EQ(velisto::VLSTextureCache::GetUseCount("LeaderboardBg"), 0);
 }
 
 } // namespace
