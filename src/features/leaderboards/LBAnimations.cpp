@@ -360,7 +360,9 @@ VLSDrawable* LBAnimations::LBAnimation::AddFireworks(const LayoutEntry& entry) {
         auto emitter = velisto::MakeOwned<velisto::VLSParticleEmitter>(file);
         emitter->setName(file);
         emitter->SetPosition(entry.x, entry.y + below);
-        emitters.emplace_back(addDisplayChild(std::move(emitter)));
+        velisto::VLSParticleEmitter* drawn = addDisplayChild(std::move(emitter));
+        AddLayoutObject(drawn);
+        emitters.emplace_back(drawn);
     }
     LayoutEntry rocket = entry;
     rocket.frameName += "Left";

@@ -94,4 +94,15 @@ TEST_F(LBAnimationsTest, ThePodiumStandsOnItsJpegBackgroundAndGivesItBack) {
     EXPECT_EQ(velisto::VLSTextureCache::GetUseCount("LeaderboardBg"), 0);
 }
 
+TEST_F(LBAnimationsTest, TheRankUpsRocketsAreObjectsOfItsLayout) {
+    Ref<TWPopupScreen> climb = LBAnimations::GetInstance()->PlayAnimation(LBAnimType::RankUp);
+    TWPopupManager::GetInstance()->AddPopup(climb.Get(), false);
+    ASSERT_TRUE(RunUntil([&] { return climb->GetLayoutObjectByName("RankUp") != nullptr; }));
+    for (const char* rocket : {"RocketGlow", "RocketGlow1", "RocketGlow2"}) {
+        EXPECT_NE(dynamic_cast<velisto::VLSParticleEmitter*>(climb->GetLayoutObjectByName(rocket)), nullptr) << rocket;
+    }
+    TWPopupManager::GetInstance()->RemoveAllPopupsFromQueue();
+    Frames(5);
+}
+
 } // namespace
