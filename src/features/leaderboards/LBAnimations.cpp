@@ -426,7 +426,9 @@ void LBAnimations::LBAnimation::AddPlayerPicture(const LayoutEntry& badge) {
         if (maskArt) addDisplayChild(std::move(maskArt));
         return;
     }
-    LayoutEntry entry = WithAnimationOf(badge, badge.frameName, "RankMask");
+    // The mask's art may lie on another sheet of the layout than the badge's.
+    const std::string maskSheet = mask ? mask->GetAnimationName() : badge.frameName;
+    LayoutEntry entry = WithAnimationOf(badge, maskSheet, "RankMask");
     entry.name = "RankMask";
     entry.isAnimation = false;
     auto picture = entry.Make<TWProfilePicLoader>();

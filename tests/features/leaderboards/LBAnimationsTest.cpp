@@ -73,7 +73,11 @@ TEST_F(LBAnimationsTest, AGuestsMaskArtIsDrawnAboveTheGlitterAndAPlayersPictureT
     whitelabel::PlayerService().SetFacebookID("1234567");
     Ref<TWPopupScreen> player = ShowPodium();
     order = OrderOn(*player);
-    EXPECT_NE(dynamic_cast<TWProfilePicLoader*>(player->GetLayoutObjectByName("RankMask")), nullptr);
+    auto* picture = dynamic_cast<TWProfilePicLoader*>(player->GetLayoutObjectByName("RankMask"));
+    ASSERT_NE(picture, nullptr);
+    // Signed in to no network, the player sees the mask's own art, which lies on another sheet than the badge's.
+    EXPECT_EQ(picture->GetAnimationName(), "LeaderboardRewardScreen_01");
+    EXPECT_EQ(CountLogLines("Missing picture"), 0);
     EXPECT_EQ(LayoutObjectsNamed(*player, "RankMask"), 1) << "the mask art left the layout's objects";
     EXPECT_GT(order.mask, order.glitter);
     EXPECT_GT(order.badge, order.mask);
