@@ -12,6 +12,7 @@
 #include "engine/graphics/EngineTexture.h"
 #include "features/leaderboards/TWLeaderboardManager.h"
 #include "features/social/TWFacebookAdapter.h"
+#include "foundation/TextSafety.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSFileSaverAdapter.h"
 #include "foundation/VLSNotificationCenter.h"
@@ -59,11 +60,12 @@ LayoutEntry WithAnimationOf(const LayoutEntry& entry, const std::string& sibling
     return copy;
 }
 
+// Counted in characters, so that a name in any script is cut as one in Latin letters is, and never inside a letter.
 std::string WinnerName() {
     TWFacebookAdapter* social = TWFacebookAdapter::GetInstance();
-    std::string name = social && social->IsLoggedIn() ? social->GetFirstName() : "You";
-    if (name.size() > kWinnerNameLength) name = name.substr(0, kWinnerNameLength + 1) + "..";
-    return name;
+    const std::string name = social && social->IsLoggedIn() ? social->GetFirstName() : "You";
+    if (velisto::CountCharacters(name) <= kWinnerNameLength) return name;
+    return std::string(velisto::FirstCharacters(name, kWinnerNameLength + 1)) + "..";
 }
 
 } // namespace

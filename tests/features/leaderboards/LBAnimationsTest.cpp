@@ -5,6 +5,8 @@
 #include "display/sprites/VLSParticleEmitter.h"
 #include "display/sprites/VLSTexture2D.h"
 #include "display/sprites/VLSTextureCache.h"
+#include "display/text/TWBMFontLabel.h"
+#include "host/java/JavaLayer.h"
 #include "net/assets/TWProfilePicLoader.h"
 #include "tests/support/AppGameTest.h"
 #include "ui/popups/TWPopupManager.h"
@@ -107,6 +109,25 @@ TEST_F(LBAnimationsTest, TheRankUpsRocketsAreObjectsOfItsLayout) {
     }
     TWPopupManager::GetInstance()->RemoveAllPopupsFromQueue();
     Frames(5);
+}
+
+// Ten characters and fewer stand whole; a longer name keeps eleven, whatever bytes each takes.
+TEST_F(LBAnimationsTest, AWinnersNameIsCutByCharactersNotBytes) {
+    // A guest's id keeps the network's picture out of it.
+    whitelabel::PlayerService().SetFacebookID("TW_5501");
+    Java().Answer("IsLoggedIn", true);
+    const std::pair<const char*, const char*> kNames[] = {
+        {"Zoë-Amélie", "Zoë-Amélie"}, {"Renée-Éloïse", "Renée-Éloïs.."}, {"Annabelle-Lee", "Annabelle-L.."}};
+    for (const auto& [given, shown] : kNames) {
+        Java().Answer("GetFirstName", given);
+        Ref<TWPopupScreen> podium = ShowPodium();
+        const auto* name = podium->GetLayoutObjectByName<velisto::TWBMFontLabel>("RewardName");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->GetText(), shown) << given;
+        TWPopupManager::GetInstance()->RemoveAllPopupsFromQueue();
+        Frames(5);
+    }
+    Java().Answer("IsLoggedIn", false);
 }
 
 } // namespace
