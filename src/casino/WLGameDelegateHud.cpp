@@ -115,7 +115,7 @@ void ShowTournamentAnnouncement() {
 
 void ShowRankUpAnimation() {
     LBAnimations& animations = *LBAnimations::GetInstance();
-    const Ref<TWPopupScreen> popup = animations.PlayAnimation(LBAnimationType::RankUp);
+    const Ref<TWPopupScreen> popup = animations.PlayAnimation(LBAnimType::RankUp);
     if (!popup) return;
     QueuePopup(popup);
     animations.setRankUpShownInSession(true);

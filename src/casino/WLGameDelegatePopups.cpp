@@ -136,7 +136,7 @@ Popup MakeFeedbackReasons(WLGameDelegate&, EngineDictionary* params) {
 }
 
 /// The celebration of a prize on the podium. The prize is shown, and reported, only with its celebration.
-Popup CelebratePrize(LBAnimationType type, std::int64_t coins, std::int64_t rank) {
+Popup CelebratePrize(LBAnimType type, std::int64_t coins, std::int64_t rank) {
     LBAnimations& animations = *LBAnimations::GetInstance();
     animations.SetRewardAmount(coins);
     animations.SetRank(rank);
@@ -149,7 +149,7 @@ Popup MakeTournamentReward(WLGameDelegate&, EngineDictionary* params) {
     const std::int64_t coins = tree::Has(params, "coins") ? tree::Int64(params, "coins") : kTournamentPrizeCoins;
     const std::int64_t rank = tree::Has(params, "rank") ? tree::Int64(params, "rank") : 1;
     if (rank > kPodiumRanks) return nullptr;
-    Popup popup = CelebratePrize(LBAnimationType::TournamentWinner, coins, rank);
+    Popup popup = CelebratePrize(LBAnimType::TournamentWinner, coins, rank);
     if (!popup) return nullptr;
     Casino().TriggerMachineEventCoinSource(SourceType::Free, "duelora_win_rank" + std::to_string(rank), coins,
                                            tree::Text(params, "machineId"), tree::Text(params, "tournamentid"));
@@ -173,7 +173,7 @@ Popup MakeWeeklyReward(WLGameDelegate& delegate, EngineDictionary* params) {
     const std::int64_t rank = tree::Int64(params, "rank");
     TWCasinoManager& casino = Casino();
     if (rank <= kPodiumRanks) {
-        Popup popup = CelebratePrize(LBAnimationType::WeeklyWinner, coins, rank);
+        Popup popup = CelebratePrize(LBAnimType::WeeklyWinner, coins, rank);
         if (!popup) return nullptr;
         TarnwickAnalyticsManager::GetInstance()->TrackGUI(
             "leaderboard", "win", "collect", std::to_string(casino.GetPrimaryCurrency()),

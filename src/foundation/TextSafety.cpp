@@ -1,5 +1,7 @@
 #include "foundation/TextSafety.h"
 
+#include <algorithm>
+
 namespace velisto {
 namespace {
 
@@ -7,6 +9,9 @@ constexpr std::string_view kShortEscapes = "\"\\\b\f\n\r\t";
 constexpr std::string_view kShortEscapeLetters = "\"\\bfnrt";
 constexpr std::string_view kSeparators = "/\\";
 constexpr char kHexDigits[] = "0123456789abcdef";
+
+/// A UTF-8 continuation byte, 10xxxxxx, which starts no character.
+bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; }
 
 } // namespace
 
@@ -34,9 +39,22 @@ std::string QuoteJsonText(std::string_view text) { return '"' + EscapeJsonText(t
 std::string_view CutAtCharacterBoundary(std::string_view text, std::size_t maxBytes) {
     if (text.size() <= maxBytes) return text;
     std::size_t end = maxBytes;
-    // Continuation bytes are 10xxxxxx: step back over them to the byte that starts the character being cut.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) --end;
+    // Step back over continuation bytes to the byte that starts the character being cut.
+    while (end > 0 && IsContinuation(text[end])) --end;
     return text.substr(0, end);
+}
+
+std::size_t CountCharacters(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char byte) { return !IsContinuation(byte); }));
+}
+
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+    std::size_t started = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!IsContinuation(text[at]) && started++ == count) return text.substr(0, at);
+    }
+    return text;
 }
 
 std::string ToUpperAscii(std::string_view text) {

@@ -14,6 +14,10 @@ std::string QuoteJsonText(std::string_view text);
 
 /// At most the first `maxBytes` bytes of UTF-8 text, cut back to the start of a character so that none is split.
 std::string_view CutAtCharacterBoundary(std::string_view text, std::size_t maxBytes);
+/// The characters of UTF-8 text: every byte but the continuation bytes starts one.
+std::size_t CountCharacters(std::string_view text);
+/// At most the first `count` characters of UTF-8 text, whole.
+std::string_view FirstCharacters(std::string_view text, std::size_t count);
 /// The text with ASCII letters made upper or lower case; other bytes, those of UTF-8 letters among them, pass
 /// unchanged.
 std::string ToUpperAscii(std::string_view text);

@@ -101,6 +101,20 @@ TEST(TextSafety, CutsNamesAtCharacterBoundaries) {
     EXPECT_EQ(ToLowerAscii("ANN É"), "ann É");
 }
 
+TEST(TextSafety, CountsAndTakesWholeCharacters) {
+    struct Case {
+        std::string_view text;
+        std::size_t characters;
+        std::size_t taken;
+        std::string_view firstTaken;
+    };
+    for (const Case& c : {Case{"", 0, 3, ""}, Case{"Ann", 3, 2, "An"}, Case{"Renée", 5, 4, "René"},
+                          Case{"Renée", 5, 9, "Renée"}, Case{"😀€é", 3, 2, "😀€"}, Case{"日本語", 3, 0, ""}}) {
+        EXPECT_EQ(CountCharacters(c.text), c.characters) << c.text;
+        EXPECT_EQ(FirstCharacters(c.text, c.taken), c.firstTaken) << c.text << " " << c.taken;
+    }
+}
+
 TEST(TextSafety, RefusesNamesThatLeaveTheirFolder) {
     for (const char* path : {"", "/etc", "\\a", "..", "a/../b", "a\\..", "../a"}) {
         EXPECT_FALSE(IsSafeRelativePath(path)) << path;

@@ -137,8 +137,10 @@ void Bundle::AddSheet(const Path& file, const Json::Value& source) {
 }
 
 void Bundle::AddTexture(const Path& file, const Json::Value& source) {
-    CheckKeys(source, {"size"});
-    AddPictureJob(file, source, {file.stem().string() + "-hd.png", file.stem().string() + ".png"});
+    CheckKeys(source, {"size", "format"});
+    const std::string format = source.get("format", "png").asString();
+    if (format != "png" && format != "jpg") throw std::runtime_error("unknown format \"" + format + "\"");
+    AddPictureJob(file, source, {file.stem().string() + "-hd." + format, file.stem().string() + "." + format});
 }
 
 void Bundle::AddParticles(const Path& file, const Json::Value& source) {
@@ -175,10 +177,12 @@ void Bundle::AddFrames(const std::string& sheetName, const Path& file, const std
 
 void Bundle::AddPictureJob(const Path& file, const Json::Value& source, const std::vector<std::string>& names) {
     const Frame frame = FramesOf(source, names.front(), SizeOf(source), art).at(0);
-    jobs.push_back({file, "picture " + Describe(frame), [frame, names] {
-                        const std::string png = Render(frame).Png();
+    const bool jpeg = names.front().ends_with(".jpg");
+    jobs.push_back({file, "picture " + Describe(frame), [frame, names, jpeg] {
+                        const Image image = Render(frame);
+                        const std::string bytes = jpeg ? image.Jpeg() : image.Png();
                         Files copies;
-                        for (const std::string& name : names) copies[name] = png;
+                        for (const std::string& name : names) copies[name] = bytes;
                         return copies;
                     }});
 }

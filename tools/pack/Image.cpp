@@ -1,15 +1,57 @@
 #include "tools/pack/Image.h"
 
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
 #include <numeric>
 #include <stdexcept>
+// Needs the declarations of <cstdio>.
+#include <jpeglib.h>
 
 namespace pack {
 namespace {
 
 constexpr int kLargestTexture = 4096;
 constexpr int kGap = 2;
+constexpr int kJpegQuality = 90;
+
+/// libjpeg reports a fault by jumping out, so the function that sets `escape` holds nothing with a destructor.
+struct JpegErrors : jpeg_error_mgr {
+    JpegErrors() : jpeg_error_mgr() {
+        jpeg_std_error(this);
+        error_exit = [](j_common_ptr codec) { std::longjmp(static_cast<JpegErrors*>(codec->err)->escape, 1); };
+    }
+
+    std::jmp_buf escape{};
+};
+
+// Cairo's pixels are premultiplied, so those that are not opaque are already laid over black.
+bool WriteJpeg(jpeg_compress_struct& codec, JpegErrors& errors, cairo_surface_t* surface, unsigned char** bytes,
+               unsigned long* length) {
+    codec.err = &errors;
+    if (setjmp(errors.escape)) return false;
+    jpeg_create_compress(&codec);
+    jpeg_mem_dest(&codec, bytes, length);
+    codec.image_width = cairo_image_surface_get_width(surface);
+    codec.image_height = cairo_image_surface_get_height(surface);
+    codec.input_components = 4;
+    // Cairo's ARGB words, as bytes on a little-endian machine.
+    codec.in_color_space = JCS_EXT_BGRX;
+    jpeg_set_defaults(&codec);
+    jpeg_set_quality(&codec, kJpegQuality, TRUE);
+    jpeg_start_compress(&codec, TRUE);
+    unsigned char* const data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    while (codec.next_scanline < codec.image_height) {
+        JSAMPROW row = data + static_cast<std::size_t>(codec.next_scanline) * stride;
+        jpeg_write_scanlines(&codec, &row, 1);
+    }
+    jpeg_finish_compress(&codec);
+    return true;
+}
 
 // Drops each rectangle, tallest first, on the lowest step of the skyline that it fits.
 Atlas PackInWidth(const std::vector<Size>& sizes, const std::vector<size_t>& order, int width) {
@@ -55,6 +97,21 @@ std::string Image::Png() const {
     if (cairo_surface_write_to_png_stream(surface.get(), append, &bytes))
         throw std::runtime_error("cannot encode a picture");
     return bytes;
+}
+
+std::string Image::Jpeg() const {
+    static_assert(std::endian::native == std::endian::little, "the pixels are read as bytes of a little-endian word");
+    cairo_surface_flush(surface.get());
+    JpegErrors errors;
+    jpeg_compress_struct codec{};
+    unsigned char* bytes = nullptr;
+    unsigned long length = 0;
+    const bool written = WriteJpeg(codec, errors, surface.get(), &bytes, &length);
+    jpeg_destroy_compress(&codec);
+    std::string jpeg = written ? std::string(reinterpret_cast<const char*>(bytes), length) : "";
+    std::free(bytes);
+    if (!written) throw std::runtime_error("cannot encode a picture as JPEG");
+    return jpeg;
 }
 
 Atlas Atlas::Pack(const std::vector<Size>& sizes) {

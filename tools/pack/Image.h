@@ -21,6 +21,8 @@ public:
     /// With `bleed`, the edge is repeated one pixel outwards, so that filtering never reaches a neighbour.
     void Paste(const Image& other, double x, double y, bool bleed = false);
     std::string Png() const;
+    /// Opaque: what is transparent comes out black.
+    std::string Jpeg() const;
 
 private:
     Size size;

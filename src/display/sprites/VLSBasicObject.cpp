@@ -55,6 +55,8 @@ void VLSBasicObject::SetTexture(VLSTexture2D* newTexture) {
 
 std::string VLSBasicObject::GetTextureName() const { return animation ? animation->textureName : ""; }
 
+std::string VLSBasicObject::GetAnimationName() const { return animation ? animation->name : ""; }
+
 void VLSBasicObject::Draw() {
     if (motionPlaying) ApplyMotionTween();
 

@@ -41,6 +41,8 @@ public:
     VLSTexture2D* GetTexture() const { return texture; }
     /// The texture key of the sheet animation; empty without one.
     std::string GetTextureName() const;
+    /// The sheet animation's name, which for a still picture is its sheet's; empty without one.
+    std::string GetAnimationName() const;
 
     void Draw() override;
     /// Hooks inside the object's transform; they run even when the picture is hidden.

@@ -12,6 +12,7 @@
 #include "engine/graphics/EngineTexture.h"
 #include "features/leaderboards/TWLeaderboardManager.h"
 #include "features/social/TWFacebookAdapter.h"
+#include "foundation/TextSafety.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSFileSaverAdapter.h"
 #include "foundation/VLSNotificationCenter.h"
@@ -35,6 +36,7 @@ namespace tarnwick {
 namespace {
 
 constexpr char kBackground[] = "LeaderboardBg";
+constexpr char kBackgroundExtension[] = "jpg";
 constexpr float kQuietMusic = 0.1f;
 constexpr int kMusicFadeFrames = 30;
 constexpr int kNativeWaitFrames = 90;
@@ -58,11 +60,12 @@ LayoutEntry WithAnimationOf(const LayoutEntry& entry, const std::string& sibling
     return copy;
 }
 
+// Counted in characters, so that a name in any script is cut as one in Latin letters is, and never inside a letter.
 std::string WinnerName() {
     TWFacebookAdapter* social = TWFacebookAdapter::GetInstance();
-    std::string name = social && social->IsLoggedIn() ? social->GetFirstName() : "You";
-    if (name.size() > kWinnerNameLength) name = name.substr(0, kWinnerNameLength + 1) + "..";
-    return name;
+    const std::string name = social && social->IsLoggedIn() ? social->GetFirstName() : "You";
+    if (velisto::CountCharacters(name) <= kWinnerNameLength) return name;
+    return std::string(velisto::FirstCharacters(name, kWinnerNameLength + 1)) + "..";
 }
 
 } // namespace
@@ -72,24 +75,24 @@ LBAnimations* LBAnimations::GetInstance() {
     return instance;
 }
 
-Ref<TWPopupScreen> LBAnimations::PlayAnimation(LBAnimationType type) {
+Ref<TWPopupScreen> LBAnimations::PlayAnimation(LBAnimType type) {
     Ref<LBAnimation> popup;
     switch (type) {
-    case LBAnimationType::RankUp:
+    case LBAnimType::RankUp:
         if (TWLeaderboardManager* board = TWGame::GetLeaderboardManager()) board->setRankUpTriggered(true);
         popup = MakeRef<LBAnimation>(type);
         popup->AddLayout("LeaderboardFireworksAnim", 1);
         popup->AddLayout("LeaderboardRankUpScreen", 1);
         popup->SetupSequencer("LeaderboardRankUpAnim.json");
         break;
-    case LBAnimationType::WeeklyWinner:
-    case LBAnimationType::TournamentWinner:
+    case LBAnimType::WeeklyWinner:
+    case LBAnimType::TournamentWinner:
         popup = MakeRef<LBAnimation>(type);
         popup->AddLayout("LeaderboardFireworks", 1);
         popup->AddLayout("LeaderboardRewardScreen", 2);
         popup->AddLayout("LeaderboardBadgeAnim", 1);
-        popup->SetupSequencer(type == LBAnimationType::WeeklyWinner ? "LeaderboardWeeklyWinner.json"
-                                                                    : "DueloraWinnerV2.json");
+        popup->SetupSequencer(type == LBAnimType::WeeklyWinner ? "LeaderboardWeeklyWinner.json"
+                                                               : "DueloraWinnerV2.json");
         popup->InitFontHandler("LBWeeklyWinnerFontConfig.json");
         break;
     default: return nullptr;
@@ -97,10 +100,10 @@ Ref<TWPopupScreen> LBAnimations::PlayAnimation(LBAnimationType type) {
     return popup;
 }
 
-void LBAnimations::ProcessEvent(LBAnimationType type, int step) {
+void LBAnimations::ProcessEvent(LBAnimType type, int step) {
     LBAnimation* animation = GetInstance()->currentAnimation.Get();
     if (!animation) return;
-    if (type == LBAnimationType::RankUp) {
+    if (type == LBAnimType::RankUp) {
         switch (step) {
         case 0:
             animation->PlaySequence("entryAnim", true);
@@ -127,7 +130,7 @@ void LBAnimations::ProcessEvent(LBAnimationType type, int step) {
     }
 }
 
-LBAnimations::LBAnimation::LBAnimation(LBAnimationType type)
+LBAnimations::LBAnimation::LBAnimation(LBAnimType type)
     : TWPopupScreen(false), animType(type), savedMusicVolume(EngineAudio::Shared().GetMusicVolume()) {
     setShowBlackBG(false);
     if (MusicOn()) GameDelegate().BackgroundMusicFadeInOut(kQuietMusic, kMusicFadeFrames);
@@ -177,8 +180,7 @@ void LBAnimations::LBAnimation::UnloadContent() {
 }
 
 void LBAnimations::LBAnimation::LoadBg() {
-    // The package draws its pictures as PNG.
-    velisto::VLSTexture2D* texture = velisto::VLSTextureCache::LoadTexture(kBackground);
+    velisto::VLSTexture2D* texture = velisto::VLSTextureCache::LoadTexture(kBackground, false, kBackgroundExtension);
     if (!texture || !texture->engineTexture) return;
     const EngineSize size = texture->engineTexture->GetContentSize();
     auto background = velisto::MakeOwned<VLSBasicObject>();
@@ -202,7 +204,7 @@ void LBAnimations::LBAnimation::PlaySequence(const std::string& name, bool init)
 
 void LBAnimations::LBAnimation::SequenceCompleteHandle(EngineObject* ended) {
     const std::string name = tree::Text(ended);
-    if (animType == LBAnimationType::RankUp) {
+    if (animType == LBAnimType::RankUp) {
         if (name != "exitAnim") return;
         ClosePopUp();
         return ProcessEvent(animType, 1);
@@ -334,7 +336,7 @@ void LBAnimations::LBAnimation::Update(std::int64_t time) {
 
 VLSDrawable* LBAnimations::LBAnimation::CreateEntry(const LayoutEntry& entry) {
     frameNames[entry.name] = entry.frameName;
-    return animType == LBAnimationType::RankUp ? CreateRankUpEntry(entry) : CreateWinnerEntry(entry);
+    return animType == LBAnimType::RankUp ? CreateRankUpEntry(entry) : CreateWinnerEntry(entry);
 }
 
 VLSDrawable* LBAnimations::LBAnimation::CreateRankUpEntry(const LayoutEntry& entry) {
@@ -360,7 +362,9 @@ VLSDrawable* LBAnimations::LBAnimation::AddFireworks(const LayoutEntry& entry) {
         auto emitter = velisto::MakeOwned<velisto::VLSParticleEmitter>(file);
         emitter->setName(file);
         emitter->SetPosition(entry.x, entry.y + below);
-        emitters.emplace_back(addDisplayChild(std::move(emitter)));
+        velisto::VLSParticleEmitter* drawn = addDisplayChild(std::move(emitter));
+        AddLayoutObject(drawn);
+        emitters.emplace_back(drawn);
     }
     LayoutEntry rocket = entry;
     rocket.frameName += "Left";
@@ -424,7 +428,9 @@ void LBAnimations::LBAnimation::AddPlayerPicture(const LayoutEntry& badge) {
         if (maskArt) addDisplayChild(std::move(maskArt));
         return;
     }
-    LayoutEntry entry = WithAnimationOf(badge, badge.frameName, "RankMask");
+    // The mask's art may lie on another sheet of the layout than the badge's.
+    const std::string maskSheet = mask ? mask->GetAnimationName() : badge.frameName;
+    LayoutEntry entry = WithAnimationOf(badge, maskSheet, "RankMask");
     entry.name = "RankMask";
     entry.isAnimation = false;
     auto picture = entry.Make<TWProfilePicLoader>();

@@ -19,7 +19,7 @@ namespace tarnwick {
 class TWAnimationSequenceV2;
 class TWIncrementerLabel;
 
-enum class LBAnimationType { RankUp = 0, WeeklyWinner = 1, TournamentWinner = 2 };
+enum class LBAnimType : std::uint8_t { RankUp = 0, WeeklyWinner = 1, TournamentWinner = 2 };
 
 /// Builds the celebrations of the leaderboards: the player's climb on the weekly board, and the podium places of a
 /// week and of a tournament, with the rank and the prize that they show.
@@ -28,7 +28,7 @@ public:
     /// One celebration, full screen. The back key waits for its end.
     class LBAnimation : public TWPopupScreen {
     public:
-        explicit LBAnimation(LBAnimationType type);
+        explicit LBAnimation(LBAnimType type);
         ~LBAnimation() override;
 
         void AddLayout(const std::string& name, int sheetCount);
@@ -44,7 +44,7 @@ public:
         void PlaySequence(const std::string& name, bool init);
         void PlayNativeAnim();
         void StartEmitters(bool first, bool rest);
-        LBAnimationType GetType() const { return animType; }
+        LBAnimType GetType() const { return animType; }
 
     protected:
         velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override;
@@ -67,7 +67,7 @@ public:
         velisto::VLSDrawable* AddWinnerLabel(const velisto::LayoutEntry& entry);
         void SetAlpha(const char* name, double alpha);
 
-        LBAnimationType animType;
+        LBAnimType animType;
         std::vector<std::string> layoutNames;
         std::vector<int> layoutSheetCounts;
         Ref<TWAnimationSequenceV2> sequencer;
@@ -86,9 +86,9 @@ public:
     static LBAnimations* GetInstance();
 
     /// The caller shows the popup; null for an unknown type.
-    Ref<TWPopupScreen> PlayAnimation(LBAnimationType type);
+    Ref<TWPopupScreen> PlayAnimation(LBAnimType type);
     /// One step of the celebration on screen.
-    static void ProcessEvent(LBAnimationType type, int step);
+    static void ProcessEvent(LBAnimType type, int step);
     void SetRank(std::int64_t value) { rank = value; }
     void SetRewardAmount(std::int64_t coins) { rewardAmount = coins; }
     std::int64_t GetRank() const { return rank; }

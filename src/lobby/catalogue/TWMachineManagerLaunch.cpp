@@ -1,5 +1,4 @@
 #include "casino/CasinoAccess.h"
-#include "casino/TWCasinoHUD.h"
 #include "casino/WLUtility.h"
 #include "core/TWMachineLoaderDelegate.h"
 #include "core/TWPlatformSDKManager.h"
@@ -17,6 +16,7 @@
 #include "lobby/catalogue/PokerMachineVO.h"
 #include "lobby/catalogue/TWDummyScreen.h"
 #include "lobby/catalogue/TWMachineManager.h"
+#include "lobby/hud/TWGenericHud.h"
 #include "lobby/icons/TWMachineOpenPopup.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "net/rpc/JSONRPCClient.h"
@@ -151,11 +151,12 @@ void TWMachineManager::MachineEntryRefreshCallbackSuccess(EngineObject* reply) {
                              " and server value : " + std::to_string(serverCoins));
     player->ForceSetLocalCoins(serverCoins);
     player->UpdateParameterDict(record);
+    // Every figure of the merged record, at once; the page hears of the balance below, once.
+    if (TWGenericHud* hud = whitelabel::GenericHud()) hud->RefreshHUD(false);
     AnnounceNewBalance(serverCoins);
 }
 
 void TWMachineManager::AnnounceNewBalance(std::int64_t coins) {
-    if (TWCasinoHUD* hud = whitelabel::Casino().getHUD()) hud->SetPrimaryCurrencyInHUD(coins);
     const TWMachineVO* active = whitelabel::GameDelegate().getActiveMachine();
     if (dorodavir::WebviewBaseScreen::GetGameLoaded() && active) {
         dorodavir::SpinGameManager::GetInstance()->PostCoinUpdateToTWMachines(

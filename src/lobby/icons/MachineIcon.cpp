@@ -30,15 +30,20 @@ constexpr float kZoomPeak = 1.3f;
 constexpr int kZoomOutTicks = 30;
 constexpr int kMoveTicks = 50;
 
-/// The small picture of the machine's first icon pack, as "folder/name-hd.png"; empty without a pack.
+constexpr char kHDPicture[] = "-hd.png";
+
+/// The small picture of the machine's first icon pack, as "folder/name-hd.png" whether or not the sheet gives the
+/// name an extension; empty without a pack.
 std::string SmallPicturePath(const TWMachineVO& machine) {
     const std::string assetId = tree::Text(tree::At(machine.iconAssets, 0));
     const std::string folder = TWAssetDownloadManager::GetInstance()->GetAssetDestinationForId(assetId);
-    const std::size_t dot = machine.smallIcon.rfind('.');
-    if (folder.empty() || dot == std::string::npos || !asset_paths::IsSafe(machine.smallIcon)) return "";
-    return velisto::VLSFileSaverAdapter::GetFilePathInDocuments(folder) + "/" + machine.smallIcon.substr(0, dot) +
-           "-hd.png";
+    if (folder.empty() || !asset_paths::IsSafe(machine.smallIcon)) return "";
+    const std::string name = machine.smallIcon.substr(0, machine.smallIcon.rfind('.'));
+    return velisto::VLSFileSaverAdapter::GetFilePathInDocuments(folder) + "/" + name + kHDPicture;
 }
+
+/// The path without its extension.
+std::string WithoutExtension(const std::string& path) { return path.substr(0, path.rfind('.')); }
 
 float HalfScreenWidth() { return static_cast<float>(velisto::EngineUtils::GetInstance()->screenWidth) / 2; }
 
@@ -92,7 +97,7 @@ velisto::VLSDrawable* MachineIcon::AddFrame(const velisto::LayoutEntry& entry, W
 
 velisto::VLSDrawable* MachineIcon::AddPicture(const velisto::LayoutEntry& entry) {
     if (imagePath.empty() || !velisto::VLSFileSaverAdapter::FileExistAtPath(imagePath)) return nullptr;
-    const std::string name = imagePath.substr(0, imagePath.size() - std::string("-hd.png").size());
+    const std::string name = imagePath.substr(0, imagePath.size() - std::string_view(kHDPicture).size());
     velisto::VLSTexture2D* texture = velisto::VLSTextureCache::LoadTexture(name);
     if (!texture || !texture->engineTexture) return nullptr;
     const EngineSize size = texture->engineTexture->GetContentSize();
@@ -100,8 +105,9 @@ velisto::VLSDrawable* MachineIcon::AddPicture(const velisto::LayoutEntry& entry)
     const auto height = static_cast<int>(size.height);
     if (width <= 0) return nullptr;
     iconImage = AddChild<VLSBasicObject>();
-    iconImage->InitializeSimple(0, 0, static_cast<float>(width) / 2, static_cast<float>(height) / 2, texture);
-    iconImage->SetRotationCenter(static_cast<float>(width) / 4, static_cast<float>(height) / 4);
+    // Whole halves and quarters of the picture's pixels.
+    iconImage->InitializeSimple(0, 0, static_cast<float>(width / 2), static_cast<float>(height / 2), texture);
+    iconImage->SetRotationCenter(static_cast<float>(width / 4), static_cast<float>(height / 4));
     iconImage->SetCenter(entry.x, entry.y);
     imageScale = entry.w / static_cast<float>(width);
     iconImage->SetScaleFromCenter(imageScale);
@@ -196,7 +202,8 @@ void MachineIcon::LaunchMachine() {
 
 void MachineIcon::UnloadContents() {
     Tweener::RemoveTweensInAScreen(this);
-    if (iconImage) velisto::VLSTextureCache::UnloadTexture(imagePath.substr(0, imagePath.size() - 7));
+    // Loaded without "-hd"; the cache drops a name's folder, extension and "-hd", so this releases that same texture.
+    if (iconImage) velisto::VLSTextureCache::UnloadTexture(WithoutExtension(imagePath));
     removeAllDisplayChildren();
 }
 

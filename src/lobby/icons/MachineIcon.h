@@ -41,6 +41,8 @@ public:
                                              bool isAnimation) override;
     TWButton* GetPlayButton() const;
     velisto::TWBMFontLabel* GetLevelLabel() const { return levelLabel; }
+    /// Null when the machine's picture is not on disk.
+    velisto::VLSBasicObject* GetPicture() const { return iconImage; }
 
 protected:
     void AddToInteractiveList(velisto::VLSTouchable* /*touchable*/) override {}

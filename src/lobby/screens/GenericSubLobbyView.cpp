@@ -178,7 +178,7 @@ void GenericSubLobbyView::HandlePopupsOnReturn() {
     tarnwick::TWLeaderboardManager* leaderboard = TWGame::GetLeaderboardManager();
     tarnwick::LBAnimations* animations = tarnwick::LBAnimations::GetInstance();
     if (leaderboard && leaderboard->getShowRankUpAnimation() && !animations->getRankUpShownInSession()) {
-        tarnwick::TWPopupManager::GetInstance()->AddPopup(animations->PlayAnimation(tarnwick::LBAnimationType::RankUp),
+        tarnwick::TWPopupManager::GetInstance()->AddPopup(animations->PlayAnimation(tarnwick::LBAnimType::RankUp),
                                                           false);
         leaderboard->setShowRankUpAnimation(false);
         animations->setRankUpShownInSession(true);

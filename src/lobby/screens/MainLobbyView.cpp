@@ -233,8 +233,7 @@ void MainLobbyView::ShowRankUpIfDue() {
     tarnwick::TWLeaderboardManager* leaderboard = TWGame::GetLeaderboardManager();
     tarnwick::LBAnimations* animations = tarnwick::LBAnimations::GetInstance();
     if (!leaderboard || !leaderboard->getShowRankUpAnimation() || animations->getRankUpShownInSession()) return;
-    tarnwick::TWPopupManager::GetInstance()->AddPopup(animations->PlayAnimation(tarnwick::LBAnimationType::RankUp),
-                                                      false);
+    tarnwick::TWPopupManager::GetInstance()->AddPopup(animations->PlayAnimation(tarnwick::LBAnimType::RankUp), false);
     leaderboard->setShowRankUpAnimation(false);
     animations->setRankUpShownInSession(true);
 }

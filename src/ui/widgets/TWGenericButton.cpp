@@ -19,6 +19,11 @@ void TWGenericButton::SetButtonLabelText(const std::string& text) { label->SetTe
 
 void TWGenericButton::PostDraw() { label->Draw(); }
 
+void TWGenericButton::SetCenter(float x, float y) {
+    TWButton::SetCenter(x, y);
+    label->SetCenter(0, 0);
+}
+
 void TWGenericButton::SetVisible(bool isVisible) {
     TWButton::SetVisible(isVisible);
     label->SetVisible(isVisible);

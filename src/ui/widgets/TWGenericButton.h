@@ -15,6 +15,8 @@ public:
     velisto::TWBMFontLabel* GetLabel() const { return label; }
 
     void PostDraw() override;
+    /// The caption goes back to the button's middle.
+    void SetCenter(float x, float y) override;
     void SetVisible(bool isVisible) override;
     void EnableButton() override;
     void DisableButton() override;

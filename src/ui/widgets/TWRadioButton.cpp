@@ -2,9 +2,11 @@
 
 namespace tarnwick {
 
+// The callback sees the new selection while the old frame is still on show.
 void TWRadioButton::ProcessButton() {
-    Select(!selected);
+    selected = !selected;
     TWButton::ProcessButton();
+    SetFrame(selected ? 1 : 0);
 }
 
 void TWRadioButton::Select(bool isSelected) {

@@ -1,7 +1,12 @@
 #include "features/leaderboards/LBAnimations.h"
 
 #include "data/player/TWUserDataManager.h"
+#include "display/sprites/VLSBasicObject.h"
 #include "display/sprites/VLSParticleEmitter.h"
+#include "display/sprites/VLSTexture2D.h"
+#include "display/sprites/VLSTextureCache.h"
+#include "display/text/TWBMFontLabel.h"
+#include "host/java/JavaLayer.h"
 #include "net/assets/TWProfilePicLoader.h"
 #include "tests/support/AppGameTest.h"
 #include "ui/popups/TWPopupManager.h"
@@ -23,7 +28,7 @@ protected:
     /// The week's podium celebration, shown until its badge is made.
     Ref<TWPopupScreen> ShowPodium() {
         LBAnimations::GetInstance()->SetRank(1);
-        Ref<TWPopupScreen> popup = LBAnimations::GetInstance()->PlayAnimation(LBAnimationType::WeeklyWinner);
+        Ref<TWPopupScreen> popup = LBAnimations::GetInstance()->PlayAnimation(LBAnimType::WeeklyWinner);
         TWPopupManager::GetInstance()->AddPopup(popup.Get(), false);
         EXPECT_TRUE(RunUntil([&] { return popup->GetLayoutObjectByName("Badge") != nullptr; }));
         return popup;
@@ -70,12 +75,59 @@ TEST_F(LBAnimationsTest, AGuestsMaskArtIsDrawnAboveTheGlitterAndAPlayersPictureT
     whitelabel::PlayerService().SetFacebookID("1234567");
     Ref<TWPopupScreen> player = ShowPodium();
     order = OrderOn(*player);
-    EXPECT_NE(dynamic_cast<TWProfilePicLoader*>(player->GetLayoutObjectByName("RankMask")), nullptr);
+    auto* picture = dynamic_cast<TWProfilePicLoader*>(player->GetLayoutObjectByName("RankMask"));
+    ASSERT_NE(picture, nullptr);
+    // Signed in to no network, the player sees the mask's own art, which lies on another sheet than the badge's.
+    EXPECT_EQ(picture->GetAnimationName(), "LeaderboardRewardScreen_01");
+    EXPECT_EQ(CountLogLines("Missing picture"), 0);
     EXPECT_EQ(LayoutObjectsNamed(*player, "RankMask"), 1) << "the mask art left the layout's objects";
     EXPECT_GT(order.mask, order.glitter);
     EXPECT_GT(order.badge, order.mask);
     TWPopupManager::GetInstance()->RemoveAllPopupsFromQueue();
     Frames(5);
+}
+
+TEST_F(LBAnimationsTest, ThePodiumStandsOnItsJpegBackgroundAndGivesItBack) {
+    Ref<TWPopupScreen> podium = ShowPodium();
+    const auto* background = dynamic_cast<velisto::VLSBasicObject*>(podium->getChildren().at(0));
+    ASSERT_NE(background, nullptr);
+    ASSERT_NE(background->GetTexture(), nullptr);
+    EXPECT_EQ(background->GetTexture()->fileName, "LeaderboardBg-hd.jpg");
+    EXPECT_EQ(CountLogLines("Missing picture"), 0) << "asked for another kind of picture first";
+    EXPECT_EQ(velisto::VLSTextureCache::GetUseCount("LeaderboardBg"), 1);
+    TWPopupManager::GetInstance()->RemoveAllPopupsFromQueue();
+    Frames(5);
+    EXPECT_EQ(velisto::VLSTextureCache::GetUseCount("LeaderboardBg"), 0);
+}
+
+TEST_F(LBAnimationsTest, TheRankUpsRocketsAreObjectsOfItsLayout) {
+    Ref<TWPopupScreen> climb = LBAnimations::GetInstance()->PlayAnimation(LBAnimType::RankUp);
+    TWPopupManager::GetInstance()->AddPopup(climb.Get(), false);
+    ASSERT_TRUE(RunUntil([&] { return climb->GetLayoutObjectByName("RankUp") != nullptr; }));
+    for (const char* rocket : {"RocketGlow", "RocketGlow1", "RocketGlow2"}) {
+        EXPECT_NE(dynamic_cast<velisto::VLSParticleEmitter*>(climb->GetLayoutObjectByName(rocket)), nullptr) << rocket;
+    }
+    TWPopupManager::GetInstance()->RemoveAllPopupsFromQueue();
+    Frames(5);
+}
+
+// Ten characters and fewer stand whole; a longer name keeps eleven, whatever bytes each takes.
+TEST_F(LBAnimationsTest, AWinnersNameIsCutByCharactersNotBytes) {
+    // A guest's id keeps the network's picture out of it.
+    whitelabel::PlayerService().SetFacebookID("TW_5501");
+    Java().Answer("IsLoggedIn", true);
+    const std::pair<const char*, const char*> kNames[] = {
+        {"Zoë-Amélie", "Zoë-Amélie"}, {"Renée-Éloïse", "Renée-Éloïs.."}, {"Annabelle-Lee", "Annabelle-L.."}};
+    for (const auto& [given, shown] : kNames) {
+        Java().Answer("GetFirstName", given);
+        Ref<TWPopupScreen> podium = ShowPodium();
+        const auto* name = podium->GetLayoutObjectByName<velisto::TWBMFontLabel>("RewardName");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->GetText(), shown) << given;
+        TWPopupManager::GetInstance()->RemoveAllPopupsFromQueue();
+        Frames(5);
+    }
+    Java().Answer("IsLoggedIn", false);
 }
 
 } // namespace

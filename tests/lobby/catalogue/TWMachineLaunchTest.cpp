@@ -2,8 +2,10 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "games/loaders/MachineLoader.h"
+#include "games/web/WebviewBaseScreen.h"
 #include "lobby/catalogue/TWDummyScreen.h"
 #include "lobby/catalogue/TWMachineManager.h"
+#include "lobby/hud/Hud.h"
 #include "lobby/icons/RotateObject.h"
 #include "lobby/icons/TWGenericIconModelBase.h"
 #include "lobby/icons/TWGenericIconView.h"
@@ -12,6 +14,7 @@
 #include "tests/lobby/icons/IconTest.h"
 #include "tests/support/ReportedErrors.h"
 #include "ui/popups/TWPopupManager.h"
+#include "ui/widgets/TWIncrementerLabel.h"
 #include "ui/widgets/TWMeterObject.h"
 
 #include <algorithm>
@@ -135,6 +138,40 @@ TEST_F(MachineLaunchTest, TakesTheServersBalanceWhenEveryCoinIsSaved) {
     EXPECT_EQ(reports[0].message, "Local value : 4800 and server value : 5000");
     EXPECT_EQ(tree::Int64(Record().getParameters(), "coins"), 5000) << "no offset for the next delta save";
     EXPECT_TRUE(TWMachineManager::GetInstance()->getPostCoinUpdateToMachine());
+}
+
+// The record that the server sends is the player's: every figure of it shows at once, and the page of the machine that
+// is open hears the new balance once.
+TEST_F(MachineLaunchTest, AChangedBalanceShowsTheWholeRecordAtOnceAndReachesTheOpenPageOnce) {
+    Record().ForceSetLocalCoins(4800);
+    whitelabel::PlayerService().SaveOffsetUserData();
+    ASSERT_TRUE(RunUntil([] { return Record().GetCoins() == tree::Int64(Record().getParameters(), "coins"); }));
+    sunnyCove::Hud* hud = sunnyCove::Hud::Install(&Delegate());
+    hud->RefreshHUD(false);
+    const auto shown = [hud](const char* label) { return hud->GetHudLabel(label)->GetText(); };
+    ASSERT_EQ(shown("PrimaryCurrency"), "4,800");
+    // A level that the HUD has not been told of yet.
+    Record().SetUserLevel(Record().GetUserLevel() + 3);
+    const std::string level = std::to_string(Record().GetUserLevel());
+    ASSERT_NE(shown("Level"), level);
+    SetActiveMachine(kReady);
+    dorodavir::WebviewBaseScreen::SetGameLoaded(true);
+    AnswerCoins(5000);
+    Java().ForgetCalls();
+
+    TWMachineManager::GetInstance()->HandleMachineEntryRefresh();
+    const bool taken = RunUntil([&] { return Record().GetCoins() == 5000; });
+    dorodavir::WebviewBaseScreen::SetGameLoaded(false);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(shown("PrimaryCurrency"), "5,000") << "shown at once, not counted up";
+    EXPECT_EQ(shown("Level"), level);
+    std::vector<std::string> balances;
+    for (const auto& call : Java().CallsTo("PostMessagesToTWMachine")) {
+        if (call.Text(0).find("update_primary_currency") != std::string::npos) balances.push_back(call.Text(0));
+    }
+    ASSERT_EQ(balances.size(), 1u);
+    EXPECT_THAT(balances[0], testing::HasSubstr(R"("value":5000)"));
+    EXPECT_FALSE(TWMachineManager::GetInstance()->getPostCoinUpdateToMachine());
 }
 
 TEST_F(MachineLaunchTest, KeepsUnsavedCoinsWhenTheSaveFails) {

@@ -1,15 +1,20 @@
 #include "lobby/icons/TWMachineUnlockPopup.h"
 
 #include "display/screens/VLSScreenManager.h"
+#include "display/sprites/VLSTextureCache.h"
 #include "display/text/BitmapFontLabel.h"
+#include "engine/graphics/EngineImage.h"
+#include "foundation/VLSFileSaverAdapter.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
 #include "lobby/icons/MachineIcon.h"
 #include "lobby/icons/TWGenericIconView.h"
+#include "net/assets/TWAssetDownloadManager.h"
 #include "tests/lobby/icons/IconTest.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/TWButton.h"
 
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -71,6 +76,37 @@ TEST_F(MachineUnlockPopupTest, PlayClosesThePopupAndOpensThatMachine) {
 
 TEST_F(MachineUnlockPopupTest, ALongJumpShowsItsLastThreeMachines) {
     EXPECT_THAT(Machines(ShowPopup(5, 12)), testing::ElementsAre("S_SecondEight", "S_Ten", "S_Twelve"));
+}
+
+// The sheet may name the small picture without its extension; its size and turning point are whole halves and
+// quarters of its pixels, and the popup gives the texture back as it closes.
+TEST_F(MachineUnlockPopupTest, APictureNamedWithoutExtensionShowsAtWholeHalvesOfItsPixels) {
+    const std::string pack = "S_LighthouseLuck_icons";
+    const std::string folder = TWAssetDownloadManager::GetInstance()->GetAssetDestinationForId(pack);
+    ASSERT_FALSE(folder.empty());
+    const std::filesystem::path picture =
+        velisto::VLSFileSaverAdapter::GetFilePathInDocuments(folder) + "/OddSizedIcon-hd.png";
+    std::filesystem::create_directories(picture.parent_path());
+    EngineImage odd = EngineImage::Transparent(101, 75);
+    std::fill(odd.pixels.begin(), odd.pixels.end(), 0xff);
+    ASSERT_TRUE(odd.Save(picture));
+    whitelabel::GameData().setMachineData(Tree(R"({"MachineConfig": {"machine": [
+        {"machine_identifier": "S_OddSized", "machine_levelRequired": 8, "machine_iconAssets": [")" +
+                                               pack + R"("], "machine_smallIcon": "OddSizedIcon"}]}})"));
+
+    TWMachineUnlockPopup& shown = ShowPopup(7, 8);
+    ASSERT_EQ(Machines(shown), std::vector<std::string>{"S_OddSized"});
+    const velisto::VLSBasicObject* image = shown.GetTiles()[0]->GetPicture();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetWidth(), 50);
+    EXPECT_EQ(image->GetHeight(), 37);
+    EXPECT_EQ(const_cast<velisto::VLSBasicObject*>(image)->GetRotationCenter(), (EnginePoint{25, 18}));
+    EXPECT_EQ(velisto::VLSTextureCache::GetUseCount("OddSizedIcon"), 1);
+
+    shown.ClosePopUp();
+    ASSERT_TRUE(RunUntil([&] { return popup->GetReferenceCount() == 1; }));
+    Frames(2);
+    EXPECT_EQ(velisto::VLSTextureCache::GetUseCount("OddSizedIcon"), 0);
 }
 
 /// The sample catalogue as a new player meets it: what the level-up announces against what the slots room's tiles say.

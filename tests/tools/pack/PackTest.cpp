@@ -1,3 +1,4 @@
+#include "engine/graphics/EngineImage.h"
 #include "tests/support/Paths.h"
 
 #include <cairo.h>
@@ -262,6 +263,23 @@ TEST_F(PackTest, GathersDataPagesSoundsAndDownloads) {
     EXPECT_EQ(Unzip("pages.zip", "js/game.js"), "spin()");
 }
 
+TEST_F(PackTest, ATextureMayBeAJpegPicture) {
+    ASSERT_TRUE(Pack({{"textures/Bg.json", R"({"size": [20, 10], "look": "fill #ff0000", "format": "jpg"})"}}))
+        << Errors();
+    const std::string jpeg = Packed("Bg-hd.jpg");
+    EXPECT_EQ(Packed("Bg.jpg"), jpeg);
+    EXPECT_EQ(Packed("Bg-hd.png"), "");
+    const std::optional<EngineImage> image = EngineImage::Decode(jpeg);
+    ASSERT_TRUE(image && jpeg.starts_with("\xFF\xD8\xFF")) << "not a JPEG";
+    EXPECT_EQ(image->width, 40);
+    EXPECT_EQ(image->height, 20);
+    const EngineRgba middle = image->PixelAt(20, 10);
+    // JPEG's own rounding leaves a pure colour a step or two off.
+    EXPECT_GE(middle.r, 250);
+    EXPECT_LE(middle.g + middle.b, 10);
+    EXPECT_EQ(middle.a, 255);
+}
+
 TEST_F(PackTest, AMistakeFailsTheBuildAndNamesItsPlace) {
     const struct {
         std::string file, contents, message;
@@ -279,6 +297,7 @@ TEST_F(PackTest, AMistakeFailsTheBuildAndNamesItsPlace) {
         {"layouts/A.json", "{", "malformed JSON"},
         {"files/AFontConfig.json", R"({"labels": {}, "fonts": [{"fontName": "Comic_12"}]})", "Comic_12"},
         {"sounds/A.json", R"({"A.mp3": {"notes": "H2"}})", "unknown note"},
+        {"textures/A.json", R"({"size": [4, 4], "format": "gif"})", R"(unknown format "gif")"},
     };
     for (const auto& [file, contents, message] : kMistakes) {
         std::filesystem::remove_all(folder.Path() / "assets");

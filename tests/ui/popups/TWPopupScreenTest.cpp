@@ -178,6 +178,32 @@ TEST_F(PopupTest, AButtonShowsItsStateAndATouchThatLeavesItIsNoTap) {
     EXPECT_EQ(popup->choice->GetFrame(), 1);
 }
 
+TEST_F(PopupTest, ARadioButtonsCallbackSeesTheNewSelectionBeforeItsFrameChanges) {
+    const auto popup = Add(false, false);
+    TWRadioButton& choice = *popup->choice;
+    std::string trace;
+    choice.ChangeTargetFunction(Callback::Unowned([&](EngineObject*) {
+        trace += std::string(choice.GetSelectionState() ? "on" : "off") + " over frame " +
+                 std::to_string(choice.GetFrame()) + "; ";
+    }));
+    TapAt(200, 145);
+    EXPECT_EQ(choice.GetFrame(), 1);
+    TapAt(200, 145);
+    EXPECT_EQ(choice.GetFrame(), 0);
+    EXPECT_EQ(trace, "on over frame 0; off over frame 1; ");
+}
+
+TEST_F(PopupTest, MovingAGenericButtonPutsItsCaptionBackInItsMiddle) {
+    const auto popup = Add(false, false);
+    TWGenericButton& caption = *popup->caption;
+    caption.LoadBtnLabel("Caption", "Gold_48", 0.6f);
+    caption.GetLabel()->SetCenter(30, -12);
+    caption.SetCenter(300, 200);
+    EXPECT_FLOAT_EQ(caption.GetCenterX(), 300);
+    EXPECT_FLOAT_EQ(caption.GetCenterY(), 200);
+    EXPECT_EQ(caption.GetLabel()->GetOrigin(), (EnginePoint{0, 0}));
+}
+
 TEST_F(PopupTest, TheNewestTouchableWinsAndAButtonCanPassItself) {
     const auto popup = Add(false, false);
     EngineObject* received = nullptr;
