@@ -6,7 +6,9 @@
 
 #include <json/reader.h>
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace velisto {
 namespace {
@@ -53,7 +55,19 @@ std::string Sign(const std::string& text, const RequestSigning& signing) {
     return stamped + MD5::digestString(stamped + signing.secret);
 }
 
+/// A whole number of at most nine digits without a leading zero, which the reader takes as an int and the writer
+/// writes back as the same text.
+bool IsShortWholeNumber(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    if (negative) text.remove_prefix(1);
+    // "-0" would be written back as "0", "007" as "7".
+    if (text.empty() || text.size() > 9 || (text[0] == '0' && (text.size() > 1 || negative))) return false;
+    return std::all_of(text.begin(), text.end(), [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
 std::string WriteParameter(const std::string& text, const std::optional<RequestSigning>& signing) {
+    // The usual parameter, a count or an id, without the reader.
+    if (IsShortWholeNumber(text)) return text;
     const std::optional<Json::Value> value = ParseWhole(text);
     if (!value || value->isBool()) return QuoteJsonText(text);
     if (value->isNumeric()) return IsPlainNumber(text) ? Write(*value) : QuoteJsonText(text);
