@@ -21,7 +21,6 @@
 #include <optional>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 using tarnwick::TWHTTPResponse;
 
@@ -161,14 +160,16 @@ private:
         return Json::Value(negative ? -number : number);
     }
 
-    std::optional<Json::Value> ReadValue() {
+    /// A string's value is left in `text`, where it is a string.
+    std::optional<Json::Value> ReadValue(std::string& text) {
         SkipSpaces();
         if (at == end) return std::nullopt;
         if (*at == '"') {
             ++at;
-            std::optional<std::string> text = ReadString();
-            if (!text) return std::nullopt;
-            return Json::Value(std::move(*text));
+            std::optional<std::string> read = ReadString();
+            if (!read) return std::nullopt;
+            text = std::move(*read);
+            return Json::Value(Json::stringValue);
         }
         if (TakeWord("true")) return Json::Value(true);
         if (TakeWord("false")) return Json::Value(false);
@@ -177,30 +178,38 @@ private:
         return std::nullopt;
     }
 
+    /// Of the names that are read, a repeated one is left to the JSON reader, where the last one counts.
     bool ReadMember(const std::string& name) {
-        if (std::find(names.begin(), names.end(), name) != names.end()) return false;
-        names.push_back(name);
-        std::optional<Json::Value> value = ReadValue();
+        constexpr const char* kRead[] = {"result", "hashKey", "error", kReloadCountKey, kNewSessionKey};
+        const auto found =
+            std::find_if(std::begin(kRead), std::end(kRead), [&](const char* key) { return name == key; });
+        const auto index = static_cast<unsigned>(found - std::begin(kRead));
+        if (found != std::end(kRead) && (seen & (1U << index))) return false;
+        seen |= 1U << index;
+
+        std::string text;
+        std::optional<Json::Value> value = ReadValue(text);
         if (!value) return false;
-        if (name == "result" || name == "hashKey") {
-            const char* begin = nullptr;
-            const char* stringEnd = nullptr;
-            if (value->getString(&begin, &stringEnd)) {
-                (name == "result" ? members.result : members.hashKey) = std::string(begin, stringEnd);
-            }
-        } else if (name == "error") {
-            members.hasError = !value->isNull();
-        } else if (name == kReloadCountKey) {
-            reloadCount = std::move(value);
-        } else if (name == kNewSessionKey) {
-            newSession = std::move(value);
+        switch (index) {
+        case 0:
+        case 1:
+            if (value->isString()) (index == 0 ? members.result : members.hashKey) = std::move(text);
+            break;
+        case 2: members.hasError = !value->isNull(); break;
+        case 3:
+        case 4:
+            if (value->isString()) *value = Json::Value(text);
+            (index == 3 ? reloadCount : newSession) = std::move(value);
+            break;
+        default: break;
         }
         return true;
     }
 
     const char* at;
     const char* const end;
-    std::vector<std::string> names;
+    /// Bits of the names read so far.
+    unsigned seen = 0;
     ReplyMembers members;
     std::optional<Json::Value> reloadCount;
     std::optional<Json::Value> newSession;
