@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 using tarnwick::TWHTTPResponse;
@@ -144,63 +145,85 @@ private:
         }
     }
 
+    /// A value as the JSON reader would make it: its type, and the text of a string or the value of a number or a
+    /// boolean.
+    struct Scalar {
+        Json::ValueType type = Json::nullValue;
+        std::string text;
+        Json::LargestInt number = 0;
+
+        Json::Value ToValue() const {
+            switch (type) {
+            case Json::stringValue: return Json::Value(text);
+            case Json::intValue: return Json::Value(number);
+            case Json::booleanValue: return Json::Value(number != 0);
+            default: return Json::Value();
+            }
+        }
+    };
+
     /// A whole number of at most nine digits, written without a leading zero: an int whatever its value, as the JSON
     /// reader makes it.
-    std::optional<Json::Value> ReadWholeNumber() {
+    bool ReadWholeNumber(Scalar& value) {
         const bool negative = *at == '-';
         const char* digits = negative ? at + 1 : at;
         const char* digitsEnd = digits;
         while (digitsEnd != end && *digitsEnd >= '0' && *digitsEnd <= '9') ++digitsEnd;
         const std::ptrdiff_t count = digitsEnd - digits;
-        if (count == 0 || count > 9 || (*digits == '0' && (count > 1 || negative))) return std::nullopt;
-        if (digitsEnd != end && (*digitsEnd == '.' || *digitsEnd == 'e' || *digitsEnd == 'E')) return std::nullopt;
+        if (count == 0 || count > 9 || (*digits == '0' && (count > 1 || negative))) return false;
+        if (digitsEnd != end && (*digitsEnd == '.' || *digitsEnd == 'e' || *digitsEnd == 'E')) return false;
         Json::LargestInt number = 0;
         for (const char* digit = digits; digit != digitsEnd; ++digit) number = number * 10 + (*digit - '0');
         at = digitsEnd;
-        return Json::Value(negative ? -number : number);
+        value.type = Json::intValue;
+        value.number = negative ? -number : number;
+        return true;
     }
 
-    /// A string's value is left in `text`, where it is a string.
-    std::optional<Json::Value> ReadValue(std::string& text) {
+    bool ReadValue(Scalar& value) {
         SkipSpaces();
-        if (at == end) return std::nullopt;
+        if (at == end) return false;
         if (*at == '"') {
             ++at;
-            std::optional<std::string> read = ReadString();
-            if (!read) return std::nullopt;
-            text = std::move(*read);
-            return Json::Value(Json::stringValue);
+            std::optional<std::string> text = ReadString();
+            if (!text) return false;
+            value.type = Json::stringValue;
+            value.text = std::move(*text);
+            return true;
         }
-        if (TakeWord("true")) return Json::Value(true);
-        if (TakeWord("false")) return Json::Value(false);
-        if (TakeWord("null")) return Json::Value();
-        if (*at == '-' || (*at >= '0' && *at <= '9')) return ReadWholeNumber();
-        return std::nullopt;
+        for (const auto& [word, type, number] : {std::tuple{std::string_view("true"), Json::booleanValue, 1},
+                                                 {std::string_view("false"), Json::booleanValue, 0},
+                                                 {std::string_view("null"), Json::nullValue, 0}}) {
+            if (TakeWord(word)) {
+                value.type = type;
+                value.number = number;
+                return true;
+            }
+        }
+        return (*at == '-' || (*at >= '0' && *at <= '9')) && ReadWholeNumber(value);
     }
 
     /// Of the names that are read, a repeated one is left to the JSON reader, where the last one counts.
-    bool ReadMember(const std::string& name) {
-        constexpr const char* kRead[] = {"result", "hashKey", "error", kReloadCountKey, kNewSessionKey};
-        const auto found =
-            std::find_if(std::begin(kRead), std::end(kRead), [&](const char* key) { return name == key; });
-        const auto index = static_cast<unsigned>(found - std::begin(kRead));
-        if (found != std::end(kRead) && (seen & (1U << index))) return false;
+    bool ReadMember(std::string_view name) {
+        constexpr std::string_view kRead[] = {"result", "hashKey", "error", kReloadCountKey, kNewSessionKey};
+        const auto index =
+            static_cast<std::size_t>(std::find(std::begin(kRead), std::end(kRead), name) - std::begin(kRead));
+        if (index < std::size(kRead) && (seen & (1U << index))) return false;
         seen |= 1U << index;
 
-        std::string text;
-        std::optional<Json::Value> value = ReadValue(text);
-        if (!value) return false;
+        Scalar value;
+        if (!ReadValue(value)) return false;
+        const bool isString = value.type == Json::stringValue;
         switch (index) {
         case 0:
+            if (isString) members.result = std::move(value.text);
+            break;
         case 1:
-            if (value->isString()) (index == 0 ? members.result : members.hashKey) = std::move(text);
+            if (isString) members.hashKey = std::move(value.text);
             break;
-        case 2: members.hasError = !value->isNull(); break;
-        case 3:
-        case 4:
-            if (value->isString()) *value = Json::Value(text);
-            (index == 3 ? reloadCount : newSession) = std::move(value);
-            break;
+        case 2: members.hasError = value.type != Json::nullValue; break;
+        case 3: reloadCount = value.ToValue(); break;
+        case 4: newSession = value.ToValue(); break;
         default: break;
         }
         return true;
