@@ -89,7 +89,7 @@ public:
         } else {
             for (;;) {
                 if (!Take('"')) return std::nullopt;
-                std::optional<std::string> name = ReadString();
+                const std::optional<std::string_view> name = ReadName();
                 if (!name || !Take(':') || !ReadMember(*name)) return std::nullopt;
                 if (Take(',')) continue;
                 if (Take('}')) break;
@@ -119,6 +119,14 @@ private:
         if (static_cast<std::size_t>(end - at) < word.size() || std::string_view(at, word.size()) != word) return false;
         at += static_cast<std::ptrdiff_t>(word.size());
         return true;
+    }
+
+    /// A member's name, from after the opening quote to after the closing one, where it has no escape.
+    std::optional<std::string_view> ReadName() {
+        const char* start = at;
+        while (at != end && *at != '"' && *at != '\\') ++at;
+        if (at == end || *at != '"') return std::nullopt;
+        return std::string_view(start, static_cast<std::size_t>(at++ - start));
     }
 
     /// From after the opening quote to after the closing one.
