@@ -5,6 +5,8 @@
 
 #include <openssl/evp.h>
 
+#include <memory>
+
 namespace {
 
 /// Looked up once: asked for by name at each digest, the algorithm is looked up again every time, which costs more
@@ -17,7 +19,14 @@ const EVP_MD* Md5() {
 std::string Digest(std::string_view bytes) {
     constexpr char kHexDigits[] = "0123456789abcdef";
     unsigned char digest[16] = {};
-    EVP_Digest(bytes.data(), bytes.size(), digest, nullptr, Md5(), nullptr);
+    // A context a thread, kept: making and freeing one costs as much as digesting a short text.
+    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                                       &EVP_MD_CTX_free);
+    if (!context || !EVP_DigestInit_ex(context.get(), Md5(), nullptr) ||
+        !EVP_DigestUpdate(context.get(), bytes.data(), bytes.size()) ||
+        !EVP_DigestFinal_ex(context.get(), digest, nullptr)) {
+        EVP_Digest(bytes.data(), bytes.size(), digest, nullptr, Md5(), nullptr);
+    }
 
     std::string text(2 * sizeof(digest), '0');
     for (std::size_t index = 0; index < sizeof(digest); ++index) {

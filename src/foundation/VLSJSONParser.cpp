@@ -22,9 +22,11 @@ constexpr Json::Int64 kSmallestInt = -2'147'483'639;
 constexpr Json::Int64 kLargestInt = std::numeric_limits<int>::max();
 constexpr Json::Int64 kLargestUnsigned = 4'294'967'289;
 
+// One reader a thread: making one costs more than reading a short text with it, and each parse starts afresh.
 bool Read(std::string_view text, Json::Value& root) {
+    thread_local Json::Reader reader;
     try {
-        return !text.empty() && Json::Reader().parse(text.data(), text.data() + text.size(), root, false);
+        return !text.empty() && reader.parse(text.data(), text.data() + text.size(), root, false);
     } catch (const Json::Exception&) {
         return false; // Nested too deeply.
     }

@@ -3,6 +3,8 @@
 #include "net/http/Transfer.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Json::Rpc {
 namespace {
@@ -22,7 +24,9 @@ long HttpClient::Send(const std::string& body) {
     if (GetAddress().empty()) return -1;
     const seconds timeLimit(timeoutTimer.load());
     net::Transfer transfer(GetAddress());
-    transfer.SetHeaders({"Content-Type: application/json-rpc", "Accept: application/json-rpc"});
+    static const std::vector<std::string> kHeaders = {"Content-Type: application/json-rpc",
+                                                      "Accept: application/json-rpc"};
+    transfer.SetHeaders(kHeaders);
     transfer.Set(CURLOPT_ACCEPT_ENCODING, "gzip");
     transfer.Set(CURLOPT_PORT, static_cast<long>(GetPort()));
     transfer.SetPostBody(body);

@@ -154,8 +154,10 @@ std::string JSONRPCClient::AddQuery(const std::string& url, const std::string& m
     return address;
 }
 
-void JSONRPCClient::SendData(const std::string& url, Ref<VLSDataConnectionHolder> holder, const std::string& body) {
-    if (!VLSDataConnection::SendDataToServer(AddQuery(url, holder->GetNotificationName()), body, holder)) return;
+void JSONRPCClient::SendData(const std::string& url, Ref<VLSDataConnectionHolder> holder, std::string body) {
+    if (!VLSDataConnection::SendDataToServer(AddQuery(url, holder->GetNotificationName()), std::move(body), holder)) {
+        return;
+    }
     const std::scoped_lock lock(mutex);
     pendingHolders.push_back(std::move(holder));
 }

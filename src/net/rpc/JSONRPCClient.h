@@ -85,7 +85,7 @@ private:
     static void Set(std::string Session::*field, const std::string& value);
 
     std::string AddQuery(const std::string& url, const std::string& methodKey) const;
-    void SendData(const std::string& url, Ref<VLSDataConnectionHolder> holder, const std::string& body);
+    void SendData(const std::string& url, Ref<VLSDataConnectionHolder> holder, std::string body);
     void TriggerCallBackFunctions(TriggerCallbacks* callbacks);
 
     /// Guards the pending calls, and the session against reads by workers.

@@ -6,7 +6,9 @@
 
 #include <json/reader.h>
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace velisto {
 namespace {
@@ -53,6 +55,16 @@ std::string Sign(const std::string& text, const RequestSigning& signing) {
     return stamped + MD5::digestString(stamped + signing.secret);
 }
 
+/// A whole number of at most nine digits without a leading zero, which the reader takes as an int and the writer
+/// writes back as the same text: the usual parameter, a count or an id, goes as it stands without the reader.
+bool IsShortWholeNumber(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    if (negative) text.remove_prefix(1);
+    // "-0" would be written back as "0", "007" as "7".
+    if (text.empty() || text.size() > 9 || (text[0] == '0' && (text.size() > 1 || negative))) return false;
+    return std::all_of(text.begin(), text.end(), [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
 std::string WriteParameter(const std::string& text, const std::optional<RequestSigning>& signing) {
     const std::optional<Json::Value> value = ParseWhole(text);
     if (!value || value->isBool()) return QuoteJsonText(text);
@@ -66,10 +78,23 @@ std::string GetMethodName(const std::string& methodKey) { return methodKey.subst
 
 std::string MakeRequestBody(const std::string& methodKey, const std::vector<std::string>& parameters,
                             const std::optional<RequestSigning>& signing) {
-    std::string body = R"({"id":2,"jsonrpc":"2.0","method":)" + QuoteJsonText(GetMethodName(methodKey));
-    body += R"(,"params":[)";
-    for (const std::string& parameter : parameters) body += WriteParameter(parameter, signing) + ",";
-    return body + "null]}\n";
+    // Written in one string, as a call's request is made on the main loop.
+    const std::string_view method = std::string_view(methodKey).substr(0, methodKey.find('|'));
+    std::string body;
+    body.reserve(64 + method.size());
+    body += R"({"id":2,"jsonrpc":"2.0","method":")";
+    AppendEscapedJsonText(body, method);
+    body += R"(","params":[)";
+    for (const std::string& parameter : parameters) {
+        if (IsShortWholeNumber(parameter)) {
+            body += parameter;
+        } else {
+            body += WriteParameter(parameter, signing);
+        }
+        body += ',';
+    }
+    body += "null]}\n";
+    return body;
 }
 
 } // namespace velisto

@@ -42,18 +42,18 @@ void VLSDataConnectionContainer::RemoveCurrentVLSDataConnections(const std::stri
 VLSDataConnection::VLSDataConnection(std::string url, VLSDataConnectionHolder* holder)
     : serverURL(std::move(url)), holder(holder) {}
 
-bool VLSDataConnection::SendDataToServer(const std::string& url, const std::string& body,
-                                         VLSDataConnectionHolder* holder) {
+bool VLSDataConnection::SendDataToServer(const std::string& url, std::string body, VLSDataConnectionHolder* holder) {
     VLSDataConnectionContainer* inFlight = VLSDataConnectionContainer::sharedVLSDataConnections();
     if (inFlight->CheckCurrentVLSDataConnections(holder->GetNotificationName())) return false;
     inFlight->SetCurrentVLSDataConnections(holder->GetNotificationName());
-    MakeRef<VLSDataConnection>(url, holder)->SendData(body);
+    MakeRef<VLSDataConnection>(url, holder)->SendData(std::move(body));
     return true;
 }
 
 // The worker is woken before the lines are written, so that its wake and the call's transfer do not wait for them.
-void VLSDataConnection::SendData(const std::string& body) {
-    const bool started = system_util::RunDetached([self = Ref(this), body] { self->MethodForThread(body); });
+void VLSDataConnection::SendData(std::string body) {
+    const bool started =
+        system_util::RunDetached([self = Ref(this), body = std::move(body)] { self->MethodForThread(body); });
     engine::Log("Notification Received : %s", holder->GetNotificationName().c_str());
     engine::Log("STARTING THREAD FROM GAME");
     if (!started) Deliver(kDCNoNetwork, kStartFailed);

@@ -31,9 +31,9 @@ public:
     VLSDataConnection(std::string url, VLSDataConnectionHolder* holder);
 
     /// False, with nothing sent, when the holder's method key is in flight.
-    static bool SendDataToServer(const std::string& url, const std::string& body, VLSDataConnectionHolder* holder);
+    static bool SendDataToServer(const std::string& url, std::string body, VLSDataConnectionHolder* holder);
 
-    void SendData(const std::string& body);
+    void SendData(std::string body);
     /// Fails the call as timed out, unless it has had its outcome.
     void setTimeOutRequest();
 

@@ -6,15 +6,13 @@
 #include <atomic>
 #include <string>
 
-namespace Json {
-class Value;
-}
-
 namespace tarnwick {
 class TWHTTPResponse;
 }
 
 namespace velisto {
+
+struct ReplyMembers;
 
 inline constexpr char kTriggerCallbacksNotification[] = "JSONRPCClient::TriggerCallBackFunctions";
 
@@ -34,7 +32,7 @@ public:
 
 private:
     /// Posts a callback; true when that was the success one.
-    bool Answer(const Json::Value& reply, tarnwick::TWHTTPResponse* response);
+    bool Answer(const ReplyMembers& reply, tarnwick::TWHTTPResponse* response);
     void Report(const std::string& description) const;
     void Fail(EngineObject* payload);
     void Fail(const char* code);

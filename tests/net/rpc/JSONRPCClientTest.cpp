@@ -8,6 +8,7 @@
 #include "net/http/TWHTTPResponse.h"
 #include "net/rpc/HttpClient.h"
 #include "net/rpc/VLSDataConnectionTarget.h"
+#include "server/Digests.h"
 #include "server/Registry.h"
 #include "tests/support/NetworkTest.h"
 #include "tests/support/ReportedErrors.h"
@@ -194,6 +195,40 @@ TEST_F(PlayerService, OrdersFollowTheCallback) {
     EXPECT_THAT(OutcomesOf(kMethod), ElementsAre(kSuccess, kNewActiveSessionNotification));
     Server().AnswerRaw(kMethod, {R"({"error":1})"});
     EXPECT_THAT(OutcomesOf(kMethod), ElementsAre(StartsWith("failed"), kForceReloadNotification));
+}
+
+// A reply as the service writes it is read without the JSON reader's tree; each other form reads as the tree reads it.
+TEST_F(PlayerService, EveryFormOfAReplyIsReadAsTheTreeReadsIt) {
+    Listen(kForceReloadNotification);
+    Listen(kNewActiveSessionNotification);
+    EngineUtils::GetInstance()->setReloadCounter(7);
+    const auto digest = [](const std::string& result) {
+        return server::ReplyDigest(result, server::Options().packageName);
+    };
+    const std::string one = R"("hashKey":")" + digest("1") + R"(",)";
+    const struct {
+        std::string reply;
+        std::vector<std::string> outcomes;
+    } kRows[] = {
+        {" {\n\t\"result\" : \"{\\\"a\\\":\\\"x\\\\\\\\y\\/z\\\\n\\\"}\" , \"hashKey\" : \"" +
+             digest(R"({"a":"x\\y/z\n"})") + "\" , \"reloadCount\" : 7 } \r\n",
+         {"ok {\"a\":\"x\\y/z\n\"}"}},
+        {R"({"result":"1",)" + one + R"("reloadCount":70,"isNewSession":true})", {"ok 1", kForceReloadNotification}},
+        {R"({"result":"1",)" + one + R"("reloadCount":-7,"id":2,"jsonrpc":"2.0","error":null})",
+         {"ok 1", kForceReloadNotification}},
+        {R"({"result":"1",)" + one + R"("reloadCount":7,"isNewSession":false})",
+         {"ok 1", kNewActiveSessionNotification}},
+        // Read by the tree: the last of a repeated name counts, a fraction and a "\u" escape are read, text after the
+        // object is left.
+        {R"({"result":"2","result":"1",)" + one + R"("reloadCount":7.0})", {"ok 1"}},
+        {R"({"result":"\u0031",)" + one + R"("reloadCount":7} and more)", {"ok 1"}},
+        {R"({"result":"1",)" + one + R"("reloadCount":07})", {"ok 1"}},
+        {R"({"result":"1",)" + one + R"("reloadCount":7,"isNewSession":"no"})", {"ok 1"}},
+    };
+    for (const auto& row : kRows) {
+        Server().AnswerRaw(kMethod, {row.reply});
+        EXPECT_EQ(OutcomesOf(kMethod), row.outcomes) << row.reply;
+    }
 }
 
 TEST_F(PlayerService, OnlyVerifiedGameDataIsOfferedForCaching) {

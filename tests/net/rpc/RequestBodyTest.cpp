@@ -16,6 +16,11 @@ TEST(RequestBody, OnlyWholeJsonValuesKeepTheirType) {
     EXPECT_EQ(MakeRequestBody("User.getData|refresh", {}), Envelope(""));
     const std::pair<std::string, std::string> kValues[] = {
         {"42", "42"},
+        {"0", "0"},
+        {"-0", "0"},
+        {"007", "7"},
+        {"-123456789", "-123456789"},
+        {"1234567890", "1234567890"},
         {"-7 ", "-7"},
         {"4.99", "4.99"},
         {"9007199254740993", "9007199254740993"},
