@@ -40,6 +40,9 @@ struct HostOptions {
     /// Empty for the first device; another name is another phone on the same server, with documents and device
     /// identifiers of its own.
     std::string device = {};
+    /// In the window, the clock moves a sixtieth of a second with each frame rather than with the wall clock, so that
+    /// what the game shows at a frame does not depend on how late the frames come on a loaded machine.
+    bool frameClock = false;
 };
 
 /// Does the job of the app's Java layer on Linux: owns the drawing surface, the Java classes, the views over the frame

@@ -1,6 +1,7 @@
 #include "host/window/Window.h"
 
 #include "engine/app/Renderer.h"
+#include "engine/base/Clock.h"
 #include "host/views/Browser.h"
 #include "host/views/WebGameView.h"
 #include "host/window/WebKitPage.h"
@@ -96,6 +97,7 @@ Window::Window(Host& host) : host(host), nextFrameTime(SteadyClock::now()) {
 
     FollowFrameSize();
     gtk_widget_show_all(window);
+    if (host.GetOptions().frameClock) engine::Clock::SetFrozen(true);
 }
 
 Window::~Window() {
@@ -105,6 +107,7 @@ Window::~Window() {
 
 void Window::NextFrame() {
     WaitForNextFrame();
+    if (host.GetOptions().frameClock) engine::Clock::Advance(kFrameTime);
     host.RunFrame(true);
     if (webPage) webPage->FollowClock();
     FollowFrameSize();

@@ -89,6 +89,8 @@ void DeclareOptions(CLI::App& app, CommandLine& line) {
     app.add_option("--device", line.host.device, "Play as another phone on the same server and data")
         ->type_name("NAME");
     app.add_flag("--verbose", line.verbose, "Print the core's log");
+    app.add_flag("--frame-clock", line.host.frameClock,
+                 "In the window, move the clock a sixtieth of a second with each frame, however late they come");
     app.add_option(kClockFromOption, line.clockFrom,
                    "Headless, go on from the second after this one (Unix time), as the game does when it starts afresh")
         ->type_name("SECONDS");
