@@ -63,7 +63,12 @@ void ShowEmailVerificationFlow() {
     if (!PlayerService().getIsImmediateVerification() || PlayerService().getIsVerified())
         return Complete(TWGameLoader::LoadingCCPA);
     PlayerService().setVerifyEmailTimer(kVerifyEmailSeconds);
-    TWGame::GetInstance()->LoadPopup("VerifyEmailPopup", true, true);
+    const Ref<TWPopupScreen> panel = TWGame::GetTWGameDelegate()->CreatePopupObject("VerifyEmailPopup", nullptr);
+    // A restarted loading can get here while its loading screen is still fading in, and the screen change that
+    // follows removes every screen that is not kept: the panel went with it, and the loading, which waits for the
+    // panel, stalled for good with nothing on show. The panel is kept through the change.
+    if (panel) panel->keepOnStack = true;
+    TWGame::GetInstance()->LoadPopup(panel, true, true);
 }
 
 /// Loading does not wait for the answer.
