@@ -16,15 +16,31 @@ const EVP_MD* Md5() {
     return fetched ? fetched : EVP_md5();
 }
 
+// Set once the thread's kept context is freed. A thread's objects go before the statics' destructors and the exit
+// handlers run, which may still digest a text: those digest it without a kept context.
+thread_local bool threadContextGone = false;
+
+struct ThreadContext {
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    ~ThreadContext() {
+        EVP_MD_CTX_free(context);
+        threadContextGone = true;
+    }
+};
+
+/// A context a thread, kept: making and freeing one costs as much as digesting a short text. Null once it is gone.
+EVP_MD_CTX* KeptContext() {
+    if (threadContextGone) return nullptr;
+    thread_local ThreadContext kept;
+    return kept.context;
+}
+
 std::string Digest(std::string_view bytes) {
     constexpr char kHexDigits[] = "0123456789abcdef";
     unsigned char digest[16] = {};
-    // A context a thread, kept: making and freeing one costs as much as digesting a short text.
-    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                                       &EVP_MD_CTX_free);
-    if (!context || !EVP_DigestInit_ex(context.get(), Md5(), nullptr) ||
-        !EVP_DigestUpdate(context.get(), bytes.data(), bytes.size()) ||
-        !EVP_DigestFinal_ex(context.get(), digest, nullptr)) {
+    EVP_MD_CTX* const context = KeptContext();
+    if (!context || !EVP_DigestInit_ex(context, Md5(), nullptr) ||
+        !EVP_DigestUpdate(context, bytes.data(), bytes.size()) || !EVP_DigestFinal_ex(context, digest, nullptr)) {
         EVP_Digest(bytes.data(), bytes.size(), digest, nullptr, Md5(), nullptr);
     }
 

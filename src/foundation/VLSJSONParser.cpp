@@ -22,14 +22,31 @@ constexpr Json::Int64 kSmallestInt = -2'147'483'639;
 constexpr Json::Int64 kLargestInt = std::numeric_limits<int>::max();
 constexpr Json::Int64 kLargestUnsigned = 4'294'967'289;
 
-// One reader a thread: making one costs more than reading a short text with it, and each parse starts afresh.
-bool Read(std::string_view text, Json::Value& root) {
-    thread_local Json::Reader reader;
+// Set once the thread's kept reader is gone. A thread's objects go before the statics' destructors and the exit
+// handlers run, which may still read a text (a late reply as a test's fixture ends): those take a reader of their own.
+thread_local bool threadReaderGone = false;
+
+struct ThreadReader {
+    Json::Reader reader;
+    ~ThreadReader() { threadReaderGone = true; }
+};
+
+bool ReadWith(Json::Reader& reader, std::string_view text, Json::Value& root) {
     try {
         return !text.empty() && reader.parse(text.data(), text.data() + text.size(), root, false);
     } catch (const Json::Exception&) {
         return false; // Nested too deeply.
     }
+}
+
+// One reader a thread: making one costs more than reading a short text with it, and each parse starts afresh.
+bool Read(std::string_view text, Json::Value& root) {
+    if (threadReaderGone) {
+        Json::Reader own;
+        return ReadWith(own, text, root);
+    }
+    thread_local ThreadReader kept;
+    return ReadWith(kept.reader, text, root);
 }
 
 Ref<EngineObject> MakeScalar(std::string text, VLSString* (VLSString::*mark)()) {

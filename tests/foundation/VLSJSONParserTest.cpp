@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 using velisto::VLSJSONParser;
 
 TEST(VLSJSONParser, WritesBackWhatItParsedInItsOwnForm) {
@@ -82,4 +84,22 @@ TEST(VLSJSONParser, TextsSurviveWhenEscapedExactlyOnce) {
     EXPECT_FALSE(VLSJSONParser::ValidateJSON(VLSJSONParser::GetJsonString(raw)));
     EXPECT_EQ(VLSJSONParser::GetEscapedJsonString(raw), VLSJSONParser::GetJsonString(escaped));
     EXPECT_EQ(tree::Text(VLSJSONParser::ParseData(VLSJSONParser::GetJsonString(escaped)), "k"), text);
+}
+
+// A thread's objects go in the reverse order of their making, and before its exit handlers run: this one, made before
+// the thread's first read, reads after the reader kept for the thread has gone, as a process's exit handlers do.
+TEST(VLSJSONParser, ReadsAfterItsThreadsKeptReaderHasGone) {
+    std::string written;
+    std::thread([&written] {
+        struct LastRead {
+            std::string* written;
+            ~LastRead() {
+                *written =
+                    VLSJSONParser::GetJsonString(VLSJSONParser::ParseDataWithoutAutorelease(R"({"a":[1]})").Get());
+            }
+        };
+        thread_local LastRead last{&written};
+        EXPECT_NE(VLSJSONParser::ParseDataWithoutAutorelease("[0]"), nullptr);
+    }).join();
+    EXPECT_EQ(written, R"({"a":[1]})");
 }

@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <thread>
 
 using namespace velisto;
 
@@ -88,6 +89,21 @@ TEST(Digests, MatchTheStandardVectors) {
     EXPECT_EQ(VLSUtils::digestString(std::string("abc\0def", 7)), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(VLSUtils::digestFile(folder.Path() / "abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(VLSUtils::digestFile(folder.Path() / "missing"), "d41d8cd98f00b204e9800998ecf8427e");
+}
+
+// Made before the thread's first digest, the object digests after the context kept for the thread has gone, as a
+// process's exit handlers do after the main thread's objects.
+TEST(Digests, AreMadeAfterTheirThreadsKeptContextHasGone) {
+    std::string digest;
+    std::thread([&digest] {
+        struct LastDigest {
+            std::string* digest;
+            ~LastDigest() { *digest = VLSUtils::digestString("abc"); }
+        };
+        thread_local LastDigest last{&digest};
+        EXPECT_EQ(VLSUtils::digestString(""), "d41d8cd98f00b204e9800998ecf8427e");
+    }).join();
+    EXPECT_EQ(digest, "900150983cd24fb0d6963f7d28e17f72");
 }
 
 TEST(Base64, PadsAndDecodesLeniently) {
