@@ -38,10 +38,12 @@ bool LoggedIn() {
     return social && social->IsLoggedIn();
 }
 
-const char* CachePrefix(PictureCache cache) {
+/// A tournament row's picture (a direct address) is kept under the same name by the podium and the list, which share
+/// the file; the crown keeps its own, and the podium's weekly pictures are kept apart from the list's.
+const char* CachePrefix(PictureCache cache, bool directUrl) {
     switch (cache) {
-    case PictureCache::Podium: return "LBT_";
-    case PictureCache::Crown: return "LBC_";
+    case PictureCache::Podium: return directUrl ? "LB_" : "LBT_";
+    case PictureCache::Crown: return directUrl ? "LBC_" : "LB_";
     case PictureCache::Tile: return "LB_";
     }
     return "LB_";
@@ -100,7 +102,7 @@ std::string DisplayName(const LBDataInterface& row) {
 void StartPicture(TWProfilePicLoader& loader, const LBDataInterface& row, PictureCache cache,
                   const std::string& maskName) {
     const std::string source = row.GetImageUrl();
-    const std::string prefix = CachePrefix(cache);
+    const std::string prefix = CachePrefix(cache, row.GetIsDirectURL());
     if (row.GetIsDirectURL()) {
         if (const std::string id = GraphId(source); !id.empty()) {
             if (velisto::IsSafePathComponent(id)) {
