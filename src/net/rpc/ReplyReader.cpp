@@ -4,8 +4,8 @@
 #include "foundation/VLSJSONParser.h"
 
 #include <json/value.h>
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
+#include <rapidjson/stream.h>
 
 #include <charconv>
 #include <iterator>
@@ -158,9 +158,14 @@ private:
 ReplyMembers::ReplyMembers() : orders(MakeRef<EngineDictionary>()) {}
 
 std::optional<ReplyMembers> ReplyReader::ReadFast(std::string_view text) {
+    // Read in place, in a copy that ends in a NUL: the reader then decodes strings and hands numbers over where they
+    // lie, with no stack of its own, whose first growth from empty offsets a null pointer. A NUL inside the text ends
+    // the reading there: before the object's end that is an error, after it the rest is left unread anyway.
+    std::string copy(text);
     // Stopping after the reply's object leaves the text after it unread, as the tree's reader does.
-    constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag;
-    rapidjson::MemoryStream stream(text.data(), text.size());
+    constexpr unsigned kFlags =
+        rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag;
+    rapidjson::InsituStringStream stream(copy.data());
     MemberHandler handler;
     rapidjson::Reader reader;
     if (reader.Parse<kFlags>(stream, handler).IsError()) return std::nullopt;
