@@ -28,6 +28,12 @@ protected:
         TWGame::GetUserData()->SetLevelXpOffset(0);
         Game().setCurrentMachineType(TWMachineCategory::Slots);
         SetActiveMachine("S_Outback");
+        // None of these levels opens a machine, whatever machines an earlier test has left in the game data.
+        SetMachines(R"({"machine_identifier": "S_Nine", "machine_levelRequired": 9})");
+    }
+
+    static void SetMachines(const std::string& rows) {
+        whitelabel::GameData().setMachineData(Tree(R"({"MachineConfig": {"machine": [)" + rows + "]}}"));
     }
 
     /// Gains one level and delivers its event.
@@ -87,11 +93,6 @@ protected:
         WLGameDelegateLevelUpTest::SetUp();
         SetSheet("LevelData", R"([{"id": 1, "xp": 100, "reward": 0}, {"id": 4, "xp": 100, "reward": 400},
                                   {"id": 5, "xp": 100, "reward": 5000}, {"id": 6, "xp": 100, "reward": 600}])");
-        SetMachines(R"({"machine_identifier": "S_Nine", "machine_levelRequired": 9})");
-    }
-
-    static void SetMachines(const std::string& rows) {
-        whitelabel::GameData().setMachineData(Tree(R"({"MachineConfig": {"machine": [)" + rows + "]}}"));
     }
 
     /// The game set up again on the record as a loading leaves it, so that the level manager has no level-up of its
