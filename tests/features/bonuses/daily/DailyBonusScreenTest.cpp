@@ -243,4 +243,36 @@ TEST_F(DailyBonusScreenTest, ADayMultiplierRaisesEveryWedgeBeforeTheSpin) {
     EXPECT_EQ(screen->GetRunningTotal(), 50000 + 1000 + 500);
 }
 
+// SPIN AGAIN: the pack is booked, the wheel spins again on the server's wedge and leaves the panel as the first spin
+// did, a second report books that wedge's payout once, and the collect after it pays nothing more.
+TEST_F(DailyBonusScreenTest, TheBoughtSpinIsReportedAgainAndItsCollectPaysWhatItShows) {
+    constexpr std::int64_t kPackCoins = 60000;
+    constexpr std::int64_t kSecondSpin = 25000;
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
+    ASSERT_TRUE(RunUntilReported(1));
+    Tap("CollectAndBuyBtn");
+    ASSERT_TRUE(RunUntil([&] { return Server().GetCoins(kPlayerKey) == kDayOnePayout + kPackCoins; }));
+    ASSERT_TRUE(RunUntilReported(2));
+
+    EXPECT_EQ(screen->GetRunningTotal(), kSecondSpin);
+    EXPECT_EQ(screen->GetShownTotal(), kSecondSpin);
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout + kPackCoins + kSecondSpin);
+    EXPECT_EQ(ClientCoins(), kDayOnePayout + kPackCoins + kSecondSpin);
+    EXPECT_THAT(host.paid, testing::ElementsAre(kSecondSpin));
+    // The wheel has left the panel, whose total shows the second spin; SPIN AGAIN is not offered again.
+    Play("wait scale.DailyBonusHolder 0.00 0.00\n"
+         "wait ready CollectBtn\n"
+         "expect text.TotalAmount 25,000\n"
+         "expect enabled.CollectAndBuyBtn false\n");
+    Shot("daily_bonus_second_spin");
+
+    Tap("CollectBtn");
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    Play("wait saved\n"
+         "expect server.coins coins\n");
+    EXPECT_EQ(Server().CountRequests(kReport), 3);
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout + kPackCoins + kSecondSpin);
+    EXPECT_THAT(host.collected, testing::ElementsAre(kDayOnePayout, kSecondSpin));
+}
+
 } // namespace
