@@ -499,6 +499,9 @@ int DailyBonusScreen::FinishShow() {
 void DailyBonusScreen::ReconfigureDailyBonusOnReRun() {
     if (retentionPanel) retentionPanel->DisableWidget();
     if (friendPanel) friendPanel->DisableWidget();
+    // Nor does the VIP share add to a second spin, whose total is its wedge alone: left as it was, the VIP panel would
+    // show the first spin's figures beside the second's total, amounts that the second spin does not pay.
+    if (vipPanel) vipPanel->DisableWidget();
     if (!wheel) return;
     // The wheel left the screen by shrinking: it grows back for the second spin.
     const EnginePoint pivot = wheel->GetScalePoint();
