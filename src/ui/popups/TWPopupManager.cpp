@@ -44,6 +44,11 @@ int TWPopupManager::getVisiblePopUpCount() const {
         std::count_if(queue.begin(), queue.end(), [](const Entry& entry) { return entry.stage == Stage::Shown; }));
 }
 
+bool TWPopupManager::HasPopupStayingOpen() const {
+    return std::any_of(queue.begin(), queue.end(),
+                       [](const Entry& entry) { return entry.stage == Stage::Waiting || !entry.popup->IsClosing(); });
+}
+
 void TWPopupManager::AddPopup(TWPopupScreen* popup, bool overlay) {
     if (!popup || Find(popup) != queue.end()) return;
     if (PollIdleStatus()) popupStartPoint = popupCoordinates;
