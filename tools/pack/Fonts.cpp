@@ -14,7 +14,8 @@
 namespace pack {
 namespace {
 
-// Larger fonts show amounts and titles, and do without accented letters to keep their pages small.
+// Larger fonts show amounts and titles, and do without accented letters to keep their pages small: the engine draws
+// any letter that a font lacks from the TrueType files below.
 constexpr int kLargestFullFont = 64;
 
 // The TrueType files of the package from which the engine draws the letters that a bitmap font lacks (the names of
