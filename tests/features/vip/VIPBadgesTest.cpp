@@ -2,14 +2,20 @@
 #include "host/script/CoreProbe.h"
 #include "tests/support/HostTest.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace {
 
 // At 1136 x 640 a point of the layouts is two pixels.
 constexpr float kPixelsPerPoint = 2;
-// Half the crown's height below its disc's centre, on the disc and clear of the crown.
+// A point of the disc below its crown, in radii from its centre.
 constexpr float kBelowTheCrown = 0.7F;
+// The colour is the point's median over a few frames apart, so that a flake of the daily bonus's confetti
+// drifting over it does not count.
+constexpr int kLooks = 5;
+constexpr int kFramesApart = 8;
 
 /// A player of each tier, from the server's word at the start.
 class VIPBadgesTest : public test::HostTest, public testing::WithParamInterface<int> {
@@ -31,19 +37,26 @@ protected:
             inPopup ? host::probe::FindInPopup(name) : host::probe::FindLayoutObject(name);
         EXPECT_TRUE(centre) << name;
         if (!centre) return {};
-        const std::filesystem::path file = Documents() / "badge.png";
-        EXPECT_TRUE(Host().SaveScreenshot(file));
-        const std::optional<EngineImage> frame = EngineImage::Load(file);
-        if (!frame) return {};
-        const float below = points / 2 * kPixelsPerPoint * kBelowTheCrown;
-        return frame->PixelAt(static_cast<int>(centre->x), static_cast<int>(centre->y + below));
+        const EnginePoint point{centre->x, centre->y + points / 2 * kPixelsPerPoint * kBelowTheCrown};
+        std::array<std::array<std::uint8_t, kLooks>, 3> channels{};
+        for (int look = 0; look < kLooks; ++look) {
+            const std::filesystem::path file = Documents() / "badge.png";
+            EXPECT_TRUE(Host().SaveScreenshot(file));
+            const std::optional<EngineImage> frame = EngineImage::Load(file);
+            if (!frame) return {};
+            const EngineRgba pixel = frame->PixelAt(static_cast<int>(point.x), static_cast<int>(point.y));
+            channels[0][look] = pixel.r, channels[1][look] = pixel.g, channels[2][look] = pixel.b;
+            Frames(kFramesApart);
+        }
+        for (auto& channel : channels) std::nth_element(channel.begin(), channel.begin() + kLooks / 2, channel.end());
+        return {channels[0][kLooks / 2], channels[1][kLooks / 2], channels[2][kLooks / 2]};
     }
 
     static void ExpectClose(const EngineRgba& shown, const EngineRgba& expected, const std::string& what) {
         const auto near = [](int a, int b) { return std::abs(a - b) <= 12; };
         EXPECT_TRUE(near(shown.r, expected.r) && near(shown.g, expected.g) && near(shown.b, expected.b))
-            << what << ": " << int(shown.r) << "," << int(shown.g) << "," << int(shown.b)
-            << " where VIP Benefits shows " << int(expected.r) << "," << int(expected.g) << "," << int(expected.b);
+            << what << ": " << int(shown.r) << "," << int(shown.g) << "," << int(shown.b) << " where the tier's is "
+            << int(expected.r) << "," << int(expected.g) << "," << int(expected.b);
     }
 };
 
