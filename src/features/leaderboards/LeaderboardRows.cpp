@@ -95,7 +95,8 @@ std::string DisplayName(const LBDataInterface& row) {
         name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
         name = WithoutAll(name, "blob_");
     }
-    if (name.size() > kNameLength) name = name.substr(0, kNameLength) + "...";
+    if (velisto::CountCharacters(name) > kNameLength)
+        name = std::string(velisto::FirstCharacters(name, kNameLength)) + "...";
     return name;
 }
 

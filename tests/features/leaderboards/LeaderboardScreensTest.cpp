@@ -203,6 +203,10 @@ TEST_F(LeaderboardScreensTest, RowsAreNamedForTheListAndThePodium) {
         {WeeklyRow("blob_1234", ""), "1234"},
         {WeeklyRow("p3", "abcdefghijkl"), "Abcdefghij..."},
         {WeeklyRow("p4", "abcdefghij"), "Abcdefghij"},
+        // Counted in letters, whatever their script: none is cut through.
+        {WeeklyRow("p5", "Zoë-Åsa-Łucja"), "Zoë-Åsa-Łu..."},
+        {WeeklyRow("p6", "Αλέξανδρος"), "Αλέξανδρος"},
+        {WeeklyRow("p7", "Людмила Щербакова"), "Людмила Ще..."},
         // Another player's nameless row keeps its own key, whatever the signed-in player is called.
         {WeeklyRow(std::string(kPlayerKey) + "x", ""), "player1x"},
     };
