@@ -130,8 +130,13 @@ void HostTest::EndTheRun() {
     velisto::VLSSpriteFrameCache::GetInstance()->PurgeCachedData();
     velisto::VLSTextureCache::forceRemoveAllTextures();
     // The next test's launch is then a first start of the app, not a return to its graphics.
-    EngineDirector::Shared().RunWithScene(nullptr);
-    EngineDirector::Shared().SetView(nullptr);
+    EngineDirector& director = EngineDirector::Shared();
+    director.RunWithScene(nullptr);
+    director.SetView(nullptr);
+    // A spinner or loader that this run left up holds every touch back, and a paused or stopped game runs no frames.
+    director.SetTouchDispatchEnabled(true);
+    director.Resume();
+    director.StartAnimation();
     // Or the next test's main loop would launch this test's game as its first scene comes on.
     velisto::EngineUtils& device = *velisto::EngineUtils::GetInstance();
     device.SetLaunchFunc({});
