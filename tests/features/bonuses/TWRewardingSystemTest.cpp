@@ -203,10 +203,10 @@ TEST_F(RewardingSystemTest, AClaimAfterItsPopupEndsWithTheServersBalanceAndThePr
         if (!waits) continue;
         ASSERT_TRUE(Rewards().TriggerRewardFor(kPlacement));
         Record().AddCoinOffsetForDisplay(kPrize);
-        ASSERT_TRUE(RunUntil([&] {
-            return Record().coins == before + kPrize && Rewards().GetRewadsListingCount(kPlacement) == 0;
-        })) << Record().coins;
-        EXPECT_EQ(ServerCoins(), before + kPrize);
+        ASSERT_TRUE(RunUntil([&] { return ServerCoins() == before + kPrize; }));
+        Frames(30);
+        EXPECT_EQ(Record().coins, before + kPrize);
+        EXPECT_EQ(Rewards().GetRewadsListingCount(kPlacement), 0);
     }
 }
 
