@@ -41,6 +41,12 @@ bool EngineAudio::OpenDevice() {
     return playback->audible;
 }
 
+void EngineAudio::CloseDevice() {
+    StopMusic();
+    StopAllEffects();
+    playback->audible = false;
+}
+
 void EngineAudio::PlayMusic(const std::string& file, bool loop) {
     Remember({file, true, loop});
     StopMusic();

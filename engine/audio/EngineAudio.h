@@ -20,6 +20,8 @@ public:
 
     /// Sends what is played from now on to the speakers. False when there are none.
     bool OpenDevice();
+    /// Back to silence, as before `OpenDevice`: what plays stops, and what is played next keeps time on the clock.
+    void CloseDevice();
 
     void PlayMusic(const std::string& file, bool loop = false);
     /// The track's memory is given back either way.

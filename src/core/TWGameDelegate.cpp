@@ -46,11 +46,19 @@ void TWGameDelegate::RevealedScreen(const std::string& name) {
 }
 
 void TWGameDelegate::ShowLoadSpinner(const std::string& tag) {
+    shownSpinners.insert(tag);
     EngineDirector::Shared().SetTouchDispatchEnabled(false);
     OnShowLoadSpinner(tag);
 }
 
+// Requests hide their spinner's tag when they end, whether or not they showed one (the reward points read after a
+// purchase does). Hiding what was never shown took down the one loader that the device counts, and let touches through,
+// under another request's spinner, such as a purchase whose store sheet is still open: a tag that shows nothing now
+// hides nothing.
 void TWGameDelegate::HideLoadSpinner(const std::string& tag) {
+    const auto shown = shownSpinners.find(tag);
+    if (shown == shownSpinners.end()) return;
+    shownSpinners.erase(shown);
     EngineDirector::Shared().SetTouchDispatchEnabled(true);
     OnHideLoadSpinner(tag);
     if (VLSGameLayer* layer = EngineUtils::GetInstance()->rootLayer) layer->ClearTouchArray();

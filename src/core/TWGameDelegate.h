@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,7 @@ public:
     /// The word of unlock bits that holds this machine's.
     virtual std::int64_t GetMachineUnlockValueFor(int unlockIndex) = 0;
 
-    /// Touches are blocked from a show until the next hide.
+    /// Touches are blocked from a show until the next hide; a tag with no spinner shown hides nothing.
     void ShowLoadSpinner(const std::string& tag);
     void HideLoadSpinner(const std::string& tag);
     virtual void OnShowLoadSpinner(const std::string& tag);
@@ -164,6 +165,8 @@ private:
     std::int64_t aristocratSink = 0;
     bool aristocratFirstSinkRecorded = false;
     bool isSignInFromFreeCoins = false;
+    /// The tags of the spinners shown and not yet hidden, once for each time shown.
+    std::multiset<std::string> shownSpinners;
 };
 
 } // namespace tarnwick

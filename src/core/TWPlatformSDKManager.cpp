@@ -12,6 +12,8 @@ TWPlatformSDKManager* TWPlatformSDKManager::GetInstance() {
     return instance;
 }
 
+void TWPlatformSDKManager::Purge() { GetInstance()->adapter = nullptr; }
+
 void TWPlatformSDKManager::InitializeLeanplum(bool development, const std::string& appId,
                                               const std::string& developmentKey, const std::string& productionKey) {
     if (adapter) return;

@@ -17,6 +17,8 @@ class TWLeanplumAdapter;
 class TWPlatformSDKManager : public EngineObject {
 public:
     static TWPlatformSDKManager* GetInstance();
+    /// Switches the SDK off again, as a new run finds it: every call is dropped until it is initialised once more.
+    static void Purge();
 
     /// Only the first call counts.
     void InitializeLeanplum(bool development, const std::string& appId, const std::string& developmentKey,

@@ -160,8 +160,8 @@ TEST_F(TWGameTest, EachRestReplyReachesTheOwnerAndANonObjectIsNull) {
     std::vector<int> heard;
     const auto request = MakeRef<TWPlatformEventServiceAPI>(
         "https://platform.sunnycove.test/x",
-        Callback::Unowned([&](EngineObject* reply) { heard.push_back(reply ? tree::Int(reply, "n") : -1); }),
-        Callback(), "X-Key: 1");
+        ForTheTest([&](EngineObject* reply) { heard.push_back(reply ? tree::Int(reply, "n") : -1); }), Callback(),
+        "X-Key: 1");
     for (const server::Reply& reply : {server::Reply{R"({"n":1})"}, {R"({"n":2})", 500}, {"[3]"}}) {
         Server().AnswerRaw("/x", reply);
         request->SendData("");

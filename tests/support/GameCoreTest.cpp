@@ -27,7 +27,10 @@ GameCoreTest::GameCoreTest(std::unique_ptr<tarnwick::TWGameDelegate> appDelegate
 
 // The screen stack is the process's: screens this run kept on it would fill the next test's, which then could not show
 // its loading screen. They go while the game that made them is still there to unload them.
-GameCoreTest::~GameCoreTest() { velisto::VLSScreenManager::GetInstance()->RemoveAllScreens(true); }
+GameCoreTest::~GameCoreTest() {
+    EndTheTestsCallbacks();
+    velisto::VLSScreenManager::GetInstance()->RemoveAllScreens(true);
+}
 
 void GameCoreTest::Launch() {
     application->Run();

@@ -2,6 +2,7 @@
 
 #include "casino/WLUtility.h"
 #include "core/TWGame.h"
+#include "core/TWPlatformSDKManager.h"
 #include "core/loading/TWSequenceController.h"
 #include "data/config/ActionSheetConfigManager.h"
 #include "display/EngineUtils.h"
@@ -80,7 +81,11 @@ HostTest::HostTest(host::FrameSize size) : log(std::make_unique<LogRecord>()) {
     player = std::make_unique<host::Player>(*runningHost, *frames);
 }
 
+// The test's locals are gone by now: nothing that the core still holds may call into them while the run ends.
+void HostTest::TearDown() { EndTheTestsCallbacks(); }
+
 HostTest::~HostTest() {
+    EndTheTestsCallbacks();
     EXPECT_THAT(Java().GetRefusedCalls(), testing::IsEmpty());
     EndTheRun();
     engine::Clock::Reset();
@@ -117,6 +122,7 @@ void HostTest::EndTheRun() {
     tarnwick::VLSAdsManager::Purge();
     tarnwick::TarnwickRewardsClubManager::Purge();
     tarnwick::TWVIPManager::Purge();
+    tarnwick::TWPlatformSDKManager::Purge();
     velisto::TWSequenceController::PurgeTWSequenceController();
     tarnwick::TWGame::DestroyInstance();
     velisto::VLSLoadingScreen::Purge();
@@ -124,16 +130,29 @@ void HostTest::EndTheRun() {
     velisto::VLSSpriteFrameCache::GetInstance()->PurgeCachedData();
     velisto::VLSTextureCache::forceRemoveAllTextures();
     // The next test's launch is then a first start of the app, not a return to its graphics.
-    EngineDirector::Shared().RunWithScene(nullptr);
-    EngineDirector::Shared().SetView(nullptr);
+    EngineDirector& director = EngineDirector::Shared();
+    director.RunWithScene(nullptr);
+    director.SetView(nullptr);
+    // A spinner or loader that this run left up holds every touch back, and a paused or stopped game runs no frames.
+    director.SetTouchDispatchEnabled(true);
+    director.Resume();
+    director.StartAnimation();
     // Or the next test's main loop would launch this test's game as its first scene comes on.
     velisto::EngineUtils& device = *velisto::EngineUtils::GetInstance();
     device.SetLaunchFunc({});
     // A run starts on a device of its own, held level, whatever machine this one turned it upright for.
     velisto::TWGenericUtils::ForgetDeviceFacts();
     device.setGameInPortraitMode(false);
+    device.setAutoRotateMode(false);
     device.setIsCurrentAutoRotateLayoutPortrait(false);
     device.setShouldAutorotateView(true);
+    device.setHandleBackButtonInPortraitMode(false);
+    device.ResetScreenToOriginalSize();
+    device.dragObject = nullptr;
+    // What the server's replies and this run's errors marked belongs to this run: a new one has not been reloaded.
+    device.setReloadCounter(0);
+    device.setIsUserDataErrorTracked(false);
+    device.setIsHelpshiftSessionInProgress(false);
     // The upright frame is measured again by the next run's game layer, which keeps it.
     device.setIsPortraitSizeCalculated(false);
     // A phone's keyboard opens over the frame; the desktop's host, launched by this run, said that its keys do not.

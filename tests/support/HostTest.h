@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "host/Host.h"
 #include "tests/support/Paths.h"
 
@@ -16,10 +17,25 @@ namespace test {
 /// Nothing of the casino is started, so a test brings up as much as it needs. Every frame moves the otherwise frozen
 /// clock on by a sixtieth of a second. A screen that the full stack refuses fails the test, and the stack is empty
 /// again after each. Set SUNNYCOVE_LOG=1 to see the core's log.
+///
+/// The process's singletons, observers and device settings are put back as a new run finds them once the test has
+/// ended, so that every test passes in any order of the program's tests. A callback that the test hands to the core
+/// is made with `ForTheTest` (or on an object of the test's own): it calls nothing once the test's body has returned.
 class HostTest : public testing::Test {
 protected:
     explicit HostTest(host::FrameSize size = {});
     ~HostTest() override;
+    /// A fixture's own TearDown calls this one first.
+    void TearDown() override;
+
+    /// A callback on the test's locals, which may be called until the test's body has returned and never after:
+    /// what the core keeps of it (an observer, a handler of a popup or a reply) then calls nothing.
+    template <typename Function>
+    Callback ForTheTest(Function function) const {
+        return Callback(&testLifetime, std::move(function));
+    }
+    /// Cuts every callback made by `ForTheTest`, as the test's end does.
+    void EndTheTestsCallbacks() { testLifetime.End(); }
 
     host::Host& Host() { return *runningHost; }
     host::JavaLayer& Java() { return runningHost->GetJava(); }
@@ -55,6 +71,9 @@ protected:
 
 private:
     struct LogRecord;
+    struct Lifetime : CallbackTarget {
+        void End() { RevokeCallbacks(); }
+    };
 
     void EndTheRun();
     void EndLaunchedApplication();
@@ -64,6 +83,7 @@ private:
     std::unique_ptr<host::Host> runningHost;
     std::unique_ptr<host::FrameSource> frames;
     std::unique_ptr<host::Player> player;
+    Lifetime testLifetime;
 };
 
 } // namespace test

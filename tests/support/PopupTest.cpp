@@ -31,7 +31,10 @@ PopupTest::PopupTest(host::FrameSize size) : UiTest(size) {
 }
 
 // The popups go while the game delegate is still there.
-PopupTest::~PopupTest() { Screens().RemoveAllScreens(true); }
+PopupTest::~PopupTest() {
+    EndTheTestsCallbacks();
+    Screens().RemoveAllScreens(true);
+}
 
 void PopupTest::Show(TWPopupScreen* popup) {
     TWPopupManager::GetInstance()->AddPopup(popup);

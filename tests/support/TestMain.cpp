@@ -1,5 +1,9 @@
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/files/Files.h"
+#include "foundation/Settings.h"
 #include "foundation/Thread.h"
+#include "tests/support/Paths.h"
 
 #include <execinfo.h>
 #include <gmock/gmock.h>
@@ -33,11 +37,22 @@ namespace {
     std::abort();
 }
 
+/// The app reads its settings from its package once, as the library loads, and keeps them for the run. Here they are
+/// read from the tests' package before any test runs: whichever test came first, one without a package of its own
+/// would otherwise leave every later test of the process with empty settings. No package stays open after.
+void ReadTheSettings() {
+    const engine::LogSink previous = engine::SetLogSink([](const std::string&) {});
+    if (engine::files::SetPackagePath(test::BuildDirectory() / "test-package.zip")) velisto::GetSettings();
+    engine::files::SetPackagePath("");
+    engine::SetLogSink(previous);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::set_terminate(ReportUncaught);
     testing::InitGoogleMock(&argc, argv);
+    ReadTheSettings();
     const engine::AutoreleasePool pool;
     const int result = RUN_ALL_TESTS();
     // As a host does at its end, for the tests that have none: the threads kept for workers go before the process.

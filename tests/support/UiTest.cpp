@@ -13,7 +13,11 @@ UiTest::UiTest(host::FrameSize size) : HostTest(size) {
     Screens().AddScreen(stage);
 }
 
-UiTest::~UiTest() { Screens().RemoveAllScreens(true); }
+UiTest::~UiTest() {
+    // Closing screens may call what the test handed them, whose locals are gone.
+    EndTheTestsCallbacks();
+    Screens().RemoveAllScreens(true);
+}
 
 void UiTest::TapAt(int x, int y) {
     Press(x, y);

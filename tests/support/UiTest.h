@@ -19,9 +19,9 @@ protected:
     static void Lift(int x, int y) { Screens().HandleTouchEndAtX(2 * x, 2 * y); }
     static void TapAt(int x, int y);
     static int TimesPlayed(const std::string& soundFile);
-    /// A callback that counts its calls.
-    static Callback Count(int& calls) {
-        return Callback::Unowned([&calls] { ++calls; });
+    /// A callback that counts its calls until the test's body has returned.
+    Callback Count(int& calls) const {
+        return ForTheTest([&calls] { ++calls; });
     }
 
     Ref<tarnwick::TWInteractiveScreen> stage = MakeRef<tarnwick::TWInteractiveScreen>();

@@ -178,8 +178,8 @@ TEST_F(GameDataTest, TheRestTokenIsFetchedButNeverLogged) {
 TEST_F(GameDataTest, TheConsentStepAsksAgainUntilTheChoiceIsStored) {
     EditServerFile("initConfig", [](Json::Value& reply) { reply["isCCPA"] = true; });
     std::string outcomes;
-    TWGame::GetDelegateManager()->AddDelegate("CCPAStatus", Callback::Unowned([&] { outcomes += "ok "; }),
-                                              Callback::Unowned([&] { outcomes += "failed "; }));
+    TWGame::GetDelegateManager()->AddDelegate("CCPAStatus", ForTheTest([&] { outcomes += "ok "; }),
+                                              ForTheTest([&] { outcomes += "failed "; }));
     Server().AddFault(server::Fault::Fail, "Privacy.setCCPA");
     Launch();
     for (const std::size_t asked : {1, 2}) {

@@ -14,7 +14,11 @@ using namespace std::chrono_literals;
 class Sound : public testing::Test {
 protected:
     Sound() { engine::Clock::SetFrozen(true); }
-    ~Sound() override { engine::Clock::Reset(); }
+    // The next test of the process finds the silent voices again, whatever output this one opened.
+    ~Sound() override {
+        audio.CloseDevice();
+        engine::Clock::Reset();
+    }
 
     const test::ScratchPackage package{{{"tune.mp3", test::SilentWave(2000)}, {"noise.mp3", "not a sound"}}};
     EngineAudio& audio = EngineAudio::Shared();

@@ -258,6 +258,9 @@ TEST_F(EmailAccountFlow, TheForgottenPasswordFormTellsASentMailFromAnUnknownAddr
         const int before = Server().CountRequests("Web.forgotPassword");
         Play("open popup RestorePasswordPopup\nwait ready EmailAddress\ntap EmailAddress\ntype fay@ex.io\ntap SendBtn");
         ASSERT_TRUE(RunUntil([&] { return Server().CountRequests("Web.forgotPassword") == before + 1; }));
+        // What the panel shows once it has read the answer; a failure shows neither, and still none a moment later.
+        EXPECT_TRUE(RunUntil(
+            [&] { return IsShown("SentEmailText") == row.sent && IsShown("EmailInvalidText") == row.invalid; }));
         Frames(10);
         EXPECT_EQ(IsShown("SentEmailText"), row.sent);
         EXPECT_EQ(IsShown("EmailInvalidText"), row.invalid);

@@ -220,8 +220,8 @@ TEST_F(RewardingSystemTest, ARewardHandedOverAgainKeepsItsOnePlaceAndIsShownAndC
                     std::string(R"({"status": 200, "data": {"rewardData": {"newReward": {)") + k0 +
                         R"(, "k9": {"placement": "Elsewhere", "type": "Popup", "content": "GiftPopup"}}}}})");
     bool answered = false;
-    Rewards().UpdateReward(tree::MakeDictionary({{"type", "URLReward"}}),
-                           Callback::Unowned([&answered] { answered = true; }), {}, false);
+    Rewards().UpdateReward(tree::MakeDictionary({{"type", "URLReward"}}), ForTheTest([&answered] { answered = true; }),
+                           {}, false);
     ASSERT_TRUE(RunUntil([&] { return answered; }));
     ASSERT_EQ(Rewards().GetRewads(kPlacement).size(), 1u);
     EXPECT_EQ(Rewards().GetRewads("Elsewhere").size(), 1u) << "a new key id is listed all the same";
@@ -306,8 +306,7 @@ TEST_F(RewardingSystemTest, UpdatesGoOutOneAfterAnotherEachWithItsOwnCallbacks) 
     });
     std::vector<std::string> answers;
     const auto Answer = [&](const char* who) {
-        return Callback::Unowned(
-            [&answers, who](EngineDictionary* data) { answers.push_back(who + tree::Text(data, "id")); });
+        return ForTheTest([&answers, who](EngineDictionary* data) { answers.push_back(who + tree::Text(data, "id")); });
     };
     Rewards().UpdateReward(tree::MakeDictionary({{"id", "1"}}), Answer("first:"), {}, false);
     Rewards().UpdateReward(tree::MakeDictionary({{"id", "2"}}), Answer("second:"), {}, false);
@@ -319,7 +318,7 @@ TEST_F(RewardingSystemTest, UpdatesGoOutOneAfterAnotherEachWithItsOwnCallbacks) 
 TEST_F(RewardingSystemTest, AFailedUpdateTellsItsCaller) {
     Server().AddFault(Fault::Fail, "RewardsManager.updateReward");
     int failures = 0;
-    const auto counter = Callback::Unowned([&failures] { ++failures; });
+    const auto counter = ForTheTest([&failures] { ++failures; });
     Rewards().UpdateReward(tree::MakeDictionary({{"type", "URLReward"}}), {}, counter, false);
     ASSERT_TRUE(RunUntil([&] { return failures == 1; }));
     EXPECT_EQ(CountLogLines("TWRewardingSystem::RewardUpdateRPCFailed => "), 1);

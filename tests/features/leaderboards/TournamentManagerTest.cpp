@@ -84,8 +84,8 @@ TEST_F(TournamentTest, AFailedFetchStopsTheStatusUntilTheRetryBringsTheSameSched
     Server().AddFault(server::Fault::Fail, kSchedule);
     Tournaments().CheckForActiveTournament();
     ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kSchedule) == before + 2; }));
-    Frames(5);
-    EXPECT_EQ(Tournaments().getCurrentTournamentStatus(), DUELORA_STATUS_WAITING);
+    // The retry's schedule has been read.
+    EXPECT_TRUE(RunUntil([] { return Tournaments().getCurrentTournamentStatus() == DUELORA_STATUS_WAITING; }));
     EXPECT_THAT(WalkTo(899), testing::Not(testing::Contains(DUELORA_STATUS_NONE)));
 }
 

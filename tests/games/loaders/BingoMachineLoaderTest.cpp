@@ -69,8 +69,7 @@ TEST_F(BingoRoomTest, RoundTriggersTheQuestOnceAndSavesItsRewards) {
 
     EXPECT_TRUE(RunUntil([&] { return Bingo()->getResultReportPending(); }));
     EXPECT_TRUE(RunUntil([&] { return Server().CountRequests("User.getData") > refreshes; }));
-    Frames(10);
-    EXPECT_EQ(Delegate().CountEvents("BINGO_GAMEPLAY_END"), 1);
+    EXPECT_TRUE(RunUntil([&] { return Delegate().CountEvents("BINGO_GAMEPLAY_END") == 1; }));
     EXPECT_EQ(Server().CountRequests(kRewards), 1);
     // The cards are the room's game server's to take, which this room has none of: the app sent nothing for them,
     // and the refresh after the rewards' save cleared the spend that it showed.

@@ -226,6 +226,7 @@ TEST_F(TWInAppManagerTest, AnUnfinishedPurchaseValidatedWhileThePlayerCancelsAno
     Frames(5);
     Server().AddFault(server::Fault::Hold, kValidate);
     Manager().ValidatePendingTransaction();
+    // What the client did with the server's answer, not only the server's booking.
     ASSERT_TRUE(RunUntil([this] { return Server().IsHoldingReplies(); }));
 
     // Meanwhile the player opens the store's sheet for another pack, and cancels it.
@@ -261,7 +262,14 @@ TEST_F(TWInAppManagerTest, AnUnfinishedPurchaseValidatedWhileTheStoresSheetIsOpe
     Store().Purchase(Manager().GetPackage(kPackId));
     Frames(5);
     Manager().ValidatePendingTransaction();
-    ASSERT_TRUE(RunUntil([this] { return ServerGain() == kPackCoins; }));
+    // What the client did with the server's answer, not only the server's booking: the purchase is finished in the
+    // store and paid, and the validation's own spinner has gone with the fresh record, while the sheet's stays.
+    ASSERT_TRUE(RunUntil([this] {
+        return notifications.trace.find("NormalPurchaseSuccess-") != std::string::npos &&
+               Store().CountUnfinished() == 0 && Delegate().spinners == 1;
+    })) << notifications.trace
+        << ", spinners " << Delegate().spinners;
+    EXPECT_EQ(ServerGain(), kPackCoins);
 
     // The player cancels the sheet: that purchase ends, and its spinner goes.
     velisto::nativePurchase(static_cast<int>(velisto::StorePurchaseState::Cancelled),

@@ -35,7 +35,7 @@ protected:
     AnimationTest() {
         EXPECT_TRUE(sequencer->LoadAnimationsFromText(kAnimations));
         sequencer->SetAnimationEndCallback(
-            Callback::Unowned([this](EngineString* name) { ended.push_back(name->GetText()); }));
+            ForTheTest([this](EngineString* name) { ended.push_back(name->GetText()); }));
     }
 
     int FramesUntilEnd() {
@@ -138,7 +138,7 @@ TEST_F(AnimationTest, AReloadReadsTheActionsAfresh) {
 }
 
 TEST_F(AnimationTest, TheEndCallbackMayDropTheSequencer) {
-    sequencer->SetAnimationEndCallback(Callback::Unowned([this] { sequencer = nullptr; }));
+    sequencer->SetAnimationEndCallback(ForTheTest([this] { sequencer = nullptr; }));
     sequencer->PlayAnimationAndInit("first");
     Frames(25);
     EXPECT_FALSE(sequencer);

@@ -200,7 +200,7 @@ TEST_F(PopupTest, ARadioButtonsCallbackSeesTheNewSelectionBeforeItsFrameChanges)
     const auto popup = Add(false, false);
     TWRadioButton& choice = *popup->choice;
     std::string trace;
-    choice.ChangeTargetFunction(Callback::Unowned([&](EngineObject*) {
+    choice.ChangeTargetFunction(ForTheTest([&](EngineObject*) {
         trace += std::string(choice.GetSelectionState() ? "on" : "off") + " over frame " +
                  std::to_string(choice.GetFrame()) + "; ";
     }));
@@ -225,7 +225,7 @@ TEST_F(PopupTest, MovingAGenericButtonPutsItsCaptionBackInItsMiddle) {
 TEST_F(PopupTest, TheNewestTouchableWinsAndAButtonCanPassItself) {
     const auto popup = Add(false, false);
     EngineObject* received = nullptr;
-    popup->ok->ChangeTargetFunction(Callback::Unowned([&](EngineObject* value) { received = value; }), popup->ok);
+    popup->ok->ChangeTargetFunction(ForTheTest([&](EngineObject* value) { received = value; }), popup->ok);
     TapAt(284, 85);
     EXPECT_EQ(received, popup->ok.Get());
     EXPECT_EQ(popup->ok->GetReferenceCount(), 1U);

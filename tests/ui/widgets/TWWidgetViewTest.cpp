@@ -49,7 +49,7 @@ protected:
 TEST_F(WidgetTest, UpdatesChildrenFirstInIdOrderAndSkipsOneRemovedOnTheWay) {
     const auto root = Probe("root");
     ProbeView* last = root->AddWidget(Probe("c"));
-    root->AddWidget(Probe("a"))->onUpdate = Callback::Unowned([&] { root->RemoveWidget(last); });
+    root->AddWidget(Probe("a"))->onUpdate = ForTheTest([&] { root->RemoveWidget(last); });
     root->AddWidget(Probe("B"));
     root->AddLayoutObject(last);
 
@@ -140,7 +140,7 @@ TEST_F(WidgetTest, AControllerRefreshesEverySixtiethUpdateAndGoesWithItsView) {
     for (int update = 0; update < 119; ++update) controller->RefreshUIOnUpdate(0);
     EXPECT_EQ(TWWidgetsManager::GetController<TWGenericWidgetController>("Probe"), nullptr);
 
-    view->onUpdate = Callback::Unowned([&] { view.reset(); });
+    view->onUpdate = ForTheTest([&] { view.reset(); });
     controller->RefreshUIOnUpdate(0);
     EXPECT_THAT(events, ElementsAre("view init", "view update", "view update", "view unload", "view removed"));
     EXPECT_FALSE(controller);
@@ -185,8 +185,7 @@ TEST_F(WidgetTest, TabsReportTheirIndexAndMoveTheMarker) {
     }
     auto marker = MakeOwned<VLSBasicObject>();
     const VLSBasicObject* shownMarker = marker.get();
-    tabs->AddTabSelector(std::move(marker),
-                         Callback::Unowned([&](EngineString* index) { reported = index->GetText(); }));
+    tabs->AddTabSelector(std::move(marker), ForTheTest([&](EngineString* index) { reported = index->GetText(); }));
 
     TapAt(250, 50);
     EXPECT_EQ(reported, "2");
