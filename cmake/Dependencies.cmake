@@ -8,7 +8,7 @@ else()
     find_package(JNI REQUIRED COMPONENTS JVM)
 endif()
 
-pkg_check_modules(Core REQUIRED IMPORTED_TARGET libcurl libcrypto jsoncpp minizip zlib)
+pkg_check_modules(Core REQUIRED IMPORTED_TARGET libcurl libcrypto jsoncpp RapidJSON minizip zlib)
 pkg_check_modules(Engine REQUIRED IMPORTED_TARGET egl glesv2 libpng libjpeg freetype2 expat SDL2_mixer)
 
 # Changes when a package update may have changed a precompiled system header.

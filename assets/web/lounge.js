@@ -4,9 +4,9 @@
 
 (function () {
     var ROOMS = [
-        {name: "Emerald", face: "\u2663", machines: [{id: "S_CoralQueen", title: "Coral Queen", face: "\u265B"}]},
-        {name: "Sapphire", face: "\u2666", machines: [{id: "S_CoralQueen", title: "Coral Queen", face: "\u265B"},
-                                                      {id: "S_PelicanPayday", title: "Pelican Payday", face: "\u2693"}]},
+        {name: "Emerald", face: "\u2663", machines: [{id: "S_CoralQueen", title: "Coral Queen"}]},
+        {name: "Sapphire", face: "\u2666", machines: [{id: "S_CoralQueen", title: "Coral Queen"},
+                                                      {id: "S_PelicanPayday", title: "Pelican Payday"}]},
     ];
     var SYMBOLS = [
         {face: "7", pays: 20},
@@ -58,11 +58,25 @@
         if (state.view === "game" && $("message").textContent === SHORT && state.balance >= state.bet) say(READY);
     }
 
-    function card(face, title, action, onTap) {
+    // The machine's own picture, packed beside the pages under its art's name: "S_CoralQueen" draws
+    // "machines/MachineSCoralQueen.svg".
+    function pictureOf(machineId) {
+        return "machines/Machine" + machineId.replace(/_/g, "") + ".svg";
+    }
+
+    // A room's card shows its suit; a machine's card, whose face is a picture, shows the machine.
+    function card(face, title, action, onTap, picture) {
         var element = document.createElement("div");
         element.className = "card";
         element.innerHTML = '<span class="face"></span><span class="title"></span><button></button>';
-        element.querySelector(".face").textContent = face;
+        if (picture) {
+            var image = document.createElement("img");
+            image.src = picture;
+            image.alt = title;
+            element.querySelector(".face").appendChild(image);
+        } else {
+            element.querySelector(".face").textContent = face;
+        }
         element.querySelector(".title").textContent = title;
         var button = element.querySelector("button");
         button.textContent = action;
@@ -85,9 +99,15 @@
         machines.innerHTML = "";
         room.machines.forEach(function (machine) {
             machines.appendChild(
-                card(machine.face, machine.title, "PLAY", function () {
-                    machineEvent("getMachineParams", {param1: machine.id, param2: true});
-                }),
+                card(
+                    "",
+                    machine.title,
+                    "PLAY",
+                    function () {
+                        machineEvent("getMachineParams", {param1: machine.id, param2: true});
+                    },
+                    pictureOf(machine.id),
+                ),
             );
         });
         machineEvent("currentScreenName", {param1: "jackpot_Sublobby"});

@@ -32,6 +32,22 @@ struct Record {
 
     float Pixels(const std::string& key) const { return static_cast<float>(Integer(key)); }
 
+    float Real(const std::string& key) const {
+        const std::string_view text = After(key);
+        float value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    }
+
+    /// "RRGGBBAA" in hexadecimal; opaque white when it is missing.
+    EngineRgba Color(const std::string& key) const {
+        const std::string_view text = After(key);
+        std::uint32_t value = 0xFFFFFFFF;
+        std::from_chars(text.data(), text.data() + std::min<std::size_t>(text.size(), 8), value, 16);
+        return {static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
+                static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
+    }
+
     std::string Text(const std::string& key) const {
         const std::string_view text = After(key);
         if (text.starts_with('"')) return std::string(text.substr(1, text.find('"', 1) - 1));
@@ -44,6 +60,16 @@ BitmapFont::Glyph ReadGlyph(const Record& record) {
             .offset = {record.Pixels("xoffset"), record.Pixels("yoffset")},
             .advance = record.Pixels("xadvance"),
             .page = static_cast<unsigned>(record.Integer("page"))};
+}
+
+BitmapFont::Fallback ReadFallback(const Record& record) {
+    return {record.Text("file"),
+            {.pixelSize = record.Pixels("size"),
+             .baseline = record.Pixels("base"),
+             .top = record.Color("top"),
+             .bottom = record.Color("bottom"),
+             .outline = record.Color("outline"),
+             .outlineWidth = record.Real("outlineWidth")}};
 }
 
 bool IsUsable(const BitmapFont& font) {
@@ -65,12 +91,15 @@ std::optional<BitmapFont> BitmapFont::Parse(const std::string& description) {
             font.kernings[{record.Integer("first"), record.Integer("second")}] = record.Pixels("amount");
         } else if (tag == "common") {
             font.lineHeight = record.Pixels("lineHeight");
+        } else if (tag == "fallback") {
+            font.fallback = ReadFallback(record);
         } else if (tag == "page") {
             if (record.Integer("id") != static_cast<int>(font.pages.size())) return std::nullopt;
             font.pages.push_back(record.Text("file"));
         }
     }
     if (!IsUsable(font)) return std::nullopt;
+    if (font.fallback) font.fallback->style.lineHeight = font.lineHeight;
     return font;
 }
 

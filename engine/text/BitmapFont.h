@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/text/TrueTypeFont.h"
 
 #include <map>
 #include <memory>
@@ -30,7 +31,15 @@ struct BitmapFont {
     const Glyph* Find(char32_t character) const;
     float Kerning(char32_t first, char32_t second) const;
 
+    /// Where the letters that the pages lack are drawn from, so that none is lost: a TrueType file, relative to the
+    /// font file, and how its letters look among the pages' own.
+    struct Fallback {
+        std::string file;
+        TrueTypeFont::LetterStyle style;
+    };
+
     float lineHeight = 0;
+    std::optional<Fallback> fallback;
     /// Picture files, relative to the font file.
     std::vector<std::string> pages;
     std::unordered_map<char32_t, Glyph> glyphs;

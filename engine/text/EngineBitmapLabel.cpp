@@ -7,11 +7,14 @@
 #include "engine/graphics/QuadBatch.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/TrueTypeFont.h"
+#include "engine/text/Unicode.h"
 
 #include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace {
 
@@ -46,9 +49,33 @@ EngineRect RectOf(const std::array<GLint, 4>& box) {
             {static_cast<float>(box[2]), static_cast<float>(box[3])}};
 }
 
+// A font that says nothing of its missing letters gets boxes of most of its line's height, standing on its baseline.
+constexpr float kPlaceholderPixels = 0.8F;
+// Between a label's drawn letters on its own page, so that no letter's edge samples its neighbour.
+constexpr int kLetterGap = 1;
+
+/// The letters that a font's pages lack, drawn once for every label of that font.
+const engine::TrueTypeFont::Letter& MissingLetter(const std::string& fontFile, const engine::BitmapFont& font,
+                                                  char32_t character) {
+    static auto& drawn = *new std::map<std::pair<std::string, char32_t>, engine::TrueTypeFont::Letter>;
+    const auto [found, added] = drawn.try_emplace({fontFile, character});
+    if (!added) return found->second;
+    if (!font.fallback) {
+        const float pixels = font.lineHeight * kPlaceholderPixels;
+        found->second =
+            engine::TrueTypeFont::Placeholder({.pixelSize = pixels, .baseline = pixels, .lineHeight = font.lineHeight});
+        return found->second;
+    }
+    engine::TrueTypeFont* source = engine::TrueTypeFont::Load(engine::files::FolderOf(fontFile) + font.fallback->file);
+    found->second = source ? source->RenderLetter(character, font.fallback->style)
+                           : engine::TrueTypeFont::Placeholder(font.fallback->style);
+    return found->second;
+}
+
 } // namespace
 
-/// The font with its pages, and on each page the quads of the current text.
+/// The font with its pages, and on each page the quads of the current text. Letters that the pages lack are drawn
+/// on a page of the label's own.
 struct EngineBitmapLabel::Glyphs {
     struct Page {
         Ref<EngineTexture> texture;
@@ -59,8 +86,14 @@ struct EngineBitmapLabel::Glyphs {
         for (Page& page : pages) EngineTextureCache::Shared().LetGo(page.texture);
     }
 
+    struct Missing {
+        char32_t character = 0;
+        EnginePoint pen;
+    };
+
     static std::unique_ptr<Glyphs> Load(const std::string& fontFile, EnginePoint imageOffset) {
         auto loaded = std::make_unique<Glyphs>();
+        loaded->fontFile = fontFile;
         loaded->font = engine::BitmapFont::Load(fontFile);
         loaded->imageOffset = imageOffset;
         if (!loaded->font) return nullptr;
@@ -73,8 +106,10 @@ struct EngineBitmapLabel::Glyphs {
     }
 
     float Advance(char32_t previous, char32_t character) const {
-        const engine::BitmapFont::Glyph* glyph = font->Find(character);
-        return glyph ? font->Kerning(previous, character) + glyph->advance : 0;
+        if (const engine::BitmapFont::Glyph* glyph = font->Find(character))
+            return font->Kerning(previous, character) + glyph->advance;
+        if (engine::unicode::IsInvisible(character)) return 0;
+        return MissingLetter(fontFile, *font, character).advance;
     }
 
     /// `pen` starts at the top left of the line.
@@ -85,8 +120,53 @@ struct EngineBitmapLabel::Glyphs {
                 pen.x += font->Kerning(previous, character);
                 AddGlyph(*glyph, pen);
                 pen.x += glyph->advance;
+            } else if (!engine::unicode::IsInvisible(character)) {
+                missing.push_back({character, pen});
+                pen.x += MissingLetter(fontFile, *font, character).advance;
             }
             previous = character;
+        }
+    }
+
+    void Clear() {
+        for (Page& page : pages) page.quads.Clear();
+        missing.clear();
+        ownPage = {};
+        ink.reset();
+    }
+
+    /// Draws the letters that the pages lack side by side on the label's own page, and places them.
+    void AddMissingLetters() {
+        if (missing.empty()) return;
+        std::map<char32_t, int> columns;
+        int width = 0, height = 0;
+        for (const Missing& letter : missing) {
+            const EngineImage& image = MissingLetter(fontFile, *font, letter.character).image;
+            if (!columns.try_emplace(letter.character, width).second) continue;
+            width += image.width + kLetterGap;
+            height = std::max(height, image.height);
+        }
+        EngineImage sheet = EngineImage::Transparent(std::max(width, 1), std::max(height, 1));
+        for (const auto& [character, column] : columns)
+            Paste(MissingLetter(fontFile, *font, character).image, column, sheet);
+        ownPage.texture = MakeRef<EngineTexture>(std::move(sheet));
+        for (const Missing& letter : missing) {
+            const engine::TrueTypeFont::Letter& drawn = MissingLetter(fontFile, *font, letter.character);
+            const EngineSize size{static_cast<float>(drawn.image.width), static_cast<float>(drawn.image.height)};
+            if (size.width <= 0 || size.height <= 0) continue;
+            const EngineRect place{{letter.pen.x + drawn.offset.x, letter.pen.y - drawn.offset.y - size.height}, size};
+            ink = Union(ink, place);
+            ownPage.quads.Add(place, {{static_cast<float>(columns[letter.character]), 0}, size},
+                              ownPage.texture->GetContentSize());
+        }
+    }
+
+    static void Paste(const EngineImage& image, int column, EngineImage& sheet) {
+        for (int y = 0; y < image.height; ++y) {
+            std::copy_n(
+                &image.pixels[static_cast<std::size_t>(y * image.width * EngineImage::kBytesPerPixel)],
+                image.width * EngineImage::kBytesPerPixel,
+                &sheet.pixels[static_cast<std::size_t>((y * sheet.width + column) * EngineImage::kBytesPerPixel)]);
         }
     }
 
@@ -98,9 +178,13 @@ struct EngineBitmapLabel::Glyphs {
         page.quads.Add(place, {glyph.source.origin + imageOffset, size}, page.texture->GetContentSize());
     }
 
+    std::string fontFile;
     std::shared_ptr<const engine::BitmapFont> font;
     EnginePoint imageOffset;
     std::vector<Page> pages;
+    /// Of the letters that the pages lack, for the current text; no texture when there are none.
+    Page ownPage;
+    std::vector<Missing> missing;
     /// Of the quads added since the last clear.
     std::optional<EngineRect> ink;
 };
@@ -154,12 +238,12 @@ void EngineBitmapLabel::LayOut() {
     float top = lineHeight * static_cast<float>(layout.lines.size());
     SetContentSize({layout.width, top});
 
-    for (Glyphs::Page& page : glyphs->pages) page.quads.Clear();
-    glyphs->ink.reset();
+    glyphs->Clear();
     for (const engine::TextLayout::Line& line : layout.lines) {
         glyphs->AddLine(line.characters, {engine::TextLayout::AlignedStart(alignment, layout.width - line.width), top});
         top -= lineHeight;
     }
+    glyphs->AddMissingLetters();
     ink = glyphs->ink;
 }
 
@@ -167,6 +251,7 @@ void EngineBitmapLabel::Draw() {
     if (std::exchange(noting, false)) NoteInk();
     if (!glyphs || GetOpacity() == 0) return;
     for (const Glyphs::Page& page : glyphs->pages) page.quads.Draw(*page.texture, GetPremultipliedColor());
+    if (glyphs->ownPage.texture) glyphs->ownPage.quads.Draw(*glyphs->ownPage.texture, GetPremultipliedColor());
 }
 
 void EngineBitmapLabel::NoteInk() {

@@ -3,14 +3,18 @@
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/Unicode.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -37,6 +41,100 @@ std::optional<std::string> ReadFontFile(const std::string& name) {
     auto bytes = files::Read(file);
     return bytes ? bytes : files::Read("fonts/" + file);
 }
+
+// A placeholder box, of the em: as wide as a narrow letter, as high as a capital, its stroke a twelfth.
+constexpr float kBoxWidth = 0.5F;
+constexpr float kBoxHeight = 0.7F;
+constexpr float kBoxStroke = 1.0F / 12;
+constexpr float kBoxAdvance = 0.65F;
+// Where the packer's fill runs from its top colour to its bottom one, in lines.
+constexpr float kFillStart = 0.25F;
+constexpr float kFillLength = 0.55F;
+
+struct GlyphDeleter {
+    void operator()(FT_Glyph glyph) const { FT_Done_Glyph(glyph); }
+};
+using GlyphPicture = std::unique_ptr<FT_GlyphRec_, GlyphDeleter>;
+
+/// Coverage from 0 to 255 of a box of `size` pixels, with `left` and `top` where it sits.
+struct Coverage {
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<std::uint8_t> values;
+
+    std::uint8_t At(int x, int y) const {
+        x -= left;
+        y -= top;
+        if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+        return values[static_cast<std::size_t>(y * width + x)];
+    }
+};
+
+Coverage FromBitmap(FT_Glyph glyph) {
+    const auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph);
+    Coverage coverage{
+        bitmap->left, -bitmap->top, static_cast<int>(bitmap->bitmap.width), static_cast<int>(bitmap->bitmap.rows), {}};
+    coverage.values.resize(static_cast<std::size_t>(coverage.width * coverage.height));
+    for (int y = 0; y < coverage.height; ++y) {
+        for (int x = 0; x < coverage.width; ++x)
+            coverage.values[static_cast<std::size_t>(y * coverage.width + x)] =
+                bitmap->bitmap.buffer[y * bitmap->bitmap.pitch + x];
+    }
+    return coverage;
+}
+
+/// A hollow box standing on the baseline, in pixels from the pen on the baseline.
+Coverage HollowBox(float pixelSize) {
+    const int stroke = std::max(1, static_cast<int>(std::lround(pixelSize * kBoxStroke)));
+    const int width = std::max(3 * stroke, static_cast<int>(std::lround(pixelSize * kBoxWidth)));
+    const int height = std::max(3 * stroke, static_cast<int>(std::lround(pixelSize * kBoxHeight)));
+    Coverage box{stroke, -height, width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height))};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool edge = x < stroke || y < stroke || x >= width - stroke || y >= height - stroke;
+            box.values[static_cast<std::size_t>(y * width + x)] = edge ? 255 : 0;
+        }
+    }
+    return box;
+}
+
+std::uint8_t Mix(std::uint8_t from, std::uint8_t to, float t) {
+    return static_cast<std::uint8_t>(std::lround(from + (to - from) * t));
+}
+
+/// The fill over the outline, premultiplied, with the fill's colour by its height in the line.
+TrueTypeFont::Letter Compose(const Coverage& fill, const Coverage* outline, float advance,
+                             const TrueTypeFont::LetterStyle& style) {
+    const Coverage& outer = outline ? *outline : fill;
+    const int left = std::min(fill.left, outer.left), top = std::min(fill.top, outer.top);
+    const int right = std::max(fill.left + fill.width, outer.left + outer.width);
+    const int bottom = std::max(fill.top + fill.height, outer.top + outer.height);
+    TrueTypeFont::Letter letter{EngineImage::Transparent(std::max(right - left, 0), std::max(bottom - top, 0)),
+                                {static_cast<float>(left), style.baseline + static_cast<float>(top)},
+                                advance};
+    for (int y = top; y < bottom; ++y) {
+        const float down = (style.baseline + static_cast<float>(y) + 0.5F) / std::max(style.lineHeight, 1.0F);
+        const float t = std::clamp((down - kFillStart) / kFillLength, 0.0F, 1.0F);
+        const EngineRgba color{Mix(style.top.r, style.bottom.r, t), Mix(style.top.g, style.bottom.g, t),
+                               Mix(style.top.b, style.bottom.b, t), Mix(style.top.a, style.bottom.a, t)};
+        for (int x = left; x < right; ++x) {
+            const float inner = fill.At(x, y) / 255.0F * color.a / 255.0F;
+            const float rim = outline ? outline->At(x, y) / 255.0F * style.outline.a / 255.0F : 0;
+            const float under = rim * (1 - inner);
+            std::uint8_t* pixel = &letter.image.pixels[static_cast<std::size_t>(
+                ((y - top) * letter.image.width + (x - left)) * EngineImage::kBytesPerPixel)];
+            const auto channel = [&](std::uint8_t front, std::uint8_t back) {
+                return static_cast<std::uint8_t>(std::lround(front * inner + back * under));
+            };
+            pixel[0] = channel(color.r, style.outline.r);
+            pixel[1] = channel(color.g, style.outline.g);
+            pixel[2] = channel(color.b, style.outline.b);
+            pixel[3] = static_cast<std::uint8_t>(std::lround(255 * (inner + under)));
+        }
+    }
+    return letter;
+}
+
+float OutlineSpacing(const TrueTypeFont::LetterStyle& style) { return 0.6F * style.outlineWidth; }
 
 void PaintGlyph(EngineImage& image, const FT_Bitmap& coverage, int left, int top) {
     const int right = std::min(image.width, left + static_cast<int>(coverage.width));
@@ -97,6 +195,8 @@ float TrueTypeFont::Kerning(char32_t previous, char32_t character) const {
 }
 
 float TrueTypeFont::Advance(char32_t previous, char32_t character) {
+    if (unicode::IsInvisible(character)) return 0;
+    if (FT_Get_Char_Index(face, character) == 0) return std::round(face->size->metrics.x_ppem * kBoxAdvance);
     if (FT_Load_Char(face, character, kLoadFlags) != 0) return 0;
     return Kerning(previous, character) + ToPixels(face->glyph->advance.x);
 }
@@ -104,6 +204,12 @@ float TrueTypeFont::Advance(char32_t previous, char32_t character) {
 void TrueTypeFont::PaintLine(EngineImage& image, const std::u32string& characters, EnginePoint pen) {
     char32_t previous = 0;
     for (const char32_t character : characters) {
+        if (unicode::IsInvisible(character)) continue;
+        if (FT_Get_Char_Index(face, character) == 0) {
+            PaintBox(image, pen);
+            pen.x += Advance(std::exchange(previous, character), character);
+            continue;
+        }
         if (FT_Load_Char(face, character, kLoadFlags | FT_LOAD_RENDER) != 0) continue;
         const FT_GlyphSlotRec& glyph = *face->glyph;
         pen.x += Kerning(std::exchange(previous, character), character);
@@ -111,6 +217,56 @@ void TrueTypeFont::PaintLine(EngineImage& image, const std::u32string& character
                    static_cast<int>(pen.y) - glyph.bitmap_top);
         pen.x += ToPixels(glyph.advance.x);
     }
+}
+
+void TrueTypeFont::PaintBox(EngineImage& image, EnginePoint pen) const {
+    const Coverage box = HollowBox(static_cast<float>(face->size->metrics.x_ppem));
+    for (int y = 0; y < box.height; ++y) {
+        for (int x = 0; x < box.width; ++x) {
+            const int column = static_cast<int>(pen.x) + box.left + x, row = static_cast<int>(pen.y) + box.top + y;
+            if (column < 0 || row < 0 || column >= image.width || row >= image.height) continue;
+            std::uint8_t* pixel = &image.pixels[(row * image.width + column) * EngineImage::kBytesPerPixel];
+            const std::uint8_t ink = box.values[static_cast<std::size_t>(y * box.width + x)];
+            if (ink > *pixel) std::fill_n(pixel, EngineImage::kBytesPerPixel, ink);
+        }
+    }
+}
+
+TrueTypeFont::Letter TrueTypeFont::Placeholder(const LetterStyle& style) {
+    const Coverage box = HollowBox(style.pixelSize);
+    return Compose(box, nullptr, std::round(style.pixelSize * kBoxAdvance) + OutlineSpacing(style), style);
+}
+
+TrueTypeFont::Letter TrueTypeFont::RenderLetter(char32_t character, const LetterStyle& style) {
+    const bool saneSize = style.pixelSize >= 1 && style.pixelSize <= kMaxPixelSize;
+    const FT_UInt index = FT_Get_Char_Index(face, character);
+    if (!saneSize || index == 0 || FT_Set_Pixel_Sizes(face, 0, std::lround(style.pixelSize)) != 0 ||
+        FT_Load_Glyph(face, index, kLoadFlags) != 0)
+        return Placeholder(style);
+    const float advance = std::round(ToPixels(face->glyph->advance.x) + OutlineSpacing(style));
+    FT_Glyph loaded = nullptr;
+    if (FT_Get_Glyph(face->glyph, &loaded) != 0) return Placeholder(style);
+    GlyphPicture shape(loaded);
+
+    FT_Glyph filled = nullptr;
+    FT_Glyph_Copy(shape.get(), &filled);
+    if (FT_Glyph_To_Bitmap(&filled, FT_RENDER_MODE_NORMAL, nullptr, true) != 0) return Placeholder(style);
+    const Coverage fill = FromBitmap(GlyphPicture(filled).get());
+    if (style.outlineWidth <= 0) return Compose(fill, nullptr, advance, style);
+
+    FT_Stroker stroker = nullptr;
+    FT_Stroker_New(Library(), &stroker);
+    FT_Stroker_Set(stroker, static_cast<FT_Fixed>(style.outlineWidth * kUnitsPerPixel), FT_STROKER_LINECAP_ROUND,
+                   FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph stroked = nullptr;
+    FT_Glyph_Copy(shape.get(), &stroked);
+    const bool strokedWell = FT_Glyph_Stroke(&stroked, stroker, true) == 0 &&
+                             FT_Glyph_To_Bitmap(&stroked, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
+    FT_Stroker_Done(stroker);
+    GlyphPicture rim(stroked);
+    if (!strokedWell) return Compose(fill, nullptr, advance, style);
+    const Coverage outline = FromBitmap(rim.get());
+    return Compose(fill, &outline, advance, style);
 }
 
 } // namespace engine

@@ -85,4 +85,11 @@ std::string Utf16ToUtf8(std::u16string_view text) {
     return bytes;
 }
 
+bool IsInvisible(char32_t character) {
+    const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
+    return character < 0x20 || within(0x7F, 0x9F) || character == 0xAD || within(0x200B, 0x200F) ||
+           within(0x2028, 0x202E) || within(0x2060, 0x206F) || within(0xFE00, 0xFE0F) || character == 0xFEFF ||
+           within(0xE0000, 0xE01EF);
+}
+
 } // namespace engine::unicode

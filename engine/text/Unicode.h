@@ -11,5 +11,8 @@ std::u32string DecodeUtf8(std::string_view text);
 void DecodeUtf8(std::string_view text, std::u32string& characters);
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
+/// A control or formatting character, which shapes the text around it but has no picture of its own: a line feed, a
+/// joiner, a direction mark, a variation selector.
+bool IsInvisible(char32_t character);
 
 } // namespace engine::unicode

@@ -82,7 +82,14 @@ const Art kArt[] = {
     {"sale_button", "button", theme::kOrange, "", "SALE"},
     {"buy_button", "button", theme::kGreen, "", "BUY"},
     {"vip_tier_button", "none"},
-    {"vip_tier", "plain", {}, "crown"},
+    // Each VIP tier's crown on its tier's colour, as the VIP screens show it: Guest, Blue, Bronze, Silver, Gold and
+    // Platinum.
+    {"vip_tier_0", "disc", theme::kSand, "crown"},
+    {"vip_tier_1", "disc", theme::kBlue, "crown"},
+    {"vip_tier_2", "disc", theme::kBrown, "crown"},
+    {"vip_tier_3", "disc", theme::kGrey, "crown"},
+    {"vip_tier_4", "disc", theme::kGold, "crown"},
+    {"vip_tier_5", "disc", theme::kPurple, "crown"},
     {"otification_badge", "badge"},
     {"badge_bg", "badge"},
     {"xp_dim_shade", "fill", theme::Color{0, 0, 0, 0.45}},

@@ -19,6 +19,11 @@ constexpr char kMega[] = "megaChallenge";
 /// Not part of the client's record: the ends of the player's day and week, in seconds.
 constexpr char kDayEnd[] = "dailyChallengeDayEnd";
 constexpr char kWeekEnd[] = "dailyChallengeWeekEnd";
+/// Not part of the client's record either: the end of the week whose prize a daily bonus has paid.
+constexpr char kPrizeWeekEnd[] = "dailyChallengePrizeWeekEnd";
+constexpr std::int64_t kMegaReached = 1;
+constexpr char kMegaCollected[] = "3";
+constexpr int kDefaultPrizeMultiplier = 2;
 constexpr std::int64_t kDay = 86400;
 constexpr std::int64_t kWeek = 7 * kDay;
 
@@ -139,6 +144,31 @@ bool CompleteDailyChallenge(World& world, const std::string& playerKey, const st
     player.SetDocument("DCInfoPopupShown", true);
     player.Save();
     return true;
+}
+
+int WeeklyPrizeMultiplier(World& world, const PlayerRecord& player) {
+    const Json::Value& plan = world.data.File(kPlan);
+    const Json::Value mega = player.Document(kDetails)[kMega];
+    if (!plan.isObject() || !mega.isObject() || player.Number(kWeekEnd) == 0) return 1;
+    const bool reached = ToInt64(mega["status"]) == kMegaReached &&
+                         ToInt64(mega["currentPoints"]) >= std::max<std::int64_t>(ToInt64(plan["megaPoints"]), 1);
+    if (!reached || player.Number(kPrizeWeekEnd) == player.Number(kWeekEnd)) return 1;
+    const std::int64_t multiplier = plan.isMember("megaMultiplier") ? ToInt64(plan["megaMultiplier"]) : 0;
+    return multiplier >= 2 ? static_cast<int>(multiplier) : kDefaultPrizeMultiplier;
+}
+
+void TakeWeeklyPrize(World&, PlayerRecord& player) {
+    player.SetNumber(kPrizeWeekEnd, player.Number(kWeekEnd));
+    Json::Value details = player.Document(kDetails);
+    if (details.isObject() && details[kMega].isObject()) {
+        details[kMega]["status"] = kMegaCollected;
+        player.SetDocument(kDetails, details);
+    }
+    Json::Value mega = player.Document(kMega);
+    if (mega.isObject()) {
+        mega["status"] = kMegaCollected;
+        player.SetDocument(kMega, mega);
+    }
 }
 
 void RegisterDailyChallenges(Registry& registry) {

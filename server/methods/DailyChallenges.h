@@ -6,6 +6,7 @@
 
 namespace server {
 
+class PlayerRecord;
 struct RpcCall;
 struct World;
 
@@ -20,5 +21,14 @@ bool AsksForDailyChallenges(const RpcCall& call);
 /// anything counts. The game reads it with the record, at its next start. False for a quest that today's plan or the
 /// sheets lack.
 bool CompleteDailyChallenge(World& world, const std::string& player, const std::string& quest);
+
+/// What the week's prize multiplies the player's next daily bonus by: the plan's "megaMultiplier" (2 when it names
+/// none) while the week's meter has reached its target and the prize has not been paid, else 1. The meter's points are
+/// the client's to count, as its challenges' rewards are.
+int WeeklyPrizeMultiplier(World& world, const PlayerRecord& player);
+
+/// Books the week's prize as paid, so that no later daily bonus of the week is multiplied however its record is saved,
+/// and marks the mega challenge collected in the record, as the game marks it. Saved with the record by the caller.
+void TakeWeeklyPrize(World& world, PlayerRecord& player);
 
 } // namespace server

@@ -6,6 +6,7 @@
 #include "server/Bookings.h"
 #include "server/Digests.h"
 #include "server/PlayerRecord.h"
+#include "server/methods/PlayerBonuses.h"
 #include "server/methods/Subscriptions.h"
 #include "server/methods/Vip.h"
 
@@ -169,6 +170,7 @@ Json::Value Book(const RpcCall& call, const Json::Value& order, const Json::Valu
         player.Add("coins", coins);
         AddVipPoints(call.world, player, points.vipStatus, points.vipRewards);
         CountPurchase(call.world, player);
+        EarnBoughtDailySpin(call.world, player, pack["id"].asString());
     } else {
         subscriptionRecord = StartSubscription(call.world, player, subscription);
         coins = 0;

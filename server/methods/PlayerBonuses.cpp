@@ -1,9 +1,12 @@
 // The bonuses that the server itself pays: daily, hourly and welcome, each once per period. A repeated collect, such as
 // the retry after a lost reply, succeeds without paying again.
 
+#include "server/methods/PlayerBonuses.h"
+
 #include "server/Bookings.h"
 #include "server/PlayerRecord.h"
 #include "server/SocialNetwork.h"
+#include "server/methods/DailyChallenges.h"
 #include "server/methods/Vip.h"
 
 #include <algorithm>
@@ -25,6 +28,13 @@ constexpr char kWelcomeFlag[] = "isCommonWelcomeBonusAwarded";
 constexpr char kLastDailyDay[] = "dailyBonusLastDay";
 constexpr char kDailyStreak[] = "dailyBonusStreak";
 constexpr char kLastHourlyTime[] = "hourlyBonusCollectedTime";
+/// What the day's first collect multiplied the wheel by: the screen keeps its wedges so for the bought spin.
+constexpr char kDayMultiplier[] = "dailyBonusDayMultiplier";
+/// The day for which a bought spin is owed, and the day whose bought spin was paid.
+constexpr char kBoughtSpinDay[] = "dailyBonusBoughtSpinDay";
+constexpr char kBoughtSpinPaidDay[] = "dailyBonusBoughtSpinPaidDay";
+
+std::int64_t Today(World& world) { return world.Now() / kSecondsPerDay; }
 
 /// The row at a position counted from 1, or the last one beyond the end. Null for an empty sheet.
 const Json::Value& RowOrLast(const Json::Value& sheet, std::int64_t position) {
@@ -45,37 +55,60 @@ const Json::Value& VipTierRow(World& world, const PlayerRecord& player) {
     return RowOrLast(world.data.Sheet("vipData"), VipTierOf(world, player.Key()) + 1);
 }
 
-/// What a player gets from the daily bonus today.
+/// What a player gets from the daily bonus today: the day's spin, and a second one where the player bought it.
 class DailyBonus {
 public:
-    explicit DailyBonus(const RpcCall& call) : call(call), player(call), today(call.world.Now() / kSecondsPerDay) {}
+    explicit DailyBonus(const RpcCall& call) : call(call), player(call), today(Today(call.world)) {}
 
     bool IsDue() const { return player.Number(kLastDailyDay) < today; }
 
+    /// After the day's collect, until the spin bought that day has been paid.
+    bool OwesBoughtSpin() const {
+        return !IsDue() && player.Number(kBoughtSpinDay) == today && player.Number(kBoughtSpinPaidDay) != today;
+    }
+
+    /// The day's spin with the week's prize, the VIP share and the side bonuses, as the screen adds them up.
     void Collect() {
-        if (ReadCount(call.Param(4), "the wedge") != WedgeIndex()) throw Refusal("not today's wedge");
-        player.Add("coins", WithVipShare(WheelCoins()) + RetentionCoins() + FriendCoins());
+        CheckWedge();
+        const int multiplier = WeeklyPrizeMultiplier(call.world, player);
+        player.Add("coins", WithVipShare(WheelCoins() * multiplier) + RetentionCoins() + FriendCoins());
+        if (multiplier > 1) TakeWeeklyPrize(call.world, player);
+        player.SetNumber(kDayMultiplier, multiplier);
         player.SetNumber(kDailyStreak, StreakDay());
         player.SetNumber(kLastDailyDay, today);
+        player.Save();
+    }
+
+    /// The screen spins again on the wedge that the day's collect named, with the wedges as they stood, and shows that
+    /// wedge's payout alone: no VIP share, no retention or friend bonus, as on the screen.
+    void CollectBoughtSpin() {
+        CheckWedge();
+        player.Add("coins", WheelCoins() * std::max<std::int64_t>(player.Number(kDayMultiplier), 1));
+        player.SetNumber(kBoughtSpinPaidDay, today);
         player.Save();
     }
 
     Json::Value Status() const {
         return MakeObject({{"remainingTime", IsDue() ? 0 : (today + 1) * kSecondsPerDay - call.world.Now()},
                            {"dailyBonusPickedCount", StreakDay()},
-                           {"dailyBonusMultiplier", 1},
+                           {"dailyBonusMultiplier", IsDue() ? WeeklyPrizeMultiplier(call.world, player) : 1},
                            {"dailyBonusWedgeIndex", WedgeIndex()}});
     }
 
 private:
     const Json::Value& Sheet(const char* name) const { return call.world.data.Sheet(name); }
 
+    void CheckWedge() const {
+        if (ReadCount(call.Param(4), "the wedge") != WedgeIndex()) throw Refusal("not today's wedge");
+    }
+
     std::int64_t StreakDay() const {
         if (!IsDue()) return player.Number(kDailyStreak);
         return player.Number(kLastDailyDay) == today - 1 ? player.Number(kDailyStreak) + 1 : 1;
     }
 
-    /// Drawn by weight from the player and the last collect, so that asking again never draws another wedge.
+    /// Drawn by weight from the player and the last collect, so that asking again never draws another wedge. The day's
+    /// collect draws the wedge of the spin that may be bought after it.
     int WedgeIndex() const {
         std::vector<double> weights;
         for (const Json::Value& wedge : Sheet(kWheelSheet)) weights.push_back(wedge.get("weight", 1).asDouble());
@@ -138,7 +171,11 @@ Json::Value AnswerDailyBonus(const RpcCall& call) {
     // The status request's digest covers three zeros, whatever its VIP flag says.
     CheckDigest(call, 7, {call.Text(4), IsCollect(call) ? call.Text(5) : "0", call.Text(6)});
     DailyBonus bonus(call);
-    if (IsCollect(call) && bonus.IsDue()) bonus.Collect();
+    if (IsCollect(call) && bonus.IsDue()) {
+        bonus.Collect();
+    } else if (IsCollect(call) && bonus.OwesBoughtSpin()) {
+        bonus.CollectBoughtSpin();
+    }
     return Accepted(bonus.Status());
 }
 
@@ -196,6 +233,17 @@ Json::Value PayWelcomeBonus(const RpcCall& call, const Json::Value& claim, const
 }
 
 } // namespace
+
+void EarnBoughtDailySpin(World& world, PlayerRecord& player, const std::string& packId) {
+    const Json::Value& config = RowOrLast(world.data.Sheet("dailyBonusConfig"), 1);
+    const std::string bonusPack = config.isObject() ? config["purchasePackID"].asString() : "";
+    const std::int64_t today = Today(world);
+    // Only one spin a day is sold: the screen offers it once, after the day's collect.
+    if (bonusPack.empty() || packId != bonusPack || player.Number(kLastDailyDay) != today ||
+        player.Number(kBoughtSpinPaidDay) == today)
+        return;
+    player.SetNumber(kBoughtSpinDay, today);
+}
 
 void RegisterPlayerBonuses(Registry& registry) {
     registry.AddMethod("User.getDailyBonusStatusV2", AnswerDailyBonus);

@@ -261,6 +261,10 @@ void WLGameDelegate::CheckAndAddMachineUnlockPopup(long previousLevel, long newL
     const tarnwick::TWMachineCategory type = tarnwick::TWGame::GetInstance()->getCurrentMachineType();
     if (type == tarnwick::TWMachineCategory::None) return;
     if (shouldSuppressMachineUnlock && type != tarnwick::TWMachineCategory::Slots) return;
+    AnnounceMachinesUnlocked(previousLevel, newLevel);
+}
+
+void WLGameDelegate::AnnounceMachinesUnlocked(long previousLevel, long newLevel) {
     if (!SlotUnlockedBetween(previousLevel, newLevel)) return;
     const std::vector<tarnwick::TWMachineVO*> next =
         tarnwick::TWMachineManager::GetInstance()->GetNextSetMachineUnlockAtLevel(newLevel);

@@ -256,6 +256,8 @@ private:
     bool OnTournamentShare();
 
     void PresentLevelUp(long previousLevel, long newLevel, std::int64_t reward);
+    /// Queues the popup of the slot machines opened by the levels above the previous one, wherever the player is.
+    void AnnounceMachinesUnlocked(long previousLevel, long newLevel);
     void AnnounceBetUnlocks(const tarnwick::TWMachineVO& machine);
     /// Remembers the new highest bet, and tells the player of it unless asked not to.
     void OfferBetUnlock(std::int64_t maxBet, std::int64_t shownBet, bool showPopup);

@@ -173,6 +173,10 @@ void WLGameDelegate::OfferUncollectedLevelReward(long rewardedLevel) {
     const VIPGameDataVO* tier = TWVIPManager::GetInstance()->GetTier(TWVIPManager::GetInstance()->GetCurrentVIPTier());
     const float factor = tier ? tier->additionalBonusForLevelUp : 0.0f;
     PresentLevelUp(rewardedLevel, level, BoostLevelUpReward(levels->GetRewardOfLevelsAbove(rewardedLevel), factor));
+    // The level-up that went unpaid was reached in a machine, and its announcement of the machines it opened was
+    // queued behind its popup and lost with it. The offer comes in the lobby, where no machine type is set, so it
+    // announces them as a level-up in a slot machine does.
+    AnnounceMachinesUnlocked(rewardedLevel, level);
 }
 
 /// Tells the player of the bigger bets that the new level opens in the machine.

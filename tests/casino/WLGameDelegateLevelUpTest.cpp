@@ -28,6 +28,12 @@ protected:
         TWGame::GetUserData()->SetLevelXpOffset(0);
         Game().setCurrentMachineType(TWMachineCategory::Slots);
         SetActiveMachine("S_Outback");
+        // None of these levels opens a machine, whatever machines an earlier test has left in the game data.
+        SetMachines(R"({"machine_identifier": "S_Nine", "machine_levelRequired": 9})");
+    }
+
+    static void SetMachines(const std::string& rows) {
+        whitelabel::GameData().setMachineData(Tree(R"({"MachineConfig": {"machine": [)" + rows + "]}}"));
     }
 
     /// Gains one level and delivers its event.
@@ -99,6 +105,12 @@ protected:
         SetActiveMachine("S_Outback");
     }
 
+    /// Where a start's launch popups come.
+    void InTheLobby() {
+        Game().setCurrentMachineType(TWMachineCategory::None);
+        App().setActiveMachine(nullptr);
+    }
+
     static void LaunchPopups() { TWGame::GetInstance()->HandleEvent("GAME_LAUNCH_POPUPS"); }
 
     void CollectAndSettle() {
@@ -107,6 +119,32 @@ protected:
         Frames(2);
     }
 };
+
+TEST_F(UncollectedLevelReward, IsAnnouncedWithTheMachinesItsLevelsOpenedAsTheLevelUpWouldHaveBeen) {
+    SetMachines(R"({"machine_identifier": "S_Four", "machine_levelRequired": 4},
+                   {"machine_identifier": "S_Nine", "machine_levelRequired": 9})");
+    struct Row {
+        const char* what;
+        long rewardedLevel;
+        bool announced;
+    };
+    const Row kRows[] = {
+        {"a level above the last rewarded one opened a machine", 3, true},
+        {"the levels above the last rewarded one opened none", 4, false},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.what);
+        Start(5, row.rewardedLevel);
+        InTheLobby();
+        App().OfferUncollectedLevelReward(row.rewardedLevel);
+        Play("wait popup LevelUp\nwait frames 30\ntap CollectBtn");
+        if (row.announced) Play("wait popup TWMachineUnlockPopup\ndismiss");
+        ASSERT_TRUE(RunUntil([] { return TWPopupManager::GetInstance()->PollIdleStatus(); }));
+        Frames(60);
+        EXPECT_TRUE(TWPopupManager::GetInstance()->PollIdleStatus()) << "announced where nothing was opened";
+        EXPECT_EQ(Record().rewardedLevel, 5);
+    }
+}
 
 TEST_F(UncollectedLevelReward, IsOfferedOnceAtTheFirstLaunchPopupsWithThePiggyBankAndItsCollectMarksIt) {
     Start(5, 3);

@@ -70,6 +70,34 @@ protected:
                            {"signature", signature.value_or(StoreSignature(receipt))}});
     }
 
+    /// A wheel of one wedge of 1000 coins, doubled by the level; 300 for the first day, 100 a friend, and three friends
+    /// known to the network.
+    void PrepareDailyWheel() {
+        running->WithWorld([&](World& world) {
+            Json::Value& sheets = world.data.Sheets();
+            sheets["dailyBonusSpinWheel"] = Params({MakeObject({{"type", 0}, {"payout", 1000}})});
+            sheets["dailyBonusLevelMultiplier"] = Params({MakeObject({{"multiplier", 2}})});
+            sheets["RetentionBonusData"] = Params({MakeObject({{"coins", 300}})});
+            sheets["FriendsRewardData"] = Params({MakeObject({{"friendsCap", 5}, {"perFriendRwrd", 100}})});
+            sheets["vipData"] = Params({MakeObject({{"bonusMultiplier", 1}})});
+            world.store.Put(kLogins, "facebook:" + player, MakeObject({{"blob_id", player}}));
+            for (const char* other : {"f1", "f2", "f3"})
+                social::Befriend(world, {player, "Ann"}, {std::string(other) + player, "Bo"});
+        });
+    }
+
+    /// The week's meter filled, as the game saves it once the points reach the target.
+    void ReachWeeklyPrize() {
+        Call("TimeEventData.getEvents", Params({"dailyChallenge", player, "android", "1.0"}));
+        running->WithWorld([&](World& world) {
+            PlayerRecord record(world, player);
+            Json::Value details = record.Document("dailyChallengeDetails");
+            details["megaChallenge"] = MakeObject({{"status", "1"}, {"currentPoints", "300"}});
+            record.SetDocument("dailyChallengeDetails", details);
+            record.Save();
+        });
+    }
+
     /// A collect of the daily bonus's wedge, with the friends that the screen counts.
     Json::Value DailyCollect(const std::string& wedge, const std::string& friends) const {
         return Params(
@@ -433,21 +461,7 @@ std::vector<CoinMethods::Row> CoinMethods::Rows() {
          .coins = 700,
          .answeredAlike = false},
         {.method = "User.getDailyBonusStatusV2",
-         .prepare =
-             [](Self& self) {
-                 self.running->WithWorld([&](World& world) {
-                     Json::Value& sheets = world.data.Sheets();
-                     sheets["dailyBonusSpinWheel"] = Params({MakeObject({{"type", 0}, {"payout", 1000}})});
-                     sheets["dailyBonusLevelMultiplier"] = Params({MakeObject({{"multiplier", 2}})});
-                     sheets["RetentionBonusData"] = Params({MakeObject({{"coins", 300}})});
-                     sheets["FriendsRewardData"] = Params({MakeObject({{"friendsCap", 5}, {"perFriendRwrd", 100}})});
-                     sheets["vipData"] = Params({MakeObject({{"bonusMultiplier", 1}})});
-                     // The network knows three friends of the player's linked account.
-                     world.store.Put(kLogins, "facebook:" + self.player, MakeObject({{"blob_id", self.player}}));
-                     for (const char* other : {"f1", "f2", "f3"})
-                         social::Befriend(world, {self.player, "Ann"}, {std::string(other) + self.player, "Bo"});
-                 });
-             },
+         .prepare = [](Self& self) { self.PrepareDailyWheel(); },
          .genuine = [](Self& self) { return self.DailyCollect("0", "3"); },
          .forged = [](Self& self) -> std::vector<Json::Value> {
              Json::Value wrongDigest = self.DailyCollect("0", "3");
@@ -460,6 +474,44 @@ std::vector<CoinMethods::Row> CoinMethods::Rows() {
          },
          // The wheel's 1000 by the level's 2, the first day's 300, and 100 for each of three friends.
          .coins = 2600,
+         .answeredAlike = false},
+        // The spin bought after the day's collect pays its wedge alone, once, and only for the daily bonus's pack.
+        {.method = "User.getDailyBonusStatusV2",
+         .prepare =
+             [](Self& self) {
+                 self.PrepareDailyWheel();
+                 self.Call("User.getDailyBonusStatusV2", self.DailyCollect("0", "1"));
+                 // Another pack earns no spin; the bonus's own does, once however often its token is validated.
+                 self.Call("InappPurchaseV2.validate",
+                           Params({self.player, StoreOrder("b0", "com.sunnycove.casino.coin_pack_1")}));
+                 for (int repeat = 0; repeat < 2; ++repeat)
+                     self.Call("InappPurchaseV2.validate",
+                               Params({self.player, StoreOrder("b1", "com.sunnycove.casino.coin_pack_2")}));
+             },
+         .genuine = [](Self& self) { return self.DailyCollect("0", "3"); },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             Json::Value wrongDigest = self.DailyCollect("0", "3");
+             wrongDigest[7] = Md5("0|0|3|not the secret");
+             return {wrongDigest, self.DailyCollect("1", "3"), Params({self.player, "android", "1.0", "true"})};
+         },
+         // The wheel's 1000 by the level's 2: no friends, no day's bonus.
+         .coins = 2000,
+         .answeredAlike = false},
+        // The week's prize doubles the wheel of the next daily bonus, once.
+        {.method = "User.getDailyBonusStatusV2",
+         .prepare =
+             [](Self& self) {
+                 self.PrepareDailyWheel();
+                 self.ReachWeeklyPrize();
+             },
+         .genuine = [](Self& self) { return self.DailyCollect("0", "3"); },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             Json::Value wrongDigest = self.DailyCollect("0", "3");
+             wrongDigest[7] = Md5("0|0|3|not the secret");
+             return {wrongDigest, self.DailyCollect("1", "3"), Params({self.player, "android", "1.0", "true"})};
+         },
+         // The wheel's 1000 by the level's 2 and by the prize's 2, the first day's 300, and 300 for three friends.
+         .coins = 4600,
          .answeredAlike = false},
         {.method = "Loyaltymall.createOrder",
          .prepare =

@@ -1,5 +1,6 @@
 #include "server/methods/DailyChallenges.h"
 
+#include "server/Digests.h"
 #include "server/PlayerRecord.h"
 #include "server/World.h"
 #include "tests/server/ServerTest.h"
@@ -85,6 +86,44 @@ TEST_F(DailyChallengeEvents, AQuestDoneByPlayWaitsToBeCollectedThroughTheDaysFet
 TEST_F(DailyChallengeEvents, OtherEventsAndUnknownPlayersAreNotTheChallenges) {
     EXPECT_FALSE(Result(kEvents, Params({"gamedata", player, "android", "1.0"}))["events"].isNull());
     EXPECT_TRUE(Result(kEvents, Params({"dailyChallenge", "nobody", "android", "1.0"})).isNull());
+}
+
+// The week's prize: the daily bonus after the meter is full is multiplied once, and the week's challenge is collected.
+TEST_F(DailyChallengeEvents, TheWeeklyPrizeMultipliesTheNextDailyBonusOnce) {
+    running->WithWorld([](World& world) {
+        world.data.Sheets()["dailyBonusSpinWheel"] = Params({MakeObject({{"type", 0}, {"payout", 1000}})});
+        world.data.Sheets()["dailyBonusLevelMultiplier"] = Params({MakeObject({{"multiplier", 1}})});
+        world.data.Sheets()["RetentionBonusData"] = Params({MakeObject({{"coins", 0}})});
+        world.data.Sheets()["FriendsRewardData"] = Json::Value(Json::arrayValue);
+    });
+    const auto collect = [&](const char* isCollect) {
+        return Result("User.getDailyBonusStatusV2",
+                      Params({player, "android", "1.0", isCollect, "0", "0", "1", Md5("0|0|1|" + Secret())}));
+    };
+    const auto fill = [&](const char* status, const char* points) {
+        Json::Value details = Details();
+        details["megaChallenge"] = MakeObject({{"status", status}, {"currentPoints", points}});
+        SetDetails(details);
+    };
+    Fetch();
+    // A meter that the record marks full without its points is no prize.
+    fill("1", "120");
+    EXPECT_EQ(collect("false")["data"]["dailyBonusMultiplier"], 1);
+    fill("1", "300");
+    EXPECT_EQ(collect("false")["data"]["dailyBonusMultiplier"], 2);
+    const std::int64_t before = Coins(player);
+    collect("true");
+    collect("true");
+    EXPECT_EQ(Coins(player), before + 2000);
+    EXPECT_EQ(Details()["megaChallenge"]["status"], "3");
+
+    // A save that still says "reached" brings no second prize in the same week.
+    fill("1", "300");
+    running->AdvanceClock(std::chrono::hours(24));
+    Fetch("dailyChallengeRefresh");
+    EXPECT_EQ(collect("false")["data"]["dailyBonusMultiplier"], 1);
+    collect("true");
+    EXPECT_EQ(Coins(player), before + 3000);
 }
 
 } // namespace

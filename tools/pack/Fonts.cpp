@@ -6,14 +6,23 @@
 #include <fontconfig/fontconfig.h>
 #include <glib.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 namespace pack {
 namespace {
 
-// Larger fonts show amounts and titles, and do without accented letters to keep their pages small.
+// Larger fonts show amounts and titles, and do without accented letters to keep their pages small: the engine draws
+// any letter that a font lacks from the TrueType files below.
 constexpr int kLargestFullFont = 64;
+
+// The TrueType files of the package from which the engine draws the letters that a bitmap font lacks (the names of
+// players, in any script), by the packaged names under which the core asks for them: Lato Regular for the regular
+// style, Lato Bold for all others. A letter that neither has shows as a box.
+constexpr const char* kRegularLetters = "SourceSansPro-Regular.ttf";
+constexpr const char* kBoldLetters = "UbuntuMonoCustomBold.ttf";
 
 struct Glyph {
     char32_t code = 0;
@@ -46,6 +55,25 @@ Glyph Measure(char32_t code, const theme::TextStyle& style, int pixels) {
              static_cast<int>(std::ceil(metrics.ink.Bottom())) - top}};
 }
 
+std::string Hex(const theme::Color& color) {
+    const auto byte = [](double channel) {
+        return static_cast<unsigned>(std::lround(std::clamp(channel, 0.0, 1.0) * 255));
+    };
+    char text[9] = {};
+    std::snprintf(text, sizeof text, "%02x%02x%02x%02x", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+    return text;
+}
+
+/// How the engine draws what the pages lack, in the style's colours and outline.
+std::string FallbackLine(const theme::TextStyle& style, int pixels, const theme::TextMetrics& line) {
+    const bool regular = style.face == theme::TextStyle::Named("regular")->face;
+    std::ostringstream text;
+    text << "fallback file=\"" << (regular ? kRegularLetters : kBoldLetters) << "\" size=" << pixels
+         << " base=" << std::lround(line.baseline) << " top=" << Hex(style.top) << " bottom=" << Hex(style.bottom)
+         << " outline=" << Hex(style.outline) << " outlineWidth=" << style.OutlineWidth(pixels) << "\n";
+    return text.str();
+}
+
 Files MakeBitmapFont(const std::string& name, const theme::TextStyle& style, int pixels) {
     std::vector<Glyph> glyphs;
     std::vector<Size> sizes;
@@ -59,7 +87,8 @@ Files MakeBitmapFont(const std::string& name, const theme::TextStyle& style, int
     text << "info face=\"" << name << "\" size=" << pixels << " unicode=1 padding=0,0,0,0 spacing=2,2\n"
          << "common lineHeight=" << std::lround(line.lineHeight) << " base=" << std::lround(line.baseline)
          << " scaleW=" << atlas.size.w << " scaleH=" << atlas.size.h << " pages=1 packed=0\n"
-         << "page id=0 file=\"" << name << "-hd.png\"\nchars count=" << glyphs.size() << "\n";
+         << FallbackLine(style, pixels, line) << "page id=0 file=\"" << name
+         << "-hd.png\"\nchars count=" << glyphs.size() << "\n";
     for (size_t index = 0; index < glyphs.size(); ++index) {
         const Glyph& glyph = glyphs[index];
         const auto [x, y] = atlas.places[index];

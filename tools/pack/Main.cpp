@@ -92,6 +92,9 @@ Files ConnectorPages(const Sources& web, const Sources& sources) {
             }
         }
     }
+    // The lounge shows each machine's own picture on its tile, whether or not the machine has been downloaded.
+    for (const auto& [path, file] : Within(sources, "art/machines"))
+        pages["machines/" + path.string()] = ReadFile(file);
     return pages;
 }
 

@@ -8,6 +8,7 @@
 #include "data/config/TWGameDataManager.h"
 #include "data/player/TWUserData.h"
 #include "data/player/TWUserDataManager.h"
+#include "display/screens/VLSLoadingScreen.h"
 #include "features/accounts/FacebookLoginFlowPopup.h"
 #include "features/challenges/TWDailyChallengeManager.h"
 #include "features/gifting/TWGiftingSystem.h"
@@ -56,19 +57,6 @@ void Complete(const char* key) { TWSequenceController::ProcessCompleted(key); }
 void ShowCCPAFlow() {
     if (!GameData().getIsCCPA()) return Complete(TWGameLoader::LoadingCCPA);
     if (!CCPAWidget::IsAsking()) TWGame::GetInstance()->LoadPopup("CCPAPopup", true, false);
-}
-
-/// The popup never completes the step: closing it starts the loading again.
-void ShowEmailVerificationFlow() {
-    if (!PlayerService().getIsImmediateVerification() || PlayerService().getIsVerified())
-        return Complete(TWGameLoader::LoadingCCPA);
-    PlayerService().setVerifyEmailTimer(kVerifyEmailSeconds);
-    const Ref<TWPopupScreen> panel = TWGame::GetTWGameDelegate()->CreatePopupObject("VerifyEmailPopup", nullptr);
-    // A restarted loading can get here while its loading screen is still fading in, and the screen change that
-    // follows removes every screen that is not kept: the panel went with it, and the loading, which waits for the
-    // panel, stalled for good with nothing on show. The panel is kept through the change.
-    if (panel) panel->keepOnStack = true;
-    TWGame::GetInstance()->LoadPopup(panel, true, true);
 }
 
 /// Loading does not wait for the answer.
@@ -155,10 +143,12 @@ void TWPlayerLoginLoadingFlow::OnStartFBLoadingWithoutReloadFlow() {
 }
 
 void TWPlayerLoginLoadingFlow::StartConsentGroup() {
+    // A panel that an earlier loading still waited to show belongs to that loading.
+    StopObserving(VLSLoadingScreen::kScreenRevealing, this);
     // The init config's reply ends the first step, once any pending social login has been reported.
     AddStep(LoadingCCPA, LoadingCCPA);
     AddStep(LoadingCCPA, LoadingCCPA, ShowCCPAFlow);
-    AddStep(LoadingCCPA, LoadingCCPA, ShowEmailVerificationFlow);
+    AddStep(LoadingCCPA, LoadingCCPA, [this] { ShowEmailVerification(); });
     AddStep(LoadingCCPA, LoadingCCPA, ShowIDFAPopup);
     StartGroup(LoadingCCPA, [] { Complete(WaitCCPAFlow); });
 }
@@ -240,6 +230,21 @@ void TWPlayerLoginLoadingFlow::StartTrackingGroupOnce() {
     AddStep(UATracking, TWIDInitCompleted);
     AddStep(UATracking, UAInitCompleted);
     StartGroup(UATracking, InitiateUserAcquisitionService);
+}
+
+/// The panel never completes the step: closing it starts the loading again.
+void TWPlayerLoginLoadingFlow::ShowEmailVerification() {
+    StopObserving(VLSLoadingScreen::kScreenRevealing, this);
+    if (!PlayerService().getIsImmediateVerification() || PlayerService().getIsVerified()) return Complete(LoadingCCPA);
+    PlayerService().setVerifyEmailTimer(kVerifyEmailSeconds);
+    // A restarted loading can get here while its screen change is still darkening, and that change empties the stack
+    // of whatever it finds there: a panel opened now would go with it, and the loading, which waits for the panel,
+    // would stall with nothing on show. So the panel waits until the stack has been emptied. It is never kept through
+    // a later change: a panel kept so outlived the loading that it belonged to and, its way out cut short when the
+    // loading started again, stayed over the lobby for good, taking no tap.
+    if (VLSLoadingScreen::GetInstance()->WillEmptyTheStack())
+        return Observe(VLSLoadingScreen::kScreenRevealing, this, [this] { ShowEmailVerification(); });
+    TWGame::GetInstance()->LoadPopup("VerifyEmailPopup", true, true);
 }
 
 void TWPlayerLoginLoadingFlow::ShowSupportLinkWidget() {

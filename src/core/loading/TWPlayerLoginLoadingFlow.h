@@ -34,6 +34,7 @@ private:
     void StartWaitGroup();
     void StartTrackingGroupOnce();
 
+    void ShowEmailVerification();
     void ShowSupportLinkWidget();
     void LoadingFlowInitCompleted();
     void AllLoadingFlowCompleted();

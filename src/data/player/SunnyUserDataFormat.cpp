@@ -163,9 +163,11 @@ tarnwick::RecordFormat SunnyUserData::Format() {
         {"lastLogin", &lastLogin},
         {"id", &id},
         {"levelUnlocks", &levelUnlocks},
-        // Also in the delta save that carries the coins of its reward: marked by the full saves alone, a level
-        // whose reward a delta had paid would be offered again by a start after a kill before the next full save.
-        {"rewardedLevel", &rewardedLevel, kSaved | kAbsolute},
+        // Travels with the delta save that carries the coins of its reward, and with no other save. Marked by the
+        // full saves alone, a level whose reward a delta had paid would be offered again by a start after a kill
+        // before the next full save; sent by a full save too, as the record's other keys are, it marked the level
+        // rewarded while the delta with its coins had failed, and the reward was lost for good.
+        {"rewardedLevel", &rewardedLevel, kRead | kWhole | kAbsolute},
         {"lastMachineUnlockedLevel", &lastMachineUnlockedLevel},
         {"powerUps", &powerUps},
         {"isCommonWelcomeBonusAwarded", &isCommonWelcomeBonusAwarded},

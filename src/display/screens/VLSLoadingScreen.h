@@ -35,6 +35,8 @@ public:
     void LoadScreen(VLSGameScreen* screen, bool unloadTextures = false, EngineArray* keepList = nullptr);
     void RevealScreen();
     bool IsLoadingSomething() const { return active; }
+    /// Still darkening: the stack has yet to be emptied, and a screen added now goes with the rest.
+    bool WillEmptyTheStack() const { return active && fadeState == FadeState::Darkening; }
 
     void LoadContent() override;
     void UnloadContent() override;

@@ -29,6 +29,10 @@ Owned<TWWidgetView> BaseSignInWidgetView::Create() {
     model->AddLayout("BaseSignInWidget_layout_widget", 1);
     auto view = MakeOwned<BaseSignInWidgetView>();
     view->LazyInitWithModel(std::move(model));
+    // Registered to go with its view. Registered to stay instead, it would outlive the popup: the popup that hosts the
+    // panels removes none of their controllers, so every opening would leave one more behind for good, and the panels'
+    // late replies (a sign-in answered after the popup closed) would still find a container under this name whose view
+    // was gone. The other panels find it by name just the same while the popup is open.
     TWWidgetsManager::Register<BaseSignInWidgetController>(view.get(), BaseSignInWidgetController::kName, true);
     return view;
 }

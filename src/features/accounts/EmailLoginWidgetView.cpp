@@ -62,6 +62,7 @@ Owned<TWWidgetView> EmailLoginWidgetView::Create(bool popupMode, bool immediateV
     model->AddLayout(popupMode ? "EmailLoginWidget_layout_widget" : "EditEmailWidget_layout_widget", 1);
     auto view = MakeOwned<EmailLoginWidgetView>();
     view->LazyInitWithModel(std::move(model));
+    // Goes with its view, as the container's does, and for the same reason: nothing else would ever remove it.
     if (popupMode)
         TWWidgetsManager::Register<EmailLoginWidgetController>(view.get(), EmailLoginWidgetController::kName, true);
     return view;

@@ -38,10 +38,12 @@ bool LoggedIn() {
     return social && social->IsLoggedIn();
 }
 
-const char* CachePrefix(PictureCache cache) {
+/// A tournament row's picture (a direct address) is kept under the same name by the podium and the list, which share
+/// the file; the crown keeps its own, and the podium's weekly pictures are kept apart from the list's.
+const char* CachePrefix(PictureCache cache, bool directUrl) {
     switch (cache) {
-    case PictureCache::Podium: return "LBT_";
-    case PictureCache::Crown: return "LBC_";
+    case PictureCache::Podium: return directUrl ? "LB_" : "LBT_";
+    case PictureCache::Crown: return directUrl ? "LBC_" : "LB_";
     case PictureCache::Tile: return "LB_";
     }
     return "LB_";
@@ -93,14 +95,15 @@ std::string DisplayName(const LBDataInterface& row) {
         name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
         name = WithoutAll(name, "blob_");
     }
-    if (name.size() > kNameLength) name = name.substr(0, kNameLength) + "...";
+    if (velisto::CountCharacters(name) > kNameLength)
+        name = std::string(velisto::FirstCharacters(name, kNameLength)) + "...";
     return name;
 }
 
 void StartPicture(TWProfilePicLoader& loader, const LBDataInterface& row, PictureCache cache,
                   const std::string& maskName) {
     const std::string source = row.GetImageUrl();
-    const std::string prefix = CachePrefix(cache);
+    const std::string prefix = CachePrefix(cache, row.GetIsDirectURL());
     if (row.GetIsDirectURL()) {
         if (const std::string id = GraphId(source); !id.empty()) {
             if (velisto::IsSafePathComponent(id)) {

@@ -194,8 +194,9 @@ void LeaderboardScreen::CloseBtnClick(bool silent) {
 
 void LeaderboardScreen::ClosePopUp() {
     if (!openedAfterRankUp) return TWPopupScreen::ClosePopUp();
-    TWGame::GetSideMenuManager()->TWPopupClosed();
+    // Leaving first, so that the menu does not count the board among the popups that stay open.
     ExitScreen();
+    TWGame::GetSideMenuManager()->TWPopupClosed();
 }
 
 void LeaderboardScreen::RefreshBtnClick() {

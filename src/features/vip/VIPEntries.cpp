@@ -58,8 +58,7 @@ velisto::VLSDrawable* AddVIPEntry(velisto::LayoutBuilder& builder, const velisto
     tier = TierShownBy(entry, tier);
     if (entry.type == "TierBadge") {
         velisto::VLSBasicObject* badge = builder.AddSprite(entry);
-        badge->SetAnimated(false);
-        badge->SetFrame(std::max(0, std::min(tier, badge->GetMaxFrames() - 1)));
+        ShowTierOn(*badge, tier);
         return badge;
     }
     if (entry.type == "TierMeter") {
@@ -72,6 +71,12 @@ velisto::VLSDrawable* AddVIPEntry(velisto::LayoutBuilder& builder, const velisto
         if (row && entry.type == label.type) return builder.AddLabel(entry, label.text(*row));
     }
     return nullptr;
+}
+
+void ShowTierOn(velisto::VLSBasicObject& badge, int tier) {
+    if (tier == kCurrentVIPTier) tier = TWVIPManager::GetInstance()->GetCurrentVIPTier();
+    badge.SetAnimated(false);
+    badge.SetFrame(std::max(0, std::min(tier, badge.GetMaxFrames() - 1)));
 }
 
 void TriggerVIPUnlockedPlacements() {

@@ -2,6 +2,7 @@
 
 namespace velisto {
 class LayoutBuilder;
+class VLSBasicObject;
 class VLSDrawable;
 struct LayoutEntry;
 } // namespace velisto
@@ -17,6 +18,10 @@ inline constexpr const char* kVIPFontConfig = "VIPFontConfig.json";
 /// instead of `tier`. Null for any other type.
 velisto::VLSDrawable* AddVIPEntry(velisto::LayoutBuilder& builder, const velisto::LayoutEntry& entry,
                                   int tier = kCurrentVIPTier);
+
+/// Shows a badge of one frame a tier, Guest first, on the frame of `tier` (the player's own by default); a tier past
+/// its last frame shows the last.
+void ShowTierOn(velisto::VLSBasicObject& badge, int tier = kCurrentVIPTier);
 
 /// Lets the server's placements react to a newly reached tier.
 void TriggerVIPUnlockedPlacements();

@@ -3,6 +3,8 @@
 #include "casino/CasinoAccess.h"
 #include "display/EngineUtils.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "games/lounge/GoldParlorManager.h"
+#include "games/lounge/LoungeAccess.h"
 #include "games/web/WebviewBaseScreen.h"
 #include "jni/NativeWebGameScreenJni.h"
 #include "lobby/hud/TWGenericHud.h"
@@ -25,6 +27,14 @@ void HideHud() {
     if (!hud) return;
     hud->HideNativeHUD();
     hud->setIsHUDHidden(true);
+}
+
+/// The lounge's own rooms have no HUD, so the page's load and the screen's reveal take it away. A page opened straight
+/// on a machine may report the machine loaded before either of them, though: hidden then, the machine would be played
+/// without its HUD (no buy button, settings, piggy bank or level bar) until the player left it. Once the page shows a
+/// machine, its HUD stays.
+void HideHudUnlessAMachineIsOn() {
+    if (Lounge().GetScreen() != GoldParlorScreenType::Gameplay) HideHud();
 }
 
 } // namespace
@@ -57,11 +67,11 @@ void LoungeWebViewBaseScreen::HideGame(bool) {
 }
 
 void LoungeWebViewBaseScreen::WebViewLoaded() {
-    HideHud();
+    HideHudUnlessAMachineIsOn();
     velisto::Post(dorodavir::WebviewBaseScreen::kNativeHudLoaded);
 }
 
-void LoungeWebViewBaseScreen::ShowGameView() { HideHud(); }
+void LoungeWebViewBaseScreen::ShowGameView() { HideHudUnlessAMachineIsOn(); }
 
 void LoungeWebViewBaseScreen::UnloadWebView() { RemoveLoungeJni(); }
 

@@ -205,10 +205,14 @@ void TWSideMenuManager::TWPopupOpened() {
 
 // The loyalty mall's page covers the screen and keeps the menu hidden until it goes, whatever opens and closes above
 // it.
+// Features that close their own popups tell the menu so even when a popup they did not open stays on the screen (the
+// sign-in popup under a linking reward), and showing the menu then is a fault: its native views lie above the game's
+// frame, so its tab would be drawn over that popup's dim and open over the popup. It waits for the last popup's close.
 void TWSideMenuManager::TWPopupClosed() {
     if (TWGame::GetInstance()->getJackpotTutorialEnabled()) return;
     const TWGameDelegate* game = TWGame::GetTWGameDelegate();
     if (game && game->getIsLoyaltymallActive()) return;
+    if (TWPopupManager::GetInstance()->HasPopupStayingOpen()) return;
     ShowSideMenu();
 }
 

@@ -50,6 +50,8 @@ void SerialDownloadQueue::OnTransferCompleted(EngineString* downloadPath) {
     const Ref<TWDownloadHolder> first = First();
     if (!first) return;
     const std::string path = asset_paths::InstallDownload(tree::Text(downloadPath));
+    // A file that could not be moved into its place is not there: announcing it as delivered, with the failure count
+    // untouched, would send its waiter to a missing file and never fetch it again. It counts as a failed attempt.
     path.empty() ? FailAttempt(downloadPath) : OnFileArrived(*first, path);
 }
 

@@ -182,10 +182,11 @@ void PowerUpViewPopup::MyPowerUpsBtnAction() {
 }
 
 void PowerUpViewPopup::CoinsButtonPressed() {
+    // Leaving first, so that the side menu does not count this popup among those that stay open.
+    ExitScreen();
     TWPopupManager::GetInstance()->TWPopupClosed();
     TWSalesManager::GetInstance()->ShowPurchaseCart("coin", true, GameDelegate().getActiveScreenName(),
                                                     kSaleTriggeredAsFollowUp, false);
-    ExitScreen();
 }
 
 void PowerUpViewPopup::OnUserPowerUpSpawned() {

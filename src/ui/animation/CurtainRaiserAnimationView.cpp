@@ -4,8 +4,11 @@
 #include "display/screens/OverlayAccess.h"
 #include "display/screens/VLSOverlayScreen.h"
 #include "display/screens/VLSScreenManager.h"
+#include "engine/graphics/MatrixStack.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "ui/widgets/ScreenArea.h"
+
+#include <algorithm>
 
 namespace tarnwick {
 
@@ -14,6 +17,9 @@ namespace {
 /// Of the widget, its layout and its place on the overlay.
 constexpr const char* kName = "CurtainRaiser";
 constexpr const char* kAnimation = "loopAnim";
+/// The phone's screen, in points, that the curtain's layout and its moves are drawn for.
+constexpr float kLaidOutWidth = 568;
+constexpr float kLaidOutHeight = 320;
 
 using velisto::Overlay;
 
@@ -80,8 +86,14 @@ void CurtainRaiserAnimationView::AnimationCompleted() {
     Overlay()->RemoveVLSUpdatable(kName, false);
 }
 
+// Drawn as laid out, the closed curtain left the wide phone's edges and the tablet's foot uncovered, and the open one
+// stopped short of the wide phone's edges, where a strip of it stayed until the curtain left. Grown about the screen's
+// centre until the phone's screen covers this one, the curtain closes over the whole screen and opens clear of it.
 void CurtainRaiserAnimationView::Draw() {
     const velisto::ScopedClip clip(velisto::DesignArea());
+    const engine::matrix::Scope scope;
+    const EngineSize screen = velisto::DesignArea().size;
+    velisto::ScaleAboutScreenCenter(std::max({1.0f, screen.width / kLaidOutWidth, screen.height / kLaidOutHeight}));
     TWWidgetView::Draw();
 }
 

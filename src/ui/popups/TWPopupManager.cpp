@@ -1,5 +1,6 @@
 #include "ui/popups/TWPopupManager.h"
 
+#include "display/screens/VLSGameScreen.h"
 #include "display/screens/VLSScreenManager.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "ui/popups/TWPopupScreen.h"
@@ -44,6 +45,11 @@ int TWPopupManager::getVisiblePopUpCount() const {
         std::count_if(queue.begin(), queue.end(), [](const Entry& entry) { return entry.stage == Stage::Shown; }));
 }
 
+bool TWPopupManager::HasPopupStayingOpen() const {
+    return std::any_of(queue.begin(), queue.end(),
+                       [](const Entry& entry) { return entry.stage == Stage::Waiting || !entry.popup->IsClosing(); });
+}
+
 void TWPopupManager::AddPopup(TWPopupScreen* popup, bool overlay) {
     if (!popup || Find(popup) != queue.end()) return;
     if (PollIdleStatus()) popupStartPoint = popupCoordinates;
@@ -54,18 +60,22 @@ void TWPopupManager::AddPopup(TWPopupScreen* popup, bool overlay) {
     if (!removingPopup && (isOverlay || queue.size() == 1)) Show(popup);
 }
 
+// The stack alone decides whether it takes the popup, and says so when it is full.
 void TWPopupManager::Show(Ref<TWPopupScreen> popup) {
     velisto::VLSScreenManager* screens = velisto::VLSScreenManager::GetInstance();
-    if (screens->GetScreenCount() >= velisto::VLSScreenManager::kMaxScreens) {
-        // It could never unload, and would hold up every popup behind it.
-        RemovePopup(popup);
-        return;
-    }
     Find(popup)->stage = Stage::Loading;
     popup->setStackIndex(getVisiblePopUpCount());
     screens->AddScreen(popup);
     // Loading a popup may change the queue.
-    if (const auto entry = Find(popup); entry != queue.end()) entry->stage = Stage::Shown;
+    const auto entry = Find(popup);
+    if (entry == queue.end()) return;
+    const std::vector<Ref<velisto::VLSGameScreen>>& stack = screens->GetScreens();
+    if (std::find(stack.begin(), stack.end(), popup.Get()) != stack.end()) {
+        entry->stage = Stage::Shown;
+    } else {
+        // A refused popup could never unload, and would hold up every popup behind it.
+        RemovePopup(popup);
+    }
 }
 
 void TWPopupManager::RemovePopup(TWPopupScreen* popup) {

@@ -40,6 +40,8 @@ public:
     int GetPopupQueueSize() const { return static_cast<int>(queue.size()); }
     int getVisiblePopUpCount() const;
     bool PollIdleStatus() const { return queue.empty(); }
+    /// Whether a popup waits its turn, or is on the screen and not closing.
+    bool HasPopupStayingOpen() const;
 
     /// The point that the next popup may grow from. It becomes the start point when the layer stops being idle.
     void SetPopupStartPosition(float x, float y) { popupCoordinates = {x, y}; }

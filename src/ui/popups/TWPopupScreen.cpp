@@ -51,14 +51,16 @@ void TWPopupScreen::StartTweenOut() {
                       {this, &TWPopupScreen::UpdatePopUpTweenCounter});
 }
 
+// The popup is marked as closing before it tells, so that whoever hears of the close can tell it from the popups
+// that stay open.
 void TWPopupScreen::ClosePopUp() {
-    TWPopupManager::GetInstance()->TWPopupClosed();
     if (applyTween) {
         exitingPopUp = true;
-        StartTweenOut();
     } else {
         ExitScreen();
     }
+    TWPopupManager::GetInstance()->TWPopupClosed();
+    if (applyTween) StartTweenOut();
 }
 
 velisto::EntryMaker<TWButton> TWPopupScreen::AsCloseButton() {

@@ -40,6 +40,8 @@ public:
     void PopUpTweenCompleted() { ScreenRevealed(); }
     bool IsPopUpTweening() const { return exitingPopUp || popUpTweenCounter < 1; }
     bool getExitingPopUp() const { return exitingPopUp; }
+    /// Shrinking away, or asked to leave the stack.
+    bool IsClosing() const { return exitingPopUp || exitRequested; }
     bool getApplyTween() const { return applyTween; }
     bool getShowBlackBG() const { return showBlackBG; }
     void setShowBlackBG(bool show) { showBlackBG = show; }

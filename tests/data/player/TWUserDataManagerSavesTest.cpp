@@ -133,10 +133,21 @@ TEST_F(PlayerSaves, LevelDataTravelsAsItStandsEvenWhenItDropsToZero) {
     EXPECT_EQ(Record().level, 4);
 }
 
-TEST_F(PlayerSaves, ARewardedLevelGoesInTheDeltaThatCarriesTheCoinsOfItsReward) {
+TEST_F(PlayerSaves, ARewardedLevelReachesTheServerOnlyWithTheDeltaThatCarriesTheCoinsOfItsReward) {
     LoadWithCoins(1000);
     Record().AddCoins(6000);
     Record().rewardedLevel = 2;
+    Server().AddFault(Fault::Fail, kDeltaSave);
+    ASSERT_FALSE(DeltaSave());
+    // A full save while the reward's coins are still unsent, as going to the background makes.
+    Record().exitCount = 1;
+    ASSERT_TRUE(FullSave());
+    EXPECT_THAT(SentParameters(kFullSave)[1].getMemberNames(), UnorderedElementsAre("exitCount", "sessionId"));
+    ChangeOnServer([](server::PlayerRecord& player) {
+        EXPECT_EQ(player.Number("coins"), 1000);
+        EXPECT_LT(player.Number("rewardedLevel"), 2) << "marked rewarded without its coins";
+    });
+
     ASSERT_TRUE(DeltaSave());
     EXPECT_THAT(SentSigned(kDeltaSave).getMemberNames(), UnorderedElementsAre("coins", "rewardedLevel", "sessionId"));
     Load();

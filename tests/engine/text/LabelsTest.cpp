@@ -1,12 +1,17 @@
+#include "engine/files/Files.h"
 #include "engine/graphics/EngineTextureCache.h"
 #include "engine/scene/EngineSprite.h"
 #include "engine/text/EngineBitmapLabel.h"
 #include "engine/text/EngineTrueTypeLabel.h"
+#include "engine/text/Unicode.h"
 #include "tests/engine/Canvas.h"
+#include "tests/support/Paths.h"
 #include "tests/support/ScratchPackage.h"
 
 #include <GLES2/gl2.h>
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,12 +28,35 @@ char id=233 x=0 y=0 width=8 height=8 xoffset=1 yoffset=2 xadvance=10 page=1
 kerning first=233 second=233 amount=-3
 )";
 
+// The blocks again, with green letters of a TrueType font for what they lack.
+constexpr const char* kBlocksWithLetters = R"(info face="Blocks" size=10
+common lineHeight=20 base=16 scaleW=16 scaleH=16 pages=1
+fallback file="Sans.ttf" size=20 base=16 top=00ff00ff bottom=00ff00ff outline=0000ffff outlineWidth=0
+page id=0 file="white page.png"
+char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=10 page=0
+char id=65 x=0 y=0 width=8 height=8 xoffset=1 yoffset=8 xadvance=10 page=0
+)";
+
 class BitmapAndTrueTypeLabels : public testing::Test, public test::Canvas {
     const test::ScratchPackage package{
         {{"fonts/blocks.fnt", kBlockFont},
          {"fonts/white page.png", test::SolidPng(16, 16)},
          {"fonts/red.png", test::SolidPng(16, 16, 0xFF0000)},
+         {"fonts/lettered blocks.fnt", kBlocksWithLetters},
          {"fonts/Sans.ttf", test::ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")}}};
+
+protected:
+    /// Left, bottom, right and top around what is lit in a colour channel (0xFF0000 for red) between two columns.
+    std::array<int, 4> ChannelBounds(unsigned channel, int fromX, int toX) const {
+        std::array<int, 4> bounds{kSide, kSide, 0, 0};
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = fromX; x < toX; ++x) {
+                if ((ColorAt(x, y) & channel) == 0) continue;
+                bounds = {std::min(bounds[0], x), std::min(bounds[1], y), std::max(bounds[2], x + 1), y + 1};
+            }
+        }
+        return bounds;
+    }
 };
 
 TEST_F(BitmapAndTrueTypeLabels, ABitmapLabelWrapsAndAlignsAroundItsAnchor) {
@@ -99,10 +127,43 @@ TEST_F(BitmapAndTrueTypeLabels, ABitmapLabelIsAsLargeAsItsText) {
     const auto label = EngineBitmapLabel::Create("", "fonts/blocks.fnt");
     EXPECT_EQ(label->GetContentSize(), EngineSize{});
     label->SetText("éé?A");
-    EXPECT_EQ(label->GetContentSize(), (EngineSize{27, 10})) << "kerned, and without the unknown character";
+    // Kerned; the character that the font lacks is a box five pixels wide, of four fifths of the line.
+    EXPECT_EQ(label->GetContentSize(), (EngineSize{32, 10}));
     label->SetWidth(20);
     label->SetBreakInsideWords(true);
     EXPECT_EQ(label->GetContentSize(), (EngineSize{17, 20}));
+}
+
+// A letter that the pages lack comes from the TrueType font in the font's own colour, standing on its baseline; one
+// that neither font has is a hollow box; a joiner is nothing, and takes no room.
+TEST_F(BitmapAndTrueTypeLabels, ABitmapLabelDrawsWhatItsPagesLackFromItsTrueTypeFontAndABoxForWhatNoneHas) {
+    const auto label = EngineBitmapLabel::Create("AŁ", "fonts/lettered blocks.fnt");
+    ASSERT_TRUE(label);
+    label->SetAnchorPoint({0, 0});
+    label->SetPosition({10, 40});
+    Paint([&] { label->Visit(); });
+
+    // The block "A": white, 8 high, sitting on the baseline 4 above the label's bottom.
+    EXPECT_EQ(ColorAt(14, 47), 0xFFFFFFU);
+    const auto [letterLeft, letterBottom, letterRight, letterTop] = ChannelBounds(0x00FF00, 20, 100);
+    // "Ł" of 20 pixels: a capital of 0.73 em from the baseline, at the pen after the block.
+    EXPECT_NEAR(letterLeft, 22, 2);
+    EXPECT_EQ(letterBottom, 44);
+    EXPECT_NEAR(letterTop - letterBottom, 15, 1);
+    EXPECT_EQ(ColorAt(letterLeft + 1, letterBottom + 5) & 0xFF00FF, 0U) << "in the fill's colour only";
+    const float withLetter = label->GetContentSize().width;
+    EXPECT_GT(withLetter, 10 + 10);
+
+    label->SetText("AŁ\u200d中");
+    Paint([&] { label->Visit(); });
+    // The box moves the pen 13, two pixels after the pen, ten wide and fourteen high.
+    EXPECT_EQ(label->GetContentSize().width, withLetter + 13) << "no room for the joiner";
+    const auto [boxLeft, boxBottom, boxRight, boxTop] = ChannelBounds(0x00FF00, letterRight + 1, 100);
+    EXPECT_EQ(boxLeft, 10 + withLetter + 2);
+    EXPECT_EQ(boxBottom, 44);
+    EXPECT_EQ(boxTop - boxBottom, 14);
+    EXPECT_EQ(boxRight - boxLeft, 10);
+    EXPECT_EQ(ColorAt((boxLeft + boxRight) / 2, (boxBottom + boxTop) / 2), 0U) << "hollow";
 }
 
 TEST_F(BitmapAndTrueTypeLabels, ATrueTypeLabelIsAlignedInsideItsBox) {
@@ -136,3 +197,72 @@ TEST_F(BitmapAndTrueTypeLabels, ATrueTypeLabelWithoutABoxFollowsItsText) {
 }
 
 } // namespace
+
+// A character that the font lacks is a hollow box that moves the pen as a narrow letter does; a joiner is nothing.
+TEST_F(BitmapAndTrueTypeLabels, ATrueTypeLabelDrawsABoxForWhatItsFontLacks) {
+    const auto label = EngineTrueTypeLabel::Create("中\u200d", "Sans.ttf", 20);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->GetTextureSize().width, 13);
+    label->SetPosition({50.5F, 50}); // on whole pixels, as its width is odd
+    Paint([&] { label->Visit(); });
+    const auto [left, bottom, right, top] = InkBounds();
+    EXPECT_EQ(right - left, 10);
+    EXPECT_EQ(top - bottom, 14);
+    EXPECT_EQ(ColorAt((left + right) / 2, (bottom + top) / 2), 0U) << "hollow";
+}
+
+/// The package's own bitmap fonts, as the game draws names with them.
+class PackagedFonts : public testing::Test, public test::Canvas {
+protected:
+    PackagedFonts() { engine::files::SetPackagePath(test::BuildDirectory() / "test-package.zip"); }
+
+    /// The frame with the text alone on it, drawn so that the largest font's letters fit.
+    EngineImage Drawn(const std::string& text, const std::string& font) {
+        const auto label = EngineBitmapLabel::Create(text, "assets/" + font + "-hd.fnt");
+        EXPECT_TRUE(label) << font;
+        if (!label) return {};
+        label->SetPosition({50, 50});
+        label->SetScale(60 / std::max(label->GetContentSize().height, 60.0F));
+        Paint([&] { label->Visit(); });
+        EngineImage frame = EngineImage::Transparent(kSide, kSide);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const unsigned color = ColorAt(x, y);
+                std::uint8_t* pixel = &frame.pixels[(y * kSide + x) * EngineImage::kBytesPerPixel];
+                pixel[0] = color >> 16, pixel[1] = color >> 8 & 0xFF, pixel[2] = color & 0xFF;
+            }
+        }
+        return frame;
+    }
+};
+
+// Names come in any script. Each letter of each is drawn in each kind of font that shows names, small and large
+// (above 64 pixels the pages hold no accented letters at all): it leaves ink, and not the box that stands for a
+// letter that no font has.
+TEST_F(PackagedFonts, EveryLetterOfANameInAnyOfManyScriptsIsDrawn) {
+    const std::string kNames[] = {
+        "Zoë-Åsa-Łucja",      // Polish and Nordic
+        "Ayşe Yağmur Işık",   // Turkish
+        "Erdős Győző",        // Hungarian
+        "Ștefan Țurcanu",     // Romanian
+        "Nguyễn Thị Hương",   // Vietnamese
+        "Αλέξανδρος Παπάς",   // Greek
+        "Людмила Щербакова",  // Russian
+        "Олександра Ґудзь",   // Ukrainian
+        "José Muñoz Günther", // Western European
+    };
+    const char* const kFonts[] = {"Body_16", "Heading_24", "Gold_64", "SourceSansBold_100", "SourceSansRegPurple_100"};
+    for (const char* font : kFonts) {
+        const EngineImage box = Drawn("中", font);
+        for (const std::string& name : kNames) {
+            for (const char32_t character : engine::unicode::DecodeUtf8(name)) {
+                if (character == U' ') continue;
+                const std::string letter = engine::unicode::Utf16ToUtf8(std::u16string(1, character));
+                const EngineImage drawn = Drawn(letter, font);
+                EXPECT_TRUE(std::any_of(drawn.pixels.begin(), drawn.pixels.end(), [](auto value) { return value; }))
+                    << letter << " of " << name << " in " << font << " left no ink";
+                EXPECT_NE(drawn.pixels, box.pixels) << letter << " of " << name << " in " << font << " is a box";
+            }
+        }
+    }
+}

@@ -1,7 +1,10 @@
+#include "features/accounts/BaseSignInWidgetView.h"
+#include "features/accounts/EmailLoginWidgetView.h"
 #include "features/accounts/OtherLoginWidgetView.h"
 #include "features/accounts/TWSocialLoginAdapter.h"
 #include "server/DevServer.h"
 #include "tests/support/AppGameTest.h"
+#include "ui/widgets/TWWidgetsManager.h"
 
 namespace test {
 namespace {
@@ -65,6 +68,25 @@ TEST_F(OtherLogins, ALinkOfThisPlayerSwapsTheButtonsAndAnotherPlayersClosesThePo
     Play("tap GoogleLoginBtn");
     ASSERT_TRUE(RunUntil([&] { return Links() == 2; }));
     Play("wait popup FacebookLoginFlowPopup");
+}
+
+// The panels reach the container and the e-mail form by name while the popup is open, and nothing reaches them once it
+// has closed, however often it opens.
+TEST_F(OtherLogins, ThePanelsControllersLiveAsLongAsThePopup) {
+    using velisto::TWWidgetsManager;
+    const char* const names[] = {tarnwick::BaseSignInWidgetController::kName,
+                                 tarnwick::EmailLoginWidgetController::kName};
+    for (int opening = 1; opening <= 2; ++opening) {
+        if (opening > 1) Play("open popup SingleSignOnPopup\nwait ready GoogleLoginBtn");
+        for (const char* name : names) {
+            const auto* controller = TWWidgetsManager::GetController(name);
+            ASSERT_NE(controller, nullptr) << name << ", opening " << opening;
+            EXPECT_NE(controller->GetView(), nullptr) << name << ", opening " << opening;
+        }
+        Play("dismiss");
+        for (const char* name : names)
+            EXPECT_EQ(TWWidgetsManager::GetController(name), nullptr) << name << ", opening " << opening;
+    }
 }
 
 } // namespace

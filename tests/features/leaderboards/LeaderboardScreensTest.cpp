@@ -15,6 +15,7 @@
 #include "features/leaderboards/TWLeaderboardWidget.h"
 #include "foundation/Settings.h"
 #include "foundation/TreeBuilders.h"
+#include "foundation/VLSFileSaverAdapter.h"
 #include "foundation/VLSString.h"
 #include "net/assets/TWProfilePicLoader.h"
 #include "server/DevServer.h"
@@ -24,6 +25,8 @@
 #include "ui/popups/TWPopupManager.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 using namespace tarnwick;
 namespace rows = tarnwick::leaderboard_rows;
@@ -200,6 +203,10 @@ TEST_F(LeaderboardScreensTest, RowsAreNamedForTheListAndThePodium) {
         {WeeklyRow("blob_1234", ""), "1234"},
         {WeeklyRow("p3", "abcdefghijkl"), "Abcdefghij..."},
         {WeeklyRow("p4", "abcdefghij"), "Abcdefghij"},
+        // Counted in letters, whatever their script: none is cut through.
+        {WeeklyRow("p5", "Zoë-Åsa-Łucja"), "Zoë-Åsa-Łu..."},
+        {WeeklyRow("p6", "Αλέξανδρος"), "Αλέξανδρος"},
+        {WeeklyRow("p7", "Людмила Щербакова"), "Людмила Ще..."},
         // Another player's nameless row keeps its own key, whatever the signed-in player is called.
         {WeeklyRow(std::string(kPlayerKey) + "x", ""), "player1x"},
     };
@@ -227,6 +234,35 @@ TEST_F(LeaderboardScreensTest, ATournamentRowsSocialPictureShowsOnThePodiumAsInT
     rows::StartPicture(*crown, *row, rows::PictureCache::Crown, "LeaderboardProfileMask");
     rows::StartPicture(*tile, *row, rows::PictureCache::Tile, "");
     EXPECT_TRUE(RunUntil([&] { return crown->IsShowingPicture() && tile->IsShowingPicture(); }));
+}
+
+// A tournament row's picture is one file for the podium and the list; the crown and the podium's weekly rows keep
+// their own.
+TEST_F(LeaderboardScreensTest, EachPictureIsKeptUnderItsWidgetsName) {
+    const std::string picture = velisto::GetSettings().socialGraphBaseUrl + "/100001/picture?type=square";
+    const auto tournamentRow =
+        TWBasicVO::Build<TWTournamentLBDataVO>(tree::MakeDictionary({{"id", "p2"}, {"imageURL", picture}}));
+    const auto weeklyRow = WeeklyRow("p3", "Marina", "200002");
+    const struct {
+        LBDataInterface* row;
+        rows::PictureCache cache;
+        std::string file;
+    } kRows[] = {
+        {tournamentRow.Get(), rows::PictureCache::Podium, "LB_100001-hd.jpeg"},
+        {tournamentRow.Get(), rows::PictureCache::Tile, "LB_100001-hd.jpeg"},
+        {tournamentRow.Get(), rows::PictureCache::Crown, "LBC_100001-hd.jpeg"},
+        {dynamic_cast<LBDataInterface*>(weeklyRow.Get()), rows::PictureCache::Podium, "LBT_200002-hd.jpeg"},
+        {dynamic_cast<LBDataInterface*>(weeklyRow.Get()), rows::PictureCache::Tile, "LB_200002-hd.jpeg"},
+        {dynamic_cast<LBDataInterface*>(weeklyRow.Get()), rows::PictureCache::Crown, "LB_200002-hd.jpeg"},
+    };
+    const std::string folder = "Assets/LeaderboardPics/" + TWGame::GetLeaderboardManager()->getPicFolderName() + "/";
+    for (const auto& row : kRows) {
+        const auto loader = velisto::MakeOwned<TWProfilePicLoader>();
+        rows::StartPicture(*loader, *row.row, row.cache, "");
+        EXPECT_TRUE(RunUntil([&] { return loader->IsShowingPicture(); })) << row.file;
+        EXPECT_TRUE(std::filesystem::exists(velisto::VLSFileSaverAdapter::GetFilePathInDocuments(folder + row.file)))
+            << row.file;
+    }
 }
 
 TEST_F(LeaderboardScreensTest, CoinsAreShortenedByCuttingNotRounding) {

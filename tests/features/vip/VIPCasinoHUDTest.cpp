@@ -27,9 +27,9 @@ TEST_F(VIPCasinoHUDTest, ShowsTheTierCrownAndNoEmptyBadges) {
     ASSERT_NE(hud, nullptr);
     // A new player has no VIP tier, no XP boost and nothing unread.
     const std::pair<const char*, bool> kItems[] = {
-        {"VipTier0", true},      {"VipTier1", false},       {"VipTier2", false}, {"VipTier3", false},
-        {"XPBlastBadge", false}, {"XPBlastMeter", false},   {"XPBlast", false},  {"BadgeBg", false},
-        {"InboxCount", false},   {"PrimaryCurrency", true},
+        {"VipTier0", true},  {"VipTier1", false}, {"VipTier2", false},     {"VipTier3", false},
+        {"VipTier4", false}, {"VipTier5", false}, {"XPBlastBadge", false}, {"XPBlastMeter", false},
+        {"XPBlast", false},  {"BadgeBg", false},  {"InboxCount", false},   {"PrimaryCurrency", true},
     };
     for (const auto& [name, shown] : kItems) EXPECT_EQ(Shows(*hud, name), shown) << name;
 }

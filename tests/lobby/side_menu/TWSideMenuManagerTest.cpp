@@ -2,6 +2,7 @@
 
 #include "casino/TWCasinoManager.h"
 #include "display/screens/DisplayInspector.h"
+#include "display/screens/VLSScreenManager.h"
 #include "display/sprites/VLSBasicObject.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "host/views/NativeViews.h"
@@ -10,6 +11,8 @@
 #include "lobby/side_menu/SMMenuWidget.h"
 #include "services/device/TWGenericUtils.h"
 #include "tests/support/GameCoreTest.h"
+#include "ui/popups/TWPopupManager.h"
+#include "ui/popups/TWPopupScreen.h"
 
 namespace {
 
@@ -94,6 +97,40 @@ TEST_F(SideMenuTest, APopupHidesTheMenuAndItsClosingShowsItAgain) {
     EXPECT_EQ(Menu().GetSideMenuState(), SideMenuClosed);
     EXPECT_TRUE(Views().IsShown("SMMenuWidget"));
     EXPECT_FALSE(Menu().getForceHideSideMenu());
+}
+
+// A feature that closes its own popups tells the menu, as the linking offer does once its reward has gone, while the
+// sign-in popup that the link opened stays: the menu's views lie above the frame, and must not come over that popup.
+TEST_F(SideMenuTest, ThePopupsThatStayOpenKeepTheMenuHiddenWhateverClosesAboveThem) {
+    Menu().CreateSideMenu(false, true);
+    TWPopupManager& popups = *TWPopupManager::GetInstance();
+    const auto signIn = MakeRef<TWPopupScreen>(true);
+    const auto reward = MakeRef<TWPopupScreen>(true);
+    const auto queued = MakeRef<TWPopupScreen>(true);
+    popups.AddPopup(signIn, true);
+    popups.AddPopup(reward, true);
+    Frames(31);
+    ASSERT_EQ(Menu().GetSideMenuState(), SideMenuHidden);
+
+    reward->ClosePopUp();
+    Menu().TWPopupClosed();
+    Updates(10);
+    EXPECT_EQ(Menu().GetSideMenuState(), SideMenuHidden);
+    EXPECT_FALSE(Views().IsShown("SMMenuWidget"));
+
+    // One that only waits its turn holds the menu back too: it opens in the next cycle.
+    popups.AddPopup(queued);
+    signIn->ClosePopUp();
+    Menu().TWPopupClosed();
+    EXPECT_FALSE(Views().IsShown("SMMenuWidget"));
+    Updates(10);
+    ASSERT_EQ(velisto::VLSScreenManager::GetInstance()->GetTopScreen(), queued.Get());
+    EXPECT_FALSE(Views().IsShown("SMMenuWidget"));
+
+    // The last popup's own close shows it, as the popup starts to shrink.
+    queued->ClosePopUp();
+    EXPECT_EQ(Menu().GetSideMenuState(), SideMenuClosed);
+    EXPECT_TRUE(Views().IsShown("SMMenuWidget"));
 }
 
 TEST_F(SideMenuTest, AMenuRemovedAndThenClearedLeavesNoViewsBehind) {

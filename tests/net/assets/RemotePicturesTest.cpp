@@ -39,6 +39,24 @@ TEST_F(RemotePicturesTest, TheQueueCountsFailuresAcrossFiles) {
     EXPECT_FALSE(Exists("Assets/second"));
 }
 
+// A file that arrives but cannot be moved into its place (a folder stands there) is no delivery: each try counts as
+// a failed attempt, and the third drops it.
+TEST_F(RemotePicturesTest, AFileThatCannotBeMovedIntoPlaceIsAFailedAttempt) {
+    test::WriteFile(Documents() / "Assets/blocked/inside", "kept");
+    const int& failures = Count(TWDownloadManagerEvent::TWDownloadFailed());
+    const int& completions = Count(TWDownloadManagerEvent::TWDownloadCompleted());
+    const int& ends = Count(TWDownloadManagerEvent::TWNoMoreFilesToDownload());
+
+    TWDownloadManager* queue = TWDownloadManager::GetInstance();
+    queue->AddFilesToDownload(url, Documents() / "Assets/blocked", true);
+    queue->InitDownLoad();
+    ASSERT_TRUE(RunUntil([&] { return ends == 1; }));
+
+    EXPECT_EQ(failures, 3);
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(Exists("Assets/blocked/inside"));
+}
+
 TEST_F(RemotePicturesTest, TheWidgetDownloadsOnceAndFitsThePicture) {
     struct Delegate : RemoteImageWidgetDelegate {
         void OnImageTapped(const std::string& name) override { tapped = name; }

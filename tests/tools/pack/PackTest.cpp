@@ -252,6 +252,8 @@ TEST_F(PackTest, GathersDataPagesSoundsAndDownloads) {
     ASSERT_TRUE(Pack({{"data/sheets/levels.json", R"([{"xp": 5000000000}])"},
                       {"data/secret.json", "{}"},
                       {"web/js/game.js", "spin()"},
+                      {"art/machines/MachineSReef.svg", "<svg/>"},
+                      {"art/icons/coin.svg", "<svg>coin</svg>"},
                       {"sounds/All.json", R"({"Win.mp3": "fanfare"})"},
                       {"downloads/events/e7.zip/files/note.txt", "hello"}}))
         << Errors();
@@ -261,6 +263,9 @@ TEST_F(PackTest, GathersDataPagesSoundsAndDownloads) {
     EXPECT_EQ(Unzip("downloads/events/e7.zip", "note.txt"), "hello");
     test::WriteFile(folder.Path() / "pages.zip", Packed("TWHTML.zip"));
     EXPECT_EQ(Unzip("pages.zip", "js/game.js"), "spin()");
+    // The pages show the machines' pictures, and only theirs.
+    EXPECT_EQ(Unzip("pages.zip", "machines/MachineSReef.svg"), "<svg/>");
+    EXPECT_EQ(Unzip("pages.zip", "machines/coin.svg") + Unzip("pages.zip", "icons/coin.svg"), "");
 }
 
 TEST_F(PackTest, ATextureMayBeAJpegPicture) {

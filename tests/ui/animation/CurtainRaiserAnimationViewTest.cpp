@@ -1,12 +1,18 @@
 #include "ui/animation/CurtainRaiserAnimationView.h"
 
 #include "data/player/TWUserData.h"
+#include "display/screens/DisplayInspector.h"
 #include "display/screens/VLSOverlayScreen.h"
 #include "display/screens/VLSScreenManager.h"
 #include "features/vip/VipUnlock.h"
+#include "host/Cairo.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "tests/support/GameCoreTest.h"
+#include "tests/support/HostTest.h"
 #include "ui/animation/StarEmitter.h"
+#include "ui/widgets/ScreenArea.h"
+
+#include <vector>
 
 namespace tarnwick {
 namespace {
@@ -85,6 +91,75 @@ TEST_F(CurtainRaiserTest, WithNothingToPlayItRevealsAtOnceAndGivesTouchesBack) {
         EXPECT_GT(VLSScreenManager::GetInstance()->GetScreenCount(), screens);
     }
 }
+
+/// The curtain in the real app at each size of frame, its frames read back as the player sees them.
+class CurtainLooksTest : public test::HostTest, public testing::WithParamInterface<host::FrameSize> {
+protected:
+    CurtainLooksTest() : HostTest(GetParam()) {}
+
+    /// Points a point inside each edge of the screen, all the way round it.
+    static std::vector<EnginePoint> Rim() {
+        const EngineSize screen = velisto::DesignArea().size;
+        std::vector<EnginePoint> rim;
+        for (float y = 1; y < screen.height; y += 8) {
+            rim.push_back({1, y});
+            rim.push_back({screen.width - 1, y});
+        }
+        for (float x = 1; x < screen.width; x += 8) {
+            rim.push_back({x, 1});
+            rim.push_back({x, screen.height - 1});
+        }
+        return rim;
+    }
+
+    /// How many of the points the frame shows in the curtain's red, from its folds to its lit crests.
+    int RedAt(const std::vector<EnginePoint>& points) {
+        const host::FrameSize size = Host().GetFrameSize();
+        const host::CairoSurface image = host::MakeOpaqueImage(size.width, size.height);
+        Host().PaintEngineFrame(host::MakeCanvas(image).get());
+        cairo_surface_flush(image.get());
+        int red = 0;
+        for (const EnginePoint point : points) {
+            const EnginePoint pixel = velisto::DisplayInspector::ToFrame(point);
+            const unsigned char* row = cairo_image_surface_get_data(image.get()) +
+                                       static_cast<int>(pixel.y) * cairo_image_surface_get_stride(image.get());
+            const std::uint32_t colour = *reinterpret_cast<const std::uint32_t*>(row + static_cast<int>(pixel.x) * 4);
+            const int r = static_cast<int>(colour >> 16 & 0xFF);
+            const int g = static_cast<int>(colour >> 8 & 0xFF);
+            const int b = static_cast<int>(colour & 0xFF);
+            red += r >= 80 && r > 2 * g && r > 2 * b;
+        }
+        return red;
+    }
+};
+
+// Closed, the two halves cover the whole screen to its edges; open, they lie wholly off it before the curtain leaves,
+// with no strip of red left at an edge under the reveal.
+TEST_P(CurtainLooksTest, ClosesOverTheWholeScreenAndOpensClearOfIt) {
+    Host().Launch();
+    Play("wait screen main_lobby\ndismiss");
+    const std::vector<EnginePoint> rim = Rim();
+    const Weak<CurtainRaiserAnimationView> curtain = CurtainRaiserAnimationView::Show("LMUnlock");
+    ASSERT_TRUE(curtain);
+    std::vector<int> reds;
+    for (int frame = 0; frame < 400; ++frame) {
+        Host().RunFrame(true);
+        if (!curtain || !curtain->getAnimationSequencer()) break;
+        reds.push_back(RedAt(rim));
+    }
+    ASSERT_GT(reds.size(), 60U) << "the curtain left after " << reds.size() << " frames";
+    EXPECT_EQ(*std::max_element(reds.begin(), reds.end()), static_cast<int>(rim.size())) << "of the rim's red";
+    for (std::size_t last = reds.size() - 3; last < reds.size(); ++last) {
+        EXPECT_EQ(reds[last], 0) << "frame " << last << " of " << reds.size();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CurtainLooksTest,
+                         testing::Values(host::FrameSize{1136, 640}, host::FrameSize{1624, 750},
+                                         host::FrameSize{1024, 768}, host::FrameSize{2400, 1080}),
+                         [](const testing::TestParamInfo<host::FrameSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 } // namespace
 } // namespace tarnwick

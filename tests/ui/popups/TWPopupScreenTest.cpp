@@ -11,6 +11,8 @@
 #include "ui/widgets/TWMeterObject.h"
 #include "ui/widgets/TWRadioButton.h"
 
+#include <gtest/gtest-spi.h>
+
 namespace tarnwick {
 namespace {
 
@@ -133,12 +135,28 @@ TEST_F(PopupTest, EmptyingTheQueueSendsShownPopupsAwayAndKeepsTheStartPointFresh
     EXPECT_EQ(popups.getPopupStartPoint(), (EnginePoint{3, 4}));
 }
 
+// A refused popup fails its test as any refused screen does; this test fills the stack on purpose, and says so.
 TEST_F(PopupTest, APopupThatFindsTheStackFullDoesNotBlockTheQueue) {
     while (Screens().GetScreenCount() < velisto::VLSScreenManager::kMaxScreens) {
         Screens().AddScreen(MakeRef<TWInteractiveScreen>());
     }
-    Add();
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        Add();
+    }
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_THAT(failures.GetTestPartResult(0).message(),
+                testing::HasSubstr("the screen stack is full and refused a screen"));
     EXPECT_TRUE(popups.PollIdleStatus());
+
+    // With room again, the next popup is shown at once.
+    Screens().GetTopScreen()->ExitScreen();
+    Frames(1);
+    const auto next = Add();
+    EXPECT_EQ(Screens().GetTopScreen(), next.Get());
+    EXPECT_EQ(next->loads, 1);
 }
 
 TEST_F(PopupTest, TouchesWaitForTheTweenAndTheBackKeyObeysTheCloseButton) {

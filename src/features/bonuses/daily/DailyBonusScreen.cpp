@@ -400,12 +400,15 @@ void DailyBonusScreen::MultiplierExitSequenceComplete() {
     Play(Config::_confettiSequence, 1, {this, &DailyBonusScreen::ConfettiAnimationComplete});
 }
 
+void DailyBonusScreen::ShrinkWheel() {
+    if (!wheel) return;
+    const EnginePoint pivot = wheel->GetScalePoint();
+    wheel->TweenProportionalScaleTo(static_cast<int>(pivot.x), static_cast<int>(pivot.y), kTweenEaseInCubic,
+                                    kScaleFrames, 1, 0);
+}
+
 int DailyBonusScreen::ExitWheel() {
-    if (wheel) {
-        const EnginePoint pivot = wheel->GetScalePoint();
-        wheel->TweenProportionalScaleTo(static_cast<int>(pivot.x), static_cast<int>(pivot.y), kTweenEaseInCubic,
-                                        kScaleFrames, 1, 0);
-    }
+    ShrinkWheel();
     Play(HasMultiplier() ? "WheelExitAnimations2X" : "WheelExitAnimations", 0,
          {this, &DailyBonusScreen::DailyBonusWidgetExitingAnimationsComplete});
     if (!animationsLoaded) return kFallbackFrames;
@@ -479,9 +482,14 @@ int DailyBonusScreen::RevealExtraBonus(TWWidgetView* panel, std::int64_t bonus, 
 
 int DailyBonusScreen::FinishShow() {
     engine::Log("Tween Completed");
+    // The report of a second spin: the wheel grew back over the panel for it, and leaves as it left after the first,
+    // or it would hide the total that it reports and the collect that follows.
+    if (reRun) ShrinkWheel();
     if (base) {
         base->StartTotalValueCountUp();
-        base->EnableWidget();
+        // Enabling both buttons again here would sell the spin again after the spin that was bought, whose game over
+        // has left only the collect enabled: one spin is sold a day, and the server pays no other.
+        if (!reRun) base->EnableWidget();
     }
     TWGame::GetInstance()->HandleEvent("DailyBonusBaseWidgetTweenCompleted");
     NotifyServer();
@@ -491,6 +499,9 @@ int DailyBonusScreen::FinishShow() {
 void DailyBonusScreen::ReconfigureDailyBonusOnReRun() {
     if (retentionPanel) retentionPanel->DisableWidget();
     if (friendPanel) friendPanel->DisableWidget();
+    // Nor does the VIP share add to a second spin, whose total is its wedge alone: left as it was, the VIP panel would
+    // show the first spin's figures beside the second's total, amounts that the second spin does not pay.
+    if (vipPanel) vipPanel->DisableWidget();
     if (!wheel) return;
     // The wheel left the screen by shrinking: it grows back for the second spin.
     const EnginePoint pivot = wheel->GetScalePoint();

@@ -185,6 +185,7 @@ private:
     int RevealMultiplier();
     int StartMultipliedSpin();
     void StartSpin();
+    void ShrinkWheel();
     int ExitWheel();
     int EnterBase();
     int RevealVipBonus();

@@ -206,6 +206,9 @@ void DailyBonusScreen::ServerNotificationSuccess(EngineDictionary* reply) {
     if (!reply) return ServerNotificationFailed(nullptr);
     reportRetries = 0;
     PlayerService().isDailyBonusAvailable = false;
+    // The report is answered with the day's status, whose wedge is the one that a bought spin stops on.
+    if (const EngineDictionary* data = tree::Dictionary(reply, "data"); data && tree::Has(data, "dailyBonusWedgeIndex"))
+        PlayerService().setDailyBonusWedgeIndex(tree::Int(data, "dailyBonusWedgeIndex"));
     engine::Log("ServerNotificationSuccess : %s", VLSJSONParser::GetJsonString(reply).c_str());
     TWDailyChallengeManager* challenges = TWGame::GetDailyChallengeManager();
     if (challenges) challenges->TriggerBonusAction(1, runningTotal);

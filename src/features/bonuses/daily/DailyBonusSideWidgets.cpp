@@ -1,5 +1,6 @@
 #include "features/bonuses/daily/DailyBonusSideWidgets.h"
 
+#include "features/vip/VIPEntries.h"
 #include "foundation/VLSUtils.h"
 
 #include <cmath>
@@ -165,6 +166,7 @@ VLSDrawable* VipBonusWidgetView::CreateEntry(const LayoutEntry& entry) {
     if (entry.Is("BG", "VipBadge")) {
         const auto* model = GetModel<VipBonusWidgetModel>();
         vipBadge = AddSprite(entry);
+        tarnwick::ShowTierOn(*vipBadge);
         vipBadge->SetVisible(model->GetVipBonusMultiplier() != 0 && model->ShouldShowPercentageValue());
         return vipBadge.Get();
     }

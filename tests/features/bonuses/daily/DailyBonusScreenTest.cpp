@@ -4,6 +4,9 @@
 #include "data/player/TWUserData.h"
 #include "data/player/TWUserDataManager.h"
 #include "features/bonuses/daily/DailyBonusWheelWidget.h"
+#include "features/challenges/TWDailyChallengeManager.h"
+#include "features/challenges/TWDailyChallengeRecords.h"
+#include "foundation/TreeReaders.h"
 #include "server/DevServer.h"
 #include "server/Identities.h"
 #include "server/PlayerRecord.h"
@@ -241,6 +244,82 @@ TEST_F(DailyBonusScreenTest, ADayMultiplierRaisesEveryWedgeBeforeTheSpin) {
     EXPECT_EQ(Wheel()->GetWheel()->GetWedge(3)->getPayout(), 50000);
     EXPECT_EQ(Wheel()->GetWheel()->GetWedge(7)->getPayout(), 200000);
     EXPECT_EQ(screen->GetRunningTotal(), 50000 + 1000 + 500);
+}
+
+// SPIN AGAIN: the pack is booked, the wheel spins again on the server's wedge and leaves the panel as the first spin
+// did, a second report books that wedge's payout once, and the collect after it pays nothing more.
+TEST_F(DailyBonusScreenTest, TheBoughtSpinIsReportedAgainAndItsCollectPaysWhatItShows) {
+    constexpr std::int64_t kPackCoins = 60000;
+    constexpr std::int64_t kSecondSpin = 25000;
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
+    ASSERT_TRUE(RunUntilReported(1));
+    Tap("CollectAndBuyBtn");
+    ASSERT_TRUE(RunUntil([&] { return Server().GetCoins(kPlayerKey) == kDayOnePayout + kPackCoins; }));
+    ASSERT_TRUE(RunUntilReported(2));
+
+    EXPECT_EQ(screen->GetRunningTotal(), kSecondSpin);
+    EXPECT_EQ(screen->GetShownTotal(), kSecondSpin);
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout + kPackCoins + kSecondSpin);
+    EXPECT_EQ(ClientCoins(), kDayOnePayout + kPackCoins + kSecondSpin);
+    EXPECT_THAT(host.paid, testing::ElementsAre(kSecondSpin));
+    // The wheel has left the panel, whose total shows the second spin; SPIN AGAIN is not offered again.
+    Play("wait scale.DailyBonusHolder 0.00 0.00\n"
+         "wait ready CollectBtn\n"
+         "expect text.TotalAmount 25,000\n"
+         "expect enabled.CollectAndBuyBtn false\n");
+    Shot("daily_bonus_second_spin");
+
+    Tap("CollectBtn");
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    Play("wait saved\n"
+         "expect server.coins coins\n");
+    EXPECT_EQ(Server().CountRequests(kReport), 3);
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout + kPackCoins + kSecondSpin);
+    EXPECT_THAT(host.collected, testing::ElementsAre(kDayOnePayout, kSecondSpin));
+}
+
+// The week's meter was filled: the next daily bonus doubles its wheel, the server books it, and the weekly challenge is
+// then collected, on the client and on the server, with its analytics.
+TEST_F(DailyBonusScreenTest, AnUnlockedWeeklyPrizeMultipliesTheDailyBonusAndIsCollected) {
+    Server().WithWorld([](server::World& world) {
+        server::PlayerRecord player(world, kPlayerKey);
+        constexpr std::int64_t kWeek = 7 * 86400;
+        player.SetNumber("dailyChallengeWeekEnd", (world.Now() / kWeek + 1) * kWeek);
+        player.SetDocument(
+            "dailyChallengeDetails",
+            server::MakeObject({{"megaChallenge", server::MakeObject({{"status", "1"}, {"currentPoints", "300"}})}}));
+        player.Save();
+    });
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
+    ASSERT_TRUE(RunUntilReported(1));
+
+    EXPECT_EQ(TWGame::GetUserDataManager()->dailyBonusMultiplier, 2);
+    EXPECT_EQ(Wheel()->GetWheel()->GetWedge(3)->getPayout(), 50000);
+    constexpr std::int64_t kMultiplied = 2 * 25000 + 1000 + 500;
+    EXPECT_EQ(screen->GetRunningTotal(), kMultiplied);
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kMultiplied);
+    EXPECT_EQ(ClientCoins(), kMultiplied);
+    EXPECT_EQ(TWGame::GetDailyChallengeManager()->getCurrentMegaChallengeData()->status, 3);
+    const TWUserData& record = *TWGame::GetUserDataManager()->getTWUserObject();
+    EXPECT_EQ(tree::Text(tree::Dictionary(record.getParameters(), "megaChallenge"), "status"), "3");
+    Server().WithWorld([](server::World& world) {
+        const server::PlayerRecord player(world, kPlayerKey);
+        EXPECT_EQ(player.Document("dailyChallengeDetails")["megaChallenge"]["status"], "3");
+    });
+    const auto tracked = [&](const char* label, const char* value1, const std::string& value3) {
+        return RunUntil([&] {
+            const auto events = Server().GetTracked("analytics");
+            return std::any_of(events.begin(), events.end(), [&](const std::string& text) {
+                const Json::Value event = test::ParseJson(text);
+                return event["opt_label"] == label && event["opt_value1"] == value1 && event["opt_value3"] == value3;
+            });
+        });
+    };
+    EXPECT_TRUE(tracked("mega_quest", "collect", "day" + TWGame::GetDailyChallengeManager()->GetDayOfQuest()));
+    EXPECT_TRUE(tracked("daily_bonus", "50000", "spin_2x"));
+    Tap("CollectBtn");
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kMultiplied);
 }
 
 } // namespace
