@@ -87,15 +87,36 @@ void CountPurchase(World& world, const PlayerRecord& player) {
     world.store.Put(kPurchaseCounts, player.Key(), counted);
 }
 
-/// The loyalty points of a purchase, as the store's rows promise them: the pack's row of "vipPurchaseBenefits" gives a
-/// player's first purchase its points and every later one its own. A pack without a row earns none.
-std::int64_t LoyaltyPoints(World& world, const std::string& packId, bool firstPurchase) {
+/// What a purchase earns besides its coins: the mall's loyalty points and the VIP status's points.
+struct PurchasePoints {
+    std::int64_t loyalty = 0;
+    std::int64_t vipStatus = 0;
+    std::int64_t vipRewards = 0;
+};
+
+/// Points raised by the tier's share, in single precision as the client works them out.
+std::int64_t WithShare(std::int64_t points, float share) {
+    return points + static_cast<std::int64_t>(static_cast<float>(points) * share);
+}
+
+/// The points of a purchase, as the store's rows promise them and the client's VIP manager credits them: the pack's
+/// row of "vipPurchaseBenefits" gives a player's first purchase its points and every later one its own. The mall
+/// takes the row's reward points as they stand; the VIP status takes its status and reward points, each raised by the
+/// share that the player's tier adds to a purchase. A pack without a row earns none.
+///
+/// The client's own flag is the first purchase of its run, so it takes every run's first purchase for the player's
+/// first; the status that it reads back after the purchase is this one, booked by the server's own count.
+PurchasePoints PointsOf(World& world, const PlayerRecord& player, const std::string& packId, bool firstPurchase) {
     for (const Json::Value& row : world.data.Sheet("vipPurchaseBenefits")) {
         if (!row.isObject() || row["id"].asString() != packId) continue;
-        return ReadCount(row[firstPurchase ? "firstPurchaseRewardPoints" : "recurringPurchaseRewardPoints"],
-                         "reward points of " + packId);
+        const std::string when = firstPurchase ? "firstPurchase" : "recurringPurchase";
+        const auto read = [&](const std::string& kind) { return ReadCount(row[when + kind], kind + " of " + packId); };
+        const std::int64_t rewardPoints = read("RewardPoints");
+        const Json::Value tier = VipTierRecord(world, player.Key());
+        return {rewardPoints, WithShare(read("StatusPoints"), tier["additionalStatusPointsOnPurchase"].asFloat()),
+                WithShare(rewardPoints, tier["additionalRewardPointsOnPurchase"].asFloat())};
     }
-    return 0;
+    return {};
 }
 
 /// Whether the receipt is the store's, for this product and token.
@@ -138,32 +159,35 @@ Json::Value Book(const RpcCall& call, const Json::Value& order, const Json::Valu
 
     PlayerRecord player(call);
     std::int64_t coins = packCoins + VipExtraCoins(call.world, player, packCoins);
-    const std::int64_t points = LoyaltyPoints(call.world, pack["id"].asString(), IsFirstPurchase(call.world, player));
+    const PurchasePoints points =
+        PointsOf(call.world, player, pack["id"].asString(), IsFirstPurchase(call.world, player));
     const double factor =
         std::atof(player.Text("monetization_factor").c_str()) + std::round(price) * kMonetizationPerDollar;
-    // A subscription pays nothing at once: its days pay, one at a time.
+    // A subscription pays nothing at once: its days pay, one at a time. The client credits it no VIP points either.
     const Json::Value& subscription = SubscriptionOf(call.world, pack["id"].asString());
     Json::Value subscriptionRecord;
     if (subscription.isNull()) {
         player.Add("coins", coins);
+        AddVipPoints(call.world, player, points.vipStatus, points.vipRewards);
         CountPurchase(call.world, player);
         EarnBoughtDailySpin(call.world, player, pack["id"].asString());
     } else {
         subscriptionRecord = StartSubscription(call.world, player, subscription);
         coins = 0;
     }
-    player.Add(kRewardPoints, points);
+    player.Add(kRewardPoints, points.loyalty);
     // The counts of each sale's purchases are the server's to keep: one more of the run and of its offer.
     if (hasBlob) CountSalePurchase(player, *blob);
     player.Save();
-    call.world.Log("booked " + std::to_string(coins) + " coins for store token " + order["token"].asString());
+    call.world.Log("booked " + std::to_string(coins) + " coins and " + std::to_string(points.vipStatus) +
+                   " VIP status points for store token " + order["token"].asString());
 
     // What the pack gives before the tier's extra: a sale's coins, not its store pack's.
     const std::int64_t baseCoins = subscription.isNull() ? packCoins : ReadCount(pack["value"], "pack coins");
     Json::Value data = MakeObject({{"coins", std::to_string(coins)},
                                    {"powerup", "0"},
                                    {"daubAlertTime", "0"},
-                                   {"LoyaltyPoint", std::to_string(points)},
+                                   {"LoyaltyPoint", std::to_string(points.loyalty)},
                                    {"initialValue", std::to_string(baseCoins)},
                                    {"amount", Text(price)},
                                    {"monetizationFactor", Text(factor)},

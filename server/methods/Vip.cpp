@@ -3,6 +3,7 @@
 #include "server/methods/Vip.h"
 
 #include "server/Bookings.h"
+#include "server/PlayerRecord.h"
 #include "server/Registry.h"
 
 namespace server {
@@ -31,6 +32,22 @@ std::int64_t TierReachedWith(World& world, std::int64_t points) {
     return tier;
 }
 
+/// The status with the points added and the tier that they reach.
+Json::Value WithPoints(World& world, const std::string& playerKey, std::int64_t statusPoints,
+                       std::int64_t rewardPoints) {
+    Json::Value status = StatusOf(world, playerKey);
+    std::int64_t points = 0;
+    std::int64_t rewards = 0;
+    if (__builtin_add_overflow(ToInt64(status["statusPoints"]), statusPoints, &points) ||
+        __builtin_add_overflow(ToInt64(status["rewardPoints"]), rewardPoints, &rewards))
+        throw Refusal("VIP points out of range");
+    status["statusPoints"] = points;
+    status["rewardPoints"] = rewards;
+    status["tier"] = TierReachedWith(world, points);
+    world.store.Put(kVipStatus, playerKey, status);
+    return status;
+}
+
 /// The client starts on the record's copy of the tier, and falls back on it when the status cannot be fetched.
 void CopyTierToRecord(World& world, const std::string& playerKey, const Json::Value& tier) {
     Json::Value record = world.store.Get(kPlayers, playerKey);
@@ -45,11 +62,8 @@ Json::Value AddPoints(const RpcCall& call, const Json::Value& statusPoints, cons
     if (count < 1 || count > kLargestCount) throw Refusal("count out of range");
 
     const std::string playerKey = call.Text(0);
-    Json::Value status = StatusOf(call.world, playerKey);
-    status["statusPoints"] = ToInt64(status["statusPoints"]) + ToInt64(statusPoints) * count;
-    status["rewardPoints"] = ToInt64(status["rewardPoints"]) + ToInt64(rewardPoints) * count;
-    status["tier"] = TierReachedWith(call.world, ToInt64(status["statusPoints"]));
-    call.world.store.Put(kVipStatus, playerKey, status);
+    const Json::Value status =
+        WithPoints(call.world, playerKey, ToInt64(statusPoints) * count, ToInt64(rewardPoints) * count);
     CopyTierToRecord(call.world, playerKey, status["tier"]);
     return MakeObject({{"status", "success"}});
 }
@@ -66,6 +80,11 @@ std::int64_t VipTierOf(World& world, const std::string& playerKey) {
 
 Json::Value VipTierRecord(World& world, const std::string& playerKey) {
     return TierRow(world, VipTierOf(world, playerKey));
+}
+
+void AddVipPoints(World& world, PlayerRecord& player, std::int64_t statusPoints, std::int64_t rewardPoints) {
+    const Json::Value status = WithPoints(world, player.Key(), statusPoints, rewardPoints);
+    player.SetDocument("vipData", MakeObject({{"tier", status["tier"]}}));
 }
 
 void RegisterVip(Registry& registry) {

@@ -307,7 +307,8 @@ std::vector<CoinMethods::Row> CoinMethods::Rows() {
                      Params({kUnissued, StoreOrder("t1", product)})};
          },
          .coins = 60000},
-        // The same payment, reported first as a pack and then as a sale's, is one payment.
+        // The same payment, reported first as a pack and then as a sale's, is one payment. The first purchase's 200
+        // status points make the player Blue, whose share adds 5% to the next pack.
         {.method = "InappPurchaseV2.validateSale",
          .prepare =
              [](Self& self) {
@@ -323,7 +324,7 @@ std::vector<CoinMethods::Row> CoinMethods::Rows() {
                      Params({self.player, StoreOrder("t3", "com.sunnycove.casino.coin_pack_2", "forged")}),
                      Params({self.player, 5})};
          },
-         .coins = 60000},
+         .coins = 63000},
         {.method = "Gifting.collectGifts",
          .prepare =
              [](Self& self) {

@@ -51,7 +51,7 @@ TEST_F(StorePurchase, ATokenIsBookedOnceAndEveryRepeatIsAnsweredAsApplied) {
     }
     EXPECT_EQ(Coins(player), 60000);
     EXPECT_EQ(Validate(Order("t2"))["data"]["alreadyApplied"], false) << "another payment";
-    EXPECT_EQ(Coins(player), 120000);
+    EXPECT_EQ(Coins(player), 123000) << "the first purchase's 200 status points made the player Blue: 5% more";
 }
 
 TEST_F(StorePurchase, WhatTheStoreDidNotSignOrDoesNotSellBooksNothing) {
@@ -143,6 +143,41 @@ TEST_F(StorePurchase, AFirstPurchaseEarnsTheSheetsFirstPointsAndEveryLaterOneIts
     EXPECT_EQ(Result(kValidate, Params({forged, Order("f2")}))["data"]["LoyaltyPoint"], "25");
     EXPECT_EQ(points(earlier), 25);
     EXPECT_EQ(points(forged), 75);
+}
+
+// The VIP status takes the row's status and reward points as the client's VIP manager credits them: the first pack
+// gives 80 and 20 to a first purchase, 40 and 10 later; a Guest adds no share, a Blue (from 100 status points) 10% of
+// each. The mall's points stay the row's, credited once.
+TEST_F(StorePurchase, APurchaseRaisesTheVipStatusByItsRowOnceAndTheTierWhereThePointsReachIt) {
+    constexpr char kFirstPack[] = "com.sunnycove.casino.coin_pack_1";
+    constexpr char kSubscription[] = "com.sunnycove.casino.subscription_gold";
+    struct Step {
+        const char* what;
+        Json::Value order;
+        std::int64_t statusPoints, rewardPoints, tier, mallPoints;
+    };
+    const Step kSteps[] = {
+        {"a subscription earns none", Order("sub", kSubscription), 0, 0, 0, 0},
+        {"the first purchase, as a Guest", Order("t1", kFirstPack), 80, 20, 0, 20},
+        {"its repeat", Order("t1", kFirstPack), 80, 20, 0, 20},
+        {"a forged one", Order("t9", kFirstPack, std::string(32, '0')), 80, 20, 0, 20},
+        {"a later one, which reaches Blue", Order("t2", kFirstPack), 120, 30, 1, 30},
+        {"one more, with Blue's share", Order("t3", kFirstPack), 164, 41, 1, 40},
+    };
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(step.what);
+        Validate(step.order);
+        Restart();
+        Validate(step.order);
+        const Json::Value status = Result("Vip.getStatus", Params({player}))["data"];
+        EXPECT_EQ(status["statusPoints"].asInt64(), step.statusPoints);
+        EXPECT_EQ(status["rewardPoints"].asInt64(), step.rewardPoints);
+        EXPECT_EQ(status["tier"].asInt64(), step.tier);
+        EXPECT_EQ(Result("User.getRewardPoints", Params({player}))["data"].asInt64(), step.mallPoints);
+        running->WithWorld([&](World& world) {
+            EXPECT_EQ(PlayerRecord(world, player).Document("vipData")["tier"].asInt64(), step.tier);
+        });
+    }
 }
 
 TEST_F(StorePurchase, AnItemBoughtWithCoinsIsPaidForOnceAndAShortBalanceBuysNothing) {

@@ -422,7 +422,7 @@ std::int64_t MainLobbyHUD::HourlyBonusAmount(std::int64_t base, float percent) {
     const float raised = static_cast<float>(base) + static_cast<float>(base) * (percent / 100.0f);
     const auto value = static_cast<std::int64_t>(raised);
     if (percent <= 0) return value;
-    const std::int64_t remainder = static_cast<std::int32_t>(value) % 100;
+    const std::int64_t remainder = value % 100;
     if (remainder == value) return 100;
     return remainder >= 1 ? value + 100 - remainder : value;
 }

@@ -1,15 +1,14 @@
 #include "store/screens/PlayerCardCartWidget.h"
 
 #include "casino/CasinoAccess.h"
-#include "data/config/PlatformDataVO.h"
 #include "display/text/TWBMFontLabel.h"
+#include "features/vip/TWVIPManager.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSUtils.h"
 #include "net/assets/PlatformFontAssetManager.h"
 #include "store/sales/TWSalesVO.h"
 #include "ui/widgets/TWGenericWidgetModel.h"
 
-#include <cmath>
 #include <cstdlib>
 
 namespace tarnwick {
@@ -26,11 +25,10 @@ velisto::Owned<velisto::TWWidgetView> PlayerCardCartWidget::Create(EngineDiction
     return view;
 }
 
-std::int64_t PlayerCardCartWidget::PointsOfPrice(const std::string& price, std::int64_t pointsPerDollar) {
-    char* end = nullptr;
-    const float dollars = std::strtof(price.c_str(), &end);
-    if (end == price.c_str()) return 0;
-    return static_cast<std::int64_t>(static_cast<int>(std::ceil(dollars))) * pointsPerDollar;
+std::int64_t PlayerCardCartWidget::PointsOfPack(const std::string& packId) {
+    const whitelabel::WLUserData* record = whitelabel::PlayerRecordIfAny();
+    const bool firstPurchase = !record || record->monetizationCount <= 0;
+    return TWVIPManager::GetInstance()->GetPurchaseRewardsForPack(packId, firstPurchase).second;
 }
 
 velisto::VLSDrawable* PlayerCardCartWidget::CreateEntry(const velisto::LayoutEntry& entry) {
@@ -41,9 +39,10 @@ velisto::VLSDrawable* PlayerCardCartWidget::CreateEntry(const velisto::LayoutEnt
     // The points of the very pack that the row's button buys.
     const EngineDictionary* pack = sale && number >= 1 ? sale->GetPackData(number - 1) : nullptr;
     if (!pack) return nullptr;
-    const Ref<PlatformDataVO> platform = whitelabel::PlatformData();
-    const std::int64_t perDollar = platform ? std::atoll(platform->rewardpointsOnPurchasePerDollar.c_str()) : 0;
-    const std::int64_t points = PointsOfPrice(tree::Text(pack, "price"), perDollar);
+    // The price's whole dollars, rounded up, times "rewardpointsOnPurchasePerDollar" would promise every purchase a
+    // first purchase's points, more than a later one is paid (its row's recurring points, half as many for these
+    // packs): the card shows the points that the purchase is paid.
+    const std::int64_t points = PointsOfPack(tree::Text(pack, "inAppPack"));
     velisto::Owned<velisto::TWBMFontLabel> label =
         GetPlatformFontAssetManager()->CreateCustomLabel<velisto::TWBMFontLabel>(
             velisto::VLSUtils::FormatNumberWithComma(points), entry.frameName, entry);

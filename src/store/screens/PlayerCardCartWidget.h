@@ -10,8 +10,8 @@ class EngineDictionary;
 
 namespace tarnwick {
 
-/// The player-card points that each pack of a purchase cart earns: whole dollars of its price, rounded up, times the
-/// points a dollar earns.
+/// The player-card points that each pack of a purchase cart earns: those of the pack's row of purchase benefits, for
+/// a first purchase or a later one, as the purchase is paid them.
 class PlayerCardCartWidget : public velisto::TWWidgetView {
 public:
     static constexpr const char* kWidgetId = "PlayerCardCartWidget";
@@ -19,8 +19,9 @@ public:
 
     /// For the cart that the popup parameters hold for the popup on its way; the cart's entry is used up.
     static velisto::Owned<velisto::TWWidgetView> Create(EngineDictionary* popupParams);
-    /// "4.99" at 10 points a dollar gives 50; a price that is no number gives 0.
-    static std::int64_t PointsOfPrice(const std::string& price, std::int64_t pointsPerDollar);
+    /// The points that a purchase of the store pack is paid: its row's first-purchase points while the player has
+    /// bought nothing, its recurring points after; 0 for a pack without a row.
+    static std::int64_t PointsOfPack(const std::string& packId);
 
     PlayerCardCartWidget() : TWWidgetView(kWidgetId) {}
 

@@ -116,7 +116,7 @@ void PowerUpViewPopup::ArrangeLayoutObjects() {
 }
 
 void PowerUpViewPopup::BuyWithCredits(EngineObject* package) {
-    // Store packs are sold in the coin store; this row only reports the interest.
+    // Store packs are sold in the coin store: the tap is only reported.
     const auto* coinPack = dynamic_cast<TWCoinPackageVO*>(package);
     TarnwickAnalyticsManager::GetInstance()->TrackGUIEvents(TarnwickAnalyticsManager::purchase_cart, "",
                                                             "click_" + (coinPack ? coinPack->id : std::string()),

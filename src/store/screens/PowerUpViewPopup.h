@@ -13,9 +13,10 @@ class PurchaseCartSaleController;
 namespace sunnyCove {
 
 /// The power-up store of a cart sale: the items sold for coins, the sale's packs sold in the store, the panel of the
-/// power-ups that the player owns, and a way to the coin store. Rows that a layout may hold for the packs of the sheet
-/// "powerUpPacks" ("PowerupBtn_01" and on) stay as the layout made them. A pack of that sheet bought with coins makes
-/// the my-power-ups button glow until it is pressed.
+/// power-ups that the player owns, and a way to the coin store. The store sells no pack of the sheet "powerUpPacks"
+/// itself. The my-power-ups button glows, until it is pressed, when the coin purchases announce such a pack bought
+/// (`SCCInGamePurchasesEvents::OnPurchaseSuccess`), which nothing in the game buys today, so it does not glow after
+/// a purchase made here.
 class PowerUpViewPopup : public PurchaseCartBase, public velisto::InGameCurrencyCartControllerDelegate {
 public:
     static constexpr const char* kStoreLayout = "PowerupsViewPopup";
@@ -31,6 +32,9 @@ public:
 
     void CoinsButtonPressed();
     void MyPowerUpsBtnAction();
+    /// What a button of a pack of "powerUpPacks" does, for a store that offers those packs: no button of this one
+    /// calls them. A pack sold for real money only reports the tap, as the coin store sells it; one sold for coins is
+    /// bought when the balance covers it, and otherwise the player is offered the losing-streak gift or more coins.
     void BuyWithCredits(EngineObject* package);
     void BuyWithCoins(EngineObject* pack);
     void PowerUpPurchaseSuccessful(EngineObject* pack);

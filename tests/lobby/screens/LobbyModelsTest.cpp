@@ -18,7 +18,9 @@ TEST(HourlyBonusAmount, RisesWithTheTierAndRoundsARaisedAmountUpToHundreds) {
         std::int64_t amount;
     };
     for (const Row& row : {Row{1000, 0, 1000}, Row{1000, 25, 1300}, Row{1000, 10, 1100}, Row{50, 10, 100},
-                           Row{0, 10, 100}, Row{1234, -5, 1172}}) {
+                           Row{0, 10, 100}, Row{1234, -5, 1172},
+                           // Beyond 32 bits: single precision makes 2,362,232,064 and 5,249,999,872 of these.
+                           Row{2147483648, 10, 2362232100}, Row{5000000000, 5, 5249999900}}) {
         SCOPED_TRACE(testing::Message() << row.base << " at " << row.percent << "%");
         EXPECT_EQ(sunnyCove::MainLobbyHUD::HourlyBonusAmount(row.base, row.percent), row.amount);
     }

@@ -169,13 +169,15 @@ TEST_F(TWInAppManagerTest, APackBookedWithNoScreenWaitingForItReachesTheHudsFigu
     ASSERT_TRUE(RunUntil([&] { return TWGame::GetUserData()->GetPrimaryCurrency() == coinsBefore + kPackCoins; }));
     EXPECT_EQ(shownAfter(240), before) << "bought now";
 
+    // The first pack's 200 status points made the player Blue, whose 5% the second pack gains.
+    constexpr std::int64_t kBothPacks = kPackCoins + kPackCoins * 105 / 100;
     Store().SetNextOutcome(BillingStore::Outcome::Succeed);
     Store().Purchase(Manager().GetPackage(kPackId));
     Frames(5);
     Manager().ValidatePendingTransaction();
-    ASSERT_TRUE(RunUntil([&] { return ServerGain() == 2 * kPackCoins; }));
-    ASSERT_TRUE(RunUntil([&] { return TWGame::GetUserData()->GetPrimaryCurrency() == coinsBefore + 2 * kPackCoins; }));
-    EXPECT_EQ(shownAfter(240), velisto::VLSUtils::FormatNumberWithComma(coinsBefore + 2 * kPackCoins))
+    ASSERT_TRUE(RunUntil([&] { return ServerGain() == kBothPacks; }));
+    ASSERT_TRUE(RunUntil([&] { return TWGame::GetUserData()->GetPrimaryCurrency() == coinsBefore + kBothPacks; }));
+    EXPECT_EQ(shownAfter(240), velisto::VLSUtils::FormatNumberWithComma(coinsBefore + kBothPacks))
         << "found unfinished";
 }
 

@@ -117,20 +117,38 @@ TEST_F(DataDrivenCartTest, EachRowShowsThePackThatItsButtonBuysWithItsPlayerCard
     // The prices of the same packs, as the device's store shows them in its own currency.
     EXPECT_EQ(LabelOf("PriceValue1"), "1,99\u20ac");
     EXPECT_EQ(LabelOf("PriceValue3"), "9,99\u20ac");
-    // 1.99 and 9.99 round up to 2 and 10 dollars, at 10 points each.
+    // A first purchase's points of the packs' rows.
     EXPECT_EQ(LabelOf("PointsLabel1"), "20");
     EXPECT_EQ(LabelOf("PointsLabel3"), "100");
     EXPECT_TRUE(IsShownObject("CartTitle")) << "the title animation ran";
     Play("back\nwait popup none");
 }
 
-TEST(PlayerCardPoints, AreTheWholeDollarsOfThePriceRoundedUpTimesThePointsOfADollar) {
-    const struct {
-        const char* price;
-        std::int64_t points;
-    } kRows[] = {{"4.99", 50}, {"0.99", 10}, {"5", 50}, {"5.00", 50}, {"abc", 0}, {"", 0}, {"199.99", 2000}};
-    for (const auto& row : kRows)
-        EXPECT_EQ(PlayerCardCartWidget::PointsOfPrice(row.price, 10), row.points) << row.price;
+// The card promises what each purchase is paid: the first pack's row pays a first purchase 20 points, a later one 10;
+// the third pack's 100 and 50.
+TEST_F(DataDrivenCartTest, ThePlayerCardPromisesALaterPurchaseItsRowsRecurringPointsAndThatIsWhatItIsPaid) {
+    const auto openCart = [this] {
+        ASSERT_TRUE(Sales().ShowPurchaseCart("coin", false, "main_lobby", kSaleTriggeredByTap, false));
+        Play("wait popup TWCartPopup\nwait frames 60");
+    };
+    const auto buyFirstPack = [this](const std::string& paid) {
+        Play("store succeed\nwait ready BuyButton1\ntap BuyButton1\nwait popup PurchaseSuccessPopup\nwait frames 30\n"
+             "expect text.RewardsValue " +
+             paid + "\nwait ready Continue\ntap Continue\nwait popup none\nwait saved");
+    };
+    Play("wait screen main_lobby\ndismiss");
+    ASSERT_TRUE(RunUntil([] { return Sales().GetPurchaseCartSale("coin") != nullptr; }));
+    openCart();
+    ASSERT_EQ(LabelOf("PointsLabel1"), "20");
+    buyFirstPack("20");
+    Play("wait screen TakeMeToTheMall\nwait ready CloseBtn\ntap CloseBtn\nwait popup none\nwait screen main_lobby\n"
+         "dismiss");
+
+    openCart();
+    EXPECT_EQ(LabelOf("PointsLabel1"), "10");
+    EXPECT_EQ(LabelOf("PointsLabel3"), "50");
+    buyFirstPack("10");
+    Play("wait frames 200\nexpect text.PointsLabel 30");
 }
 
 /// A player of the second tier, whose packs give 53% more coins.
