@@ -10,6 +10,7 @@
 #include "display/screens/VLSGameLayer.h"
 #include "display/screens/VLSGameScene.h"
 #include "display/screens/VLSLoadingScreen.h"
+#include "display/screens/VLSOverlayScreen.h"
 #include "display/screens/VLSScreenManager.h"
 #include "display/sprites/VLSBasicObject.h"
 #include "display/sprites/VLSSpriteFrameCache.h"
@@ -101,6 +102,11 @@ void HostTest::EndTheRun() {
     // Whether the host launched an app or the test ran a bare main loop and added screens itself: the stack holds only
     // so many, and the next test's would be refused.
     velisto::VLSScreenManager::GetInstance()->RemoveAllScreens(true);
+    // What plays above every screen (a feature's reveal, a star burst) outlives screen changes, so that it would be
+    // the first thing on the next test's screen.
+    if (velisto::VLSOverlayScreen* overlay = velisto::VLSScreenManager::GetInstance()->GetOverlay()) {
+        for (const std::string& name : overlay->GetUpdatableNames()) overlay->RemoveVLSUpdatable(name, true);
+    }
     EndLaunchedApplication();
     tarnwick::TWSalesManager::Purge();
     tarnwick::TWPlatformEventManager::Purge();
