@@ -26,6 +26,7 @@
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSUserDefaults.h"
 #include "games/loaders/MachineLoader.h"
+#include "games/lounge/GoldParlorManager.h"
 #include "games/web/SpinGameManager.h"
 #include "games/web/WebviewBaseScreen.h"
 #include "host/script/HeadlessFrames.h"
@@ -120,6 +121,7 @@ void HostTest::EndTheRun() {
     tarnwick::TWMachineManager::Purge();
     whitelabel::MachineLoader::Purge();
     dorodavir::SpinGameManager::Purge();
+    goldparlor::GoldParlorManager::Purge();
     dorodavir::WebviewBaseScreen::ForgetView();
     sunnyCove::Hud::DestroyInstance();
     tarnwick::TWPopupManager::Purge();

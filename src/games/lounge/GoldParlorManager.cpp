@@ -58,6 +58,34 @@ GoldParlorManager* GoldParlorManager::sharedManager() {
     return instance;
 }
 
+void GoldParlorManager::Purge() {
+    GoldParlorManager& lounge = *sharedManager();
+    lounge.lastPollTime = 0;
+    lounge.baseMegaPotAmount = 0;
+    lounge.megaIncPerSec = 0;
+    lounge.updateInterval = 10;
+    lounge.spinAnalyticsID.clear();
+    lounge.lastIssuedTimeStamp = 0;
+    lounge.loaderDelegate = nullptr;
+    lounge.spinGameBetArray = MakeRef<EngineArray>();
+    lounge.spinGameBetIndex = 0;
+    lounge.newUser = false;
+    lounge.iOSVersionBelow11 = false;
+    lounge.megaPotTicker = MakeRef<tarnwick::TWGPNumberIncrementer<long long>>();
+    lounge.lastJackpotDefaultBet = 0;
+    lounge.lounges = MakeRef<EngineDictionary>();
+    lounge.goldParlorActive = false;
+    lounge.savedEventTimeStamp = 0;
+    lounge.currentScreen = GoldParlorScreenType::MainLobby;
+    lounge.jackpotWebView = nullptr;
+    lounge.hashingKey = kDefaultHashingKey;
+    lounge.currentLobby.clear();
+    lounge.risingDigitalLoadingComplete = false;
+    lounge.enteringScreen = false;
+    lounge.enteringVIP = false;
+    lounge.megaPotTarget = 0;
+}
+
 GoldParlorManager& Lounge() { return *GoldParlorManager::sharedManager(); }
 
 void GoldParlorManager::UpdateJackpotData() {

@@ -33,6 +33,8 @@ public:
     static constexpr const char* kPotsArrived = "GoldParlorManager::GetJackpotDataFromServerSuccess";
 
     static GoldParlorManager* sharedManager();
+    /// Forgets the run: its pots, interval, stamps, key and open page, as a new run finds the lounge.
+    static void Purge();
 
     // Pots
     /// Polls when an interval has passed since the last poll, then moves every pot one step.
