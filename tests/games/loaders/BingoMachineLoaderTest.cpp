@@ -68,13 +68,13 @@ TEST_F(BingoRoomTest, RoundTriggersTheQuestOnceAndSavesItsRewards) {
     EXPECT_TRUE(Bingo()->getRewardsSyncPending());
 
     EXPECT_TRUE(RunUntil([&] { return Bingo()->getResultReportPending(); }));
-    EXPECT_TRUE(RunUntil([&] { return Server().CountRequests("User.getData") > refreshes; }));
     EXPECT_TRUE(RunUntil([&] { return Delegate().CountEvents("BINGO_GAMEPLAY_END") == 1; }));
-    EXPECT_EQ(Server().CountRequests(kRewards), 1);
     // The cards are the room's game server's to take, which this room has none of: the app sent nothing for them,
-    // and the refresh after the rewards' save cleared the spend that it showed.
+    // and the refresh after the rewards' save cleared the spend that it showed, once the app has read its reply.
+    EXPECT_TRUE(RunUntil([&] { return Record().coins == serverCoins + 1000; })) << Record().coins;
+    EXPECT_GT(Server().CountRequests("User.getData"), refreshes);
+    EXPECT_EQ(Server().CountRequests(kRewards), 1);
     EXPECT_EQ(Server().GetCoins(kPlayerKey), serverCoins + 1000);
-    EXPECT_EQ(Record().coins, serverCoins + 1000);
     EXPECT_TRUE(Bingo()->getPendingRewards().empty());
     EXPECT_EQ(Delivered("round_over_result_updated"), 1);
 }
