@@ -35,7 +35,8 @@ TEST_F(BundledAssetsTest, InstallsEachVersionOnceAndTellsTheScreen) {
     Serve("/pack.zip", Zip({"one"}, "1"));
     Server().AddFault(server::Fault::Hold, "/pack.zip");
     Offer("v1", false);
-    ASSERT_TRUE(RunUntil([&] { return CountLogLines("Progression") > 0; }));
+    // The release reaches only a reply that the server already holds: one on its way there would be held for good.
+    ASSERT_TRUE(RunUntil([&] { return CountLogLines("Progression") > 0 && Server().IsHoldingReplies(); }));
     Shot("asset_optimization");
     Server().ReleaseHeldReplies();
     ASSERT_TRUE(Completes());

@@ -98,7 +98,7 @@ TEST_F(Downloads, FlushingSilencesAQueuedResult) {
 TEST_F(Downloads, APausedTransferWaitsUntilItIsResumed) {
     Server().AddFault(server::Fault::Hold, kPath);
     const auto downloader = Start(false);
-    WaitForRequest(kPath);
+    ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
     downloader->PauseDownload();
     Server().ReleaseHeldReplies();
     EXPECT_FALSE(system_util::WaitForWorkers(std::chrono::milliseconds(300)));
@@ -124,7 +124,7 @@ TEST_F(Downloads, TheOlderDownloaderStillTellsItsOwnerAfterFlushing) {
     WriteFile(file, content.substr(0, 10));
     Server().AddFault(server::Fault::Hold, kPath);
     const auto downloader = Start<RemoteDownloader>(true);
-    WaitForRequest(kPath);
+    ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
     downloader->Flush();
     Server().ReleaseHeldReplies();
     EXPECT_EQ(Outcome(), "failed");

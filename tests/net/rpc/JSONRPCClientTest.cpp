@@ -161,7 +161,7 @@ TEST_F(PlayerService, TheServerTakesOnlyTheRightSignature) {
 TEST_F(PlayerService, AReloadSilencesHeldAndQueuedRepliesAndFreesTheirKeys) {
     Server().AddFault(Fault::Hold, kMethod);
     Call(kMethod);
-    WaitForRequest(kMethod);
+    ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
     JSONRPCClient::BlockCurrentNetworkCalls();
     Server().Answer(kMethod, "2");
     Call(kMethod);
