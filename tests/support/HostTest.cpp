@@ -57,6 +57,8 @@ namespace test {
 namespace {
 
 constexpr std::chrono::seconds kTimeForLastTransfers(5);
+// As the process starts, before any launch of the app or any test has set its own.
+const int kFirstAutoQueueLength = tarnwick::TWAssetDownloadManager::_autoQueueLength;
 
 } // namespace
 
@@ -114,6 +116,8 @@ void HostTest::EndTheRun() {
     tarnwick::ActionSheetConfigManager::Purge();
     tarnwick::LTEventManager::PurgeManager();
     tarnwick::TWAssetDownloadManager::Purge();
+    // The app's launch sets the length it runs with, and a test of the queue its own.
+    tarnwick::TWAssetDownloadManager::_autoQueueLength = kFirstAutoQueueLength;
     tarnwick::SubscriptionSaleManager::Purge();
     tarnwick::TWInAppManager::Purge();
     velisto::InAppHelper::Purge();
