@@ -154,6 +154,7 @@ void HostTest::EndTheRun() {
     device.SetLaunchFunc({});
     // A run starts on a device of its own, held level, whatever machine this one turned it upright for.
     velisto::TWGenericUtils::ForgetDeviceFacts();
+    velisto::TWGenericUtils::ForgetRun();
     device.setGameInPortraitMode(false);
     device.setAutoRotateMode(false);
     device.setIsCurrentAutoRotateLayoutPortrait(false);

@@ -58,6 +58,13 @@ TWGenericUtils* TWGenericUtils::GetInstance() {
     return instance;
 }
 
+void TWGenericUtils::ForgetRun() {
+    TWGenericUtils& device = *GetInstance();
+    device.appLaunchParams = nullptr;
+    device.loaderCount = 0;
+    device.supportSessionActive = false;
+}
+
 TWGenericUtils::TWGenericUtils() {
     Observe(kTWYouTubeVideoPlayerStateChangedNotification, this, &TWGenericUtils::UpdateYouTubeVideoPlayerState);
     engine::Log("[TWGenericUtils] for AddObservers");

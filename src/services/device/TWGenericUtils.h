@@ -31,6 +31,9 @@ public:
     using Text = const std::string&;
 
     static TWGenericUtils* GetInstance();
+    /// What one run of the app was launched with and showed (its link, its counted loaders, a support session) ends
+    /// with that run: the next run in this process starts without them, as the device's own process would.
+    static void ForgetRun();
 
     // Facts that are asked for until Java gives one, and then kept
 

@@ -17,6 +17,7 @@ using namespace std::chrono_literals;
 using server::Fault;
 using tarnwick::TWUserDataManager;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using velisto::UserDefaults;
 using PlayerRequests = PlayerTest;
@@ -70,7 +71,10 @@ TEST_F(PlayerRequests, DeviceIdentifiersAndAttributionAreReported) {
 
     Manager().SetSourceAndCampaign();
     ASSERT_TRUE(RunUntil([] { return UserDefaults().haveKey("UserAcquisitionUpdatedAppVersion"); }));
-    EXPECT_THAT(Server().GetRequests("/confirmCampaign.php").at(0).body, testing::StartsWith("userID=player-a&appID="));
+    const std::string report = Server().GetRequests("/confirmCampaign.php").at(0).body;
+    EXPECT_THAT(report, testing::StartsWith("userID=player-a&appID="));
+    // Neither the store nor a link this launch came by named a tracker.
+    EXPECT_THAT(report, HasSubstr("&trackingID=&"));
     EXPECT_EQ(Server().CountRequests("User.updateGameId"), 1);
 }
 
