@@ -12,12 +12,19 @@ namespace {
 
 constexpr double kOfflineRetrySeconds = 15;
 
+Ref<TWDownloadManager>& Instance() {
+    static auto* instance = new Ref<TWDownloadManager>;
+    return *instance;
+}
+
 } // namespace
 
 TWDownloadManager* TWDownloadManager::GetInstance() {
-    static auto* instance = new TWDownloadManager;
-    return instance;
+    if (!Instance()) Instance() = Ref<TWDownloadManager>::Adopt(new TWDownloadManager);
+    return Instance();
 }
+
+void TWDownloadManager::Purge() { Instance() = nullptr; }
 
 TWDownloadManager::TWDownloadManager()
     : SerialDownloadQueue({"TWDownloadManager::DownloadCompleted", "TWDownloadManager::DownloadFailed",

@@ -16,6 +16,8 @@ struct TWDownloadManagerEvent {
 class TWDownloadManager : public SerialDownloadQueue {
 public:
     static TWDownloadManager* GetInstance();
+    /// The next `GetInstance` starts with an empty queue. A transfer still under way runs on and reports to nobody.
+    static void Purge();
 
     /// `path` is a full path under "Assets". A file that is there already is queued only with `force`.
     void AddFilesToDownload(const std::string& url, const std::string& path, bool force);
