@@ -93,6 +93,8 @@ TEST_F(PlayerSaves, ADeltaAskedForWhileTheReplacedRecordsOneIsOutGoesOnceThatOne
     Frames(20);
     EXPECT_EQ(Server().GetCoins(kPlayer), 1500);
 
+    // The first delta is booked before its reply is held: a release reaches only a reply that is held already.
+    ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
     Server().ReleaseHeldReplies();
     ASSERT_TRUE(RunUntil([&] { return Server().GetCoins(kPlayer) == 1400; }));
     ASSERT_TRUE(RunUntil([] { return Record().GetOffsetTWUserDataDictionary()->IsEmpty(); }));
@@ -110,6 +112,7 @@ TEST_F(PlayerSaves, ChangeMadeWhileADeltaIsInFlightFollowsIt) {
         Record().exitCount = 1;
         EXPECT_TRUE(FullSave());
         EXPECT_TRUE(Manager().getOffsetServerCallInProgress());
+        ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
         Server().ReleaseHeldReplies();
     }));
     ASSERT_TRUE(DeltaSave());
@@ -264,6 +267,7 @@ TEST_F(PlayerSaves, ReplyForAReplacedRecordDoesNotMoveTheNewBaseline) {
     Manager().SaveOffsetUserData();
     ASSERT_TRUE(RunUntil([&] { return Server().GetCoins(kPlayer) == 1500; }));
     Load();
+    ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
     Server().ReleaseHeldReplies();
     ASSERT_TRUE(RunUntil([] { return Manager().GetRefreshKey() == kDeltaSave; }));
     EXPECT_TRUE(Record().GetOffsetTWUserDataDictionary()->IsEmpty());

@@ -294,7 +294,7 @@ TEST_F(AssetDownloadTest, ANewerFileListedDuringTheOlderDownloadIsFetchedAloneAf
         List(row.id, row.older, Serve(row.older, Zip({"a.txt"}, "second")));
         Server().AddFault(server::Fault::Hold, row.older);
         StartAndFetch(row.id);
-        ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(row.older) == 1; }));
+        ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
 
         Manager().CheckAndAddAssetToQueue(ListReply(row.id, row.newer, Serve(row.newer, Zip({"a.txt"}, "third"))));
         Manager().StartAutoDownload();
@@ -338,6 +338,8 @@ TEST_F(AssetDownloadTest, ASecondListSharesOrOutlivesTheRunningTransfers) {
     ASSERT_TRUE(Installed("e8"));
     EXPECT_THAT(Server().GetRequests(kList).back().body, testing::HasSubstr("user_id"));
 
+    // A release reaches only a reply that the server already holds.
+    ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
     Server().ReleaseHeldReplies();
     ASSERT_TRUE(Installed("e7"));
     EXPECT_EQ(Server().CountRequests("/e7.bin"), 1);
@@ -373,6 +375,7 @@ TEST_F(AssetDownloadTest, AResumeStartsWhatThePauseHeldBackAndNoTransferAgain) {
 
     Manager().ResumeDownload();
     ASSERT_TRUE(Installed("c"));
+    ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
     Server().ReleaseHeldReplies();
     ASSERT_TRUE(Installed("a"));
     for (const std::string id : {"a", "b", "c"}) {
