@@ -35,6 +35,7 @@
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/hud/Hud.h"
 #include "net/assets/TWAssetDownloadManager.h"
+#include "net/assets/TWBundledAssetManager.h"
 #include "net/assets/TWDownloadManager.h"
 #include "net/rpc/JSONRPCClient.h"
 #include "server/DevServer.h"
@@ -120,6 +121,7 @@ void HostTest::EndTheRun() {
     // A picture's transfer that this run left under way would keep the queue running for good, as its result went with
     // the run's undelivered notifications, and the next run's pictures would wait behind it.
     tarnwick::TWDownloadManager::Purge();
+    tarnwick::TWBundledAssetManager::Purge();
     // The app's launch sets the length it runs with, and a test of the queue its own.
     tarnwick::TWAssetDownloadManager::_autoQueueLength = kFirstAutoQueueLength;
     tarnwick::SubscriptionSaleManager::Purge();

@@ -18,6 +18,11 @@ namespace {
 
 constexpr int kMaxRequests = 3;
 
+Ref<TWBundledAssetManager>& Instance() {
+    static auto* instance = new Ref<TWBundledAssetManager>;
+    return *instance;
+}
+
 void LogNotInitialized() {
     const std::string rule(42, '*');
     engine::Log("%s", rule.c_str());
@@ -28,9 +33,11 @@ void LogNotInitialized() {
 } // namespace
 
 TWBundledAssetManager* TWBundledAssetManager::GetInstance() {
-    static auto* instance = new TWBundledAssetManager;
-    return instance;
+    if (!Instance()) Instance() = MakeRef<TWBundledAssetManager>();
+    return Instance();
 }
+
+void TWBundledAssetManager::Purge() { Instance() = nullptr; }
 
 void TWBundledAssetManager::InitManager() {
     velisto::Observe(TW_BUNDLED_ASSET_RETRY_DOWNLOAD, this, &TWBundledAssetManager::FetchBundledAssetData);

@@ -31,6 +31,8 @@ public:
 class TWBundledAssetManager : public EngineObject {
 public:
     static TWBundledAssetManager* GetInstance();
+    /// The next `GetInstance` knows no packs and has asked for none. A pack still under way runs on and tells nobody.
+    static void Purge();
 
     /// Requests the list of packs, at most three times.
     void InitManager();
