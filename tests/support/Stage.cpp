@@ -3,6 +3,7 @@
 #include "display/screens/DisplayInspector.h"
 #include "display/screens/VLSGameLayer.h"
 #include "display/screens/VLSGameScene.h"
+#include "display/screens/VLSLoadingScreen.h"
 #include "display/screens/VLSOverlayScreen.h"
 #include "display/sprites/VLSSpriteFrameCache.h"
 #include "display/sprites/VLSTextureCache.h"
@@ -56,6 +57,9 @@ Stage::~Stage() {
     VLSSpriteFrameCache::GetInstance()->PurgeCachedData();
     EngineDirector::Shared().RunWithScene(nullptr);
     Frames(1);
+    // Last, as any frame makes it again: the fade's cover is sized for the frame it was first made in, and the next
+    // stage's frame may be larger.
+    VLSLoadingScreen::Purge();
     GetHooks() = {};
     engine::SetLogSink(previousLogSink);
 }
