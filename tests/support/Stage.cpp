@@ -51,6 +51,8 @@ Stage::Stage(const Files& files, int width, int height)
 Stage::~Stage() {
     Screens().RemoveAllScreens(true);
     Screens().GetOverlay()->removeAllDisplayChildren();
+    // A finger that the test left down would make every removal of the next test wait for its touch-up.
+    if (Screens().IsTouchActive()) Screens().HandleTouchEndAtX(-1, -1);
     Tweener::RemoveAllTweens();
     VLSTweener::RemoveAllTweens();
     VLSTextureCache::forceRemoveAllTextures();
