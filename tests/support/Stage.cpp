@@ -59,6 +59,9 @@ Stage::~Stage() {
     VLSSpriteFrameCache::GetInstance()->PurgeCachedData();
     EngineDirector::Shared().RunWithScene(nullptr);
     Frames(1);
+    // With a view still set, an app that a later test launches in this process would take itself for one that returns
+    // to its graphics, and never start.
+    EngineDirector::Shared().SetView(nullptr);
     // Last, as any frame makes it again: the fade's cover is sized for the frame it was first made in, and the next
     // stage's frame may be larger.
     VLSLoadingScreen::Purge();
