@@ -112,6 +112,11 @@ void HostTest::EndTheRun() {
     if (velisto::VLSOverlayScreen* overlay = velisto::VLSScreenManager::GetInstance()->GetOverlay()) {
         for (const std::string& name : overlay->GetUpdatableNames()) overlay->RemoveVLSUpdatable(name, true);
     }
+    // A finger that the test left down would make every removal of the next test wait for its touch-up. It lifts here,
+    // where no screen is left to hear it.
+    if (velisto::VLSScreenManager::GetInstance()->IsTouchActive()) {
+        velisto::VLSScreenManager::GetInstance()->HandleTouchEndAtX(-1, -1);
+    }
     EndLaunchedApplication();
     tarnwick::TWSalesManager::Purge();
     tarnwick::TWPlatformEventManager::Purge();

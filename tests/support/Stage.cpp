@@ -3,6 +3,7 @@
 #include "display/screens/DisplayInspector.h"
 #include "display/screens/VLSGameLayer.h"
 #include "display/screens/VLSGameScene.h"
+#include "display/screens/VLSLoadingScreen.h"
 #include "display/screens/VLSOverlayScreen.h"
 #include "display/sprites/VLSSpriteFrameCache.h"
 #include "display/sprites/VLSTextureCache.h"
@@ -50,12 +51,20 @@ Stage::Stage(const Files& files, int width, int height)
 Stage::~Stage() {
     Screens().RemoveAllScreens(true);
     Screens().GetOverlay()->removeAllDisplayChildren();
+    // A finger that the test left down would make every removal of the next test wait for its touch-up.
+    if (Screens().IsTouchActive()) Screens().HandleTouchEndAtX(-1, -1);
     Tweener::RemoveAllTweens();
     VLSTweener::RemoveAllTweens();
     VLSTextureCache::forceRemoveAllTextures();
     VLSSpriteFrameCache::GetInstance()->PurgeCachedData();
     EngineDirector::Shared().RunWithScene(nullptr);
     Frames(1);
+    // With a view still set, an app that a later test launches in this process would take itself for one that returns
+    // to its graphics, and never start.
+    EngineDirector::Shared().SetView(nullptr);
+    // Last, as any frame makes it again: the fade's cover is sized for the frame it was first made in, and the next
+    // stage's frame may be larger.
+    VLSLoadingScreen::Purge();
     GetHooks() = {};
     engine::SetLogSink(previousLogSink);
 }
