@@ -17,7 +17,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace host {
 namespace {
@@ -58,6 +60,12 @@ Host::Host(HostOptions hostOptions) : options(std::move(hostOptions)), frameSize
 Host::~Host() {
     server->ReleaseHeldReplies();
     system_util::WaitForWorkers(kTimeForLastRequests);
+    // A component's own thread, such as a headless page's fetch, posts to this host as it ends. One still under way
+    // when the host went posted into its tasks as they were destroyed, or into a host already freed: it ends first.
+    const auto componentsDeadline = std::chrono::steady_clock::now() + kTimeForLastRequests;
+    while (IsAnyComponentBusy() && std::chrono::steady_clock::now() < componentsDeadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     server.reset();
     system_util::WaitForWorkers(kTimeForLastRequests);
     system_util::EndIdleWorkers();

@@ -24,10 +24,12 @@ TEST_F(DocumentsFolderTest, AHalfWrittenFileNeverReplacesAGoodOne) {
     rlimit original{};
     getrlimit(RLIMIT_FSIZE, &original);
     const rlimit fullDisk{100, original.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
+    // The signal's default ends the process; both it and the limit are the process's, and go back for the next test.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &fullDisk);
     const bool written = documents.Write("save.json", std::string(1000, 'x'));
     setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(written);
     EXPECT_EQ(documents.Read("save.json"), "good");

@@ -296,7 +296,8 @@ TEST_F(ScriptTest, TheSocialAccountAndTheShareSheetAnswerAsTheScriptSays) {
     std::vector<std::string> outcomes;
     for (const char* outcome :
          {velisto::kTWActionSheetShareSuccessNotification, velisto::kTWActionSheetShareCancelNotification}) {
-        velisto::Observe(outcome, screen.Get(), [&outcomes, outcome] { outcomes.push_back(outcome); });
+        velisto::VLSNotificationCenter::sharedNotificationCenter()->addObserver(
+            ForTheTest([&outcomes, outcome] { outcomes.push_back(outcome); }), outcome);
     }
     Play("share succeed");
     velisto::ShowShareActionSheetJni("text", "https://example.com");

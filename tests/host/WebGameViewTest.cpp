@@ -64,6 +64,19 @@ TEST(PageServerTest, OneThatGoesAtOnceEndsItsThread) {
     }
 }
 
+// The headless page's fetch runs on a thread of its own and posts its end to the host: a host that goes while one is
+// under way waits for it, so that the post reaches neither tasks on their way out nor a host already gone.
+TEST(HeadlessPageFetchTest, AHostThatGoesWhileAPageLoadsWaitsForTheFetch) {
+    const test::TemporaryDirectory folder;
+    test::WriteFile(folder.Path() / "documents/DORODAVIR/TWHTML/index.html", "<p>reels</p>");
+    for (int round = 0; round < 20; ++round) {
+        host::Host host({folder.Path(), test::BuildDirectory(), "test-package.zip", {}, 0, ""});
+        auto& view = *host.Find<host::WebGameView>();
+        view.Create("http://127.0.0.1:8080/TWHTML/index.html?machineName=Reef", 1136, 640);
+        view.Reload();
+    }
+}
+
 struct Heard : public virtual CallbackTarget {
     void Loaded() { ++loads; }
     void Message(EngineDictionary* message) { texts.push_back(tree::Text(message, "msg")); }

@@ -1,5 +1,6 @@
 #include "tests/support/HostTest.h"
 
+#include "casino/TWCasinoManager.h"
 #include "casino/WLUtility.h"
 #include "core/TWGame.h"
 #include "core/TWPlatformSDKManager.h"
@@ -139,6 +140,11 @@ void HostTest::EndTheRun() {
     goldparlor::GoldParlorManager::Purge();
     dorodavir::WebviewBaseScreen::ForgetView();
     sunnyCove::Hud::DestroyInstance();
+    // The casino's seam keeps what this run gave it: a HUD that a test installed, and the mark that a web game was
+    // unloaded, which decides whether a machine's screen may be unloaded and which a new run has not had.
+    tarnwick::TWCasinoManager& casino = *tarnwick::TWCasinoManager::GetInstance();
+    casino.setHUD(nullptr);
+    casino.setIsWebGameUnloaded(false);
     tarnwick::TWPopupManager::Purge();
     tarnwick::TWInhouseErrorTracker::Purge();
     tarnwick::TarnwickAnalyticsManager::Purge();

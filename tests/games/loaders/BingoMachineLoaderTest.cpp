@@ -85,12 +85,18 @@ TEST_F(BingoRoomTest, FailingRewardsSaveIsSentSixTimesAndReportedOnceEvenAfterLe
     RoundRewards(1000);
     Frames(1);
     Loader().UnloadMachine();
-    EXPECT_TRUE(RunUntil([&] { return Server().CountRequests(kRewards) == 6; }));
+    int reports = 0;
+    const auto countReports = [&] {
+        for (const auto& report : errors.Take())
+            reports += report.title == "Bingo SaveRewardsToServer Data Call Failed";
+        return reports;
+    };
+    // The report comes once the app has read the last failure, which the server counted before it answered.
+    EXPECT_TRUE(RunUntil([&] { return countReports() > 0; }));
+    EXPECT_EQ(Server().CountRequests(kRewards), 6);
     Frames(60);
     EXPECT_EQ(Server().CountRequests(kRewards), 6);
-    int reports = 0;
-    for (const auto& report : errors.Take()) reports += report.title == "Bingo SaveRewardsToServer Data Call Failed";
-    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(countReports(), 1);
 }
 
 TEST_F(BingoRoomTest, SecondRoundWaitsForTheFirstSaveInsteadOfReplacingIt) {
@@ -113,8 +119,8 @@ TEST_F(BingoRoomTest, TwoSpinWheelsInOneSecondAreBothSaved) {
              "type": "source", "value": ")") +
             value + R"("}])");
     }
+    // The server counts a save once it has booked it.
     EXPECT_TRUE(RunUntil([&] { return Server().CountRequests(kSpinWheel) == 2; }));
-    Frames(10);
     EXPECT_EQ(Server().GetCoins(kPlayerKey), serverCoins + 500);
 }
 
