@@ -21,6 +21,11 @@ std::int64_t Boosted(std::int64_t amount, int factor) {
     return std::clamp(amount, Limits::min() / factor, Limits::max() / factor) * factor;
 }
 
+Ref<TWCasinoManager>& Instance() {
+    static auto* instance = new Ref<TWCasinoManager>;
+    return *instance;
+}
+
 } // namespace
 
 TWCasinoManager::TWCasinoManager() {
@@ -28,9 +33,12 @@ TWCasinoManager::TWCasinoManager() {
 }
 
 TWCasinoManager* TWCasinoManager::GetInstance() {
-    static auto* instance = new TWCasinoManager;
+    Ref<TWCasinoManager>& instance = Instance();
+    if (!instance) instance = Ref<TWCasinoManager>::Adopt(new TWCasinoManager);
     return instance;
 }
+
+void TWCasinoManager::Purge() { Instance() = nullptr; }
 
 void TWCasinoManager::setHUD(TWCasinoHUD* newHud) { hud = newHud; }
 

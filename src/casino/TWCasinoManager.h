@@ -14,6 +14,8 @@ class TWCasinoHUD;
 class TWCasinoManager : public EngineObject {
 public:
     static TWCasinoManager* GetInstance();
+    /// Forgets the casino, the HUD and the boost: the next `GetInstance` is the manager that a new process finds.
+    static void Purge();
 
     /// Not owned.
     void SetCasinoInterface(TWCasinoInterface* casinoInterface) { casino = casinoInterface; }

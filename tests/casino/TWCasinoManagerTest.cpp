@@ -22,7 +22,7 @@ struct PlainHud : TWCasinoHUD {
 class TWCasinoManagerTest : public testing::Test {
 protected:
     TWCasinoManagerTest() { manager.setHUD(hud); }
-    ~TWCasinoManagerTest() override { manager.setHUD(nullptr); }
+    ~TWCasinoManagerTest() override { TWCasinoManager::Purge(); }
 
     TWCasinoManager& manager = *TWCasinoManager::GetInstance();
     testing::NiceMock<test::MockCasino> casino;

@@ -154,6 +154,8 @@ void HostTest::EndTheRun() {
     tarnwick::TWPlatformSDKManager::Purge();
     velisto::TWSequenceController::PurgeTWSequenceController();
     tarnwick::TWGame::DestroyInstance();
+    // After the game, whose casino it forgets: a boost that this run's promotion set would multiply the next run's XP.
+    tarnwick::TWCasinoManager::Purge();
     velisto::VLSLoadingScreen::Purge();
     // Their files were in this run's documents folder, and their textures in its GL context, which both go with it.
     velisto::VLSSpriteFrameCache::GetInstance()->PurgeCachedData();
