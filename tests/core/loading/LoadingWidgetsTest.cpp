@@ -58,11 +58,14 @@ TEST_F(LoadingWidgetsTest, AFullBarWaitsForTheVipStatusEvenAFailedOne) {
 TEST_F(LoadingWidgetsTest, ASlowStartShowsLastRunsMessagesUntilTheNewOnesArrive) {
     UserDefaults().setString("old", "delay20");
     UserDefaults().setBool(true, "IS_CUSTOM_LOADING_COMPLETE");
+    // The new texts come with the init config: held, or its reply could be read in the launch's first frame.
+    Server().AddFault(server::Fault::Hold, "Game.getInitConfig");
     LaunchAndStall();
     EXPECT_FALSE(UserDefaults().getBool("IS_CUSTOM_LOADING_COMPLETE"));
     EXPECT_EQ(MessageAfter(20), "");
     EXPECT_EQ(MessageAfter(21), "old");
 
+    Server().ReleaseHeldReplies();
     ASSERT_TRUE(RunUntil([&] { return Delegate().CountEvents("GAME DATA UPDATED") == 1; }));
     Frames(60);
     EXPECT_EQ(MessageAfter(40), "Polishing the seashells...");
