@@ -140,11 +140,6 @@ void HostTest::EndTheRun() {
     goldparlor::GoldParlorManager::Purge();
     dorodavir::WebviewBaseScreen::ForgetView();
     sunnyCove::Hud::DestroyInstance();
-    // The casino's seam keeps what this run gave it: a HUD that a test installed, and the mark that a web game was
-    // unloaded, which decides whether a machine's screen may be unloaded and which a new run has not had.
-    tarnwick::TWCasinoManager& casino = *tarnwick::TWCasinoManager::GetInstance();
-    casino.setHUD(nullptr);
-    casino.setIsWebGameUnloaded(false);
     tarnwick::TWPopupManager::Purge();
     tarnwick::TWInhouseErrorTracker::Purge();
     tarnwick::TarnwickAnalyticsManager::Purge();
@@ -154,7 +149,9 @@ void HostTest::EndTheRun() {
     tarnwick::TWPlatformSDKManager::Purge();
     velisto::TWSequenceController::PurgeTWSequenceController();
     tarnwick::TWGame::DestroyInstance();
-    // After the game, whose casino it forgets: a boost that this run's promotion set would multiply the next run's XP.
+    // The casino's seam keeps what this run gave it: a HUD that a test installed, the mark that a web game was unloaded
+    // (which decides whether a machine's screen may be unloaded), and the XP boost of this run's promotion, which would
+    // multiply the next run's XP. It goes after the game, whose going may still reach it.
     tarnwick::TWCasinoManager::Purge();
     velisto::VLSLoadingScreen::Purge();
     // Their files were in this run's documents folder, and their textures in its GL context, which both go with it.
