@@ -34,6 +34,7 @@
 #include "host/script/Script.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/hud/Hud.h"
+#include "lobby/screens/SCCMainLobbyView.h"
 #include "net/assets/TWAssetDownloadManager.h"
 #include "net/rpc/JSONRPCClient.h"
 #include "server/DevServer.h"
@@ -124,6 +125,7 @@ void HostTest::EndTheRun() {
     goldparlor::GoldParlorManager::Purge();
     dorodavir::WebviewBaseScreen::ForgetView();
     sunnyCove::Hud::DestroyInstance();
+    sunnyCove::SCCMainLobbyView::ForgetShownLobbies();
     tarnwick::TWPopupManager::Purge();
     tarnwick::TWInhouseErrorTracker::Purge();
     tarnwick::TarnwickAnalyticsManager::Purge();
