@@ -35,6 +35,7 @@
 #include "host/script/Script.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/hud/Hud.h"
+#include "lobby/screens/SCCMainLobbyView.h"
 #include "net/assets/TWAssetDownloadManager.h"
 #include "net/assets/TWBundledAssetManager.h"
 #include "net/assets/TWDownloadManager.h"
@@ -140,6 +141,7 @@ void HostTest::EndTheRun() {
     goldparlor::GoldParlorManager::Purge();
     dorodavir::WebviewBaseScreen::ForgetView();
     sunnyCove::Hud::DestroyInstance();
+    sunnyCove::SCCMainLobbyView::ForgetShownLobbies();
     tarnwick::TWPopupManager::Purge();
     tarnwick::TWInhouseErrorTracker::Purge();
     tarnwick::TarnwickAnalyticsManager::Purge();

@@ -9,6 +9,7 @@
 #include "features/social/SocialNetworkAccess.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "lobby/hud/HudWidget.h"
 #include "ui/effects/CoinCollectionEmitter.h"
 #include "ui/widgets/TWButton.h"
 #include "ui/widgets/TWIncrementerLabel.h"
@@ -57,6 +58,9 @@ void Hud::DestroyInstance() {
     const Ref<Hud> hud = Ref<Hud>::Adopt(std::exchange(_hudInstance, nullptr));
     tarnwick::TWCasinoManager& casino = *tarnwick::TWCasinoManager::GetInstance();
     if (hud && casino.getHUD() == hud.Get()) casino.setHUD(nullptr);
+    // The bubbles are kept apart from any one HUD's widgets, one of each kind for the app: a bubble left up would
+    // stand in the way of the next HUD's, which shows none while one of its kind is up.
+    tarnwick::HudWidget::HideMessageBubbles();
 }
 
 Hud::Hud(tarnwick::TWGameDelegate* gameDelegate, const std::string& layoutName, bool maskProfilePicture)

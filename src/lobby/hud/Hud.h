@@ -32,8 +32,8 @@ public:
     static Hud* GetInstance() { return _hudInstance; }
     /// The app's start-up: the HUD of the layout "Hud" with masked pictures, installed in the casino manager.
     static Hud* Install(tarnwick::TWGameDelegate* gameDelegate);
-    /// Drops the HUD that `GetInstance` made, and takes it out of the casino manager; the next `GetInstance` makes a
-    /// new one, with its native views made again.
+    /// Drops the HUD that `GetInstance` made, takes it out of the casino manager and takes down the bubbles that any
+    /// HUD put up; the next `GetInstance` makes a new one, with its native views made again.
     static void DestroyInstance();
 
     Hud(tarnwick::TWGameDelegate* gameDelegate, const std::string& layoutName, bool maskProfilePicture);

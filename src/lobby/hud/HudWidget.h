@@ -97,6 +97,8 @@ public:
     static void ShowMessageBubble(const std::string& text, MessageBubbleType kind, int buttonType,
                                   std::optional<EnginePoint> pointAt = std::nullopt);
     static bool HideMessageBubble(MessageBubbleType kind);
+    /// Takes down every bubble of either kind, whichever HUD put it up.
+    static void HideMessageBubbles();
     void ShowHudMessageBox(const std::string& text);
     bool HideHudMessageBox();
     bool RemoveMessageBubble();

@@ -180,6 +180,10 @@ bool HudWidget::HideMessageBubble(MessageBubbleType kind) {
     return hidden;
 }
 
+void HudWidget::HideMessageBubbles() {
+    while (!_msgBubbleWidget.empty()) HideMessageBubble(_msgBubbleWidget.begin()->first);
+}
+
 HudWidget* HudWidget::GetBubbleHost(MessageBubbleType kind) {
     const auto found = _msgBubbleWidget.find(kind);
     return found != _msgBubbleWidget.end() ? found->second.get() : nullptr;

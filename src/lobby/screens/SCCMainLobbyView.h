@@ -24,6 +24,8 @@ class SCCMainLobbyModel : public whitelabel::MainLobbyModel {};
 class SCCMainLobbyView : public whitelabel::MainLobbyView {
 public:
     SCCMainLobbyView();
+    /// A new run of the app has shown no lobby yet: its first waits longer before the club's prompt.
+    static void ForgetShownLobbies() { _displayLobbyCount = 0; }
 
     void OnInitcompleted() override;
     void OnViewLoad() override;

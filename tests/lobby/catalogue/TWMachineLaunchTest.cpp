@@ -10,6 +10,7 @@
 #include "lobby/icons/TWGenericIconModelBase.h"
 #include "lobby/icons/TWGenericIconView.h"
 #include "lobby/icons/TWMachineOpenPopup.h"
+#include "net/rpc/VLSDataConnection.h"
 #include "server/DevServer.h"
 #include "tests/lobby/icons/IconTest.h"
 #include "tests/support/ReportedErrors.h"
@@ -54,6 +55,14 @@ protected:
     static TWMachineOpenPopup* OpenPopup() { return dynamic_cast<TWMachineOpenPopup*>(Screens().GetTopScreen()); }
 
     static velisto::VLSScreenManager& Screens() { return *velisto::VLSScreenManager::GetInstance(); }
+
+    /// Runs until the server has had at least that many balance checks, and the client has read the last one's reply.
+    [[nodiscard]] bool RunUntilRefreshesRead(int count) {
+        auto* inFlight = velisto::VLSDataConnectionContainer::sharedVLSDataConnections();
+        return RunUntil([&] {
+            return Server().CountRequests(kRefresh) >= count && !inFlight->CheckCurrentVLSDataConnections(kRefresh);
+        });
+    }
 
     void AnswerCoins(std::int64_t coins) {
         Server().Answer(kRefresh, R"({"status": 200, "data": {"coins": {"N": ")" + std::to_string(coins) + R"("}}})");
@@ -181,8 +190,7 @@ TEST_F(MachineLaunchTest, KeepsUnsavedCoinsWhenTheSaveFails) {
     AnswerCoins(saved);
 
     Open(kReady);
-    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kRefresh) > 0; }));
-    Frames(30);
+    ASSERT_TRUE(RunUntilRefreshesRead(1));
     EXPECT_EQ(Record().GetCoins(), saved + 200);
 }
 
@@ -190,7 +198,7 @@ TEST_F(MachineLaunchTest, GivesUpTheBalanceCheckAfterFourFailuresAndStillOpens) 
     Server().AddFault(server::Fault::Fail, kRefresh, 4);
     errors.Take();
     Open(kReady);
-    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kRefresh) == 4; }));
+    ASSERT_TRUE(RunUntilRefreshesRead(4));
     Frames(120);
     EXPECT_EQ(Server().CountRequests(kRefresh), 4);
     int failures = 0;

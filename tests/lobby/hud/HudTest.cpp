@@ -181,7 +181,14 @@ protected:
         Record().SetPiggyBankBonus(2500);
         LoadNativeHud();
     }
-    void TearDown() override { tarnwick::TWCasinoManager::GetInstance()->SetCasinoInterface(nullptr); }
+    void TearDown() override {
+        HudTest::TearDown();
+        tarnwick::TWCasinoManager::GetInstance()->SetCasinoInterface(nullptr);
+        // The level manager lives as long as the process: a new run finds it with no step and no player's record,
+        // whose record goes with this run.
+        tarnwick::TWLevelManager::GetInstance()->setPiggyBankRoundOffFactor(0);
+        tarnwick::TWLevelManager::GetInstance()->Detach();
+    }
 
     bool Ended(const char* animation) {
         return CountLogLines(std::string("nativeAnimationCompleted ") + animation + " HudView") > 0;

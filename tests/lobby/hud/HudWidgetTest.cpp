@@ -28,18 +28,24 @@ using testing::ElementsAre;
 
 constexpr const char* kHudView = "HudView";
 
-/// A scale factor on a display that is not HD, whatever device an earlier test of the process started; both are
-/// restored.
-class ScaleFactor {
+/// A scale factor on a display that is not HD, the design screen at the frame's top left, whatever device and frame
+/// an earlier test of the process started; all are restored.
+class NativeScreen {
 public:
-    explicit ScaleFactor(float factor)
-        : saved(Device().getNativeResolutionFactor()), savedHDDisplay(Device().getIsHDDisplay()) {
+    explicit NativeScreen(float factor)
+        : saved(Device().getNativeResolutionFactor()),
+          savedHDDisplay(Device().getIsHDDisplay()), savedOffset{Device().getscreenWidthOffset(),
+                                                                 Device().getscreenHeightOffset()} {
         Device().setNativeResolutionFactor(factor);
         Device().setIsHDDisplay(false);
+        Device().setscreenWidthOffset(0);
+        Device().setscreenHeightOffset(0);
     }
-    ~ScaleFactor() {
+    ~NativeScreen() {
         Device().setNativeResolutionFactor(saved);
         Device().setIsHDDisplay(savedHDDisplay);
+        Device().setscreenWidthOffset(savedOffset.first);
+        Device().setscreenHeightOffset(savedOffset.second);
     }
 
 private:
@@ -47,10 +53,11 @@ private:
 
     float saved;
     bool savedHDDisplay;
+    std::pair<int, int> savedOffset;
 };
 
 TEST(NativeLayout, EntriesBecomeDevicePixelsFromTheParentsTopLeft) {
-    const ScaleFactor factor(1.5F);
+    const NativeScreen screen(1.5F);
     const velisto::layoutData entry{"Button", "Play", 284, 300, 120, 60};
     velisto::TWWidgetView view("Plain");
     const NativeRect onScreen = NativeRectOnScreen(entry, view, 320);
