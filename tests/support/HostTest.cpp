@@ -21,6 +21,7 @@
 #include "engine/app/EngineView.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "features/levels/TWLevelManager.h"
 #include "features/loyalty/TarnwickRewardsClubManager.h"
 #include "features/vip/TWVIPManager.h"
 #include "foundation/Thread.h"
@@ -151,6 +152,8 @@ void HostTest::EndTheRun() {
     tarnwick::TWPlatformSDKManager::Purge();
     velisto::TWSequenceController::PurgeTWSequenceController();
     tarnwick::TWGame::DestroyInstance();
+    // The level manager lives as long as the process and holds the run's player record, which went with the game.
+    tarnwick::TWLevelManager::GetInstance()->Detach();
     // The casino's seam keeps what this run gave it: a HUD that a test installed, the mark that a web game was unloaded
     // (which decides whether a machine's screen may be unloaded), and the XP boost of this run's promotion, which would
     // multiply the next run's XP. It goes after the game, whose going may still reach it.
