@@ -221,9 +221,9 @@ TEST_F(SweepStakesScreensTest, TheCooldownAtZeroAsksTheStatusAndAFailureClosesIt
     const auto* timer = cooldown->GetLayoutObjectByName<velisto::TWBMFontLabel>("ResultTimer2");
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->GetText(), "00:00:02");
-    // The frame that asks shows that the time is up; the failure is read on a later one.
-    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kStatus) > asked; }));
-    EXPECT_EQ(timer->GetText(), "00:00:00");
+    // The frame that shows that the time is up asks; the failure is read on a later one and closes the popup, which
+    // may already be gone when the server has counted the ask.
+    ASSERT_TRUE(RunUntil([&] { return timer->GetText() == "00:00:00"; })) << timer->GetText();
     Play("wait popup none");
     EXPECT_EQ(Server().CountRequests(kStatus), asked + 1);
     Play("wait frames 120\nexpect popup none");
