@@ -3,6 +3,7 @@
 #include "display/screens/DisplayInspector.h"
 #include "display/text/BitmapFontLabel.h"
 #include "foundation/TreeReaders.h"
+#include "host/java/InAppHelper.h"
 #include "server/DevServer.h"
 #include "server/Json.h"
 #include "server/Registry.h"
@@ -204,8 +205,12 @@ TEST_F(SubscriptionTest, APurchaseTheServerAnswersAgainLeavesACollectedDayCollec
 
     // Validated again, as the lobby does once it settles: the server answers as it did the first time, with the week
     // as it was bought.
+    const host::BillingStore& store = *Host().Find<host::BillingStore>();
+    ASSERT_EQ(store.CountUnfinished(), 1);
     TWInAppManager::GetInstance()->ValidatePendingTransaction();
-    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kValidate) == 2; }));
+    // The app finishes the purchase in the store once it has read the server's second answer.
+    ASSERT_TRUE(RunUntil([&] { return store.CountUnfinished() == 0; }));
+    EXPECT_EQ(Server().CountRequests(kValidate), 2);
     Play("wait frames 120\nback\nwait popup none|TWSalePopup\ndismiss\nwait saved");
     EXPECT_EQ(gold->nextDay, 2);
     EXPECT_TRUE(gold->IsRewardCollected(1));
@@ -554,15 +559,18 @@ TEST_F(SubscriptionCollectTest, WithTheServerDownTheCollectIsSentFourTimesAndRep
     test::ReportedErrors errors;
     const std::int64_t before = Coins();
     Server().AddFault(server::Fault::Fail, kCollect, server::DevServer::kAlways);
-    Open();
-    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kCollect) >= 4; }));
-    Play("wait frames 120");
-    EXPECT_EQ(Server().CountRequests(kCollect), 4);
     std::vector<std::string> messages;
-    for (const auto& report : errors.Take()) messages.push_back(report.message);
-    EXPECT_EQ(
-        std::count(messages.begin(), messages.end(), "SubscriptionSaleCollect::OnCollectFailed->Day:3 Exceeded Retry"),
-        1);
+    const auto retriesExceeded = [&] {
+        for (const auto& report : errors.Take()) messages.push_back(report.message);
+        return std::count(messages.begin(), messages.end(),
+                          "SubscriptionSaleCollect::OnCollectFailed->Day:3 Exceeded Retry");
+    };
+    Open();
+    // The server counts the fourth request before its failure reaches the popup, which then gives up.
+    ASSERT_TRUE(RunUntil([&] { return retriesExceeded() >= 1; }));
+    Play("wait frames 120");
+    EXPECT_EQ(retriesExceeded(), 1);
+    EXPECT_EQ(Server().CountRequests(kCollect), 4);
     EXPECT_EQ(Coins(), before);
 }
 
