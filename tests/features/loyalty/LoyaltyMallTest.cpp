@@ -19,6 +19,8 @@
 
 #include <json/reader.h>
 
+#include <algorithm>
+
 using testing::ElementsAre;
 
 namespace {
@@ -127,13 +129,19 @@ TEST_F(LoyaltyMallTest, OnlyAFreshSignedOrderIsPlacedAndItsKeyIsNeverReported) {
                                      stamp);
     const auto orders = [this] { return Server().CountRequests("Loyaltymall.createOrder"); };
     FromPage(order);
-    EXPECT_TRUE(RunUntil([&] { return orders() == 1; }));
+    // The server refuses the order's key, which it does not know: the app has read its reply once it reports that.
+    std::vector<std::string> refused;
+    EXPECT_TRUE(RunUntil([&] {
+        for (std::string& title : Titles()) refused.push_back(std::move(title));
+        return std::count(refused.begin(), refused.end(), "JSONRPCFAIL:Loyaltymall.createOrder") == 1;
+    }));
+    EXPECT_EQ(orders(), 1);
     FromPage(order);
     std::string altered = order;
     altered.replace(altered.find("\"500\""), 5, "\"5\"");
     altered.replace(altered.find(std::to_string(stamp)), std::to_string(stamp).size(), std::to_string(stamp + 1));
     FromPage(altered);
-    // The server refuses a key it does not know; the page's checks are the game's own.
+    // The page's checks are the game's own.
     EXPECT_THAT(Titles(), testing::IsSupersetOf({"Timestamp Error TWHTML5", "Hash Mismatch TWHTML5"}));
     Frames(30);
     EXPECT_EQ(orders(), 1);
