@@ -59,6 +59,8 @@ public:
     bool getRewardsSyncPending() const { return rewardsSyncPending; }
     tarnwick::TWBingoAction* getPendingQuestAction() const { return pendingQuestAction; }
     int getRewardsSaveRetries() const { return rewardsSaveRetries; }
+    /// The spin wheels' saves sent and not yet answered.
+    int getSpinWheelSavesInFlight() const { return spinWheelSavesInFlight; }
     /// The rewards records waiting to be saved, the one being sent first.
     const std::deque<std::string>& getPendingRewards() const { return pendingRewards; }
 

@@ -119,8 +119,10 @@ TEST_F(BingoRoomTest, TwoSpinWheelsInOneSecondAreBothSaved) {
              "type": "source", "value": ")") +
             value + R"("}])");
     }
-    // The server counts a save once it has booked it.
-    EXPECT_TRUE(RunUntil([&] { return Server().CountRequests(kSpinWheel) == 2; }));
+    // Both answered as the app reads them: a save still unanswered at the test's end would keep the room alive, and
+    // hearing the page, for every later test of the process.
+    EXPECT_TRUE(
+        RunUntil([&] { return Server().CountRequests(kSpinWheel) == 2 && Bingo()->getSpinWheelSavesInFlight() == 0; }));
     EXPECT_EQ(Server().GetCoins(kPlayerKey), serverCoins + 500);
 }
 
