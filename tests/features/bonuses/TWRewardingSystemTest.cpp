@@ -62,7 +62,10 @@ protected:
     }
 
     void ReleaseTheHeldClaim() {
-        ASSERT_TRUE(RunUntil([this] { return Server().CountRequests("RewardsManager.claimReward") == 1; }));
+        // The release reaches only a reply that the server already holds.
+        ASSERT_TRUE(RunUntil([this] {
+            return Server().CountRequests("RewardsManager.claimReward") == 1 && Server().IsHoldingReplies();
+        }));
         Server().ReleaseHeldReplies();
     }
 
