@@ -7,9 +7,9 @@ namespace server {
 class PlayerRecord;
 struct World;
 
-/// A store purchase of the daily bonus's own pack ("purchasePackID" of "dailyBonusConfig") after the day's bonus was
-/// collected earns that day one more spin of the wheel, which the bonus's next report pays. Saved with the record by
-/// the caller, in the purchase's booking.
+/// Each store purchase of the daily bonus's own pack ("purchasePackID" of "dailyBonusConfig") owes the player one more
+/// spin of the wheel, on the wedge named for the next spin, until a report of the bonus on that wedge pays it, on the
+/// day of the purchase or later. Saved with the record by the caller, in the purchase's booking.
 void EarnBoughtDailySpin(World& world, PlayerRecord& player, const std::string& packId);
 
 } // namespace server

@@ -497,6 +497,25 @@ std::vector<CoinMethods::Row> CoinMethods::Rows() {
          // The wheel's 1000 by the level's 2: no friends, no day's bonus.
          .coins = 2000,
          .answeredAlike = false},
+        // A spin bought before the day's collect stops on the day's wedge; once the day is paid, a report of that wedge
+        // pays the spin, once.
+        {.method = "User.getDailyBonusStatusV2",
+         .prepare =
+             [](Self& self) {
+                 self.PrepareDailyWheel();
+                 self.Call("InappPurchaseV2.validate",
+                           Params({self.player, StoreOrder("b2", "com.sunnycove.casino.coin_pack_2")}));
+                 self.Call("User.getDailyBonusStatusV2", self.DailyCollect("0", "1"));
+             },
+         .genuine = [](Self& self) { return self.DailyCollect("0", "3"); },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             Json::Value wrongDigest = self.DailyCollect("0", "3");
+             wrongDigest[7] = Md5("0|0|3|not the secret");
+             return {wrongDigest, Params({self.player, "android", "1.0", "true"})};
+         },
+         // The wheel's 1000 by the level's 2.
+         .coins = 2000,
+         .answeredAlike = false},
         // The week's prize doubles the wheel of the next daily bonus, once.
         {.method = "User.getDailyBonusStatusV2",
          .prepare =
