@@ -22,6 +22,8 @@ constexpr std::int64_t kVipRounding = 100;
 constexpr int kCoinCurrency = 0;
 
 constexpr char kWheelSheet[] = "dailyBonusSpinWheel";
+/// Where the client says that a purchase was started when SPIN AGAIN bought it.
+constexpr char kBoughtSpinSource[] = "DailyBonusScreen";
 constexpr char kWelcomeFlag[] = "isCommonWelcomeBonusAwarded";
 
 // The client writes none of these attributes.
@@ -270,13 +272,15 @@ Json::Value PayWelcomeBonus(const RpcCall& call, const Json::Value& claim, const
 
 } // namespace
 
-void EarnBoughtDailySpin(World& world, PlayerRecord& player, const std::string& packId) {
+bool EarnBoughtDailySpin(World& world, PlayerRecord& player, const std::string& packId, const std::string& source) {
     const Json::Value& config = RowOrLast(world.data.Sheet("dailyBonusConfig"), 1);
     const std::string bonusPack = config.isObject() ? config["purchasePackID"].asString() : "";
-    if (bonusPack.empty() || packId != bonusPack) return;
+    // The same pack bought in the store or from a sale is only coins.
+    if (bonusPack.empty() || packId != bonusPack || source != kBoughtSpinSource) return false;
     Json::Value owed = OwedSpins(player);
     owed.append(DrawWedge(world, player));
     player.SetDocument(kBoughtSpins, owed);
+    return true;
 }
 
 void RegisterPlayerBonuses(Registry& registry) {

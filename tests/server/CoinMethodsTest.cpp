@@ -57,6 +57,13 @@ protected:
         return forged;
     }
 
+    /// SPIN AGAIN's purchase of the daily bonus's pack, as the client has it validated.
+    static Json::Value BoughtSpinOrder(const std::string& token) {
+        Json::Value order = StoreOrder(token, "com.sunnycove.casino.coin_pack_2");
+        order["source"] = "DailyBonusScreen";
+        return order;
+    }
+
     /// As the store reports a purchase, signed by the store unless `signature` is given.
     static Json::Value StoreOrder(const std::string& token, const std::string& product,
                                   std::optional<std::string> signature = {}) {
@@ -481,12 +488,14 @@ std::vector<CoinMethods::Row> CoinMethods::Rows() {
              [](Self& self) {
                  self.PrepareDailyWheel();
                  self.Call("User.getDailyBonusStatusV2", self.DailyCollect("0", "1"));
-                 // Another pack earns no spin; the bonus's own does, once however often its token is validated.
+                 // Another pack earns no spin, nor the bonus's own bought in the store; the bonus's own bought by
+                 // SPIN AGAIN does, once however often its token is validated.
                  self.Call("InappPurchaseV2.validate",
                            Params({self.player, StoreOrder("b0", "com.sunnycove.casino.coin_pack_1")}));
+                 self.Call("InappPurchaseV2.validate",
+                           Params({self.player, StoreOrder("b00", "com.sunnycove.casino.coin_pack_2")}));
                  for (int repeat = 0; repeat < 2; ++repeat)
-                     self.Call("InappPurchaseV2.validate",
-                               Params({self.player, StoreOrder("b1", "com.sunnycove.casino.coin_pack_2")}));
+                     self.Call("InappPurchaseV2.validate", Params({self.player, BoughtSpinOrder("b1")}));
              },
          .genuine = [](Self& self) { return self.DailyCollect("0", "3"); },
          .forged = [](Self& self) -> std::vector<Json::Value> {
@@ -503,8 +512,7 @@ std::vector<CoinMethods::Row> CoinMethods::Rows() {
          .prepare =
              [](Self& self) {
                  self.PrepareDailyWheel();
-                 self.Call("InappPurchaseV2.validate",
-                           Params({self.player, StoreOrder("b2", "com.sunnycove.casino.coin_pack_2")}));
+                 self.Call("InappPurchaseV2.validate", Params({self.player, BoughtSpinOrder("b2")}));
                  self.Call("User.getDailyBonusStatusV2", self.DailyCollect("0", "1"));
              },
          .genuine = [](Self& self) { return self.DailyCollect("0", "3"); },

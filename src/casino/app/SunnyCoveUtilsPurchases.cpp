@@ -6,7 +6,6 @@
 #include "data/config/TWCoinPackageVO.h"
 #include "data/player/MobileDefaultsVO.h"
 #include "display/screens/VLSScreenManager.h"
-#include "features/bonuses/daily/DailyBonusRecords.h"
 #include "features/bonuses/daily/DailyBonusScreen.h"
 #include "features/vip/TWVIPManager.h"
 #include "features/vip/VIPPopups.h"
@@ -119,11 +118,9 @@ void SunnyCoveUtils::PurchaseSuccessCallback() {
 /// machine, or with the day's bonus still to come, it waits for the daily bonus to offer it.
 void SunnyCoveUtils::OfferBoughtDailySpin(EngineObject* pack) {
     const auto* bought = dynamic_cast<const TWCoinPackageVO*>(pack);
-    const Ref<velisto::DailyBonusConfigVO> config =
-        GameData().GetFirstVO<velisto::DailyBonusConfigVO>(velisto::DailyBonusConfigVO::kSheet);
-    if (!bought || !config || bought->id != config->purchasePackID) return;
+    const EngineDictionary* booking = bought ? bought->getResultBundle() : nullptr;
     // One booked in an earlier run was counted by the status that this run's loading asked for.
-    if (tree::Bool(bought->getResultBundle(), "alreadyApplied")) return;
+    if (!tree::Bool(booking, "dailyBonusSpin") || tree::Bool(booking, "alreadyApplied")) return;
     const auto& screens = velisto::VLSScreenManager::GetInstance()->GetScreens();
     if (std::any_of(screens.begin(), screens.end(),
                     [](const auto& screen) { return dynamic_cast<const DailyBonusScreen*>(screen.Get()); }))
