@@ -219,6 +219,8 @@ VLSDrawable* DailyBonusScreen::AddFriendPanel(const layoutData& holder) {
         holder, MakeOwned<FriendBonusWidgetView>("FriendBonusWidget"), std::move(model), "FriendBonusWidgetController",
         friendController, true);
     ShrinkAtHolder(*view, holder);
+    // Opened for a bought spin, which pays no friend bonus, the panel would show one, as the retention panel would.
+    if (reRun) view->DisableWidget();
     friendPanel = view;
     return view;
 }
