@@ -395,7 +395,8 @@ void DailyBonusScreen::StopObservingPurchase() {
 void DailyBonusScreen::PurchaseSuccess() {
     StopObservingPurchase();
     engine::Log("DailyBonus purchase success!");
-    // The spin bought stops on the wedge that the answer of the report on its way names.
+    // Started now, the spin bought would stop on the wedge of the spin before, whose report is on its way, and show a
+    // figure that the server does not pay: it waits for that report's answer, which names the next wedge.
     if (reportInFlight) {
         spinAfterReport = true;
         return;
