@@ -7,6 +7,8 @@
 #include "data/player/TWUserData.h"
 #include "features/levels/TWLevelManager.h"
 #include "foundation/TreeReaders.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "lobby/hud/TWGenericHud.h"
 #include "server/DevServer.h"
 #include "tests/support/AppGameTest.h"
 #include "ui/popups/TWPopupManager.h"
@@ -104,6 +106,30 @@ TEST_F(WLGameDelegateLevelUpTest, AToastedRewardReachesTheServerAndThePageHearsT
     EXPECT_EQ(Record().rewardedLevel, 6);
     EXPECT_THAT(BalancesToldToThePage(Java()), testing::ElementsAre(balance, balance))
         << "not told again once the server held the reward";
+}
+
+TEST_F(WLGameDelegateLevelUpTest, ThePiggyBanksShareOfAToastedLevelUpReachesTheServerAndThePage) {
+    TWGame::GetUserData()->SetUserLevel(5);
+    Record().SetPiggyBankBonus(250);
+    whitelabel::PlayerService().SaveOffsetUserData();
+    const auto saved = [] { return Record().GetCoins() == tree::Int64(Record().getParameters(), "coins"); };
+    ASSERT_TRUE(RunUntil(saved));
+    const std::int64_t start = Coins();
+    // The HUD drawn over the machine, whose level-up chain pays the bank.
+    auto* hud = dynamic_cast<TWGenericHud*>(whitelabel::Casino().getHUD());
+    ASSERT_NE(hud, nullptr);
+    hud->LoadNativeHUD(false, false);
+    velisto::Post("NATIVE_HUD_LOADED");
+    Frames(1);
+
+    GainLevel();
+    // The bank's 250 rounded up to its step of 100, paid once the HUD's chain has shown it.
+    ASSERT_TRUE(RunUntil([&] { return Coins() == start + 600 + 300; })) << Coins() - start;
+    Java().ForgetCalls();
+    ASSERT_TRUE(RunUntil(saved)) << "the bank's share was never sent";
+    Frames(2);
+    EXPECT_EQ(Server().GetCoins(), start + 900);
+    EXPECT_THAT(BalancesToldToThePage(Java()), testing::Contains(std::to_string(start + 900)));
 }
 
 /// An app whose factory has no level-up popup to give.
