@@ -243,7 +243,6 @@ private:
     void ResetCasinoState();
     void SetUpCasinoManagers();
     void CountDownAutoSave();
-    void WatchLevelUpSave();
     void SaveAfterLevelUP();
     void TellPagesTheBalance();
 

@@ -165,7 +165,7 @@ void WLGameDelegate::PresentLevelUp(long previousLevel, long newLevel, std::int6
     utility->setLevelUpAnimationInProgress(true);
     if (TWGenericHud* hud = GenericHud()) hud->ShowLevelUpAnim();
     utility->setShowLevelUpToaster(true);
-    WatchLevelUpSave();
+    SaveLevelUpCoins();
 }
 
 void WLGameDelegate::OfferUncollectedLevelReward(long rewardedLevel) {

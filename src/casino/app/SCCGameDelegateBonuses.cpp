@@ -72,10 +72,6 @@ void WLGameDelegate::OnLevelUpBonusCollect(std::int64_t reward, long level, Engi
 
 void WLGameDelegate::SaveLevelUpCoins() {
     PlayerService().SaveOffsetUserData();
-    WatchLevelUpSave();
-}
-
-void WLGameDelegate::WatchLevelUpSave() {
     velisto::VLSNotificationCenter::sharedNotificationCenter()->addObserver(
         Callback(this, &WLGameDelegate::SaveAfterLevelUP), TWUserDataManager::kDeltaSaveCompleted);
 }
@@ -94,8 +90,8 @@ void WLGameDelegate::TellPagesTheBalance() {
 void WLGameDelegate::SaveAfterLevelUP() {
     velisto::VLSNotificationCenter::sharedNotificationCenter()->removeObserver(this,
                                                                                TWUserDataManager::kDeltaSaveCompleted);
-    // Told again, where only the collect told the page, and before the save: an outside studio's page asks its own
-    // server for the balance when told, and showed the balance without the reward until its next round.
+    // Told again now, where only the collect told it, before the save: an outside studio's page asks its own server
+    // for the balance when it is told, and so kept showing the balance without the reward until its next round.
     TellPagesTheBalance();
     if (getActiveScreenName().find("B_") == std::string::npos) return;
     dorodavir::SpinGameManager::GetInstance()->PostMessageToTWMachines("PURCHASE_SUCESS_DATA", "result updated",
