@@ -24,8 +24,13 @@ TEST(VLSString, ReplacingRescansButAlwaysEnds) {
     EXPECT_EQ(VLSString::replaceString("aaab", "ab", "b"), "b");
     EXPECT_EQ(VLSString::replaceString("a.b.", ".", ".."), "a..b..");
     EXPECT_EQ(VLSString::replaceString("abc", "", "x"), "abc");
-    EXPECT_FALSE(VLSString::replaceString("aabb", "ab", "bbaa").empty());
     EXPECT_EQ(VLSString::replaceString("abb", "ab", "xa"), "xxa");
+    // Each "a" doubles the "b"s that it passes: 1 + 2 + ... + 512 replacements, the text five times its first length.
+    EXPECT_EQ(VLSString::replaceString("aaaaaaaaaab", "ab", "bba"), std::string(1024, 'b') + std::string(10, 'a'));
+    // These never end: the text is replaced in one pass.
+    EXPECT_EQ(VLSString::replaceString("aabb", "ab", "bbaa"), "abbaab");
+    EXPECT_EQ(VLSString::replaceString("aab", "ab", "bbaa"), "abbaa");
+    EXPECT_EQ(VLSString::replaceString("xaby", "ab", "aab"), "xaaby");
 
     EXPECT_EQ(VLSString::ReplaceInOnePass("aaa", "a", "aa"), "aaaaaa");
     EXPECT_EQ(VLSString::ReplaceInOnePass("abb", "ab", "xa"), "xab");
