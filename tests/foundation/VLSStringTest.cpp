@@ -106,6 +106,25 @@ TEST(TextSafety, CutsNamesAtCharacterBoundaries) {
     EXPECT_EQ(ToLowerAscii("ANN É"), "ann É");
 }
 
+TEST(TextSafety, ChangesTheCaseOfLettersOfEveryScriptAndPassesBrokenBytes) {
+    const struct {
+        std::string_view text, upper, lower;
+    } kTexts[] = {
+        {"Дмитрий Émile ø z", "ДМИТРИЙ ÉMILE Ø Z", "дмитрий émile ø z"},
+        {"İstanbul ſ 😀 翔", "İSTANBUL S 😀 翔", "istanbul ſ 😀 翔"},
+        // Overlong, cut short, a surrogate half, a lone continuation byte after a letter.
+        {"\xc0\xaf-a", "\xc0\xaf-A", "\xc0\xaf-a"},
+        {"a\xd0", "A\xd0", "a\xd0"},
+        {"\xed\xa0\x80-b", "\xed\xa0\x80-B", "\xed\xa0\x80-b"},
+        {"Д\x80", "Д\x80", "д\x80"},
+        {"", "", ""},
+    };
+    for (const auto& text : kTexts) {
+        EXPECT_EQ(ToUpperLetters(text.text), text.upper) << text.text;
+        EXPECT_EQ(ToLowerLetters(text.text), text.lower) << text.text;
+    }
+}
+
 TEST(TextSafety, CountsAndTakesWholeCharacters) {
     struct Case {
         std::string_view text;
