@@ -13,6 +13,7 @@
 #include "server/PlayerRecord.h"
 #include "server/World.h"
 #include "tests/support/AppGameTest.h"
+#include "ui/widgets/TWWidgetsManager.h"
 
 #include <gmock/gmock.h>
 
@@ -228,6 +229,18 @@ TEST_F(EmailAccountFlow, TheBackKeyLeavesTheVerificationPanelForTheManageAccount
     Play("back\nwait popup SingleSignOnPopup");
     EXPECT_FALSE(PopupIsOpen("VerifyEmailPopup"));
     EXPECT_EQ(Server().CountRequests("Web.logout"), 0);
+}
+
+TEST_F(EmailAccountFlow, TheManageAccountPanelsAreFoundByNameOnlyWhileTheirPopupIsOpen) {
+    const char* kPanels[] = {"BaseSignInWidgetController", "EmailLoginWidgetController", "LogoutWidgetController"};
+    for (const char* way : {"tap CloseBtnBigBg", "back"}) {
+        SCOPED_TRACE(way);
+        Play("open popup SingleSignOnPopup\nwait ready Email");
+        for (const char* panel : kPanels) EXPECT_NE(velisto::TWWidgetsManager::GetController(panel), nullptr) << panel;
+        Play(std::string(way) + "\nwait popup none");
+        Frames(5);
+        for (const char* panel : kPanels) EXPECT_EQ(velisto::TWWidgetsManager::GetController(panel), nullptr) << panel;
+    }
 }
 
 // Support opens outside the game, and the panel closes; once the game has loaded nothing opens in its place.
