@@ -516,6 +516,26 @@ TEST_F(SubscriptionCollectTest, ADueDayIsCollectedByItselfAndCreditedOnce) {
     EXPECT_FALSE(Shown(popup->getTickMarks()[1]));
     EXPECT_TRUE(Shown(popup->getUntickMarks()[1]));
     EXPECT_FALSE(Shown(popup->getUntickMarks()[3]));
+    // The gap is no hole in the row: a tile of the art lies under it, shown and centred on the place of the cell.
+    const std::vector<velisto::InspectedObject> objects = velisto::DisplayInspector::List(*popup);
+    const auto placeOf = [&](const velisto::VLSDrawable* drawable) {
+        const auto found = std::find_if(objects.begin(), objects.end(), [&](const velisto::InspectedObject& object) {
+            return object.drawable == drawable;
+        });
+        return found == objects.end() ? std::optional<EnginePoint>() : found->center;
+    };
+    const std::optional<EnginePoint> gap = placeOf(popup->getDayCells()[2].Get());
+    ASSERT_TRUE(gap);
+    const auto underTheGap = std::find_if(objects.begin(), objects.end(), [&](const velisto::InspectedObject& object) {
+        const auto isMark = [&](const auto& marks) {
+            return std::any_of(marks.begin(), marks.end(),
+                               [&](const auto& mark) { return mark.Get() == object.drawable; });
+        };
+        return object.shown && object.drawable && !isMark(popup->getDayCells()) && !isMark(popup->getTickMarks()) &&
+               !isMark(popup->getUntickMarks()) && std::abs(object.center.x - gap->x) < 1 &&
+               std::abs(object.center.y - gap->y) < 1;
+    });
+    EXPECT_NE(underTheGap, objects.end()) << "today's place in the row is empty";
     // The packaged art stood in for the pack's, which is said once.
     const auto reports = errors.Take();
     ASSERT_EQ(reports.size(), 1U);
