@@ -97,8 +97,9 @@ TEST_P(SubscriptionScreensTest, ASubscriptionBoughtInItsSaleLeadsToTheCalendarWh
     Play("wait ready InfoButton\ntap InfoButton\nwait popup SubscriptionSaleInfoPopup\nwait ready GotItButton");
     Shot("subscription-" + size + "-info");
     Play("tap GotItButton\nwait popup SubscriptionSaleCalendarPopup\nwait frames 30\nback\nwait popup none");
-    // The lobby's button now counts down to the next day.
-    Play("wait frames 70\nexpect buttons SaleTimerButton");
+    // The lobby's button now counts down to the next day, and the HUD that the coins flew to still has no way back
+    // out of the main lobby.
+    Play("wait frames 70\nexpect buttons SaleTimerButton\nexpect enabled.BackButton false");
     Shot("subscription-" + size + "-lobby-button");
 
     // The popup of a failed payment offers the sale again.
