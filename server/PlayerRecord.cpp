@@ -22,8 +22,9 @@ constexpr char kFirstSaveTime[] = "firstSaveTime";
 const std::set<std::string, std::less<>> kKeptByServer = {
     // The bonuses' collects (PlayerBonuses.cpp).
     "hourlyBonusCollectedTime", "dailyBonusLastDay", "dailyBonusStreak", "isCommonWelcomeBonusAwarded",
-    // The daily bonus's multiplier of the day and its bought spin (PlayerBonuses.cpp, InappPurchase.cpp).
-    "dailyBonusDayMultiplier", "dailyBonusBoughtSpinDay", "dailyBonusBoughtSpinPaidDay",
+    // The daily bonus's multiplier of the day, the tier it was shown with and its bought spins (PlayerBonuses.cpp,
+    // InappPurchase.cpp).
+    "dailyBonusDayMultiplier", "dailyBonusOfferedTier", "dailyBonusBoughtSpins", "dailyBonusBoughtSpinsPaid",
     // A validated purchase's subscription and the days collected (Subscriptions.cpp).
     "subscription", "isSubscriptionActive",
     // What the player is owed or has earned (Player.cpp, Contests.cpp, Sweepstakes.cpp).
@@ -32,8 +33,8 @@ const std::set<std::string, std::less<>> kKeptByServer = {
     "vipData",
     // When the day's challenges and the week's were given out (DailyChallenges.cpp).
     "dailyChallengeDayEnd", "dailyChallengeWeekEnd",
-    // The week whose prize a daily bonus has paid (DailyChallenges.cpp).
-    "dailyChallengePrizeWeekEnd",
+    // The week whose prize a daily bonus has paid, and the prizes of weeks gone by still owed (DailyChallenges.cpp).
+    "dailyChallengePrizeWeekEnd", "dailyChallengePrizesOwed",
     // How often each sale run was bought (InappPurchase.cpp), and where each run offered to the player ends
     // (Sales.cpp).
     "saleData", "saleEnds",

@@ -166,11 +166,12 @@ Json::Value Book(const RpcCall& call, const Json::Value& order, const Json::Valu
     // A subscription pays nothing at once: its days pay, one at a time. The client credits it no VIP points either.
     const Json::Value& subscription = SubscriptionOf(call.world, pack["id"].asString());
     Json::Value subscriptionRecord;
+    bool boughtSpin = false;
     if (subscription.isNull()) {
         player.Add("coins", coins);
         AddVipPoints(call.world, player, points.vipStatus, points.vipRewards);
         CountPurchase(call.world, player);
-        EarnBoughtDailySpin(call.world, player, pack["id"].asString());
+        boughtSpin = EarnBoughtDailySpin(call.world, player, pack["id"].asString(), order["source"].asString());
     } else {
         subscriptionRecord = StartSubscription(call.world, player, subscription);
         coins = 0;
@@ -193,7 +194,8 @@ Json::Value Book(const RpcCall& call, const Json::Value& order, const Json::Valu
                                    {"monetizationFactor", Text(factor)},
                                    {"isSandbox", false},
                                    {"isFreeTrial", false},
-                                   {"alreadyApplied", false}});
+                                   {"alreadyApplied", false},
+                                   {"dailyBonusSpin", boughtSpin}});
     if (!blobText.empty()) data["saleData"] = blobText;
     if (!subscriptionRecord.isNull()) data["subscriptionArray"] = subscriptionRecord;
     return Succeeded(data);

@@ -1,5 +1,5 @@
-// The bonuses that the server itself pays: daily, hourly and welcome, each once per period. A repeated collect, such as
-// the retry after a lost reply, succeeds without paying again.
+// The bonuses that the server itself pays: daily, hourly and welcome, each once per period, and each bought spin of the
+// daily wheel once. A repeated collect, such as the retry after a lost reply, succeeds without paying again.
 
 #include "server/methods/PlayerBonuses.h"
 
@@ -22,17 +22,24 @@ constexpr std::int64_t kVipRounding = 100;
 constexpr int kCoinCurrency = 0;
 
 constexpr char kWheelSheet[] = "dailyBonusSpinWheel";
+/// Where the client says that a purchase was started when SPIN AGAIN bought it.
+constexpr char kBoughtSpinSource[] = "DailyBonusScreen";
 constexpr char kWelcomeFlag[] = "isCommonWelcomeBonusAwarded";
 
 // The client writes none of these attributes.
 constexpr char kLastDailyDay[] = "dailyBonusLastDay";
 constexpr char kDailyStreak[] = "dailyBonusStreak";
 constexpr char kLastHourlyTime[] = "hourlyBonusCollectedTime";
-/// What the day's first collect multiplied the wheel by: the screen keeps its wedges so for the bought spin.
+/// What the day's first collect multiplied the wheel by: the screen keeps its wedges so for a bought spin.
 constexpr char kDayMultiplier[] = "dailyBonusDayMultiplier";
-/// The day for which a bought spin is owed, and the day whose bought spin was paid.
-constexpr char kBoughtSpinDay[] = "dailyBonusBoughtSpinDay";
-constexpr char kBoughtSpinPaidDay[] = "dailyBonusBoughtSpinPaidDay";
+/// The bought spins that are owed, oldest first: for each the wedge that the server had named for the next spin when
+/// it was bought, which is the wedge that the screen spins to.
+constexpr char kBoughtSpins[] = "dailyBonusBoughtSpins";
+/// The bought spins paid since the day's last collect, which draw each next wedge afresh.
+constexpr char kBoughtSpinsPaid[] = "dailyBonusBoughtSpinsPaid";
+/// One more than the VIP tier of the player when the due day was last shown, or 0: the screen adds the share of the
+/// tier it was opened with, which a purchase made on it may since have raised.
+constexpr char kOfferedTier[] = "dailyBonusOfferedTier";
 
 std::int64_t Today(World& world) { return world.Now() / kSecondsPerDay; }
 
@@ -55,6 +62,23 @@ const Json::Value& VipTierRow(World& world, const PlayerRecord& player) {
     return RowOrLast(world.data.Sheet("vipData"), VipTierOf(world, player.Key()) + 1);
 }
 
+/// Drawn by weight from the player, the last collect and the spins bought since, so that asking again never draws
+/// another wedge, and each bought spin draws the next. The day's collect draws the wedge of the spin bought after it.
+int DrawWedge(World& world, const PlayerRecord& player) {
+    std::vector<double> weights;
+    for (const Json::Value& wedge : world.data.Sheet(kWheelSheet)) weights.push_back(wedge.get("weight", 1).asDouble());
+    std::string seedText = player.Key() + "|" + player.Text(kLastDailyDay);
+    if (const std::int64_t paid = player.Number(kBoughtSpinsPaid); paid > 0) seedText += "|" + std::to_string(paid);
+    std::seed_seq seed(seedText.begin(), seedText.end());
+    std::mt19937 generator(seed);
+    return std::discrete_distribution<int>(weights.begin(), weights.end())(generator);
+}
+
+Json::Value OwedSpins(const PlayerRecord& player) {
+    Json::Value owed = player.Document(kBoughtSpins);
+    return owed.isArray() ? owed : Json::Value(Json::arrayValue);
+}
+
 /// What a player gets from the daily bonus today: the day's spin, and a second one where the player bought it.
 class DailyBonus {
 public:
@@ -62,37 +86,57 @@ public:
 
     bool IsDue() const { return player.Number(kLastDailyDay) < today; }
 
-    /// After the day's collect, until the spin bought that day has been paid.
-    bool OwesBoughtSpin() const {
-        return !IsDue() && player.Number(kBoughtSpinDay) == today && player.Number(kBoughtSpinPaidDay) != today;
+    /// A report with the day collected pays the oldest bought spin, when it names that spin's wedge. Any other is a
+    /// repeat, such as the retry after a lost reply, or the report of a wedge the server never named for a spin owed:
+    /// it pays nothing, and what is owed stays owed.
+    void CollectBoughtSpin() {
+        Json::Value owed = OwedSpins(player);
+        const std::int64_t reported = ReadCount(call.Param(4), "the wedge");
+        if (owed.empty() || ToInt64(owed[0]) != reported) {
+            if (!owed.empty())
+                call.world.Log("the bought spin of " + player.Key() + " is not on wedge " + call.Text(4));
+            return;
+        }
+        player.Add("coins",
+                   WedgeCoins(static_cast<int>(reported)) * std::max<std::int64_t>(player.Number(kDayMultiplier), 1));
+        Json::Value rest(Json::arrayValue);
+        for (Json::ArrayIndex later = 1; later < owed.size(); ++later) rest.append(owed[later]);
+        player.SetDocument(kBoughtSpins, rest);
+        player.SetNumber(kBoughtSpinsPaid, player.Number(kBoughtSpinsPaid) + 1);
+        player.Save();
     }
 
     /// The day's spin with the week's prize, the VIP share and the side bonuses, as the screen adds them up.
     void Collect() {
         CheckWedge();
         const int multiplier = WeeklyPrizeMultiplier(call.world, player);
-        player.Add("coins", WithVipShare(WheelCoins() * multiplier) + RetentionCoins() + FriendCoins());
+        player.Add("coins", WithVipShare(WedgeCoins(WedgeIndex()) * multiplier) + RetentionCoins() + FriendCoins());
         if (multiplier > 1) TakeWeeklyPrize(call.world, player);
         player.SetNumber(kDayMultiplier, multiplier);
         player.SetNumber(kDailyStreak, StreakDay());
         player.SetNumber(kLastDailyDay, today);
+        player.SetNumber(kBoughtSpinsPaid, 0);
+        player.SetNumber(kOfferedTier, 0);
         player.Save();
     }
 
-    /// The screen spins again on the wedge that the day's collect named, with the wedges as they stood, and shows that
-    /// wedge's payout alone: no VIP share, no retention or friend bonus, as on the screen.
-    void CollectBoughtSpin() {
-        CheckWedge();
-        player.Add("coins", WheelCoins() * std::max<std::int64_t>(player.Number(kDayMultiplier), 1));
-        player.SetNumber(kBoughtSpinPaidDay, today);
+    /// The due day as the screen is about to show it: its VIP share is the share of the tier the player has now.
+    void Offer() {
+        if (!IsDue()) return;
+        player.SetNumber(kOfferedTier, VipTierOf(call.world, player.Key()) + 1);
         player.Save();
     }
 
+    /// The wedge of the next spin: the day's, else that of the oldest bought spin owed, else the one a spin bought now
+    /// will stop on.
     Json::Value Status() const {
+        const Json::Value owed = OwedSpins(player);
+        const int wedge = IsDue() || owed.empty() ? WedgeIndex() : static_cast<int>(ToInt64(owed[0]));
         return MakeObject({{"remainingTime", IsDue() ? 0 : (today + 1) * kSecondsPerDay - call.world.Now()},
                            {"dailyBonusPickedCount", StreakDay()},
                            {"dailyBonusMultiplier", IsDue() ? WeeklyPrizeMultiplier(call.world, player) : 1},
-                           {"dailyBonusWedgeIndex", WedgeIndex()}});
+                           {"dailyBonusWedgeIndex", wedge},
+                           {"dailyBonusBoughtSpins", static_cast<Json::Int>(owed.size())}});
     }
 
 private:
@@ -107,19 +151,10 @@ private:
         return player.Number(kLastDailyDay) == today - 1 ? player.Number(kDailyStreak) + 1 : 1;
     }
 
-    /// Drawn by weight from the player and the last collect, so that asking again never draws another wedge. The day's
-    /// collect draws the wedge of the spin that may be bought after it.
-    int WedgeIndex() const {
-        std::vector<double> weights;
-        for (const Json::Value& wedge : Sheet(kWheelSheet)) weights.push_back(wedge.get("weight", 1).asDouble());
-        const std::string seedText = player.Key() + "|" + player.Text(kLastDailyDay);
-        std::seed_seq seed(seedText.begin(), seedText.end());
-        std::mt19937 generator(seed);
-        return std::discrete_distribution<int>(weights.begin(), weights.end())(generator);
-    }
+    int WedgeIndex() const { return DrawWedge(call.world, player); }
 
-    std::int64_t WheelCoins() const {
-        const Json::Value& wedge = RowOrLast(Sheet(kWheelSheet), WedgeIndex() + 1);
+    std::int64_t WedgeCoins(int wedgeIndex) const {
+        const Json::Value& wedge = RowOrLast(Sheet(kWheelSheet), wedgeIndex + 1);
         if (ToInt64(wedge["type"]) != kCoinCurrency) return 0;
         const Json::Value& level = RowOrLast(Sheet("dailyBonusLevelMultiplier"), player.EarnedLevel());
         return ToInt64(wedge["payout"]) * (level.isNull() ? 1 : ToInt64(level["multiplier"]));
@@ -127,7 +162,8 @@ private:
 
     /// In single precision, to pay exactly what the screen has counted up.
     std::int64_t WithVipShare(std::int64_t coins) const {
-        const Json::Value& tier = VipTierRow(call.world, player);
+        const std::int64_t offered = player.Number(kOfferedTier);
+        const Json::Value& tier = offered > 0 ? RowOrLast(Sheet("vipData"), offered) : VipTierRow(call.world, player);
         const bool asPercent = call.Int64(5) != 0;
         if (!asPercent) return coins * std::max<std::int64_t>(ToInt64(tier["bonusMultiplier"]), 1);
         return RaiseByPercent(coins, tier["dailyBonusPercent"].asFloat());
@@ -171,9 +207,11 @@ Json::Value AnswerDailyBonus(const RpcCall& call) {
     // The status request's digest covers three zeros, whatever its VIP flag says.
     CheckDigest(call, 7, {call.Text(4), IsCollect(call) ? call.Text(5) : "0", call.Text(6)});
     DailyBonus bonus(call);
-    if (IsCollect(call) && bonus.IsDue()) {
+    if (!IsCollect(call)) {
+        bonus.Offer();
+    } else if (bonus.IsDue()) {
         bonus.Collect();
-    } else if (IsCollect(call) && bonus.OwesBoughtSpin()) {
+    } else {
         bonus.CollectBoughtSpin();
     }
     return Accepted(bonus.Status());
@@ -234,15 +272,15 @@ Json::Value PayWelcomeBonus(const RpcCall& call, const Json::Value& claim, const
 
 } // namespace
 
-void EarnBoughtDailySpin(World& world, PlayerRecord& player, const std::string& packId) {
+bool EarnBoughtDailySpin(World& world, PlayerRecord& player, const std::string& packId, const std::string& source) {
     const Json::Value& config = RowOrLast(world.data.Sheet("dailyBonusConfig"), 1);
     const std::string bonusPack = config.isObject() ? config["purchasePackID"].asString() : "";
-    const std::int64_t today = Today(world);
-    // Only one spin a day is sold: the screen offers it once, after the day's collect.
-    if (bonusPack.empty() || packId != bonusPack || player.Number(kLastDailyDay) != today ||
-        player.Number(kBoughtSpinPaidDay) == today)
-        return;
-    player.SetNumber(kBoughtSpinDay, today);
+    // The same pack bought in the store or from a sale is only coins.
+    if (bonusPack.empty() || packId != bonusPack || source != kBoughtSpinSource) return false;
+    Json::Value owed = OwedSpins(player);
+    owed.append(DrawWedge(world, player));
+    player.SetDocument(kBoughtSpins, owed);
+    return true;
 }
 
 void RegisterPlayerBonuses(Registry& registry) {

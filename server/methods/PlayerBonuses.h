@@ -7,9 +7,10 @@ namespace server {
 class PlayerRecord;
 struct World;
 
-/// A store purchase of the daily bonus's own pack ("purchasePackID" of "dailyBonusConfig") after the day's bonus was
-/// collected earns that day one more spin of the wheel, which the bonus's next report pays. Saved with the record by
-/// the caller, in the purchase's booking.
-void EarnBoughtDailySpin(World& world, PlayerRecord& player, const std::string& packId);
+/// Each store purchase of the daily bonus's own pack ("purchasePackID" of "dailyBonusConfig") made from the bonus's
+/// screen (the client's source "DailyBonusScreen") owes the player one more spin of the wheel, on the wedge named for
+/// the next spin, until a report of the bonus on that wedge pays it, on the day of the purchase or later. Whether it
+/// did; saved with the record by the caller, in the purchase's booking.
+bool EarnBoughtDailySpin(World& world, PlayerRecord& player, const std::string& packId, const std::string& source);
 
 } // namespace server

@@ -163,7 +163,9 @@ void TWGame::InitiliazeGame() {
 
 bool TWGame::IsDailyBonusNext() const {
     const TWUserDataManager& player = *state->userDataManager;
-    return player.isDailyBonusAvailable && (player.daysSinceJoining != 0 || state->delegate->IsWelcomeBonusAwarded());
+    // A spin bought earlier and not yet paid opens the daily bonus too, to be spun and paid.
+    return (player.isDailyBonusAvailable || player.dailyBonusBoughtSpins > 0) &&
+           (player.daysSinceJoining != 0 || state->delegate->IsWelcomeBonusAwarded());
 }
 
 void TWGame::LoadingAnimationCompleted() {

@@ -57,6 +57,13 @@ protected:
         return forged;
     }
 
+    /// SPIN AGAIN's purchase of the daily bonus's pack, as the client has it validated.
+    static Json::Value BoughtSpinOrder(const std::string& token) {
+        Json::Value order = StoreOrder(token, "com.sunnycove.casino.coin_pack_2");
+        order["source"] = "DailyBonusScreen";
+        return order;
+    }
+
     /// As the store reports a purchase, signed by the store unless `signature` is given.
     static Json::Value StoreOrder(const std::string& token, const std::string& product,
                                   std::optional<std::string> signature = {}) {
@@ -481,12 +488,14 @@ std::vector<CoinMethods::Row> CoinMethods::Rows() {
              [](Self& self) {
                  self.PrepareDailyWheel();
                  self.Call("User.getDailyBonusStatusV2", self.DailyCollect("0", "1"));
-                 // Another pack earns no spin; the bonus's own does, once however often its token is validated.
+                 // Another pack earns no spin, nor the bonus's own bought in the store; the bonus's own bought by
+                 // SPIN AGAIN does, once however often its token is validated.
                  self.Call("InappPurchaseV2.validate",
                            Params({self.player, StoreOrder("b0", "com.sunnycove.casino.coin_pack_1")}));
+                 self.Call("InappPurchaseV2.validate",
+                           Params({self.player, StoreOrder("b00", "com.sunnycove.casino.coin_pack_2")}));
                  for (int repeat = 0; repeat < 2; ++repeat)
-                     self.Call("InappPurchaseV2.validate",
-                               Params({self.player, StoreOrder("b1", "com.sunnycove.casino.coin_pack_2")}));
+                     self.Call("InappPurchaseV2.validate", Params({self.player, BoughtSpinOrder("b1")}));
              },
          .genuine = [](Self& self) { return self.DailyCollect("0", "3"); },
          .forged = [](Self& self) -> std::vector<Json::Value> {
@@ -495,6 +504,24 @@ std::vector<CoinMethods::Row> CoinMethods::Rows() {
              return {wrongDigest, self.DailyCollect("1", "3"), Params({self.player, "android", "1.0", "true"})};
          },
          // The wheel's 1000 by the level's 2: no friends, no day's bonus.
+         .coins = 2000,
+         .answeredAlike = false},
+        // A spin bought before the day's collect stops on the day's wedge; once the day is paid, a report of that wedge
+        // pays the spin, once.
+        {.method = "User.getDailyBonusStatusV2",
+         .prepare =
+             [](Self& self) {
+                 self.PrepareDailyWheel();
+                 self.Call("InappPurchaseV2.validate", Params({self.player, BoughtSpinOrder("b2")}));
+                 self.Call("User.getDailyBonusStatusV2", self.DailyCollect("0", "1"));
+             },
+         .genuine = [](Self& self) { return self.DailyCollect("0", "3"); },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             Json::Value wrongDigest = self.DailyCollect("0", "3");
+             wrongDigest[7] = Md5("0|0|3|not the secret");
+             return {wrongDigest, Params({self.player, "android", "1.0", "true"})};
+         },
+         // The wheel's 1000 by the level's 2.
          .coins = 2000,
          .answeredAlike = false},
         // The week's prize doubles the wheel of the next daily bonus, once.

@@ -23,8 +23,10 @@ Ref<velisto::VLSGameScreen> SCCGameDelegate::CreateDailyBonusScreen(bool stayOnC
     const TWVIPManager& vip = *TWVIPManager::GetInstance();
     const VIPGameDataVO* tier = vip.GetTier(vip.GetCurrentVIPTier());
     const TWUserDataManager& player = PlayerService();
+    // With the day collected, the screen is up for a spin that the player bought and has not been paid.
+    const bool boughtSpin = !player.isDailyBonusAvailable && player.dailyBonusBoughtSpins > 0;
     auto screen = MakeRef<DailyBonusScreen>(this, kFontConfig, player.dailyBonusPickedCount, player.daysSinceJoining,
-                                            false, tier ? static_cast<int>(tier->bonusMultiplier) : 0, stayOnClose,
+                                            boughtSpin, tier ? static_cast<int>(tier->bonusMultiplier) : 0, stayOnClose,
                                             kBackground, tier ? tier->dailyBonusPercent : 0, true);
     screen->SetLayoutConfigurations(
         {{DailyBonusScreen::DailyBonusLayoutConfig::_dailyBonusScreenLayout, kScreenSheets}});

@@ -88,6 +88,7 @@ void SunnyCoveUtils::AddObservers() {
         {TWInAppEvents::PurchaseRestoringFailed, {this, &Self::PurchaseRestoringFailed}},
         {TWInAppEvents::NormalPurchaseSuccess, {this, &Self::PurchaseSuccessCallback}},
         {TWInAppEvents::SalePurchaseSuccess, {this, &Self::PurchaseSuccessCallback}},
+        {TWInAppEvents::PurchaseValidatingCompleted, {this, &Self::OfferBoughtDailySpin}},
         {"LTEventManagerEvents::InfoEventEnabled", {this, &Self::InfoEventEnabled}},
         {"LTEventManagerEvents::InfoEventDisabled", {this, &Self::InfoEventDisabled}},
         {kLimitedTimeEventReceived, {this, &Self::MachineUnlockEventReceived}},

@@ -214,6 +214,7 @@ private:
     void ShowPurchaseFailPopup(EngineObject* purchase);
     void PurchaseRestoringFailed();
     void PurchaseSuccessCallback();
+    void OfferBoughtDailySpin(EngineObject* pack);
 
     void CheckAppLaunchTasksForZazize();
     void ValidateClubGSuccess(EngineDictionary* reply);

@@ -1,8 +1,12 @@
 #include "casino/CasinoAccess.h"
+#include "casino/app/AppAccess.h"
 #include "casino/app/SunnyCoveUtils.h"
 #include "casino/app/popups/PurchaseRestoredPopUp.h"
 #include "core/TWPlatformSDKManager.h"
+#include "data/config/TWCoinPackageVO.h"
 #include "data/player/MobileDefaultsVO.h"
+#include "display/screens/VLSScreenManager.h"
+#include "features/bonuses/daily/DailyBonusScreen.h"
 #include "features/vip/TWVIPManager.h"
 #include "features/vip/VIPPopups.h"
 #include "foundation/TreeBuilders.h"
@@ -107,6 +111,24 @@ void SunnyCoveUtils::PurchaseSuccessCallback() {
     HelpShiftManager* support = HelpShiftManager::GetInstance();
     support->SetNumberOfPurchases(PlayerRecord().monetizationCount);
     support->SetLastPurchaseDate(static_cast<double>(PlayerService().GetCurrentServerTime()));
+}
+
+/// A spin of the daily wheel bought on a screen that closed before the server booked it is the player's all the same:
+/// once the server has, it is spun over the lobby, on the wedge that the server named for the next spin. Inside a
+/// machine, or with the day's bonus still to come, it waits for the daily bonus to offer it.
+void SunnyCoveUtils::OfferBoughtDailySpin(EngineObject* pack) {
+    const auto* bought = dynamic_cast<const TWCoinPackageVO*>(pack);
+    const EngineDictionary* booking = bought ? bought->getResultBundle() : nullptr;
+    // One booked in an earlier run was counted by the status that this run's loading asked for.
+    if (!tree::Bool(booking, "dailyBonusSpin") || tree::Bool(booking, "alreadyApplied")) return;
+    const auto& screens = velisto::VLSScreenManager::GetInstance()->GetScreens();
+    if (std::any_of(screens.begin(), screens.end(),
+                    [](const auto& screen) { return dynamic_cast<const DailyBonusScreen*>(screen.Get()); }))
+        return;
+    TWUserDataManager& player = PlayerService();
+    ++player.dailyBonusBoughtSpins;
+    if (player.isDailyBonusAvailable || GameDelegate().getActiveMachine()) return;
+    AppDelegate()->ShowDailyBonusScreen();
 }
 
 void SunnyCoveUtils::OnVIPTierUpgrade(NumberBox<int>* tier) {

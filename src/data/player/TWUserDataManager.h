@@ -141,6 +141,8 @@ public:
     bool isDailyBonusAvailable = false;
     int dailyBonusPickedCount = 0;
     int dailyBonusMultiplier = 0;
+    /// Spins of the daily wheel that the player bought and the server has not paid yet.
+    int dailyBonusBoughtSpins = 0;
 
     /// Both are set when loading completes.
     std::int64_t daysSinceJoining = 0;

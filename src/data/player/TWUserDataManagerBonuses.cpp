@@ -60,6 +60,7 @@ void TWUserDataManager::GetDailyBonusStatusCallSuccess(EngineDictionary* reply) 
         dailyBonusPickedCount = tree::Int(data, "dailyBonusPickedCount");
         dailyBonusMultiplier = tree::Int(data, "dailyBonusMultiplier");
         dailyBonusWedgeIndex = tree::Int(data, "dailyBonusWedgeIndex");
+        dailyBonusBoughtSpins = tree::Int(data, "dailyBonusBoughtSpins");
     }
     TWSequenceController::ProcessCompleted(TWGameLoader::LoadingDailyChallenge);
 }

@@ -104,7 +104,8 @@ private:
     // What survives a restart: TWInAppManagerValidation.cpp
     void LoadLocalData();
     void SaveLocalData();
-    void RecordOwner(const std::string& packId);
+    void RecordOwner(const std::string& packId, const std::string& source);
+    std::string SourceOfPurchase(const std::string& packId) const;
     void CloseSale(const std::string& packId);
     void ForgetPurchase(const std::string& packId);
     std::string OwnerOf(const std::string& packId) const;
@@ -119,7 +120,8 @@ private:
     /// By full store product id.
     Ref<EngineDictionary> inAppVOs = MakeRef<EngineDictionary>();
     Ref<EngineDictionary> saleVOs = MakeRef<EngineDictionary>();
-    /// By pack id: {"playerKey", "sale"}; a purchase is listed from before the store opens until the server took it.
+    /// By pack id: {"playerKey", "source", "sale"}; a purchase is listed from before the store opens until the server
+    /// took it.
     Ref<EngineDictionary> localData = MakeRef<EngineDictionary>();
     Ref<TWCoinPackageVO> currentInAppVO;
     Ref<TWLocalCurrencyVO> localVO;

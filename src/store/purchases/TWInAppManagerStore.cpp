@@ -91,7 +91,7 @@ void TWInAppManager::StartStorePurchase(TWCoinPackageVO* pack, const std::string
     // Whatever the player won before paying is booked before the server adds the pack.
     whitelabel::PlayerService().SaveOffsetUserData();
     whitelabel::PlayerService().SaveModifiedUserData();
-    RecordOwner(pack->id);
+    RecordOwner(pack->id, pack->purchaseInitiatedFrom);
     InAppHelper::GetInstance()->Purchase(GetPackage(pack->id));
 }
 

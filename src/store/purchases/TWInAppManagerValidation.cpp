@@ -32,6 +32,8 @@ constexpr const char* kValidate = "InappPurchaseV2.validate";
 constexpr const char* kValidateSale = "InappPurchaseV2.validateSale";
 constexpr const char* kSuccess = "success";
 constexpr const char* kOwnerKey = "playerKey";
+/// Where the purchase was started, which the server is told: the daily bonus's pack bought there owes a spin too.
+constexpr const char* kSourceKey = "source";
 constexpr const char* kSaleKey = "sale";
 constexpr const char* kDoubleOrNothingPack = "donpack";
 constexpr const char* kBundleBought = "LTEventManagerEvents::ItemPurchasedSuccess";
@@ -47,10 +49,12 @@ std::string OrderIdOf(const TWInAppManager::StorePurchase& purchase) {
     return orderId.empty() ? purchase.token : orderId;
 }
 
-/// What every validation carries: the store's purchase as the store reported it.
-EngineDictionary* ValidationRequest(const TWInAppManager::StorePurchase& purchase, int platform) {
+/// What every validation carries: the store's purchase as the store reported it, and where it was started.
+EngineDictionary* ValidationRequest(const TWInAppManager::StorePurchase& purchase, int platform,
+                                    const std::string& source) {
     return tree::MakeDictionary(
         {{"platform", PlatformName(platform)},
+         {kSourceKey, source},
          {"productId", purchase.productId},
          {"orderId", OrderIdOf(purchase)},
          {"token", purchase.token},
@@ -114,7 +118,7 @@ void TWInAppManager::Validate(const StorePurchase& purchase) {
 }
 
 void TWInAppManager::ValidatePurchase(const StorePurchase& purchase, TWCoinPackageVO* pack) {
-    EngineDictionary* request = ValidationRequest(purchase, platform);
+    EngineDictionary* request = ValidationRequest(purchase, platform, SourceOfPurchase(pack->id));
     if (HasBundle(*pack)) {
         tree::Set(request, "bundle", pack->bundle);
         tree::Set(request, "tier", "tier" + std::to_string(TarnwickRewardsClubManager::GetInstance()->GetTier()));
@@ -123,7 +127,7 @@ void TWInAppManager::ValidatePurchase(const StorePurchase& purchase, TWCoinPacka
 }
 
 void TWInAppManager::ValidateSalePurchase(const StorePurchase& purchase, TWCoinPackageVO* pack, TWSaleVO* sale) {
-    EngineDictionary* request = ValidationRequest(purchase, platform);
+    EngineDictionary* request = ValidationRequest(purchase, platform, SourceOfPurchase(pack->id));
     tree::Set(request, "saleID", sale->saleID);
     tree::Set(request, "saleData", sale->saleData);
     SendValidation(kValidateSale, purchase, *pack, request, sale->isOOC);
@@ -246,8 +250,8 @@ void TWInAppManager::SaveLocalData() {
     VLSFileSaverAdapter::SaveFileContentToDocuments(kLocalDataFile, VLSJSONParser::GetEscapedJsonString(localData));
 }
 
-void TWInAppManager::RecordOwner(const std::string& packId) {
-    EngineDictionary* entry = tree::MakeDictionary({{kOwnerKey, whitelabel::PlayerKey()}});
+void TWInAppManager::RecordOwner(const std::string& packId, const std::string& source) {
+    EngineDictionary* entry = tree::MakeDictionary({{kOwnerKey, whitelabel::PlayerKey()}, {kSourceKey, source}});
     localData->Set(packId, entry);
     SaveLocalData();
 }
@@ -260,10 +264,15 @@ void TWInAppManager::ForgetPurchase(const std::string& packId) {
     // A sale's record stays on file, closed; a pack's goes.
     if (EngineDictionary* entry = tree::Dictionary(localData, packId); entry && saleVOs->Contains(packId)) {
         entry->Remove(kOwnerKey);
+        entry->Remove(kSourceKey);
     } else {
         localData->Remove(packId);
     }
     SaveLocalData();
+}
+
+std::string TWInAppManager::SourceOfPurchase(const std::string& packId) const {
+    return tree::Text(tree::Dictionary(localData, packId), kSourceKey);
 }
 
 std::string TWInAppManager::OwnerOf(const std::string& packId) const {

@@ -96,7 +96,8 @@ protected:
 TEST_F(TWInAppManagerTest, APackIsBookedOnceByTheServerThenFinishedInTheStoreAndTheRecordRefreshed) {
     Buy();
     EXPECT_EQ(Delegate().spinners, 1);
-    EXPECT_THAT(LocalData(), HasSubstr(R"("coin_pack_2":{"playerKey":"player1"})"));
+    // Whose purchase it is, and where it was started, which its validation names even after a restart.
+    EXPECT_THAT(LocalData(), HasSubstr(R"("coin_pack_2":{"playerKey":"player1","source":"not_set"})"));
     ASSERT_TRUE(RunUntilTraced("PurchaseValidatingCompleted+ NormalPurchaseSuccess-"));
     EXPECT_EQ(ServerGain(), kPackCoins);
     // The sales' own spinner stays until the record has come back.

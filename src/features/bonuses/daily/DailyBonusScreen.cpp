@@ -75,7 +75,7 @@ DailyBonusScreen::DailyBonusScreen(DailyBonusDelegate* host, std::string fontCon
                                    std::string backgroundImage, float vipPercent, bool vipAsPercent)
     : host(host), fontConfig(std::move(fontConfig)), day(day), daysFromJoining(daysFromJoining), reRun(reRun),
       vipMultiplier(vipMultiplier), stayOnClose(stayOnClose), backgroundImage(std::move(backgroundImage)),
-      vipPercent(vipPercent), vipAsPercent(vipAsPercent) {}
+      vipPercent(vipPercent), vipAsPercent(vipAsPercent), dayReported(reRun) {}
 
 DailyBonusScreen::~DailyBonusScreen() { Tweener::RemoveTweensInAScreen(this); }
 
@@ -219,6 +219,8 @@ VLSDrawable* DailyBonusScreen::AddFriendPanel(const layoutData& holder) {
         holder, MakeOwned<FriendBonusWidgetView>("FriendBonusWidget"), std::move(model), "FriendBonusWidgetController",
         friendController, true);
     ShrinkAtHolder(*view, holder);
+    // Opened for a bought spin, which pays no friend bonus, the panel would show one, as the retention panel would.
+    if (reRun) view->DisableWidget();
     friendPanel = view;
     return view;
 }
@@ -385,6 +387,7 @@ void DailyBonusScreen::BonusGameOver(std::int64_t payout, TWCurrencyType currenc
     if (!reRun) return;
     // A second spin: the collect button comes back now, and the report must be awaited from here on.
     reportInFlight = true;
+    boughtSpinUnreported = true;
     shownTotal = runningTotal;
     if (base) {
         base->GetModel<DailyBonusBaseWidgetModel>()->ConfigureDailyBonusBase(shownTotal);
@@ -439,7 +442,9 @@ int DailyBonusScreen::RevealPanel(TWWidgetView& panel, const char* sequence) {
 
 int DailyBonusScreen::RevealVipBonus() {
     int next = 1;
-    if (vipPanel) {
+    // A bought spin pays its wedge alone: with the VIP share added, a screen up for one would show coins that nobody
+    // pays.
+    if (vipPanel && !reRun) {
         auto* model = vipPanel->GetModel<VipBonusWidgetModel>();
         model->ConfigureVipBonus(runningTotal, vipMultiplier, vipPercent);
         runningTotal = WithVipBonus(runningTotal);
@@ -487,14 +492,14 @@ int DailyBonusScreen::FinishShow() {
     if (reRun) ShrinkWheel();
     if (base) {
         base->StartTotalValueCountUp();
-        // Enabling both buttons again here would sell the spin again after the spin that was bought, whose game over
-        // has left only the collect enabled: one spin is sold a day, and the server pays no other.
-        if (!reRun) base->EnableWidget();
+        base->EnableWidget();
     }
     TWGame::GetInstance()->HandleEvent("DailyBonusBaseWidgetTweenCompleted");
     NotifyServer();
     return delay;
 }
+
+bool DailyBonusScreen::HasSpinOwed() { return TWGame::GetUserDataManager()->dailyBonusBoughtSpins > 0; }
 
 void DailyBonusScreen::ReconfigureDailyBonusOnReRun() {
     if (retentionPanel) retentionPanel->DisableWidget();

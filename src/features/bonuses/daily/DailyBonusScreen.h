@@ -195,11 +195,14 @@ private:
     int FinishShow();
     void StopAndExit();
     void ReconfigureDailyBonusOnReRun();
+    /// Spins the player bought before that the server has not paid, as the last answer counted them.
+    static bool HasSpinOwed();
 
     // The report.
     void NotifyServer();
     void ServerNotificationSuccess(EngineDictionary* reply);
     void ServerNotificationFailed(EngineObject* failure);
+    void ReadBonusStatus(const EngineDictionary* reply);
     void RefreshPlayerRecord();
     void UserDataRefreshCompleted(EngineObject* success);
     void FinishMegaChallenge() const;
@@ -248,6 +251,12 @@ private:
 
     /// From the report until the new balance has arrived, or the report has been given up.
     bool reportInFlight = false;
+    /// Whether a report has been answered, which pays the day: a screen up for a bought spin alone has no day to pay.
+    bool dayReported = false;
+    /// A bought spin has stopped and no answered report has paid it yet.
+    bool boughtSpinUnreported = false;
+    /// A spin was paid for while a report was on its way: it starts once the report's wedge for it has come.
+    bool spinAfterReport = false;
     int reportRetries = 0;
     bool collected = false;
 

@@ -206,9 +206,11 @@ void DailyBonusScreen::ServerNotificationSuccess(EngineDictionary* reply) {
     if (!reply) return ServerNotificationFailed(nullptr);
     reportRetries = 0;
     PlayerService().isDailyBonusAvailable = false;
-    // The report is answered with the day's status, whose wedge is the one that a bought spin stops on.
-    if (const EngineDictionary* data = tree::Dictionary(reply, "data"); data && tree::Has(data, "dailyBonusWedgeIndex"))
-        PlayerService().setDailyBonusWedgeIndex(tree::Int(data, "dailyBonusWedgeIndex"));
+    ReadBonusStatus(reply);
+    // The first report answered pays the day. A spin bought while no report had got through has stopped since on the
+    // day's wedge, and is paid by a report of its own.
+    if (!std::exchange(dayReported, true) && boughtSpinUnreported) return NotifyServer();
+    boughtSpinUnreported = false;
     engine::Log("ServerNotificationSuccess : %s", VLSJSONParser::GetJsonString(reply).c_str());
     TWDailyChallengeManager* challenges = TWGame::GetDailyChallengeManager();
     if (challenges) challenges->TriggerBonusAction(1, runningTotal);
@@ -222,6 +224,18 @@ void DailyBonusScreen::ServerNotificationSuccess(EngineDictionary* reply) {
     RefreshPlayerRecord();
     setServerResponse(reply);
     TrackAnalyticsEventsOnCollection(reply);
+}
+
+/// The report is answered with the bonus's status: the wedge that the next spin stops on, and the spins bought and
+/// not yet paid.
+void DailyBonusScreen::ReadBonusStatus(const EngineDictionary* reply) {
+    const EngineDictionary* data = tree::Dictionary(reply, "data");
+    if (!data) return;
+    TWUserDataManager& player = PlayerService();
+    if (tree::Has(data, "dailyBonusWedgeIndex"))
+        player.setDailyBonusWedgeIndex(tree::Int(data, "dailyBonusWedgeIndex"));
+    if (tree::Has(data, "dailyBonusBoughtSpins"))
+        player.dailyBonusBoughtSpins = tree::Int(data, "dailyBonusBoughtSpins");
 }
 
 void DailyBonusScreen::ServerNotificationFailed(EngineObject* failure) {
@@ -238,6 +252,8 @@ void DailyBonusScreen::ServerNotificationFailed(EngineObject* failure) {
         ReportErrorFromMainThread("DailyBonusServerNotificationFailed", text);
         engine::Log("ServerNotificationFailed : %s", text.c_str());
     }
+    // A spin bought while the report was on its way may start now: it stops on the wedge that the client knows.
+    if (std::exchange(spinAfterReport, false)) return ReconfigureDailyBonusOnReRun();
     if (collected) DelayedScreenExit();
 }
 
@@ -259,6 +275,7 @@ void DailyBonusScreen::UserDataRefreshCompleted(EngineObject* success) {
         TWGame::GetTWGameDelegate()->HideLoadSpinner(kSpinnerTag);
     }
     reportInFlight = false;
+    if (std::exchange(spinAfterReport, false)) ReconfigureDailyBonusOnReRun();
 }
 
 void DailyBonusScreen::FinishMegaChallenge() const {
@@ -303,6 +320,13 @@ void DailyBonusScreen::RecordCollect(const char* log, const char* label, bool sp
 }
 
 void DailyBonusScreen::CollectBtnPressed(float x, float y) {
+    // A spin that the player bought before and has not been paid is spun now, as one bought here would be.
+    if (dayReported && !reportInFlight && HasSpinOwed()) {
+        RecordCollect("Collect Btn Pressed!!!", "collect", true);
+        if (base) base->DisableWidget();
+        if (host) host->DailyBonusCollected(shownTotal, x, y);
+        return ReconfigureDailyBonusOnReRun();
+    }
     RecordCollect("Collect Btn Pressed!!!", "collect", false);
     if (host) host->DailyBonusCollected(shownTotal, x, y);
     StartCoinFountain({x, y});
@@ -371,6 +395,12 @@ void DailyBonusScreen::StopObservingPurchase() {
 void DailyBonusScreen::PurchaseSuccess() {
     StopObservingPurchase();
     engine::Log("DailyBonus purchase success!");
+    // Started now, the spin bought would stop on the wedge of the spin before, whose report is on its way, and show a
+    // figure that the server does not pay: it waits for that report's answer, which names the next wedge.
+    if (reportInFlight) {
+        spinAfterReport = true;
+        return;
+    }
     ReconfigureDailyBonusOnReRun();
 }
 

@@ -12,6 +12,7 @@
 #include "server/PlayerRecord.h"
 #include "server/SocialNetwork.h"
 #include "server/World.h"
+#include "store/purchases/TWInAppManager.h"
 #include "tests/support/GameCoreTest.h"
 #include "tests/support/QueuedEvents.h"
 
@@ -57,9 +58,11 @@ protected:
         Delegate().makeScreen = [this](const std::string& name) -> Ref<VLSGameScreen> {
             if (name != DailyBonusScreen::kScreenName) return nullptr;
             const TWUserDataManager& player = *TWGame::GetUserDataManager();
-            auto made =
-                MakeRef<DailyBonusScreen>(&host, "DailyBonusFontConfig.json", player.dailyBonusPickedCount,
-                                          player.daysSinceJoining, false, 1, false, "DailyBonusScreen_02", 0, true);
+            // As the app opens it: for a bought spin alone once the day is collected.
+            const bool boughtSpin = !player.isDailyBonusAvailable && player.dailyBonusBoughtSpins > 0;
+            auto made = MakeRef<DailyBonusScreen>(&host, "DailyBonusFontConfig.json", player.dailyBonusPickedCount,
+                                                  player.daysSinceJoining, boughtSpin, 1, false, "DailyBonusScreen_02",
+                                                  0, true);
             made->SetLayoutConfigurations({{"DailyBonusScreen", 3}});
             screen = made.Get();
             return made;
@@ -246,36 +249,99 @@ TEST_F(DailyBonusScreenTest, ADayMultiplierRaisesEveryWedgeBeforeTheSpin) {
     EXPECT_EQ(screen->GetRunningTotal(), 50000 + 1000 + 500);
 }
 
+constexpr std::int64_t kPackCoins = 60000;
+constexpr std::int64_t kSecondSpin = 25000;
+
 // SPIN AGAIN: the pack is booked, the wheel spins again on the server's wedge and leaves the panel as the first spin
-// did, a second report books that wedge's payout once, and the collect after it pays nothing more.
-TEST_F(DailyBonusScreenTest, TheBoughtSpinIsReportedAgainAndItsCollectPaysWhatItShows) {
-    constexpr std::int64_t kPackCoins = 60000;
-    constexpr std::int64_t kSecondSpin = 25000;
+// did, a report books that wedge's payout once, and SPIN AGAIN is on sale again; a second one is booked and paid alike,
+// and the collect after them pays nothing more.
+TEST_F(DailyBonusScreenTest, EveryBoughtSpinIsReportedAndPaidOnceAndSpinAgainIsSoldAgain) {
     ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
     ASSERT_TRUE(RunUntilReported(1));
-    Tap("CollectAndBuyBtn");
-    ASSERT_TRUE(RunUntil([&] { return Server().GetCoins(kPlayerKey) == kDayOnePayout + kPackCoins; }));
-    ASSERT_TRUE(RunUntilReported(2));
-
-    EXPECT_EQ(screen->GetRunningTotal(), kSecondSpin);
-    EXPECT_EQ(screen->GetShownTotal(), kSecondSpin);
-    EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout + kPackCoins + kSecondSpin);
-    EXPECT_EQ(ClientCoins(), kDayOnePayout + kPackCoins + kSecondSpin);
-    EXPECT_THAT(host.paid, testing::ElementsAre(kSecondSpin));
-    // The wheel has left the panel, whose total shows the second spin; SPIN AGAIN is not offered again.
-    Play("wait scale.DailyBonusHolder 0.00 0.00\n"
-         "wait ready CollectBtn\n"
-         "expect text.TotalAmount 25,000\n"
-         "expect enabled.CollectAndBuyBtn false\n");
+    // The first pack's status points make the player Blue, whose 5% raises the second pack to 63,000.
+    constexpr std::int64_t kSecondPackCoins = 63000;
+    constexpr std::int64_t kBothSpins = kDayOnePayout + kPackCoins + kSecondPackCoins + 2 * kSecondSpin;
+    std::int64_t due = kDayOnePayout;
+    for (const std::int64_t pack : {kPackCoins, kSecondPackCoins}) {
+        SCOPED_TRACE(pack);
+        Play("wait ready CollectAndBuyBtn\n"
+             "tap CollectAndBuyBtn\n");
+        due += pack + kSecondSpin;
+        ASSERT_TRUE(RunUntil([&] { return Server().GetCoins(kPlayerKey) == due; }));
+        ASSERT_TRUE(RunUntilReported(due == kBothSpins ? 3 : 2));
+        EXPECT_EQ(screen->GetRunningTotal(), kSecondSpin);
+        EXPECT_EQ(screen->GetShownTotal(), kSecondSpin);
+        EXPECT_EQ(ClientCoins(), due);
+        // The wheel has left the panel, whose total shows the bought spin; SPIN AGAIN is offered again.
+        Play("wait scale.DailyBonusHolder 0.00 0.00\n"
+             "wait ready CollectBtn\n"
+             "expect text.TotalAmount 25,000\n"
+             "wait ready CollectAndBuyBtn\n");
+    }
     Shot("daily_bonus_second_spin");
+    EXPECT_THAT(host.paid, testing::ElementsAre(kSecondSpin, kSecondSpin));
 
     Tap("CollectBtn");
     ASSERT_TRUE(RunUntilScreen("main_lobby"));
     Play("wait saved\n"
          "expect server.coins coins\n");
-    EXPECT_EQ(Server().CountRequests(kReport), 3);
-    EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout + kPackCoins + kSecondSpin);
-    EXPECT_THAT(host.collected, testing::ElementsAre(kDayOnePayout, kSecondSpin));
+    EXPECT_EQ(Server().CountRequests(kReport), 4);
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kBothSpins);
+    EXPECT_THAT(host.collected, testing::ElementsAre(kDayOnePayout, kSecondSpin, kSecondSpin));
+}
+
+// No report of the day gets through, and the pack that SPIN AGAIN buys raises the VIP tier. The report after the bought
+// spin pays the day as the panel showed it, at the tier it was opened with, and a report of its own pays the spin.
+TEST_F(DailyBonusScreenTest, WithTheDaysReportFailingTheBoughtSpinStillPaysWhatThePanelShowed) {
+    Launch();
+    ASSERT_TRUE(RunUntilScreen(DailyBonusScreen::kScreenName));
+    Server().AddFault(server::Fault::Fail, kReport, 4);
+    ASSERT_TRUE(RunUntilReported(4));
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), 0);
+    EXPECT_EQ(screen->GetShownTotal(), kDayOnePayout);
+
+    Play("wait ready CollectAndBuyBtn\n"
+         "tap CollectAndBuyBtn\n");
+    const std::int64_t due = kDayOnePayout + kPackCoins + kSecondSpin;
+    ASSERT_TRUE(RunUntil([&] { return Server().GetCoins(kPlayerKey) == due && !screen->IsReportInFlight(); }));
+    EXPECT_EQ(Server().CountRequests(kReport), 7);
+    EXPECT_EQ(screen->GetShownTotal(), kSecondSpin);
+    EXPECT_EQ(ClientCoins(), due);
+    Tap("CollectBtn");
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), due);
+    EXPECT_THAT(host.paid, testing::ElementsAre(kSecondSpin));
+}
+
+// The purchase is not validated while the screen waits, which closes. Once the server has booked it, the spin is the
+// player's: the next start spins it alone, on its wedge, and pays it once; the start after offers nothing more.
+TEST_F(DailyBonusScreenTest, ASpinWhoseValidationFailedIsSpunAndPaidOnceAtTheNextStart) {
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
+    ASSERT_TRUE(RunUntilReported(1));
+    Server().AddFault(server::Fault::Fail, "InappPurchaseV2.validate");
+    Tap("CollectAndBuyBtn");
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout);
+    TWInAppManager::GetInstance()->ValidatePendingTransaction();
+    ASSERT_TRUE(RunUntil([&] { return Server().GetCoins(kPlayerKey) == kDayOnePayout + kPackCoins; }));
+
+    Reload();
+    ASSERT_TRUE(RunUntilScreen(DailyBonusScreen::kScreenName));
+    const std::int64_t due = kDayOnePayout + kPackCoins + kSecondSpin;
+    ASSERT_TRUE(RunUntil([&] { return Server().GetCoins(kPlayerKey) == due && !screen->IsReportInFlight(); }));
+    // The wedge alone: none of the day's own bonuses, which are paid.
+    EXPECT_EQ(screen->GetShownTotal(), kSecondSpin);
+    EXPECT_EQ(ClientCoins(), due);
+    Play("wait ready CollectBtn\n"
+         "expect text.TotalAmount 25,000\n"
+         "tap CollectBtn\n");
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    EXPECT_THAT(host.paid, testing::ElementsAre(kSecondSpin));
+
+    Reload();
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    EXPECT_EQ(TWGame::GetUserDataManager()->dailyBonusBoughtSpins, 0);
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), due);
 }
 
 // The week's meter was filled: the next daily bonus doubles its wheel, the server books it, and the weekly challenge is
