@@ -32,8 +32,8 @@ const std::set<std::string, std::less<>> kKeptByServer = {
     "vipData",
     // When the day's challenges and the week's were given out (DailyChallenges.cpp).
     "dailyChallengeDayEnd", "dailyChallengeWeekEnd",
-    // The week whose prize a daily bonus has paid (DailyChallenges.cpp).
-    "dailyChallengePrizeWeekEnd",
+    // The week whose prize a daily bonus has paid, and the prizes of weeks gone by still owed (DailyChallenges.cpp).
+    "dailyChallengePrizeWeekEnd", "dailyChallengePrizesOwed",
     // How often each sale run was bought (InappPurchase.cpp), and where each run offered to the player ends
     // (Sales.cpp).
     "saleData", "saleEnds",

@@ -11,18 +11,22 @@
         {face: "\u2666", name: "gem", pays: 4},
         {face: "\u2693", name: "anchor", pays: 2},
     ];
-    // The coin names of each category's round, as its loader reads them.
+    // The coin names of each category's round, as its loader reads them: the name of a wager decides whether it earns
+    // XP. A roulette or trivia round is a spin to the app; a blackjack table earns no XP by its wager's name, but by
+    // the bets of its hands, which the page tells after the wager; a bingo card earns the XP that the round reports.
     var ROUNDS = {
         SLOTS: {sink: "spin", source: "line_win", title: "Sunny Reels"},
         KENO: {sink: "draw_hands", source: "keno_win", title: "Tide Keno"},
         BINGO: {sink: "bet", source: "line_win", title: "Shell Bingo"},
-        BLACKJACK: {sink: "bet", source: "line_win", title: "Harbour 21"},
-        BLACKJACK_V2: {sink: "bet", source: "line_win", title: "Harbour 21"},
-        ROULETTE: {sink: "bet", source: "line_win", title: "Lighthouse Roulette"},
-        SCRATCHER: {sink: "bet", source: "line_win", title: "Sand Scratch"},
-        TRIVIA: {sink: "bet", source: "line_win", title: "Beach Trivia"},
+        BLACKJACK: {sink: "new_hand", source: "line_win", title: "Harbour 21", perHand: true},
+        BLACKJACK_V2: {sink: "new_hand", source: "line_win", title: "Harbour 21", perHand: true},
+        ROULETTE: {sink: "spin", source: "line_win", title: "Lighthouse Roulette"},
+        SCRATCHER: {sink: "scratcher_bet", source: "line_win", title: "Sand Scratch"},
+        TRIVIA: {sink: "spin", source: "line_win", title: "Beach Trivia"},
         POKER: {sink: "draw_hands", source: "line_win", title: "Pier Poker"},
     };
+    // A bingo round earns one XP for every ten coins its cards cost.
+    var BINGO_COINS_PER_XP = 10;
     // The app names each video poker by its variant: classic, multi-strike, its trio, and multi-play.
     var POKER_VARIANTS = ["CP", "MSP", "MSPT", "MPP"];
 
@@ -204,7 +208,7 @@
                     RANKS: {ranks: result.win > 0 ? ["1"] : []},
                     DAUB_DETAILS: {card_1: {daub_count: 12}},
                     USED_POWERUPS: {powerups_used: []},
-                    TOTAL_WIN: {primaryCurrency: result.win, secondaryCurrency: 0, xp: 0, powerup: 0},
+                    TOTAL_WIN: {primaryCurrency: result.win, secondaryCurrency: 0, xp: bingoXp(wager), powerup: 0},
                 }},
             }];
         } else {
@@ -408,6 +412,10 @@
     // spend. The round is played here, and the app saves its line with the room's rewards.
     var bingo = {on: kind === "BINGO", room: "", buyIns: -1};
 
+    function bingoXp(cost) {
+        return Math.floor(cost / BINGO_COINS_PER_XP);
+    }
+
     function bingoResult(element) {
         connector.send("machine_result", {param: [Object.assign({machine_identifier: bingo.room}, element)]});
     }
@@ -482,7 +490,7 @@
         bingoResult({category: "game_action", action: "game_play_end"});
         bingoResult({category: "roundComplete", subCategory: "roundRewards", value: {
             rank: {primaryCurrency: String(result.win)},
-            extra: {cardCount: "1", bingoWins: result.win > 0 ? "1" : "0"},
+            extra: {xp: String(bingoXp(paid)), cardCount: "1", bingoWins: result.win > 0 ? "1" : "0"},
         }});
         if (result.win > 0) {
             say("Bingo! You won " + result.win.toLocaleString("en-US") + "!");
@@ -513,6 +521,9 @@
         connector.send("disable_hud");
         connector.send("spin_started", {param: 0});
         connector.send("analytics_primary_sink", {origin: round.sink, param: state.machineId, value: wager});
+        if (round.perHand) {
+            connector.send("machine_event", {name: "TW_BLACKJACK_BET_PER_HAND", param1: [String(wager)]});
+        }
         spinReels(outcome(), function (result) {
             settle(wager, result);
         });

@@ -62,7 +62,8 @@ Json::Value SaveBingoRewards(const RpcCall& call) {
     PlayerRecord player(call);
     player.Add("coins", coins);
     player.Add("energy", energy);
-    player.Add("xp", xp);
+    // The app adds the round's XP to its record, whose next delta save brings it here: booked again from the
+    // rewards, the same XP would count twice.
     AddPowerUps(player, rewards["PowerupsOffset"]);
     AddCollectibles(player, rewards["CollectiblesOffset"]);
     KeepLevel(player, rewards);
@@ -82,7 +83,7 @@ Json::Value SaveSpinWheelRewards(const RpcCall& call) {
     // A paid spin spends the bought coins first.
     if (coins < 0) player.SetNumber("paidCoins", std::max<std::int64_t>(0, initialPaidCoins + coins));
     player.Add("energy", energy);
-    player.Add("xp", std::max<std::int64_t>(0, xp));
+    // As a round's, the wheel's XP comes with the app's next delta save.
     AddPowerUps(player, record["powerupsOffset"]);
     KeepLevel(player, record);
     player.Save();

@@ -19,8 +19,11 @@ constexpr char kMega[] = "megaChallenge";
 /// Not part of the client's record: the ends of the player's day and week, in seconds.
 constexpr char kDayEnd[] = "dailyChallengeDayEnd";
 constexpr char kWeekEnd[] = "dailyChallengeWeekEnd";
-/// Not part of the client's record either: the end of the week whose prize a daily bonus has paid.
+/// Not part of the client's record either: the end of the week whose prize a daily bonus has paid, and how many prizes
+/// of weeks gone by, their meters full, are still owed. A meter filled on a week's last day says "Come back next
+/// week", so a new week's challenge must not take away the prize that no daily bonus has paid yet.
 constexpr char kPrizeWeekEnd[] = "dailyChallengePrizeWeekEnd";
+constexpr char kPrizesOwed[] = "dailyChallengePrizesOwed";
 constexpr std::int64_t kMegaReached = 1;
 constexpr char kMegaCollected[] = "3";
 constexpr int kDefaultPrizeMultiplier = 2;
@@ -36,6 +39,14 @@ std::int64_t Length(const Json::Value& plan, const char* key, std::int64_t fallb
 }
 
 Json::Value NewMegaChallenge() { return MakeObject({{"status", "0"}, {"currentPoints", "0"}}); }
+
+/// Whether the mega challenge of the week that the record was last given has its meter full and its prize unpaid.
+bool HasUnpaidPrize(const Json::Value& plan, const PlayerRecord& player, const Json::Value& mega) {
+    if (!mega.isObject() || player.Number(kWeekEnd) == 0) return false;
+    const bool reached = ToInt64(mega["status"]) == kMegaReached &&
+                         ToInt64(mega["currentPoints"]) >= std::max<std::int64_t>(ToInt64(plan["megaPoints"]), 1);
+    return reached && player.Number(kPrizeWeekEnd) != player.Number(kWeekEnd);
+}
 
 Json::Value NewDay(const Json::Value& plan, const Json::Value& mega, std::int64_t now) {
     Json::Value sets(Json::arrayValue);
@@ -53,7 +64,10 @@ Json::Value StartDay(PlayerRecord& player, const Json::Value& plan, std::int64_t
     Json::Value details = player.Document(kDetails);
     if (!details.isObject()) details = MakeObject();
     Json::Value mega = details[kMega].isObject() ? details[kMega] : NewMegaChallenge();
-    if (player.Number(kWeekEnd) != weekEnd) mega = NewMegaChallenge();
+    if (player.Number(kWeekEnd) != weekEnd) {
+        if (HasUnpaidPrize(plan, player, mega)) player.SetNumber(kPrizesOwed, player.Number(kPrizesOwed) + 1);
+        mega = NewMegaChallenge();
+    }
     if (player.Number(kDayEnd) != dayEnd || player.Number(kWeekEnd) != weekEnd) details = NewDay(plan, mega, now);
     details[kMega] = mega;
     player.SetNumber(kDayEnd, dayEnd);
@@ -148,22 +162,21 @@ bool CompleteDailyChallenge(World& world, const std::string& playerKey, const st
 
 int WeeklyPrizeMultiplier(World& world, const PlayerRecord& player) {
     const Json::Value& plan = world.data.File(kPlan);
-    const Json::Value mega = player.Document(kDetails)[kMega];
-    if (!plan.isObject() || !mega.isObject() || player.Number(kWeekEnd) == 0) return 1;
-    const bool reached = ToInt64(mega["status"]) == kMegaReached &&
-                         ToInt64(mega["currentPoints"]) >= std::max<std::int64_t>(ToInt64(plan["megaPoints"]), 1);
-    if (!reached || player.Number(kPrizeWeekEnd) == player.Number(kWeekEnd)) return 1;
+    if (!plan.isObject()) return 1;
+    if (player.Number(kPrizesOwed) < 1 && !HasUnpaidPrize(plan, player, player.Document(kDetails)[kMega])) return 1;
     const std::int64_t multiplier = plan.isMember("megaMultiplier") ? ToInt64(plan["megaMultiplier"]) : 0;
     return multiplier >= 2 ? static_cast<int>(multiplier) : kDefaultPrizeMultiplier;
 }
 
-void TakeWeeklyPrize(World&, PlayerRecord& player) {
+void TakeWeeklyPrize(World& world, PlayerRecord& player) {
+    if (!HasUnpaidPrize(world.data.File(kPlan), player, player.Document(kDetails)[kMega])) {
+        player.SetNumber(kPrizesOwed, std::max<std::int64_t>(player.Number(kPrizesOwed) - 1, 0));
+        return;
+    }
     player.SetNumber(kPrizeWeekEnd, player.Number(kWeekEnd));
     Json::Value details = player.Document(kDetails);
-    if (details.isObject() && details[kMega].isObject()) {
-        details[kMega]["status"] = kMegaCollected;
-        player.SetDocument(kDetails, details);
-    }
+    details[kMega]["status"] = kMegaCollected;
+    player.SetDocument(kDetails, details);
     Json::Value mega = player.Document(kMega);
     if (mega.isObject()) {
         mega["status"] = kMegaCollected;

@@ -23,12 +23,15 @@ bool AsksForDailyChallenges(const RpcCall& call);
 bool CompleteDailyChallenge(World& world, const std::string& player, const std::string& quest);
 
 /// What the week's prize multiplies the player's next daily bonus by: the plan's "megaMultiplier" (2 when it names
-/// none) while the week's meter has reached its target and the prize has not been paid, else 1. The meter's points are
-/// the client's to count, as its challenges' rewards are.
+/// none) while a prize is unpaid, else 1. A prize is unpaid while this week's meter has reached its target and no
+/// daily bonus has paid it, and after the week's end until a daily bonus pays it, however many weeks later. The
+/// meter's points are the client's to count, as its challenges' rewards are.
 int WeeklyPrizeMultiplier(World& world, const PlayerRecord& player);
 
-/// Books the week's prize as paid, so that no later daily bonus of the week is multiplied however its record is saved,
-/// and marks the mega challenge collected in the record, as the game marks it. Saved with the record by the caller.
+/// Books one prize as paid, saved with the record by the caller: this week's when it is unpaid, so that no later
+/// daily bonus of the week is multiplied for it however its record is saved, marking the mega challenge collected in
+/// the record as the game marks it after a multiplied bonus; else one owed from a week gone by, leaving this week's
+/// challenge as it is.
 void TakeWeeklyPrize(World& world, PlayerRecord& player);
 
 } // namespace server

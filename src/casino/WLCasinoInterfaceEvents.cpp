@@ -109,8 +109,12 @@ void RecordSpinStatistics() {
     }
 }
 
+/// An outside game's round, whose bet its own servers booked as it was played.
 void OnSpinPlayed(std::int64_t bet) {
     Casino().AddXPForCoinAmount(bet);
+    // Its XP is sent at once: left for the next timed save, it was lost by a process killed before it, while the bet
+    // that earned it stayed booked.
+    PlayerService().SaveOffsetUserData();
     if (WLGameDelegate* delegate = TWGame::GetCustomeGameDelegate<WLGameDelegate>()) delegate->RoomActionStarted();
     RecordSpinStatistics();
 }

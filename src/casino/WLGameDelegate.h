@@ -161,6 +161,9 @@ public:
     /// Offers the reward of the levels that the record holds above the last one rewarded, once the level manager has
     /// no level-up of its own to pay: a process that ended before its popup's collect left them unpaid.
     void OfferUncollectedLevelReward(long rewardedLevel);
+    /// Sends the coins credited at a level-up without its popup (the reward, the piggy bank's share) to the server,
+    /// and tells the open page the balance once the server holds them.
+    void SaveLevelUpCoins();
     void OnHBTimerFinish() override {}
     void HBWatchAD() override;
     void HBTakeSurvey() override;
@@ -241,6 +244,7 @@ private:
     void SetUpCasinoManagers();
     void CountDownAutoSave();
     void SaveAfterLevelUP();
+    void TellPagesTheBalance();
 
     // The casino's part of the game events. False: the app's hook does not hear of the event.
     bool OnLevelUpEvent();

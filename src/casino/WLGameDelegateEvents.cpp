@@ -125,6 +125,10 @@ bool WLGameDelegate::OnLevelUpEvent() {
             : 0.0f;
     reward = BoostLevelUpReward(reward, factor);
     PresentLevelUp(previousLevel, newLevel, reward);
+    // Sent at once, where the level-up itself saves nothing: the level, its XP and the coins of the bets that earned
+    // it would wait for the round's win or the next timed save, and a process killed a second after the spin lost for
+    // good a level that the player had been shown, and the XP of bets that an outside studio had booked.
+    PlayerService().SaveOffsetUserData();
     if (TWGenericHud* hud = GenericHud())
         hud->UpdateHudLabel("Level", velisto::VLSUtils::FormatWithCommas(Decimal(levels->GetCurrentLevel())));
     if (previousLevel < newLevel) CheckAndAddMachineUnlockPopup(previousLevel, newLevel);
@@ -161,6 +165,7 @@ void WLGameDelegate::PresentLevelUp(long previousLevel, long newLevel, std::int6
     utility->setLevelUpAnimationInProgress(true);
     if (TWGenericHud* hud = GenericHud()) hud->ShowLevelUpAnim();
     utility->setShowLevelUpToaster(true);
+    SaveLevelUpCoins();
 }
 
 void WLGameDelegate::OfferUncollectedLevelReward(long rewardedLevel) {

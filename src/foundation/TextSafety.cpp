@@ -1,5 +1,8 @@
 #include "foundation/TextSafety.h"
 
+#include <locale.h>
+#include <wctype.h>
+
 #include <algorithm>
 
 namespace velisto {
@@ -12,6 +15,72 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 
 /// A UTF-8 continuation byte, 10xxxxxx, which starts no character.
 bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; }
+
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+constexpr char32_t kFirstSurrogate = 0xD800;
+constexpr char32_t kLastSurrogate = 0xDFFF;
+
+struct Character {
+    char32_t point = 0;
+    /// Bytes; 0 where the bytes start no whole character.
+    std::size_t length = 0;
+};
+
+Character DecodeAt(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80U) return {lead, 1};
+    const std::size_t length = lead < 0xC2U ? 0 : lead < 0xE0U ? 2 : lead < 0xF0U ? 3 : lead < 0xF5U ? 4 : 0;
+    if (length == 0 || at + length > text.size()) return {};
+    char32_t point = lead & (0x7FU >> length);
+    for (std::size_t next = at + 1; next < at + length; ++next) {
+        if (!IsContinuation(text[next])) return {};
+        point = (point << 6U) | (static_cast<unsigned char>(text[next]) & 0x3FU);
+    }
+    // The shortest form only, and no surrogate halves.
+    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < kShortest[length] || point > kLastCodePoint || (point >= kFirstSurrogate && point <= kLastSurrogate))
+        return {};
+    return {point, length};
+}
+
+void AppendEncoded(std::string& output, char32_t point) {
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    if (point < 0x80U) {
+        output += byte(point);
+    } else if (point < 0x800U) {
+        output += {byte(0xC0U | (point >> 6U)), byte(0x80U | (point & 0x3FU))};
+    } else if (point < 0x10000U) {
+        output += {byte(0xE0U | (point >> 12U)), byte(0x80U | ((point >> 6U) & 0x3FU)), byte(0x80U | (point & 0x3FU))};
+    } else {
+        output += {byte(0xF0U | (point >> 18U)), byte(0x80U | ((point >> 12U) & 0x3FU)),
+                   byte(0x80U | ((point >> 6U) & 0x3FU)), byte(0x80U | (point & 0x3FU))};
+    }
+}
+
+/// Made once, never freed; null where the system has none.
+locale_t Utf8Locale() {
+    static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    return locale;
+}
+
+std::string MapLetters(std::string_view text, bool upper) {
+    const locale_t locale = Utf8Locale();
+    if (!locale) return upper ? ToUpperAscii(text) : ToLowerAscii(text);
+    std::string mapped;
+    mapped.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const Character character = DecodeAt(text, at);
+        if (character.length == 0) {
+            mapped += text[at++];
+            continue;
+        }
+        const auto wide = static_cast<wint_t>(character.point);
+        const auto changed = static_cast<char32_t>(upper ? towupper_l(wide, locale) : towlower_l(wide, locale));
+        AppendEncoded(mapped, changed <= kLastCodePoint ? changed : character.point);
+        at += character.length;
+    }
+    return mapped;
+}
 
 } // namespace
 
@@ -72,6 +141,10 @@ std::string ToLowerAscii(std::string_view text) {
     }
     return result;
 }
+
+std::string ToUpperLetters(std::string_view text) { return MapLetters(text, true); }
+
+std::string ToLowerLetters(std::string_view text) { return MapLetters(text, false); }
 
 bool IsSafePathComponent(std::string_view name) {
     return name != "." && name.find_first_of(kSeparators) == std::string_view::npos && IsSafeRelativePath(name);

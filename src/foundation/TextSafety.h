@@ -22,6 +22,11 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count);
 /// unchanged.
 std::string ToUpperAscii(std::string_view text);
 std::string ToLowerAscii(std::string_view text);
+/// The text with every letter made upper or lower case, those of UTF-8 among them ("ДМИТРИЙ" and "дмитрий" turn into
+/// each other), by the C library's Unicode case mapping; bytes that start no whole character pass unchanged. Where the
+/// system has no UTF-8 locale only ASCII letters change.
+std::string ToUpperLetters(std::string_view text);
+std::string ToLowerLetters(std::string_view text);
 
 /// Whether an outside name can stand as one file or folder name: not empty, "." or "..", and no separator or NUL.
 bool IsSafePathComponent(std::string_view name);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace velisto {
 namespace {
@@ -33,12 +34,21 @@ std::string CutFront(std::string& text, std::size_t position, std::size_t gap) {
     return front;
 }
 
-/// Replaces until `from` no longer occurs, and returns how often that was.
-unsigned ReplaceRepeatedly(std::string& text, const std::string& from, const std::string& to) {
-    // Some pairs feed each other for ever ("ab" as "bbaa"); no honest input comes near this bound.
-    const std::size_t limit = 64 * text.size();
+// A replacement that shortens the text always comes to an end; one that does not may never end ("aab" with "ab" as
+// "bbaa" goes on for ever), and which pairs end cannot be told beforehand. Replacing that has gone this far without
+// ending is taken for one that never would: honest texts, placeholders and paths, settle within a handful.
+constexpr unsigned kMostReplacements = 1U << 16;
+/// Bytes by which the replacing may lengthen the text.
+constexpr std::size_t kMostGrowth = 1U << 16;
+
+/// Replaces until `from` no longer occurs and returns how often that was; nothing when it gave up at the bounds above,
+/// leaving the text half replaced.
+std::optional<unsigned> ReplaceRepeatedly(std::string& text, const std::string& from, const std::string& to) {
+    const bool shortens = to.size() < from.size();
+    const std::size_t longest = text.size() + kMostGrowth;
     unsigned count = 0;
-    for (std::size_t position = text.find(from); position != kNotFound && count < limit; ++count) {
+    for (std::size_t position = text.find(from); position != kNotFound; ++count) {
+        if (!shortens && (count == kMostReplacements || text.size() > longest)) return std::nullopt;
         text.replace(position, from.size(), to);
         // A new match has to overlap the replacement, so there is none further back than this.
         position = text.find(from, position - std::min(position, from.size() - 1));
@@ -138,9 +148,11 @@ std::string VLSString::stringByRemovingFirstIndex(std::string text) {
 
 std::string VLSString::replaceString(std::string text, const std::string& from, const std::string& to) {
     if (from.empty()) return text;
+    // Each replacement would bring `from` back.
     if (containsString(to, from)) return ReplaceInOnePass(text, from, to);
-    ReplaceRepeatedly(text, from, to);
-    return text;
+    const std::string original = to.size() < from.size() ? std::string() : text;
+    if (ReplaceRepeatedly(text, from, to)) return text;
+    return ReplaceInOnePass(original, from, to);
 }
 
 std::string VLSString::ReplaceInOnePass(const std::string& text, const std::string& from, const std::string& to) {
@@ -148,7 +160,7 @@ std::string VLSString::ReplaceInOnePass(const std::string& text, const std::stri
 }
 
 unsigned VLSString::containsCount(std::string text, const std::string& part) {
-    return part.empty() ? 0 : ReplaceRepeatedly(text, part, "");
+    return part.empty() ? 0 : ReplaceRepeatedly(text, part, "").value_or(0);
 }
 
 unsigned VLSString::GetStringCount(const std::string& text, const std::string& part) {

@@ -63,8 +63,10 @@ public:
     static std::string stringByRemovingLastIndex(std::string text);
     static std::string stringByRemovingFirstIndex(std::string text);
 
-    /// Searches again after each replacement, so "aab" with "ab" as "b" gives "b". Where that would never end (`to`
-    /// contains `from`) the text is scanned once.
+    /// Searches again after each replacement, so "aab" with "ab" as "b" gives "b". Where that would never end the
+    /// text is replaced in one pass instead (`ReplaceInOnePass`): always where `to` contains `from`, and where a `to`
+    /// no shorter than `from` has not stopped matching within 65,536 replacements or 65,536 bytes of growth, as "aab"
+    /// with "ab" as "bbaa", which goes on for ever. A shorter `to` always comes to an end, and is never cut off.
     static std::string replaceString(std::string text, const std::string& from, const std::string& to);
     /// Replaces every match of the text as it was: what a replacement inserts is never searched, so "aaa" with "a" as
     /// "aa" gives six, and "abb" with "ab" as "xa" gives "xab".

@@ -6,8 +6,14 @@
 #include "data/player/SunnyUserData.h"
 #include "data/player/TWUserData.h"
 #include "features/levels/TWLevelManager.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "lobby/hud/TWGenericHud.h"
+#include "server/DevServer.h"
 #include "tests/support/AppGameTest.h"
 #include "ui/popups/TWPopupManager.h"
+
+#include <gmock/gmock.h>
 
 using namespace tarnwick;
 
@@ -65,6 +71,65 @@ TEST_F(WLGameDelegateLevelUpTest, AFifthLevelPaysOnCollectingItsPopupAndTheNextP
     EXPECT_TRUE(TWPopupManager::GetInstance()->PollIdleStatus());
     Frames(60);
     EXPECT_EQ(Coins(), start + 5600) << "a level-up was paid twice";
+}
+
+/// The balances that the open machine's page was told, in order.
+std::vector<std::string> BalancesToldToThePage(host::JavaLayer& java) {
+    std::vector<std::string> balances;
+    for (const auto& call : java.CallsTo("PostMessagesToTWMachine")) {
+        const std::string& text = call.Text(0);
+        if (text.find("update_primary_currency") == std::string::npos) continue;
+        const std::size_t value = text.find(R"("value":)");
+        balances.push_back(value == std::string::npos ? "" : text.substr(value + 8, text.find(',', value) - value - 8));
+    }
+    return balances;
+}
+
+// A page that reads its balance from the server, as an outside studio's does, must be told once the server holds the
+// reward; the page of an in-house game takes the figure it is told, and is told at once.
+TEST_F(WLGameDelegateLevelUpTest, AToastedRewardReachesTheServerAndThePageHearsTheBalanceOnceItHasIt) {
+    TWGame::GetUserData()->SetUserLevel(5);
+    whitelabel::PlayerService().SaveOffsetUserData();
+    const auto saved = [] { return Record().GetCoins() == tree::Int64(Record().getParameters(), "coins"); };
+    ASSERT_TRUE(RunUntil(saved));
+    Java().ForgetCalls();
+    const std::int64_t start = Coins();
+
+    GainLevel();
+    ASSERT_EQ(Coins(), start + 600);
+    const std::string balance = std::to_string(start + 600);
+    EXPECT_THAT(BalancesToldToThePage(Java()), testing::ElementsAre(balance)) << "not told at the credit";
+
+    ASSERT_TRUE(RunUntil(saved)) << "the reward was never sent";
+    Frames(2);
+    EXPECT_EQ(Server().GetCoins(), start + 600);
+    EXPECT_EQ(Record().rewardedLevel, 6);
+    EXPECT_THAT(BalancesToldToThePage(Java()), testing::ElementsAre(balance, balance))
+        << "not told again once the server held the reward";
+}
+
+TEST_F(WLGameDelegateLevelUpTest, ThePiggyBanksShareOfAToastedLevelUpReachesTheServerAndThePage) {
+    TWGame::GetUserData()->SetUserLevel(5);
+    Record().SetPiggyBankBonus(250);
+    whitelabel::PlayerService().SaveOffsetUserData();
+    const auto saved = [] { return Record().GetCoins() == tree::Int64(Record().getParameters(), "coins"); };
+    ASSERT_TRUE(RunUntil(saved));
+    const std::int64_t start = Coins();
+    // The HUD drawn over the machine, whose level-up chain pays the bank.
+    auto* hud = dynamic_cast<TWGenericHud*>(whitelabel::Casino().getHUD());
+    ASSERT_NE(hud, nullptr);
+    hud->LoadNativeHUD(false, false);
+    velisto::Post("NATIVE_HUD_LOADED");
+    Frames(1);
+
+    GainLevel();
+    // The bank's 250 rounded up to its step of 100, paid once the HUD's chain has shown it.
+    ASSERT_TRUE(RunUntil([&] { return Coins() == start + 600 + 300; })) << Coins() - start;
+    Java().ForgetCalls();
+    ASSERT_TRUE(RunUntil(saved)) << "the bank's share was never sent";
+    Frames(2);
+    EXPECT_EQ(Server().GetCoins(), start + 900);
+    EXPECT_THAT(BalancesToldToThePage(Java()), testing::Contains(std::to_string(start + 900)));
 }
 
 /// An app whose factory has no level-up popup to give.

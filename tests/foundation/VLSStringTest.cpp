@@ -24,8 +24,13 @@ TEST(VLSString, ReplacingRescansButAlwaysEnds) {
     EXPECT_EQ(VLSString::replaceString("aaab", "ab", "b"), "b");
     EXPECT_EQ(VLSString::replaceString("a.b.", ".", ".."), "a..b..");
     EXPECT_EQ(VLSString::replaceString("abc", "", "x"), "abc");
-    EXPECT_FALSE(VLSString::replaceString("aabb", "ab", "bbaa").empty());
     EXPECT_EQ(VLSString::replaceString("abb", "ab", "xa"), "xxa");
+    // Each "a" doubles the "b"s that it passes: 1 + 2 + ... + 512 replacements, the text five times its first length.
+    EXPECT_EQ(VLSString::replaceString("aaaaaaaaaab", "ab", "bba"), std::string(1024, 'b') + std::string(10, 'a'));
+    // These never end: the text is replaced in one pass.
+    EXPECT_EQ(VLSString::replaceString("aabb", "ab", "bbaa"), "abbaab");
+    EXPECT_EQ(VLSString::replaceString("aab", "ab", "bbaa"), "abbaa");
+    EXPECT_EQ(VLSString::replaceString("xaby", "ab", "aab"), "xaaby");
 
     EXPECT_EQ(VLSString::ReplaceInOnePass("aaa", "a", "aa"), "aaaaaa");
     EXPECT_EQ(VLSString::ReplaceInOnePass("abb", "ab", "xa"), "xab");
@@ -99,6 +104,25 @@ TEST(TextSafety, CutsNamesAtCharacterBoundaries) {
     }
     EXPECT_EQ(ToUpperAscii("ann é-z"), "ANN é-Z");
     EXPECT_EQ(ToLowerAscii("ANN É"), "ann É");
+}
+
+TEST(TextSafety, ChangesTheCaseOfLettersOfEveryScriptAndPassesBrokenBytes) {
+    const struct {
+        std::string_view text, upper, lower;
+    } kTexts[] = {
+        {"Дмитрий Émile ø z", "ДМИТРИЙ ÉMILE Ø Z", "дмитрий émile ø z"},
+        {"İstanbul ſ 😀 翔", "İSTANBUL S 😀 翔", "istanbul ſ 😀 翔"},
+        // Overlong, cut short, a surrogate half, a lone continuation byte after a letter.
+        {"\xc0\xaf-a", "\xc0\xaf-A", "\xc0\xaf-a"},
+        {"a\xd0", "A\xd0", "a\xd0"},
+        {"\xed\xa0\x80-b", "\xed\xa0\x80-B", "\xed\xa0\x80-b"},
+        {"Д\x80", "Д\x80", "д\x80"},
+        {"", "", ""},
+    };
+    for (const auto& text : kTexts) {
+        EXPECT_EQ(ToUpperLetters(text.text), text.upper) << text.text;
+        EXPECT_EQ(ToLowerLetters(text.text), text.lower) << text.text;
+    }
 }
 
 TEST(TextSafety, CountsAndTakesWholeCharacters) {

@@ -88,42 +88,121 @@ TEST_F(DailyChallengeEvents, OtherEventsAndUnknownPlayersAreNotTheChallenges) {
     EXPECT_TRUE(Result(kEvents, Params({"dailyChallenge", "nobody", "android", "1.0"})).isNull());
 }
 
-// The week's prize: the daily bonus after the meter is full is multiplied once, and the week's challenge is collected.
-TEST_F(DailyChallengeEvents, TheWeeklyPrizeMultipliesTheNextDailyBonusOnce) {
-    running->WithWorld([](World& world) {
-        world.data.Sheets()["dailyBonusSpinWheel"] = Params({MakeObject({{"type", 0}, {"payout", 1000}})});
-        world.data.Sheets()["dailyBonusLevelMultiplier"] = Params({MakeObject({{"multiplier", 1}})});
-        world.data.Sheets()["RetentionBonusData"] = Params({MakeObject({{"coins", 0}})});
-        world.data.Sheets()["FriendsRewardData"] = Json::Value(Json::arrayValue);
-    });
-    const auto collect = [&](const char* isCollect) {
+/// The week's prize and the daily bonus that it multiplies: one wedge of 1,000, no side bonuses.
+class WeeklyPrize : public DailyChallengeEvents {
+protected:
+    static constexpr std::int64_t kWeek = 7 * 86400;
+    static constexpr std::int64_t kWheel = 1000;
+
+    WeeklyPrize() {
+        running->WithWorld([](World& world) {
+            world.data.Sheets()["dailyBonusSpinWheel"] = Params({MakeObject({{"type", 0}, {"payout", kWheel}})});
+            world.data.Sheets()["dailyBonusLevelMultiplier"] = Params({MakeObject({{"multiplier", 1}})});
+            world.data.Sheets()["RetentionBonusData"] = Params({MakeObject({{"coins", 0}})});
+            world.data.Sheets()["FriendsRewardData"] = Json::Value(Json::arrayValue);
+        });
+    }
+
+    Json::Value Bonus(const char* isCollect) const {
         return Result("User.getDailyBonusStatusV2",
                       Params({player, "android", "1.0", isCollect, "0", "0", "1", Md5("0|0|1|" + Secret())}));
-    };
-    const auto fill = [&](const char* status, const char* points) {
+    }
+    int Multiplier() const { return Bonus("false")["data"]["dailyBonusMultiplier"].asInt(); }
+    /// What the day's collect pays, asked twice as a client does whose first reply was lost.
+    std::int64_t CollectTwice() const {
+        const std::int64_t before = Coins(player);
+        Bonus("true");
+        Bonus("true");
+        return Coins(player) - before;
+    }
+
+    /// The meter as the client saves it.
+    void Fill(const char* status, const char* points) const {
         Json::Value details = Details();
         details["megaChallenge"] = MakeObject({{"status", status}, {"currentPoints", points}});
         SetDetails(details);
-    };
+    }
+    void Unlock() const { Fill("1", "300"); }
+
+    std::int64_t WeekEnd() const { return (Now() / kWeek + 1) * kWeek; }
+    void AdvanceTo(std::int64_t time) const { running->AdvanceClock(std::chrono::seconds(time - Now())); }
+    /// The last hour of the next week, its challenges fetched.
+    void StartLastHourOfAWeek() const {
+        AdvanceTo(WeekEnd() + kWeek - 3600);
+        Fetch();
+    }
+    /// An hour into the next week, the game loading as it does: the challenges fetched before the bonus is asked.
+    void StartNextWeek() const {
+        AdvanceTo(WeekEnd() + 3600);
+        Fetch();
+    }
+    void StartNextDay() const {
+        running->AdvanceClock(std::chrono::hours(24));
+        Fetch("dailyChallengeRefresh");
+    }
+};
+
+// The week's prize: the daily bonus after the meter is full is multiplied once, and the week's challenge is collected.
+TEST_F(WeeklyPrize, TheWeeklyPrizeMultipliesTheNextDailyBonusOnce) {
     Fetch();
     // A meter that the record marks full without its points is no prize.
-    fill("1", "120");
-    EXPECT_EQ(collect("false")["data"]["dailyBonusMultiplier"], 1);
-    fill("1", "300");
-    EXPECT_EQ(collect("false")["data"]["dailyBonusMultiplier"], 2);
-    const std::int64_t before = Coins(player);
-    collect("true");
-    collect("true");
-    EXPECT_EQ(Coins(player), before + 2000);
+    Fill("1", "120");
+    EXPECT_EQ(Multiplier(), 1);
+    Unlock();
+    EXPECT_EQ(Multiplier(), 2);
+    EXPECT_EQ(CollectTwice(), 2 * kWheel);
     EXPECT_EQ(Details()["megaChallenge"]["status"], "3");
 
     // A save that still says "reached" brings no second prize in the same week.
-    fill("1", "300");
+    Unlock();
     running->AdvanceClock(std::chrono::hours(24));
     Fetch("dailyChallengeRefresh");
-    EXPECT_EQ(collect("false")["data"]["dailyBonusMultiplier"], 1);
-    collect("true");
-    EXPECT_EQ(Coins(player), before + 3000);
+    EXPECT_EQ(Multiplier(), 1);
+    EXPECT_EQ(CollectTwice(), kWheel);
+}
+
+// "Come back next week": a meter filled in a week's last hour multiplies the next daily bonus, which the new week
+// brings, once however often the new week's challenges are fetched; the new week's challenge stays its own.
+TEST_F(WeeklyPrize, APrizeUnlockedOnTheWeeksLastDayIsPaidInTheWeekAfter) {
+    StartLastHourOfAWeek();
+    EXPECT_EQ(CollectTwice(), kWheel) << "the day's bonus, collected before the meter fills";
+    Unlock();
+
+    StartNextWeek();
+    Fetch("dailyChallengeRefresh");
+    EXPECT_EQ(Details()["megaChallenge"], MakeObject({{"status", "0"}, {"currentPoints", "0"}}));
+    EXPECT_EQ(Multiplier(), 2);
+    EXPECT_EQ(CollectTwice(), 2 * kWheel);
+    EXPECT_EQ(Details()["megaChallenge"]["status"], "0") << "the new week's challenge is not the one paid";
+
+    StartNextDay();
+    EXPECT_EQ(Multiplier(), 1);
+    EXPECT_EQ(CollectTwice(), kWheel);
+    // A week on, the prize paid is not owed again.
+    StartNextWeek();
+    EXPECT_EQ(Multiplier(), 1);
+}
+
+// A prize waits for the next daily bonus however many weeks it takes; an unpaid prize of a week gone by and the
+// current week's are two prizes, each multiplying one bonus. The current week's is paid first, as the game then marks
+// it collected.
+TEST_F(WeeklyPrize, EachUnpaidPrizeMultipliesOneDailyBonusWhicheverWeekItComes) {
+    StartLastHourOfAWeek();
+    Unlock();
+    StartNextWeek();
+    StartNextWeek();
+    Unlock();
+    EXPECT_EQ(Multiplier(), 2);
+    EXPECT_EQ(CollectTwice(), 2 * kWheel);
+    EXPECT_EQ(Details()["megaChallenge"]["status"], "3");
+
+    StartNextDay();
+    EXPECT_EQ(Multiplier(), 2) << "the prize of two weeks ago";
+    EXPECT_EQ(CollectTwice(), 2 * kWheel);
+    EXPECT_EQ(Details()["megaChallenge"]["status"], "3");
+
+    StartNextDay();
+    EXPECT_EQ(CollectTwice(), kWheel);
 }
 
 } // namespace

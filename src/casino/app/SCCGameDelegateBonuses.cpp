@@ -66,22 +66,33 @@ void WLGameDelegate::OnLevelUpBonusCollect(std::int64_t reward, long level, Engi
     TarnwickAnalyticsManager::GetInstance()->TrackEconomySource(
         SourceType::Free, "coins", "level_up", "", std::to_string(level), std::to_string(reward - piggyBankPayout),
         std::to_string(record.GetPrimaryCurrency()), std::to_string(record.GetXp()), "", TrackingTarget::All);
+    TellPagesTheBalance();
+    SaveLevelUpCoins();
+}
+
+void WLGameDelegate::SaveLevelUpCoins() {
+    PlayerService().SaveOffsetUserData();
+    velisto::VLSNotificationCenter::sharedNotificationCenter()->addObserver(
+        Callback(this, &WLGameDelegate::SaveAfterLevelUP), TWUserDataManager::kDeltaSaveCompleted);
+}
+
+void WLGameDelegate::TellPagesTheBalance() {
     const std::string& player = PlayerService().GetUserIdWithPrefix();
     if (const TWMachineVO* machine = getActiveMachine())
-        dorodavir::SpinGameManager::GetInstance()->PostCoinUpdateToTWMachines(record.GetPrimaryCurrency(),
+        dorodavir::SpinGameManager::GetInstance()->PostCoinUpdateToTWMachines(PlayerRecord().GetPrimaryCurrency(),
                                                                               machine->name, player);
     if (getIsGoldParlorActive())
         goldparlor::GoldParlorManager::sharedManager()->PostCoinUpdateToTWMachines(Casino().GetPrimaryCurrency(),
                                                                                    player);
-    PlayerService().SaveOffsetUserData();
-    velisto::VLSNotificationCenter::sharedNotificationCenter()->addObserver(
-        Callback(this, &WLGameDelegate::SaveAfterLevelUP), TWUserDataManager::kDeltaSaveCompleted);
 }
 
 /// A bingo page refreshes the player's data once the level reward has reached the server.
 void WLGameDelegate::SaveAfterLevelUP() {
     velisto::VLSNotificationCenter::sharedNotificationCenter()->removeObserver(this,
                                                                                TWUserDataManager::kDeltaSaveCompleted);
+    // Told again now, where only the collect told it, before the save: an outside studio's page asks its own server
+    // for the balance when it is told, and so kept showing the balance without the reward until its next round.
+    TellPagesTheBalance();
     if (getActiveScreenName().find("B_") == std::string::npos) return;
     dorodavir::SpinGameManager::GetInstance()->PostMessageToTWMachines("PURCHASE_SUCESS_DATA", "result updated",
                                                                        PlayerService().GetUserIdWithPrefix(), "BINGO");

@@ -2,6 +2,7 @@
 
 #include "engine/app/EngineDirector.h"
 #include "engine/app/EngineView.h"
+#include "foundation/TextSafety.h"
 #include "foundation/VLSNotificationCenter.h"
 
 #include <algorithm>
@@ -18,8 +19,7 @@ bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 
 
 // Both leave out a character that the cut would split.
 std::string Head(const std::string& text, std::size_t bytes) {
-    while (bytes > 0 && IsContinuationByte(text[bytes])) --bytes;
-    return text.substr(0, bytes);
+    return std::string(CutAtCharacterBoundary(text, bytes));
 }
 
 std::string Tail(const std::string& text, std::size_t bytes) {

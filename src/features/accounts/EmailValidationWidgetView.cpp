@@ -299,8 +299,9 @@ void EmailValidationWidgetView::CloseAndReturn() {
     ReturnToAccounts(true);
 }
 
+// The back key comes here too: left to close the popup at once, it would leave a loading that waits for this panel
+// stranded, and an immediate verification's address signed in unverified.
 void EmailValidationWidgetView::ClosingParent() {
-    closedByButton = true;
     if (PlayerService().getIsImmediateVerification()) {
         closingByLogout = true;
         return SignOutAndUnlink();
@@ -308,13 +309,6 @@ void EmailValidationWidgetView::ClosingParent() {
     isClosing = true;
     // The popup itself closes once every panel agrees.
     ReturnToAccounts(false);
-}
-
-void EmailValidationWidgetView::ParentDismissed() {
-    // The back key: the close button's way out, except during an immediate verification, which it cannot end.
-    if (std::exchange(closedByButton, false) || PlayerService().getIsImmediateVerification()) return;
-    closedByButton = true;
-    ClosingParent();
 }
 
 void EmailValidationWidgetView::EditHereBtnClicked() {

@@ -54,7 +54,7 @@ public:
     void OnViewUnload() override;
     void OnViewUpdate() override;
     void ClosingParent() override;
-    void ParentDismissed() override;
+    bool TakesBackKeyAsClose() const override { return true; }
     bool ShouldInitiateCloseAction() override { return !closingByLogout; }
     void UpdateUIAfterFetchingData(const std::string& tag, bool success, EngineDictionary* reply) override;
     bool onTextFieldAttachWithIME(velisto::VLSTextFieldTTF* field) override;
@@ -112,8 +112,6 @@ private:
     bool isSigningOut = false;
     /// The close button was pressed during an immediate verification: the unlink's reply closes the popup.
     bool closingByLogout = false;
-    /// The close button ran its path; the dismissal that follows it must not run it again.
-    bool closedByButton = false;
     const accounts::KeyboardLift lift{this};
 };
 

@@ -36,6 +36,10 @@ Owned<TWWidgetView> LogOutWidgetView::Create() {
     auto model = MakeModel<GenericInfoWidgetModel>("LogOutWidget_layout_widget", nullptr);
     model->fontConfigFile = "SingleSignOnWidgetFontConfig.json";
     Owned<LogOutWidgetView> view = MakeWidget<LogOutWidgetView>(std::move(model));
+    // Registered to go with its view, as the container's is. Registered to stay, it would outlive the popup: nothing
+    // ever removes it, so every opening of the popup would leave one more controller behind for good, and a late reply
+    // (a link confirmed after the popup closed) would still find one under this name whose view was gone. The e-mail
+    // form's replies find it by name just the same while the popup is open.
     TWWidgetsManager::Register<LogoutWidgetController>(view.get(), LogoutWidgetController::kName, true);
     return view;
 }

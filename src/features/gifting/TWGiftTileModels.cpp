@@ -11,7 +11,6 @@
 #include "features/gifting/TWGiftingSystem.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "foundation/NumberConversion.h"
-#include "foundation/TextSafety.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSUtils.h"
@@ -23,14 +22,6 @@ namespace tarnwick {
 namespace {
 
 using whitelabel::Gifting;
-
-/// What of a friend's name and of a friend's message fits a tile; cut between letters.
-constexpr std::size_t kShownNameBytes = 24;
-constexpr std::size_t kShownMessageBytes = 90;
-
-std::string Shown(const std::string& text, std::size_t bytes) {
-    return std::string(velisto::CutAtCharacterBoundary(text, bytes));
-}
 
 TWGiftTileWidget* TileOf(velisto::TWWidgetView* view) { return dynamic_cast<TWGiftTileWidget*>(view); }
 
@@ -100,10 +91,10 @@ std::string TWFBGiftTileModel::GetUserID() const {
 std::string TWFBGiftTileModel::GetMessage(TWGiftType_ type) {
     if (type == GIFT_TYPE_SEND) {
         const TWGiftingConfig* config = giftData ? Gifting().GetGiftConfig(giftData->type) : nullptr;
-        const std::string name = userData ? Shown(userData->name, kShownNameBytes) : std::string();
+        const std::string name = userData ? userData->name : std::string();
         return config ? config->GetMessage(TWGiftingConfig::kSendMessage, name) : "";
     }
-    if (type == GIFT_TYPE_CLAIM) return requestData ? Shown(requestData->message, kShownMessageBytes) : std::string();
+    if (type == GIFT_TYPE_CLAIM) return requestData ? requestData->message : std::string();
     return {};
 }
 

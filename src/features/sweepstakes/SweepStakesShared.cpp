@@ -22,8 +22,10 @@ constexpr std::int64_t kLongestTickingCountdown = 86399;
 constexpr int kUpdatesPerStep = 60;
 constexpr char kTimeUp[] = "00:00:00";
 
+/// Characters.
 constexpr std::size_t kLongestDisplayName = 15;
 constexpr std::size_t kCutDisplayName = 13;
+/// Bytes.
 constexpr std::size_t kLongestWinnerName = 12;
 constexpr std::size_t kCutWinnerName = 11;
 constexpr char kEllipsis[] = "...";
@@ -32,16 +34,21 @@ constexpr char kPictureType[] = "square";
 constexpr int kPictureSide = 150;
 constexpr char kPictureExtension[] = "jpeg";
 
-std::string CutWithEllipsis(const std::string& text, std::size_t longest, std::size_t cut) {
+/// Counted in bytes, and cut between characters.
+std::string CutBytesWithEllipsis(const std::string& text, std::size_t longest, std::size_t cut) {
     if (text.size() <= longest) return text;
     return std::string(velisto::CutAtCharacterBoundary(text, cut)) + kEllipsis;
 }
 
-/// The bytes of the UTF-8 character that starts the text; the first byte alone when it starts none.
-std::size_t FirstCharacterLength(std::string_view text) {
-    std::size_t length = 1;
-    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0U) == 0x80U) ++length;
-    return text.empty() ? 0 : length;
+/// Counted in characters.
+std::string CutCharactersWithEllipsis(const std::string& text, std::size_t longest, std::size_t cut) {
+    if (velisto::CountCharacters(text) <= longest) return text;
+    return std::string(velisto::FirstCharacters(text, cut)) + kEllipsis;
+}
+
+std::string Capitalised(const std::string& word) {
+    const std::string_view first = velisto::FirstCharacters(word, 1);
+    return velisto::ToUpperLetters(first) + word.substr(first.size());
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -139,19 +146,18 @@ bool Countdown::Step() {
 
 std::string DisplayName(const std::string& name) {
     std::string shown;
-    const std::vector<std::string> parts = Split(velisto::ToLowerAscii(name), ' ');
+    const std::vector<std::string> parts = Split(velisto::ToLowerLetters(name), ' ');
     for (std::size_t position = 0; position < parts.size(); ++position) {
         // Names after the second leave only their blank.
         std::string part = position < 2 ? parts[position] : std::string();
-        if (position == 1) part.resize(FirstCharacterLength(part));
-        if (!part.empty()) part.replace(0, 1, velisto::ToUpperAscii(part.substr(0, 1)));
-        shown += part + " ";
+        if (position == 1) part = velisto::FirstCharacters(part, 1);
+        shown += Capitalised(part) + " ";
     }
-    return CutWithEllipsis(shown, kLongestDisplayName, kCutDisplayName);
+    return CutCharactersWithEllipsis(shown, kLongestDisplayName, kCutDisplayName);
 }
 
 std::string ShortWinnerName(const std::string& name) {
-    return CutWithEllipsis(name, kLongestWinnerName, kCutWinnerName);
+    return CutBytesWithEllipsis(name, kLongestWinnerName, kCutWinnerName);
 }
 
 std::optional<std::string> PictureIdOf(const std::string& userId, bool refuseBlobIds) {

@@ -94,7 +94,7 @@ private:
 };
 
 /// The winner's name as the previous-winners list shows it: the first name capitalised, the initial of the second,
-/// a blank after each, and at most 15 bytes, cut to 13 and "..." beyond.
+/// a blank after each, and at most 15 characters, cut to 13 and "..." beyond. Letters of every script change case.
 std::string DisplayName(const std::string& name);
 /// At most 12 bytes, cut to 11 and "..." beyond.
 std::string ShortWinnerName(const std::string& name);

@@ -1,5 +1,6 @@
 #include "casino/CasinoAccess.h"
 #include "casino/TWCasinoManager.h"
+#include "casino/WLGameDelegate.h"
 #include "casino/WLUtility.h"
 #include "core/TWGame.h"
 #include "display/tween/Tweener.h"
@@ -105,6 +106,8 @@ void HudWidget::CreditPendingPiggyReward() {
     if (!piggyRewardPending) return;
     piggyRewardPending = false;
     TWCasinoManager::GetInstance()->AddPrimaryCurrency(piggyBankReward);
+    // Booked at once, as the toaster's reward is, so that a page which reads its balance from the server hears of it.
+    if (whitelabel::WLGameDelegate* casino = whitelabel::CasinoDelegate()) casino->SaveLevelUpCoins();
 }
 
 void HudWidget::ShowPiggyCollectedAnimation() {

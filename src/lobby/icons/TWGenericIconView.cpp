@@ -331,8 +331,8 @@ void TWGenericIconView::OnInitcompleted() {
             ShowLoungeGate(true);
         }
     }
-    // After the lounge's gate, which has shown "UnlockAt" for every machine below the lounge's level: a machine open
-    // to every level keeps that caption, and the gate's later passes leave it as it stands.
+    // After the lounge's gate, which has shown "UnlockAt" for every machine that it holds back below the lounge's
+    // level: a machine open to every level keeps that caption, and the gate's later passes leave it as it stands.
     if (machine->levelRequired == 0 || machine->levelRequired == 1) {
         noLevelGate = true;
         ShowAll({"UnlockText", "MachineLock"}, false);
@@ -358,8 +358,13 @@ void TWGenericIconView::ApplyLoungeUnlockLevel() {
 void TWGenericIconView::ShowLoungeGate(bool keepUnavailableBet) {
     const TWMachineState state = State();
     const int unlockLevel = loungeDefaults ? loungeDefaults->unlockLevel : 0;
-    if (whitelabel::Casino().GetCurrentLevel() < unlockLevel && state != kMachineStateDownloaded &&
-        state != kMachineStateReady) {
+    // Gating every state but downloaded and ready, as the rule stood, took a machine whose files are only still to
+    // come, or coming, for a locked one: a tile that the player's level opens read "UNLOCKS AT" the lounge's level
+    // while a tap downloaded the machine and let the player in. Where its files are says nothing of its lock, so the
+    // machines open to the player, downloaded or not, show their bet.
+    const bool openToPlayer = state == kMachineStateNotDownloaded || state == kMachineStateDownloading ||
+                              state == kMachineStateDownloaded || state == kMachineStateReady;
+    if (whitelabel::Casino().GetCurrentLevel() < unlockLevel && !openToPlayer) {
         if (!noLevelGate) Show("UnlockAt", true);
         Show("UnlockText", true);
         ShowAll({"MinBet", "MinBetText"}, false);

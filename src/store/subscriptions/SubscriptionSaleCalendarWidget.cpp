@@ -14,6 +14,7 @@
 #include "store/subscriptions/SubscriptionSaleCalendarTileWidget.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/popups/TWPopupTextsManager.h"
+#include "ui/widgets/TWButton.h"
 #include "ui/widgets/TWGenericWidgetModel.h"
 
 using velisto::LayoutEntry;
@@ -39,6 +40,16 @@ std::string StripText() {
 }
 
 std::string TileName(int index) { return engine::Format("Widget%02d", index); }
+
+void ShowHudKeepingItsWayBack(TWCasinoHUD& hud) {
+    // Showing the HUD turns all of its buttons on, its way back too; on the main lobby, where that button has nowhere
+    // to lead and is left off and unseen, it would stay on screen after the calendar, answering no tap. It keeps the
+    // state that it had.
+    auto* back = hud.GetLayoutObjectByName<TWButton>(TWGameDelegate::kBackButton);
+    const bool backWasOff = back && back->IsDisabled();
+    hud.setIsHudVisible(true);
+    if (backWasOff) back->DisableButton();
+}
 
 } // namespace
 
@@ -205,7 +216,7 @@ void SubscriptionSaleCalendarWidget::ShowCoinsFly() {
     TWCasinoHUD* hud = whitelabel::Casino().getHUD();
     if (users.GetSubscriptionSaleEligibleForReward() && coinFlyDelay <= 0) {
         if (hud) {
-            hud->setIsHudVisible(true);
+            ShowHudKeepingItsWayBack(*hud);
             const int x = GetWorldCoordinateX(static_cast<int>(coinFlyOrigin.x));
             const int y = GetWorldCoordinateY(static_cast<int>(coinFlyOrigin.y));
             hud->CollectCoinsFrom({static_cast<float>(x), static_cast<float>(y)});

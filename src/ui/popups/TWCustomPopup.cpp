@@ -85,6 +85,9 @@ void TWCustomPopup::CloseButtonClick() {
 
 void TWCustomPopup::HandleBackButton() {
     if (!closable || exitingPopUp) return;
+    bool asClose = false;
+    TellWidgets([&asClose](TWWidgetViewParentWrapper& widget) { asClose = asClose || widget.TakesBackKeyAsClose(); });
+    if (asClose) return CloseButtonClick();
     TellWidgets(&TWWidgetViewParentWrapper::ParentDismissed);
     TWPopupScreen::HandleBackButton();
 }

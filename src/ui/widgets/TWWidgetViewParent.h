@@ -27,6 +27,8 @@ public:
     virtual bool ShouldInitiateCloseAction() { return true; }
     /// The player is closing the host, by its close button or the back key.
     virtual void ParentDismissed() {}
+    /// Whether the back key must do what the host's close button does: for a view whose close does more than close.
+    virtual bool TakesBackKeyAsClose() const { return false; }
     /// Another screen has covered the host, or uncovered it.
     virtual void Minimised() {}
     virtual void Maximised() {}

@@ -13,6 +13,7 @@
 #include "server/PlayerRecord.h"
 #include "server/World.h"
 #include "tests/support/AppGameTest.h"
+#include "ui/widgets/TWWidgetsManager.h"
 
 #include <gmock/gmock.h>
 
@@ -182,29 +183,29 @@ TEST_F(EmailAccountFlow, SigningInWithAnAddressThatAnotherPlayerHoldsOffersTheSw
     EXPECT_EQ(Stored("INCOMPLETE_SWITCHACCOUNT"), "email") << "the login waits for the player's choice";
 }
 
-TEST_F(EmailAccountFlow, DuringAnImmediateVerificationTheCloseButtonSignsOutFirstAndTheBackKeyCannotEndIt) {
+TEST_F(EmailAccountFlow, DuringAnImmediateVerificationTheCloseButtonAndTheBackKeySignOutFirst) {
     VerifyByLink(600, true);
-    SignUp("fin@ex.io", "12345");
-    EXPECT_EQ(LabelText("Timer"), "00:05:00") << "an immediate verification has five minutes";
-    Play("back");
-    Frames(30);
-    EXPECT_EQ(Server().CountRequests("Web.logout"), 0);
-
-    // A second address on a device that has forgotten the first.
-    velisto::UserDefaults().setString("", "EMAIL_LOGGED_IN");
-    SignUp("gil@ex.io", "12345");
-    Server().AddFault(server::Fault::Hold, "Web.unlinkEmail");
-    Play("tap CloseBtnBigBg");
-    ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
-    Frames(30);
-    EXPECT_TRUE(PopupIsOpen("VerifyEmailPopup")) << "the panel closed before the unlink answered";
-    Server().ReleaseHeldReplies();
-    Play("wait popup SingleSignOnPopup");
-    EXPECT_EQ(Server().CountRequests("Web.logout"), 1);
-    const auto unlinks = Server().GetRequests("Web.unlinkEmail");
-    ASSERT_EQ(unlinks.size(), 1u);
-    EXPECT_THAT(unlinks[0].body, HasSubstr("\"gil@ex.io\""));
-    EXPECT_EQ(Stored("EMAIL_LOGGED_IN"), "");
+    const std::pair<const char*, const char*> kWaysOut[] = {{"fin@ex.io", "tap CloseBtnBigBg"}, {"gil@ex.io", "back"}};
+    for (const auto& [address, wayOut] : kWaysOut) {
+        SCOPED_TRACE(wayOut);
+        SignUp(address, "12345");
+        EXPECT_EQ(LabelText("Timer"), "00:05:00") << "an immediate verification has five minutes";
+        const int logouts = Server().CountRequests("Web.logout");
+        const std::size_t unlinks = Server().GetRequests("Web.unlinkEmail").size();
+        Server().AddFault(server::Fault::Hold, "Web.unlinkEmail");
+        Play(wayOut);
+        ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
+        Frames(30);
+        EXPECT_TRUE(PopupIsOpen("VerifyEmailPopup")) << "the panel closed before the unlink answered";
+        Server().ReleaseHeldReplies();
+        Play("wait popup SingleSignOnPopup");
+        EXPECT_EQ(Server().CountRequests("Web.logout"), logouts + 1);
+        const auto sent = Server().GetRequests("Web.unlinkEmail");
+        ASSERT_EQ(sent.size(), unlinks + 1);
+        EXPECT_THAT(sent.back().body, HasSubstr(std::string("\"") + address + "\""));
+        EXPECT_EQ(Stored("EMAIL_LOGGED_IN"), "");
+        Play("dismiss\nwait popup none");
+    }
 }
 
 TEST_F(EmailAccountFlow, APanelOpenedWithNoTimeLeftSignsOutAtOnceAndNeverPolls) {
@@ -228,6 +229,18 @@ TEST_F(EmailAccountFlow, TheBackKeyLeavesTheVerificationPanelForTheManageAccount
     Play("back\nwait popup SingleSignOnPopup");
     EXPECT_FALSE(PopupIsOpen("VerifyEmailPopup"));
     EXPECT_EQ(Server().CountRequests("Web.logout"), 0);
+}
+
+TEST_F(EmailAccountFlow, TheManageAccountPanelsAreFoundByNameOnlyWhileTheirPopupIsOpen) {
+    const char* kPanels[] = {"BaseSignInWidgetController", "EmailLoginWidgetController", "LogoutWidgetController"};
+    for (const char* way : {"tap CloseBtnBigBg", "back"}) {
+        SCOPED_TRACE(way);
+        Play("open popup SingleSignOnPopup\nwait ready Email");
+        for (const char* panel : kPanels) EXPECT_NE(velisto::TWWidgetsManager::GetController(panel), nullptr) << panel;
+        Play(std::string(way) + "\nwait popup none");
+        Frames(5);
+        for (const char* panel : kPanels) EXPECT_EQ(velisto::TWWidgetsManager::GetController(panel), nullptr) << panel;
+    }
 }
 
 // Support opens outside the game, and the panel closes; once the game has loaded nothing opens in its place.

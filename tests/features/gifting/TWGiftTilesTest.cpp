@@ -1,3 +1,4 @@
+#include "data/config/FBAppRequestDetailsVO.h"
 #include "features/bonuses/TWRewardingVO.h"
 #include "features/gifting/TWGiftTileModels.h"
 #include "features/gifting/TWGiftTileWidget.h"
@@ -120,17 +121,32 @@ TEST_F(GiftTilesTest, ACollectedRewardMovesTheBalanceAndItsBaselineByItsAmountOn
     EXPECT_EQ(tree::Int64(Record().getParameters(), "coins"), baseline + 500);
 }
 
-TEST_F(GiftTilesTest, AFriendsNameIsCutBetweenLettersInTheSendMessage) {
+TEST_F(GiftTilesTest, AFriendsNameAndMessageAreShownWhole) {
     SetSheet("TWGiftingConfig",
              R"([{"type":"coins","isDefault":true,"value":"100","sLimit":2,"sMessage":"Send {name} {value}"}])");
     TWGame::GetGiftingSystem()->InitManager();
-    Ref<TWGiftingUserDetails> user = MakeRef<TWGiftingUserDetails>();
-    // 23 letters, then a two-byte letter across the 24th byte.
-    user->InitWithDictionary(Tree(R"({"id":"9","name":"Abcdefghijklmnopqrstuvwéxyz"})"));
-    TWFBGiftTileModel model(TWGame::GetGiftingSystem()->GetGiftObject(""), user);
-    EXPECT_EQ(model.GetMessage(GIFT_TYPE_SEND), "Send Abcdefghijklmnopqrstuvw 100");
-    EXPECT_EQ(model.GetUserID(), "9");
-    EXPECT_EQ(model.GetMessage(GIFT_TYPE_CLAIM), "");
+    // Names and messages well past 24 and 90 bytes, of letters of two bytes and more.
+    const std::pair<const char*, const char*> kTexts[] = {
+        {"Дмитрий Иванов", "Дмитрий Иванов прислал тебе монеты! Забери их, пока не поздно, и крути барабаны дальше!"},
+        {"Abcdefghijklmnopqrstuvwéxyz",
+         "Ça, c'est un cadeau: ôte-toi de là, Émilie, et prends tes pièces avant minuit!"},
+        {"Zoë Ødegaard-Çelik 翔太",
+         "翔太 sent you coins. 翔太 sent you coins. 翔太 sent you coins. 翔太 sent you coins!"},
+    };
+    for (const auto& [name, message] : kTexts) {
+        SCOPED_TRACE(name);
+        Ref<TWGiftingUserDetails> user = MakeRef<TWGiftingUserDetails>();
+        user->InitWithDictionary(tree::MakeDictionary({{"id", "9"}, {"name", name}}));
+        TWFBGiftTileModel sending(TWGame::GetGiftingSystem()->GetGiftObject(""), user);
+        EXPECT_EQ(sending.GetMessage(GIFT_TYPE_SEND), std::string("Send ") + name + " 100");
+        EXPECT_EQ(sending.GetUserID(), "9");
+        EXPECT_EQ(sending.GetMessage(GIFT_TYPE_CLAIM), "");
+
+        Ref<FBAppRequestDetailsVO> request = MakeRef<FBAppRequestDetailsVO>();
+        request->InitWithDictionary(tree::MakeDictionary({{"id", "7"}, {"message", message}, {"data", "{}"}}));
+        TWFBGiftTileModel claiming(request);
+        EXPECT_EQ(claiming.GetMessage(GIFT_TYPE_CLAIM), message);
+    }
 }
 
 } // namespace

@@ -7,19 +7,23 @@
 namespace tarnwick::sweepstakes {
 namespace {
 
-TEST(SweepStakesNames, TheListShowsTheFirstNameAndAnInitialCutAtCharacters) {
+TEST(SweepStakesNames, TheListShowsTheFirstNameAndAnInitialInEveryScriptCutAtCharacters) {
     const std::pair<const char*, const char*> kNames[] = {
         {"MARINA LOPEZ", "Marina L "},
         {"marina", "Marina "},
         {"ann lee smith jones", "Ann L   "},
         {"ann  lee", "Ann   "},
-        // Only ASCII letters change case; a name that starts with another letter keeps it whole.
-        {"émile Ørsted", "émile Ø "},
+        // Letters of every script change case, and the lengths count characters, whatever their bytes.
+        {"émile Ørsted", "Émile Ø "},
+        {"ДМИТРИЙ ИВАНОВ", "Дмитрий И "},
+        {"ÇAĞLAR ŞAHİN", "Çağlar Ş "},
         {"abcdefghijklm n", "Abcdefghijklm..."},
         {"abcdefghijkl n", "Abcdefghijkl N "},
-        // 15 bytes are shown whole; a cut never splits the two bytes of "é".
-        {"abcdefghijk é", "Abcdefghijk é "},
-        {"abcdefghijkléé x", "Abcdefghijkl..."},
+        {"александровна б", "Александровна..."},
+        {"александровн б", "Александровн Б "},
+        {"翔太 山田", "翔太 山 "},
+        // A byte that starts no letter passes as it is.
+        {"\xff\xfe ann", "\xff\xfe A "},
         {"", " "},
     };
     for (const auto& [name, shown] : kNames) EXPECT_EQ(DisplayName(name), shown) << name;

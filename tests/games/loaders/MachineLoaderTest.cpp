@@ -1,6 +1,8 @@
 #include "casino/CasinoAccess.h"
+#include "casino/app/SCCGameDelegate.h"
 #include "features/leaderboards/TournamentManager.h"
 #include "foundation/TreeReaders.h"
+#include "foundation/VLSFileSaverAdapter.h"
 #include "games/loaders/BingoMachineLoader.h"
 #include "games/loaders/BlackjackMachineLoader.h"
 #include "games/loaders/KenoMachineLoader.h"
@@ -11,11 +13,15 @@
 #include "games/loaders/TournamentMachineLoader.h"
 #include "games/loaders/TriviaMachineLoader.h"
 #include "games/web/SpinGameBaseScreen.h"
+#include "games/web/SpinGameManager.h"
 #include "lobby/catalogue/TWMachineVO.h"
 #include "server/DevServer.h"
 #include "tests/games/loaders/LoaderTest.h"
 
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <regex>
 
 using namespace tarnwick;
 using whitelabel::MachineEventDelegate;
@@ -146,6 +152,43 @@ TEST_F(MachineLoaderTest, RepeatedOutOfCoinsMomentsAreDroppedBeforeTheLoader) {
         Send(R"("event": "out_of_currency", "timeStamp": ")" + std::to_string(first) + "\"");
         Send(R"("event": "out_of_currency", "timeStamp": ")" + std::to_string(second) + "\"");
         testing::Mock::VerifyAndClearExpectations(&casino);
+    }
+}
+
+/// The name under which the packaged machine page reports the wager of a round of that kind of game.
+std::string PageWagerName(const std::string& kind) {
+    dorodavir::SpinGameManager::SetHTMLDir(sunnyCove::SCCGameDelegate::kConnectorVersion);
+    std::ifstream in(velisto::VLSFileSaverAdapter::GetFilePathInDocuments("DORODAVIR/TWHTML/game.js"));
+    const std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::smatch found;
+    const std::regex round("\\b" + kind + R"re(: \{sink: "([a-z_]+)")re");
+    return std::regex_search(page, found, round) ? found[1].str() : "";
+}
+
+// The wagers of the in-house table and casual games, as the machine page names them: each earns the XP of its bet
+// once, a blackjack table's by the bet of its hand, which the page tells after the wager.
+TEST_F(MachineLoaderTest, EachRoomsWagerAsThePageNamesItEarnsTheXpOfItsBetOnce) {
+    const std::tuple<TWMachineCategory, const char*, const char*> kRows[] = {
+        {TWMachineCategory::Scratchers, "L_A", "SCRATCHER"},
+        {TWMachineCategory::Roulette, "R_Wheel", "ROULETTE"},
+        {TWMachineCategory::Trivia, "", "TRIVIA"},
+        {TWMachineCategory::Blackjack, "BJ_Bay", "BLACKJACK"},
+        {TWMachineCategory::Blackjack, "BJ_Bay", "BLACKJACK_V2"}};
+    for (const auto& [category, machineId, kind] : kRows) {
+        const std::string origin = PageWagerName(kind);
+        ASSERT_FALSE(origin.empty()) << "the page has no round for " << kind;
+        Open(category, machineId);
+        const std::string param = *machineId ? machineId : "Trivia";
+        EXPECT_CALL(casino, AddXPForCoinAmount(testing::_)).Times(0);
+        EXPECT_CALL(casino, AddXPForCoinAmount(500)).Times(1);
+        Send(R"("event": "analytics_primary_sink", "origin": ")" + origin + R"(", "param": ")" + param +
+             R"(", "value": 500)");
+        if (category == TWMachineCategory::Blackjack) {
+            Send(R"("event": "machine_event", "name": "TW_BLACKJACK_BET_PER_HAND", "param1": ["500"])");
+        }
+        testing::Mock::VerifyAndClearExpectations(&casino);
+        Loader().UnloadMachine();
+        Frames(2);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "games/web/SpinGameManager.h"
 
+#include "casino/app/SCCGameDelegate.h"
 #include "engine/base/Clock.h"
+#include "foundation/MD5.h"
 #include "foundation/Settings.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/VLSFileSaverAdapter.h"
@@ -13,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <set>
 
 using dorodavir::SpinGameManager;
 
@@ -187,7 +191,46 @@ class ConnectorPagesTest : public SpinGameManagerTest {
 protected:
     std::filesystem::path Pages() const { return Documents() / "DORODAVIR/TWHTML"; }
     static int Installed() { return velisto::VLSUserDefaults::standardUserDefaults()->getInt("TW_CONNECTOR_VERSION"); }
+    static std::string Read(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    /// Of every installed file, by its path in the pages' folder and its content, in the order of the paths.
+    std::string PagesDigest() const {
+        std::set<std::string> paths;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Pages()))
+            if (entry.is_regular_file()) paths.insert(entry.path().lexically_relative(Pages()).generic_string());
+        std::string listing;
+        for (const std::string& path : paths) listing += path + " " + MD5::digestFile((Pages() / path).string()) + "\n";
+        return MD5::digestString(listing);
+    }
 };
+
+TEST_F(ConnectorPagesTest, ADeviceWithTheFirstBuildsPagesGetsThoseOfThisBuild) {
+    constexpr int kBuild = sunnyCove::SCCGameDelegate::kConnectorVersion;
+    SpinGameManager::SetHTMLDir(kBuild);
+    const std::string packaged = Read(Pages() / "game.js");
+    ASSERT_FALSE(packaged.empty());
+
+    velisto::VLSUserDefaults::standardUserDefaults()->setInt(1, "TW_CONNECTOR_VERSION");
+    std::ofstream(Pages() / "game.js") << "// the first build's machine page";
+    std::filesystem::remove(Pages() / "lounge.js");
+    SpinGameManager::SetHTMLDir(kBuild);
+    EXPECT_EQ(Installed(), kBuild);
+    EXPECT_EQ(Read(Pages() / "game.js"), packaged);
+    EXPECT_TRUE(std::filesystem::exists(Pages() / "lounge.js"));
+}
+
+TEST_F(ConnectorPagesTest, ThePackagedPagesAreThoseOfTheirVersion) {
+    SpinGameManager::SetHTMLDir(sunnyCove::SCCGameDelegate::kConnectorVersion);
+    EXPECT_EQ(PagesDigest(), sunnyCove::SCCGameDelegate::kConnectorPagesDigest)
+        << "The connector pages (assets/web and the machine pictures the package adds to them) are not those of "
+           "connector version "
+        << sunnyCove::SCCGameDelegate::kConnectorVersion
+        << ": a device that holds that version would keep its old pages. Raise kConnectorVersion in "
+           "src/casino/app/SCCGameDelegate.h and set kConnectorPagesDigest beside it to \""
+        << PagesDigest() << "\".";
+}
 
 TEST_F(ConnectorPagesTest, ANewerVersionInstallsThePagesAndTheSameOneLeavesThemAlone) {
     SpinGameManager::SetHTMLDir(0);

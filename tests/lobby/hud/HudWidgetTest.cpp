@@ -239,6 +239,43 @@ TEST_P(HudSizesTest, TheBarSpansTheFrameAndItsItemsLieOnTheScreenBetweenTheBars)
     EXPECT_GT(checked, 8);
 }
 
+// The bubble's background has its arrows outside it, each pointing out from the middle of an edge at the frame's own
+// edge, and its text on one line inside it, clear of both arrows: a longer text is set smaller, not on a second line.
+TEST_P(HudSizesTest, TheBubblesArrowsPointOutOfItsBackgroundAndItsOneLineOfTextLiesInside) {
+    using Box = host::NativeViews::Box;
+    HudMessageBubbleWidget* bubble = Present({"Next tournament: EVERY HOUR, ON THE HOUR"}, 0, nullptr);
+    ASSERT_NE(bubble, nullptr);
+    const std::string view = bubble->GetViewId();
+    const host::NativeViews::View* frame = Views().FindView(view);
+    ASSERT_NE(frame, nullptr);
+    const auto inside = [](const Box& inner, const Box& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+               inner.y + inner.h <= outer.y + outer.h;
+    };
+    const Box room{0, 0, frame->box.w, frame->box.h};
+    const Box background = Item("BubbleBG", view).box;
+    const host::NativeViews::Item& text = Item("hud_message", view);
+    const Box up = Item("Arrow_Top_Center", view).box;
+    // The window draws the right arrow as the upward one turned about its middle.
+    const Box drawnRight = [&] {
+        const Box box = Item("Arrow_Right_Center", view).box;
+        return Box{box.x + (box.w - box.h) / 2, box.y + (box.h - box.w) / 2, box.h, box.w};
+    }();
+    for (const Box& part : {background, text.box, up, drawnRight}) EXPECT_TRUE(inside(part, room));
+    EXPECT_TRUE(inside(text.box, background));
+
+    const int middleX = background.x + background.w / 2;
+    const int middleY = background.y + background.h / 2;
+    EXPECT_LE(up.y, 1) << "the top arrow's tip is the frame's top edge";
+    EXPECT_NEAR(up.x + up.w / 2, middleX, 2);
+    EXPECT_LE(up.y + up.h, text.box.y) << "the top arrow lies on the text";
+    EXPECT_GE(drawnRight.x + drawnRight.w, room.w - 1) << "the right arrow's tip is the frame's right edge";
+    EXPECT_NEAR(drawnRight.y + drawnRight.h / 2, middleY, 2);
+    EXPECT_GE(drawnRight.x, text.box.x + text.box.w) << "the right arrow lies on the text";
+    EXPECT_LT(text.box.h, 2 * text.smallFontSize) << "the text's box holds a second line";
+    bubble->RemoveMessageBubble();
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, HudSizesTest,
                          testing::Values(host::FrameSize{1136, 640}, host::FrameSize{1624, 750},
                                          host::FrameSize{1024, 768}, host::FrameSize{2400, 1080}),

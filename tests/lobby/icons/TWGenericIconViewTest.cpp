@@ -97,28 +97,31 @@ TEST_F(IconTapTest, ALockedIconGlowsAndPulsesItsLevel) {
 /// The lounge's machines carry its pots, which are played for from the lounge's level (3) on; a new player is below it.
 using LoungeGateTest = test::IconTest;
 
-TEST_F(LoungeGateTest, EveryMachineBelowTheLoungesLevelShowsThatLevelInPlaceOfItsBet) {
+TEST_F(LoungeGateTest, BelowTheLoungesLevelALockedMachineShowsThatLevelAndAnOpenOneItsBet) {
     const struct {
         const char* machine;
-        bool lockShown;
+        TWMachineState state;
+        bool gated;
     } kRows[] = {
-        // Open from level 1: the gate's caption and level stand, but no lock of its own.
-        {"S_CoralQueen", false},
-        // Open from level 2: its lock as well.
-        {"S_PelicanPayday", true},
+        // Open from level 1, with its files still to come: a tap downloads it and lets the player in.
+        {"S_CoralQueen", kMachineStateNotDownloaded, false},
+        // Locked until level 3: the gate's caption and level, and its lock.
+        {"S_PelicanPayday", kMachineStateLocked, true},
     };
     ShowMachines({"S_CoralQueen:0:1", "S_PelicanPayday:0:1"});
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.machine);
         TWGenericIconView& icon = *Icon(row.machine);
         ASSERT_TRUE(icon.GetJackpotOverlay() && icon.GetJackpotOverlay()->getIsVisible()) << "a lounge machine";
-        EXPECT_NE(StateOf(row.machine), kMachineStateDownloaded);
-        EXPECT_TRUE(Shows(icon, "UnlockText"));
-        EXPECT_TRUE(Shows(icon, "UnlockAt"));
-        EXPECT_FALSE(Shows(icon, "MinBetText"));
-        EXPECT_FALSE(Shows(icon, "MinBet"));
-        EXPECT_EQ(dynamic_cast<velisto::BitmapFontLabel*>(icon.GetIconObject("UnlockText"))->GetText(), "3");
-        if (icon.GetIconObject("MachineLock")) EXPECT_EQ(Shows(icon, "MachineLock"), row.lockShown);
+        ASSERT_EQ(StateOf(row.machine), row.state);
+        EXPECT_EQ(Shows(icon, "UnlockText"), row.gated);
+        EXPECT_EQ(Shows(icon, "UnlockAt"), row.gated);
+        EXPECT_EQ(Shows(icon, "MinBetText"), !row.gated);
+        EXPECT_EQ(Shows(icon, "MinBet"), !row.gated);
+        if (row.gated) {
+            EXPECT_EQ(dynamic_cast<velisto::BitmapFontLabel*>(icon.GetIconObject("UnlockText"))->GetText(), "3");
+        }
+        if (icon.GetIconObject("MachineLock")) EXPECT_EQ(Shows(icon, "MachineLock"), row.gated);
     }
 }
 
@@ -129,11 +132,11 @@ TEST_F(LoungeGateTest, EachRefreshOfTheGateShowsTheBetFromTheLoungesLevelOnInEve
         long playerLevel;
         Outcome outcome;
     } kRows[] = {
-        {kMachineStateNotDownloaded, 1, Gated},
-        {kMachineStateDownloading, 1, Gated},
         {kMachineStateLocked, 1, Gated},
         {kMachineStateUnavailable, 1, Gated},
-        // Downloaded or ready: played below the lounge's level too.
+        // Open to the player, whether its files are there or not: played below the lounge's level too.
+        {kMachineStateNotDownloaded, 1, Open},
+        {kMachineStateDownloading, 1, Open},
         {kMachineStateDownloaded, 1, Open},
         {kMachineStateReady, 1, Open},
         {kMachineStateNotDownloaded, 3, Open},

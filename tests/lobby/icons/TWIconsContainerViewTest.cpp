@@ -44,6 +44,42 @@ TEST_F(IconContainerTest, ShowsEveryMachineInTheStateThatItIsIn) {
     }
 }
 
+// A tall tile's picture carries the machine's title: what each state adds beside it, the download badge and meter, the
+// play button, the bet, the unlock level and the room's price, stands apart from the picture.
+TEST_F(IconContainerTest, NothingOfATallTileLiesOverItsPicture) {
+    const struct {
+        const char* layout;
+        const char* machine;
+    } kRows[] = {
+        {"KenoIconBig_layout_widget", "K_KenoCove:4:0"},
+        {"BingoIconBig_layout_widget", "B_BoardwalkBingo:2:0"},
+        {"IconBig_layout_widget", "S_TidalTreasures:0:0"},
+    };
+    const char* const kBeside[] = {"LoadingIcon", "PlayBtn",  "DownloadingAnimationBg",
+                                   "LoadingText", "UnlockAt", "UnlockText",
+                                   "UnlockInfo",  "BuyBtn",   "MinBet"};
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.layout);
+        Ref<TWIconContainerData> description = Describe({row.machine});
+        description->iconLayout = row.layout;
+        ShowContainer(description);
+        const std::string id = std::string(row.machine).substr(0, std::string(row.machine).find(':'));
+        TWGenericIconView* icon = Icon(id);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_EQ(StateOf(id), kMachineStateNotDownloaded);
+        const auto* picture = dynamic_cast<velisto::VLSBasicObject*>(icon->GetIconObject("ImageHolder"));
+        ASSERT_TRUE(picture && picture->IsVisible());
+        const float pictureBottom = picture->GetCenterY() - picture->GetHeight() * picture->GetScaleFromCenter() / 2;
+        for (const char* name : kBeside) {
+            const auto* part = dynamic_cast<velisto::VLSBasicObject*>(icon->GetIconObject(name));
+            // The tall tiles of the rooms without a bet have no bet's pill.
+            if (!part && std::string(name) == "MinBet") continue;
+            ASSERT_NE(part, nullptr) << name;
+            EXPECT_LE(part->GetCenterY() + part->GetHeight() / 2, pictureBottom) << name;
+        }
+    }
+}
+
 // The test screen puts the container's origin at the screen's, so a layout's boxes are screen points here.
 TEST_F(IconContainerTest, TheRowIsDrawnWithinItsLayoutsClipAndStartsAtItsTouchArea) {
     struct Row {

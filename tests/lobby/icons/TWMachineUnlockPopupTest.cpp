@@ -63,6 +63,26 @@ TEST_F(MachineUnlockPopupTest, ShowsTheOpenedMachinesAndTheNextOneWithItsLevel) 
     Shot("machine_unlock_popup");
 }
 
+// The unlock pill stands clear of the play button under it, and of the level of a machine to come: closer than a few
+// points, two raised shapes read as touching.
+TEST_F(MachineUnlockPopupTest, EachTilesPillStandsClearOfThePlayButtonOrLevelBelowIt) {
+    constexpr float kClearance = 4;
+    const auto bottom = [](const velisto::VLSBasicObject& shape) { return shape.GetCenterY() - shape.GetHeight() / 2; };
+    const auto top = [](const velisto::VLSBasicObject& shape) { return shape.GetCenterY() + shape.GetHeight() / 2; };
+    TWMachineUnlockPopup& shown = ShowPopup(7, 8);
+    ASSERT_EQ(shown.GetTiles().size(), 3U);
+    for (MachineIcon* tile : shown.GetTiles()) {
+        SCOPED_TRACE(tile->getMachine()->identifier);
+        const auto* pill = tile->GetLayoutObjectByName<velisto::VLSBasicObject>("UnlockText");
+        ASSERT_NE(pill, nullptr);
+        EXPECT_TRUE(pill->IsVisible());
+        const velisto::VLSBasicObject* below = tile->GetPlayButton();
+        if (!below->IsVisible()) below = tile->GetLevelLabel();
+        ASSERT_TRUE(below && below->IsVisible());
+        EXPECT_GE(bottom(*pill) - top(*below), kClearance);
+    }
+}
+
 TEST_F(MachineUnlockPopupTest, PlayClosesThePopupAndOpensThatMachine) {
     TWMachineUnlockPopup& shown = ShowPopup(7, 8);
     TWButton& play = *shown.GetTiles()[1]->GetPlayButton();

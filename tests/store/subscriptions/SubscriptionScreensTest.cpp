@@ -97,8 +97,9 @@ TEST_P(SubscriptionScreensTest, ASubscriptionBoughtInItsSaleLeadsToTheCalendarWh
     Play("wait ready InfoButton\ntap InfoButton\nwait popup SubscriptionSaleInfoPopup\nwait ready GotItButton");
     Shot("subscription-" + size + "-info");
     Play("tap GotItButton\nwait popup SubscriptionSaleCalendarPopup\nwait frames 30\nback\nwait popup none");
-    // The lobby's button now counts down to the next day.
-    Play("wait frames 70\nexpect buttons SaleTimerButton");
+    // The lobby's button now counts down to the next day, and the HUD that the coins flew to still has no way back
+    // out of the main lobby.
+    Play("wait frames 70\nexpect buttons SaleTimerButton\nexpect enabled.BackButton false");
     Shot("subscription-" + size + "-lobby-button");
 
     // The popup of a failed payment offers the sale again.
@@ -516,6 +517,26 @@ TEST_F(SubscriptionCollectTest, ADueDayIsCollectedByItselfAndCreditedOnce) {
     EXPECT_FALSE(Shown(popup->getTickMarks()[1]));
     EXPECT_TRUE(Shown(popup->getUntickMarks()[1]));
     EXPECT_FALSE(Shown(popup->getUntickMarks()[3]));
+    // The gap is no hole in the row: a tile of the art lies under it, shown and centred on the place of the cell.
+    const std::vector<velisto::InspectedObject> objects = velisto::DisplayInspector::List(*popup);
+    const auto placeOf = [&](const velisto::VLSDrawable* drawable) {
+        const auto found = std::find_if(objects.begin(), objects.end(), [&](const velisto::InspectedObject& object) {
+            return object.drawable == drawable;
+        });
+        return found == objects.end() ? std::optional<EnginePoint>() : found->center;
+    };
+    const std::optional<EnginePoint> gap = placeOf(popup->getDayCells()[2].Get());
+    ASSERT_TRUE(gap);
+    const auto underTheGap = std::find_if(objects.begin(), objects.end(), [&](const velisto::InspectedObject& object) {
+        const auto isMark = [&](const auto& marks) {
+            return std::any_of(marks.begin(), marks.end(),
+                               [&](const auto& mark) { return mark.Get() == object.drawable; });
+        };
+        return object.shown && object.drawable && !isMark(popup->getDayCells()) && !isMark(popup->getTickMarks()) &&
+               !isMark(popup->getUntickMarks()) && std::abs(object.center.x - gap->x) < 1 &&
+               std::abs(object.center.y - gap->y) < 1;
+    });
+    EXPECT_NE(underTheGap, objects.end()) << "today's place in the row is empty";
     // The packaged art stood in for the pack's, which is said once.
     const auto reports = errors.Take();
     ASSERT_EQ(reports.size(), 1U);

@@ -10,12 +10,13 @@ using testing::ElementsAre;
 
 class Guest : public velisto::TWWidgetView, public velisto::TWWidgetViewParentWrapper {
 public:
-    Guest(const std::string& id, std::vector<std::string>& heard, const bool& agrees)
-        : TWWidgetView(id), heard(heard), agrees(agrees) {}
+    Guest(const std::string& id, std::vector<std::string>& heard, const bool& agrees, const bool& takesBack)
+        : TWWidgetView(id), heard(heard), agrees(agrees), takesBack(takesBack) {}
 
     void ClosingParent() override { Hear("closing"); }
     void ParentDismissed() override { Hear("dismissed"); }
     void UpdateState(const std::string& state) override { Hear(state); }
+    bool TakesBackKeyAsClose() const override { return takesBack; }
     bool ShouldInitiateCloseAction() override {
         Hear("asked");
         return agrees;
@@ -26,18 +27,21 @@ private:
 
     std::vector<std::string>& heard;
     const bool& agrees;
+    const bool& takesBack;
 };
 
 class CustomPopup : public test::PopupTest {
 protected:
     CustomPopup() {
         popup->widgetPrefix = "My";
-        game.widgets["MyFirst"] = [this] { return velisto::MakeOwned<Guest>("1", heard, agrees); };
-        game.widgets["MySecond"] = [this] { return velisto::MakeOwned<Guest>("2", heard, agrees); };
+        game.widgets["MyFirst"] = [this] { return velisto::MakeOwned<Guest>("1", heard, agrees, firstTakesBack); };
+        game.widgets["MySecond"] = [this] { return velisto::MakeOwned<Guest>("2", heard, agrees, secondTakesBack); };
     }
 
     std::vector<std::string> heard;
     bool agrees = true;
+    bool firstTakesBack = false;
+    bool secondTakesBack = false;
     Ref<TWCustomPopup> popup = MakeRef<TWCustomPopup>("SampleWidgetHost", PopupSize::Medium);
 };
 
@@ -52,6 +56,21 @@ TEST_F(CustomPopup, TellsEveryWidgetOfACloseButStopsAskingAtTheFirstRefusal) {
     Host().PressBack();
     EXPECT_FALSE(PopupStaysOpen());
     EXPECT_THAT(heard, ElementsAre("1 dismissed", "2 dismissed"));
+}
+
+TEST_F(CustomPopup, TakesTheBackKeyAsItsCloseButtonWhenOneWidgetAsks) {
+    secondTakesBack = true;
+    agrees = false;
+    Show(popup);
+    Host().PressBack();
+    EXPECT_TRUE(PopupStaysOpen());
+    EXPECT_THAT(heard, ElementsAre("1 closing", "1 asked", "2 closing"));
+
+    heard.clear();
+    agrees = true;
+    Host().PressBack();
+    EXPECT_FALSE(PopupStaysOpen());
+    EXPECT_THAT(heard, ElementsAre("1 closing", "1 asked", "2 closing", "2 asked", "1 dismissed", "2 dismissed"));
 }
 
 TEST_F(CustomPopup, LeavesClosingToItsWidgetsWhenKeptOpen) {
