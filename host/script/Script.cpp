@@ -618,6 +618,7 @@ const Command kCommands[] = {
     {"server corrupt", &AddFault<server::Fault::Corrupt>},
     {"server delay", &AddFault<server::Fault::Delay>},
     {"server shape", &AddFault<server::Fault::WrongShape>},
+    {"server hold", &AddFault<server::Fault::Hold>},
     {"server data", &server_script::SetServerData},
     {"server draw", &server_script::ChooseSweepstakesWinner},
     {"server challenge", &server_script::CompleteChallenge},

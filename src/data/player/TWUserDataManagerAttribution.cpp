@@ -43,10 +43,9 @@ Ref<velisto::VLSHTTPClient> PostReport(const std::string& url, const std::string
 }
 
 /// Any answer counts, even an error page.
-bool RememberIfDelivered(const EngineString* response) {
-    if (tree::Text(response) == velisto::kHTTPClientError) return false;
+void RememberIfDelivered(const EngineString* response) {
+    if (tree::Text(response) == velisto::kHTTPClientError) return;
     velisto::UserDefaults().setString(TWGenericUtils::GetVersionName(), "UserAcquisitionUpdatedAppVersion");
-    return true;
 }
 
 } // namespace
@@ -60,10 +59,13 @@ void TWUserDataManager::SetSourceAndCampaign() {
     sourceCampaign = PostReport(velisto::GetSettings().attributionConfirmUrl, blobId, kConfirmResponse);
 }
 
+// A report that did not arrive was sent again at once, and again for as long as the service could not be reached: an
+// endless round of requests with no pause between them. The version is marked only once a report arrives, so the next
+// start sends it again.
 void TWUserDataManager::SetSourceAndCampaignListener(EngineString* response) {
     sourceCampaign = nullptr;
     velisto::StopObserving(kConfirmResponse, this);
-    if (!RememberIfDelivered(response)) SetSourceAndCampaign();
+    RememberIfDelivered(response);
 }
 
 void TWUserDataManager::UpdateSourceAndCampaign() {
@@ -74,7 +76,7 @@ void TWUserDataManager::UpdateSourceAndCampaign() {
 void TWUserDataManager::UpdateSourceAndCampaignListener(EngineString* response) {
     sourceCampaignUpdate = nullptr;
     velisto::StopObserving(kUpdateResponse, this);
-    if (!RememberIfDelivered(response)) UpdateSourceAndCampaign();
+    RememberIfDelivered(response);
 }
 
 } // namespace tarnwick

@@ -78,6 +78,22 @@ TEST_F(PlayerRequests, DeviceIdentifiersAndAttributionAreReported) {
     EXPECT_EQ(Server().CountRequests("User.updateGameId"), 1);
 }
 
+// A report that never arrives is not sent again and again: the version stays unmarked, for the next start to send it.
+TEST_F(PlayerRequests, AnUndeliveredAttributionReportWaitsForTheNextStart) {
+    Server().AddFault(Fault::Lose, "/confirmCampaign.php", server::DevServer::kAlways);
+    Manager().SetSourceAndCampaign();
+    // The answer has been heard once the report is let go.
+    ASSERT_TRUE(RunUntil([] { return Manager().getSourceCampagine() == nullptr; }));
+    Frames(60);
+    EXPECT_EQ(Server().CountRequests("/confirmCampaign.php"), 1);
+    EXPECT_FALSE(UserDefaults().haveKey("UserAcquisitionUpdatedAppVersion"));
+
+    Server().ClearFaults();
+    Manager().SetSourceAndCampaign();
+    EXPECT_TRUE(RunUntil([] { return UserDefaults().haveKey("UserAcquisitionUpdatedAppVersion"); }));
+    EXPECT_EQ(Server().CountRequests("/confirmCampaign.php"), 2);
+}
+
 TEST_F(PlayerRequests, ServerTimeRunsOnFromTheLastGoodReply) {
     Server().Answer("User.getServerTime", R"({"data":{}})");
     Manager().GetServerTime();

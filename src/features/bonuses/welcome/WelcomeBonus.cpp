@@ -20,6 +20,7 @@ namespace whitelabel {
 namespace {
 
 constexpr char kCollectTag[] = "WelcomeBonusCollect";
+constexpr char kCheckTag[] = "WelcomeBonusCheck";
 constexpr int kLetterCount = 7;
 constexpr int kLetterGap = 5;
 constexpr int kRetries = 2;
@@ -289,23 +290,35 @@ void WelcomeBonus::CollectReward() {
 }
 
 void WelcomeBonus::UpdateUIAfterFetchingData(const std::string& tag, bool success, EngineDictionary* reply) {
+    if (tag == kCheckTag) return CreditUnansweredBonus(success);
     if (!success) return OnCollectWelcomeBonusFail();
-    if (tag == kCollectTag) CreditBonus(reply != nullptr);
+    if (tag == kCollectTag) CreditBonus(reply != nullptr ? Credit::ByServer : Credit::Here);
 }
 
 void WelcomeBonus::OnCollectWelcomeBonusFail() {
     if (++collectFailures <= kRetries) return Tweener::AddDelay(1, {this, &WelcomeBonus::CollectReward});
-    // Given up on the server: the player gets the bonus here, and the next save books it.
-    CreditBonus(false);
+    // Given up on the server's answer. A collect whose reply was lost or damaged on its way has been booked all the
+    // same, and the bonus credited here as well then went to the server a second time with the next save: the
+    // player's record, fetched afresh, tells whether the server holds it.
+    PlayerService().UserDataRefreshServer(kCheckTag, this);
 }
 
-void WelcomeBonus::CreditBonus(bool bookedByServer) {
+void WelcomeBonus::CreditUnansweredBonus(bool fetched) {
+    if (fetched && GameDelegate().IsWelcomeBonusAwarded()) return CreditBonus(Credit::InFetchedBalance);
+    // Not booked, or the server cannot be asked: the player gets the bonus here, and the next save books it.
+    CreditBonus(Credit::Here);
+}
+
+void WelcomeBonus::CreditBonus(Credit credit) {
     if (std::exchange(collected, true)) return;
     const velisto::WelcomeBonusVO& bonus = *dataVO;
-    GameDelegate().WelcomeBonusCollected(
-        static_cast<long>(bonus.primaryCurrency), static_cast<long>(bonus.secondaryCurrency),
-        static_cast<long>(bonus.tertiaryCurrency), bookedByServer, casinoBonusMode ? bonusSource : std::string(),
-        casinoBonusMode ? static_cast<long>(bonus.casinoBonus) : 0, casinoBonusMode);
+    // The fetched balance holds the bonus already: nothing is added to it.
+    const bool add = credit != Credit::InFetchedBalance;
+    GameDelegate().WelcomeBonusCollected(add ? static_cast<long>(bonus.primaryCurrency) : 0,
+                                         add ? static_cast<long>(bonus.secondaryCurrency) : 0,
+                                         add ? static_cast<long>(bonus.tertiaryCurrency) : 0, credit != Credit::Here,
+                                         casinoBonusMode ? bonusSource : std::string(),
+                                         casinoBonusMode ? static_cast<long>(bonus.casinoBonus) : 0, casinoBonusMode);
     _rpcSuccess = true;
     ReadyToQuit();
 }
@@ -350,6 +363,7 @@ void WelcomeBonus::UnloadContent() {
     Tweener::RemoveTweensInAScreen(this);
     velisto::Post(kStartRevealAnimation);
     PlayerService().RemoveUIRefreshDelegate(kCollectTag, this);
+    PlayerService().RemoveUIRefreshDelegate(kCheckTag, this);
 }
 
 } // namespace whitelabel

@@ -86,7 +86,12 @@ private:
 
     void CollectReward();
     void OnCollectWelcomeBonusFail();
-    void CreditBonus(bool bookedByServer);
+    /// After the last try went unanswered: booked or not, as the player's record fetched afresh has it.
+    void CreditUnansweredBonus(bool fetched);
+    /// Here: the next save books it. By the server: its answer said so. In the fetched balance: the server booked it
+    /// and the balance fetched since holds it.
+    enum class Credit { Here, ByServer, InFetchedBalance };
+    void CreditBonus(Credit credit);
     void ParticlesFinished();
     void ReadyToQuit();
 
