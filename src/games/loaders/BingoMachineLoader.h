@@ -120,6 +120,8 @@ private:
     int rewardsSaveRetries = 0;
     /// The rewards records, sent one after the other.
     std::deque<PendingRewards> pendingRewards;
+    /// Whether the records that the device kept from earlier rounds have been taken on.
+    bool keptRewardsAdopted = false;
     Ref<tarnwick::TWBingoAction> pendingQuestAction;
     Ref<tarnwick::TWCasinoMetaGameResult> metaGameResult;
 

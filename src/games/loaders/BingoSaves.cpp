@@ -25,6 +25,7 @@
 #include "services/device/TWGenericUtils.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace whitelabel {
@@ -203,9 +204,9 @@ void BingoMachineLoader::SaveBingoRewardsFail(EngineObject*) {
         rewardsSaveRetries = 0;
         const std::string record = pendingRewards.empty() ? std::string() : pendingRewards.front().record;
         velisto::ReportError("Bingo SaveRewardsToServer Data Call Failed", velisto::base64_encode(record));
-        // A record left pending after its last resend was never sent again: the reward that the player had been
-        // shown was never paid. It stays on the device, and goes again after the next save that the server takes or
-        // at the next start; the next one waiting is sent by the same rule.
+        // Held by the room alone and never sent again after its last resend, the record was a reward that the player
+        // had been shown and was never paid. It stays on the device instead, and goes again after the next save that
+        // the server takes in a room, or at the next start; the next record waiting is sent by the same rule.
         if (!pendingRewards.empty()) pendingRewards.pop_front();
     } else {
         rewardsSaveRetries += 1;
@@ -216,6 +217,8 @@ void BingoMachineLoader::SaveBingoRewardsFail(EngineObject*) {
 }
 
 void BingoMachineLoader::AdoptKeptRewards() {
+    // Once a room: one that the server keeps refusing is not sent again after every round.
+    if (std::exchange(keptRewardsAdopted, true)) return;
     // A record not signed yet waits in a room's own queue; one that is signed may be on its way from another room as
     // well, and the server answers its repeat as it answered the first.
     for (const KeptRewards& kept : ReadKeptRewards()) {
