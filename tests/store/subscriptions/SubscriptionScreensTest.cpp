@@ -129,6 +129,30 @@ TEST_F(SubscriptionTest, ALostClaimIsAskedAgainAndTheDayIsPaidOnceOnBothSides) {
     EXPECT_EQ(ServerCoins(), before + kDaily);
 }
 
+TEST_F(SubscriptionTest, AReplyThatIsNoCalendarKeepsTheSubscriptionAndItsDayIsAskedAgain) {
+    constexpr char kCalendar[] = "Subscription.getCollectedDates";
+    TWUserDataManager& users = whitelabel::PlayerService();
+    const std::int64_t before = Coins();
+    Subscribe();
+    Play("wait ready CollectButton");
+    Server().AddFault(server::Fault::WrongShape, kCalendar);
+    Play("tap CollectButton\nwait frames 60\nexpect popup SubscriptionSaleSuccessPopup");
+    EXPECT_TRUE(users.GetSubscriptionActive()) << "the subscription read as ended";
+    EXPECT_EQ(ServerCoins(), before);
+    Play("wait ready CollectButton\ntap CollectButton\nwait popup SubscriptionSaleCalendarPopup\nwait frames 120");
+    Play("back\nwait popup none|TWSalePopup\nwait saved");
+    EXPECT_EQ(Coins(), before + kDaily);
+    EXPECT_EQ(ServerCoins(), before + kDaily);
+    // A fetch answered so is asked again, as a failed one is, and the subscriber stays one.
+    const int asked = Server().CountRequests(kCalendar);
+    Server().AddFault(server::Fault::WrongShape, kCalendar);
+    users.CheckAndGetCalendarData();
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kCalendar) == asked + 2; }));
+    Play("wait frames 30");
+    EXPECT_TRUE(users.GetSubscriptionActive());
+    EXPECT_TRUE(users.GetSubscriptionSaleClaimedForCurrentDay());
+}
+
 // The server pays the day when it answers the day's request; the calendar counts it only with its coin fly. Left at
 // once, after a first request that went through or one that failed and was asked again, the calendar still leaves
 // the app, the HUD and the server agreeing.
