@@ -335,12 +335,12 @@ TEST_F(LobbyCollectTest, ADayCollectedFromTheLobbyOrTheCalendarIsNotCollectedAga
     EXPECT_EQ(Server().CountRequests(kCollect), 0) << "the collect popup came back for the day";
     EXPECT_THAT(messages(), testing::IsEmpty());
 
-    // The next day opens as it begins, and the calendar, opened from the lobby's timer, collects it itself once the
-    // player service knows of the new day.
+    // The next day opens as it begins. The player service's calendar still names the first day, claimed; the calendar,
+    // opened from the lobby's timer, learns of the new day and collects it itself.
     Play("clock to Thu 10:30:00\nwait frames 30\ndismiss\nwait saved");
     EXPECT_TRUE(manager.ClaimableSubscriptionAvailable());
-    whitelabel::PlayerService().CheckAndGetCalendarData();
-    ASSERT_TRUE(RunUntil([] { return whitelabel::PlayerService().GetSubscriptionSaleCurrentDay() == 2; }));
+    ASSERT_EQ(whitelabel::PlayerService().GetSubscriptionSaleCurrentDay(), 1);
+    ASSERT_TRUE(whitelabel::PlayerService().GetSubscriptionSaleClaimedForCurrentDay());
     Play("wait ready SaleTimerButton\ntap SaleTimerButton\nwait popup SubscriptionSaleCalendarPopup");
     ASSERT_TRUE(RunUntil([&] { return Coins() == before + 2 * 500000; }));
     Play("wait frames 60\nwait saved\nback\nwait popup none|TWSalePopup");
@@ -380,7 +380,8 @@ TEST_F(LobbyCollectTest, ADayTheCollectPopupTakesIsClaimedInTheLobbysButtonAndTh
         const int claims = Server().CountRequests("Subscription.getCollectedDates");
         Play("wait ready SaleTimerButton\ntap SaleTimerButton\nwait popup SubscriptionSaleCalendarPopup");
         Play("wait frames 200\nwait saved\nback\nwait popup none|TWSalePopup\ndismiss\nwait saved");
-        EXPECT_EQ(Server().CountRequests("Subscription.getCollectedDates"), claims) << "the calendar claimed the day";
+        // It asks once which day the server's today is, and, told that it is claimed, claims nothing.
+        EXPECT_EQ(Server().CountRequests("Subscription.getCollectedDates"), claims + 1);
         EXPECT_EQ(Coins(), coins);
         EXPECT_EQ(ServerCoins(), coins);
     };
