@@ -29,6 +29,7 @@ void TWRESTClient::MethodForThread() const {
     transfer.SetHeaders(headers);
     transfer.SetUserAgent(userAgent);
     transfer.SetPostBody(body);
+    transfer.SetTimeLimit(std::chrono::seconds(timeLimitSeconds.load()));
 
     std::string reply;
     const bool succeeded = transfer.PerformInto(reply) == CURLE_OK;
