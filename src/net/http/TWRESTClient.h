@@ -39,13 +39,7 @@ public:
     void SetHeader(const std::vector<std::string>& lines);
     void Start();
 
-    /// How long a transfer may run before it fails, in seconds.
-    //
-    // The platform service's replies are a few lines each, and its calls are given an end as the game's other posts
-    // are: a reply that never came would hold one of the few connections that the process keeps to the platform host
-    // for the rest of the run, and the host's later calls would wait behind it for good (two token requests that the
-    // server never answered kept the loading's asset list, asked of the same host, from ever going out). A call that
-    // takes longer fails, and its owner asks again as it does after any failure.
+    /// How long, in seconds, a transfer may run before it fails.
     static inline std::atomic<long> timeLimitSeconds{45};
 
 private:
