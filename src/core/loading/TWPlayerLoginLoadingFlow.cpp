@@ -263,6 +263,7 @@ void TWPlayerLoginLoadingFlow::AllLoadingFlowCompleted() {
     social.RenewLogin();
     PlayerService().UpdateTWIDDetails();
     TWGame::GetUserData()->InitUserData();
+    PlayerService().ResumeDeltaOfEarlierRun();
     game.InitiliazeGame();
 
     const TWUserData& record = *TWGame::GetUserData();
