@@ -40,6 +40,8 @@ constexpr char kBoughtSpinsPaid[] = "dailyBonusBoughtSpinsPaid";
 /// One more than the VIP tier of the player when the due day was last shown, or 0: the screen adds the share of the
 /// tier it was opened with, which a purchase made on it may since have raised.
 constexpr char kOfferedTier[] = "dailyBonusOfferedTier";
+/// The week's prize multiplier that the due day was last shown with, or 0.
+constexpr char kOfferedMultiplier[] = "dailyBonusOfferedMultiplier";
 
 std::int64_t Today(World& world) { return world.Now() / kSecondsPerDay; }
 
@@ -109,7 +111,11 @@ public:
     /// The day's spin with the week's prize, the VIP share and the side bonuses, as the screen adds them up.
     void Collect() {
         CheckWedge();
-        const int multiplier = WeeklyPrizeMultiplier(call.world, player);
+        // The screen shows the multiplier that the start's status named. A meter filled later in the same run, before
+        // a screen opened over the lobby, would have been paid double beside a plain total: the day is paid as it was
+        // shown, and the prize stays for the next daily bonus.
+        const std::int64_t offered = player.Number(kOfferedMultiplier);
+        const int multiplier = offered > 0 ? static_cast<int>(offered) : WeeklyPrizeMultiplier(call.world, player);
         player.Add("coins", WithVipShare(WedgeCoins(WedgeIndex()) * multiplier) + RetentionCoins() + FriendCoins());
         if (multiplier > 1) TakeWeeklyPrize(call.world, player);
         player.SetNumber(kDayMultiplier, multiplier);
@@ -117,6 +123,7 @@ public:
         player.SetNumber(kLastDailyDay, today);
         player.SetNumber(kBoughtSpinsPaid, 0);
         player.SetNumber(kOfferedTier, 0);
+        player.SetNumber(kOfferedMultiplier, 0);
         player.Save();
     }
 
@@ -124,6 +131,7 @@ public:
     void Offer() {
         if (!IsDue()) return;
         player.SetNumber(kOfferedTier, VipTierOf(call.world, player.Key()) + 1);
+        player.SetNumber(kOfferedMultiplier, WeeklyPrizeMultiplier(call.world, player));
         player.Save();
     }
 

@@ -106,6 +106,19 @@ protected:
         }));
     }
 
+    /// The week's meter full on the server, its prize not yet paid.
+    void UnlockTheWeeklyPrize() {
+        Server().WithWorld([](server::World& world) {
+            server::PlayerRecord player(world, kPlayerKey);
+            constexpr std::int64_t kWeek = 7 * 86400;
+            player.SetNumber("dailyChallengeWeekEnd", (world.Now() / kWeek + 1) * kWeek);
+            player.SetDocument("dailyChallengeDetails",
+                               server::MakeObject({{"megaChallenge",
+                                                    server::MakeObject({{"status", "1"}, {"currentPoints", "300"}})}}));
+            player.Save();
+        });
+    }
+
     std::int64_t ClientCoins() const { return TWGame::GetUserDataManager()->getTWUserObject()->GetPrimaryCurrency(); }
 
     RecordingHost host;
@@ -390,18 +403,39 @@ TEST_F(DailyBonusScreenTest, ASpinWhoseValidationFailedIsSpunAndPaidOnceAtTheNex
     EXPECT_EQ(Server().GetCoins(kPlayerKey), due);
 }
 
+// The week's meter fills after the start has asked for the bonus's status, and the day's bonus, not yet shown, opens
+// over the lobby later in the run: its plain total is what the server pays, and the prize multiplies the next day's.
+TEST_F(DailyBonusScreenTest, AMeterFilledAfterTheStartLeavesTheDayPlainAsShownAndDoublesTheNextDay) {
+    JoinedDaysAgo(0);
+    Delegate().welcomeBonusAwarded = false;
+    Launch();
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    ASSERT_EQ(TWGame::GetUserDataManager()->dailyBonusMultiplier, 1);
+    UnlockTheWeeklyPrize();
+
+    Play("open screen DailyBonus\n");
+    ASSERT_TRUE(RunUntilReported(1));
+    EXPECT_EQ(Wheel()->GetWheel()->GetWedge(3)->getPayout(), 25000);
+    EXPECT_EQ(screen->GetShownTotal(), kDayOnePayout);
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout);
+    EXPECT_EQ(ClientCoins(), kDayOnePayout);
+    Tap("CollectBtn");
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+
+    Play("background 90000\n");
+    ASSERT_TRUE(RunUntilScreen(DailyBonusScreen::kScreenName));
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kReport) == 4 && !screen->IsReportInFlight(); }));
+    // The wheel doubled, with the second day's 2,000 and the friend's 500.
+    constexpr std::int64_t kDoubledDay = 2 * 25000 + 2000 + 500;
+    EXPECT_EQ(screen->GetShownTotal(), kDoubledDay);
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout + kDoubledDay);
+    EXPECT_EQ(ClientCoins(), kDayOnePayout + kDoubledDay);
+}
+
 // The week's meter was filled: the next daily bonus doubles its wheel, the server books it, and the weekly challenge is
 // then collected, on the client and on the server, with its analytics.
 TEST_F(DailyBonusScreenTest, AnUnlockedWeeklyPrizeMultipliesTheDailyBonusAndIsCollected) {
-    Server().WithWorld([](server::World& world) {
-        server::PlayerRecord player(world, kPlayerKey);
-        constexpr std::int64_t kWeek = 7 * 86400;
-        player.SetNumber("dailyChallengeWeekEnd", (world.Now() / kWeek + 1) * kWeek);
-        player.SetDocument(
-            "dailyChallengeDetails",
-            server::MakeObject({{"megaChallenge", server::MakeObject({{"status", "1"}, {"currentPoints", "300"}})}}));
-        player.Save();
-    });
+    UnlockTheWeeklyPrize();
     ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
     ASSERT_TRUE(RunUntilReported(1));
 
