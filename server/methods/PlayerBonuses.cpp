@@ -99,8 +99,7 @@ public:
                 call.world.Log("the bought spin of " + player.Key() + " is not on wedge " + call.Text(4));
             return;
         }
-        player.Add("coins",
-                   WedgeCoins(static_cast<int>(reported)) * std::max<std::int64_t>(player.Number(kDayMultiplier), 1));
+        player.Add("coins", WedgeCoins(static_cast<int>(reported)) * BoughtSpinMultiplier(player));
         Json::Value rest(Json::arrayValue);
         for (Json::ArrayIndex later = 1; later < owed.size(); ++later) rest.append(owed[later]);
         player.SetDocument(kBoughtSpins, rest);
@@ -142,13 +141,20 @@ public:
         const int wedge = IsDue() || owed.empty() ? WedgeIndex() : static_cast<int>(ToInt64(owed[0]));
         return MakeObject({{"remainingTime", IsDue() ? 0 : (today + 1) * kSecondsPerDay - call.world.Now()},
                            {"dailyBonusPickedCount", StreakDay()},
-                           {"dailyBonusMultiplier", IsDue() ? WeeklyPrizeMultiplier(call.world, player) : 1},
+                           {"dailyBonusMultiplier", Multiplier(owed)},
                            {"dailyBonusWedgeIndex", wedge},
                            {"dailyBonusBoughtSpins", static_cast<Json::Int>(owed.size())}});
     }
 
 private:
     const Json::Value& Sheet(const char* name) const { return call.world.data.Sheet(name); }
+
+    /// The due day's is the week's prize. With the day collected, a spin still owed is paid at the multiplier of the
+    /// day it was bought on: named as 1, the screen up for it showed its wedge plain beside the doubled payout.
+    int Multiplier(const Json::Value& owed) const {
+        if (IsDue()) return WeeklyPrizeMultiplier(call.world, player);
+        return owed.empty() ? 1 : BoughtSpinMultiplier(player);
+    }
 
     void CheckWedge() const {
         if (ReadCount(call.Param(4), "the wedge") != WedgeIndex()) throw Refusal("not today's wedge");
@@ -289,6 +295,10 @@ bool EarnBoughtDailySpin(World& world, PlayerRecord& player, const std::string& 
     owed.append(DrawWedge(world, player));
     player.SetDocument(kBoughtSpins, owed);
     return true;
+}
+
+int BoughtSpinMultiplier(const PlayerRecord& player) {
+    return static_cast<int>(std::max<std::int64_t>(player.Number(kDayMultiplier), 1));
 }
 
 void RegisterPlayerBonuses(Registry& registry) {
