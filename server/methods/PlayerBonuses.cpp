@@ -37,7 +37,7 @@ constexpr char kDayMultiplier[] = "dailyBonusDayMultiplier";
 constexpr char kBoughtSpins[] = "dailyBonusBoughtSpins";
 /// The bought spins paid since the day's last collect, which draw each next wedge afresh.
 constexpr char kBoughtSpinsPaid[] = "dailyBonusBoughtSpinsPaid";
-/// One more than the VIP tier of the player when the due day was last shown, or 0: the screen adds the share of the
+/// One more than the VIP tier that the client last knew while the day was due, or 0: the screen adds the share of the
 /// tier it was opened with, which a purchase made on it may since have raised.
 constexpr char kOfferedTier[] = "dailyBonusOfferedTier";
 
@@ -123,6 +123,16 @@ public:
     /// The due day as the screen is about to show it: its VIP share is the share of the tier the player has now.
     void Offer() {
         if (!IsDue()) return;
+        player.SetNumber(kOfferedTier, VipTierOf(call.world, player.Key()) + 1);
+        player.Save();
+    }
+
+    /// The client has been told the tier since the day's status: the screen shows that tier's share. Kept only from
+    /// the day's status, the share of a tier that play had raised since (a level-up's points) was shown and not paid.
+    /// Once a spin is bought, the screen that shows the day may be up, its share fixed while the purchase raises the
+    /// tier.
+    void TellTier() {
+        if (!IsDue() || !OwedSpins(player).empty()) return;
         player.SetNumber(kOfferedTier, VipTierOf(call.world, player.Key()) + 1);
         player.Save();
     }
@@ -281,6 +291,11 @@ bool EarnBoughtDailySpin(World& world, PlayerRecord& player, const std::string& 
     owed.append(DrawWedge(world, player));
     player.SetDocument(kBoughtSpins, owed);
     return true;
+}
+
+void NoteVipTierTold(const RpcCall& call) {
+    if (call.world.store.Get(kPlayers, call.Text(0)).empty()) return;
+    DailyBonus(call).TellTier();
 }
 
 void RegisterPlayerBonuses(Registry& registry) {

@@ -5,6 +5,7 @@
 namespace server {
 
 class PlayerRecord;
+struct RpcCall;
 struct World;
 
 /// Each store purchase of the daily bonus's own pack ("purchasePackID" of "dailyBonusConfig") made from the bonus's
@@ -12,5 +13,9 @@ struct World;
 /// the next spin, until a report of the bonus on that wedge pays it, on the day of the purchase or later. Whether it
 /// did; saved with the record by the caller, in the purchase's booking.
 bool EarnBoughtDailySpin(World& world, PlayerRecord& player, const std::string& packId, const std::string& source);
+
+/// The caller has just told the client the player's VIP tier: a screen of the due day opened from now on shows the
+/// share of that tier, which the day's collect pays.
+void NoteVipTierTold(const RpcCall& call);
 
 } // namespace server
