@@ -153,10 +153,11 @@ void TWVIPManager::SendReport(int report) {
 // with its first time, so that its signature is the same and the server books its points once, even when only the
 // reply was lost.
 void TWVIPManager::ReportFailed(int report) {
+    // The server may have booked the points with only the reply gone: the status tells the tier they reached at once.
+    GetVIPStatusFromServer();
     PendingReport& pending = pendingReports.at(report);
     if (++pending.attempts <= kReportRetries) return SendReport(report);
     pendingReports.erase(report);
-    GetVIPStatusFromServer();
 }
 
 void TWVIPManager::GetVIPStatusFromServer() {
