@@ -12,8 +12,9 @@
         {face: "\u2693", name: "anchor", pays: 2},
     ];
     // The coin names of each category's round, as its loader reads them: the name of a wager decides whether it earns
-    // XP. A roulette or trivia round is a spin to the app; a blackjack table earns no XP by its wager's name, but by
-    // the bets of its hands, which the page tells after the wager; a bingo card earns the XP that the round reports.
+    // XP. A roulette round is a spin to the app; a blackjack table earns no XP by its wager's name, but by the bets of
+    // its hands, which the page tells after the wager; a bingo card earns the XP that the round reports. A trivia game
+    // has no bet at all: each question answered right is worth coins that the app turns into XP.
     var ROUNDS = {
         SLOTS: {sink: "spin", source: "line_win", title: "Sunny Reels"},
         KENO: {sink: "draw_hands", source: "keno_win", title: "Tide Keno"},
@@ -22,9 +23,11 @@
         BLACKJACK_V2: {sink: "new_hand", source: "line_win", title: "Harbour 21", perHand: true},
         ROULETTE: {sink: "spin", source: "line_win", title: "Lighthouse Roulette"},
         SCRATCHER: {sink: "scratcher_bet", source: "line_win", title: "Sand Scratch"},
-        TRIVIA: {sink: "spin", source: "line_win", title: "Beach Trivia"},
+        TRIVIA: {title: "Beach Trivia"},
         POKER: {sink: "draw_hands", source: "line_win", title: "Pier Poker"},
     };
+    // What a trivia question answered right is worth, in coins that become XP rather than balance.
+    var TRIVIA_QUESTION_COINS = 250;
     // A bingo round earns one XP for every ten coins its cards cost.
     var BINGO_COINS_PER_XP = 10;
     // The app names each video poker by its variant: classic, multi-strike, its trio, and multi-play.
@@ -503,10 +506,26 @@
         show();
     }
 
+    // A trivia round is one question, played for XP: nothing is staked and the balance stays as it is.
+    function playQuestion() {
+        state.busy = true;
+        say("Here comes your question\u2026");
+        show();
+        connector.send("disable_hud");
+        spinReels(outcome(), function () {
+            connector.send("machine_event", {name: "TRIVIA_XP", param1: String(TRIVIA_QUESTION_COINS)});
+            say("Right answer!");
+            connector.send("enable_hud");
+            state.busy = false;
+            show();
+        });
+    }
+
     function play() {
         if (state.busy || state.paused) return;
         if (tournament.on) return playTournamentRound();
         if (bingo.on) return buyCards();
+        if (kind === "TRIVIA") return playQuestion();
         var wager = bet();
         if (state.balance < wager) {
             connector.send("out_of_currency", {param: wager});
@@ -587,6 +606,7 @@
     document.title = title;
     $("title").textContent = title;
     document.body.classList.add(kind === "SLOTS" ? "slots" : "round");
+    if (kind === "TRIVIA") document.body.classList.add("trivia");
     $("spin").textContent = kind === "SLOTS" ? "SPIN" : "PLAY";
     say(kind === "SLOTS" ? "Tap spin to play" : "Tap play for a round");
     $("spin").addEventListener("click", play);

@@ -37,7 +37,7 @@ constexpr char kDayMultiplier[] = "dailyBonusDayMultiplier";
 constexpr char kBoughtSpins[] = "dailyBonusBoughtSpins";
 /// The bought spins paid since the day's last collect, which draw each next wedge afresh.
 constexpr char kBoughtSpinsPaid[] = "dailyBonusBoughtSpinsPaid";
-/// One more than the VIP tier of the player when the due day was last shown, or 0: the screen adds the share of the
+/// One more than the VIP tier that the client last knew while the day was due, or 0: the screen adds the share of the
 /// tier it was opened with, which a purchase made on it may since have raised.
 constexpr char kOfferedTier[] = "dailyBonusOfferedTier";
 /// The week's prize multiplier that the due day was last shown with, or 0.
@@ -131,6 +131,16 @@ public:
         if (!IsDue()) return;
         player.SetNumber(kOfferedTier, VipTierOf(call.world, player.Key()) + 1);
         player.SetNumber(kOfferedMultiplier, WeeklyPrizeMultiplier(call.world, player));
+        player.Save();
+    }
+
+    /// The client has been told the tier since the day's status: the screen shows that tier's share. Kept only from
+    /// the day's status, the share of a tier that play had raised since (a level-up's points) was shown and not paid.
+    /// Once a spin is bought, the screen that shows the day may be up, its share fixed while the purchase raises the
+    /// tier.
+    void TellTier() {
+        if (!IsDue() || !OwedSpins(player).empty()) return;
+        player.SetNumber(kOfferedTier, VipTierOf(call.world, player.Key()) + 1);
         player.Save();
     }
 
@@ -299,6 +309,11 @@ bool EarnBoughtDailySpin(World& world, PlayerRecord& player, const std::string& 
 
 int BoughtSpinMultiplier(const PlayerRecord& player) {
     return static_cast<int>(std::max<std::int64_t>(player.Number(kDayMultiplier), 1));
+}
+
+void NoteVipTierTold(const RpcCall& call) {
+    if (call.world.store.Get(kPlayers, call.Text(0)).empty()) return;
+    DailyBonus(call).TellTier();
 }
 
 void RegisterPlayerBonuses(Registry& registry) {

@@ -5,6 +5,7 @@
 namespace server {
 
 class PlayerRecord;
+struct RpcCall;
 struct World;
 
 /// Each store purchase of the daily bonus's own pack ("purchasePackID" of "dailyBonusConfig") made from the bonus's
@@ -16,5 +17,9 @@ bool EarnBoughtDailySpin(World& world, PlayerRecord& player, const std::string& 
 /// What a spin bought now multiplies its wedge by when it is paid before the next day is collected: the multiplier of
 /// the day collected last.
 int BoughtSpinMultiplier(const PlayerRecord& player);
+
+/// The caller has just told the client the player's VIP tier: a screen of the due day opened from now on shows the
+/// share of that tier, which the day's collect pays.
+void NoteVipTierTold(const RpcCall& call);
 
 } // namespace server

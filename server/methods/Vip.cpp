@@ -5,6 +5,7 @@
 #include "server/Bookings.h"
 #include "server/PlayerRecord.h"
 #include "server/Registry.h"
+#include "server/methods/PlayerBonuses.h"
 
 namespace server {
 namespace {
@@ -89,6 +90,7 @@ void AddVipPoints(World& world, PlayerRecord& player, std::int64_t statusPoints,
 
 void RegisterVip(Registry& registry) {
     registry.AddMethod("Vip.getStatus", [](const RpcCall& call) {
+        NoteVipTierTold(call);
         return MakeObject({{"data", StatusOf(call.world, call.Text(0))}});
     });
     registry.AddMethod("User.setVIPLevelUpStatusPoints", OncePerSignature(1, [](const RpcCall& call) {

@@ -524,6 +524,38 @@ std::vector<CoinMethods::Row> CoinMethods::Rows() {
          // The wheel's 1000 by the level's 2.
          .coins = 2000,
          .answeredAlike = false},
+        // A level-up's points raise the VIP tier after the day's status was read, and the client is told the new tier
+        // before its screen opens: the collect pays the share of the tier told, as the screen shows it.
+        {.method = "User.getDailyBonusStatusV2",
+         .prepare =
+             [](Self& self) {
+                 self.PrepareDailyWheel();
+                 self.running->WithWorld([](World& world) {
+                     world.data.Sheets()["vipData"] =
+                         Params({MakeObject({{"tier", 0},
+                                             {"pointsRequired", 0},
+                                             {"statusPointsForLevelUp", 100},
+                                             {"bonusMultiplier", 1}}),
+                                 MakeObject({{"tier", 1}, {"pointsRequired", 100}, {"bonusMultiplier", 3}})});
+                 });
+                 Json::Value status = self.DailyCollect("0", "3");
+                 status[3] = "false";
+                 self.Call("User.getDailyBonusStatusV2", status);
+                 const Json::Value jump =
+                     MakeObject({{"levelJump", MakeObject({{"Value", MakeObject({{"N", "1"}})}})}});
+                 self.Call("User.setVIPLevelUpStatusPoints", Params({self.player, self.Sign(jump)}));
+                 self.Call("Vip.getStatus", Params({self.player}));
+             },
+         .genuine = [](Self& self) { return self.DailyCollect("0", "3"); },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             Json::Value wrongDigest = self.DailyCollect("0", "3");
+             wrongDigest[7] = Md5("0|0|3|not the secret");
+             return {wrongDigest, self.DailyCollect("1", "3"), Params({self.player, "android", "1.0", "true"})};
+         },
+         // The wheel's 1000 by the level's 2 and by the second tier's 3, the first day's 300, and 300 for three
+         // friends.
+         .coins = 6600,
+         .answeredAlike = false},
         // The week's prize doubles the wheel of the next daily bonus, once.
         {.method = "User.getDailyBonusStatusV2",
          .prepare =

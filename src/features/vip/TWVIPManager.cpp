@@ -29,6 +29,11 @@ int StoredTier() {
     return record ? tree::Int(tree::Child(record->getParameters(), "vipData"), "tier") : 0;
 }
 
+/// The status of a report whose points the server has booked.
+constexpr char kBooked[] = "success";
+/// How often a report of points is sent again after a failure.
+constexpr int kReportRetries = 3;
+
 std::int64_t WithShare(int points, float share) { return points + static_cast<std::int64_t>(points * share); }
 
 std::unique_ptr<TWVIPManager>& Instance() {
@@ -123,11 +128,36 @@ void TWVIPManager::AddPoints(const VIPBonusData& bonus) {
 }
 
 void TWVIPManager::ReportPoints(const std::string& method, EngineDictionary* details) {
+    const int report = ++reportCount;
+    pendingReports[report] = {method, velisto::VLSJSONParser::GetJsonString(TWDynamoDBParser::encode(details)),
+                              TWUserDataManager::GetInstance()->GetCurrentServerTime()};
+    SendReport(report);
+}
+
+void TWVIPManager::SendReport(int report) {
+    const PendingReport& pending = pendingReports.at(report);
     const TWUserDataManager* player = TWUserDataManager::GetInstance();
-    const Callback refetch(this, &TWVIPManager::GetVIPStatusFromServer);
-    JSONRPCClient::CallServerMethodWithHashing(
-        refetch, refetch, player->getFBSecretKey(), player->GetCurrentServerTime(), NextMethodKey(method),
-        {player->GetUserIdWithPrefix(), velisto::VLSJSONParser::GetJsonString(TWDynamoDBParser::encode(details))});
+    const Callback onSuccess(this, [this, report](EngineDictionary* reply) {
+        if (tree::Text(reply, "status") != kBooked) return ReportFailed(report);
+        pendingReports.erase(report);
+        GetVIPStatusFromServer();
+    });
+    const Callback onFailure(this, [this, report] { ReportFailed(report); });
+    JSONRPCClient::CallServerMethodWithHashing(onSuccess, onFailure, player->getFBSecretKey(), pending.time,
+                                               NextMethodKey(pending.method),
+                                               {player->GetUserIdWithPrefix(), pending.details});
+}
+
+// Only fetching the status after a failed report, or after an answer that books nothing, lost the points that a
+// level-up had earned for good, where one failure of the call is all it takes: the report is sent again as it was,
+// with its first time, so that its signature is the same and the server books its points once, even when only the
+// reply was lost.
+void TWVIPManager::ReportFailed(int report) {
+    // The server may have booked the points with only the reply gone: the status tells the tier they reached at once.
+    GetVIPStatusFromServer();
+    PendingReport& pending = pendingReports.at(report);
+    if (++pending.attempts <= kReportRetries) return SendReport(report);
+    pendingReports.erase(report);
 }
 
 void TWVIPManager::GetVIPStatusFromServer() {

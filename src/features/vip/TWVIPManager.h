@@ -3,6 +3,8 @@
 #include "engine/base/Ref.h"
 #include "features/vip/VIPStatus.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -57,13 +59,25 @@ public:
 private:
     void AddPoints(const VIPBonusData& bonus);
     void ReportPoints(const std::string& method, EngineDictionary* details);
+    void SendReport(int report);
+    void ReportFailed(int report);
     void GetVIPStatusFromServer();
     void GetVIPStatusFromServerSuccess(EngineObject* reply);
     void UpdateUserVIPStatus(const VIPStatus& newStatus);
     void EndFetch(const char* notification);
     std::string NextMethodKey(const std::string& method);
 
+    /// A report of points on its way: sent again as it was, signed alike, after a failure.
+    struct PendingReport {
+        std::string method;
+        std::string details;
+        std::int64_t time = 0;
+        int attempts = 0;
+    };
+
     Ref<EngineDictionary> tiers;
+    std::map<int, PendingReport> pendingReports;
+    int reportCount = 0;
     Ref<EngineDictionary> purchaseBenefits;
     VIPStatus status;
     int callCount = 0;

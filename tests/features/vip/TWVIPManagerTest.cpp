@@ -87,6 +87,23 @@ TEST_F(VIPTest, AFailingFetchEndsOnTheStoredTier) {
     }
 }
 
+// A level-up's report that fails, is answered with nothing booked or loses its reply is sent again as it was: the
+// server books its points once, and the tier that they reach is announced.
+TEST_F(VIPTest, ALevelUpsPointsAreBookedOnceWhateverBefallsItsReport) {
+    for (const server::Fault fault : {server::Fault::Fail, server::Fault::WrongShape, server::Fault::Lose}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        const std::int64_t before = vip.GetVIPStatus().statusPoints;
+        Server().AddFault(fault, "User.setVIPLevelUpStatusPoints", 2);
+        vip.GetBonusDataForLevelUp(2, 0, 1);
+        AwaitFetch();
+        Reload();
+        Start();
+        EXPECT_EQ(vip.GetVIPStatus().statusPoints, before + 40);
+    }
+    EXPECT_EQ(vip.GetCurrentVIPTier(), 1);
+    EXPECT_THAT(tiersAnnounced, testing::ElementsAre(1));
+}
+
 TEST_F(VIPTest, BonusesFollowTheTier) {
     ReachFirstTier();
     EXPECT_EQ(vip.GetBonusDataForLevelUp(5, 1000, 1).factor, 0.25f);

@@ -155,14 +155,18 @@ TEST_F(MachineLoaderTest, RepeatedOutOfCoinsMomentsAreDroppedBeforeTheLoader) {
     }
 }
 
-/// The name under which the packaged machine page reports the wager of a round of that kind of game.
-std::string PageWagerName(const std::string& kind) {
+/// The first group of the pattern in the packaged machine page, or empty.
+std::string FromPage(const std::regex& pattern) {
     dorodavir::SpinGameManager::SetHTMLDir(sunnyCove::SCCGameDelegate::kConnectorVersion);
     std::ifstream in(velisto::VLSFileSaverAdapter::GetFilePathInDocuments("DORODAVIR/TWHTML/game.js"));
     const std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::smatch found;
-    const std::regex round("\\b" + kind + R"re(: \{sink: "([a-z_]+)")re");
-    return std::regex_search(page, found, round) ? found[1].str() : "";
+    return std::regex_search(page, found, pattern) ? found[1].str() : "";
+}
+
+/// The name under which the packaged machine page reports the wager of a round of that kind of game.
+std::string PageWagerName(const std::string& kind) {
+    return FromPage(std::regex("\\b" + kind + R"re(: \{sink: "([a-z_]+)")re"));
 }
 
 // The wagers of the in-house table and casual games, as the machine page names them: each earns the XP of its bet
@@ -171,14 +175,13 @@ TEST_F(MachineLoaderTest, EachRoomsWagerAsThePageNamesItEarnsTheXpOfItsBetOnce) 
     const std::tuple<TWMachineCategory, const char*, const char*> kRows[] = {
         {TWMachineCategory::Scratchers, "L_A", "SCRATCHER"},
         {TWMachineCategory::Roulette, "R_Wheel", "ROULETTE"},
-        {TWMachineCategory::Trivia, "", "TRIVIA"},
         {TWMachineCategory::Blackjack, "BJ_Bay", "BLACKJACK"},
         {TWMachineCategory::Blackjack, "BJ_Bay", "BLACKJACK_V2"}};
     for (const auto& [category, machineId, kind] : kRows) {
         const std::string origin = PageWagerName(kind);
         ASSERT_FALSE(origin.empty()) << "the page has no round for " << kind;
         Open(category, machineId);
-        const std::string param = *machineId ? machineId : "Trivia";
+        const std::string param = machineId;
         EXPECT_CALL(casino, AddXPForCoinAmount(testing::_)).Times(0);
         EXPECT_CALL(casino, AddXPForCoinAmount(500)).Times(1);
         Send(R"("event": "analytics_primary_sink", "origin": ")" + origin + R"(", "param": ")" + param +
@@ -190,6 +193,20 @@ TEST_F(MachineLoaderTest, EachRoomsWagerAsThePageNamesItEarnsTheXpOfItsBetOnce) 
         Loader().UnloadMachine();
         Frames(2);
     }
+}
+
+// A trivia round stakes nothing: the page names no wager for it, and the question answered right earns the XP of the
+// coins that the page says it is worth, once.
+TEST_F(MachineLoaderTest, ATriviaQuestionAnsweredOnThePageEarnsTheXpOfItsWorth) {
+    EXPECT_EQ(PageWagerName("TRIVIA"), "");
+    const std::string worth = FromPage(std::regex(R"re(TRIVIA_QUESTION_COINS = ([0-9]+);)re"));
+    ASSERT_FALSE(worth.empty()) << "the page tells no worth of a trivia question";
+    Open(TWMachineCategory::Trivia, "");
+    EXPECT_CALL(casino, AddXPForCoinAmount(testing::_)).Times(0);
+    EXPECT_CALL(casino, AddXPForCoinAmount(std::stoll(worth))).Times(1);
+    Send(R"("event": "machine_event", "name": "TRIVIA_XP", "param1": ")" + worth + R"(")");
+    testing::Mock::VerifyAndClearExpectations(&casino);
+    Loader().UnloadMachine();
 }
 
 TEST_F(MachineLoaderTest, MalformedPageValuesMoveNoCoinsAndBreakNoLoader) {
