@@ -252,6 +252,19 @@ TEST_F(CoinBooking, EveryCoinChangingCallBooksOnceHoweverOftenItComes) {
         << "another player's reward";
 }
 
+// A bingo round's rewards that the app could not save are kept on the device and sent again, as first signed, at a
+// later start: the repeat books nothing, however long after it comes, and one signed more than a day before is refused.
+TEST_F(CoinBooking, ABingoRoundSentAgainHoursLaterBooksOnce) {
+    const Json::Value params = Params({player, Sign(MakeObject({{"coinsOffset", 300}, {"roomId", "r1"}}))});
+    const Json::Value first = Call("User.saveBingoRewardsV1", params);
+    ASSERT_TRUE(first.isMember("result")) << WriteJson(first);
+    running->AdvanceClock(std::chrono::hours(20));
+    EXPECT_EQ(Call("User.saveBingoRewardsV1", params), first);
+    running->AdvanceClock(std::chrono::hours(5));
+    EXPECT_TRUE(Call("User.saveBingoRewardsV1", params).isMember("error"));
+    EXPECT_EQ(Coins(player), 300);
+}
+
 // The client counts a claimed reward's coins and energy as the server's, so the claim pays what the reward's "custom"
 // holds, once; a reward whose amounts are not counts is refused and kept.
 TEST_F(CoinBooking, AHeldRewardsClaimPaysTheCoinsAndEnergyOfItsCustomOnce) {

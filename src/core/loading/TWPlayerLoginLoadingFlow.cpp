@@ -14,6 +14,7 @@
 #include "features/gifting/TWGiftingSystem.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSUserDefaults.h"
+#include "games/loaders/BingoMachineLoader.h"
 #include "net/assets/DownloadAccess.h"
 #include "net/assets/TWAssetDownloadManager.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
@@ -205,6 +206,10 @@ void TWPlayerLoginLoadingFlow::AddDataGroup() {
         group, socialSync ? LoadingLTEMGameData : LoadingGameData, [] { GameData().GetEventGameData(); },
         GetEventGameDataCompleted);
 
+    // The rewards that a bingo room showed and could not save go first, so that the record read next holds them.
+    AddStep(group, LoadingUserData, [] {
+        whitelabel::BingoMachineLoader::SendKeptRewards(Callback::Unowned([] { Complete(LoadingUserData); }));
+    });
     AddStep(group, LoadingUserData, [] { PlayerService().GetUserDataFromServerInLoading(); });
     if (!withoutReload) AddStep(group, LoadingUserData, [this] { ShowSupportLinkWidget(); });
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/base/EngineObject.h"
 #include "games/loaders/MachineEventDelegate.h"
 
@@ -34,6 +35,10 @@ public:
     /// Prepares the room's page in a hidden view.
     static void LoadBingoGameInBackground(const std::string& machineId);
     static dorodavir::SGMachineParams GenerateRoomData(const std::string& machineId, bool preload);
+    /// Sends once more, one after the other, the rewards records of the player signed in that the device keeps for
+    /// want of the server's acceptance; `then` runs once each has been tried. The loading sends them before it reads
+    /// the player's record, which then holds what they paid.
+    static void SendKeptRewards(Callback then);
 
     void HandleMachineEvent(EngineDictionary* event) override;
     std::string LoadMachine(const std::string& machineId, bool deferShow, bool portraitRequested,
@@ -61,8 +66,19 @@ public:
     int getRewardsSaveRetries() const { return rewardsSaveRetries; }
     /// The spin wheels' saves sent and not yet answered.
     int getSpinWheelSavesInFlight() const { return spinWheelSavesInFlight; }
+    /// A rewards record on its way to the server, and its entry among the records that the device keeps.
+    struct PendingRewards {
+        std::string record;
+        std::string player;
+        std::int64_t keptAs = 0;
+        /// The server time that it is signed with, from its first sending; 0 before.
+        std::int64_t signedAt = 0;
+        /// Kept from an earlier round or run rather than one of this room's: its acceptance reports no result.
+        bool earlier = false;
+    };
+
     /// The rewards records waiting to be saved, the one being sent first.
-    const std::deque<std::string>& getPendingRewards() const { return pendingRewards; }
+    const std::deque<PendingRewards>& getPendingRewards() const { return pendingRewards; }
 
     BingoMachineLoader();
     ~BingoMachineLoader() override;
@@ -86,6 +102,8 @@ private:
 
     // Saves.
     void SendFirstPendingRewards();
+    /// Takes on the records that the device keeps from earlier rounds, once the server takes saves again.
+    void AdoptKeptRewards();
     void Refresh(void (BingoMachineLoader::*end)());
     void PlainRefresh();
     void StopObservingRefresh();
@@ -100,10 +118,10 @@ private:
     std::int64_t buyInTime = 0;
     int offsetSaveAttempts = 0;
     int rewardsSaveRetries = 0;
-    /// The JSON texts of the rewards records, sent one after the other.
-    std::deque<std::string> pendingRewards;
-    /// The server time that the first of the pending records is signed with, from its first sending; 0 before.
-    std::int64_t pendingRewardsSignedAt = 0;
+    /// The rewards records, sent one after the other.
+    std::deque<PendingRewards> pendingRewards;
+    /// Whether the records that the device kept from earlier rounds have been taken on.
+    bool keptRewardsAdopted = false;
     Ref<tarnwick::TWBingoAction> pendingQuestAction;
     Ref<tarnwick::TWCasinoMetaGameResult> metaGameResult;
 

@@ -6,6 +6,7 @@
 #include "foundation/Settings.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSUserDefaults.h"
 #include "host/views/WebGameView.h"
 #include "jni/NativeWebGameScreenJni.h"
 #include "server/DevServer.h"
@@ -44,6 +45,12 @@ protected:
     /// One "machine_result" whose only element has these members besides the room.
     static void Result(const std::string& members) {
         Send(R"("event": "machine_result", "param": [{"machine_identifier": "B_Beach", )" + members + "}]");
+    }
+    /// Whether the reports include that of a rewards record's last resend.
+    static bool GaveUp(test::ReportedErrors& errors) {
+        return std::ranges::any_of(errors.Take(), [](const auto& report) {
+            return report.title == "Bingo SaveRewardsToServer Data Call Failed";
+        });
     }
     static void RoundRewards(std::int64_t coins) {
         Result(
@@ -107,6 +114,50 @@ TEST_F(BingoRoomTest, SecondRoundWaitsForTheFirstSaveInsteadOfReplacingIt) {
     EXPECT_TRUE(
         RunUntil([&] { return Server().CountRequests(kRewards) == 2 && Bingo()->getPendingRewards().empty(); }));
     EXPECT_EQ(Server().GetCoins(kPlayerKey), serverCoins + 1500);
+}
+
+// A round's reward is shown at once; a record whose every resend went wrong stays on the device, and the next start
+// sends it, as it first went: whether or not the server had booked it, it is paid once.
+TEST_F(BingoRoomTest, RewardsThatNoResendSavedAreKeptAndPaidOnceAtTheNextStart) {
+    test::ReportedErrors errors;
+    const auto sendKept = [&] {
+        bool sent = false;
+        BingoMachineLoader::SendKeptRewards(Callback::Unowned([&] { sent = true; }));
+        return RunUntil([&] { return sent; });
+    };
+    // Not carried out, and carried out with its reply damaged.
+    const std::pair<server::Fault, std::int64_t> kRows[] = {{server::Fault::Fail, 1000}, {server::Fault::Corrupt, 700}};
+    for (const auto& [fault, won] : kRows) {
+        SCOPED_TRACE(won);
+        const std::int64_t serverCoins = Server().GetCoins(kPlayerKey);
+        const int sends = Server().CountRequests(kRewards);
+        Server().AddFault(fault, kRewards, server::DevServer::kAlways);
+        RoundRewards(won);
+        EXPECT_TRUE(RunUntil([&] { return GaveUp(errors); }));
+        EXPECT_EQ(Server().CountRequests(kRewards), sends + 6);
+        Server().ClearFaults();
+        // The app ends, and starts again with what it left in its documents.
+        velisto::VLSUserDefaults::Purge();
+        ASSERT_TRUE(sendKept());
+        EXPECT_EQ(Server().CountRequests(kRewards), sends + 7);
+        EXPECT_EQ(Server().GetCoins(kPlayerKey), serverCoins + won);
+        ASSERT_TRUE(sendKept());
+        EXPECT_EQ(Server().CountRequests(kRewards), sends + 7) << "nothing is kept once the server took it";
+    }
+}
+
+TEST_F(BingoRoomTest, RewardsKeptFromAnEarlierRoundGoAfterTheNextSaveThatTheServerTakes) {
+    test::ReportedErrors errors;
+    const std::int64_t serverCoins = Server().GetCoins(kPlayerKey);
+    Server().AddFault(server::Fault::Fail, kRewards, 6);
+    RoundRewards(1000);
+    EXPECT_TRUE(RunUntil([&] { return GaveUp(errors); }));
+    EXPECT_TRUE(Bingo()->getPendingRewards().empty());
+    RoundRewards(500);
+    EXPECT_TRUE(
+        RunUntil([&] { return Server().CountRequests(kRewards) == 8 && Bingo()->getPendingRewards().empty(); }));
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), serverCoins + 1500);
+    EXPECT_TRUE(RunUntil([&] { return Record().coins == serverCoins + 1500; })) << Record().coins;
 }
 
 TEST_F(BingoRoomTest, TwoSpinWheelsInOneSecondAreBothSaved) {
