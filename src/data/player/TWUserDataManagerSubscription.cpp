@@ -54,6 +54,9 @@ void TWUserDataManager::RemoveGetCalendarDataDelegate(const Delegate* delegate, 
 }
 
 void TWUserDataManager::GetCalendarDataSuccess(const std::string& tag, EngineDictionary* reply) {
+    // A result that is not a calendar at all would read as no subscription: the lobby would offer the sale again to a
+    // subscriber, and an open calendar would close on a day still to collect. It is a failed call instead.
+    if (!reply) return GetCalendarDataFailed(tag, nullptr);
     LogReply("Inside Response dict = ", reply);
     StoreCalendar(reply);
     TriggerUIRefreshDelegate(tag, true, nullptr);
@@ -148,6 +151,8 @@ void TWUserDataManager::RemoveSetCalendarDataForDateDelegate(const Delegate* del
 
 void TWUserDataManager::SetCalendarDataForDateSuccess(EngineDictionary* reply) {
     LogReply("Inside Response dict set = ", reply);
+    // As for the fetch: no calendar in the reply leaves the day to be asked again.
+    if (!reply) return FinishRequest(kDateTag, false);
     StoreCalendar(reply);
     EngineDictionary* answer = EngineDictionary::Create();
     FinishRequest(kDateTag, true, answer);

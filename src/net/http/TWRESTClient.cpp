@@ -29,6 +29,12 @@ void TWRESTClient::MethodForThread() const {
     transfer.SetHeaders(headers);
     transfer.SetUserAgent(userAgent);
     transfer.SetPostBody(body);
+    // Left without an end, a reply that never came would hold one of the two connections that the process keeps to
+    // the platform host for the rest of the run, and the host's later calls would queue behind it for good: two token
+    // requests that the server never answered kept the loading's asset list, asked of the same host, from ever going
+    // out, and the start stayed on the loading screen. The service's replies are a few lines each; a call that takes
+    // longer than the game's other posts are given fails, and its owner asks again as after any other failure.
+    transfer.SetTimeLimit(std::chrono::seconds(timeLimitSeconds.load()));
 
     std::string reply;
     const bool succeeded = transfer.PerformInto(reply) == CURLE_OK;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ public:
 
     void SetHeader(const std::vector<std::string>& lines);
     void Start();
+
+    /// How long, in seconds, a transfer may run before it fails.
+    static inline std::atomic<long> timeLimitSeconds{45};
 
 private:
     void MethodForThread() const;

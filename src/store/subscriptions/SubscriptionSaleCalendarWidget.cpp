@@ -165,6 +165,15 @@ void SubscriptionSaleCalendarWidget::OnViewUpdate() {
         if (!closing) CloseHost();
         return;
     }
+    // The day that the app knows may be an earlier one: collected yesterday and opened today without a restart, the
+    // calendar would find it claimed, ask for no day and leave today's coins to be missed. One with nothing to pay
+    // asks the server for its today as it opens, and a day still to collect is then asked for as any other.
+    if (!todayAsked) {
+        todayAsked = true;
+        if (users.GetSubscriptionSaleClaimedForCurrentDay() && !users.GetSubscriptionSaleEligibleForReward()) {
+            users.GetCalendarData(this, "");
+        }
+    }
     const std::int64_t now = users.GetCurrentServerTime();
     if (--secondTick <= 0) {
         // Only a countdown that opened under a day ticks; a longer one keeps the text that it opened with, which a

@@ -65,6 +65,8 @@ private:
     bool coinFlyShown = false;
     /// The calendar has been on show: a copy built and dropped before it is shown counts no day.
     bool updated = false;
+    /// The server has been asked, once, which day it is.
+    bool todayAsked = false;
     Weak<velisto::TWBMFontLabel> timerLabel;
     EnginePoint coinFlyOrigin{};
     int coinFlyDelay = kCoinFlyDelay;

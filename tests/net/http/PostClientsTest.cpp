@@ -10,6 +10,7 @@
 
 using namespace tarnwick;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 using velisto::VLSHTTPClient;
 
 namespace {
@@ -116,4 +117,23 @@ TEST_F(PostClients, ABundleThatCannotBeReadOrCopiedFailsTheCallsAndIsReportedOnc
     VLSHTTPClient::SendDataToServer(kUrl, "", "Done");
     Settle();
     EXPECT_THAT(heard, ElementsAre("Done:ERROR", "Done:ERROR", "Done:oops"));
+}
+
+// The process keeps two connections to a host: two replies that never come hold both, and the host's next call waits
+// for one of them to end.
+TEST_F(PostClients, RestCallsWhoseRepliesNeverComeFailAndLetTheHostsNextCallThrough) {
+    struct ShortLimit {
+        const long usual = TWRESTClient::timeLimitSeconds.exchange(1);
+        ~ShortLimit() { TWRESTClient::timeLimitSeconds = usual; }
+    } shortLimit;
+    TWCommunicationManager& registry = *TWCommunicationManager::GetManager();
+    registry.RegisterService("v2", "held", MakeRef<RestRequest>(Recorder("held"), Recorder("held failed")));
+    registry.RegisterService("v2", "next", MakeRef<RestRequest>(Recorder("next"), Recorder("next failed")));
+    Server().AddFault(server::Fault::Hold, "/echo", 2);
+    registry.SendData("v2", "held", "1");
+    registry.SendData("v2", "held", "2");
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests("/echo") == 2; }));
+    registry.SendData("v2", "next", "3");
+    Settle();
+    EXPECT_THAT(heard, UnorderedElementsAre("held failed:", "held failed:", "next:oops"));
 }

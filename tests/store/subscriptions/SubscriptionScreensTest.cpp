@@ -129,6 +129,30 @@ TEST_F(SubscriptionTest, ALostClaimIsAskedAgainAndTheDayIsPaidOnceOnBothSides) {
     EXPECT_EQ(ServerCoins(), before + kDaily);
 }
 
+TEST_F(SubscriptionTest, AReplyThatIsNoCalendarKeepsTheSubscriptionAndItsDayIsAskedAgain) {
+    constexpr char kCalendar[] = "Subscription.getCollectedDates";
+    TWUserDataManager& users = whitelabel::PlayerService();
+    const std::int64_t before = Coins();
+    Subscribe();
+    Play("wait ready CollectButton");
+    Server().AddFault(server::Fault::WrongShape, kCalendar);
+    Play("tap CollectButton\nwait frames 60\nexpect popup SubscriptionSaleSuccessPopup");
+    EXPECT_TRUE(users.GetSubscriptionActive()) << "the subscription read as ended";
+    EXPECT_EQ(ServerCoins(), before);
+    Play("wait ready CollectButton\ntap CollectButton\nwait popup SubscriptionSaleCalendarPopup\nwait frames 120");
+    Play("back\nwait popup none|TWSalePopup\nwait saved");
+    EXPECT_EQ(Coins(), before + kDaily);
+    EXPECT_EQ(ServerCoins(), before + kDaily);
+    // A fetch answered so is asked again, as a failed one is, and the subscriber stays one.
+    const int asked = Server().CountRequests(kCalendar);
+    Server().AddFault(server::Fault::WrongShape, kCalendar);
+    users.CheckAndGetCalendarData();
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kCalendar) == asked + 2; }));
+    Play("wait frames 30");
+    EXPECT_TRUE(users.GetSubscriptionActive());
+    EXPECT_TRUE(users.GetSubscriptionSaleClaimedForCurrentDay());
+}
+
 // The server pays the day when it answers the day's request; the calendar counts it only with its coin fly. Left at
 // once, after a first request that went through or one that failed and was asked again, the calendar still leaves
 // the app, the HUD and the server agreeing.
@@ -311,12 +335,12 @@ TEST_F(LobbyCollectTest, ADayCollectedFromTheLobbyOrTheCalendarIsNotCollectedAga
     EXPECT_EQ(Server().CountRequests(kCollect), 0) << "the collect popup came back for the day";
     EXPECT_THAT(messages(), testing::IsEmpty());
 
-    // The next day opens as it begins, and the calendar, opened from the lobby's timer, collects it itself once the
-    // player service knows of the new day.
+    // The next day opens as it begins. The player service's calendar still names the first day, claimed; the calendar,
+    // opened from the lobby's timer, learns of the new day and collects it itself.
     Play("clock to Thu 10:30:00\nwait frames 30\ndismiss\nwait saved");
     EXPECT_TRUE(manager.ClaimableSubscriptionAvailable());
-    whitelabel::PlayerService().CheckAndGetCalendarData();
-    ASSERT_TRUE(RunUntil([] { return whitelabel::PlayerService().GetSubscriptionSaleCurrentDay() == 2; }));
+    ASSERT_EQ(whitelabel::PlayerService().GetSubscriptionSaleCurrentDay(), 1);
+    ASSERT_TRUE(whitelabel::PlayerService().GetSubscriptionSaleClaimedForCurrentDay());
     Play("wait ready SaleTimerButton\ntap SaleTimerButton\nwait popup SubscriptionSaleCalendarPopup");
     ASSERT_TRUE(RunUntil([&] { return Coins() == before + 2 * 500000; }));
     Play("wait frames 60\nwait saved\nback\nwait popup none|TWSalePopup");
@@ -356,7 +380,8 @@ TEST_F(LobbyCollectTest, ADayTheCollectPopupTakesIsClaimedInTheLobbysButtonAndTh
         const int claims = Server().CountRequests("Subscription.getCollectedDates");
         Play("wait ready SaleTimerButton\ntap SaleTimerButton\nwait popup SubscriptionSaleCalendarPopup");
         Play("wait frames 200\nwait saved\nback\nwait popup none|TWSalePopup\ndismiss\nwait saved");
-        EXPECT_EQ(Server().CountRequests("Subscription.getCollectedDates"), claims) << "the calendar claimed the day";
+        // It asks once which day the server's today is, and, told that it is claimed, claims nothing.
+        EXPECT_EQ(Server().CountRequests("Subscription.getCollectedDates"), claims + 1);
         EXPECT_EQ(Coins(), coins);
         EXPECT_EQ(ServerCoins(), coins);
     };
