@@ -674,11 +674,35 @@ int runningLine = 0;
 
 int RunningScriptLine() { return runningLine; }
 
+/// `if KEY VALUE` ... `end if`: the lines between are played only when the condition holds as the `if` line is read,
+/// as `tap NAME if KEY VALUE` taps: for the steps that only one of the ways by which the journey may have come calls
+/// for, as a round played again that something kept the player from. The lines may hold another `if` of their own.
+/// Returns whether the line was one of these; `skipped` counts the blocks left out around the line, `open` those open.
+bool RunBlockLine(Player& player, const std::string& line, int& skipped, int& open) {
+    Words words(line);
+    const bool opens = words.Take("if");
+    const bool closes = !opens && words.Take("end if");
+    if (closes && !words.IsEmpty() && !words.IsComment()) throw ScriptError("too many arguments");
+    if (!opens && !closes) return skipped > 0;
+    if (closes) {
+        if (open == 0) throw ScriptError("an end if without its if");
+        --open;
+        if (skipped > 0) --skipped;
+        return true;
+    }
+    ++open;
+    if (skipped > 0 || !Holds(player, ReadCondition(words))) ++skipped;
+    return true;
+}
+
 void RunScript(Player& player, std::istream& script) {
     int number = 0;
+    int skipped = 0;
+    int open = 0;
     for (std::string line; std::getline(script, line);) {
         runningLine = ++number;
         try {
+            if (RunBlockLine(player, line, skipped, open)) continue;
             RunLine(player, line);
             // The game quit, as the quit alert's Quit ends it: the program ends, and nothing more is played.
             if (player.GetHost().IsQuitRequested()) break;
@@ -688,6 +712,7 @@ void RunScript(Player& player, std::istream& script) {
         }
     }
     runningLine = 0;
+    if (open > 0 && !player.GetHost().IsQuitRequested()) throw ScriptError("an if without its end if");
 }
 
 } // namespace host

@@ -113,6 +113,14 @@ TEST_F(ScriptTest, TapsAPackedButtonThroughTheTouchPath) {
     Shot("one_button");
 }
 
+// The lines of an `if` are played only when its condition holds as it is read, those of one inside it only when both
+// hold; a failing line among those left out is never reached.
+TEST_F(ScriptTest, PlaysTheLinesOfAnIfOnlyWhenItsConditionHolds) {
+    Play("if popup none\ntap PlayBtn\nif coins 5\ntap PlayBtn\ntap Absent\nend if\nif screen OneButton\n"
+         "tap PlayBtn\nend if\nend if\nif popup Absent|Other\ntap Absent\nif coins 0\ntap Absent\nend if\nend if");
+    EXPECT_EQ(screen->taps, 2);
+}
+
 TEST_F(ScriptTest, ListsTheButtonsAndNamesWhatTheGameFoundMissing) {
     testing::internal::CaptureStdout();
     Play("print buttons\nexpect missing 0");
@@ -139,6 +147,9 @@ TEST_F(ScriptTest, NamesTheLineAndTheReasonOfAFailure) {
         {"social dance", "social takes login, logout, account ID FIRST LAST, friend ID NAME or friends N"},
         {"share maybe", "share takes succeed or cancel"},
         {"wait change coins", "timed out; coins stayed 0"},
+        {"if coins 0\ntap PlayBtn", "an if without its end if"},
+        {"if coins 0\nend if\nend if", "line 3, \"end if\": an end if without its if"},
+        {"if coins", "an argument is missing"},
     };
     for (const auto& [script, reason] : cases) {
         const auto play = [this, lines = script] { Play(lines); };

@@ -87,7 +87,10 @@ void TWUserDataManager::CheckHollowmereEmailVerificationStatusSuccess(EngineDict
 void TWUserDataManager::UpdateGDPRStatus(Delegate* delegate, const std::string& choice) {
     ShowSpinner(kConsentTag);
     AddUIRefreshDelegate(kConsentTag, delegate);
-    Call("Privacy.setGDPR", {blobId, Platform(), GameVersion(), choice}, ForwardOutcome(kConsentTag, true),
+    // A result that is no object says nothing of the answer, and goes the way of a failed call: taken as saved, it
+    // closed the popup and let the loading on while the server had no consent, and the answer was lost.
+    Call("Privacy.setGDPR", {blobId, Platform(), GameVersion(), choice},
+         {this, [this](EngineDictionary* reply) { FinishRequest(kConsentTag, reply != nullptr); }},
          ForwardOutcome(kConsentTag, false));
 }
 

@@ -74,14 +74,16 @@ TEST_F(Consent, SendsAGDPROptIn) {
     EXPECT_EQ(StatusSentTo("Privacy.setGDPR"), "0");
 }
 
-// Nothing is sent again by itself: an answer that is not saved leaves the popup open with its note, the step failed,
-// until the player confirms again.
-TEST_F(Consent, AGDPRAnswerThatIsNotSavedWaitsForThePlayerToConfirmAgain) {
+class ConsentNotSaved : public Consent, public testing::WithParamInterface<server::Fault> {};
+
+// Nothing is sent again by itself: an answer that is not saved, as when the call fails or its result says nothing,
+// leaves the popup open with its note, the step failed, until the player confirms again.
+TEST_P(ConsentNotSaved, AGDPRAnswerThatIsNotSavedWaitsForThePlayerToConfirmAgain) {
     AskAsStep("GDPRPopup", TWGameLoader::LoadingGDPR);
     EXPECT_FALSE(IsShown("SaveFailed"));
     Tap("RadioButton1");
     Tap("RadioButton2");
-    Server().AddFault(server::Fault::Fail, "Privacy.setGDPR");
+    Server().AddFault(GetParam(), "Privacy.setGDPR");
     Tap("ContinueBtn");
     ASSERT_TRUE(RunUntil([&] { return attempts == 2; }));
     Frames(300);
@@ -97,6 +99,9 @@ TEST_F(Consent, AGDPRAnswerThatIsNotSavedWaitsForThePlayerToConfirmAgain) {
     EXPECT_FALSE(PopupStaysOpen());
     EXPECT_EQ(Server().CountRequests("Privacy.setGDPR"), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(FailedOrOfTheWrongShape, ConsentNotSaved,
+                         testing::Values(server::Fault::Fail, server::Fault::WrongShape));
 
 TEST_F(Consent, AsksForGDPRConsentAgainAfterTheCloseButton) {
     AskAsStep("GDPRPopup", TWGameLoader::LoadingGDPR);

@@ -120,6 +120,8 @@ public:
     const std::string& GetButtonLabel() const { return buttonLabel; }
     bool IsWatchAd() const { return watchAd; }
     bool IsReportInFlight() const { return reportInFlight; }
+    /// Whether a collect's coins are flying.
+    bool IsCoinFountainOn() const { return coinEmitter != nullptr; }
     /// The VIP share added to a wheel payout, as the report's analytics count it.
     std::int64_t VipAmountOf(std::int64_t payout) const;
     /// The running total raised by the VIP factor, as the screen shows it.

@@ -329,6 +329,15 @@ void DailyBonusScreen::CollectBtnPressed(float x, float y) {
     }
     RecordCollect("Collect Btn Pressed!!!", "collect", false);
     if (host) host->DailyBonusCollected(shownTotal, x, y);
+    // Every send of the day's report has failed, so the server has paid nothing, and the coin fountain would show as
+    // collected a day that was never paid. In its place the press sends the report once more, behind the spinner, and
+    // the screen leaves on its outcome as after any collect: paid, or with the day still owed, which the next start
+    // offers again.
+    if (!dayReported && !reportInFlight) {
+        TWGame::GetTWGameDelegate()->ShowLoadSpinner(kSpinnerTag);
+        reportRetries = 0;
+        return NotifyServer();
+    }
     StartCoinFountain({x, y});
     PlaySoundEffectSimple(DailyBonusSoundConfig::_coinAnimationSFX, false);
 }

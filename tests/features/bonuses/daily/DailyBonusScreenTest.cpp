@@ -156,7 +156,7 @@ TEST_F(DailyBonusScreenTest, TheWheelStopsOnTheServersWedgeWhichPaysOnceBeforeTh
     EXPECT_TRUE(tracked("retention_bonus", "1000", "1"));
 }
 
-TEST_F(DailyBonusScreenTest, AReportRefusedFourTimesIsReportedOnceAndTheCollectStillLeaves) {
+TEST_F(DailyBonusScreenTest, AReportRefusedFourTimesIsReportedOnceAndTheCollectSendsItAgain) {
     Launch();
     ASSERT_TRUE(RunUntilScreen(DailyBonusScreen::kScreenName));
     Server().AddFault(server::Fault::Refuse, kReport, 4);
@@ -167,10 +167,56 @@ TEST_F(DailyBonusScreenTest, AReportRefusedFourTimesIsReportedOnceAndTheCollectS
     // The client reports each refusal itself; the screen reports that it has given up, once, with the reply.
     EXPECT_EQ(Server().CountRequests(kReport), 5);
     EXPECT_EQ(ScreenErrors(), 1);
-    Tap("CollectBtn");
-    EXPECT_TRUE(RunUntilScreen("main_lobby"));
     EXPECT_EQ(Server().GetCoins(kPlayerKey), 0);
+    // The collect asks once more, and the day shown is paid.
+    Tap("CollectBtn");
+    EXPECT_FALSE(screen->IsCoinFountainOn());
+    EXPECT_TRUE(RunUntilScreen("main_lobby"));
+    EXPECT_EQ(Server().CountRequests(kReport), 6);
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout);
+    EXPECT_EQ(ClientCoins(), kDayOnePayout);
 }
+
+// No send of the day's report gets through, the collect's neither: no coins fly for a day that nobody paid, the screen
+// still leaves, and the next start offers the same wheel again and pays it once.
+class DailyBonusReportLostTest : public DailyBonusScreenTest, public testing::WithParamInterface<server::Fault> {};
+
+TEST_P(DailyBonusReportLostTest, ADayWhoseReportNeverGetsThroughIsNotShownPaidAndIsOfferedAgain) {
+    Launch();
+    ASSERT_TRUE(RunUntilScreen(DailyBonusScreen::kScreenName));
+    Server().AddFault(GetParam(), kReport, server::DevServer::kAlways);
+    ASSERT_TRUE(RunUntilReported(4));
+    EXPECT_EQ(screen->GetShownTotal(), kDayOnePayout);
+
+    Tap("CollectBtn");
+    EXPECT_FALSE(screen->IsCoinFountainOn());
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    EXPECT_EQ(Server().CountRequests(kReport), 9);
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), 0);
+    EXPECT_EQ(ClientCoins(), 0);
+
+    Server().ClearFaults();
+    Reload();
+    ASSERT_TRUE(RunUntilScreen(DailyBonusScreen::kScreenName));
+    ASSERT_TRUE(
+        RunUntil([&] { return Server().GetCoins(kPlayerKey) == kDayOnePayout && !screen->IsReportInFlight(); }));
+    EXPECT_EQ(screen->GetShownTotal(), kDayOnePayout);
+    EXPECT_EQ(ClientCoins(), kDayOnePayout);
+    Tap("CollectBtn");
+    EXPECT_TRUE(screen->IsCoinFountainOn());
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+
+    Reload();
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout);
+    EXPECT_EQ(ClientCoins(), kDayOnePayout);
+}
+
+INSTANTIATE_TEST_SUITE_P(FailedOrMalformed, DailyBonusReportLostTest,
+                         testing::Values(server::Fault::Fail, server::Fault::WrongShape),
+                         [](const testing::TestParamInfo<server::Fault>& info) {
+                             return info.param == server::Fault::Fail ? "Failed" : "Malformed";
+                         });
 
 TEST_F(DailyBonusScreenTest, AReportAnsweredWithAMalformedResultIsSentAgainAndPaysOnce) {
     Launch();
