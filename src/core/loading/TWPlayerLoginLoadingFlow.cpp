@@ -268,6 +268,7 @@ void TWPlayerLoginLoadingFlow::AllLoadingFlowCompleted() {
     social.RenewLogin();
     PlayerService().UpdateTWIDDetails();
     TWGame::GetUserData()->InitUserData();
+    PlayerService().ResumeDeltaOfEarlierRun();
     game.InitiliazeGame();
 
     const TWUserData& record = *TWGame::GetUserData();

@@ -110,6 +110,8 @@ private:
     };
 
     tarnwick::RecordFormat Format() override;
+    /// Copies of the baseline's values that the server books itself.
+    EngineDictionary* BookedByServer();
     void OnCollectWelcomeBonusSuccess(EngineDictionary* reply);
     void OnCollectWelcomeBonusFail(EngineDictionary* reply);
     void ReplayModifiedData(const EngineDictionary* stored);

@@ -113,15 +113,34 @@ constexpr int kCurrentBlobVersion = std::size(kMigration);
 
 } // namespace
 
+// A record without a version is the server's record of a player whose first save has not reached it, which the
+// server may have booked into meanwhile: the welcome bonus, a delta save. Replaced by the first defaults, the booked
+// balance went out in the whole record's save, which the server takes as the player's starting figures, and the coins
+// were gone, the welcome bonus offered again. Such a record keeps what the server booked; the other defaults stand.
 void SunnyUserData::SetDefaultVariables(EngineDictionary* source) {
     const int storedVersion = tree::Int(source, kBlobVersionKey);
+    const Ref<EngineDictionary> booked = storedVersion == 0 ? BookedByServer() : nullptr;
     for (int step = storedVersion; step >= 0 && step < kCurrentBlobVersion; ++step) {
         kMigration[step](RecordDefaults(getParameters()), joiningDate);
     }
+    if (booked) getParameters()->Merge(booked);
     SetTWUserDataVariables(source);
     if (storedVersion >= kCurrentBlobVersion) return;
     blobVersion = kCurrentBlobVersion;
     SaveWholeRecord();
+}
+
+EngineDictionary* SunnyUserData::BookedByServer() {
+    // Besides what delta saves carry, the flag that the server sets when it pays the welcome bonus.
+    constexpr const char* kWelcomeBonusFlag = "isCommonWelcomeBonusAwarded";
+    EngineDictionary* booked = EngineDictionary::Create();
+    const EngineDictionary* baseline = getParameters();
+    for (const tarnwick::RecordField& field : Format()) {
+        constexpr unsigned kDeltaKeys = tarnwick::RecordField::kDifference | tarnwick::RecordField::kAbsolute;
+        const bool isBooked = (field.uses & kDeltaKeys) || std::string_view(field.key) == kWelcomeBonusFlag;
+        if (isBooked && baseline->Contains(field.key)) booked->Set(field.key, baseline->Get(field.key));
+    }
+    return booked;
 }
 
 void SunnyUserData::UpdateOffsetUserDataDictionary(const EngineDictionary* confirmed) {

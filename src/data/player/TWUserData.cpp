@@ -79,6 +79,15 @@ void TWUserData::KeepUnsentOffsets(const EngineDictionary* unsent) {
     parameters = agreed;
 }
 
+void TWUserData::ResumeUnsentOffsets(const EngineDictionary* unsent, const EngineDictionary* moves,
+                                     bool withBaselines) {
+    KeepUnsentOffsets(unsent);
+    const Ref<EngineDictionary> before = parameters->DeepCopy();
+    MoveBalanceBaselinesBy(moves);
+    MoveBalancesSince(before);
+    if (!withBaselines) parameters = before;
+}
+
 void TWUserData::UpdateParameterDict(const EngineDictionary* values) {
     if (values) parameters->Merge(values->DeepCopy());
 }

@@ -30,6 +30,9 @@ public:
     /// Copies values into the baseline, and moves each balance by as much as its baseline moved: what no delta save has
     /// sent stays on top of the server's figure, and the other members stay.
     void AdoptServerBalances(const EngineDictionary* values);
+    /// Puts back the offsets that an earlier run could not get confirmed, and then moves each balance by its amount
+    /// of `moves`: with its baseline, or alone.
+    void ResumeUnsentOffsets(const EngineDictionary* unsent, const EngineDictionary* moves, bool withBaselines);
     /// Fills the members from the baseline. Nothing is saved before this.
     void InitUserData();
     void Reiniting() { initialised = false; }
@@ -104,6 +107,10 @@ protected:
     void MoveBalancesWithBaseline(const RecordFormat& format, const EngineDictionary* before);
     /// `MoveBalancesWithBaseline` with the record's own format.
     virtual void MoveBalancesSince(const EngineDictionary* before) = 0;
+    /// Moves the baseline of each balance of the format, the fields sent as differences, by its amount.
+    void MoveBalanceBaselines(const RecordFormat& format, const EngineDictionary* amounts);
+    /// `MoveBalanceBaselines` with the record's own format.
+    virtual void MoveBalanceBaselinesBy(const EngineDictionary* amounts) = 0;
     /// Makes the members the baseline and sends all of them: the end of a migration.
     void SaveWholeRecord();
 

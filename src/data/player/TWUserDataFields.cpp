@@ -118,6 +118,14 @@ void TWUserData::MoveBaseline(const char* key, std::int64_t amount) {
     tree::Set(parameters, key, SaturatingAdd(tree::Int64(parameters, key), amount));
 }
 
+void TWUserData::MoveBalanceBaselines(const RecordFormat& format, const EngineDictionary* amounts) {
+    for (const RecordField& field : format) {
+        if ((field.uses & RecordField::kDifference) && tree::Has(amounts, field.key)) {
+            MoveBaseline(field.key, tree::Int64(amounts, field.key));
+        }
+    }
+}
+
 void TWUserData::MoveBalancesWithBaseline(const RecordFormat& format, const EngineDictionary* before) {
     for (const RecordField& field : format) {
         auto* const* balance = std::get_if<std::int64_t*>(&field.member);

@@ -111,6 +111,9 @@ public:
     /// the server's figures; the other members stay.
     void UserDataParameterDictRefresh();
     void SaveUserDataToLocal();
+    /// Takes up the delta save that an earlier run could not get confirmed, which the device kept: it goes again as it
+    /// was signed, and what that run had not sent yet follows once it is settled. Called when loading completes.
+    void ResumeDeltaOfEarlierRun();
     bool getOffsetSaveCalled() const { return offsetSaveCalled; }
     void setOffsetSaveCalled(bool value) { offsetSaveCalled = value; }
     bool getOffsetServerCallInProgress() const { return offsetServerCallInProgress; }
@@ -422,6 +425,8 @@ private:
     void SendHeldDelta();
     void SaveOffsetUserDataToServerSuccess(EngineDictionary* reply);
     void SaveOffsetUserDataToServerFailed();
+    /// Keeps the delta in doubt and every offset not yet confirmed in the user defaults, for the next start.
+    void KeepDeltaOnDevice();
     void UserDataParameterDictRefreshSuccess(EngineDictionary* reply);
     void UserDataParameterDictRefreshFailed();
     void SetPlatform(EngineDictionary* data) const;

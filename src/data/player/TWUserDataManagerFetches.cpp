@@ -31,6 +31,14 @@ bool TWUserDataManager::CanApplyRecord(const EngineDictionary* fetched) const {
 
 bool TWUserDataManager::GetUserDataFromServerSuccess(EngineDictionary* reply) {
     EngineDictionary* fetched = DecodeRecord(reply);
+    // The server has no version for the live record while no save of its whole has reached it. Refused for that, every
+    // refresh failed until one did, and a screen that waits for its refresh asked again for good; the record is the
+    // live one, at the version that its save carries.
+    EngineObject* liveVersion = record ? Baseline()->Get(TWUserData::kBlobVersionKey) : nullptr;
+    if (reply && blobVersionUnsaved && liveVersion && record->IsInitialised() &&
+        !tree::Has(fetched, TWUserData::kBlobVersionKey)) {
+        fetched->Set(TWUserData::kBlobVersionKey, liveVersion);
+    }
     if (!reply || !CanApplyRecord(fetched)) {
         GetUserDataFromServerFailed(reply);
         return false;

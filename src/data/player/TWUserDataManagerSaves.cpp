@@ -2,14 +2,17 @@
 // get through is found again by the next save.
 
 #include "data/player/PlayerRequests.h"
+#include "data/player/Saturating.h"
 #include "data/player/TWUserData.h"
 #include "data/player/TWUserDataManager.h"
 #include "foundation/ErrorReport.h"
 #include "foundation/VLSJSONParser.h"
+#include "foundation/VLSUserDefaults.h"
 #include "net/rpc/TWDynamoDBParser.h"
 #include "services/device/TWGenericUtils.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tarnwick {
 
@@ -22,12 +25,36 @@ constexpr int kMostDevices = 10;
 constexpr const char* kDeltaSaveMethod = "User.setOffsetDataWithHashing";
 /// The server takes a signed time up to a day away from its clock; an older delta cannot go again as it was signed.
 constexpr std::int64_t kLongestDeltaResendAge = 23 * 60 * 60;
+/// The delta save in doubt when a run ended, with its signing time, the player and the offsets not confirmed then.
+constexpr const char* kDeltaOnDeviceKey = "UNCONFIRMED_OFFSET_DATA_KEY";
 
 /// What the baseline holds under the key must stay as it is until the server confirms the save.
 template <class Container>
 Container* CopyOrCreate(const EngineDictionary* baseline, const char* key) {
     const auto* stored = tree::Object<Container>(baseline, key);
     return stored ? stored->DeepCopy() : Container::Create();
+}
+
+EngineDictionary* DecodeSave(const std::string& text) {
+    return TWDynamoDBParser::decodeWithValue(tree::Dictionary(velisto::VLSJSONParser::ParseData(text)));
+}
+
+/// The server takes a signed time that far from its clock either way.
+bool MayGoAgain(std::int64_t signedAt, std::int64_t now) { return std::abs(now - signedAt) < kLongestDeltaResendAge; }
+
+/// Each amount the other way round.
+EngineDictionary* Negated(const EngineDictionary* amounts) {
+    EngineDictionary* negated = EngineDictionary::Create();
+    for (const auto& [key, value] : *amounts) {
+        if (tree::Object<EngineString>(amounts, key))
+            tree::Set(negated, key, SaturatingSubtract(0, tree::Int64(value)));
+    }
+    return negated;
+}
+
+void ForgetDeltaOnDevice() {
+    velisto::UserDefaults().RemoveObjectForKey(kDeltaOnDeviceKey);
+    velisto::UserDefaults().synchronize();
 }
 
 } // namespace
@@ -80,6 +107,9 @@ void TWUserDataManager::SaveUserDataToServer(EngineDictionary* data) {
 }
 
 void TWUserDataManager::SaveUserDataToServerSuccess(EngineDictionary* reply) {
+    // A reply without the saved record confirms nothing: taken for a success, it ended the entries of the first save
+    // and told the game that a save which the server may never have seen was done.
+    if (!tree::Dictionary(reply, "data")) return SaveUserDataToServerFailed();
     fullSaveDone = true;
     const EngineDictionary* saved = TWDynamoDBParser::decodeWithValue(tree::Dictionary(reply, "data"));
     if (saved->Contains(TWUserData::kBlobVersionKey)) blobVersionUnsaved = false;
@@ -132,8 +162,7 @@ void TWUserDataManager::SendDelta(const std::string& text, std::int64_t signedAt
 // Whether the server holds a delta whose reply was lost cannot be read from its balance, which may also hold rewards
 // that it booked meanwhile. The server answers a repeat as it answered the first, so the same request settles it.
 void TWUserDataManager::SettleDeltaInDoubt() {
-    const bool takenAgain = GetCurrentServerTime() - unconfirmedDeltaSignedAt < kLongestDeltaResendAge;
-    if (!unconfirmedDelta.empty() && takenAgain) {
+    if (!unconfirmedDelta.empty() && MayGoAgain(unconfirmedDeltaSignedAt, GetCurrentServerTime())) {
         SendDelta(unconfirmedDelta, unconfirmedDeltaSignedAt);
     } else {
         UserDataParameterDictRefresh();
@@ -164,6 +193,7 @@ void TWUserDataManager::SaveOffsetUserDataToServerSuccess(EngineDictionary* repl
 
 void TWUserDataManager::SaveOffsetUserDataToServerFailed() {
     velisto::ReportError("Save Offset Data Failed", "Save Offset Data Failed for userID : " + blobId);
+    KeepDeltaOnDevice();
     PostOutcome(kDeltaSaveCompleted, false);
     baselineInDoubt = true;
     offsetServerCallInProgress = deltaHeldForReply = false;
@@ -206,7 +236,10 @@ void TWUserDataManager::UserDataParameterDictRefreshSuccess(EngineDictionary* re
         }
         unconfirmedDelta.clear();
         deltaHeldForReply = false;
-        if (std::exchange(baselineInDoubt, false)) SaveOffsetUserData();
+        if (std::exchange(baselineInDoubt, false)) {
+            ForgetDeltaOnDevice();
+            SaveOffsetUserData();
+        }
     }
     if (baselineInDoubt) {
         UserDataParameterDictRefreshFailed();
@@ -214,6 +247,51 @@ void TWUserDataManager::UserDataParameterDictRefreshSuccess(EngineDictionary* re
         SendHeldDelta();
         SendRefreshWhenSettled();
     }
+}
+
+// Kept only in memory, a delta that no retry got confirmed was lost with its run: the next start fetched a balance
+// without it, and the coins that the player had been shown were gone. The device keeps it, as signed, with what was
+// not confirmed then and the baseline of each figure, and the next start takes the doubt up where this run left it.
+void TWUserDataManager::KeepDeltaOnDevice() {
+    EngineDictionary* kept = EngineDictionary::Create();
+    EngineDictionary* offsets = record->GetOffsetTWUserDataDictionary()->DeepCopy();
+    EngineDictionary* agreed = EngineDictionary::Create();
+    for (const auto& [key, value] : *offsets) tree::Set(agreed, key, tree::Int64(Baseline(), key));
+    tree::Set(kept, "blobId", blobId);
+    tree::Set(kept, "delta", unconfirmedDelta);
+    tree::Set(kept, "signedAt", unconfirmedDeltaSignedAt);
+    kept->Set("offsets", offsets);
+    kept->Set("agreed", agreed);
+    velisto::UserDefaults().setEngineObject(kept, kDeltaOnDeviceKey);
+    velisto::UserDefaults().synchronize();
+}
+
+void TWUserDataManager::ResumeDeltaOfEarlierRun() {
+    const Ref<EngineDictionary> kept = tree::Dictionary(velisto::UserDefaults().getEngineObject(kDeltaOnDeviceKey));
+    if (tree::Count(kept) == 0 || !record || !record->IsInitialised()) return;
+    // A delta of this run in doubt already holds what the device kept; another player's waits for that player.
+    if (baselineInDoubt || offsetServerCallInProgress || tree::Text(kept, "blobId") != blobId) return;
+    const EngineDictionary* offsets = tree::Dictionary(kept, "offsets");
+    const std::string delta = tree::Text(kept, "delta");
+    const std::int64_t signedAt = tree::Int64(kept, "signedAt");
+    if (!delta.empty() && MayGoAgain(signedAt, GetCurrentServerTime())) {
+        // The delta leaves the balances and their baselines until its confirmation brings the baselines back: the
+        // balances count it once, whether the server booked it before or books it now.
+        record->ResumeUnsentOffsets(offsets, Negated(DecodeSave(delta)), true);
+        unconfirmedDelta = delta;
+        unconfirmedDeltaSignedAt = signedAt;
+        baselineInDoubt = true;
+    } else {
+        // As in the run that sent it, the server's balance shows whether it holds a delta that cannot go again: the
+        // balances are those of that run.
+        EngineDictionary* sinceThen = EngineDictionary::Create();
+        for (const auto& [key, value] : tree::Entries(tree::Dictionary(kept, "agreed"))) {
+            tree::Set(sinceThen, key, SaturatingSubtract(tree::Int64(value), tree::Int64(Baseline(), key)));
+        }
+        record->ResumeUnsentOffsets(offsets, sinceThen, false);
+        ForgetDeltaOnDevice();
+    }
+    SaveOffsetUserData();
 }
 
 void TWUserDataManager::UserDataParameterDictRefreshFailed() {

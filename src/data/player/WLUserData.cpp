@@ -137,6 +137,8 @@ void WLUserData::UpdateOffsetUserDataDictionary(const EngineDictionary* confirme
 
 void WLUserData::MoveBalancesSince(const EngineDictionary* before) { MoveBalancesWithBaseline(Format(), before); }
 
+void WLUserData::MoveBalanceBaselinesBy(const EngineDictionary* amounts) { MoveBalanceBaselines(Format(), amounts); }
+
 void WLUserData::LoadLocalSessionData() {
     sessions = tarnwick::TWBasicVO::GetVOMapWithOutKey<TWUserSessionData>(localSessionData);
 }

@@ -184,6 +184,7 @@ protected:
     /// The sum of the counts of "powerItem1" to "powerItem<lastItem>".
     int SumPowerUps(int lastItem) const;
     void MoveBalancesSince(const EngineDictionary* before) override;
+    void MoveBalanceBaselinesBy(const EngineDictionary* amounts) override;
 
 private:
     /// The app's record replaces the format as a whole.

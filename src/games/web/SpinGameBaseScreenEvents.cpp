@@ -74,6 +74,10 @@ void SpinGameBaseScreen::ProcessTWHTMLEvents(const std::string& eventName, Engin
                                                      machine->name);
         }
     } else if (Contains(name, "machine_loaded")) {
+        // The page has loaded, and with it ends the hold on the HUD that covers a page which never says so. Left to
+        // run out, that hold's countdown turned the HUD's buttons back on in the middle of a round that the page began
+        // in its first seconds, while the page held them off for it: Back and the store worked mid-round.
+        m_isHudLocked = false;
         Casino().EnableAllHUDButtons();
         CountLoadAndAllowRotation();
         WebviewBaseScreen::SetGameLoaded(true);

@@ -24,7 +24,7 @@ TEST_F(PlayerRecords, MigrationWritesOnlyTheStepsThatAreMissing) {
         bool keepsTooltip;
         bool keepsTournament;
     } kCases[] = {
-        {0, 0, false, false}, {7, 50, false, false}, {9, 50, true, false}, {10, 50, true, true}, {-1, 50, true, true}};
+        {0, 50, false, false}, {7, 50, false, false}, {9, 50, true, false}, {10, 50, true, true}, {-1, 50, true, true}};
     for (const auto& [version, coins, keepsTooltip, keepsTournament] : kCases) {
         const auto record = MakeRef<sunnyCove::SunnyUserData>();
         EngineDictionary* stored =

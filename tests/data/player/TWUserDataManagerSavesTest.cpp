@@ -81,6 +81,49 @@ TEST_F(PlayerSaves, ADeltaInDoubtTooOldToGoAgainIsTakenAsTheServersBalanceShowsI
     EXPECT_EQ(Record().coins, 950);
 }
 
+TEST_F(PlayerSaves, ADeltaThatNoRetryGotConfirmedIsBookedOnceByTheNextStart) {
+    LoadWithCoins(1000);
+    // Not booked, or booked with a damaged answer. Within a day the delta goes again as it was signed, and a reward
+    // that the server booked meanwhile stays; later the server's balance shows whether it holds the delta.
+    const struct {
+        Fault fault;
+        int hoursAway;
+        std::int64_t rewardMeanwhile;
+    } kCases[] = {{Fault::Fail, 0, 100}, {Fault::Corrupt, 0, 100}, {Fault::Fail, 30, 0}, {Fault::Corrupt, 30, 0}};
+    const auto nextStart = [this] {
+        Manager().ResetLocalVariables();
+        Load();
+        Manager().ResumeDeltaOfEarlierRun();
+    };
+    for (const auto& [fault, hoursAway, reward] : kCases) {
+        engine::Clock::Advance(std::chrono::seconds(1));
+        const std::int64_t expected = Server().GetCoins(kPlayer) + 650 + reward;
+        Server().AddFault(fault, kDeltaSave, server::DevServer::kAlways);
+        Record().AddCoins(700);
+        ASSERT_FALSE(DeltaSave());
+        // A spin after it, which goes no further than the delta in doubt before the run ends.
+        Record().AddCoins(-50);
+        ASSERT_FALSE(DeltaSave());
+        Server().ClearFaults();
+        engine::Clock::Advance(std::chrono::hours(hoursAway));
+        ChangeOnServer([amount = reward](server::PlayerRecord& player) { player.Add("coins", amount); });
+
+        nextStart();
+        ASSERT_TRUE(RunUntil([] {
+            return !velisto::UserDefaults().haveKey("UNCONFIRMED_OFFSET_DATA_KEY") &&
+                   Record().GetOffsetTWUserDataDictionary()->IsEmpty() && !Manager().getOffsetServerCallInProgress();
+        })) << static_cast<int>(fault)
+            << " " << hoursAway;
+        EXPECT_EQ(Server().GetCoins(kPlayer), expected) << static_cast<int>(fault) << " " << hoursAway;
+        EXPECT_EQ(Record().coins, expected) << static_cast<int>(fault) << " " << hoursAway;
+    }
+    const std::int64_t settled = Server().GetCoins(kPlayer);
+    nextStart();
+    Frames(30);
+    EXPECT_EQ(Server().GetCoins(kPlayer), settled);
+    EXPECT_EQ(Record().coins, settled);
+}
+
 TEST_F(PlayerSaves, ADeltaAskedForWhileTheReplacedRecordsOneIsOutGoesOnceThatOneIsAnswered) {
     LoadWithCoins(1000);
     Server().AddFault(Fault::Hold, kDeltaSave);
@@ -176,6 +219,31 @@ TEST_F(PlayerSaves, FailedFirstSaveSendsItsVersionAndDeviceEntriesAgain) {
     Record().AddCoins(5);
     ASSERT_TRUE(FullSave());
     EXPECT_THAT(SentParameters(kFullSave)[1].getMemberNames(), UnorderedElementsAre("exitCount", "sessionId"));
+}
+
+TEST_F(PlayerSaves, WhatTheServerBooksBeforeTheFirstSaveReachesItSurvivesTheNextStartsSave) {
+    // Every save of the record comes back malformed, while the server pays the welcome bonus.
+    Server().AddFault(Fault::WrongShape, kFullSave, server::DevServer::kAlways);
+    Load();
+    ChangeOnServer([](server::PlayerRecord& player) {
+        player.Add("coins", 100'000);
+        player.SetDocument("isCommonWelcomeBonusAwarded", true);
+    });
+    Record().AddCoinOffsetForDisplay(100'000);
+    Record().isCommonWelcomeBonusAwarded = true;
+    EXPECT_FALSE(FullSave());
+    // The server still has no version for the record, which is the live one all the same.
+    Record().AddCoins(-500);
+    ASSERT_TRUE(Refresh());
+    EXPECT_EQ(Record().coins, 99'500);
+
+    // The next start sends the record whole again, which the server takes as the player's starting figures.
+    Server().ClearFaults();
+    Load();
+    EXPECT_EQ(SentParameters(kFullSave)[1]["coins"]["Value"]["N"], "99500");
+    EXPECT_EQ(Server().GetCoins(kPlayer), 99'500);
+    EXPECT_EQ(Record().coins, 99'500);
+    EXPECT_TRUE(Record().isCommonWelcomeBonusAwarded);
 }
 
 TEST_F(PlayerSaves, TextsWithQuotesSurviveASaveAndAFetch) {

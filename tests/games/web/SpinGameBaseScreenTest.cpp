@@ -172,4 +172,16 @@ TEST_F(SpinGameBaseScreenTest, TheBackKeyOnlyAsksTheCasinoAndTheHudLockEndsAfter
     screen->UnloadContent();
 }
 
+// A page that loads within the hold and starts a round at once disables the HUD itself: the hold ends with the load,
+// so that its countdown cannot turn the HUD's buttons back on in the middle of that round.
+TEST_F(SpinGameBaseScreenTest, ThePagesLoadEndsTheHudHoldBeforeItsCountdown) {
+    const Ref<SpinGameBaseScreen> screen = Open(Record(GamePackageType::InHouse));
+    screen->DisplayWebView();
+    screen->Update(0);
+    ASSERT_TRUE(screen->IsHudLocked());
+    screen->ProcessTWHTMLEvents("machine_loaded", Tree("{}"));
+    EXPECT_FALSE(screen->IsHudLocked());
+    screen->UnloadContent();
+}
+
 } // namespace
