@@ -196,6 +196,7 @@ Json::Value Book(const RpcCall& call, const Json::Value& order, const Json::Valu
                                    {"isFreeTrial", false},
                                    {"alreadyApplied", false},
                                    {"dailyBonusSpin", boughtSpin}});
+    if (boughtSpin) data["dailyBonusMultiplier"] = BoughtSpinMultiplier(player);
     if (!blobText.empty()) data["saleData"] = blobText;
     if (!subscriptionRecord.isNull()) data["subscriptionArray"] = subscriptionRecord;
     return Succeeded(data);

@@ -40,6 +40,8 @@ constexpr char kBoughtSpinsPaid[] = "dailyBonusBoughtSpinsPaid";
 /// One more than the VIP tier of the player when the due day was last shown, or 0: the screen adds the share of the
 /// tier it was opened with, which a purchase made on it may since have raised.
 constexpr char kOfferedTier[] = "dailyBonusOfferedTier";
+/// The week's prize multiplier that the due day was last shown with, or 0.
+constexpr char kOfferedMultiplier[] = "dailyBonusOfferedMultiplier";
 
 std::int64_t Today(World& world) { return world.Now() / kSecondsPerDay; }
 
@@ -97,8 +99,7 @@ public:
                 call.world.Log("the bought spin of " + player.Key() + " is not on wedge " + call.Text(4));
             return;
         }
-        player.Add("coins",
-                   WedgeCoins(static_cast<int>(reported)) * std::max<std::int64_t>(player.Number(kDayMultiplier), 1));
+        player.Add("coins", WedgeCoins(static_cast<int>(reported)) * BoughtSpinMultiplier(player));
         Json::Value rest(Json::arrayValue);
         for (Json::ArrayIndex later = 1; later < owed.size(); ++later) rest.append(owed[later]);
         player.SetDocument(kBoughtSpins, rest);
@@ -109,7 +110,11 @@ public:
     /// The day's spin with the week's prize, the VIP share and the side bonuses, as the screen adds them up.
     void Collect() {
         CheckWedge();
-        const int multiplier = WeeklyPrizeMultiplier(call.world, player);
+        // The screen shows the multiplier that the start's status named. A meter filled later in the same run, before
+        // a screen opened over the lobby, would have been paid double beside a plain total: the day is paid as it was
+        // shown, and the prize stays for the next daily bonus.
+        const std::int64_t offered = player.Number(kOfferedMultiplier);
+        const int multiplier = offered > 0 ? static_cast<int>(offered) : WeeklyPrizeMultiplier(call.world, player);
         player.Add("coins", WithVipShare(WedgeCoins(WedgeIndex()) * multiplier) + RetentionCoins() + FriendCoins());
         if (multiplier > 1) TakeWeeklyPrize(call.world, player);
         player.SetNumber(kDayMultiplier, multiplier);
@@ -117,6 +122,7 @@ public:
         player.SetNumber(kLastDailyDay, today);
         player.SetNumber(kBoughtSpinsPaid, 0);
         player.SetNumber(kOfferedTier, 0);
+        player.SetNumber(kOfferedMultiplier, 0);
         player.Save();
     }
 
@@ -124,6 +130,7 @@ public:
     void Offer() {
         if (!IsDue()) return;
         player.SetNumber(kOfferedTier, VipTierOf(call.world, player.Key()) + 1);
+        player.SetNumber(kOfferedMultiplier, WeeklyPrizeMultiplier(call.world, player));
         player.Save();
     }
 
@@ -134,13 +141,20 @@ public:
         const int wedge = IsDue() || owed.empty() ? WedgeIndex() : static_cast<int>(ToInt64(owed[0]));
         return MakeObject({{"remainingTime", IsDue() ? 0 : (today + 1) * kSecondsPerDay - call.world.Now()},
                            {"dailyBonusPickedCount", StreakDay()},
-                           {"dailyBonusMultiplier", IsDue() ? WeeklyPrizeMultiplier(call.world, player) : 1},
+                           {"dailyBonusMultiplier", Multiplier(owed)},
                            {"dailyBonusWedgeIndex", wedge},
                            {"dailyBonusBoughtSpins", static_cast<Json::Int>(owed.size())}});
     }
 
 private:
     const Json::Value& Sheet(const char* name) const { return call.world.data.Sheet(name); }
+
+    /// The due day's is the week's prize. With the day collected, a spin still owed is paid at the multiplier of the
+    /// day it was bought on: named as 1, the screen up for it showed its wedge plain beside the doubled payout.
+    int Multiplier(const Json::Value& owed) const {
+        if (IsDue()) return WeeklyPrizeMultiplier(call.world, player);
+        return owed.empty() ? 1 : BoughtSpinMultiplier(player);
+    }
 
     void CheckWedge() const {
         if (ReadCount(call.Param(4), "the wedge") != WedgeIndex()) throw Refusal("not today's wedge");
@@ -281,6 +295,10 @@ bool EarnBoughtDailySpin(World& world, PlayerRecord& player, const std::string& 
     owed.append(DrawWedge(world, player));
     player.SetDocument(kBoughtSpins, owed);
     return true;
+}
+
+int BoughtSpinMultiplier(const PlayerRecord& player) {
+    return static_cast<int>(std::max<std::int64_t>(player.Number(kDayMultiplier), 1));
 }
 
 void RegisterPlayerBonuses(Registry& registry) {

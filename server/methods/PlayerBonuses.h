@@ -13,4 +13,8 @@ struct World;
 /// did; saved with the record by the caller, in the purchase's booking.
 bool EarnBoughtDailySpin(World& world, PlayerRecord& player, const std::string& packId, const std::string& source);
 
+/// What a spin bought now multiplies its wedge by when it is paid before the next day is collected: the multiplier of
+/// the day collected last.
+int BoughtSpinMultiplier(const PlayerRecord& player);
+
 } // namespace server

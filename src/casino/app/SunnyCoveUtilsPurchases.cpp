@@ -128,6 +128,10 @@ void SunnyCoveUtils::OfferBoughtDailySpin(EngineObject* pack) {
     TWUserDataManager& player = PlayerService();
     ++player.dailyBonusBoughtSpins;
     if (player.isDailyBonusAvailable || GameDelegate().getActiveMachine()) return;
+    // Spun over the lobby at the start's multiplier, a spin bought on a multiplied day would show its wedge plain while
+    // the server pays it at the day's: the booking names the multiplier it is paid at.
+    if (tree::Has(booking, "dailyBonusMultiplier"))
+        player.dailyBonusMultiplier = tree::Int(booking, "dailyBonusMultiplier");
     AppDelegate()->ShowDailyBonusScreen();
 }
 

@@ -75,7 +75,7 @@ DailyBonusScreen::DailyBonusScreen(DailyBonusDelegate* host, std::string fontCon
                                    std::string backgroundImage, float vipPercent, bool vipAsPercent)
     : host(host), fontConfig(std::move(fontConfig)), day(day), daysFromJoining(daysFromJoining), reRun(reRun),
       vipMultiplier(vipMultiplier), stayOnClose(stayOnClose), backgroundImage(std::move(backgroundImage)),
-      vipPercent(vipPercent), vipAsPercent(vipAsPercent), dayReported(reRun) {}
+      vipPercent(vipPercent), vipAsPercent(vipAsPercent), boughtSpinsOnly(reRun), dayReported(reRun) {}
 
 DailyBonusScreen::~DailyBonusScreen() { Tweener::RemoveTweensInAScreen(this); }
 

@@ -234,6 +234,8 @@ private:
     std::string backgroundImage;
     float vipPercent;
     bool vipAsPercent;
+    /// Opened for a bought spin alone, whose multiplier is that of the day it was bought on, not the week's prize.
+    bool boughtSpinsOnly;
 
     State state = State::MascotEntry;
     int delay = 0;

@@ -214,7 +214,9 @@ void DailyBonusScreen::ServerNotificationSuccess(EngineDictionary* reply) {
     engine::Log("ServerNotificationSuccess : %s", VLSJSONParser::GetJsonString(reply).c_str());
     TWDailyChallengeManager* challenges = TWGame::GetDailyChallengeManager();
     if (challenges) challenges->TriggerBonusAction(1, runningTotal);
-    if (PlayerService().dailyBonusMultiplier > 1) {
+    // A screen up for a bought spin alone is multiplied by the day that the spin was bought on, whose weekly prize was
+    // collected then: counted here, the challenge of a later week would be marked collected, its prize never paid.
+    if (PlayerService().dailyBonusMultiplier > 1 && !boughtSpinsOnly) {
         const auto balances = PlayerBalances::Current();
         TarnwickAnalyticsManager::GetInstance()->TrackAnalyticsEvent(
             "player_action", "daily_challenge", "mega_quest", "collect", "",
@@ -281,7 +283,7 @@ void DailyBonusScreen::UserDataRefreshCompleted(EngineObject* success) {
 void DailyBonusScreen::FinishMegaChallenge() const {
     TWDailyChallengeManager* challenges = TWGame::GetDailyChallengeManager();
     TWMegaChallengeData* mega = challenges ? challenges->getCurrentMegaChallengeData() : nullptr;
-    if (PlayerService().dailyBonusMultiplier <= 1 || !mega || mega->status == 0) return;
+    if (PlayerService().dailyBonusMultiplier <= 1 || boughtSpinsOnly || !mega || mega->status == 0) return;
     TWUserData* record = PlayerService().getTWUserObject();
     if (EngineDictionary* stored = record ? tree::Dictionary(record->getParameters(), "megaChallenge") : nullptr)
         stored->Set("status", EngineString::Create(std::to_string(kMegaChallengeCollected)));

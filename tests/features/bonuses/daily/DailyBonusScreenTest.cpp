@@ -106,6 +106,19 @@ protected:
         }));
     }
 
+    /// The week's meter full on the server, its prize not yet paid.
+    void UnlockTheWeeklyPrize() {
+        Server().WithWorld([](server::World& world) {
+            server::PlayerRecord player(world, kPlayerKey);
+            constexpr std::int64_t kWeek = 7 * 86400;
+            player.SetNumber("dailyChallengeWeekEnd", (world.Now() / kWeek + 1) * kWeek);
+            player.SetDocument("dailyChallengeDetails",
+                               server::MakeObject({{"megaChallenge",
+                                                    server::MakeObject({{"status", "1"}, {"currentPoints", "300"}})}}));
+            player.Save();
+        });
+    }
+
     std::int64_t ClientCoins() const { return TWGame::GetUserDataManager()->getTWUserObject()->GetPrimaryCurrency(); }
 
     RecordingHost host;
@@ -390,18 +403,74 @@ TEST_F(DailyBonusScreenTest, ASpinWhoseValidationFailedIsSpunAndPaidOnceAtTheNex
     EXPECT_EQ(Server().GetCoins(kPlayerKey), due);
 }
 
+// SPIN AGAIN bought on a day that the weekly prize doubled, its validation failing while the screen waits: the next
+// start spins it on the doubled wheel that it is paid at, and leaves the week's challenge as the day collected it.
+TEST_F(DailyBonusScreenTest, ASpinOwedFromADoubledDayIsShownDoubledAsItIsPaid) {
+    UnlockTheWeeklyPrize();
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
+    ASSERT_TRUE(RunUntilReported(1));
+    constexpr std::int64_t kDoubledDay = 2 * 25000 + 1000 + 500;
+    ASSERT_EQ(Server().GetCoins(kPlayerKey), kDoubledDay);
+    Server().AddFault(server::Fault::Fail, "InappPurchaseV2.validate");
+    Tap("CollectAndBuyBtn");
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    TWInAppManager::GetInstance()->ValidatePendingTransaction();
+    ASSERT_TRUE(RunUntil([&] { return Server().GetCoins(kPlayerKey) == kDoubledDay + kPackCoins; }));
+    const int analyticsBefore = static_cast<int>(Server().GetTracked("analytics").size());
+
+    Reload();
+    ASSERT_TRUE(RunUntilScreen(DailyBonusScreen::kScreenName));
+    constexpr std::int64_t kDoubledSpin = 2 * kSecondSpin;
+    const std::int64_t due = kDoubledDay + kPackCoins + kDoubledSpin;
+    ASSERT_TRUE(RunUntil([&] { return Server().GetCoins(kPlayerKey) == due && !screen->IsReportInFlight(); }));
+    EXPECT_EQ(Wheel()->GetWheel()->GetWedge(3)->getPayout(), kDoubledSpin);
+    EXPECT_EQ(screen->GetShownTotal(), kDoubledSpin);
+    EXPECT_EQ(ClientCoins(), due);
+    Play("wait ready CollectBtn\n"
+         "expect text.TotalAmount 50,000\n"
+         "tap CollectBtn\n");
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    EXPECT_THAT(host.paid, testing::ElementsAre(kDoubledSpin));
+    // No second collect of the week's challenge is told: its prize was the day's.
+    const auto events = Server().GetTracked("analytics");
+    EXPECT_TRUE(std::none_of(events.begin() + analyticsBefore, events.end(), [](const std::string& text) {
+        return test::ParseJson(text)["opt_label"] == "mega_quest";
+    }));
+}
+
+// The week's meter fills after the start has asked for the bonus's status, and the day's bonus, not yet shown, opens
+// over the lobby later in the run: its plain total is what the server pays, and the prize multiplies the next day's.
+TEST_F(DailyBonusScreenTest, AMeterFilledAfterTheStartLeavesTheDayPlainAsShownAndDoublesTheNextDay) {
+    JoinedDaysAgo(0);
+    Delegate().welcomeBonusAwarded = false;
+    Launch();
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    ASSERT_EQ(TWGame::GetUserDataManager()->dailyBonusMultiplier, 1);
+    UnlockTheWeeklyPrize();
+
+    Play("open screen DailyBonus\n");
+    ASSERT_TRUE(RunUntilReported(1));
+    EXPECT_EQ(Wheel()->GetWheel()->GetWedge(3)->getPayout(), 25000);
+    EXPECT_EQ(screen->GetShownTotal(), kDayOnePayout);
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout);
+    EXPECT_EQ(ClientCoins(), kDayOnePayout);
+    Tap("CollectBtn");
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+
+    Play("background 90000\n");
+    ASSERT_TRUE(RunUntilScreen(DailyBonusScreen::kScreenName));
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kReport) == 4 && !screen->IsReportInFlight(); }));
+    // The wheel doubled, with the second day's 2,000 and the friend's 500.
+    constexpr std::int64_t kDoubledDay = 2 * 25000 + 2000 + 500;
+    EXPECT_EQ(screen->GetShownTotal(), kDoubledDay);
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout + kDoubledDay);
+    EXPECT_EQ(ClientCoins(), kDayOnePayout + kDoubledDay);
+}
+
 // The week's meter was filled: the next daily bonus doubles its wheel, the server books it, and the weekly challenge is
 // then collected, on the client and on the server, with its analytics.
 TEST_F(DailyBonusScreenTest, AnUnlockedWeeklyPrizeMultipliesTheDailyBonusAndIsCollected) {
-    Server().WithWorld([](server::World& world) {
-        server::PlayerRecord player(world, kPlayerKey);
-        constexpr std::int64_t kWeek = 7 * 86400;
-        player.SetNumber("dailyChallengeWeekEnd", (world.Now() / kWeek + 1) * kWeek);
-        player.SetDocument(
-            "dailyChallengeDetails",
-            server::MakeObject({{"megaChallenge", server::MakeObject({{"status", "1"}, {"currentPoints", "300"}})}}));
-        player.Save();
-    });
+    UnlockTheWeeklyPrize();
     ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
     ASSERT_TRUE(RunUntilReported(1));
 
