@@ -279,7 +279,11 @@ void HandlerThreads::Run() {
         head.request.headers = request.headers;
         std::string bytes;
         try {
-            bytes = WriteReply(head, handler(std::move(request)));
+            const std::optional<Reply> reply = handler(std::move(request));
+            // A lost reply ends its connection once its head is out, so that the client learns of the loss at once
+            // rather than wait, for the body that its head announces, until the connection times out.
+            if (!reply) head.keepAlive = false;
+            bytes = WriteReply(head, reply);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "the server's handler failed: %s\n", error.what());
             bytes = WriteRefusal(500);

@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "host/Host.h"
 #include "host/script/CoreProbe.h"
+#include "net/http/Transfer.h"
 #include "server/DevServer.h"
 
 #include <thread>
@@ -14,7 +15,9 @@ using namespace std::chrono_literals;
 
 constexpr auto kFrameTime = 16'667us;
 // However loaded the machine, a reply that is on its way comes before the next frame, so that the clock never runs
-// ahead of the network. A reply that the server holds back on purpose still lets the frames go on after a moment.
+// ahead of the network. A reply that the server holds back on purpose still lets the frames go on after a moment, as
+// much shorter as a test has made the network's time limits, so that the app's clock passes about as many seconds
+// before it gives up on the reply.
 constexpr auto kLongestWaitForReplies = 20s;
 constexpr auto kLongestWaitWhileHeld = 30ms;
 constexpr std::time_t kSecondsPerHour = 60 * 60;
@@ -49,7 +52,10 @@ void HeadlessFrames::WaitForWorkers() {
     const auto start = std::chrono::steady_clock::now();
     while (probe::AreWorkersBusy() || host.IsAnyComponentBusy()) {
         const auto waited = std::chrono::steady_clock::now() - start;
-        if (waited >= kLongestWaitWhileHeld && (stuckWorkers || host.GetServer().IsHoldingReplies())) return;
+        if (waited >= kLongestWaitWhileHeld / net::TimeLimitDivisor() &&
+            (stuckWorkers || host.GetServer().IsHoldingReplies())) {
+            return;
+        }
         if (waited >= kLongestWaitForReplies) {
             // Something other than the server keeps a worker: the frames after this one wait no longer than for
             // a held reply, until the workers are done.

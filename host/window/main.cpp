@@ -7,6 +7,7 @@
 #include "host/script/HeadlessFrames.h"
 #include "host/script/Player.h"
 #include "host/script/Script.h"
+#include "net/http/Transfer.h"
 
 #include <CLI/CLI.hpp>
 #include <dlfcn.h>
@@ -91,6 +92,12 @@ void DeclareOptions(CLI::App& app, CommandLine& line) {
     app.add_flag("--verbose", line.verbose, "Print the core's log");
     app.add_flag("--frame-clock", line.host.frameClock,
                  "In the window, move the clock a sixtieth of a second with each frame, however late they come");
+    app.add_option_function<int>(
+           "--network-time-divisor", [](int divisor) { net::SetTimeLimitDivisor(divisor); },
+           "Divide the network's time limits, and a headless frame's wait for a reply held back, by N: for tests of "
+           "replies that never come")
+        ->check(CLI::Range(1, 100))
+        ->type_name("N");
     app.add_option(kClockFromOption, line.clockFrom,
                    "Headless, go on from the second after this one (Unix time), as the game does when it starts afresh")
         ->type_name("SECONDS");

@@ -5,6 +5,7 @@
 #include "tests/server/ServerTest.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 using namespace server;
 using testing::ElementsAre;
@@ -80,6 +81,23 @@ TEST_F(DevelopmentServer, FaultsApplyInOrderAndOnlySomeCarryTheRequestOut) {
     running->SetOnline(true);
     EXPECT_THAT(Post(kRpcPath, kPayCall), HasSubstr(":15"));
     EXPECT_EQ(running->CountRequests("Test.pay"), 6);
+}
+
+// Its head announces a body that never comes: the connection ends there, however long the server would wait for the
+// client's next request on it, and the client reads a cut reply, not its own time running out.
+TEST_F(DevelopmentServer, ALostReplyEndsItsConnectionAtOnce) {
+    options.requestTimeout = std::chrono::hours(1);
+    Restart();
+    running->AddFault(Fault::Lose, "Test.pay");
+    test::WriteFile(folder.Path() / "body", kPayCall);
+    const std::string curl = "curl -q -s -o /dev/null --max-time 60 --cacert " +
+                             (options.certificates / "cacert.pem").string() + " --data-binary @" +
+                             (folder.Path() / "body").string() + " https://any.sunnycove.test" + kRpcPath;
+    const int status = std::system(curl.c_str());
+    constexpr int kPartialFile = 18;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kPartialFile);
+    EXPECT_EQ(running->GetCoins("p1"), 5);
 }
 
 TEST_F(DevelopmentServer, TrackersRecordOnlyWhatTheyAccept) {

@@ -7,7 +7,9 @@
 #include <openssl/crypto.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <iterator>
 #include <map>
@@ -36,6 +38,8 @@ constexpr long kKeptConnections = 12;
 constexpr long kLongestIdleSeconds = 4;
 /// Paused transfers are looked at this often.
 constexpr int kLongestWaitMilliseconds = 1000;
+
+std::atomic<int> timeLimitDivisor = 1;
 
 /// One libcurl engine for every transfer of the process: it runs them all side by side and keeps the connections, the
 /// TLS sessions and the resolved names between them, so that the next request to a host goes out on a connection that
@@ -381,7 +385,13 @@ void Transfer::SetUserAgent(const std::string& userAgent) {
     if (!userAgent.empty()) Set(CURLOPT_USERAGENT, userAgent.c_str());
 }
 
-void Transfer::SetTimeLimit(std::chrono::seconds limit) { Set(CURLOPT_TIMEOUT, static_cast<long>(limit.count())); }
+void SetTimeLimitDivisor(int divisor) { timeLimitDivisor = std::max(divisor, 1); }
+
+int TimeLimitDivisor() { return timeLimitDivisor; }
+
+void Transfer::SetTimeLimit(std::chrono::milliseconds limit) {
+    Set(CURLOPT_TIMEOUT_MS, static_cast<long>(limit.count() / timeLimitDivisor));
+}
 
 void Transfer::SetConnectTimeLimit(std::chrono::seconds limit) {
     Set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(limit.count()));

@@ -18,6 +18,11 @@ inline constexpr std::chrono::seconds kConnectTimeLimit(20);
 /// on a phone's network a round trip or two before the first request goes out.
 std::map<std::string, long> CountOpenedConnections();
 
+/// Divides the time limit of every transfer from now on, for tests that keep a reply from coming: the app gives up on
+/// it, and goes on, that much sooner. 1, the app's own limits, unless a test sets it; at least 1.
+void SetTimeLimitDivisor(int divisor);
+int TimeLimitDivisor();
+
 /// Starts the transfer library, once. It is never shut down, as detached workers may be using it at any time.
 bool StartNetworking();
 
@@ -47,8 +52,8 @@ public:
     void SetHeaders(const std::vector<std::string>& lines);
     /// An empty one is not sent.
     void SetUserAgent(const std::string& userAgent);
-    /// For the whole transfer, from its start. May be changed from the sink.
-    void SetTimeLimit(std::chrono::seconds limit);
+    /// For the whole transfer, from its start, divided by `TimeLimitDivisor`. May be changed from the sink.
+    void SetTimeLimit(std::chrono::milliseconds limit);
     void SetConnectTimeLimit(std::chrono::seconds limit);
     /// The handler runs about once a second at least, also while paused.
     void SetProgressHandler(ProgressHandler handler);

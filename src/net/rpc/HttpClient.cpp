@@ -35,7 +35,8 @@ long HttpClient::Send(const std::string& body) {
     const Stopwatch::time_point start = Stopwatch::now();
     bool gotData = false;
     const CURLcode result = transfer.Perform([&](std::string_view bytes) {
-        const auto elapsed = std::chrono::duration_cast<seconds>(Stopwatch::now() - start);
+        // In the limit's own seconds, which a test may have made shorter than the clock's.
+        const auto elapsed = std::chrono::duration_cast<seconds>(Stopwatch::now() - start) * net::TimeLimitDivisor();
         transfer.SetTimeLimit(std::min(elapsed + timeLimit, kLongestTransfer));
         if (timeOutCountInASession <= kForgivenTimeOuts) timeoutTimer = kUsualTimeLimit;
         gotData = true;
