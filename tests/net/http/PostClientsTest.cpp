@@ -133,6 +133,9 @@ TEST_F(PostClients, RestCallsWhoseRepliesNeverComeFailAndLetTheHostsNextCallThro
     registry.SendData("v2", "held", "1");
     registry.SendData("v2", "held", "2");
     ASSERT_TRUE(RunUntil([&] { return Server().CountRequests("/echo") == 2; }));
+    // The next call's time counts from when it starts to wait for a connection, so it has the usual limit: under a
+    // slow emulator one second could run out before a held call gave its connection up.
+    TWRESTClient::timeLimitSeconds = shortLimit.usual;
     registry.SendData("v2", "next", "3");
     Settle();
     EXPECT_THAT(heard, UnorderedElementsAre("held failed:", "held failed:", "next:oops"));
