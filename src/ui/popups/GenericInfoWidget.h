@@ -43,6 +43,9 @@ public:
 
     void OnViewUnload() override;
     void ClosingParent() override;
+    /// A bet unlock is closed by the back key as by its close button: closed at once, it left the machine without the
+    /// bigger bet that it had announced, which is announced only once.
+    bool TakesBackKeyAsClose() const override { return IsBetUnlock(); }
 
     void OnContinueButtonClicked(TWButton* button);
     void OnContactUsButtonClicked(TWButton* button);
