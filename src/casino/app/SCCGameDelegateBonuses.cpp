@@ -50,7 +50,10 @@ bool WLGameDelegate::DailyBonusForDay0() {
     // level-up whose points were still on their way to the server, or kept for a later start after failing, and so
     // paid less than the tier those points reach, whatever the server was told by then: the wheel opens once the
     // server has booked the points and told the tier, on this lobby or a later one, and the day stays due till then.
-    if (TWVIPManager::GetInstance()->HasPointsOnTheirWay()) {
+    TWVIPManager* vip = TWVIPManager::GetInstance();
+    if (vip->HasPointsOnTheirWay()) {
+        // A report that failed while the network was gone may go through now.
+        vip->SendKeptReportsAgain();
         if (std::exchange(dailyBonusWaitsForVipTier, true)) return false;
         velisto::Observe(TWVIPManager::GetVIPStatusSuccess(), this, &WLGameDelegate::OpenDailyBonusOnceTierIsKnown);
         velisto::Observe(TWVIPManager::GetVIPStatusFailed(), this, &WLGameDelegate::OpenDailyBonusOnceTierIsKnown);

@@ -175,11 +175,19 @@ void TWVIPManager::WriteKeptReports() const {
     defaults.synchronize();
 }
 
+void TWVIPManager::SendKeptReportsAgain() {
+    const std::string player = TWUserDataManager::GetInstance()->GetUserIdWithPrefix();
+    for (auto& [id, report] : pendingReports) {
+        if (report.player != player || report.attempts <= kReportRetries) continue;
+        report.attempts = 0;
+        SendReport(id);
+    }
+}
+
 bool TWVIPManager::HasPointsOnTheirWay() const {
     const std::string player = TWUserDataManager::GetInstance()->GetUserIdWithPrefix();
-    return fetching || std::ranges::any_of(pendingReports, [&](const auto& report) {
-               return report.second.player == player;
-           });
+    return fetching ||
+           std::ranges::any_of(pendingReports, [&](const auto& report) { return report.second.player == player; });
 }
 
 void TWVIPManager::SendReport(int report) {

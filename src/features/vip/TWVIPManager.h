@@ -57,6 +57,8 @@ public:
     /// may tell a new tier is on its way: until neither, the tier may be short of the one the points reach. One of
     /// the status notifications follows every change.
     bool HasPointsOnTheirWay() const;
+    /// Sends the player's reports that failed on every resend of this run once more, as they were.
+    void SendKeptReportsAgain();
 
     /// The pack's status points and reward points, without the tier's share.
     std::pair<int, int> GetPurchaseRewardsForPack(const std::string& packId, bool firstPurchase) const;
