@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <memory>
 
 namespace tarnwick {
@@ -38,6 +39,9 @@ constexpr int kReportRetries = 3;
 /// last resend of their report, a kill or a restart: entries of "player", "method", "details" and "time", the time
 /// their signature was made with.
 constexpr const char* kKeptReportsKey = "VIPReportsNotBooked";
+/// The server takes a signed time up to a day away from its clock: an older report cannot go again as it was signed,
+/// and signed anew it could be booked twice, where the first was booked with only its reply lost.
+constexpr std::int64_t kLongestReportResendAge = 23 * 60 * 60;
 
 std::int64_t WithShare(int points, float share) { return points + static_cast<std::int64_t>(points * share); }
 
@@ -151,11 +155,15 @@ void TWVIPManager::SendKeptReports() {
     const std::string player = TWUserDataManager::GetInstance()->GetUserIdWithPrefix();
     // The device holds every report of points not yet booked, also those of this run still on their way.
     pendingReports.clear();
+    const std::int64_t now = TWUserDataManager::GetInstance()->GetCurrentServerTime();
     for (const Ref<EngineDictionary>& entry :
          tree::Each<EngineDictionary>(velisto::UserDefaults().getEngineObject(kKeptReportsKey))) {
+        const std::int64_t time = tree::Int64(entry, "time");
+        if (std::abs(now - time) >= kLongestReportResendAge) continue;
         pendingReports[++reportCount] = {tree::Text(entry, "player"), tree::Text(entry, "method"),
-                                         tree::Text(entry, "details"), tree::Int64(entry, "time")};
+                                         tree::Text(entry, "details"), time};
     }
+    WriteKeptReports();
     for (const auto& [id, report] : pendingReports) {
         if (report.player == player) SendReport(id);
     }
