@@ -324,7 +324,7 @@ public:
     void SetSubscriptionSaleEligibleForReward(bool value) { subscription.eligible = value; }
     /// A day that the server has paid and that the app has not counted yet takes the balance of the player's record.
     void SettleSubscriptionDayWithRecord();
-    /// Shows on the HUD the balance of the next record read.
+    /// Fetches the player's record, and shows on the HUD the balance of the first one read.
     void ShowBalanceOfNextRecord();
     bool GetSubscriptionNewUserStatus() const { return subscription.newUser; }
     void SetSubscriptionNewUserStatus(bool value) { subscription.newUser = value; }
