@@ -128,6 +128,10 @@ TEST_F(HourlyBonusTest, ThreeFailuresGiveTheButtonBackAndTheNextTapStartsAgain) 
     EXPECT_EQ(Server().GetCoins(), coins + 5000);
     EXPECT_TRUE(TimerFaceShown());
     EXPECT_EQ(Loaders("ShowCustomLoader"), 2);
+    // The records fetched after the failures hold the balance from before the bonus, and none comes after the paid
+    // collect's own to take it back.
+    Frames(60);
+    EXPECT_EQ(whitelabel::Casino().GetPrimaryCurrency(), coins + 5000);
 }
 
 // The server pays the first collect and every answer is lost: the app never hears of the bonus, but the balance it
