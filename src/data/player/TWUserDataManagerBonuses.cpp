@@ -109,10 +109,6 @@ void TWUserDataManager::HourlyBonusUserDataRefresh() {
 }
 
 void TWUserDataManager::HourlyBonusCollectFail() {
-    // A collect whose answer was lost or came damaged has been paid all the same, and the record that an answered
-    // collect brings never comes: the balance on show would stay short of the server's by the bonus until the next
-    // start. The record is fetched as after an answer, and the HUD shows what it holds.
-    if (IsLoadingComplete()) ShowBalanceOfNextRecord();
     TWSequenceController::ProcessFailed(TWGameLoader::LoadingHourlyBonus);
     AnnounceHourlyBonus(false);
 }

@@ -128,8 +128,8 @@ TEST_F(HourlyBonusTest, ThreeFailuresGiveTheButtonBackAndTheNextTapStartsAgain) 
     EXPECT_EQ(Server().GetCoins(), coins + 5000);
     EXPECT_TRUE(TimerFaceShown());
     EXPECT_EQ(Loaders("ShowCustomLoader"), 2);
-    // The records fetched after the failures hold the balance from before the bonus, and none comes after the paid
-    // collect's own to take it back.
+    // The record fetched after the failed tries holds the balance from before the bonus: it does not land after the
+    // paid collect's own to take it back.
     Frames(60);
     EXPECT_EQ(whitelabel::Casino().GetPrimaryCurrency(), coins + 5000);
 }
