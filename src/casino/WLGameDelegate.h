@@ -169,6 +169,8 @@ public:
     void HBTakeSurvey() override;
     /// Whether the daily bonus of a player's first day is about to open.
     bool DailyBonusForDay0();
+    /// Opens the daily bonus of a player's first day that waited for the VIP tier, when the main lobby is on show.
+    void OpenDailyBonusOnceTierIsKnown();
     void DailyBonusGameOver() override;
     virtual void ShowDailyBonusScreen() = 0;
     virtual void OnForceReloadRewardCollect(EnginePoint from) = 0;
@@ -306,6 +308,8 @@ private:
     bool hasEnteredMachine = false;
     bool shouldSuppressMachineUnlock = false;
     bool consumablePacksPresent = false;
+    /// The first day's daily bonus waits for the VIP points on their way (`DailyBonusForDay0`).
+    bool dailyBonusWaitsForVipTier = false;
     bool machineLoaded = false;
     bool needsNativeHUDInAndroid = false;
     bool exitGameFromConfirmationPopup = false;

@@ -10,6 +10,7 @@
 #include "display/tween/EaseNames.h"
 #include "display/tween/Tweener.h"
 #include "features/levels/TWLevelManager.h"
+#include "features/vip/TWVIPManager.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSUserDefaults.h"
 #include "foundation/VLSUtils.h"
@@ -20,6 +21,8 @@
 #include "services/ads/TWPlacementManager.h"
 #include "services/ads/TWPlatformEventManager.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
+
+#include <utility>
 
 using namespace tarnwick;
 using whitelabel::Casino;
@@ -43,8 +46,29 @@ void WLGameDelegate::HBTakeSurvey() { AskForAd("ClickToWatchSurvey"); }
 bool WLGameDelegate::DailyBonusForDay0() {
     const TWUserDataManager& service = PlayerService();
     if (!service.isDailyBonusAvailable || service.daysSinceJoining != 0) return false;
+    // Opened as soon as the lobby loaded, the wheel added the share of the tier that the player had before a
+    // level-up whose points were still on their way to the server, or kept for a later start after failing, and so
+    // paid less than the tier those points reach, whatever the server was told by then: the wheel opens once the
+    // server has booked the points and told the tier, on this lobby or a later one, and the day stays due till then.
+    TWVIPManager* vip = TWVIPManager::GetInstance();
+    if (vip->HasPointsOnTheirWay()) {
+        // A report that failed while the network was gone may go through now.
+        vip->SendKeptReportsAgain();
+        if (std::exchange(dailyBonusWaitsForVipTier, true)) return false;
+        velisto::Observe(TWVIPManager::GetVIPStatusSuccess(), this, &WLGameDelegate::OpenDailyBonusOnceTierIsKnown);
+        velisto::Observe(TWVIPManager::GetVIPStatusFailed(), this, &WLGameDelegate::OpenDailyBonusOnceTierIsKnown);
+        return false;
+    }
     velisto::Tweener::AddTween(velisto::kTweenEaseNone, 0, 1, 1, Callback(this, [this] { ShowDailyBonusScreen(); }));
     return true;
+}
+
+void WLGameDelegate::OpenDailyBonusOnceTierIsKnown() {
+    if (!dailyBonusWaitsForVipTier || TWVIPManager::GetInstance()->HasPointsOnTheirWay()) return;
+    dailyBonusWaitsForVipTier = false;
+    velisto::StopObserving(TWVIPManager::GetVIPStatusSuccess(), this);
+    velisto::StopObserving(TWVIPManager::GetVIPStatusFailed(), this);
+    if (getActiveScreenName() == "main_lobby") DailyBonusForDay0();
 }
 
 void WLGameDelegate::DailyBonusGameOver() {

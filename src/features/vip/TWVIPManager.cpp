@@ -11,12 +11,14 @@
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSNotificationCenter.h"
+#include "foundation/VLSUserDefaults.h"
 #include "net/rpc/JSONRPCClient.h"
 #include "net/rpc/TWDynamoDBParser.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <memory>
 
 namespace tarnwick {
@@ -33,6 +35,13 @@ int StoredTier() {
 constexpr char kBooked[] = "success";
 /// How often a report of points is sent again after a failure.
 constexpr int kReportRetries = 3;
+/// The reports of points that the server has not booked yet, kept on the device so that points earned outlive the
+/// last resend of their report, a kill or a restart: entries of "player", "method", "details" and "time", the time
+/// their signature was made with.
+constexpr const char* kKeptReportsKey = "VIPReportsNotBooked";
+/// The server takes a signed time up to a day away from its clock: an older report cannot go again as it was signed,
+/// and signed anew it could be booked twice, where the first was booked with only its reply lost.
+constexpr std::int64_t kLongestReportResendAge = 23 * 60 * 60;
 
 std::int64_t WithShare(int points, float share) { return points + static_cast<std::int64_t>(points * share); }
 
@@ -57,6 +66,7 @@ void TWVIPManager::InitializeVIPManager(const EngineObject* tierRows, const Engi
     purchaseBenefits = TWBasicVO::GetVODictionary<VIPPurchaseBenefitsVO>(purchaseBenefitRows, "id");
     status = {.tier = StoredTier()};
     initialized = true;
+    SendKeptReports();
     GetVIPStatusFromServer();
 }
 
@@ -128,10 +138,64 @@ void TWVIPManager::AddPoints(const VIPBonusData& bonus) {
 }
 
 void TWVIPManager::ReportPoints(const std::string& method, EngineDictionary* details) {
+    const TWUserDataManager* player = TWUserDataManager::GetInstance();
     const int report = ++reportCount;
-    pendingReports[report] = {method, velisto::VLSJSONParser::GetJsonString(TWDynamoDBParser::encode(details)),
-                              TWUserDataManager::GetInstance()->GetCurrentServerTime()};
+    pendingReports[report] = {player->GetUserIdWithPrefix(), method,
+                              velisto::VLSJSONParser::GetJsonString(TWDynamoDBParser::encode(details)),
+                              player->GetCurrentServerTime()};
+    WriteKeptReports();
     SendReport(report);
+}
+
+// Kept only in memory, the report of a level-up's points that failed on every resend was dropped, and the points that
+// the player had earned were lost for good, with the tier they reached: each report stays on the device until the
+// server books it, and a later start sends it again as it was, signed alike, so that the server books it once even
+// where an earlier send was booked and only its reply was lost.
+void TWVIPManager::SendKeptReports() {
+    const std::string player = TWUserDataManager::GetInstance()->GetUserIdWithPrefix();
+    // The device holds every report of points not yet booked, also those of this run still on their way.
+    pendingReports.clear();
+    const std::int64_t now = TWUserDataManager::GetInstance()->GetCurrentServerTime();
+    for (const Ref<EngineDictionary>& entry :
+         tree::Each<EngineDictionary>(velisto::UserDefaults().getEngineObject(kKeptReportsKey))) {
+        const std::int64_t time = tree::Int64(entry, "time");
+        if (std::abs(now - time) >= kLongestReportResendAge) continue;
+        pendingReports[++reportCount] = {tree::Text(entry, "player"), tree::Text(entry, "method"),
+                                         tree::Text(entry, "details"), time};
+    }
+    WriteKeptReports();
+    for (const auto& [id, report] : pendingReports) {
+        if (report.player == player) SendReport(id);
+    }
+}
+
+void TWVIPManager::WriteKeptReports() const {
+    EngineArray* entries = tree::MakeArray();
+    for (const auto& [id, report] : pendingReports) {
+        tree::Add(entries, tree::MakeDictionary({{"player", report.player},
+                                                 {"method", report.method},
+                                                 {"details", report.details},
+                                                 {"time", report.time}}));
+    }
+    velisto::VLSUserDefaults& defaults = velisto::UserDefaults();
+    defaults.setEngineObject(entries, kKeptReportsKey);
+    // A kill right after the level-up must not take its points.
+    defaults.synchronize();
+}
+
+void TWVIPManager::SendKeptReportsAgain() {
+    const std::string player = TWUserDataManager::GetInstance()->GetUserIdWithPrefix();
+    for (auto& [id, report] : pendingReports) {
+        if (report.player != player || report.attempts <= kReportRetries) continue;
+        report.attempts = 0;
+        SendReport(id);
+    }
+}
+
+bool TWVIPManager::HasPointsOnTheirWay() const {
+    const std::string player = TWUserDataManager::GetInstance()->GetUserIdWithPrefix();
+    return fetching ||
+           std::ranges::any_of(pendingReports, [&](const auto& report) { return report.second.player == player; });
 }
 
 void TWVIPManager::SendReport(int report) {
@@ -140,12 +204,12 @@ void TWVIPManager::SendReport(int report) {
     const Callback onSuccess(this, [this, report](EngineDictionary* reply) {
         if (tree::Text(reply, "status") != kBooked) return ReportFailed(report);
         pendingReports.erase(report);
+        WriteKeptReports();
         GetVIPStatusFromServer();
     });
     const Callback onFailure(this, [this, report] { ReportFailed(report); });
     JSONRPCClient::CallServerMethodWithHashing(onSuccess, onFailure, player->getFBSecretKey(), pending.time,
-                                               NextMethodKey(pending.method),
-                                               {player->GetUserIdWithPrefix(), pending.details});
+                                               NextMethodKey(pending.method), {pending.player, pending.details});
 }
 
 // Only fetching the status after a failed report, or after an answer that books nothing, lost the points that a
@@ -155,14 +219,16 @@ void TWVIPManager::SendReport(int report) {
 void TWVIPManager::ReportFailed(int report) {
     // The server may have booked the points with only the reply gone: the status tells the tier they reached at once.
     GetVIPStatusFromServer();
-    PendingReport& pending = pendingReports.at(report);
-    if (++pending.attempts <= kReportRetries) return SendReport(report);
-    pendingReports.erase(report);
+    const auto pending = pendingReports.find(report);
+    if (pending == pendingReports.end()) return;
+    // Past its last resend the report waits on the device for the next start.
+    if (++pending->second.attempts <= kReportRetries) SendReport(report);
 }
 
 void TWVIPManager::GetVIPStatusFromServer() {
     const std::string methodKey = NextMethodKey("Vip.getStatus");
     newestFetch = callCount;
+    fetching = true;
     const Callback onSuccess(this, [this, fetch = newestFetch](EngineObject* reply) {
         if (fetch == newestFetch) GetVIPStatusFromServerSuccess(reply);
     });
@@ -190,6 +256,7 @@ void TWVIPManager::UpdateUserVIPStatus(const VIPStatus& newStatus) {
 }
 
 void TWVIPManager::EndFetch(const char* notification) {
+    fetching = false;
     if (TWCasinoHUD* hud = TWCasinoManager::GetInstance()->getHUD()) hud->SetVipTier();
     velisto::Post(notification);
 }

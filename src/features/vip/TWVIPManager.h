@@ -53,6 +53,13 @@ public:
     VIPBonusData GetBonusDataForRevalidationPurchaseOf(const std::string& packId, std::int64_t coins,
                                                        bool firstPurchase);
 
+    /// Whether points that the player earned have not been booked by the server yet, or a fetch of the status that
+    /// may tell a new tier is on its way: until neither, the tier may be short of the one the points reach. One of
+    /// the status notifications follows every change.
+    bool HasPointsOnTheirWay() const;
+    /// Sends the player's reports that failed on every resend of this run once more, as they were.
+    void SendKeptReportsAgain();
+
     /// The pack's status points and reward points, without the tier's share.
     std::pair<int, int> GetPurchaseRewardsForPack(const std::string& packId, bool firstPurchase) const;
 
@@ -61,6 +68,8 @@ private:
     void ReportPoints(const std::string& method, EngineDictionary* details);
     void SendReport(int report);
     void ReportFailed(int report);
+    void SendKeptReports();
+    void WriteKeptReports() const;
     void GetVIPStatusFromServer();
     void GetVIPStatusFromServerSuccess(EngineObject* reply);
     void UpdateUserVIPStatus(const VIPStatus& newStatus);
@@ -69,6 +78,7 @@ private:
 
     /// A report of points on its way: sent again as it was, signed alike, after a failure.
     struct PendingReport {
+        std::string player;
         std::string method;
         std::string details;
         std::int64_t time = 0;
@@ -82,6 +92,7 @@ private:
     VIPStatus status;
     int callCount = 0;
     int newestFetch = 0;
+    bool fetching = false;
     bool initialized = false;
 };
 

@@ -104,6 +104,32 @@ TEST_F(VIPTest, ALevelUpsPointsAreBookedOnceWhateverBefallsItsReport) {
     EXPECT_THAT(tiersAnnounced, testing::ElementsAre(1));
 }
 
+// A report that fails on every resend, or whose replies are all lost after the server booked it, stays on the device
+// with its points on their way; the next start sends it again as it was, and the server books its points once.
+TEST_F(VIPTest, AReportThatFailsOnEveryResendIsBookedOnceAtTheNextStart) {
+    for (const server::Fault fault : {server::Fault::Fail, server::Fault::WrongShape, server::Fault::Lose}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        const std::int64_t before = vip.GetVIPStatus().statusPoints;
+        const int sent = Server().CountRequests("User.setVIPLevelUpStatusPoints");
+        Server().AddFault(fault, "User.setVIPLevelUpStatusPoints", 4);
+        vip.GetBonusDataForLevelUp(2, 0, 1);
+        EXPECT_TRUE(RunUntil([&] { return Server().CountRequests("User.setVIPLevelUpStatusPoints") == sent + 4; }));
+        Frames(120);
+        EXPECT_EQ(Server().CountRequests("User.setVIPLevelUpStatusPoints"), sent + 4);
+        EXPECT_TRUE(vip.HasPointsOnTheirWay());
+
+        Reload();
+        Start();
+        EXPECT_TRUE(RunUntil([&] { return !vip.HasPointsOnTheirWay(); }));
+        EXPECT_EQ(vip.GetVIPStatus().statusPoints, before + 40);
+        Reload();
+        Start();
+        EXPECT_EQ(vip.GetVIPStatus().statusPoints, before + 40);
+        EXPECT_FALSE(vip.HasPointsOnTheirWay());
+    }
+    EXPECT_EQ(vip.GetCurrentVIPTier(), 1);
+}
+
 TEST_F(VIPTest, BonusesFollowTheTier) {
     ReachFirstTier();
     EXPECT_EQ(vip.GetBonusDataForLevelUp(5, 1000, 1).factor, 0.25f);
