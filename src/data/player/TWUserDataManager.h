@@ -324,6 +324,8 @@ public:
     void SetSubscriptionSaleEligibleForReward(bool value) { subscription.eligible = value; }
     /// A day that the server has paid and that the app has not counted yet takes the balance of the player's record.
     void SettleSubscriptionDayWithRecord();
+    /// Fetches the player's record, and shows on the HUD the balance of the first one read.
+    void ShowBalanceOfNextRecord();
     bool GetSubscriptionNewUserStatus() const { return subscription.newUser; }
     void SetSubscriptionNewUserStatus(bool value) { subscription.newUser = value; }
     EngineArray* getSubscriptionSaleCalendarArray() const { return subscription.days; }
@@ -376,6 +378,8 @@ private:
         bool returnedFromCalendar = false;
         int fetchRetries = 0;
         Ref<EngineArray> days;
+        /// The date whose request failed: the server may have paid it, and the balance on show is the record's since.
+        std::string dateInDoubt;
     };
 
     /// Signs with the app secret and the server time.

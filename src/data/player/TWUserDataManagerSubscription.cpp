@@ -13,6 +13,8 @@
 #include "store/subscriptions/SubscriptionSaleManager.h"
 #include "ui/popups/TWPopupManager.h"
 
+#include <utility>
+
 namespace tarnwick {
 
 using namespace requests;
@@ -82,6 +84,13 @@ void TWUserDataManager::StoreCalendar(const EngineDictionary* reply) {
     // A reply that no longer names the day due would drop a paid day that the calendar has not counted yet.
     if (!tree::Bool(reply, "eligibility")) SettleSubscriptionDayWithRecord();
     subscription.eligible = tree::Bool(reply, "eligibility");
+    // The day whose request failed took the record's balance, which may hold it already: the calendar counting it
+    // again would show it twice. A later answer that pays it is counted by the record too, and only once the day is
+    // known claimed is it out of doubt.
+    if (!subscription.dateInDoubt.empty() && subscription.dateInDoubt == subscription.currentDate) {
+        if (std::exchange(subscription.eligible, false)) ShowBalanceOfNextRecord();
+        if (subscription.claimedToday) subscription.dateInDoubt.clear();
+    }
     subscription.packName = tree::Text(reply, "analyticsName");
     subscription.inTrial = tree::Bool(reply, "isTrial");
     subscription.trialDays = tree::Int(reply, "trialDays");
@@ -112,6 +121,10 @@ void TWUserDataManager::MarkSubscriptionDayCollected(int day) {
 void TWUserDataManager::SettleSubscriptionDayWithRecord() {
     if (!subscription.eligible) return;
     subscription.eligible = false;
+    ShowBalanceOfNextRecord();
+}
+
+void TWUserDataManager::ShowBalanceOfNextRecord() {
     velisto::StopObserving(RefreshUserDataSucess, &settledDayHud);
     velisto::Observe(RefreshUserDataSucess, &settledDayHud, &SettledDayHud::Show);
     UserDataRefreshServer("", nullptr);
@@ -139,8 +152,14 @@ void TWUserDataManager::SetCalendarDataForDate(const std::string& date, bool, De
     ShowSpinner(kDateTag);
     Call(kCalendarMethod, {blobId, OS(), GameVersion(), Quoted(date)},
          {this, &TWUserDataManager::SetCalendarDataForDateSuccess},
-         {this, [this](EngineObject* failure) {
+         {this, [this, date](EngineObject* failure) {
               LogReply("Inside Response dict set = ", failure);
+              // A request whose answer was lost, came damaged or never came may have been paid all the same, and
+              // then nobody counts the day: the balance on show would stay a day's coins behind the server's until
+              // the next start, for as long as the answers fail. The player's record, which holds what the server
+              // paid, tells the balance instead.
+              subscription.dateInDoubt = date;
+              ShowBalanceOfNextRecord();
               FinishRequest(kDateTag, false);
           }});
 }

@@ -141,7 +141,8 @@ private:
     bool validationWaitedFor = false;
     /// What the refresh that follows a validation follows.
     bool lastValidationSucceeded = false;
-    /// Whether a pack was booked that nothing shows: the HUD is told the balance once the record holds it.
+    /// Whether a pack was booked, or may have been, that nothing shows: the HUD is told the balance once the record
+    /// holds it.
     bool bookedOutOfSight = false;
     /// Whether the purchase under way was started in this run, and so has a spinner and a screen that waits for it.
     bool purchaseUnderWay = false;

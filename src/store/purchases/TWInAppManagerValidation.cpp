@@ -201,6 +201,11 @@ void TWInAppManager::ValidationRefused(const std::string& error) {
 void TWInAppManager::ValidationNotReached() {
     // The server may have booked it: it goes again later, and the server answers that it was applied.
     unvalidated.push_front(inValidation);
+    // The record fetched below then holds the pack's coins, but the screen that waited for the pack shows a failure
+    // and counts nothing: the HUD would stay on the balance from before the purchase, short of the app's own and the
+    // server's, for as long as the answer is lost (to the next start when it is lost every time). It is told the
+    // balance once the record has come.
+    bookedOutOfSight = true;
     ReportFailure("not_reached");
     FinishValidation(false);
     AskForFreshRecord(false);

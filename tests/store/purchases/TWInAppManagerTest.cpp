@@ -182,6 +182,33 @@ TEST_F(TWInAppManagerTest, APackBookedWithNoScreenWaitingForItReachesTheHudsFigu
         << "found unfinished";
 }
 
+// A pack whose answer is lost is booked all the same, and its screen shows a failure: the record fetched after it
+// brings the coins, and the HUD shows them, once, also after the pack's validation is answered as applied.
+TEST_F(TWInAppManagerTest, APackWhoseAnswerIsLostReachesTheHudsFigureOnceWithTheRecord) {
+    sunnyCove::Hud* hud = sunnyCove::Hud::Install(&Delegate());
+    const auto shownAfter = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            TWCasinoManager::GetInstance()->UpdateHUD(16);
+            Frames(1);
+        }
+        return hud->GetHudLabel("PrimaryCurrency")->GetText();
+    };
+    hud->RefreshHUD(false);
+    shownAfter(1);
+    const std::string booked = velisto::VLSUtils::FormatNumberWithComma(coinsBefore + kPackCoins);
+
+    Server().AddFault(server::Fault::Lose, kValidate);
+    Buy();
+    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingFailed+"));
+    ASSERT_TRUE(RunUntil([&] { return TWGame::GetUserData()->GetPrimaryCurrency() == coinsBefore + kPackCoins; }));
+    EXPECT_EQ(shownAfter(240), booked) << "lost";
+
+    Manager().ValidatePendingTransaction();
+    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingFailed+ PurchaseValidatingCompleted+ NormalPurchaseSuccess-"));
+    EXPECT_EQ(shownAfter(240), booked) << "answered as applied";
+    EXPECT_EQ(TWGame::GetUserData()->GetPrimaryCurrency(), Server().GetCoins(kPlayerKey));
+}
+
 TEST_F(TWInAppManagerTest, EveryWayAPurchaseFailsLeavesTheBalanceAndEndsWithTheNotificationItsCallerWaitsFor) {
     struct Row {
         const char* name;

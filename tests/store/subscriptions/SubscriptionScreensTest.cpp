@@ -115,19 +115,43 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SubscriptionScreensTest,
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
-TEST_F(SubscriptionTest, ALostClaimIsAskedAgainAndTheDayIsPaidOnceOnBothSides) {
+// A claim whose answer is lost or damaged has been paid: the balance on show is the server's at once, from the
+// player's record, whether the next tap is answered or every answer goes wrong; and the day is counted once.
+struct ClaimFault {
+    const char* name;
+    server::Fault fault;
+    int count;
+};
+
+class WrongClaimTest : public SubscriptionTest, public testing::WithParamInterface<ClaimFault> {};
+
+TEST_P(WrongClaimTest, AClaimPaidButNotAnsweredShowsTheServersBalanceAtOnceAndTheDayIsCountedOnce) {
+    const ClaimFault& row = GetParam();
     const std::int64_t before = Coins();
     Subscribe();
     Play("wait ready CollectButton");
-    Server().AddFault(server::Fault::Lose, "Subscription.getCollectedDates");
+    Server().AddFault(row.fault, "Subscription.getCollectedDates", row.count);
     Play("tap CollectButton\nwait frames 60\nexpect popup SubscriptionSaleSuccessPopup");
-    EXPECT_EQ(ServerCoins(), before + kDaily) << "the server booked the day before the reply was lost";
-    // The second tap is answered as the first claim was, and the calendar pays the day on this side too.
-    Play("wait ready CollectButton\ntap CollectButton\nwait popup SubscriptionSaleCalendarPopup\nwait frames 120");
-    Play("wait saved");
+    EXPECT_EQ(ServerCoins(), before + kDaily) << "the server booked the day before the reply went wrong";
+    Play("wait frames 200\nwait saved");
+    EXPECT_EQ(Coins(), before + kDaily);
+    if (row.count == 1) {
+        // The second tap is answered as the first claim was: the calendar shows the day paid, and counts it no more.
+        Play("wait ready CollectButton\ntap CollectButton\nwait popup SubscriptionSaleCalendarPopup");
+        Play("wait frames 120\nwait saved");
+    }
+    Play("dismiss\nwait frames 200\nwait saved\nexpect text.PrimaryCurrency coins.text");
     EXPECT_EQ(Coins(), before + kDaily);
     EXPECT_EQ(ServerCoins(), before + kDaily);
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, WrongClaimTest,
+                         testing::Values(ClaimFault{"LostOnce", server::Fault::Lose, 1},
+                                         ClaimFault{"DamagedOnce", server::Fault::Corrupt, 1},
+                                         ClaimFault{"LostEveryTime", server::Fault::Lose, server::DevServer::kAlways},
+                                         ClaimFault{"DamagedEveryTime", server::Fault::Corrupt,
+                                                    server::DevServer::kAlways}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SubscriptionTest, AReplyThatIsNoCalendarKeepsTheSubscriptionAndItsDayIsAskedAgain) {
     constexpr char kCalendar[] = "Subscription.getCollectedDates";

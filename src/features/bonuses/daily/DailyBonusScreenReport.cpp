@@ -254,6 +254,10 @@ void DailyBonusScreen::ServerNotificationFailed(EngineObject* failure) {
         ReportErrorFromMainThread("DailyBonusServerNotificationFailed", text);
         engine::Log("ServerNotificationFailed : %s", text.c_str());
     }
+    // A report whose answer was lost or came damaged has been paid all the same, and the record that an answered
+    // report fetches is never asked for: the balance on show would stay short of the server's by the wedge until the
+    // next start. The record is fetched as after an answer, and the HUD shows what it holds.
+    PlayerService().ShowBalanceOfNextRecord();
     // A spin bought while the report was on its way may start now: it stops on the wedge that the client knows.
     if (std::exchange(spinAfterReport, false)) return ReconfigureDailyBonusOnReRun();
     if (collected) DelayedScreenExit();

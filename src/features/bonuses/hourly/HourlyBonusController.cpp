@@ -53,6 +53,11 @@ void HourlyBonusController::HourlyBonusCollect(EngineObject* result) {
     collecting = false;
     TWGenericUtils::HideCustomLoader();
     if (view) view->OnCollectFail();
+    // A collect whose answers were lost or came damaged has been paid all the same, and the record that an answered
+    // collect brings never comes: the balance on show would stay short of the server's by the bonus until the next
+    // start. Once the tries are over, so that no record read before a later one's payment can land after it, the
+    // record is fetched as after an answer, and the HUD shows what it holds.
+    whitelabel::PlayerService().ShowBalanceOfNextRecord();
 }
 
 void HourlyBonusController::WatchAD() {

@@ -1,5 +1,6 @@
 #include "features/bonuses/daily/DailyBonusScreen.h"
 
+#include "casino/TWCasinoManager.h"
 #include "core/FeatureDelegates.h"
 #include "data/player/TWUserData.h"
 #include "data/player/TWUserDataManager.h"
@@ -7,6 +8,8 @@
 #include "features/challenges/TWDailyChallengeManager.h"
 #include "features/challenges/TWDailyChallengeRecords.h"
 #include "foundation/TreeReaders.h"
+#include "foundation/VLSUtils.h"
+#include "lobby/hud/Hud.h"
 #include "server/DevServer.h"
 #include "server/Identities.h"
 #include "server/PlayerRecord.h"
@@ -15,6 +18,7 @@
 #include "store/purchases/TWInAppManager.h"
 #include "tests/support/GameCoreTest.h"
 #include "tests/support/QueuedEvents.h"
+#include "ui/widgets/TWIncrementerLabel.h"
 
 #include <gmock/gmock.h>
 
@@ -229,6 +233,34 @@ INSTANTIATE_TEST_SUITE_P(FailedOrMalformed, DailyBonusReportLostTest,
                          testing::Values(server::Fault::Fail, server::Fault::WrongShape),
                          [](const testing::TestParamInfo<server::Fault>& info) {
                              return info.param == server::Fault::Fail ? "Failed" : "Malformed";
+                         });
+
+// Every send of the day's report is carried out, its answer lost or damaged: the server has paid the wedge, and once
+// the screen has left, the app and its HUD show the server's balance.
+class DailyBonusReportPaidUnansweredTest : public DailyBonusScreenTest,
+                                           public testing::WithParamInterface<server::Fault> {};
+
+TEST_P(DailyBonusReportPaidUnansweredTest, ADayPaidWhoseReportIsNeverAnsweredShowsTheServersBalance) {
+    Launch();
+    sunnyCove::Hud* hud = sunnyCove::Hud::Install(&Delegate());
+    ASSERT_TRUE(RunUntilScreen(DailyBonusScreen::kScreenName));
+    Server().AddFault(GetParam(), kReport, server::DevServer::kAlways);
+    ASSERT_TRUE(RunUntilReported(4));
+    Tap("CollectBtn");
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout);
+    ASSERT_TRUE(RunUntil([&] { return ClientCoins() == kDayOnePayout; }));
+    for (int frame = 0; frame < 240; ++frame) {
+        TWCasinoManager::GetInstance()->UpdateHUD(16);
+        Frames(1);
+    }
+    EXPECT_EQ(hud->GetHudLabel("PrimaryCurrency")->GetText(), velisto::VLSUtils::FormatNumberWithComma(kDayOnePayout));
+}
+
+INSTANTIATE_TEST_SUITE_P(LostOrDamaged, DailyBonusReportPaidUnansweredTest,
+                         testing::Values(server::Fault::Lose, server::Fault::Corrupt),
+                         [](const testing::TestParamInfo<server::Fault>& info) {
+                             return info.param == server::Fault::Lose ? "Lost" : "Damaged";
                          });
 
 TEST_F(DailyBonusScreenTest, AReportAnsweredWithAMalformedResultIsSentAgainAndPaysOnce) {

@@ -128,6 +128,23 @@ TEST_F(HourlyBonusTest, ThreeFailuresGiveTheButtonBackAndTheNextTapStartsAgain) 
     EXPECT_EQ(Server().GetCoins(), coins + 5000);
     EXPECT_TRUE(TimerFaceShown());
     EXPECT_EQ(Loaders("ShowCustomLoader"), 2);
+    // The record fetched after the failed tries holds the balance from before the bonus: it does not land after the
+    // paid collect's own to take it back.
+    Frames(60);
+    EXPECT_EQ(whitelabel::Casino().GetPrimaryCurrency(), coins + 5000);
+}
+
+// The server pays the first collect and every answer is lost: the app never hears of the bonus, but the balance it
+// holds, and shows, is the server's from its record.
+TEST_F(HourlyBonusTest, ABonusPaidWhoseAnswersAreAllLostLeavesTheBalanceTheServers) {
+    Show(ServerTime() - 1);
+    const std::int64_t coins = Server().GetCoins();
+    Server().AddFault(Fault::Lose, kStatusMethod, 3);
+    Tap("CollectButton");
+    ASSERT_TRUE(RunUntil([&] { return Loaders("HideCustomLoader") == 1; }));
+    EXPECT_EQ(Requests(), 3);
+    EXPECT_EQ(Server().GetCoins(), coins + 5000) << "paid once";
+    EXPECT_TRUE(RunUntil([&] { return whitelabel::Casino().GetPrimaryCurrency() == coins + 5000; }));
 }
 
 TEST_F(HourlyBonusTest, TheCountdownEndsOnlyOnceItsEndHasPassed) {
