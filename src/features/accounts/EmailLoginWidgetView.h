@@ -75,6 +75,9 @@ public:
 
     void UpdateUIAfterFetchingData(const std::string& tag, bool success, EngineDictionary* reply) override;
     void ClosingParent() override;
+    /// The form that changes the address goes back to the verification panel by the back key as by its close button:
+    /// a back key that only closed it would leave a loading that waits for that panel stranded on its screen.
+    bool TakesBackKeyAsClose() const override { return !Model().isPopupMode; }
     void ParentRevealed() override;
 
 protected:

@@ -12,6 +12,8 @@
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "ui/popups/TWPopupTextsManager.h"
 
+#include <utility>
+
 namespace tarnwick {
 namespace {
 
@@ -58,10 +60,20 @@ VLSDrawable* LogoutConfirmationWidget::CreateEntry(const LayoutEntry& entry) {
                         });
 }
 
-void LogoutConfirmationWidget::OnInitcompleted() { TWCasinoManager::GetInstance()->SetVisibleHTMLViews(false); }
+// Every hide is matched by a show, at the latest when the panel goes: the page of a machine hides while any hide is
+// unmatched, and the panel came up hiding the web views twice and left having shown them once, so that the page
+// that the settings were opened over stayed hidden for good after Stay or Log out, its HUD too.
+void LogoutConfirmationWidget::OnInitcompleted() {
+    if (!std::exchange(hidingWebViews, true)) TWCasinoManager::GetInstance()->SetVisibleHTMLViews(false);
+}
+
+void LogoutConfirmationWidget::ShowWebViews() {
+    if (std::exchange(hidingWebViews, false)) TWCasinoManager::GetInstance()->SetVisibleHTMLViews(true);
+}
 
 void LogoutConfirmationWidget::OnViewUnload() {
     TWUserDataManager::GetInstance()->RemoveUIRefreshDelegate(kLogoutTag, this);
+    ShowWebViews();
 }
 
 void LogoutConfirmationWidget::OnStayBtnClicked() {
@@ -69,7 +81,7 @@ void LogoutConfirmationWidget::OnStayBtnClicked() {
     if (const std::string label = UnlinkLabel(Model().loginType); !label.empty())
         accounts::ReportManageAccount(label, "fail");
     if (parent) parent->TriggerClose();
-    TWCasinoManager::GetInstance()->SetVisibleHTMLViews(true);
+    ShowWebViews();
 }
 
 // The social-network, Apple and Google logins end on the device only.
@@ -114,7 +126,7 @@ void LogoutConfirmationWidget::Finish() {
     accounts::ReportManageAccount(UnlinkLabel(Model().loginType), "success");
     if (LogoutConfirmationDelegate* delegate = Model().delegate) delegate->LogOut();
     if (parent) parent->TriggerClose();
-    TWCasinoManager::GetInstance()->SetVisibleHTMLViews(true);
+    ShowWebViews();
 }
 
 } // namespace tarnwick

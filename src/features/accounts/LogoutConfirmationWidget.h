@@ -53,7 +53,11 @@ private:
 
     const LogoutConfirmationModel& Model() const { return *GetModel<LogoutConfirmationModel>(); }
 
+    /// Shows the web views again once, when this panel still keeps them hidden.
+    void ShowWebViews();
+
     bool awaitingLogout = false;
+    bool hidingWebViews = false;
 };
 
 } // namespace tarnwick

@@ -5,6 +5,8 @@
 #include "foundation/TreeReaders.h"
 #include "ui/popups/TWPopupTextsManager.h"
 
+#include <utility>
+
 namespace tarnwick {
 
 using namespace velisto;
@@ -57,6 +59,7 @@ VLSDrawable* RestorePasswordWidgetView::CreateEntry(const LayoutEntry& entry) {
 
 void RestorePasswordWidgetView::OnInitcompleted() {
     isLoaded = true;
+    hidingWebViews = true;
     whitelabel::Casino().SetVisibleHTMLViews(false);
     SetObjectVisible(kInvalidText, false);
     SetObjectVisible(kSentText, false);
@@ -98,7 +101,7 @@ void RestorePasswordWidgetView::UpdateUIAfterFetchingData(const std::string& tag
 }
 
 void RestorePasswordWidgetView::ClosingParent() {
-    whitelabel::Casino().SetVisibleHTMLViews(true);
+    if (std::exchange(hidingWebViews, false)) whitelabel::Casino().SetVisibleHTMLViews(true);
     Report("close");
     // While loading, no factory makes the popup asked for, and none follows.
     const bool loaded = TWGame::GetInstance()->getGameLoadingCompleted();
@@ -107,6 +110,9 @@ void RestorePasswordWidgetView::ClosingParent() {
 
 void RestorePasswordWidgetView::OnViewUnload() {
     if (!isLoaded) return;
+    // Closed by the back key, which skips the close button's step, the form still hid the web views once more than
+    // its popup, and the page of the machine or room that it was opened over stayed hidden for good, its HUD too.
+    if (std::exchange(hidingWebViews, false)) whitelabel::Casino().SetVisibleHTMLViews(true);
     if (activeTextField) {
         activeTextField->DetachIME();
         lift.DropNow();

@@ -54,6 +54,8 @@ private:
     Weak<velisto::VLSTextFieldTTF> activeTextField;
     Weak<TWButton> sendButton;
     bool isLoaded = false;
+    /// This form has hidden the web views and not shown them again yet.
+    bool hidingWebViews = false;
     const accounts::KeyboardLift lift{this};
 };
 

@@ -22,6 +22,8 @@
 #include "ui/popups/TWPopupTextsManager.h"
 #include "ui/widgets/TWMeterObject.h"
 
+#include <utility>
+
 namespace tarnwick {
 namespace {
 
@@ -169,8 +171,11 @@ VLSDrawable* SwitchAccountsWidgetView::AddProfilePicture(const LayoutEntry& entr
     return AddWidget(std::move(image));
 }
 
+// Every hide is matched by a show, at the latest when the panel goes: a machine's page stays hidden while any hide is
+// unmatched, and the panel came up hiding the web views twice and left having shown them once, so that the page that
+// it was opened over stayed hidden for good after Continue playing, its HUD too.
 void SwitchAccountsWidgetView::OnInitcompleted() {
-    TWCasinoManager::GetInstance()->SetVisibleHTMLViews(false);
+    if (!std::exchange(hidingWebViews, true)) TWCasinoManager::GetInstance()->SetVisibleHTMLViews(false);
     // Opened without the other player, there is nobody to switch to.
     if (Model().newBlobId.empty()) SetButtonEnabled(switchButton, false);
 }
@@ -178,6 +183,11 @@ void SwitchAccountsWidgetView::OnInitcompleted() {
 void SwitchAccountsWidgetView::OnViewUnload() {
     PlayerService().RemoveUIRefreshDelegate(kSyncTag, this);
     PlayerService().RemoveUIRefreshDelegate(kLogoutTag, this);
+    ShowWebViews();
+}
+
+void SwitchAccountsWidgetView::ShowWebViews() {
+    if (std::exchange(hidingWebViews, false)) TWCasinoManager::GetInstance()->SetVisibleHTMLViews(true);
 }
 
 void SwitchAccountsWidgetView::SetButtonEnabled(Weak<TWButton>& button, bool enabled) {
@@ -241,7 +251,7 @@ void SwitchAccountsWidgetView::OnContinuePlayingBtnClicked() {
 void SwitchAccountsWidgetView::LeaveAfterContinue() {
     ClearPendingLogin();
     if (parent) parent->TriggerClose();
-    TWCasinoManager::GetInstance()->SetVisibleHTMLViews(true);
+    ShowWebViews();
     if (TWGame::GetInstance()->getGameLoadingCompleted()) {
         TWGame::GetInstance()->LoadPopup("SingleSignOnPopup", true, false, nullptr);
         TWGame::GetTWGameDelegate()->SSOSyncingWithoutReloadSuccess();
@@ -273,7 +283,7 @@ void SwitchAccountsWidgetView::SwitchAnswered(bool success, const EngineDictiona
     ClearPendingLogin();
     if (tree::Text(data, "blobId") == PlayerService().GetBlobID()) {
         if (parent) parent->TriggerClose();
-        TWCasinoManager::GetInstance()->SetVisibleHTMLViews(true);
+        ShowWebViews();
         TWGame::GetInstance()->LoadPopup("SingleSignOnPopup", true, false, nullptr);
         return;
     }

@@ -67,6 +67,8 @@ private:
     void SwitchAnswered(bool success, const EngineDictionary* reply);
     void LeaveAfterContinue();
     void SetButtonEnabled(Weak<TWButton>& button, bool enabled);
+    /// Shows the web views again once, when this panel still keeps them hidden.
+    void ShowWebViews();
 
     const SwitchAccountsWidgetModel& Model() const { return *GetModel<SwitchAccountsWidgetModel>(); }
 
@@ -76,6 +78,7 @@ private:
     Weak<TWButton> continueButton;
     int retryCount = 0;
     accounts::TimedWait retry;
+    bool hidingWebViews = false;
 };
 
 } // namespace tarnwick

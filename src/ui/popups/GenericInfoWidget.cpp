@@ -15,6 +15,8 @@
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "ui/widgets/TWButton.h"
 
+#include <utility>
+
 namespace tarnwick {
 
 using namespace velisto;
@@ -43,11 +45,13 @@ const std::pair<std::string_view, Handler> kButtons[] = {
 
 } // namespace
 
-GenericInfoWidgetModel::GenericInfoWidgetModel(EngineDictionary* data) : data(data) {
+GenericInfoWidgetModel::GenericInfoWidgetModel(EngineDictionary* data) : data(data), hidesWebViews(true) {
     TWCasinoManager::GetInstance()->SetVisibleHTMLViews(false);
 }
 
-void GenericInfoWidgetModel::OnModelUnload() { TWCasinoManager::GetInstance()->SetVisibleHTMLViews(true); }
+void GenericInfoWidgetModel::OnModelUnload() {
+    if (std::exchange(hidesWebViews, false)) TWCasinoManager::GetInstance()->SetVisibleHTMLViews(true);
+}
 
 GenericInfoWidget::GenericInfoWidget(std::string widgetType)
     : TWWidgetView(kWidgetId), widgetType(std::move(widgetType)) {
@@ -55,7 +59,9 @@ GenericInfoWidget::GenericInfoWidget(std::string widgetType)
 }
 
 const GenericInfoWidgetModel& GenericInfoWidget::Texts() const {
-    static const GenericInfoWidgetModel kNone(nullptr);
+    // Made once and never unloaded: had it hidden the web views as a notice's texts do, the page of the machine that
+    // the first notice was shown over stayed hidden after every way off it, and the HUD over the page with it.
+    static const GenericInfoWidgetModel kNone;
     const auto* texts = GetModel<GenericInfoWidgetModel>();
     return texts ? *texts : kNone;
 }

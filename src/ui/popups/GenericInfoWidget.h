@@ -16,6 +16,8 @@ class GenericInfoWidgetModel : public velisto::TWWidgetModel {
 public:
     /// The owner's dictionary is kept for the owner and never read here.
     explicit GenericInfoWidgetModel(EngineDictionary* data);
+    /// Texts of nothing, for a view without a model of its own: they leave the web views as they are.
+    GenericInfoWidgetModel() = default;
 
     void OnModelUnload() override;
 
@@ -29,6 +31,9 @@ public:
     std::string unloadEvent;
     std::string infoType = "purchase_fail";
     EngineDictionary* data = nullptr;
+
+private:
+    bool hidesWebViews = false;
 };
 
 /// A notice in a custom popup: a title, a message, perhaps a bet with a coin, and buttons from a fixed set (continue,
@@ -43,6 +48,9 @@ public:
 
     void OnViewUnload() override;
     void ClosingParent() override;
+    /// A bet unlock is closed by the back key as by its close button: closed at once, it left the machine without the
+    /// bigger bet that it had announced, which is announced only once.
+    bool TakesBackKeyAsClose() const override { return IsBetUnlock(); }
 
     void OnContinueButtonClicked(TWButton* button);
     void OnContactUsButtonClicked(TWButton* button);

@@ -231,6 +231,19 @@ TEST_F(EmailAccountFlow, TheBackKeyLeavesTheVerificationPanelForTheManageAccount
     EXPECT_EQ(Server().CountRequests("Web.logout"), 0);
 }
 
+// The form that changes the address is left for the verification panel, which a loading may be waiting for.
+TEST_F(EmailAccountFlow, TheNewAddressFormGoesBackToTheVerificationPanelByItsCloseButtonAndTheBackKeyAlike) {
+    VerifyByLink(600);
+    SignUp("ann@ex.io", "12345");
+    for (const char* way : {"tap CloseBtnBigBg", "back"}) {
+        SCOPED_TRACE(way);
+        Play("wait ready EditHereBtn\ntap EditHereBtn\nwait popup EditEmailPopup\nwait ready CloseBtnBigBg");
+        Play(std::string(way) + "\nwait popup VerifyEmailPopup\nwait ready SendLinkAgain1Btn");
+        EXPECT_FALSE(PopupIsOpen("EditEmailPopup"));
+    }
+    EXPECT_EQ(Server().CountRequests("Web.logout"), 0) << "the address still waits for its link";
+}
+
 TEST_F(EmailAccountFlow, TheManageAccountPanelsAreFoundByNameOnlyWhileTheirPopupIsOpen) {
     const char* kPanels[] = {"BaseSignInWidgetController", "EmailLoginWidgetController", "LogoutWidgetController"};
     for (const char* way : {"tap CloseBtnBigBg", "back"}) {

@@ -110,13 +110,23 @@ TEST_F(GenericInfoWidgetTest, WithoutAMachineABetUnlockStillPlaysButReportsNoGam
     EXPECT_THAT(EventsAbout("/max_bet/"), IsEmpty());
 }
 
-TEST_F(GenericInfoWidgetTest, ClosingABetUnlockByItsFrameReportsAndTellsTheGame) {
-    ShowBetUnlock("5000");
-    Tap("CloseBtnMediumBg");
-    EXPECT_FALSE(PopupStaysOpen());
-    EXPECT_THAT(game.events, ElementsAre("BETUNLOCK_CLOSEPOPUP"));
-    EXPECT_THAT(EventsAbout("max_bet_unlocked"), ElementsAre("gui/max_bet_unlocked/trigger/open_from_S_Sunrise",
-                                                             "gui/max_bet_unlocked/close/open_from_S_Sunrise"));
+// The back key too: the machine would otherwise never hear of the bet that the popup announced.
+TEST_F(GenericInfoWidgetTest, ClosingABetUnlockByItsFrameOrTheBackKeyReportsAndTellsTheGame) {
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "close button");
+        game.events.clear();
+        const std::size_t reported = EventsAbout("max_bet_unlocked").size();
+        popup = MakeRef<TWCustomPopup>("GenericInfoPopup", PopupSize::Medium);
+        popup->widgetPrefix = "Test";
+        ShowBetUnlock("5000");
+        byBackKey ? Host().PressBack() : Tap("CloseBtnMediumBg");
+        EXPECT_FALSE(PopupStaysOpen());
+        EXPECT_THAT(game.events, ElementsAre("BETUNLOCK_CLOSEPOPUP"));
+        const std::vector<std::string> events = EventsAbout("max_bet_unlocked");
+        EXPECT_THAT(std::vector(events.begin() + static_cast<long>(reported), events.end()),
+                    ElementsAre("gui/max_bet_unlocked/trigger/open_from_S_Sunrise",
+                                "gui/max_bet_unlocked/close/open_from_S_Sunrise"));
+    }
 }
 
 TEST_F(GenericInfoWidgetTest, ReconnectReloadsAndLeavesAPopupThatCannotBeClosedOpen) {
