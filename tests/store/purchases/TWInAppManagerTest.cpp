@@ -80,6 +80,14 @@ protected:
     }
 
     std::int64_t ServerGain() { return Server().GetCoins(kPlayerKey) - coinsBefore; }
+    /// The HUD's coin figure after that many frames of its updates.
+    std::string ShownOnTheHudAfter(sunnyCove::Hud* hud, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            TWCasinoManager::GetInstance()->UpdateHUD(16);
+            Frames(1);
+        }
+        return hud->GetHudLabel("PrimaryCurrency")->GetText();
+    }
 
     int MarketingCancels() {
         int count = 0;
@@ -156,13 +164,7 @@ TEST_F(TWInAppManagerTest, AValidationWhoseReplyIsLostIsSentAgainAndAnsweredAsAl
 // record's balance by itself. One bought now leaves the HUD to the screen that waits for it.
 TEST_F(TWInAppManagerTest, APackBookedWithNoScreenWaitingForItReachesTheHudsFigure) {
     sunnyCove::Hud* hud = sunnyCove::Hud::Install(&Delegate());
-    const auto shownAfter = [&](int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            TWCasinoManager::GetInstance()->UpdateHUD(16);
-            Frames(1);
-        }
-        return hud->GetHudLabel("PrimaryCurrency")->GetText();
-    };
+    const auto shownAfter = [&](int frames) { return ShownOnTheHudAfter(hud, frames); };
     hud->RefreshHUD(false);
     const std::string before = shownAfter(1);
 
@@ -186,13 +188,7 @@ TEST_F(TWInAppManagerTest, APackBookedWithNoScreenWaitingForItReachesTheHudsFigu
 // brings the coins, and the HUD shows them, once, also after the pack's validation is answered as applied.
 TEST_F(TWInAppManagerTest, APackWhoseAnswerIsLostReachesTheHudsFigureOnceWithTheRecord) {
     sunnyCove::Hud* hud = sunnyCove::Hud::Install(&Delegate());
-    const auto shownAfter = [&](int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            TWCasinoManager::GetInstance()->UpdateHUD(16);
-            Frames(1);
-        }
-        return hud->GetHudLabel("PrimaryCurrency")->GetText();
-    };
+    const auto shownAfter = [&](int frames) { return ShownOnTheHudAfter(hud, frames); };
     hud->RefreshHUD(false);
     shownAfter(1);
     const std::string booked = velisto::VLSUtils::FormatNumberWithComma(coinsBefore + kPackCoins);
