@@ -1,6 +1,6 @@
 // A three-reel slot for slot machines, and a one-button round for every other in-house category, under the name and
 // picture of the machine that was opened. The page keeps its own balance; the app books what the page reports. The
-// app sends a slot's bets per line: the machine's own game file says how many lines each spin plays.
+// app sends a slot's bets per line and the lines that each spin plays.
 "use strict";
 
 (function () {
@@ -120,9 +120,15 @@
         show();
     }
 
-    // A machine without a game file of its own plays one line.
-    function readLines(machineId, then) {
+    // The lines come with the machine's data, so that the stakes are the same whether or not the machine's files
+    // have been fetched yet. Without them the machine's game file says, and without that a spin plays one line.
+    function readLines(data, then) {
         if (kind !== "SLOTS") return then();
+        if (Number(data.betLineCount) > 0) {
+            state.lines = Number(data.betLineCount);
+            return then();
+        }
+        var machineId = state.machineId;
         fetch("/Machines/" + machineId + "/" + machineId + "_game.json")
             .then(function (response) {
                 return response.ok ? response.json() : {};
@@ -140,7 +146,7 @@
         bingo.room = data.machine_identifier || bingo.room;
         state.betStructure = data.betStructure || "";
         showMachine(state.machineId);
-        readLines(state.machineId, function () {
+        readLines(data, function () {
             applyBets(data);
         });
     }
