@@ -61,6 +61,7 @@
         $("balance").textContent = state.balance.toLocaleString("en-US");
         $("bet").textContent = bet().toLocaleString("en-US");
         $("spin").disabled = state.busy || state.paused;
+        $("powerups").disabled = state.busy || state.paused;
     }
 
     var SHORT = "Not enough coins for this bet.";
@@ -429,6 +430,12 @@
         connector.send("machine_result", {param: [Object.assign({machine_identifier: bingo.room}, element)]});
     }
 
+    // The power-ups are sold in the app's cart, which opens over the room.
+    function showPowerupCart() {
+        if (state.busy || state.paused) return;
+        bingoResult({category: "SHOW_POWERUP_CART"});
+    }
+
     // How many buy-ins there have been is asked once, and again after a refusal.
     function whenBuyInsKnown(then, fail) {
         if (bingo.buyIns >= 0) return then();
@@ -622,10 +629,12 @@
     $("share").addEventListener("click", function () {
         askResults(true);
     });
-    // A bingo room shows no HUD over it, so its way out is on the page.
+    // A bingo room shows no HUD over it, so its way out and its power-ups are on the page.
     if (kind === "BINGO") {
         $("leave").hidden = false;
         $("leave").addEventListener("click", leave);
+        $("powerups").hidden = false;
+        $("powerups").addEventListener("click", showPowerupCart);
     }
     $("less").addEventListener("click", function () {
         changeBet(-1);
