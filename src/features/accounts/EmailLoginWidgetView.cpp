@@ -411,19 +411,20 @@ void EmailLoginWidgetView::OnViewUnload() {
         lift.DropNow();
     }
     for (const char* tag : {kSignUpTag, kSignInTag, kLinkTag}) PlayerService().RemoveUIRefreshDelegate(tag, this);
-    if (newAddressInFlight)
-        ClosedFormSignUp::Instance().Await(TypedAddress(), Model().isImmediateVerification, panelAfterReply);
+    HandOverNewAddress(false);
 }
 
 void EmailLoginWidgetView::ClosingParent() {
     if (Model().isPopupMode) return;
     ShowWebViews();
-    // A panel opened now would show the address that the new one may be replacing.
-    if (newAddressInFlight) {
-        panelAfterReply = true;
-        return;
-    }
+    // A panel opened now would show the address that the new one may be replacing: it waits for the reply.
+    if (newAddressInFlight) return HandOverNewAddress(true);
     OpenVerificationPanel();
+}
+
+void EmailLoginWidgetView::HandOverNewAddress(bool reopenPanel) {
+    if (!std::exchange(newAddressInFlight, false)) return;
+    ClosedFormSignUp::Instance().Await(TypedAddress(), Model().isImmediateVerification, reopenPanel);
 }
 
 void EmailLoginWidgetView::ParentRevealed() {

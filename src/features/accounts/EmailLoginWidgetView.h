@@ -104,6 +104,8 @@ private:
     void LinkLogin(TWUserDataUIRefreshDelegate* delegate);
     /// Closes the popup, and opens the verification popup counting down from `seconds`.
     void GoVerify(int seconds, bool immediate, bool withImmediateParameter);
+    /// The reply to a new address in flight goes to what outlasts this form, and opens the panel with `reopenPanel`.
+    void HandOverNewAddress(bool reopenPanel);
     void RearrangeAllPanels();
     void RestartLoading() const;
     void CloseHost();
@@ -121,10 +123,8 @@ private:
     /// The link retried after a failure.
     accounts::TimedWait linkRetry;
     bool isCancelled = false;
-    /// A new address for the one that awaits verification is on its way to the server.
+    /// A new address for the one that awaits verification is on its way to the server, and its reply comes here.
     bool newAddressInFlight = false;
-    /// The form closed while it was: the verification panel waits for the reply.
-    bool panelAfterReply = false;
     /// A view that the factory made only to see that it can is never laid out, and must not act when it goes.
     bool isLoaded = false;
     const accounts::KeyboardLift lift{this};
