@@ -22,6 +22,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "features/levels/TWLevelManager.h"
+#include "features/loyalty/LoyaltyMallManager.h"
 #include "features/loyalty/TarnwickRewardsClubManager.h"
 #include "features/vip/TWVIPManager.h"
 #include "foundation/Thread.h"
@@ -139,6 +140,9 @@ void HostTest::EndTheRun() {
     tarnwick::TWMachineManager::Purge();
     whitelabel::MachineLoader::Purge();
     dorodavir::SpinGameManager::Purge();
+    // The mall's page checks each message's stamp against the last it took: a stamp of this run's clock, which the
+    // next run's does not reach.
+    tarnwick::LoyaltyMallManager::Purge();
     goldparlor::GoldParlorManager::Purge();
     dorodavir::WebviewBaseScreen::ForgetView();
     sunnyCove::Hud::DestroyInstance();

@@ -3,6 +3,8 @@
 #include "casino/WLGameDelegate.h"
 #include "core/FeatureDelegates.h"
 
+#include <iterator>
+
 class EngineArray;
 
 namespace tarnwick {
@@ -19,11 +21,23 @@ class SCCGameDelegate : public whitelabel::WLGameDelegate,
                         public tarnwick::TWSettingsPopupDelegate,
                         public tarnwick::TWGiftingDataDelegate {
 public:
+    /// A version of the connector pages, with the digest of its files as the package holds them.
+    struct ConnectorPages {
+        int version;
+        const char* digest;
+    };
+    /// Every version of the connector pages that a build has carried, oldest first; this build carries the last.
+    /// Installed pages are replaced only by a larger version, so pages that change take a new row with a larger
+    /// version, and a row is never changed once a build has carried it. (The first build's pages, version 1, were
+    /// shipped before their digest was kept.)
+    static constexpr ConnectorPages kConnectorPagesVersions[] = {
+        {2, "e6c0004b4dfbe5061585b3826a78dd32"},
+        {3, "21108f1ef35c1e945e31b01d39d70b38"},
+        {4, "d5dc9bccdc2fe82d41041d00d80d01e3"},
+        {5, "f98eeb9984d440be7b4443be0537eb25"},
+    };
     /// The version of the connector pages in this build; a newer one replaces those installed.
-    static constexpr int kConnectorVersion = 5;
-    /// The digest of the connector pages of this version as the package holds them, so that pages which change are
-    /// given a newer version with them: installed pages are never replaced by pages of the same version.
-    static constexpr const char* kConnectorPagesDigest = "f98eeb9984d440be7b4443be0537eb25";
+    static constexpr int kConnectorVersion = std::end(kConnectorPagesVersions)[-1].version;
 
     /// The prefix of this app's player ids.
     static constexpr const char* kUserIDPrefix = "gs_";

@@ -42,12 +42,20 @@ std::string ClubNumber() {
     return std::to_string(club ? club->clubGNumber : 0);
 }
 
+Ref<LoyaltyMallManager>& Instance() {
+    static auto* instance = new Ref<LoyaltyMallManager>;
+    return *instance;
+}
+
 } // namespace
 
 LoyaltyMallManager* LoyaltyMallManager::sharedManager() {
-    static auto* const instance = new LoyaltyMallManager;
+    Ref<LoyaltyMallManager>& instance = Instance();
+    if (!instance) instance = Ref<LoyaltyMallManager>::Adopt(new LoyaltyMallManager);
     return instance;
 }
+
+void LoyaltyMallManager::Purge() { Instance() = nullptr; }
 
 std::int64_t LoyaltyMallManager::GetServerTimeStamp() {
     LoyaltyMallManager& manager = *sharedManager();

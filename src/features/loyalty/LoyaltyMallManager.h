@@ -18,6 +18,8 @@ public:
 
     static LoyaltyMallManager* sharedManager();
     static LoyaltyMallManager* GetInstance() { return sharedManager(); }
+    /// Ends the run's manager, with the stamps it has handed out and taken; the next use makes a new one.
+    static void Purge();
 
     /// Server seconds, raised above the last stamp handed out; never reset in a run.
     static std::int64_t GetServerTimeStamp();

@@ -2,6 +2,7 @@
 
 #include "casino/app/SCCGameDelegate.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "foundation/MD5.h"
 #include "foundation/Settings.h"
 #include "foundation/TreeBuilders.h"
@@ -17,6 +18,8 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <span>
+#include <vector>
 
 using dorodavir::SpinGameManager;
 
@@ -221,15 +224,89 @@ TEST_F(ConnectorPagesTest, ADeviceWithTheFirstBuildsPagesGetsThoseOfThisBuild) {
     EXPECT_TRUE(std::filesystem::exists(Pages() / "lounge.js"));
 }
 
-TEST_F(ConnectorPagesTest, ThePackagedPagesAreThoseOfTheirVersion) {
+using PagesVersion = sunnyCove::SCCGameDelegate::ConnectorPages;
+
+/// The versions of the connector pages that builds have carried, kept here apart from the app's table: a row of the
+/// app's changed in place (pages changed under a version that devices already hold) differs from its row here.
+constexpr PagesVersion kCarriedVersions[] = {
+    {2, "e6c0004b4dfbe5061585b3826a78dd32"},
+    {3, "21108f1ef35c1e945e31b01d39d70b38"},
+    {4, "d5dc9bccdc2fe82d41041d00d80d01e3"},
+    {5, "f98eeb9984d440be7b4443be0537eb25"},
+};
+
+/// What keeps the table of versions from giving devices the packaged pages, or nothing: each version must be larger
+/// than the one before, the carried rows must be there unchanged and no others, and the packaged pages must be the
+/// last row's.
+std::string VersionsFault(std::span<const PagesVersion> versions, std::span<const PagesVersion> carried,
+                          const std::string& packaged) {
+    if (versions.empty()) return "no versions";
+    for (std::size_t row = 1; row < versions.size(); ++row) {
+        if (versions[row].version <= versions[row - 1].version)
+            return engine::Format("version %d follows version %d", versions[row].version, versions[row - 1].version);
+    }
+    for (std::size_t row = 0; row < carried.size(); ++row) {
+        if (row >= versions.size()) return engine::Format("version %d was taken out", carried[row].version);
+        if (versions[row].version != carried[row].version || std::string(versions[row].digest) != carried[row].digest)
+            return engine::Format("the row of version %d was changed", carried[row].version);
+    }
+    if (versions.size() > carried.size())
+        return engine::Format("version %d is not among the versions carried", versions[carried.size()].version);
+    const PagesVersion& last = versions.back();
+    if (packaged == last.digest) return {};
+    return engine::Format("the packaged pages are not version %d's: add {%d, \"%s\"}", last.version, last.version + 1,
+                          packaged.c_str());
+}
+
+TEST_F(ConnectorPagesTest, ThePackagedPagesAreTheLastVersionsAndTheVersionsOnlyGrow) {
     SpinGameManager::SetHTMLDir(sunnyCove::SCCGameDelegate::kConnectorVersion);
-    EXPECT_EQ(PagesDigest(), sunnyCove::SCCGameDelegate::kConnectorPagesDigest)
-        << "The connector pages (assets/web and the machine pictures the package adds to them) are not those of "
-           "connector version "
-        << sunnyCove::SCCGameDelegate::kConnectorVersion
-        << ": a device that holds that version would keep its old pages. Raise kConnectorVersion in "
-           "src/casino/app/SCCGameDelegate.h and set kConnectorPagesDigest beside it to \""
-        << PagesDigest() << "\".";
+    EXPECT_EQ(VersionsFault(sunnyCove::SCCGameDelegate::kConnectorPagesVersions, kCarriedVersions, PagesDigest()), "")
+        << "The connector pages (assets/web and the machine pictures the package adds to them) must be the last "
+           "version's of kConnectorPagesVersions in src/casino/app/SCCGameDelegate.h, whose rows, never changed, are "
+           "kCarriedVersions here: a device that holds a version keeps its pages. Changed pages take a new row with a "
+           "larger version, in both.";
+}
+
+TEST(ConnectorPagesVersions, ChangedPagesPassOnlyWithANewRowOfALargerVersion) {
+    const std::vector<PagesVersion> carried = {{2, "aa"}, {3, "bb"}};
+    const struct {
+        const char* what;
+        std::vector<PagesVersion> versions;
+        std::vector<PagesVersion> carried;
+        std::string packaged;
+        std::string fault;
+    } kCases[] = {
+        {"pages as carried", carried, carried, "bb", ""},
+        {"pages changed, no new row", carried, carried, "cc",
+         "the packaged pages are not version 3's: add {4, \"cc\"}"},
+        {"pages back to an older version's", carried, carried, "aa",
+         "the packaged pages are not version 3's: add {4, \"aa\"}"},
+        {"the last row's digest changed in place",
+         {{2, "aa"}, {3, "cc"}},
+         carried,
+         "cc",
+         "the row of version 3 was changed"},
+        {"a new row of the same version",
+         {{2, "aa"}, {3, "bb"}, {3, "cc"}},
+         {{2, "aa"}, {3, "bb"}, {3, "cc"}},
+         "cc",
+         "version 3 follows version 3"},
+        {"a new row of a larger version",
+         {{2, "aa"}, {3, "bb"}, {4, "cc"}},
+         {{2, "aa"}, {3, "bb"}, {4, "cc"}},
+         "cc",
+         ""},
+        {"a new row in the app's table alone",
+         {{2, "aa"}, {3, "bb"}, {4, "cc"}},
+         carried,
+         "cc",
+         "version 4 is not among the versions carried"},
+        {"a carried row taken out", {{3, "bb"}}, carried, "bb", "the row of version 2 was changed"},
+        {"the last carried row taken out", {{2, "aa"}}, carried, "aa", "version 3 was taken out"},
+        {"no rows", {}, carried, "bb", "no versions"},
+    };
+    for (const auto& test : kCases)
+        EXPECT_EQ(VersionsFault(test.versions, test.carried, test.packaged), test.fault) << test.what;
 }
 
 TEST_F(ConnectorPagesTest, ANewerVersionInstallsThePagesAndTheSameOneLeavesThemAlone) {
