@@ -504,15 +504,15 @@ class SubscriptionCollectTest : public SubscriptionTest {
 protected:
     void SetUp() override {
         SubscriptionTest::SetUp();
-        Server().Answer("User.getActiveSubscriptionSale", [](const server::RpcCall& call) {
-            return server::MakeObject({{"status", true}, {"subscriptionArray", Day(call.world.Now(), 3)}});
+        Server().Answer("User.getActiveSubscriptionSale", [this](const server::RpcCall& call) {
+            return server::MakeObject({{"status", true}, {"subscriptionArray", Day(call.world.Now(), dueDay)}});
         });
         Server().Answer(kCollect, [this](const server::RpcCall& call) {
             ++paid;
             return server::MakeObject({{"status", "success"},
                                        {"coinsRewarded", kDaily},
-                                       {"rewardedDay", 3},
-                                       {"subscriptionArray", Day(call.world.Now(), 4)}});
+                                       {"rewardedDay", dueDay},
+                                       {"subscriptionArray", Day(call.world.Now(), dueDay + 1)}});
         });
         Manager().InitManager();
         ASSERT_TRUE(RunUntil([] { return Manager().getSaleVOFromPackName("gold") != nullptr; }));
@@ -520,19 +520,26 @@ protected:
 
     static SubscriptionSaleManager& Manager() { return *SubscriptionSaleManager::GetInstance(); }
 
-    static Json::Value Day(std::int64_t now, int nextDay) {
+    /// The week's record, its second day missed and every other day before the next one collected. Past the last day
+    /// it has no coins to name, as the server's own.
+    Json::Value Day(std::int64_t now, int nextDay) const {
         Json::Value collected(Json::arrayValue);
-        collected.append(1);
-        if (nextDay > 3) collected.append(3);
-        return server::MakeObject({{"packName", "gold"},
-                                   {"subscriptionPeriod", 7},
-                                   {"nextDay", nextDay},
-                                   {"endTime", Json::Int64(now + 5 * 86400)},
-                                   {"nextAvailableTime", Json::Int64(nextDay > 3 ? now + 86400 : now - 10)},
-                                   {"status", "active"},
-                                   {"nextCoins", kDaily},
-                                   {"collectedDays", collected}});
+        for (int day = 1; day < nextDay; ++day) {
+            if (day != 2) collected.append(day);
+        }
+        Json::Value record =
+            server::MakeObject({{"packName", "gold"},
+                                {"subscriptionPeriod", kPeriod},
+                                {"nextDay", nextDay},
+                                {"endTime", Json::Int64(now + 5 * 86400)},
+                                {"nextAvailableTime", Json::Int64(nextDay > dueDay ? now + 86400 : now - 10)},
+                                {"status", "active"},
+                                {"collectedDays", collected}});
+        if (nextDay <= kPeriod) record["nextCoins"] = kDaily;
+        return record;
     }
+
+    static constexpr int kPeriod = 7;
 
     Ref<SubscriptionSaleCollect> Open() {
         auto popup = MakeRef<SubscriptionSaleCollect>(Manager().getSaleVOFromPackName("gold"));
@@ -543,6 +550,8 @@ protected:
 
     static bool Shown(const Weak<velisto::VLSBasicObject>& object) { return object && object->IsVisible(); }
 
+    /// The day that the server has due: the day of the record that it answers, and the one that a collect pays.
+    int dueDay = 3;
     int paid = 0;
 };
 
@@ -643,5 +652,51 @@ TEST_F(SubscriptionCollectTest, WithTheServerDownTheCollectIsSentFourTimesAndRep
     EXPECT_EQ(Server().CountRequests(kCollect), 4);
     EXPECT_EQ(Coins(), before);
 }
+
+// The last day's collect, acknowledged by the collect button or by the way out. The server's record then names the day
+// after the week, with no coins: the popup keeps the last day collected on show, and goes.
+class SubscriptionLastDayTest : public SubscriptionCollectTest, public testing::WithParamInterface<const char*> {
+protected:
+    SubscriptionLastDayTest() { dueDay = kPeriod; }
+};
+
+TEST_P(SubscriptionLastDayTest, TheLastDayStaysShownUntilThePopupClosesAndNoEighthDayFollows) {
+    const std::int64_t before = Coins();
+    const Ref<SubscriptionSaleCollect> popup = Open();
+    ASSERT_TRUE(RunUntil([&] { return paid == 1 && Coins() == before + kDaily; }));
+    Play("wait ready CollectBtn\n"
+         "expect text.DayTxt DAY 7\n"
+         "expect text.CoinTxt 1,000,000\n");
+    if (std::string(GetParam()) == "tap CollectBtn") Shot("subscription-last-day");
+
+    Play(GetParam());
+    // Its close may surface an offer, as the end of a purchase does.
+    Play("wait frames 30 never text.DayTxt DAY 8\n"
+         "wait popup none|TWGeneralAdDummyPopup\n"
+         "dismiss\n"
+         "wait saved\n");
+    auto* day = popup->GetLayoutObjectByName<velisto::BitmapFontLabel>("DayTxt");
+    auto* coins = popup->GetLayoutObjectByName<velisto::BitmapFontLabel>("CoinTxt");
+    ASSERT_TRUE(day && coins);
+    EXPECT_EQ(day->GetText(), "DAY 7");
+    EXPECT_EQ(coins->GetText(), "1,000,000");
+    // The seventh day is the one on show, collected; the second was missed.
+    ASSERT_EQ(popup->getDayCells().size(), 7U);
+    EXPECT_FALSE(Shown(popup->getDayCells()[6]));
+    EXPECT_TRUE(Shown(popup->getTickMarks()[6]));
+    EXPECT_TRUE(Shown(popup->getUntickMarks()[1]));
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(Coins(), before + kDaily);
+    // Nothing is left to collect: the popup does not come back.
+    Manager().ShowSubscriptionCollectPopup(false);
+    Play("wait frames 30\n"
+         "expect popup none\n");
+    EXPECT_EQ(Server().CountRequests(kCollect), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Acknowledged, SubscriptionLastDayTest, testing::Values("tap CollectBtn", "back"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "back" ? "ByTheBackKey" : "ByTheCollectButton";
+                         });
 
 } // namespace
