@@ -271,10 +271,13 @@ bool SubscriptionSaleCollect::OnCollectClick(EngineObject*) {
     currentRecord->SetWithData(*newRecord);
     // Past its last day the record names the day after the period, with no coins: copied as it stands, it told a
     // paying subscriber of an eighth day worth nothing, every day ticked and no way on but the close button. The last
-    // day collected stays on show instead, and its collect closes the popup.
+    // day collected stays on show instead, nothing is left to collect or to ask again, and its collect closes the
+    // popup.
     if (currentRecord->isCompleted) {
         currentRecord->nextDay = collectedDay;
         currentRecord->nextCoins = collectedCoins;
+        OnAvailabilityStateChange(AvailableState::FINISHED);
+        return true;
     }
     UpdateDisplayValues();
     return true;

@@ -210,7 +210,8 @@ TEST_P(SubscriptionLastDayTest, TheLastDayStaysShownUntilThePopupClosesAndNoEigh
     EXPECT_TRUE(Shown(popup->getUntickMarks()[1]));
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(Coins(), before + kDaily);
-    // Nothing is left to collect: the popup does not come back.
+    // Nothing is left to collect: a tap that comes late asks for nothing, and the popup does not come back.
+    EXPECT_TRUE(popup->OnCollectClick(nullptr));
     Manager().ShowSubscriptionCollectPopup(false);
     Play("wait frames 30\n"
          "expect popup none\n");
