@@ -161,8 +161,8 @@ TEST_F(WeeklyPrize, TheWeeklyPrizeMultipliesTheNextDailyBonusOnce) {
     EXPECT_EQ(CollectTwice(), kWheel);
 }
 
-// "Come back next week": a meter filled in a week's last hour multiplies the next daily bonus, which the new week
-// brings, once however often the new week's challenges are fetched; the new week's challenge stays its own.
+// A meter filled in a week's last hour multiplies the next daily bonus, which the new week brings, once however often
+// the new week's challenges are fetched; the new week's challenge stays its own.
 TEST_F(WeeklyPrize, APrizeUnlockedOnTheWeeksLastDayIsPaidInTheWeekAfter) {
     StartLastHourOfAWeek();
     EXPECT_EQ(CollectTwice(), kWheel) << "the day's bonus, collected before the meter fills";

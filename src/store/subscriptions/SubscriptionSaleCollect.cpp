@@ -80,7 +80,7 @@ void SubscriptionSaleCollect::LoadContent() {
         LoadLayout(path, 1);
     }
     for (const LabelLook& look : kLabels) WriteLabel(look.name, look.text, look.font, look.scale);
-    BindButton("CollectBtn", {this, [this](EngineObject* sender) { OnCollectClick(sender); }});
+    BindButton("CollectBtn", {this, &SubscriptionSaleCollect::OnCollectTapped});
     if (TWButton* close = BindSmallButton("CloseBtn", {this, &SubscriptionSaleCollect::OnCloseClick})) {
         closeButton = close;
     }
@@ -266,9 +266,25 @@ bool SubscriptionSaleCollect::OnCollectClick(EngineObject*) {
     if (TWGenericHud* hud = whitelabel::GenericHud()) {
         hud->SetPrimaryCurrencyInHUD("PrimaryCurrency", whitelabel::PlayerRecord().GetCoins(), true);
     }
+    const int collectedDay = currentRecord->nextDay;
+    const std::int64_t collectedCoins = currentRecord->nextCoins;
     currentRecord->SetWithData(*newRecord);
+    // Past its last day the record names the day after the period, with no coins: copied as it stands, it told a
+    // paying subscriber of an eighth day worth nothing, every day ticked and no way on but the close button. The last
+    // day collected stays on show instead, nothing is left to collect or to ask again, and its collect closes the
+    // popup.
+    if (currentRecord->isCompleted) {
+        currentRecord->nextDay = collectedDay;
+        currentRecord->nextCoins = collectedCoins;
+        OnAvailabilityStateChange(AvailableState::FINISHED);
+        return true;
+    }
     UpdateDisplayValues();
     return true;
+}
+
+void SubscriptionSaleCollect::OnCollectTapped(EngineObject* sender) {
+    if (OnCollectClick(sender) && currentRecord->isCompleted) ClosePopUp();
 }
 
 void SubscriptionSaleCollect::OnCloseClick(EngineObject* sender) {

@@ -47,6 +47,8 @@ public:
     void SetDayInDisplayPanel(int day);
     /// Acknowledges a collection; true when the popup may close.
     bool OnCollectClick(EngineObject* sender);
+    /// The collect button: acknowledges, and closes the popup once the subscription has no day left.
+    void OnCollectTapped(EngineObject* sender);
     void OnCloseClick(EngineObject* sender);
     void OnCollectSuccess(EngineObject* reply);
     void OnCollectFailed(EngineObject* failure);

@@ -1,7 +1,9 @@
 #include "features/challenges/DailyChallengePopup.h"
 
+#include "display/screens/DisplayInspector.h"
 #include "display/screens/VLSOverlayScreen.h"
 #include "display/screens/VLSScreenManager.h"
+#include "engine/files/Files.h"
 #include "features/challenges/DCIntroUnlockWidgetView.h"
 #include "features/challenges/TWDailyChallengeRecords.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
@@ -12,6 +14,17 @@ namespace {
 
 using tarnwick::DailyChallengePopup;
 using tarnwick::DCPopupType;
+
+/// The words that the packer drew into the picture of a layout's entry.
+std::string PackagedCaption(const std::string& layout, const std::string& entry) {
+    const std::optional<std::string> file = engine::files::Read(layout + "_layout_iPhone5.json");
+    const std::optional<Json::Value> root = file ? server::ParseJson(*file) : std::nullopt;
+    if (!root) return "";
+    for (const Json::Value& object : (*root)["objects"]) {
+        if (object["name"].asString() == entry) return object["text"].asString();
+    }
+    return "";
+}
 
 /// The popups on the screens that the game supports, from the list to the weekly prize.
 class DailyChallengePopupTest : public test::ChallengeTest, public testing::WithParamInterface<host::FrameSize> {
@@ -60,6 +73,17 @@ TEST_P(DailyChallengePopupTest, TheListCollectsARowAndTheWeeklyMeterOpensThePriz
     }));
     Frames(60);
     Shot("challenges-" + Size() + "-weekly");
+    // The prize multiplies the next daily bonus, which may come as soon as tomorrow: the notice under the full meter
+    // says so, whatever day of the week it is, and fits beside the meter.
+    const auto drawn = [](const char* name) {
+        const std::optional<velisto::InspectedObject> found = velisto::DisplayInspector::Find(name);
+        return found && found->drawable && found->shown;
+    };
+    EXPECT_TRUE(drawn("ComeBack"));
+    EXPECT_FALSE(drawn("BonusCollected"));
+    EXPECT_EQ(PackagedCaption("DailyChallengePopup", "ComeBack"),
+              "Prize unlocked! It multiplies your next daily bonus.");
+    Play("check texts\n");
 }
 
 TEST_P(DailyChallengePopupTest, TheAllCompletedNoticeCountsDownAndFetchesTheNextDay) {

@@ -1,5 +1,4 @@
 #include "data/config/SubscriptionSaleCalendarTileModel.h"
-#include "data/player/SunnyUserData.h"
 #include "display/screens/DisplayInspector.h"
 #include "display/text/BitmapFontLabel.h"
 #include "foundation/TreeReaders.h"
@@ -14,10 +13,9 @@
 #include "store/subscriptions/SubscriptionSaleCollect.h"
 #include "store/subscriptions/SubscriptionSaleManager.h"
 #include "store/subscriptions/SubscriptionSaleVO.h"
+#include "tests/store/subscriptions/SubscriptionTest.h"
 #include "tests/support/AppGameTest.h"
-#include "tests/support/QueuedEvents.h"
 #include "tests/support/ReportedErrors.h"
-#include "ui/popups/TWPopupManager.h"
 
 #include <gmock/gmock.h>
 
@@ -25,8 +23,9 @@ using namespace tarnwick;
 
 namespace {
 
-constexpr std::int64_t kDaily = 1000000;
-constexpr char kCollect[] = "User.collectSubscriptionSale";
+using test::kCollect;
+using test::kDaily;
+using test::SubscriptionTest;
 
 TEST(SubscriptionCalendar, AmountsAreShortenedWithoutDecimalsOrRounding) {
     const std::pair<std::int64_t, const char*> cases[] = {
@@ -36,33 +35,6 @@ TEST(SubscriptionCalendar, AmountsAreShortenedWithoutDecimalsOrRounding) {
         EXPECT_EQ(SubscriptionSaleCalendarTileModel::GetFormattedReward(amount), text) << amount;
     }
 }
-
-/// The app, loaded as a new player, with subscriptions on sale.
-class SubscriptionTest : public test::AppGameTest {
-protected:
-    explicit SubscriptionTest(host::FrameSize size = {}) : AppGameTest(size) {}
-
-    void SetUp() override {
-        EditServerFile("initConfig", [](Json::Value& reply) { reply["isSubscriptionEnabled"] = true; });
-        AppGameTest::SetUp();
-        ASSERT_TRUE(RunUntilScreen("main_lobby"));
-        Play("dismiss\nwait saved");
-    }
-
-    static std::int64_t Coins() { return whitelabel::Casino().GetPrimaryCurrency(); }
-    std::int64_t ServerCoins() { return Server().GetCoins(whitelabel::PlayerKey()); }
-
-    /// Buys the week of the daily millionaire through its sale, as a player would.
-    void Subscribe() {
-        ASSERT_TRUE(RunUntil([] { return Sales().GetTaggedSaleActiveStatus("subscription"); }));
-        Sales().ShowSaleWithTag("subscription", "main_lobby", 2, false);
-        Play("wait popup TWSalePopup\nstore succeed\nwait ready buy_packIndex0");
-        Shot("subscription-" + size + "-sale");
-        Play("tap buy_packIndex0\nwait popup SubscriptionSaleSuccessPopup");
-    }
-
-    std::string size = "1136x640";
-};
 
 class SubscriptionScreensTest : public SubscriptionTest, public testing::WithParamInterface<host::FrameSize> {
 protected:
@@ -498,150 +470,6 @@ TEST_F(CalendarCountdownTest, TheCountdownTicksUnderADayAndFromADayUpKeepsTheTex
         }
         Play("back\nwait popup none|TWSalePopup\ndismiss");
     }
-}
-
-class SubscriptionCollectTest : public SubscriptionTest {
-protected:
-    void SetUp() override {
-        SubscriptionTest::SetUp();
-        Server().Answer("User.getActiveSubscriptionSale", [](const server::RpcCall& call) {
-            return server::MakeObject({{"status", true}, {"subscriptionArray", Day(call.world.Now(), 3)}});
-        });
-        Server().Answer(kCollect, [this](const server::RpcCall& call) {
-            ++paid;
-            return server::MakeObject({{"status", "success"},
-                                       {"coinsRewarded", kDaily},
-                                       {"rewardedDay", 3},
-                                       {"subscriptionArray", Day(call.world.Now(), 4)}});
-        });
-        Manager().InitManager();
-        ASSERT_TRUE(RunUntil([] { return Manager().getSaleVOFromPackName("gold") != nullptr; }));
-    }
-
-    static SubscriptionSaleManager& Manager() { return *SubscriptionSaleManager::GetInstance(); }
-
-    static Json::Value Day(std::int64_t now, int nextDay) {
-        Json::Value collected(Json::arrayValue);
-        collected.append(1);
-        if (nextDay > 3) collected.append(3);
-        return server::MakeObject({{"packName", "gold"},
-                                   {"subscriptionPeriod", 7},
-                                   {"nextDay", nextDay},
-                                   {"endTime", Json::Int64(now + 5 * 86400)},
-                                   {"nextAvailableTime", Json::Int64(nextDay > 3 ? now + 86400 : now - 10)},
-                                   {"status", "active"},
-                                   {"nextCoins", kDaily},
-                                   {"collectedDays", collected}});
-    }
-
-    Ref<SubscriptionSaleCollect> Open() {
-        auto popup = MakeRef<SubscriptionSaleCollect>(Manager().getSaleVOFromPackName("gold"));
-        TWPopupManager::GetInstance()->AddPopup(popup.Get(), false);
-        Play("wait popup SubscriptionSalePopup");
-        return popup;
-    }
-
-    static bool Shown(const Weak<velisto::VLSBasicObject>& object) { return object && object->IsVisible(); }
-
-    int paid = 0;
-};
-
-TEST_F(SubscriptionCollectTest, ADueDayIsCollectedByItselfAndCreditedOnce) {
-    test::ReportedErrors errors;
-    const std::int64_t before = Coins();
-    const std::int64_t paidBefore = Record().paidCoins;
-    const Ref<SubscriptionSaleCollect> popup = Open();
-    ASSERT_TRUE(RunUntil([&] { return paid == 1 && Coins() == before + kDaily; }));
-    Play("wait frames 30");
-    Shot("subscription-collect");
-    EXPECT_EQ(Record().paidCoins, paidBefore + kDaily);
-    auto* day = popup->GetLayoutObjectByName<velisto::BitmapFontLabel>("DayTxt");
-    ASSERT_NE(day, nullptr);
-    EXPECT_EQ(day->GetText(), "DAY 3");
-    // Seven cells: the third, today's, is the gap; the first is ticked and the second, missed, crossed out.
-    ASSERT_EQ(popup->getDayCells().size(), 7U);
-    EXPECT_FALSE(Shown(popup->getDayCells()[2]));
-    EXPECT_TRUE(Shown(popup->getDayCells()[0]) && Shown(popup->getDayCells()[3]));
-    EXPECT_TRUE(Shown(popup->getTickMarks()[0]));
-    EXPECT_FALSE(Shown(popup->getTickMarks()[1]));
-    EXPECT_TRUE(Shown(popup->getUntickMarks()[1]));
-    EXPECT_FALSE(Shown(popup->getUntickMarks()[3]));
-    // The gap is no hole in the row: a tile of the art lies under it, shown and centred on the place of the cell.
-    const std::vector<velisto::InspectedObject> objects = velisto::DisplayInspector::List(*popup);
-    const auto placeOf = [&](const velisto::VLSDrawable* drawable) {
-        const auto found = std::find_if(objects.begin(), objects.end(), [&](const velisto::InspectedObject& object) {
-            return object.drawable == drawable;
-        });
-        return found == objects.end() ? std::optional<EnginePoint>() : found->center;
-    };
-    const std::optional<EnginePoint> gap = placeOf(popup->getDayCells()[2].Get());
-    ASSERT_TRUE(gap);
-    const auto underTheGap = std::find_if(objects.begin(), objects.end(), [&](const velisto::InspectedObject& object) {
-        const auto isMark = [&](const auto& marks) {
-            return std::any_of(marks.begin(), marks.end(),
-                               [&](const auto& mark) { return mark.Get() == object.drawable; });
-        };
-        return object.shown && object.drawable && !isMark(popup->getDayCells()) && !isMark(popup->getTickMarks()) &&
-               !isMark(popup->getUntickMarks()) && std::abs(object.center.x - gap->x) < 1 &&
-               std::abs(object.center.y - gap->y) < 1;
-    });
-    EXPECT_NE(underTheGap, objects.end()) << "today's place in the row is empty";
-    // The packaged art stood in for the pack's, which is said once.
-    const auto reports = errors.Take();
-    ASSERT_EQ(reports.size(), 1U);
-    EXPECT_EQ(reports[0].message, "SubscriptionSaleCollect::BUNDLED Texture");
-
-    // Acknowledged: the popup moves on to the next day and counts down to it.
-    Play("tap CollectBtn\nwait frames 70");
-    EXPECT_EQ(popup->getAvailableState(), SubscriptionSaleCollect::AvailableState::WAITING);
-    EXPECT_EQ(day->GetText(), "DAY 4");
-    Play("back\nwait popup none\nwait saved");
-    EXPECT_EQ(paid, 1);
-    EXPECT_EQ(Coins(), before + kDaily);
-}
-
-TEST_F(SubscriptionCollectTest, APopupClosedBeforeTheReplyStillCreditsTheDay) {
-    const std::int64_t before = Coins();
-    const std::int64_t paidBefore = Record().paidCoins;
-    test::QueueAnalyticsEvents();
-    Server().AddFault(server::Fault::Hold, kCollect);
-    const Ref<SubscriptionSaleCollect> popup = Open();
-    ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
-    // The loader keeps the player's touches away meanwhile, but the popup may still be closed under it.
-    popup->HandleBackButton();
-    Play("wait popup none");
-    Server().ReleaseHeldReplies();
-    ASSERT_TRUE(RunUntil([&] { return Coins() == before + kDaily; }));
-    Play("wait frames 60");
-    EXPECT_FALSE(velisto::DisplayInspector::Find("DayTxt")) << "nothing of the collect is shown again";
-    EXPECT_EQ(Coins(), before + kDaily);
-    EXPECT_EQ(Record().paidCoins, paidBefore + kDaily);
-    EXPECT_EQ(paid, 1);
-    const std::vector<std::string> events = test::QueuedEvents();
-    EXPECT_EQ(
-        std::count_if(events.begin(), events.end(),
-                      [](const std::string& event) { return event.find("purchase_bonus_day3") != std::string::npos; }),
-        1)
-        << testing::PrintToString(events);
-}
-
-TEST_F(SubscriptionCollectTest, WithTheServerDownTheCollectIsSentFourTimesAndReportedOnce) {
-    test::ReportedErrors errors;
-    const std::int64_t before = Coins();
-    Server().AddFault(server::Fault::Fail, kCollect, server::DevServer::kAlways);
-    std::vector<std::string> messages;
-    const auto retriesExceeded = [&] {
-        for (const auto& report : errors.Take()) messages.push_back(report.message);
-        return std::count(messages.begin(), messages.end(),
-                          "SubscriptionSaleCollect::OnCollectFailed->Day:3 Exceeded Retry");
-    };
-    Open();
-    // The server counts the fourth request before its failure reaches the popup, which then gives up.
-    ASSERT_TRUE(RunUntil([&] { return retriesExceeded() >= 1; }));
-    Play("wait frames 120");
-    EXPECT_EQ(retriesExceeded(), 1);
-    EXPECT_EQ(Server().CountRequests(kCollect), 4);
-    EXPECT_EQ(Coins(), before);
 }
 
 } // namespace

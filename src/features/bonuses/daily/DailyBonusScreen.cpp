@@ -206,6 +206,8 @@ VLSDrawable* DailyBonusScreen::AddVipPanel(const layoutData& holder) {
         AddHolderWidget<VipBonusWidgetController>(holder, MakeOwned<VipBonusWidgetView>("VipBonusWidget"),
                                                   std::move(model), "VipBonusWidgetController", vipController, true);
     ShrinkAtHolder(*view, holder);
+    // Opened for a bought spin, to which the VIP share does not add: greyed as the retention and friend panels are.
+    if (reRun) view->DisableWidget();
     vipPanel = view;
     return view;
 }
@@ -457,6 +459,8 @@ int DailyBonusScreen::RevealVipBonus() {
         next = RevealPanel(*vipPanel, Config::_vipBonusWidgetSequence);
     } else {
         shownTotal = runningTotal;
+        // Greyed, the panel still takes its place between the other two.
+        if (vipPanel) next = RevealPanel(*vipPanel, Config::_vipBonusWidgetSequence);
     }
     ShowTotalOnBase();
     return next;

@@ -4,6 +4,7 @@
 #include "core/FeatureDelegates.h"
 #include "data/player/TWUserData.h"
 #include "data/player/TWUserDataManager.h"
+#include "features/bonuses/daily/DailyBonusSideWidgets.h"
 #include "features/bonuses/daily/DailyBonusWheelWidget.h"
 #include "features/challenges/TWDailyChallengeManager.h"
 #include "features/challenges/TWDailyChallengeRecords.h"
@@ -534,5 +535,67 @@ TEST_F(DailyBonusScreenTest, AnUnlockedWeeklyPrizeMultipliesTheDailyBonusAndIsCo
     ASSERT_TRUE(RunUntilScreen("main_lobby"));
     EXPECT_EQ(Server().GetCoins(kPlayerKey), kMultiplied);
 }
+
+// However the bought spin comes, at a start that owes it or from SPIN AGAIN on the day's screen, it pays its wedge
+// alone: the three panels beside it stand in their places greyed, with none of the day's figures on them.
+class DailyBonusBoughtSpinPanelsTest : public DailyBonusScreenTest, public testing::WithParamInterface<bool> {
+protected:
+    /// The day collected already, and a spin bought on it still owed, which stops on the fourth wedge.
+    void OweABoughtSpin() {
+        Server().WithWorld([](server::World& world) {
+            server::PlayerRecord player(world, kPlayerKey);
+            player.SetNumber("dailyBonusLastDay", world.Now() / 86400);
+            player.SetNumber("dailyBonusStreak", 1);
+            Json::Value owed(Json::arrayValue);
+            owed.append(3);
+            player.SetDocument("dailyBonusBoughtSpins", owed);
+            player.Save();
+        });
+    }
+};
+
+TEST_P(DailyBonusBoughtSpinPanelsTest, EveryPanelBesideABoughtSpinIsGreyedInItsPlace) {
+    const bool owedAtStart = GetParam();
+    if (owedAtStart) {
+        OweABoughtSpin();
+        Launch();
+        ASSERT_TRUE(RunUntilScreen(DailyBonusScreen::kScreenName));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
+        ASSERT_TRUE(RunUntilReported(1));
+        Play("wait ready CollectAndBuyBtn\n"
+             "tap CollectAndBuyBtn\n");
+    }
+    ASSERT_TRUE(
+        RunUntil([&] { return screen && screen->GetShownTotal() == kSecondSpin && !screen->IsReportInFlight(); }));
+    Play("wait ready CollectBtn\n"
+         "wait scale.VipBonusHolder 1.00 1.00\n"
+         "expect scale.RetentionBonusHolder 1.00 1.00\n"
+         "expect scale.FriendBonusHolder 1.00 1.00\n"
+         "expect text.TotalAmount 25,000\n"
+         "expect text.VipBonusAmount 0\n"
+         "expect text.VipBonusTotalAmount 0\n"
+         "expect text.RetentionBonusAmount 0\n"
+         "expect text.RetentionBonusDay -\n"
+         "expect text.FriendBonusAmount 0\n"
+         "expect text.FriendsNumber 0\n"
+         "expect text.FriendBonusTotalAmount 0\n");
+    for (const char* holder : {"RetentionBonusHolder", "VipBonusHolder", "FriendBonusHolder"}) {
+        const auto* panel = screen->GetLayoutObjectByName<SideBonusWidgetView>(holder);
+        ASSERT_NE(panel, nullptr) << holder;
+        EXPECT_FALSE(panel->IsEnabled()) << holder;
+    }
+    if (owedAtStart) Shot("daily_bonus_owed_spin");
+    // The labels stay as they were greyed, refresh after refresh.
+    Play("wait frames 130\n"
+         "expect text.VipBonusTotalAmount 0\n"
+         "tap CollectBtn\n");
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DailyBonusBoughtSpinPanelsTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "OwedAtTheStart" : "BoughtOnTheScreen";
+                         });
 
 } // namespace
