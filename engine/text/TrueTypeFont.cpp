@@ -9,6 +9,7 @@
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
+#include <hb.h>
 
 #include <algorithm>
 #include <cmath>
@@ -232,14 +233,33 @@ void TrueTypeFont::PaintBox(EngineImage& image, EnginePoint pen) const {
     }
 }
 
+float TrueTypeFont::LetterSpacing(const LetterStyle& style) { return OutlineSpacing(style); }
+
 TrueTypeFont::Letter TrueTypeFont::Placeholder(const LetterStyle& style) {
     const Coverage box = HollowBox(style.pixelSize);
     return Compose(box, nullptr, std::round(style.pixelSize * kBoxAdvance) + OutlineSpacing(style), style);
 }
 
+unsigned TrueTypeFont::GlyphOf(char32_t character) const { return FT_Get_Char_Index(face, character); }
+
+hb_font_t* TrueTypeFont::Shaper() {
+    if (shaper) return shaper;
+    hb_blob_t* blob = hb_blob_create(fileBytes.data(), static_cast<unsigned>(fileBytes.size()), HB_MEMORY_MODE_READONLY,
+                                     nullptr, nullptr);
+    hb_face_t* shapedFace = hb_face_create(blob, static_cast<unsigned>(face->face_index));
+    shaper = hb_font_create(shapedFace);
+    hb_face_destroy(shapedFace);
+    hb_blob_destroy(blob);
+    return shaper;
+}
+
 TrueTypeFont::Letter TrueTypeFont::RenderLetter(char32_t character, const LetterStyle& style) {
+    return RenderGlyph(GlyphOf(character), style);
+}
+
+TrueTypeFont::Letter TrueTypeFont::RenderGlyph(unsigned glyph, const LetterStyle& style) {
     const bool saneSize = style.pixelSize >= 1 && style.pixelSize <= kMaxPixelSize;
-    const FT_UInt index = FT_Get_Char_Index(face, character);
+    const FT_UInt index = glyph;
     if (!saneSize || index == 0 || FT_Set_Pixel_Sizes(face, 0, std::lround(style.pixelSize)) != 0 ||
         FT_Load_Glyph(face, index, kLoadFlags) != 0)
         return Placeholder(style);
