@@ -27,6 +27,10 @@ std::string ToLowerAscii(std::string_view text);
 /// system has no UTF-8 locale only ASCII letters change.
 std::string ToUpperLetters(std::string_view text);
 std::string ToLowerLetters(std::string_view text);
+/// A name to be put into a sentence, kept apart from it for its direction: a name written from the right (Arabic,
+/// Hebrew) goes between a first-strong isolate and its closing mark, so that the sentence's figures stay where they
+/// are; any other text is unchanged.
+std::string IsolatedText(std::string_view text);
 
 /// Whether an outside name can stand as one file or folder name: not empty, "." or "..", and no separator or NUL.
 bool IsSafePathComponent(std::string_view name);

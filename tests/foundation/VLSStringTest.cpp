@@ -125,6 +125,21 @@ TEST(TextSafety, ChangesTheCaseOfLettersOfEveryScriptAndPassesBrokenBytes) {
     }
 }
 
+// Only a name written from the right is set apart from its sentence; any other text, broken bytes too, is unchanged.
+TEST(TextSafety, IsolatesANameWrittenFromTheRight) {
+    const struct {
+        std::string_view text, isolated;
+    } kTexts[] = {
+        {"Ann Lee", "Ann Lee"},
+        {"王小明", "王小明"},
+        {"a\xd0", "a\xd0"},
+        {"", ""},
+        {"محمد علي", "\u2068محمد علي\u2069"},
+        {"Dov דוד", "\u2068Dov דוד\u2069"},
+    };
+    for (const auto& text : kTexts) EXPECT_EQ(IsolatedText(text.text), text.isolated) << text.text;
+}
+
 TEST(TextSafety, CountsAndTakesWholeCharacters) {
     struct Case {
         std::string_view text;

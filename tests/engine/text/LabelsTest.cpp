@@ -250,6 +250,11 @@ TEST_F(PackagedFonts, EveryLetterOfANameInAnyOfManyScriptsIsDrawn) {
         "Людмила Щербакова",  // Russian
         "Олександра Ґудзь",   // Ukrainian
         "José Muñoz Günther", // Western European
+        "王小明",             // Chinese
+        "さくら サクラ",      // Japanese
+        "김민준",             // Korean
+        "محمد علي",           // Arabic
+        "דוד כהן",            // Hebrew
     };
     const char* const kFonts[] = {"Body_16", "Heading_24", "Gold_64", "SourceSansBold_100", "SourceSansRegPurple_100"};
     for (const char* font : kFonts) {
