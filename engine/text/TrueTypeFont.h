@@ -4,6 +4,7 @@
 #include "engine/graphics/EngineImage.h"
 
 #include <string>
+#include <vector>
 
 struct FT_FaceRec_;
 struct hb_font_t;
@@ -57,14 +58,19 @@ public:
 private:
     float Kerning(char32_t previous, char32_t character) const;
     float Advance(char32_t previous, char32_t character);
+    /// This font, then the package's fonts for the letters of other scripts, which those that it lacks come from.
+    const std::vector<TrueTypeFont*>& Chain();
     /// `pen` starts on the baseline, measured from the top left.
     void PaintLine(EngineImage& image, const std::u32string& characters, EnginePoint pen);
+    /// A line with letters that this font lacks, or written from the right.
+    void PaintShapedLine(EngineImage& image, const std::u32string& characters, EnginePoint pen);
     void PaintBox(EngineImage& image, EnginePoint pen) const;
 
     // The face reads from these bytes for as long as it lives.
     std::string fileBytes;
     FT_FaceRec_* face = nullptr;
     hb_font_t* shaper = nullptr;
+    std::vector<TrueTypeFont*> chain;
 };
 
 } // namespace engine

@@ -94,6 +94,12 @@ bool IsInvisible(char32_t character) {
            within(0xE0000, 0xE01EF);
 }
 
+bool IsWrittenFromTheRight(char32_t character) {
+    const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
+    return within(0x0590, 0x08FF) || within(0xFB1D, 0xFDFF) || within(0xFE70, 0xFEFF) || within(0x10800, 0x10FFF) ||
+           within(0x1E800, 0x1EFFF);
+}
+
 bool ContinuesCluster(char32_t previous, char32_t character) {
     constexpr char32_t kJoiner = 0x200D;
     if (character == kJoiner || previous == kJoiner) return true;

@@ -1,5 +1,7 @@
 #include "foundation/TextSafety.h"
 
+#include "engine/text/Unicode.h"
+
 #include <locale.h>
 #include <wctype.h>
 
@@ -147,14 +149,10 @@ std::string ToUpperLetters(std::string_view text) { return MapLetters(text, true
 std::string ToLowerLetters(std::string_view text) { return MapLetters(text, false); }
 
 std::string IsolatedText(std::string_view text) {
-    const auto fromTheRight = [](char32_t point) {
-        const auto within = [point](char32_t first, char32_t last) { return point >= first && point <= last; };
-        return within(0x0590, 0x08FF) || within(0xFB1D, 0xFDFF) || within(0xFE70, 0xFEFF) || within(0x10800, 0x10FFF) ||
-               within(0x1E800, 0x1EFFF);
-    };
     for (std::size_t at = 0; at < text.size();) {
         const Character character = DecodeAt(text, at);
-        if (character.length > 0 && fromTheRight(character.point)) return "\u2068" + std::string(text) + "\u2069";
+        if (character.length > 0 && engine::unicode::IsWrittenFromTheRight(character.point))
+            return "\u2068" + std::string(text) + "\u2069";
         at += std::max<std::size_t>(character.length, 1);
     }
     return std::string(text);

@@ -224,6 +224,11 @@ protected:
         label->SetPosition({50, 50});
         label->SetScale(60 / std::max(label->GetContentSize().height, 60.0F));
         Paint([&] { label->Visit(); });
+        return Frame();
+    }
+
+    /// The frame that the last paint left.
+    EngineImage Frame() const {
         EngineImage frame = EngineImage::Transparent(kSide, kSide);
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
@@ -269,5 +274,25 @@ TEST_F(PackagedFonts, EveryLetterOfANameInAnyOfManyScriptsIsDrawn) {
                 EXPECT_NE(drawn.pixels, box.pixels) << letter << " of " << name << " in " << font << " is a box";
             }
         }
+    }
+}
+
+// A field in an outline font draws the names of other scripts too, from the package's fonts behind it: ink that is not
+// the boxes that stand for what no font has.
+TEST_F(PackagedFonts, ATrueTypeLabelDrawsNamesOfOtherScriptsFromThePackagesFonts) {
+    const auto drawn = [&](const std::string& text) {
+        const auto label = EngineTrueTypeLabel::Create(text, "SourceSansPro-Regular.ttf", 20);
+        EXPECT_TRUE(label);
+        if (!label) return EngineImage{};
+        label->SetPosition({50, 50});
+        Paint([&] { label->Visit(); });
+        return Frame();
+    };
+    for (const std::string name : {"王小明", "さくら", "김민준", "محمد", "דוד"}) {
+        std::string boxes;
+        for (std::size_t count = engine::unicode::DecodeUtf8(name).size(); count > 0; --count) boxes += "\uE000";
+        const EngineImage image = drawn(name);
+        EXPECT_TRUE(std::any_of(image.pixels.begin(), image.pixels.end(), [](auto value) { return value; })) << name;
+        EXPECT_NE(image.pixels, drawn(boxes).pixels) << name;
     }
 }
