@@ -12,11 +12,12 @@ void AppendEscapedJsonText(std::string& output, std::string_view text);
 /// `EscapeJsonText` between quotation marks.
 std::string QuoteJsonText(std::string_view text);
 
-/// At most the first `maxBytes` bytes of UTF-8 text, cut back to the start of a character so that none is split.
+/// At most the first `maxBytes` bytes of UTF-8 text, cut back to the start of a letter so that no character is split,
+/// and no letter loses its accents (or a joined emoji its parts).
 std::string_view CutAtCharacterBoundary(std::string_view text, std::size_t maxBytes);
 /// The characters of UTF-8 text: every byte but the continuation bytes starts one.
 std::size_t CountCharacters(std::string_view text);
-/// At most the first `count` characters of UTF-8 text, whole.
+/// At most the first `count` characters of UTF-8 text, whole, and cut between letters as `CutAtCharacterBoundary`.
 std::string_view FirstCharacters(std::string_view text, std::size_t count);
 /// The text with ASCII letters made upper or lower case; other bytes, those of UTF-8 letters among them, pass
 /// unchanged.
