@@ -24,18 +24,28 @@ struct Run {
 /// never split between fonts.
 void ChooseFonts(std::u32string_view line, const BitmapFont* own, std::span<TrueTypeFont* const> chain,
                  std::vector<int>& fonts) {
-    fonts.assign(line.size(), ShapedLine::kOwnLetter);
-    for (std::size_t index = 0; index < line.size(); ++index) {
-        const char32_t character = line[index];
-        if (own && own->Find(character)) continue;
-        if (index > 0 && (unicode::IsInvisible(character) || unicode::ContinuesCluster(line[index - 1], character))) {
-            fonts[index] = fonts[index - 1];
-            continue;
-        }
-        if (unicode::IsInvisible(character)) continue;
+    const auto firstHaving = [chain](char32_t character) {
         const auto has = [character](TrueTypeFont* font) { return font && font->GlyphOf(character) != 0; };
         const auto found = std::find_if(chain.begin(), chain.end(), has);
-        fonts[index] = found == chain.end() ? ShapedLine::kBox : static_cast<int>(found - chain.begin());
+        return found == chain.end() ? ShapedLine::kBox : static_cast<int>(found - chain.begin());
+    };
+    fonts.assign(line.size(), ShapedLine::kOwnLetter);
+    std::size_t letter = 0;
+    for (std::size_t index = 0; index < line.size(); ++index) {
+        const char32_t character = line[index];
+        const bool invisible = unicode::IsInvisible(character);
+        if (index > 0 && (invisible || unicode::ContinuesCluster(line[index - 1], character))) {
+            fonts[index] = fonts[index - 1];
+            // A mark that the pages lack takes its letter along into an outline font, which places it on the letter.
+            if (fonts[index] == ShapedLine::kOwnLetter && !invisible && !(own && own->Find(character))) {
+                const int font = firstHaving(line[letter]);
+                if (font != ShapedLine::kBox) std::fill(fonts.begin() + letter, fonts.begin() + index + 1, font);
+            }
+            continue;
+        }
+        letter = index;
+        if ((own && own->Find(character)) || invisible) continue;
+        fonts[index] = firstHaving(character);
     }
 }
 

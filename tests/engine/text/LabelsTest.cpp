@@ -198,9 +198,9 @@ TEST_F(BitmapAndTrueTypeLabels, ATrueTypeLabelWithoutABoxFollowsItsText) {
 
 } // namespace
 
-// A character that the font lacks is a hollow box that moves the pen as a narrow letter does; a joiner is nothing.
+// A character that no font has is a hollow box that moves the pen as a narrow letter does; a joiner is nothing.
 TEST_F(BitmapAndTrueTypeLabels, ATrueTypeLabelDrawsABoxForWhatItsFontLacks) {
-    const auto label = EngineTrueTypeLabel::Create("中\u200d", "Sans.ttf", 20);
+    const auto label = EngineTrueTypeLabel::Create("\uE000\u200d", "Sans.ttf", 20);
     ASSERT_TRUE(label);
     EXPECT_EQ(label->GetTextureSize().width, 13);
     label->SetPosition({50.5F, 50}); // on whole pixels, as its width is odd

@@ -1,6 +1,7 @@
 #include "engine/text/TextShaping.h"
 
 #include "engine/files/Files.h"
+#include "engine/text/BitmapFont.h"
 #include "engine/text/TrueTypeFont.h"
 #include "tests/support/Paths.h"
 #include "tests/support/ScratchPackage.h"
@@ -84,6 +85,27 @@ TEST_F(TextShaping, EachLetterComesFromTheFirstFontThatHasIt) {
     EXPECT_FLOAT_EQ(mixed.glyphs[2].x - mixed.glyphs[1].x, 13);
 }
 
+// Letters of a bitmap font's pages keep their advances and kerning when a line is shaped, as when it is not.
+TEST_F(TextShaping, ALatinLineLaysOutAsOnItsPages) {
+    const auto own = engine::BitmapFont::Parse(R"(common lineHeight=10
+page id=0 file="page.png"
+char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=10 page=0
+char id=65 x=0 y=0 width=8 height=8 xoffset=1 yoffset=2 xadvance=10 page=0
+char id=233 x=0 y=0 width=8 height=8 xoffset=1 yoffset=2 xadvance=10 page=0
+kerning first=233 second=233 amount=-3
+)");
+    ASSERT_TRUE(own);
+    ShapedLine line;
+    line.Shape(U"A\u00e9\u00e9 A", &*own, chain, {.pixelSize = 20, .spacing = 0, .boxAdvance = 13});
+    std::vector<float> places;
+    for (const ShapedLine::Glyph& glyph : line.glyphs) {
+        EXPECT_EQ(glyph.font, ShapedLine::kOwnLetter);
+        places.push_back(glyph.x);
+    }
+    EXPECT_EQ(places, (std::vector<float>{0, 10, 17, 27, 37}));
+    EXPECT_EQ(line.width, 47);
+}
+
 // An accent typed after its letter goes with it, into the same font and onto the letter.
 TEST_F(TextShaping, AMarkStaysWithItsLetter) {
     const ShapedLine line = Shaped(U"\u738be\u0301");
@@ -91,6 +113,19 @@ TEST_F(TextShaping, AMarkStaysWithItsLetter) {
     for (std::size_t index = 1; index < line.glyphs.size(); ++index) EXPECT_EQ(line.glyphs[index].font, 0);
     EXPECT_FLOAT_EQ(line.width, Shaped(U"\u738be").width) << "over the e, not after it";
     EXPECT_TRUE(Shaped(U"").glyphs.empty());
+
+    // A letter of a bitmap font's pages whose accent the pages lack goes along with it into the outline font.
+    const auto own = engine::BitmapFont::Parse(R"(common lineHeight=10
+page id=0 file="page.png"
+char id=101 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=10 page=0
+)");
+    ASSERT_TRUE(own);
+    ShapedLine accented;
+    accented.Shape(U"ee\u0301", &*own, chain, {.pixelSize = 20, .spacing = 0, .boxAdvance = 13});
+    ASSERT_GE(accented.glyphs.size(), 2U);
+    EXPECT_EQ(accented.glyphs[0].font, ShapedLine::kOwnLetter);
+    EXPECT_EQ(accented.glyphs[0].glyph, U'e');
+    for (std::size_t index = 1; index < accented.glyphs.size(); ++index) EXPECT_EQ(accented.glyphs[index].font, 0);
 }
 
 } // namespace
