@@ -95,27 +95,34 @@ struct EngineBitmapLabel::Glyphs {
         loaded->font = engine::BitmapFont::Load(fontFile);
         loaded->imageOffset = imageOffset;
         if (!loaded->font) return nullptr;
-        const std::string folder = engine::files::FolderOf(fontFile);
         for (const std::string& file : loaded->font->pages) {
-            EngineTexture* texture = EngineTextureCache::Shared().Load(folder + file);
+            EngineTexture* texture = EngineTextureCache::Shared().Load(engine::files::FolderOf(fontFile) + file);
             if (!texture) return nullptr;
             loaded->pages.push_back({texture, {}});
         }
         loaded->style = MissingLetterStyle(*loaded->font);
-        if (const auto& fallback = loaded->font->fallback) {
-            loaded->chain.push_back(engine::TrueTypeFont::Load(folder + fallback->file));
-            for (const std::string& file : fallback->more)
-                loaded->chain.push_back(engine::TrueTypeFont::Load(folder + file));
-        }
         return loaded;
     }
 
+    /// The fonts that the letters that the pages lack come from, in turn, loaded when a text first needs them; null
+    /// where one failed to load. A font of a downloaded pack, whose folder has no such files, uses the package's.
+    const std::vector<engine::TrueTypeFont*>& Chain() {
+        if (std::exchange(chained, true) || !font->fallback) return chain;
+        const std::string folder = engine::files::FolderOf(fontFile);
+        const auto load = [&folder](const std::string& file) {
+            return engine::TrueTypeFont::Load(engine::files::Exists(folder + file) ? folder + file : file);
+        };
+        chain.push_back(load(font->fallback->file));
+        for (const std::string& file : font->fallback->more) chain.push_back(load(file));
+        return chain;
+    }
+
     /// Drawn once for every label of the font.
-    const engine::TrueTypeFont::Letter& Letter(LetterKey key) const {
+    const engine::TrueTypeFont::Letter& Letter(LetterKey key) {
         static auto& drawn = *new std::map<std::pair<std::string, LetterKey>, engine::TrueTypeFont::Letter>;
         const auto [found, added] = drawn.try_emplace({fontFile, key});
         if (!added) return found->second;
-        engine::TrueTypeFont* source = key.font >= 0 ? chain[static_cast<std::size_t>(key.font)] : nullptr;
+        engine::TrueTypeFont* source = key.font >= 0 ? Chain().at(static_cast<std::size_t>(key.font)) : nullptr;
         found->second = source ? source->RenderGlyph(key.glyph, style) : engine::TrueTypeFont::Placeholder(style);
         return found->second;
     }
@@ -126,7 +133,7 @@ struct EngineBitmapLabel::Glyphs {
             return font->Kerning(previous, character) + glyph->advance;
         if (engine::unicode::IsInvisible(character)) return 0;
         lacksLetters = true;
-        for (std::size_t index = 0; index < chain.size(); ++index) {
+        for (std::size_t index = 0; index < Chain().size(); ++index) {
             if (const unsigned glyph = chain[index] ? chain[index]->GlyphOf(character) : 0)
                 return Letter({static_cast<int>(index), glyph}).advance;
         }
@@ -158,7 +165,7 @@ struct EngineBitmapLabel::Glyphs {
         }
     }
 
-    engine::ShapedLine::Sizes ShapingSizes() const {
+    engine::ShapedLine::Sizes ShapingSizes() {
         return {style.pixelSize, engine::TrueTypeFont::LetterSpacing(style), Letter({}).advance};
     }
 
@@ -213,8 +220,8 @@ struct EngineBitmapLabel::Glyphs {
 
     std::string fontFile;
     std::shared_ptr<const engine::BitmapFont> font;
-    /// The fonts that the letters that the pages lack come from, in turn; null where one failed to load.
     std::vector<engine::TrueTypeFont*> chain;
+    bool chained = false;
     engine::TrueTypeFont::LetterStyle style;
     EnginePoint imageOffset;
     /// Whether the text last measured has letters that the pages lack.
@@ -282,7 +289,7 @@ void EngineBitmapLabel::LayOut() {
         layout.width = 0;
         for (std::size_t index = 0; index < layout.lines.size(); ++index) {
             engine::ShapedLine& line = glyphs->shapedLines[index];
-            line.Shape(layout.lines[index].characters, glyphs->font.get(), glyphs->chain, glyphs->ShapingSizes());
+            line.Shape(layout.lines[index].characters, glyphs->font.get(), glyphs->Chain(), glyphs->ShapingSizes());
             layout.lines[index].width = line.width;
             layout.width = std::max(layout.width, line.width);
         }
