@@ -1,6 +1,6 @@
 // A three-reel slot for slot machines, and a one-button round for every other in-house category, under the name and
 // picture of the machine that was opened. The page keeps its own balance; the app books what the page reports. The
-// app sends a slot's bets per line: the machine's own game file says how many lines each spin plays.
+// app sends a slot's bets per line and the lines that each spin plays.
 "use strict";
 
 (function () {
@@ -61,6 +61,7 @@
         $("balance").textContent = state.balance.toLocaleString("en-US");
         $("bet").textContent = bet().toLocaleString("en-US");
         $("spin").disabled = state.busy || state.paused;
+        $("powerups").disabled = state.busy || state.paused;
     }
 
     var SHORT = "Not enough coins for this bet.";
@@ -120,9 +121,15 @@
         show();
     }
 
-    // A machine without a game file of its own plays one line.
-    function readLines(machineId, then) {
+    // The lines come with the machine's data, so that the stakes are the same whether or not the machine's files
+    // have been fetched yet. Without them the machine's game file says, and without that a spin plays one line.
+    function readLines(data, then) {
         if (kind !== "SLOTS") return then();
+        if (Number(data.betLineCount) > 0) {
+            state.lines = Number(data.betLineCount);
+            return then();
+        }
+        var machineId = state.machineId;
         fetch("/Machines/" + machineId + "/" + machineId + "_game.json")
             .then(function (response) {
                 return response.ok ? response.json() : {};
@@ -140,7 +147,7 @@
         bingo.room = data.machine_identifier || bingo.room;
         state.betStructure = data.betStructure || "";
         showMachine(state.machineId);
-        readLines(state.machineId, function () {
+        readLines(data, function () {
             applyBets(data);
         });
     }
@@ -423,6 +430,12 @@
         connector.send("machine_result", {param: [Object.assign({machine_identifier: bingo.room}, element)]});
     }
 
+    // The power-ups are sold in the app's cart, which opens over the room.
+    function showPowerupCart() {
+        if (state.busy || state.paused) return;
+        bingoResult({category: "SHOW_POWERUP_CART"});
+    }
+
     // How many buy-ins there have been is asked once, and again after a refusal.
     function whenBuyInsKnown(then, fail) {
         if (bingo.buyIns >= 0) return then();
@@ -616,10 +629,12 @@
     $("share").addEventListener("click", function () {
         askResults(true);
     });
-    // A bingo room shows no HUD over it, so its way out is on the page.
+    // A bingo room shows no HUD over it, so its way out and its power-ups are on the page.
     if (kind === "BINGO") {
         $("leave").hidden = false;
         $("leave").addEventListener("click", leave);
+        $("powerups").hidden = false;
+        $("powerups").addEventListener("click", showPowerupCart);
     }
     $("less").addEventListener("click", function () {
         changeBet(-1);

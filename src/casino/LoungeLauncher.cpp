@@ -191,7 +191,7 @@ void LoungeLauncher::LaunchInHouse(const SlotMachineVO& slot, const LoungeBets& 
             slot.name, coins, userId, kHudHeight, DeviceWord(slot.useWideScreenLayout), musicOn, effectsOn,
             LoadingFolder(slot), slot.loadingBg, bottomHudFolder, slot.identifier, betList, bets.defaultBet,
             bets.Maximum(), kCheat, HtmlBase(slot), slot.loadMachineDataWithUrl, CasinoDelegate()->getCasinoName(),
-            slot.isPortraitGame, 0, slot.enableDualOrientation, slot.mathFileName, firstUseTrigger);
+            slot.isPortraitGame, 0, slot.enableDualOrientation, slot.mathFileName, firstUseTrigger, slot.payLines);
     } else {
         WebGames().GenerateTWAristocratHTMLURL(
             slot.name, coins, userId, kHudHeight, DeviceWord(slot.useWideScreenLayout), musicOn, effectsOn,

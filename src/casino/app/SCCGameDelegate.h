@@ -20,10 +20,10 @@ class SCCGameDelegate : public whitelabel::WLGameDelegate,
                         public tarnwick::TWGiftingDataDelegate {
 public:
     /// The version of the connector pages in this build; a newer one replaces those installed.
-    static constexpr int kConnectorVersion = 3;
+    static constexpr int kConnectorVersion = 5;
     /// The digest of the connector pages of this version as the package holds them, so that pages which change are
     /// given a newer version with them: installed pages are never replaced by pages of the same version.
-    static constexpr const char* kConnectorPagesDigest = "21108f1ef35c1e945e31b01d39d70b38";
+    static constexpr const char* kConnectorPagesDigest = "f98eeb9984d440be7b4443be0537eb25";
 
     /// The prefix of this app's player ids.
     static constexpr const char* kUserIDPrefix = "gs_";

@@ -168,7 +168,7 @@ void SlotMachineLoader::BuildInHouseUrl(const tarnwick::SlotMachineVO& machine, 
             machine.name, coins, PlayerKey(), 0, device, MusicOn(), EffectsOn(), loadingFolder, machine.loadingBg,
             commonFolder, machine.identifier, betValues, record.defaultBet, maxBet, false, base,
             machine.loadMachineDataWithUrl, casinoName, machine.isPortraitGame, freeSpins, record.dualOrientation,
-            tournament ? std::string() : machine.mathFileName, FirstUseSpins(machine));
+            tournament ? std::string() : machine.mathFileName, FirstUseSpins(machine), machine.payLines);
     }
     record.machineName = machine.name;
 }

@@ -258,7 +258,7 @@ public:
                                               std::int64_t maxBet, bool cheat, const std::string& base, bool dataInUrl,
                                               const std::string& casino, bool portrait, int giftedSpins,
                                               bool dualOrientation, const std::string& mathFile,
-                                              std::int64_t firstUseTrigger);
+                                              std::int64_t firstUseTrigger, int lineCount);
     static std::string GenerateTWAristocratHTMLURL(const std::string& machineName, std::int64_t coins,
                                                    const std::string& userId, int hudHeight, const std::string& layout,
                                                    bool music, bool effects, const std::string& loadingFolder,

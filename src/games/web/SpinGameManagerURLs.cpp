@@ -128,7 +128,7 @@ std::string SpinGameManager::GenerateTWSlotsHTMLURL(
     const std::string& layout, bool music, bool effects, const std::string& loadingFolder, const std::string& loadingBg,
     const std::string& bottomHudFolder, const std::string& machineId, EngineArray* bets, std::int64_t defaultBet,
     std::int64_t maxBet, bool cheat, const std::string& base, bool dataInUrl, const std::string& casino, bool portrait,
-    int giftedSpins, bool dualOrientation, const std::string& mathFile, std::int64_t firstUseTrigger) {
+    int giftedSpins, bool dualOrientation, const std::string& mathFile, std::int64_t firstUseTrigger, int lineCount) {
     const Player player{machineName, coins, userId, hudHeight, layout, music, effects};
     const std::string url =
         GenerateBaseTWHTMLURL(BaseOf(player, false, loadingFolder, base, casino, "SLOTS", portrait, dualOrientation));
@@ -143,6 +143,10 @@ std::string SpinGameManager::GenerateTWSlotsHTMLURL(
     tree::Set(data, "betStructure", bets);
     tree::Set(data, "defaultBet", defaultBet);
     tree::Set(data, "maxBetAmount", maxBet);
+    // The bets are per line. Without the line count the page could learn it only from the machine's game file, and
+    // a machine opened before its files were fetched staked a line's bet where the tile promised all its lines':
+    // the page is told the lines as the lounge's page is, under the lounge's name for them.
+    tree::Set(data, "betLineCount", lineCount);
     tree::Set(data, "cheat", Flag(cheat));
     return FinishWithMachineData(url, data, machineName, true, dataInUrl);
 }

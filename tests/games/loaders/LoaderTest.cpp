@@ -10,7 +10,9 @@ constexpr const char* kMachines = R"({
     "MachineConfig": {"machine": [
         {"machine_identifier": "S_Reef", "machine_name": "Reef", "machine_jsGameType": 2,
          "machine_displayName": "Coral Reef", "machine_betValueName": "reef", "machine_payLines": 1},
-        {"machine_identifier": "S_MSPReef", "machine_name": "StrikeReef", "machine_jsGameType": 2}]},
+        {"machine_identifier": "S_MSPReef", "machine_name": "StrikeReef", "machine_jsGameType": 2},
+        {"machine_identifier": "S_Lagoon", "machine_name": "Lagoon", "machine_jsGameType": 2,
+         "machine_betValueName": "lines25", "machine_payLines": 25}]},
     "PokerMachineConfig": [{"machine_identifier": "P_Deuces", "machine_name": "Deuces", "machine_jsGameType": 2,
                             "machine_category": "MSP", "machine_betStructure": "pokerBets"}],
     "BingoMachineConfig": {"machines": [{"machine_identifier": "B_Beach", "machine_name": "Beach",

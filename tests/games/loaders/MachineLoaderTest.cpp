@@ -1,8 +1,10 @@
 #include "casino/CasinoAccess.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "features/leaderboards/TournamentManager.h"
+#include "foundation/Base64.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSFileSaverAdapter.h"
+#include "foundation/VLSUtils.h"
 #include "games/loaders/BingoMachineLoader.h"
 #include "games/loaders/BlackjackMachineLoader.h"
 #include "games/loaders/KenoMachineLoader.h"
@@ -55,6 +57,21 @@ TEST_F(MachineLoaderTest, SlotRoundBooksTheBetAndTheWinAndClosesOnce) {
     screen->exitRequested = false;
     Loader().UnloadMachine();
     EXPECT_FALSE(screen->exitRequested) << "a second unload reached the screen";
+}
+
+// The bets are per line: the page stakes them times the machine's lines, which it is told with them, so that it
+// needs none of the machine's files to stake what the tile promises.
+TEST_F(MachineLoaderTest, ASlotsPageIsToldTheMachinesLinesWithItsBetsPerLine) {
+    SetSheet("machineBetValues", R"([{"levels": 1, "defaultBetPercent": 0.1, "lines25": 20},
+                                     {"levels": 1, "defaultBetPercent": 0.1, "lines25": 40},
+                                     {"levels": 9, "defaultBetPercent": 0.1, "lines25": 80}])");
+    Record().coins = 100000;
+    Open(TWMachineCategory::Slots, "S_Lagoon");
+    const std::string machineData = velisto::VLSUtils::urlDecode(
+        velisto::base64_decode(dorodavir::SpinGameManager::sharedManager()->getMachineData()));
+    // A tenth of the balance covers 40 on each of the 25 lines; 80 waits for level 9.
+    EXPECT_THAT(machineData, testing::HasSubstr(R"("betStructure":["20","40","80"],"defaultBet":40,)"
+                                                R"("maxBetAmount":40,"betLineCount":25,)"));
 }
 
 TEST_F(MachineLoaderTest, EachCategoryGetsItsLoader) {

@@ -41,7 +41,7 @@ protected:
         return SpinGameManager::GenerateTWSlotsHTMLURL("Reef", 5000, kPlayerKey, 0, "iPhone5", true, true,
                                                        "WLLoadingScreen", loadingBg, "WLSlotsBottomHUD", "S_Reef",
                                                        tree::MakeArray({100, 200, 500}), 200, 500, false, "", inUrl,
-                                                       "SunnyCove", false, 0, false, mathFile, firstUseTrigger);
+                                                       "SunnyCove", false, 0, false, mathFile, firstUseTrigger, 20);
     }
     static std::string Blackjack(EngineDictionary* sideBets) {
         return SpinGameManager::GenerateTWBlackjackHTMLURL(
@@ -93,7 +93,7 @@ TEST_F(LaunchURLTest, SlotMachineDataIsSignedIntoTheURL) {
     EXPECT_EQ(SignedMachineData(url, "Reef"),
               R"({"machineLoadingBG":"Reef\nBG","bottomHUDFolder":"WLSlotsBottomHUD",)"
               R"("casinoFolder":"WLSlotsBottomHUD","machineAnalyticsID":"S_Reef","giftedSpinCount":0,)"
-              R"("betStructure":[100,200,500],"defaultBet":200,"maxBetAmount":500,"cheat":0})");
+              R"("betStructure":[100,200,500],"defaultBet":200,"maxBetAmount":500,"betLineCount":20,"cheat":0})");
     EXPECT_THAT(SignedMachineData(Slots(true, "ReefBG", "reef.json", 7), "Reef"),
                 HasSubstr(R"("giftedSpinCount":0,"mathFile":"reef.json","fueTriggerSpin":7,"betStructure")"));
 }

@@ -32,6 +32,19 @@ TEST_P(LobbyLooksTest, MainLobbyRevealsItsRoomsAndBottomBar) {
     Shot(ShotName("main_lobby"));
 }
 
+// Once revealed, the rays behind the title turn slowly in their own colours: an action that tinted them instead
+// left them standing still as a glaring square.
+TEST_P(LobbyLooksTest, TheSunRaysTurnBehindTheTitleOnceRevealed) {
+    Frames(30);
+    const std::optional<host::probe::Pose> before = host::probe::PoseOf("SunRays");
+    ASSERT_TRUE(before.has_value());
+    Frames(90);
+    const std::optional<host::probe::Pose> after = host::probe::PoseOf("SunRays");
+    ASSERT_TRUE(after.has_value());
+    EXPECT_GT(std::abs(after->rotation - before->rotation), 5.0f);
+    EXPECT_FLOAT_EQ(after->alpha, 1.0f);
+}
+
 TEST_P(LobbyLooksTest, EveryRoomShowsItsLayout) {
     for (const char* room : {"slots_lobby", "poker_lobby", "kenobingo_lobby", "tablegames_lobby", "scratcher_lobby",
                              "keno_lobby", "bingo_lobby", "blackjack_lobby", "roulette_lobby", "vip_lobby"}) {
