@@ -9,7 +9,8 @@ else()
 endif()
 
 pkg_check_modules(Core REQUIRED IMPORTED_TARGET libcurl libcrypto jsoncpp RapidJSON minizip zlib)
-pkg_check_modules(Engine REQUIRED IMPORTED_TARGET egl glesv2 libpng libjpeg freetype2 expat SDL2_mixer)
+pkg_check_modules(Engine REQUIRED IMPORTED_TARGET egl glesv2 libpng libjpeg freetype2 harfbuzz fribidi expat
+                  SDL2_mixer)
 
 # Changes when a package update may have changed a precompiled system header.
 file(GLOB system_headers /usr/include/c++/*/vector /usr/include/stdlib.h /usr/include/gtest/gtest.h)

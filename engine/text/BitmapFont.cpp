@@ -62,8 +62,20 @@ BitmapFont::Glyph ReadGlyph(const Record& record) {
             .page = static_cast<unsigned>(record.Integer("page"))};
 }
 
+/// A list of names parted by commas; none when it is empty.
+std::vector<std::string> Names(const std::string& list) {
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        if (end > start) names.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
 BitmapFont::Fallback ReadFallback(const Record& record) {
     return {record.Text("file"),
+            Names(record.Text("also")),
             {.pixelSize = record.Pixels("size"),
              .baseline = record.Pixels("base"),
              .top = record.Color("top"),

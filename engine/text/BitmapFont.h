@@ -32,9 +32,11 @@ struct BitmapFont {
     float Kerning(char32_t first, char32_t second) const;
 
     /// Where the letters that the pages lack are drawn from, so that none is lost: a TrueType file, relative to the
-    /// font file, and how its letters look among the pages' own.
+    /// font file, then the files for the letters that it lacks in turn (other scripts), and how their letters look
+    /// among the pages' own.
     struct Fallback {
         std::string file;
+        std::vector<std::string> more;
         TrueTypeFont::LetterStyle style;
     };
 

@@ -7,6 +7,7 @@
 #include "engine/graphics/QuadBatch.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/TextShaping.h"
 #include "engine/text/TrueTypeFont.h"
 #include "engine/text/Unicode.h"
 
@@ -54,22 +55,19 @@ constexpr float kPlaceholderPixels = 0.8F;
 // Between a label's drawn letters on its own page, so that no letter's edge samples its neighbour.
 constexpr int kLetterGap = 1;
 
-/// The letters that a font's pages lack, drawn once for every label of that font.
-const engine::TrueTypeFont::Letter& MissingLetter(const std::string& fontFile, const engine::BitmapFont& font,
-                                                  char32_t character) {
-    static auto& drawn = *new std::map<std::pair<std::string, char32_t>, engine::TrueTypeFont::Letter>;
-    const auto [found, added] = drawn.try_emplace({fontFile, character});
-    if (!added) return found->second;
-    if (!font.fallback) {
-        const float pixels = font.lineHeight * kPlaceholderPixels;
-        found->second =
-            engine::TrueTypeFont::Placeholder({.pixelSize = pixels, .baseline = pixels, .lineHeight = font.lineHeight});
-        return found->second;
-    }
-    engine::TrueTypeFont* source = engine::TrueTypeFont::Load(engine::files::FolderOf(fontFile) + font.fallback->file);
-    found->second = source ? source->RenderLetter(character, font.fallback->style)
-                           : engine::TrueTypeFont::Placeholder(font.fallback->style);
-    return found->second;
+/// A letter that a font's pages lack: a glyph of one of the fonts behind them, or a box.
+struct LetterKey {
+    int font = engine::ShapedLine::kBox;
+    std::uint32_t glyph = 0;
+
+    auto operator<=>(const LetterKey&) const = default;
+};
+
+/// How the letters that the pages lack look among their own.
+engine::TrueTypeFont::LetterStyle MissingLetterStyle(const engine::BitmapFont& font) {
+    if (font.fallback) return font.fallback->style;
+    const float pixels = font.lineHeight * kPlaceholderPixels;
+    return {.pixelSize = pixels, .baseline = pixels, .lineHeight = font.lineHeight};
 }
 
 } // namespace
@@ -87,7 +85,7 @@ struct EngineBitmapLabel::Glyphs {
     }
 
     struct Missing {
-        char32_t character = 0;
+        LetterKey key;
         EnginePoint pen;
     };
 
@@ -102,17 +100,47 @@ struct EngineBitmapLabel::Glyphs {
             if (!texture) return nullptr;
             loaded->pages.push_back({texture, {}});
         }
+        loaded->style = MissingLetterStyle(*loaded->font);
         return loaded;
     }
 
-    float Advance(char32_t previous, char32_t character) const {
+    /// The fonts that the letters that the pages lack come from, in turn, loaded when a text first needs them; null
+    /// where one failed to load. A font of a downloaded pack, whose folder has no such files, uses the package's.
+    const std::vector<engine::TrueTypeFont*>& Chain() {
+        if (std::exchange(chained, true) || !font->fallback) return chain;
+        const std::string folder = engine::files::FolderOf(fontFile);
+        const auto load = [&folder](const std::string& file) {
+            return engine::TrueTypeFont::Load(engine::files::Exists(folder + file) ? folder + file : file);
+        };
+        chain.push_back(load(font->fallback->file));
+        for (const std::string& file : font->fallback->more) chain.push_back(load(file));
+        return chain;
+    }
+
+    /// Drawn once for every label of the font.
+    const engine::TrueTypeFont::Letter& Letter(LetterKey key) {
+        static auto& drawn = *new std::map<std::pair<std::string, LetterKey>, engine::TrueTypeFont::Letter>;
+        const auto [found, added] = drawn.try_emplace({fontFile, key});
+        if (!added) return found->second;
+        engine::TrueTypeFont* source = key.font >= 0 ? Chain().at(static_cast<std::size_t>(key.font)) : nullptr;
+        found->second = source ? source->RenderGlyph(key.glyph, style) : engine::TrueTypeFont::Placeholder(style);
+        return found->second;
+    }
+
+    /// Notes whether the text has letters that the pages lack, which its lines are then shaped for.
+    float Advance(char32_t previous, char32_t character) {
         if (const engine::BitmapFont::Glyph* glyph = font->Find(character))
             return font->Kerning(previous, character) + glyph->advance;
         if (engine::unicode::IsInvisible(character)) return 0;
-        return MissingLetter(fontFile, *font, character).advance;
+        lacksLetters = true;
+        for (std::size_t index = 0; index < Chain().size(); ++index) {
+            if (const unsigned glyph = chain[index] ? chain[index]->GlyphOf(character) : 0)
+                return Letter({static_cast<int>(index), glyph}).advance;
+        }
+        return Letter({}).advance;
     }
 
-    /// `pen` starts at the top left of the line.
+    /// A line whose letters are all on the pages. `pen` starts at the top left of the line.
     void AddLine(const std::u32string& characters, EnginePoint pen) {
         char32_t previous = 0;
         for (const char32_t character : characters) {
@@ -120,12 +148,25 @@ struct EngineBitmapLabel::Glyphs {
                 pen.x += font->Kerning(previous, character);
                 AddGlyph(*glyph, pen);
                 pen.x += glyph->advance;
-            } else if (!engine::unicode::IsInvisible(character)) {
-                missing.push_back({character, pen});
-                pen.x += MissingLetter(fontFile, *font, character).advance;
             }
             previous = character;
         }
+    }
+
+    /// Any other line, as its shaping placed its glyphs.
+    void AddLine(const engine::ShapedLine& line, EnginePoint pen) {
+        for (const engine::ShapedLine::Glyph& glyph : line.glyphs) {
+            const EnginePoint at{pen.x + glyph.x, pen.y + glyph.y};
+            if (glyph.font == engine::ShapedLine::kOwnLetter) {
+                if (const engine::BitmapFont::Glyph* own = font->Find(glyph.glyph)) AddGlyph(*own, at);
+            } else {
+                missing.push_back({{glyph.font, glyph.font == engine::ShapedLine::kBox ? 0 : glyph.glyph}, at});
+            }
+        }
+    }
+
+    engine::ShapedLine::Sizes ShapingSizes() {
+        return {style.pixelSize, engine::TrueTypeFont::LetterSpacing(style), Letter({}).advance};
     }
 
     void Clear() {
@@ -138,25 +179,24 @@ struct EngineBitmapLabel::Glyphs {
     /// Draws the letters that the pages lack side by side on the label's own page, and places them.
     void AddMissingLetters() {
         if (missing.empty()) return;
-        std::map<char32_t, int> columns;
+        std::map<LetterKey, int> columns;
         int width = 0, height = 0;
         for (const Missing& letter : missing) {
-            const EngineImage& image = MissingLetter(fontFile, *font, letter.character).image;
-            if (!columns.try_emplace(letter.character, width).second) continue;
+            const EngineImage& image = Letter(letter.key).image;
+            if (!columns.try_emplace(letter.key, width).second) continue;
             width += image.width + kLetterGap;
             height = std::max(height, image.height);
         }
         EngineImage sheet = EngineImage::Transparent(std::max(width, 1), std::max(height, 1));
-        for (const auto& [character, column] : columns)
-            Paste(MissingLetter(fontFile, *font, character).image, column, sheet);
+        for (const auto& [key, column] : columns) Paste(Letter(key).image, column, sheet);
         ownPage.texture = MakeRef<EngineTexture>(std::move(sheet));
         for (const Missing& letter : missing) {
-            const engine::TrueTypeFont::Letter& drawn = MissingLetter(fontFile, *font, letter.character);
+            const engine::TrueTypeFont::Letter& drawn = Letter(letter.key);
             const EngineSize size{static_cast<float>(drawn.image.width), static_cast<float>(drawn.image.height)};
             if (size.width <= 0 || size.height <= 0) continue;
             const EngineRect place{{letter.pen.x + drawn.offset.x, letter.pen.y - drawn.offset.y - size.height}, size};
             ink = Union(ink, place);
-            ownPage.quads.Add(place, {{static_cast<float>(columns[letter.character]), 0}, size},
+            ownPage.quads.Add(place, {{static_cast<float>(columns[letter.key]), 0}, size},
                               ownPage.texture->GetContentSize());
         }
     }
@@ -180,7 +220,14 @@ struct EngineBitmapLabel::Glyphs {
 
     std::string fontFile;
     std::shared_ptr<const engine::BitmapFont> font;
+    std::vector<engine::TrueTypeFont*> chain;
+    bool chained = false;
+    engine::TrueTypeFont::LetterStyle style;
     EnginePoint imageOffset;
+    /// Whether the text last measured has letters that the pages lack.
+    bool lacksLetters = false;
+    /// Its lines, when it has.
+    std::vector<engine::ShapedLine> shapedLines;
     std::vector<Page> pages;
     /// Of the letters that the pages lack, for the current text; no texture when there are none.
     Page ownPage;
@@ -232,15 +279,34 @@ void EngineBitmapLabel::LayOut() {
         SetContentSize({});
         return;
     }
+    glyphs->lacksLetters = false;
     layout.Assign(text, width, breakInsideWords,
                   [this](char32_t previous, char32_t next) { return glyphs->Advance(previous, next); });
+    // Letters that the pages lack are shaped line by line, which gives each line its width.
+    const bool shaped = glyphs->lacksLetters;
+    if (shaped) {
+        glyphs->shapedLines.resize(layout.lines.size());
+        layout.width = 0;
+        for (std::size_t index = 0; index < layout.lines.size(); ++index) {
+            engine::ShapedLine& line = glyphs->shapedLines[index];
+            line.Shape(layout.lines[index].characters, glyphs->font.get(), glyphs->Chain(), glyphs->ShapingSizes());
+            layout.lines[index].width = line.width;
+            layout.width = std::max(layout.width, line.width);
+        }
+    }
     const float lineHeight = glyphs->font->lineHeight;
     float top = lineHeight * static_cast<float>(layout.lines.size());
     SetContentSize({layout.width, top});
 
     glyphs->Clear();
-    for (const engine::TextLayout::Line& line : layout.lines) {
-        glyphs->AddLine(line.characters, {engine::TextLayout::AlignedStart(alignment, layout.width - line.width), top});
+    for (std::size_t index = 0; index < layout.lines.size(); ++index) {
+        const engine::TextLayout::Line& line = layout.lines[index];
+        const EnginePoint start{engine::TextLayout::AlignedStart(alignment, layout.width - line.width), top};
+        if (shaped) {
+            glyphs->AddLine(glyphs->shapedLines[index], start);
+        } else {
+            glyphs->AddLine(line.characters, start);
+        }
         top -= lineHeight;
     }
     glyphs->AddMissingLetters();

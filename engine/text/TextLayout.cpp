@@ -29,7 +29,12 @@ std::size_t FirstLineLength(std::u32string_view paragraph, float maxWidth, bool 
         if (paragraph[index] == ' ') {
             if (previous != ' ') lastWordEnd = index;
         } else if (width > maxWidth && index > 0) {
-            if (breakInsideWords && previous != ' ') return index;
+            if (breakInsideWords && previous != ' ') {
+                // Between letters: a mark stays with the letter that it is on.
+                std::size_t cut = index;
+                while (cut > 0 && unicode::ContinuesCluster(paragraph[cut - 1], paragraph[cut])) --cut;
+                if (cut > 0) return cut;
+            }
             if (lastWordEnd > 0) return lastWordEnd;
         }
     }

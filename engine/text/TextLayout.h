@@ -18,7 +18,8 @@ struct TextLayout {
     };
 
     /// Breaks at "\n" and, when `maxWidth` is positive, before what would not fit: at the last space or, with
-    /// `breakInsideWords`, at any character. Otherwise a word wider than a line sticks out.
+    /// `breakInsideWords`, between any two letters (never between a letter and its marks). Otherwise a word wider than
+    /// a line sticks out.
     TextLayout(const std::string& text, float maxWidth, bool breakInsideWords, const Advance& advance);
     TextLayout() = default;
 

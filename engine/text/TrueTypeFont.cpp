@@ -3,12 +3,14 @@
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/TextShaping.h"
 #include "engine/text/Unicode.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
+#include <hb.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +49,9 @@ constexpr float kBoxWidth = 0.5F;
 constexpr float kBoxHeight = 0.7F;
 constexpr float kBoxStroke = 1.0F / 12;
 constexpr float kBoxAdvance = 0.65F;
+// The package's fonts for the letters that another lacks: Greek, Cyrillic, Arabic and Hebrew, then Chinese, Japanese
+// and Korean.
+constexpr const char* kMoreLetters[] = {"LettersSans", "LettersEastAsian"};
 // Where the packer's fill runs from its top colour to its bottom one, in lines.
 constexpr float kFillStart = 0.25F;
 constexpr float kFillLength = 0.55F;
@@ -201,14 +206,36 @@ float TrueTypeFont::Kerning(char32_t previous, char32_t character) const {
     return ToPixels(kerning.x);
 }
 
+const std::vector<TrueTypeFont*>& TrueTypeFont::Chain() {
+    if (chain.empty()) {
+        chain.push_back(this);
+        for (const char* name : kMoreLetters) chain.push_back(Load(name));
+    }
+    return chain;
+}
+
 float TrueTypeFont::Advance(char32_t previous, char32_t character) {
     if (unicode::IsInvisible(character)) return 0;
-    if (FT_Get_Char_Index(face, character) == 0) return std::round(face->size->metrics.x_ppem * kBoxAdvance);
+    if (FT_Get_Char_Index(face, character) == 0) {
+        const FT_UShort pixels = face->size->metrics.x_ppem;
+        for (TrueTypeFont* other : Chain()) {
+            if (!other || other->GlyphOf(character) == 0 || FT_Set_Pixel_Sizes(other->face, 0, pixels) != 0 ||
+                FT_Load_Char(other->face, character, kLoadFlags) != 0)
+                continue;
+            return ToPixels(other->face->glyph->advance.x);
+        }
+        return std::round(pixels * kBoxAdvance);
+    }
     if (FT_Load_Char(face, character, kLoadFlags) != 0) return 0;
     return Kerning(previous, character) + ToPixels(face->glyph->advance.x);
 }
 
 void TrueTypeFont::PaintLine(EngineImage& image, const std::u32string& characters, EnginePoint pen) {
+    const auto plain = [this](char32_t character) {
+        return !unicode::IsWrittenFromTheRight(character) &&
+               (unicode::IsInvisible(character) || FT_Get_Char_Index(face, character) != 0);
+    };
+    if (!std::all_of(characters.begin(), characters.end(), plain)) return PaintShapedLine(image, characters, pen);
     char32_t previous = 0;
     for (const char32_t character : characters) {
         if (unicode::IsInvisible(character)) continue;
@@ -226,6 +253,25 @@ void TrueTypeFont::PaintLine(EngineImage& image, const std::u32string& character
     }
 }
 
+void TrueTypeFont::PaintShapedLine(EngineImage& image, const std::u32string& characters, EnginePoint pen) {
+    const FT_UShort pixels = face->size->metrics.x_ppem;
+    ShapedLine line;
+    line.Shape(characters, nullptr, Chain(), {static_cast<float>(pixels), 0, std::round(pixels * kBoxAdvance)});
+    for (const ShapedLine::Glyph& glyph : line.glyphs) {
+        const EnginePoint at{pen.x + glyph.x, pen.y - glyph.y};
+        if (glyph.font == ShapedLine::kBox) {
+            PaintBox(image, at);
+            continue;
+        }
+        FT_Face source = Chain()[static_cast<std::size_t>(glyph.font)]->face;
+        if (FT_Set_Pixel_Sizes(source, 0, pixels) != 0 ||
+            FT_Load_Glyph(source, glyph.glyph, kLoadFlags | FT_LOAD_RENDER) != 0)
+            continue;
+        PaintGlyph(image, source->glyph->bitmap, static_cast<int>(at.x) + source->glyph->bitmap_left,
+                   static_cast<int>(at.y) - source->glyph->bitmap_top);
+    }
+}
+
 void TrueTypeFont::PaintBox(EngineImage& image, EnginePoint pen) const {
     const Coverage box = HollowBox(static_cast<float>(face->size->metrics.x_ppem));
     for (int y = 0; y < box.height; ++y) {
@@ -239,14 +285,33 @@ void TrueTypeFont::PaintBox(EngineImage& image, EnginePoint pen) const {
     }
 }
 
+float TrueTypeFont::LetterSpacing(const LetterStyle& style) { return OutlineSpacing(style); }
+
 TrueTypeFont::Letter TrueTypeFont::Placeholder(const LetterStyle& style) {
     const Coverage box = HollowBox(style.pixelSize);
     return Compose(box, nullptr, std::round(style.pixelSize * kBoxAdvance) + OutlineSpacing(style), style);
 }
 
+unsigned TrueTypeFont::GlyphOf(char32_t character) const { return FT_Get_Char_Index(face, character); }
+
+hb_font_t* TrueTypeFont::Shaper() {
+    if (shaper) return shaper;
+    hb_blob_t* blob = hb_blob_create(fileBytes.data(), static_cast<unsigned>(fileBytes.size()), HB_MEMORY_MODE_READONLY,
+                                     nullptr, nullptr);
+    hb_face_t* shapedFace = hb_face_create(blob, static_cast<unsigned>(face->face_index));
+    shaper = hb_font_create(shapedFace);
+    hb_face_destroy(shapedFace);
+    hb_blob_destroy(blob);
+    return shaper;
+}
+
 TrueTypeFont::Letter TrueTypeFont::RenderLetter(char32_t character, const LetterStyle& style) {
+    return RenderGlyph(GlyphOf(character), style);
+}
+
+TrueTypeFont::Letter TrueTypeFont::RenderGlyph(unsigned glyph, const LetterStyle& style) {
     const bool saneSize = style.pixelSize >= 1 && style.pixelSize <= kMaxPixelSize;
-    const FT_UInt index = FT_Get_Char_Index(face, character);
+    const FT_UInt index = glyph;
     if (!saneSize || index == 0 || FT_Set_Pixel_Sizes(face, 0, std::lround(style.pixelSize)) != 0 ||
         FT_Load_Glyph(face, index, kLoadFlags) != 0)
         return Placeholder(style);

@@ -5,8 +5,10 @@
 #include "engine/text/TextAlignment.h"
 
 #include <string>
+#include <vector>
 
 struct FT_FaceRec_;
+struct hb_font_t;
 
 namespace engine {
 
@@ -44,19 +46,33 @@ public:
 
     /// The character in the style; a hollow box, as `Placeholder`, when this font lacks it too.
     Letter RenderLetter(char32_t character, const LetterStyle& style);
+    /// A glyph of this font by its index, as shaping chose it; a hollow box for an index that it does not have.
+    Letter RenderGlyph(unsigned glyph, const LetterStyle& style);
+    /// The index of the character's glyph; 0 when this font lacks it.
+    unsigned GlyphOf(char32_t character) const;
+    /// The same font for shaping, in font units; made on first use and kept with the font.
+    hb_font_t* Shaper();
     /// A hollow box of a capital's height, that stands for a character that no font has, so that it is not lost.
     static Letter Placeholder(const LetterStyle& style);
+    /// What each letter in the style adds to its advance, so that the outline of one does not cover the next.
+    static float LetterSpacing(const LetterStyle& style);
 
 private:
     float Kerning(char32_t previous, char32_t character) const;
     float Advance(char32_t previous, char32_t character);
+    /// This font, then the package's fonts for the letters of other scripts, which those that it lacks come from.
+    const std::vector<TrueTypeFont*>& Chain();
     /// `pen` starts on the baseline, measured from the top left.
     void PaintLine(EngineImage& image, const std::u32string& characters, EnginePoint pen);
+    /// A line with letters that this font lacks, or written from the right.
+    void PaintShapedLine(EngineImage& image, const std::u32string& characters, EnginePoint pen);
     void PaintBox(EngineImage& image, EnginePoint pen) const;
 
     // The face reads from these bytes for as long as it lives.
     std::string fileBytes;
     FT_FaceRec_* face = nullptr;
+    hb_font_t* shaper = nullptr;
+    std::vector<TrueTypeFont*> chain;
 };
 
 } // namespace engine

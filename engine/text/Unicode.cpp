@@ -1,5 +1,7 @@
 #include "engine/text/Unicode.h"
 
+#include <hb.h>
+
 #include <bit>
 
 namespace engine::unicode {
@@ -90,6 +92,28 @@ bool IsInvisible(char32_t character) {
     return character < 0x20 || within(0x7F, 0x9F) || character == 0xAD || within(0x200B, 0x200F) ||
            within(0x2028, 0x202E) || within(0x2060, 0x206F) || within(0xFE00, 0xFE0F) || character == 0xFEFF ||
            within(0xE0000, 0xE01EF);
+}
+
+bool IsWrittenFromTheRight(char32_t character) {
+    const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
+    return within(0x0590, 0x08FF) || within(0xFB1D, 0xFDFF) || within(0xFE70, 0xFEFF) || within(0x10800, 0x10FFF) ||
+           within(0x1E800, 0x1EFFF);
+}
+
+bool ContinuesCluster(char32_t previous, char32_t character) {
+    constexpr char32_t kJoiner = 0x200D;
+    if (character == kJoiner || previous == kJoiner) return true;
+    const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
+    // Variation selectors, skin tones, tags, and the vowels and finals of a Hangul syllable spelt out in jamo.
+    if (within(0xFE00, 0xFE0F) || within(0xE0100, 0xE01EF) || within(0x1F3FB, 0x1F3FF) || within(0xE0020, 0xE007F) ||
+        (within(0x1160, 0x11FF) && previous >= 0x1100 && previous <= 0x11FF))
+        return true;
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), character)) {
+    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK: return true;
+    default: return false;
+    }
 }
 
 } // namespace engine::unicode

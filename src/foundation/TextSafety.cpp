@@ -1,5 +1,7 @@
 #include "foundation/TextSafety.h"
 
+#include "engine/text/Unicode.h"
+
 #include <locale.h>
 #include <wctype.h>
 
@@ -57,6 +59,21 @@ void AppendEncoded(std::string& output, char32_t point) {
     }
 }
 
+/// From `at`, where a character starts, back to where its letter starts: over the marks and joiners that belong to
+/// the letter before, so that a cut there does not take a letter's accent off it.
+std::size_t LetterStart(std::string_view text, std::size_t at) {
+    while (at > 0 && at < text.size()) {
+        std::size_t previous = at - 1;
+        while (previous > 0 && IsContinuation(text[previous])) --previous;
+        const Character current = DecodeAt(text, at), before = DecodeAt(text, previous);
+        if (current.length == 0 || before.length == 0 ||
+            !engine::unicode::ContinuesCluster(before.point, current.point))
+            break;
+        at = previous;
+    }
+    return at;
+}
+
 /// Made once, never freed; null where the system has none.
 locale_t Utf8Locale() {
     static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
@@ -110,7 +127,7 @@ std::string_view CutAtCharacterBoundary(std::string_view text, std::size_t maxBy
     std::size_t end = maxBytes;
     // Step back over continuation bytes to the byte that starts the character being cut.
     while (end > 0 && IsContinuation(text[end])) --end;
-    return text.substr(0, end);
+    return text.substr(0, LetterStart(text, end));
 }
 
 std::size_t CountCharacters(std::string_view text) {
@@ -121,7 +138,7 @@ std::size_t CountCharacters(std::string_view text) {
 std::string_view FirstCharacters(std::string_view text, std::size_t count) {
     std::size_t started = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if (!IsContinuation(text[at]) && started++ == count) return text.substr(0, at);
+        if (!IsContinuation(text[at]) && started++ == count) return text.substr(0, LetterStart(text, at));
     }
     return text;
 }
@@ -145,6 +162,16 @@ std::string ToLowerAscii(std::string_view text) {
 std::string ToUpperLetters(std::string_view text) { return MapLetters(text, true); }
 
 std::string ToLowerLetters(std::string_view text) { return MapLetters(text, false); }
+
+std::string IsolatedText(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const Character character = DecodeAt(text, at);
+        if (character.length > 0 && engine::unicode::IsWrittenFromTheRight(character.point))
+            return "\u2068" + std::string(text) + "\u2069";
+        at += std::max<std::size_t>(character.length, 1);
+    }
+    return std::string(text);
+}
 
 bool IsSafePathComponent(std::string_view name) {
     return name != "." && name.find_first_of(kSeparators) == std::string_view::npos && IsSafeRelativePath(name);

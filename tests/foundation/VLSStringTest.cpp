@@ -97,9 +97,10 @@ TEST(TextSafety, CutsNamesAtCharacterBoundaries) {
         std::string_view expected;
     };
     // "é" is two bytes, "€" three and "😀" four: a cut that falls inside one drops the whole character.
-    for (const Case& c : {Case{"Ann", 11, "Ann"}, Case{"Annabelle-Lee", 11, "Annabelle-L"}, Case{"Renée", 4, "Ren"},
-                          Case{"Renée", 5, "René"}, Case{"Renée", 6, "Renée"}, Case{"a€", 3, "a"}, Case{"😀x", 3, ""},
-                          Case{"😀x", 4, "😀"}, Case{"", 0, ""}}) {
+    for (const Case& c :
+         {Case{"Ann", 11, "Ann"}, Case{"Annabelle-Lee", 11, "Annabelle-L"}, Case{"Renée", 4, "Ren"},
+          Case{"Renée", 5, "René"}, Case{"Renée", 6, "Renée"}, Case{"a€", 3, "a"}, Case{"😀x", 3, ""},
+          Case{"😀x", 4, "😀"}, Case{"e\u0301x", 2, ""}, Case{"e\u0301x", 3, "e\u0301"}, Case{"", 0, ""}}) {
         EXPECT_EQ(CutAtCharacterBoundary(c.text, c.maxBytes), c.expected) << c.text << " " << c.maxBytes;
     }
     EXPECT_EQ(ToUpperAscii("ann é-z"), "ANN é-Z");
@@ -125,6 +126,21 @@ TEST(TextSafety, ChangesTheCaseOfLettersOfEveryScriptAndPassesBrokenBytes) {
     }
 }
 
+// Only a name written from the right is set apart from its sentence; any other text, broken bytes too, is unchanged.
+TEST(TextSafety, IsolatesANameWrittenFromTheRight) {
+    const struct {
+        std::string_view text, isolated;
+    } kTexts[] = {
+        {"Ann Lee", "Ann Lee"},
+        {"王小明", "王小明"},
+        {"a\xd0", "a\xd0"},
+        {"", ""},
+        {"محمد علي", "\u2068محمد علي\u2069"},
+        {"Dov דוד", "\u2068Dov דוד\u2069"},
+    };
+    for (const auto& text : kTexts) EXPECT_EQ(IsolatedText(text.text), text.isolated) << text.text;
+}
+
 TEST(TextSafety, CountsAndTakesWholeCharacters) {
     struct Case {
         std::string_view text;
@@ -133,7 +149,10 @@ TEST(TextSafety, CountsAndTakesWholeCharacters) {
         std::string_view firstTaken;
     };
     for (const Case& c : {Case{"", 0, 3, ""}, Case{"Ann", 3, 2, "An"}, Case{"Renée", 5, 4, "René"},
-                          Case{"Renée", 5, 9, "Renée"}, Case{"😀€é", 3, 2, "😀€"}, Case{"日本語", 3, 0, ""}}) {
+                          Case{"Renée", 5, 9, "Renée"}, Case{"😀€é", 3, 2, "😀€"}, Case{"日本語", 3, 0, ""},
+                          // An accent typed after its letter, and an emoji joined of two, stay whole.
+                          Case{"Rene\u0301e", 6, 4, "Ren"}, Case{"Rene\u0301e", 6, 5, "Rene\u0301"},
+                          Case{"👩\u200d👧!", 4, 2, ""}, Case{"👩\u200d👧!", 4, 3, "👩\u200d👧"}}) {
         EXPECT_EQ(CountCharacters(c.text), c.characters) << c.text;
         EXPECT_EQ(FirstCharacters(c.text, c.taken), c.firstTaken) << c.text << " " << c.taken;
     }

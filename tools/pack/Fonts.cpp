@@ -20,9 +20,13 @@ constexpr int kLargestFullFont = 64;
 
 // The TrueType files of the package from which the engine draws the letters that a bitmap font lacks (the names of
 // players, in any script), by the packaged names under which the core asks for them: Lato Regular for the regular
-// style, Lato Bold for all others. A letter that neither has shows as a box.
+// style, Lato Bold for all others. What Lato lacks comes from the files after it, in turn: DejaVu Sans for Greek,
+// Cyrillic, Arabic and Hebrew, then WenQuanYi Micro Hei for Chinese, Japanese and Korean. A letter that none has shows
+// as a box.
 constexpr const char* kRegularLetters = "SourceSansPro-Regular.ttf";
 constexpr const char* kBoldLetters = "UbuntuMonoCustomBold.ttf";
+constexpr const char* kMoreRegularLetters = "LettersSans.ttf,LettersEastAsian.ttf";
+constexpr const char* kMoreBoldLetters = "LettersSansBold.ttf,LettersEastAsian.ttf";
 
 struct Glyph {
     char32_t code = 0;
@@ -68,7 +72,8 @@ std::string Hex(const theme::Color& color) {
 std::string FallbackLine(const theme::TextStyle& style, int pixels, const theme::TextMetrics& line) {
     const bool regular = style.face == theme::TextStyle::Named("regular")->face;
     std::ostringstream text;
-    text << "fallback file=\"" << (regular ? kRegularLetters : kBoldLetters) << "\" size=" << pixels
+    text << "fallback file=\"" << (regular ? kRegularLetters : kBoldLetters) << "\" also=\""
+         << (regular ? kMoreRegularLetters : kMoreBoldLetters) << "\" size=" << pixels
          << " base=" << std::lround(line.baseline) << " top=" << Hex(style.top) << " bottom=" << Hex(style.bottom)
          << " outline=" << Hex(style.outline) << " outlineWidth=" << style.OutlineWidth(pixels) << "\n";
     return text.str();

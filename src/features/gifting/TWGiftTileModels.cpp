@@ -11,6 +11,7 @@
 #include "features/gifting/TWGiftingSystem.h"
 #include "features/social/TWFacebookAdapter.h"
 #include "foundation/NumberConversion.h"
+#include "foundation/TextSafety.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSUtils.h"
@@ -92,7 +93,7 @@ std::string TWFBGiftTileModel::GetMessage(TWGiftType_ type) {
     if (type == GIFT_TYPE_SEND) {
         const TWGiftingConfig* config = giftData ? Gifting().GetGiftConfig(giftData->type) : nullptr;
         const std::string name = userData ? userData->name : std::string();
-        return config ? config->GetMessage(TWGiftingConfig::kSendMessage, name) : "";
+        return config ? config->GetMessage(TWGiftingConfig::kSendMessage, velisto::IsolatedText(name)) : "";
     }
     if (type == GIFT_TYPE_CLAIM) return requestData ? requestData->message : std::string();
     return {};

@@ -89,7 +89,8 @@ std::string DisplayName(const LBDataInterface& row) {
     if (name.empty()) {
         name = row.GetId();
     } else {
-        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        const std::string_view first = velisto::FirstCharacters(name, 1);
+        name = velisto::ToUpperLetters(first) + name.substr(first.size());
     }
     if (name.find("blob_") != std::string::npos || name.find("Blob_") != std::string::npos) {
         name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));

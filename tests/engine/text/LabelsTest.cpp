@@ -198,9 +198,9 @@ TEST_F(BitmapAndTrueTypeLabels, ATrueTypeLabelWithoutABoxFollowsItsText) {
 
 } // namespace
 
-// A character that the font lacks is a hollow box that moves the pen as a narrow letter does; a joiner is nothing.
+// A character that no font has is a hollow box that moves the pen as a narrow letter does; a joiner is nothing.
 TEST_F(BitmapAndTrueTypeLabels, ATrueTypeLabelDrawsABoxForWhatItsFontLacks) {
-    const auto label = EngineTrueTypeLabel::Create("中\u200d", "Sans.ttf", 20);
+    const auto label = EngineTrueTypeLabel::Create("\uE000\u200d", "Sans.ttf", 20);
     ASSERT_TRUE(label);
     EXPECT_EQ(label->GetTextureSize().width, 13);
     label->SetPosition({50.5F, 50}); // on whole pixels, as its width is odd
@@ -224,6 +224,11 @@ protected:
         label->SetPosition({50, 50});
         label->SetScale(60 / std::max(label->GetContentSize().height, 60.0F));
         Paint([&] { label->Visit(); });
+        return Frame();
+    }
+
+    /// The frame that the last paint left.
+    EngineImage Frame() const {
         EngineImage frame = EngineImage::Transparent(kSide, kSide);
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
@@ -250,6 +255,11 @@ TEST_F(PackagedFonts, EveryLetterOfANameInAnyOfManyScriptsIsDrawn) {
         "Людмила Щербакова",  // Russian
         "Олександра Ґудзь",   // Ukrainian
         "José Muñoz Günther", // Western European
+        "王小明",             // Chinese
+        "さくら サクラ",      // Japanese
+        "김민준",             // Korean
+        "محمد علي",           // Arabic
+        "דוד כהן",            // Hebrew
     };
     const char* const kFonts[] = {"Body_16", "Heading_24", "Gold_64", "SourceSansBold_100", "SourceSansRegPurple_100"};
     for (const char* font : kFonts) {
@@ -264,5 +274,25 @@ TEST_F(PackagedFonts, EveryLetterOfANameInAnyOfManyScriptsIsDrawn) {
                 EXPECT_NE(drawn.pixels, box.pixels) << letter << " of " << name << " in " << font << " is a box";
             }
         }
+    }
+}
+
+// A field in an outline font draws the names of other scripts too, from the package's fonts behind it: ink that is not
+// the boxes that stand for what no font has.
+TEST_F(PackagedFonts, ATrueTypeLabelDrawsNamesOfOtherScriptsFromThePackagesFonts) {
+    const auto drawn = [&](const std::string& text) {
+        const auto label = EngineTrueTypeLabel::Create(text, "SourceSansPro-Regular.ttf", 20);
+        EXPECT_TRUE(label);
+        if (!label) return EngineImage{};
+        label->SetPosition({50, 50});
+        Paint([&] { label->Visit(); });
+        return Frame();
+    };
+    for (const std::string name : {"王小明", "さくら", "김민준", "محمد", "דוד"}) {
+        std::string boxes;
+        for (std::size_t count = engine::unicode::DecodeUtf8(name).size(); count > 0; --count) boxes += "\uE000";
+        const EngineImage image = drawn(name);
+        EXPECT_TRUE(std::any_of(image.pixels.begin(), image.pixels.end(), [](auto value) { return value; })) << name;
+        EXPECT_NE(image.pixels, drawn(boxes).pixels) << name;
     }
 }

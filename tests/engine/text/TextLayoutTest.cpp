@@ -22,6 +22,10 @@ TEST(TextLayout, BreaksLines) {
         {"ab", 0.5F, true, {U"a", U"b"}},
         {"  ab", 1, true, {U"  a", U"b"}},
         {"a\n\nb\n", 5, false, {U"a", U"", U"b", U""}},
+        // Cut between letters only: never between a letter and its accent, nor inside an emoji joined of several.
+        {"e\u0301e\u0301", 1.5F, true, {U"e\u0301", U"e\u0301"}},
+        {"ae\u0301", 1.5F, true, {U"a", U"e\u0301"}},
+        {"\U0001F469\u200D\U0001F467x", 1, true, {U"\U0001F469\u200D\U0001F467", U"x"}},
     };
     const auto advance = [](char32_t, char32_t) { return 1.0F; };
     const auto linesOf = [](const engine::TextLayout& layout) {

@@ -207,6 +207,12 @@ TEST_F(LeaderboardScreensTest, RowsAreNamedForTheListAndThePodium) {
         {WeeklyRow("p5", "Zoë-Åsa-Łucja"), "Zoë-Åsa-Łu..."},
         {WeeklyRow("p6", "Αλέξανδρος"), "Αλέξανδρος"},
         {WeeklyRow("p7", "Людмила Щербакова"), "Людмила Ще..."},
+        // The first letter is made upper case in every script that has cases, and left alone in those without.
+        {WeeklyRow("p8", "дмитрий"), "Дмитрий"},
+        {WeeklyRow("p9", "émile"), "Émile"},
+        {WeeklyRow("p10", "ωμέγα"), "Ωμέγα"},
+        {WeeklyRow("p11", "王小明"), "王小明"},
+        {WeeklyRow("p12", "محمد"), "محمد"},
         // Another player's nameless row keeps its own key, whatever the signed-in player is called.
         {WeeklyRow(std::string(kPlayerKey) + "x", ""), "player1x"},
     };
