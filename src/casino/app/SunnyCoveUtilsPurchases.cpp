@@ -172,6 +172,9 @@ void SunnyCoveUtils::ShowPurchaseFailPopup(EngineObject* purchase) {
     }
     const Ref<TWPopupScreen> popup = PurchaseFailedPopup::Create(
         cancelled ? PurchaseFailedPopup::kPurchaseCancelled : PurchaseFailedPopup::kPurchaseError, true);
+    // The screen that bought may leave as the purchase ends, as the daily bonus's does for the lobby: the popup stays
+    // over the next screen until the player closes it, or the player would be left unpaid with no word.
+    popup->keepOnStack = true;
     TWPopupManager::GetInstance()->AddPopup(popup.Get(), true);
 }
 

@@ -389,7 +389,6 @@ void DailyBonusScreen::BonusGameOver(std::int64_t payout, TWCurrencyType currenc
     if (!reRun) return;
     // A second spin: the collect button comes back now, and the report must be awaited from here on.
     reportInFlight = true;
-    boughtSpinUnreported = true;
     shownTotal = runningTotal;
     if (base) {
         base->GetModel<DailyBonusBaseWidgetModel>()->ConfigureDailyBonusBase(shownTotal);

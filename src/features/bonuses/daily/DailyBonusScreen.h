@@ -208,12 +208,17 @@ private:
     void RefreshPlayerRecord();
     void UserDataRefreshCompleted(EngineObject* success);
     void FinishMegaChallenge() const;
-    void TrackAnalyticsEventsOnCollection(EngineDictionary* reply) const;
+    void TrackAnalyticsEventsOnCollection(EngineDictionary* reply, bool forDay) const;
 
     // Collecting and leaving.
+    /// What a press does once the report on its way has been answered or given up.
+    enum class AfterReport { Nothing, Buy, WatchAd };
     void RecordCollect(const char* log, const char* label, bool spinAgain);
     void StartCoinFountain(EnginePoint origin);
+    bool WaitForReport(AfterReport next);
+    void RunAfterReport();
     void BuyAnotherSpin();
+    void StartBoughtSpin();
     void RequestAd();
     void PurchaseSuccess();
     void PurchaseFailed();
@@ -257,9 +262,12 @@ private:
     bool reportInFlight = false;
     /// Whether a report has been answered, which pays the day: a screen up for a bought spin alone has no day to pay.
     bool dayReported = false;
-    /// A bought spin has stopped and no answered report has paid it yet.
-    bool boughtSpinUnreported = false;
-    /// A spin was paid for while a report was on its way: it starts once the report's wedge for it has come.
+    /// From a report's first send until it is answered or given up.
+    bool answerAwaited = false;
+    /// Every send of the last report has failed and none has been answered since: the server may have booked it.
+    bool reportGivenUp = false;
+    AfterReport afterReport = AfterReport::Nothing;
+    /// A spin was paid for while the record fetched after a report was on its way: it starts once that has come.
     bool spinAfterReport = false;
     int reportRetries = 0;
     bool collected = false;

@@ -188,6 +188,7 @@ std::int64_t DailyBonusScreen::VipAmountOf(std::int64_t payout) const {
 
 void DailyBonusScreen::NotifyServer() {
     reportInFlight = true;
+    answerAwaited = true;
     TWUserDataManager& player = PlayerService();
     const std::string wedge = std::to_string(wedgeIndex);
     const std::string vipFlag = vipAsPercent ? "1" : "0";
@@ -205,12 +206,13 @@ void DailyBonusScreen::ServerNotificationSuccess(EngineDictionary* reply) {
     // A result that is no object tells nothing of the payout, and would leave the collect waiting: send it again.
     if (!reply) return ServerNotificationFailed(nullptr);
     reportRetries = 0;
+    answerAwaited = false;
+    reportGivenUp = false;
     PlayerService().isDailyBonusAvailable = false;
     ReadBonusStatus(reply);
-    // The first report answered pays the day. A spin bought while no report had got through has stopped since on the
-    // day's wedge, and is paid by a report of its own.
-    if (!std::exchange(dayReported, true) && boughtSpinUnreported) return NotifyServer();
-    boughtSpinUnreported = false;
+    // Until one is answered, every report is the day's, sent again as often as it takes; a later one is a spin's. No
+    // spin starts while the day's report is unanswered, so its running total is the day's.
+    const bool forDay = !std::exchange(dayReported, true);
     engine::Log("ServerNotificationSuccess : %s", VLSJSONParser::GetJsonString(reply).c_str());
     TWDailyChallengeManager* challenges = TWGame::GetDailyChallengeManager();
     if (challenges) challenges->TriggerBonusAction(1, runningTotal);
@@ -225,7 +227,8 @@ void DailyBonusScreen::ServerNotificationSuccess(EngineDictionary* reply) {
     }
     RefreshPlayerRecord();
     setServerResponse(reply);
-    TrackAnalyticsEventsOnCollection(reply);
+    TrackAnalyticsEventsOnCollection(reply, forDay);
+    RunAfterReport();
 }
 
 /// The report is answered with the bonus's status: the wedge that the next spin stops on, and the spins bought and
@@ -249,6 +252,8 @@ void DailyBonusScreen::ServerNotificationFailed(EngineObject* failure) {
     TWGame::GetTWGameDelegate()->HideLoadSpinner(kSpinnerTag);
     // However the last failure came, the report is over: a collect must not wait for it.
     reportInFlight = false;
+    answerAwaited = false;
+    reportGivenUp = true;
     if (failure) {
         const std::string text = FailureText(failure);
         ReportErrorFromMainThread("DailyBonusServerNotificationFailed", text);
@@ -258,8 +263,9 @@ void DailyBonusScreen::ServerNotificationFailed(EngineObject* failure) {
     // report fetches is never asked for: the balance on show would stay short of the server's by the wedge until the
     // next start. The record is fetched as after an answer, and the HUD shows what it holds.
     PlayerService().ShowBalanceOfNextRecord();
-    // A spin bought while the report was on its way may start now: it stops on the wedge that the client knows.
-    if (std::exchange(spinAfterReport, false)) return ReconfigureDailyBonusOnReRun();
+    // A press that waited for the report goes on: SPIN AGAIN buys its spin all the same.
+    if (afterReport != AfterReport::Nothing) return RunAfterReport();
+    if (std::exchange(spinAfterReport, false)) return StartBoughtSpin();
     if (collected) DelayedScreenExit();
 }
 
@@ -281,7 +287,7 @@ void DailyBonusScreen::UserDataRefreshCompleted(EngineObject* success) {
         TWGame::GetTWGameDelegate()->HideLoadSpinner(kSpinnerTag);
     }
     reportInFlight = false;
-    if (std::exchange(spinAfterReport, false)) ReconfigureDailyBonusOnReRun();
+    if (std::exchange(spinAfterReport, false)) StartBoughtSpin();
 }
 
 void DailyBonusScreen::FinishMegaChallenge() const {
@@ -296,16 +302,19 @@ void DailyBonusScreen::FinishMegaChallenge() const {
     PlayerService().SaveModifiedUserData();
 }
 
-void DailyBonusScreen::TrackAnalyticsEventsOnCollection(EngineDictionary* reply) const {
-    const SourceType source = reRun ? SourceType::Paid : SourceType::Free;
+void DailyBonusScreen::TrackAnalyticsEventsOnCollection(EngineDictionary* reply, bool forDay) const {
+    // Told apart by the re-run flag, a day's report sent again by SPIN AGAIN would be counted as paid, with none of the
+    // day's bonuses told, and a spin's sent again by COLLECT as a free day: the report's own subject decides. Where
+    // nothing is sent again, the two agree.
+    const SourceType source = forDay ? SourceType::Free : SourceType::Paid;
     std::string payout = std::to_string(wheelPayout);
     EngineDictionary* data = tree::Dictionary(reply, "data");
     if (payoutCurrency == TWCurrencyType::Tertiary && data && host)
         payout = host->GetTertiaryAnalyticsData(payout, data);
     const int multiplier = PlayerService().dailyBonusMultiplier;
     ReportEconomy(source, payoutCurrency, "daily_bonus", payout, multiplier < 2 ? "wheel_spin" : "spin_2x");
-    if (reRun && host) host->TrackDailyBonusPayoutAsPaid(runningTotal);
-    if (!reRun) {
+    if (!forDay && host) host->TrackDailyBonusPayoutAsPaid(runningTotal);
+    if (forDay) {
         ReportEconomy(SourceType::Free, payoutCurrency, "retention_bonus", std::to_string(retentionBonus),
                       std::to_string(day));
         ReportEconomy(SourceType::Free, payoutCurrency, "friend_bonus", std::to_string(GetFriendBonus()),
@@ -327,7 +336,7 @@ void DailyBonusScreen::RecordCollect(const char* log, const char* label, bool sp
 
 void DailyBonusScreen::CollectBtnPressed(float x, float y) {
     // A spin that the player bought before and has not been paid is spun now, as one bought here would be.
-    if (dayReported && !reportInFlight && HasSpinOwed()) {
+    if (dayReported && !reportInFlight && !reportGivenUp && HasSpinOwed()) {
         RecordCollect("Collect Btn Pressed!!!", "collect", true);
         if (base) base->DisableWidget();
         if (host) host->DailyBonusCollected(shownTotal, x, y);
@@ -335,11 +344,11 @@ void DailyBonusScreen::CollectBtnPressed(float x, float y) {
     }
     RecordCollect("Collect Btn Pressed!!!", "collect", false);
     if (host) host->DailyBonusCollected(shownTotal, x, y);
-    // Every send of the day's report has failed, so the server has paid nothing, and the coin fountain would show as
-    // collected a day that was never paid. In its place the press sends the report once more, behind the spinner, and
-    // the screen leaves on its outcome as after any collect: paid, or with the day still owed, which the next start
-    // offers again.
-    if (!dayReported && !reportInFlight) {
+    // Every send of the last report has failed, so the server may have paid nothing, and the coin fountain would show
+    // as collected a day or a spin that was never paid. In its place the press sends the report once more, behind the
+    // spinner, and the screen leaves on its outcome as after any collect: paid, or with the day or the spin still
+    // owed, which the next start offers again.
+    if (reportGivenUp && !reportInFlight) {
         TWGame::GetTWGameDelegate()->ShowLoadSpinner(kSpinnerTag);
         reportRetries = 0;
         return NotifyServer();
@@ -352,14 +361,14 @@ void DailyBonusScreen::CollectAndBuyBtnPressed(float x, float y) {
     RecordCollect("Collect and buy Btn Pressed!!!", "buy_again", true);
     if (base) base->DisableWidget();
     if (host) host->DailyBonusCollected(shownTotal, x, y);
-    BuyAnotherSpin();
+    if (!WaitForReport(AfterReport::Buy)) BuyAnotherSpin();
 }
 
 void DailyBonusScreen::CollectAndShowAd(float x, float y) {
     RecordCollect("Collect and show ad Btn Pressed!!!", "watch_ad", true);
     if (base) base->DisableWidget();
     if (host) host->DailyBonusCollected(shownTotal, x, y);
-    RequestAd();
+    if (!WaitForReport(AfterReport::WatchAd)) RequestAd();
 }
 
 void DailyBonusScreen::StartCoinFountain(EnginePoint origin) {
@@ -392,6 +401,28 @@ void DailyBonusScreen::EmitterCompletedCallback() {
     if (!reportInFlight) InitExiting();
 }
 
+/// The server tells a spin's report from a repeat of the one before by its wedge alone, and a purchase validated while
+/// the report before may still arrive could have that repeat pay the spin: the press waits for the report's answer
+/// behind the spinner. A report given up is sent again first, as COLLECT sends it, which pays the day shown at once
+/// where the server had not booked it, and names the wedge that the server holds for the next spin where it had.
+bool DailyBonusScreen::WaitForReport(AfterReport next) {
+    if (!answerAwaited && !reportGivenUp) return false;
+    afterReport = next;
+    TWGame::GetTWGameDelegate()->ShowLoadSpinner(kSpinnerTag);
+    if (!answerAwaited) {
+        reportRetries = 0;
+        NotifyServer();
+    }
+    return true;
+}
+
+void DailyBonusScreen::RunAfterReport() {
+    const AfterReport next = std::exchange(afterReport, AfterReport::Nothing);
+    if (next == AfterReport::Nothing) return;
+    TWGame::GetTWGameDelegate()->HideLoadSpinner(kSpinnerTag);
+    next == AfterReport::Buy ? BuyAnotherSpin() : RequestAd();
+}
+
 /// A pack that the store does not know cannot be bought: that counts as a failed purchase.
 void DailyBonusScreen::BuyAnotherSpin() {
     TWCoinPackageVO* pack =
@@ -410,12 +441,19 @@ void DailyBonusScreen::StopObservingPurchase() {
 void DailyBonusScreen::PurchaseSuccess() {
     StopObservingPurchase();
     engine::Log("DailyBonus purchase success!");
-    // Started now, the spin bought would stop on the wedge of the spin before, whose report is on its way, and show a
-    // figure that the server does not pay: it waits for that report's answer, which names the next wedge.
+    StartBoughtSpin();
+}
+
+void DailyBonusScreen::StartBoughtSpin() {
+    // The end of the record's refresh would end the wait for the spin's own report: the spin follows it.
     if (reportInFlight) {
         spinAfterReport = true;
         return;
     }
+    // The server may have booked the report that was given up, and named since another wedge for the next spin than
+    // the one that the client knows: spun on that, the spin would stop on a figure that the server does not pay. It is
+    // the player's all the same, and the next start, whose status names its wedge, spins it.
+    if (reportGivenUp) return DelayedScreenExit();
     ReconfigureDailyBonusOnReRun();
 }
 
@@ -438,7 +476,7 @@ void DailyBonusScreen::RequestAd() {
 
 void DailyBonusScreen::AdRequestCompleted() {
     engine::Log("Ad request completed!!!");
-    ReconfigureDailyBonusOnReRun();
+    StartBoughtSpin();
 }
 
 void DailyBonusScreen::AdRequestFailed() {
