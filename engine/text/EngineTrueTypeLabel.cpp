@@ -49,12 +49,16 @@ void EngineTrueTypeLabel::SetVerticalAlignment(int alignment) {
     if (std::exchange(verticalAlignment, alignment) != alignment) Render();
 }
 
+void EngineTrueTypeLabel::SetOverflow(engine::TextOverflow newOverflow) {
+    if (std::exchange(overflow, newOverflow) != newOverflow) Render();
+}
+
 EngineSize EngineTrueTypeLabel::GetTextureSize() const { return texture ? texture->GetContentSize() : EngineSize{}; }
 
 bool EngineTrueTypeLabel::Render() {
     engine::TrueTypeFont* font = fontName.empty() ? nullptr : engine::TrueTypeFont::Load(fontName);
     EngineImage image =
-        font ? font->Render(text, fontSize, box, horizontalAlignment, verticalAlignment) : EngineImage{};
+        font ? font->Render(text, fontSize, box, horizontalAlignment, verticalAlignment, overflow) : EngineImage{};
     texture = image.pixels.empty() ? nullptr : MakeRef<EngineTexture>(std::move(image));
     SetContentSize(GetTextureSize());
     return font != nullptr;

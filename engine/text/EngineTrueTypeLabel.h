@@ -33,6 +33,8 @@ public:
     void SetHorizontalAlignment(int alignment);
     int GetVerticalAlignment() const { return verticalAlignment; }
     void SetVerticalAlignment(int alignment);
+    engine::TextOverflow GetOverflow() const { return overflow; }
+    void SetOverflow(engine::TextOverflow newOverflow);
 
     /// In pixels; 0 by 0 when there is nothing to show.
     EngineSize GetTextureSize() const;
@@ -48,5 +50,6 @@ private:
     EngineSize box;
     int horizontalAlignment = engine::kAlignCenter;
     int verticalAlignment = engine::kAlignTop;
+    engine::TextOverflow overflow = engine::TextOverflow::kWrap;
     Ref<EngineTexture> texture;
 };

@@ -148,6 +148,12 @@ void PaintGlyph(EngineImage& image, const FT_Bitmap& coverage, int left, int top
     }
 }
 
+/// Where a line starts in a picture that leaves it `spareRoom`. A one-line text too wide for it loses the end it hides.
+float LineStart(TextOverflow overflow, int horizontal, float spareRoom) {
+    if (spareRoom >= 0 || overflow == TextOverflow::kWrap) return TextLayout::AlignedStart(horizontal, spareRoom);
+    return overflow == TextOverflow::kShowEnd ? spareRoom : 0;
+}
+
 } // namespace
 
 TrueTypeFont* TrueTypeFont::Load(const std::string& name) {
@@ -164,12 +170,13 @@ TrueTypeFont* TrueTypeFont::Load(const std::string& name) {
     return (loaded[name] = std::move(font)).get();
 }
 
-EngineImage TrueTypeFont::Render(const std::string& text, float pixelSize, EngineSize box, int horizontal,
-                                 int vertical) {
+EngineImage TrueTypeFont::Render(const std::string& text, float pixelSize, EngineSize box, int horizontal, int vertical,
+                                 TextOverflow overflow) {
     const bool saneSize = pixelSize >= 1 && pixelSize <= kMaxPixelSize;
     if (text.empty() || !saneSize || FT_Set_Pixel_Sizes(face, 0, std::lround(pixelSize)) != 0) return {};
 
-    const TextLayout layout(text, box.width, false,
+    const float wrapWidth = overflow == TextOverflow::kWrap ? box.width : 0;
+    const TextLayout layout(text, wrapWidth, false,
                             [this](char32_t previous, char32_t character) { return Advance(previous, character); });
     const FT_Size_Metrics& metrics = face->size->metrics;
     const float lineHeight = ToPixels(std::max(metrics.height, metrics.ascender - metrics.descender));
@@ -180,7 +187,7 @@ EngineImage TrueTypeFont::Render(const std::string& text, float pixelSize, Engin
     float baseline =
         TextLayout::AlignedStart(vertical, static_cast<float>(image.height) - textHeight) + ToPixels(metrics.ascender);
     for (const TextLayout::Line& line : layout.lines) {
-        const float left = TextLayout::AlignedStart(horizontal, static_cast<float>(image.width) - line.width);
+        const float left = LineStart(overflow, horizontal, static_cast<float>(image.width) - line.width);
         PaintLine(image, line.characters, {left, baseline});
         baseline += lineHeight;
     }

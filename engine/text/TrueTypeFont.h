@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/graphics/EngineImage.h"
+#include "engine/text/TextAlignment.h"
 
 #include <string>
 
@@ -38,7 +39,8 @@ public:
     static TrueTypeFont* Load(const std::string& name);
 
     /// A side of `box` that is 0 follows the text; what does not fit is cut off.
-    EngineImage Render(const std::string& text, float pixelSize, EngineSize box, int horizontal, int vertical);
+    EngineImage Render(const std::string& text, float pixelSize, EngineSize box, int horizontal, int vertical,
+                       TextOverflow overflow = TextOverflow::kWrap);
 
     /// The character in the style; a hollow box, as `Placeholder`, when this font lacks it too.
     Letter RenderLetter(char32_t character, const LetterStyle& style);

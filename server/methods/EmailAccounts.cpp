@@ -113,14 +113,31 @@ bool IsTaken(const World& world, const Json::Value& account) {
     return !account.isNull() && (account["verified"].asBool() || SecondsLeft(world, account) > 0);
 }
 
+/// The change from `previous` to `address` has been made for the player on this device already: the old address is no
+/// longer the player's, and the new one is, waiting or verified, with the device signed in to it.
+bool IsChangeMade(World& world, const std::string& previous, const std::string& address, const std::string& owner,
+                  const std::string& platformId) {
+    const Json::Value old = world.store.Get(kEmailAccounts, previous);
+    const Json::Value account = Account(world, address);
+    return previous != address && (old.isNull() || old["owner"].asString() != owner) && IsTaken(world, account) &&
+           account["owner"].asString() == owner && CallerOf(world, platformId) == owner &&
+           !IsSignedOutOn(account, platformId);
+}
+
 /// A signed-in player whose address awaits verification gives a new one: the password goes with it.
 Json::Value ChangeAddress(const RpcCall& call, const std::string& owner) {
     World& world = call.world;
     const std::string previous = EmailKey(call.Text(2));
-    if (EmailKey(call.Text(0)).empty()) return InvalidAddress();
+    const std::string address = EmailKey(call.Text(0));
+    if (address.empty()) return InvalidAddress();
+    // A change sent again after its reply was lost is answered as the first one was, and changes nothing more. Were it
+    // refused because the old address is gone, the device would keep that old address, and every later try would be
+    // refused the same way: the player could never leave it.
+    if (IsChangeMade(world, previous, address, owner, call.Text(4)))
+        return Holding(world, Account(world, address), true);
     Json::Value account = world.store.Get(kEmailAccounts, previous);
     if (account.isNull() || account["owner"].asString() != owner) return Declined(403, "not your address");
-    if (IsTaken(world, Account(world, call.Text(0)))) return Declined(409, "the address has an account");
+    if (IsTaken(world, Account(world, address))) return Declined(409, "the address has an account");
     account["verified"] = GetEmailVerification(world).atOnce;
     account["deadline"] = world.Now() + GetEmailVerification(world).secondsToVerify;
     SignInOn(account, call.Text(4));
@@ -128,7 +145,7 @@ Json::Value ChangeAddress(const RpcCall& call, const std::string& owner) {
     if (world.store.Get(kLogins, "email:" + previous)["blob_id"].asString() == owner) {
         world.store.Remove(kLogins, "email:" + previous);
     }
-    world.store.Put(kEmailAccounts, EmailKey(call.Text(0)), account);
+    world.store.Put(kEmailAccounts, address, account);
     return Holding(world, account, true);
 }
 

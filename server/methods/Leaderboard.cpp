@@ -1,12 +1,17 @@
 // The weekly win leaderboard. Players compete within their level bucket against the posted wins of the other players
 // and a crowd of bots, whose scores grow with the server's clock. Weeks end on the server's clock too, every seven
-// days; the week that ended last pays its places by the prize table, as a reward that the player claims once.
+// days; an ended week pays its places by the prize table, as a reward that the player claims once.
+//
+// A week that the player played is settled once its reward status has been asked. Until then the player's standing
+// is that of the oldest such week, with its past end, which tells the game to ask for the reward status at once: so a
+// player who was away when the week ended, for one week or for several, still hears of the prize at the next start.
 
 #include "server/Bookings.h"
 #include "server/Contests.h"
 #include "server/PlayerRecord.h"
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 namespace server {
@@ -92,15 +97,61 @@ Json::Value OwnRow(World& world, std::int64_t weekEnd, std::int64_t bucket, cons
     return Row({player, score["first_name"].asString(), score["fb_id"].asString(), ToInt64(score["coins"])}, player);
 }
 
+/// A week in which the player has a score: its end, and the bucket that the score stands in.
+struct PlayedWeek {
+    std::int64_t end = 0;
+    std::int64_t bucket = 0;
+    bool settled = false;
+};
+
+/// The weeks that the player played, the oldest first.
+std::vector<PlayedWeek> PlayedWeeks(World& world, const std::string& player) {
+    std::vector<PlayedWeek> weeks;
+    const std::string suffix = "|" + player;
+    for (const std::string& key : world.store.Keys(kScores)) {
+        if (!key.ends_with(suffix)) continue;
+        const std::size_t split = key.find('|');
+        const std::size_t bucketEnd = key.size() - suffix.size();
+        if (split == std::string::npos || split >= bucketEnd) continue;
+        const std::string bucket = key.substr(split + 1, bucketEnd - split - 1);
+        if (bucket.find('|') != std::string::npos) continue;
+        weeks.push_back({ToInt64(Json::Value(key.substr(0, split))), ToInt64(Json::Value(bucket)),
+                         world.store.Get(kScores, key).get("settled", false).asBool()});
+    }
+    std::sort(weeks.begin(), weeks.end(), [](const PlayedWeek& a, const PlayedWeek& b) { return a.end < b.end; });
+    return weeks;
+}
+
 /// The bucket in which the player played the week that ended at `weekEnd`; -1 when the player did not.
 std::int64_t PlayedBucket(World& world, std::int64_t weekEnd, const std::string& player) {
-    const std::string prefix = std::to_string(weekEnd) + "|";
-    for (const std::string& key : world.store.Keys(kScores)) {
-        if (!key.starts_with(prefix) || !key.ends_with("|" + player)) continue;
-        const std::string bucket = key.substr(prefix.size(), key.size() - prefix.size() - player.size() - 1);
-        if (bucket.find('|') == std::string::npos) return ToInt64(Json::Value(bucket));
+    for (const PlayedWeek& week : PlayedWeeks(world, player)) {
+        if (week.end == weekEnd) return week.bucket;
     }
     return -1;
+}
+
+/// The oldest week that the player played and that has ended without its reward status asked.
+std::optional<PlayedWeek> OldestUnsettledWeek(World& world, const std::string& player) {
+    for (const PlayedWeek& week : PlayedWeeks(world, player)) {
+        if (week.end <= world.Now() && !week.settled) return week;
+    }
+    return std::nullopt;
+}
+
+/// The newest week that the player played and that has ended.
+std::optional<PlayedWeek> LatestEndedWeek(World& world, const std::string& player) {
+    std::optional<PlayedWeek> latest;
+    for (const PlayedWeek& week : PlayedWeeks(world, player)) {
+        if (week.end <= world.Now()) latest = week;
+    }
+    return latest;
+}
+
+void Settle(World& world, const PlayedWeek& week, const std::string& player) {
+    const std::string key = BoardPrefix(week.end, week.bucket) + player;
+    Json::Value score = world.store.Get(kScores, key);
+    score["settled"] = true;
+    world.store.Put(kScores, key, score);
 }
 
 /// The bucket of a level by the sheet "levelBucketList", as the client finds it: the last row, in the sheet's order,
@@ -120,10 +171,16 @@ std::int64_t PostBucket(World& world, std::int64_t weekEnd, const PlayerRecord& 
     return played >= 0 ? played : LevelBucket(world, player.EarnedLevel());
 }
 
+/// The player's standing in an ended week that waits for its reward status, in the bucket of its score; otherwise in
+/// the week that runs, in the bucket that the game names.
 Json::Value GetUserLeaderBoard(const RpcCall& call) {
     const std::string player = call.Text(0);
-    const std::int64_t weekEnd = WeekEnd(call.world.Now());
-    const std::int64_t bucket = Bucket(call.Param(1));
+    std::int64_t weekEnd = WeekEnd(call.world.Now());
+    std::int64_t bucket = Bucket(call.Param(1));
+    if (const std::optional<PlayedWeek> unsettled = OldestUnsettledWeek(call.world, player)) {
+        weekEnd = unsettled->end;
+        bucket = unsettled->bucket;
+    }
     const std::vector<Entry> standings = Standings(call.world, weekEnd, bucket);
     const Json::Value own = OwnRow(call.world, weekEnd, bucket, player);
     Json::Value standing =
@@ -188,14 +245,21 @@ std::int64_t PrizeOf(const Json::Value& sheet, std::int64_t bucket, std::int64_t
     return ToInt64(sheet[4][column]);
 }
 
-/// The prize of the week that ended last, held for the player until claimed. Asking again gives the same reward as
-/// long as it is not claimed, and nothing once it is.
+/// Settles the oldest ended week that waits for it and holds its prize for the player until claimed. With none
+/// waiting, it answers for the newest ended week that the player played, so that asking again, as after a lost reply,
+/// gives the same reward as long as it is not claimed, and nothing once it is.
 Json::Value GetLeaderBoardRewardStatus(const RpcCall& call) {
     // Holding a prize writes the player's record, which only an issued key may have.
     const std::string player = PlayerRecord(call).Key();
-    const std::int64_t weekEnd = WeekEnd(call.world.Now()) - kWeek;
-    const std::int64_t bucket = PlayedBucket(call.world, weekEnd, player);
-    if (bucket < 0) return MakeObject({{"status", false}});
+    std::optional<PlayedWeek> week = OldestUnsettledWeek(call.world, player);
+    if (week) {
+        Settle(call.world, *week, player);
+    } else {
+        week = LatestEndedWeek(call.world, player);
+    }
+    if (!week) return MakeObject({{"status", false}});
+    const std::int64_t weekEnd = week->end;
+    const std::int64_t bucket = week->bucket;
     const std::int64_t rank = RankOf(Standings(call.world, weekEnd, bucket), player);
     const std::int64_t coins = PrizeOf(call.world.data.Sheet(kPrizeSheet), bucket, rank);
     if (coins < 1) return MakeObject({{"status", false}});

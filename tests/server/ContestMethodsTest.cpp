@@ -168,6 +168,76 @@ TEST_F(ContestMethods, TheWeeksPrizeIsHeldUntilClaimedAndPaidOnce) {
     EXPECT_TRUE(Call("RewardsManager.claimReward", R"(["player7","android","1.0","weekly_1",null])").isMember("error"));
 }
 
+// A player away when the week ended hears of it at the next start: the standing is that of the ended week, with its
+// past end, until its reward status has been asked, however many weeks later the player comes back.
+TEST_F(ContestMethods, AWeekEndedWhileAwayIsTheStandingUntilItsPrizeIsAskedForAndPaysOnce) {
+    const std::string player = R"([")" + std::string(kPlayer) + R"(",{"weekly":"1"},null])";
+    for (const std::int64_t weeksAway : {1, 2}) {
+        SCOPED_TRACE(weeksAway);
+        // Each round in a week of its own, long after the one before.
+        now = kMidWeek + (weeksAway - 1) * 10 * kWeek;
+        const std::int64_t weekEnd = 2911 * kWeek + (weeksAway - 1) * 10 * kWeek;
+        const std::string playedWeek = std::to_string(weekEnd);
+        // Level bucket 1: no bot of the week reaches 5,000,000, and first place pays 50,000.
+        ASSERT_EQ(Post(5'000'000, now)["userRank"], 1);
+        const std::int64_t before = Coins();
+
+        now += weeksAway * kWeek;
+        for (int ask = 0; ask < 2; ++ask) {
+            const Json::Value standing = Standing()["currentUserData"];
+            EXPECT_EQ(standing["endTime"], playedWeek);
+            EXPECT_EQ(standing["weekly"]["coins"], "5000000");
+            EXPECT_EQ(standing["weekly"]["userRank"], "1");
+        }
+        const Json::Value status = Call("Leaderboard.getLeaderBoardRewardStatus", player);
+        ASSERT_EQ(status["status"], true);
+        const Json::Value& reward = status["newReward"]["weekly_" + playedWeek];
+        EXPECT_EQ(reward["custom"]["rank"], 1);
+        EXPECT_EQ(reward["custom"]["coins"], 50000);
+        EXPECT_EQ(reward["custom"]["endTime"], playedWeek);
+
+        // Settled, the standing is the week that runs; asked again, as after a lost reply, the same prize is held.
+        const Json::Value standing = Standing()["currentUserData"];
+        EXPECT_EQ(standing["endTime"], std::to_string(weekEnd + weeksAway * kWeek));
+        EXPECT_EQ(standing["weekly"]["coins"], "0");
+        EXPECT_EQ(Call("Leaderboard.getLeaderBoardRewardStatus", player)["newReward"]["weekly_" + playedWeek], reward);
+
+        const std::string claim =
+            R"([")" + std::string(kPlayer) + R"(","android","1.0","weekly_)" + playedWeek + R"(",null])";
+        for (int attempt = 0; attempt < 2; ++attempt) Call("RewardsManager.claimReward", claim);
+        EXPECT_EQ(Coins(), before + 50000);
+        EXPECT_EQ(Call("Leaderboard.getLeaderBoardRewardStatus", player)["status"], false);
+        EXPECT_EQ(Coins(), before + 50000);
+    }
+}
+
+// Weeks whose reward status was never asked are settled one at a time, the oldest first, each paying its own place;
+// a win posted meanwhile counts in the week that runs.
+TEST_F(ContestMethods, EndedWeeksAreSettledOldestFirstAndAWinMeanwhileCountsInTheRunningWeek) {
+    const std::string player = R"([")" + std::string(kPlayer) + R"(",{"weekly":"1"},null])";
+    Post(5'000'000, now);
+    now += kWeek;
+    Post(900'000'000, now, "HIGHEST_WIN", "1", kRival);
+    Post(4'000'000, now);
+    now += kWeek;
+    // Asked while the standing is still the oldest week, the post goes into the week that runs.
+    EXPECT_EQ(Post(7000, now)["isLeaderBoardEnabledUser"], true);
+
+    const std::tuple<std::int64_t, const char*, std::int64_t, std::int64_t> kWeeks[] = {
+        {2911 * kWeek, "5000000", 1, 50000}, {2912 * kWeek, "4000000", 2, 25000}};
+    for (const auto& [end, coins, rank, prize] : kWeeks) {
+        const Json::Value standing = Standing()["currentUserData"];
+        EXPECT_EQ(standing["endTime"], std::to_string(end));
+        EXPECT_EQ(standing["weekly"]["coins"], coins);
+        const Json::Value status = Call("Leaderboard.getLeaderBoardRewardStatus", player);
+        EXPECT_EQ(status["newReward"]["weekly_" + std::to_string(end)]["custom"]["rank"], rank) << end;
+        EXPECT_EQ(status["newReward"]["weekly_" + std::to_string(end)]["custom"]["coins"], prize) << end;
+    }
+    const Json::Value running = Standing()["currentUserData"];
+    EXPECT_EQ(running["endTime"], std::to_string(2913 * kWeek));
+    EXPECT_EQ(running["weekly"]["coins"], "7000");
+}
+
 TEST_F(ContestMethods, TheFirstPlacePrizeFollowsTheBucketOfTheWeeksScore) {
     // The XP that reach levels 1, 20 and 50, the first of each bucket, whatever bucket the post names.
     const std::tuple<const char*, std::int64_t, const char*, std::int64_t> kRows[] = {

@@ -154,6 +154,43 @@ TEST_F(EmailAccounts, AnAddressAwaitingVerificationChangesAndKeepsItsPassword) {
     EXPECT_EQ(SignIn(device, "ivy@ex.io", "12345")["status"], 200);
 }
 
+TEST_F(EmailAccounts, AChangeSentAgainAfterALostReplyIsAnsweredAsTheFirstAndChangesNothingMore) {
+    VerifyByLink(600, true);
+    const Device device = NewDevice();
+    SignUp(device, "jo@ex.io", "12345");
+    const Json::Value first = SignUp(device, "kim@ex.io", "", "jo@ex.io");
+    ASSERT_EQ(first["status"], 200);
+    const auto rows = [&] {
+        std::string all;
+        running->WithWorld([&](server::World& world) {
+            for (const char* collection : {"emailAccounts", server::kLogins}) {
+                for (const std::string& key : world.store.Keys(collection))
+                    all += key + " " + server::WriteJson(world.store.Get(collection, key)) + "\n";
+            }
+        });
+        return all;
+    };
+    const std::string before = rows();
+
+    // The device never heard the answer and still names the old address: the same change, sent again, is accepted.
+    const Json::Value again = SignUp(device, " Kim@ex.io", "", "jo@ex.io");
+    EXPECT_EQ(again["status"], 200);
+    for (const char* key : {"verified", "immediateVerificationRequired", "isNew"}) EXPECT_EQ(again[key], first[key]);
+    EXPECT_LE(again["remainingTime"].asInt(), first["remainingTime"].asInt()) << "the time to verify began again";
+    EXPECT_EQ(rows(), before);
+
+    // Nobody else is told yes: another player, the player's key sent from another device, or a different new address.
+    const Device stranger = NewDevice();
+    EXPECT_EQ(SignUp(stranger, "kim@ex.io", "", "jo@ex.io")["status"], 403);
+    EXPECT_EQ(SignUp({device.player, stranger.platformId}, "kim@ex.io", "", "jo@ex.io")["status"], 403);
+    EXPECT_EQ(SignUp(device, "lou@ex.io", "", "jo@ex.io")["status"], 403);
+    SignUp(stranger, "max@ex.io", "12345");
+    EXPECT_EQ(SignUp(stranger, "kim@ex.io", "", "max@ex.io")["status"], 409);
+    EXPECT_EQ(rows().find("lou@ex.io"), std::string::npos);
+    EXPECT_EQ(SignIn(device, "kim@ex.io", "12345")["status"], 200);
+    EXPECT_EQ(SignIn(device, "jo@ex.io", "12345")["status"], 401);
+}
+
 TEST_F(EmailAccounts, EveryStartHearsOfTheAddressUntilTheDeviceLogsOut) {
     VerifyByLink(600, true);
     const Device first = NewDevice();

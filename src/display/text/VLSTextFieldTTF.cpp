@@ -2,6 +2,7 @@
 
 #include "engine/app/EngineDirector.h"
 #include "engine/app/EngineView.h"
+#include "engine/text/EngineTrueTypeLabel.h"
 #include "foundation/TextSafety.h"
 #include "foundation/VLSNotificationCenter.h"
 
@@ -33,6 +34,14 @@ bool VLSTextFieldTTF::IsOverLimit() const { return charLimit >= 0 && std::ssize(
 
 int VLSTextFieldTTF::getCharCount() const {
     return static_cast<int>(std::ssize(input) - std::count_if(input.begin(), input.end(), IsContinuationByte));
+}
+
+void VLSTextFieldTTF::setText(const std::string& newText) {
+    if (EngineTrueTypeLabel* label = getEngineLabel()) {
+        const bool editing = cursorCounter != kNoCursor;
+        label->SetOverflow(editing ? engine::TextOverflow::kShowEnd : engine::TextOverflow::kShowStart);
+    }
+    VLSTTFLabel::setText(newText);
 }
 
 void VLSTextFieldTTF::setString(const std::string& newInput) {

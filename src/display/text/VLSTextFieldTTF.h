@@ -20,6 +20,9 @@ public:
     /// Whether the device's keyboard opens over the frame, so that an owner must lift a low field clear of it.
     static bool KeyboardCoversFrame();
 
+    /// Shown on one line, whatever its length: while editing, the line's end, where the typing goes on; at rest, its
+    /// start.
+    void setText(const std::string& newText) override;
     virtual void setString(const std::string& newInput);
     virtual const std::string& getString() const { return input; }
     /// In UTF-8 characters.

@@ -49,6 +49,80 @@ bool IsVerified(int verified) { return verified == 1 || verified == 2; }
 
 void ShowWebViews() { whitelabel::Casino().SetVisibleHTMLViews(true); }
 
+void OpenVerificationPanel(EngineDictionary* parameters = nullptr) {
+    TWGame::GetInstance()->LoadPopup("VerifyEmailPopup", true, false, parameters);
+}
+
+/// Stores the address as the device's signed-in one.
+void RecordSignIn(const std::string& address, const EngineDictionary* reply) {
+    UserDefaults().setString(address, kSignedInEmail);
+    UserDefaults().setBool(true, "LOGIN_COMPLETED");
+    UserDefaults().synchronize();
+    PlayerService().setOnboardedUserStatus(tree::Int(reply, "isOnBoardingUser"));
+}
+
+bool LinksAtOnce(const EngineDictionary* reply) {
+    return tree::Int(reply, "isOnBoardingUser") == kOnboardingLinksAtOnce;
+}
+
+/// Marks the login pending, then asks the server to link it to the player.
+void LinkLogin(const std::string& address, TWUserDataUIRefreshDelegate* delegate) {
+    UserDefaults().setString(kEmailLogin, kPendingLogin);
+    UserDefaults().synchronize();
+    PlayerService().UpdateSocialLogin(kEmailLogin, "", address, delegate);
+}
+
+void StartCountdown(int seconds, bool immediate) {
+    PlayerService().setVerifyEmailTimer(seconds);
+    PlayerService().setIsImmediateVerification(immediate);
+}
+
+/// The countdown of a new address that the server took for an address that awaits verification.
+void StartNewAddressCountdown(const EngineDictionary* reply, bool immediateVerification) {
+    if (tree::Int(reply, "verified") != 0) return;
+    const bool immediate = tree::Bool(reply, "immediateVerificationRequired") || immediateVerification;
+    StartCountdown(immediate ? kImmediateSeconds : tree::Int(reply, "remainingTime"), immediate);
+}
+
+/// Hears the reply to a new address whose form closed before the reply came. The server replaces the old address as it
+/// takes the sign-up, and the form is the one place that would keep the new address on the device: were the reply
+/// dropped with the form, the device would go on with an address that the server no longer has, the panel would ask
+/// for a mail sent elsewhere, and a back key would unlink that address only for the new one to bring the panel back.
+class ClosedFormSignUp : public TWUserDataUIRefreshDelegate {
+public:
+    static ClosedFormSignUp& Instance() {
+        static ClosedFormSignUp keeper;
+        return keeper;
+    }
+
+    /// With `reopenPanel`, the verification panel opens once the reply has come, for whichever address it leaves.
+    void Await(std::string newAddress, bool immediateVerification, bool reopenPanel) {
+        address = std::move(newAddress);
+        immediate = immediateVerification;
+        reopen = reopenPanel;
+        PlayerService().AddUIRefreshDelegate(kSignUpTag, this);
+    }
+
+    void UpdateUIAfterFetchingData(const std::string&, bool success, EngineDictionary* reply) override {
+        if (success && tree::Int(reply, "status") == kAccepted) Keep(reply);
+        if (std::exchange(reopen, false)) OpenVerificationPanel();
+    }
+
+private:
+    void Keep(const EngineDictionary* reply) const {
+        RecordSignIn(address, reply);
+        if (LinksAtOnce(reply)) {
+            PlayerService().setIsVerified(false);
+            return LinkLogin(address, nullptr);
+        }
+        StartNewAddressCountdown(reply, immediate);
+    }
+
+    std::string address;
+    bool immediate = false;
+    bool reopen = false;
+};
+
 } // namespace
 
 Owned<TWWidgetView> EmailLoginWidgetView::Create(bool popupMode, bool immediateVerification) {
@@ -284,7 +358,10 @@ void EmailLoginWidgetView::OnSignUpAndPlayBtnClicked() {
         accounts::ReportManageAccount("register_now", "fail");
         return ShowMessage("PasswordInvalidText");
     }
-    if (!popupMode) return PlayerService().EmailSignUp(address, "", previous, this);
+    if (!popupMode) {
+        newAddressInFlight = true;
+        return PlayerService().EmailSignUp(address, "", previous, this);
+    }
     if (std::ssize(password) >= kShortestPassword)
         return PlayerService().EmailSignUp(address, password, previous, this);
     ShowMessage("PasswordMustBeAtLeast5Characters");
@@ -334,12 +411,20 @@ void EmailLoginWidgetView::OnViewUnload() {
         lift.DropNow();
     }
     for (const char* tag : {kSignUpTag, kSignInTag, kLinkTag}) PlayerService().RemoveUIRefreshDelegate(tag, this);
+    HandOverNewAddress(false);
 }
 
 void EmailLoginWidgetView::ClosingParent() {
     if (Model().isPopupMode) return;
     ShowWebViews();
-    TWGame::GetInstance()->LoadPopup("VerifyEmailPopup", true, false);
+    // A panel opened now would show the address that the new one may be replacing: it waits for the reply.
+    if (newAddressInFlight) return HandOverNewAddress(true);
+    OpenVerificationPanel();
+}
+
+void EmailLoginWidgetView::HandOverNewAddress(bool reopenPanel) {
+    if (!std::exchange(newAddressInFlight, false)) return;
+    ClosedFormSignUp::Instance().Await(TypedAddress(), Model().isImmediateVerification, reopenPanel);
 }
 
 void EmailLoginWidgetView::ParentRevealed() {
@@ -350,17 +435,11 @@ void EmailLoginWidgetView::ParentRevealed() {
 
 void EmailLoginWidgetView::UpdateUIAfterFetchingData(const std::string& tag, bool success, EngineDictionary* reply) {
     if (tag == kLinkTag) return OnLinked(success, reply);
+    if (tag == kSignUpTag) newAddressInFlight = false;
     // The form stays as it was, and the player may try again.
     if (!success) return;
     if (tag == kSignUpTag) OnSignedUp(reply);
     if (tag == kSignInTag) OnSignedIn(reply);
-}
-
-void EmailLoginWidgetView::RecordSignIn(const EngineDictionary* reply) {
-    UserDefaults().setString(TypedAddress(), kSignedInEmail);
-    UserDefaults().setBool(true, "LOGIN_COMPLETED");
-    UserDefaults().synchronize();
-    PlayerService().setOnboardedUserStatus(tree::Int(reply, "isOnBoardingUser"));
 }
 
 void EmailLoginWidgetView::OnSignedUp(EngineDictionary* reply) {
@@ -374,8 +453,8 @@ void EmailLoginWidgetView::OnSignedUp(EngineDictionary* reply) {
     const bool immediate = tree::Bool(reply, "immediateVerificationRequired") || Model().isImmediateVerification;
     const int verified = tree::Int(reply, "verified");
     const int remaining = tree::Int(reply, "remainingTime");
-    RecordSignIn(reply);
-    if (tree::Int(reply, "isOnBoardingUser") == kOnboardingLinksAtOnce) {
+    RecordSignIn(TypedAddress(), reply);
+    if (LinksAtOnce(reply)) {
         PlayerService().setIsVerified(false);
         return LinkLogin(this);
     }
@@ -383,9 +462,8 @@ void EmailLoginWidgetView::OnSignedUp(EngineDictionary* reply) {
         CloseHost();
         ShowWebViews();
         if (verified != 0) return;
-        PlayerService().setVerifyEmailTimer(immediate ? kImmediateSeconds : remaining);
-        PlayerService().setIsImmediateVerification(immediate);
-        return OpenVerificationPopup(false);
+        StartNewAddressCountdown(reply, Model().isImmediateVerification);
+        return OpenVerificationPanel();
     }
     if (verified == 0) return GoVerify(immediate ? kImmediateSeconds : remaining, immediate, immediate);
     if (IsVerified(verified)) {
@@ -402,7 +480,7 @@ void EmailLoginWidgetView::OnSignedIn(EngineDictionary* reply) {
         accounts::ReportManageAccount("link_email", "fail", "", tree::Text(reply, "message"));
         return;
     }
-    RecordSignIn(reply);
+    RecordSignIn(TypedAddress(), reply);
     const bool immediate = tree::Bool(reply, "immediateVerificationRequired") || Model().isImmediateVerification;
     const int verified = tree::Int(reply, "verified");
     const int remaining = tree::Int(reply, "remainingTime");
@@ -438,23 +516,15 @@ void EmailLoginWidgetView::OnLinked(bool success, EngineDictionary* reply) {
 }
 
 void EmailLoginWidgetView::LinkLogin(TWUserDataUIRefreshDelegate* delegate) {
-    UserDefaults().setString(kEmailLogin, kPendingLogin);
-    UserDefaults().synchronize();
-    PlayerService().UpdateSocialLogin(kEmailLogin, "", TypedAddress(), delegate);
+    tarnwick::LinkLogin(TypedAddress(), delegate);
 }
 
 void EmailLoginWidgetView::GoVerify(int seconds, bool immediate, bool withImmediateParameter) {
     CloseHost();
-    PlayerService().setVerifyEmailTimer(seconds);
-    PlayerService().setIsImmediateVerification(immediate);
-    OpenVerificationPopup(withImmediateParameter);
-}
-
-void EmailLoginWidgetView::OpenVerificationPopup(bool withImmediateParameter) const {
-    EngineDictionary* parameters = withImmediateParameter && Model().isImmediateVerification
-                                       ? tree::MakeDictionary({{"ImmediateVerification", true}})
-                                       : nullptr;
-    TWGame::GetInstance()->LoadPopup("VerifyEmailPopup", true, false, parameters);
+    StartCountdown(seconds, immediate);
+    OpenVerificationPanel(withImmediateParameter && Model().isImmediateVerification
+                              ? tree::MakeDictionary({{"ImmediateVerification", true}})
+                              : nullptr);
 }
 
 void EmailLoginWidgetView::RearrangeAllPanels() {

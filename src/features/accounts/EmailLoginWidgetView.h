@@ -100,13 +100,12 @@ private:
     void OnSignedUp(EngineDictionary* reply);
     void OnSignedIn(EngineDictionary* reply);
     void OnLinked(bool success, EngineDictionary* reply);
-    /// Stores the address as the device's signed-in one.
-    void RecordSignIn(const EngineDictionary* reply);
-    /// Marks the login pending, then asks the server to link it to the player.
+    /// Marks the login pending, then asks the server to link the typed address to the player.
     void LinkLogin(TWUserDataUIRefreshDelegate* delegate);
     /// Closes the popup, and opens the verification popup counting down from `seconds`.
     void GoVerify(int seconds, bool immediate, bool withImmediateParameter);
-    void OpenVerificationPopup(bool withImmediateParameter) const;
+    /// The reply to a new address in flight goes to what outlasts this form, and opens the panel with `reopenPanel`.
+    void HandOverNewAddress(bool reopenPanel);
     void RearrangeAllPanels();
     void RestartLoading() const;
     void CloseHost();
@@ -124,6 +123,8 @@ private:
     /// The link retried after a failure.
     accounts::TimedWait linkRetry;
     bool isCancelled = false;
+    /// A new address for the one that awaits verification is on its way to the server, and its reply comes here.
+    bool newAddressInFlight = false;
     /// A view that the factory made only to see that it can is never laid out, and must not act when it goes.
     bool isLoaded = false;
     const accounts::KeyboardLift lift{this};

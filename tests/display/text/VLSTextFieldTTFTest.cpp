@@ -61,6 +61,51 @@ TEST_F(TextField, ShowsTheTailWhileEditingAndTheHeadAfterATapOutside) {
     EXPECT_FALSE(renderer::IsKeyboardVisible());
 }
 
+/// Left, bottom, right and top, in world points (y upwards), around what the frame shows lit near the field, which
+/// is 200 by 30 points about (200, 100).
+std::array<int, 4> InkNearTheField(test::Stage& stage) {
+    stage.Shoot();
+    std::array<int, 4> ink{1000, 1000, 0, 0};
+    for (int y = 50; y < 150; ++y) {
+        for (int x = 50; x < 350; ++x) {
+            if (stage.ColorAt(static_cast<float>(x), static_cast<float>(y)) == test::kBlack) continue;
+            ink = {std::min(ink[0], x), std::min(ink[1], y), std::max(ink[2], x + 1), std::max(ink[3], y + 1)};
+        }
+    }
+    return ink;
+}
+
+// A name far longer than its field stays on the field's one line, cut at the field's sides: while it is typed its end
+// shows, where the typing goes on, and at rest its start, with the accent over its capital as whole as in a short name.
+TEST_F(TextField, ALongTextStaysOnOneLineCutAtTheFieldsSides) {
+    constexpr int kLeft = 100, kRight = 300, kTop = 115;
+    field.setTextFieldFontColor({255, 255, 255});
+    renderer::InsertText("Émile");
+    stage.Tap(400, 100);
+    const auto [shortLeft, baseline, shortRight, accentTop] = InkNearTheField(stage);
+    ASSERT_GT(accentTop, baseline);
+    EXPECT_LT(accentTop, kTop) << "the short name's accent is inside the field";
+
+    stage.Tap(200, 100);
+    renderer::InsertText(" mmmm mmmm mmmm mmmm mmmm mmmm mmmm mmmm mmmm");
+    stage.Frames(30); // the cursor is off
+    const auto [typedLeft, typedBottom, typedRight, typedTop] = InkNearTheField(stage);
+    EXPECT_LE(typedLeft, kLeft + 1) << "cut at the field's left side";
+    EXPECT_GE(typedRight, kRight - 8) << "its end at the field's right side";
+    EXPECT_LE(typedRight, kRight);
+    EXPECT_EQ(typedBottom, baseline) << "one line, on the short name's baseline";
+    EXPECT_LT(typedTop, accentTop - 3) << "only lower case shows: the capital is out of sight on the left";
+
+    stage.Tap(400, 100);
+    stage.Frames(1);
+    const auto [restingLeft, restingBottom, restingRight, restingTop] = InkNearTheField(stage);
+    EXPECT_EQ(restingLeft, shortLeft) << "the start shows";
+    EXPECT_EQ(restingTop, accentTop) << "the accent whole, as in the short name";
+    EXPECT_EQ(restingBottom, baseline);
+    EXPECT_GE(restingRight, kRight - 8);
+    EXPECT_LE(restingRight, kRight);
+}
+
 TEST_F(TextField, TheCursorBlinksAndThePlaceholderWaitsForEditingToEnd) {
     renderer::InsertText("a");
     EXPECT_EQ(ShownAfter(4), "a");
