@@ -55,6 +55,16 @@ void DevServer::AddFault(Fault fault, const std::string& name, int count) {
     parts->Locked([&](Dispatcher& dispatcher) { dispatcher.faults.push_back({fault, name, count}); });
 }
 
+int DevServer::CountFaultedRequests(const std::string& name) const {
+    return parts->Locked([&](const Dispatcher& dispatcher) {
+        int met = 0;
+        for (const Dispatcher::PlannedFault& planned : dispatcher.faults) {
+            if (planned.name == name) met += planned.met;
+        }
+        return met;
+    });
+}
+
 void DevServer::ClearFaults() {
     parts->Locked([](Dispatcher& dispatcher) { dispatcher.faults.clear(); });
 }

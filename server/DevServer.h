@@ -83,6 +83,8 @@ public:
 
     /// Applies to the next `count` requests of that name; "*" matches every name.
     void AddFault(Fault fault, const std::string& name, int count = 1);
+    /// The requests that the faults added for exactly that name have struck: a fault that struck none tested nothing.
+    int CountFaultedRequests(const std::string& name) const;
     void ClearFaults();
     void ReleaseHeldReplies();
     /// Whether a reply is being held back or delayed on purpose right now.

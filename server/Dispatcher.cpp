@@ -231,6 +231,7 @@ std::optional<Fault> Dispatcher::TakeFault(const std::string& name) {
     for (PlannedFault& planned : faults) {
         if (planned.count == 0 || !Covers(planned.name, name)) continue;
         if (planned.count != DevServer::kAlways) --planned.count;
+        ++planned.met;
         return planned.fault;
     }
     return std::nullopt;

@@ -20,6 +20,8 @@ public:
         Fault fault;
         std::string name;
         int count;
+        /// The requests that it has struck so far.
+        int met = 0;
     };
 
     explicit Dispatcher(const Options& options);

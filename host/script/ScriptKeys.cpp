@@ -138,6 +138,7 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "connections") return OpenedConnections();
     if (key == "memory.peak") return PeakMemory();
     if (key.starts_with("server.count.")) return {std::to_string(server.CountRequests(key.substr(13)))};
+    if (key.starts_with("server.faulted.")) return {std::to_string(server.CountFaultedRequests(key.substr(15)))};
     if (key == "errors") return {std::to_string(server.GetTracked("errors").size())};
     if (key == "error") return LastErrorTitle(server);
     if (key == "missing") return {std::to_string(player.GetMissingReports().GetLines().size())};

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -34,6 +35,7 @@ namespace fs = std::filesystem;
 struct CommandLine {
     host::HostOptions host;
     std::string script;
+    std::string atExit;
     bool headless = false;
     bool verbose = false;
     /// Where the game started itself afresh in the middle of a headless run: the second at which the last process
@@ -84,6 +86,10 @@ void DeclareOptions(CLI::App& app, CommandLine& line) {
     app.add_flag("--headless", line.headless, "Run without a window or web view, frames unpaced");
     // The help names the argument FILE once, rather than adding the check's own name to it.
     app.add_option("--script", line.script, "Play a journey, then exit")
+        ->check(CLI::Validator(CLI::ExistingFile).description(""))
+        ->type_name("FILE");
+    app.add_option("--at-exit", line.atExit,
+                   "Then play this journey too, whether the first reached its end or stopped at a failed line")
         ->check(CLI::Validator(CLI::ExistingFile).description(""))
         ->type_name("FILE");
     app.add_option("--seed", line.host.seed, "Make the random numbers repeatable")->type_name("N");
@@ -200,6 +206,28 @@ fs::path WriteRestOfScript(const CommandLine& line) {
 /// that calls GL. It reads this once, as the first display is opened; one set in the environment is kept.
 void DrawHeadlessFramesOnOneThread() { setenv("LP_NUM_THREADS", "0", 0); }
 
+/// The journey, then the one for its exit, which sees the game as the first left it, at its end or at the line that
+/// failed. The first's failure is the one that the program ends with.
+void PlayJourney(host::Player& player, const CommandLine& line) {
+    std::exception_ptr failed;
+    try {
+        std::ifstream script(line.script);
+        host::RunScript(player, script);
+    } catch (const std::exception&) {
+        failed = std::current_exception();
+    }
+    if (!line.atExit.empty()) {
+        try {
+            std::ifstream script(line.atExit);
+            host::RunScript(player, script);
+        } catch (const std::exception& error) {
+            if (!failed) throw;
+            std::cerr << "sunnycove: at exit: " << error.what() << '\n';
+        }
+    }
+    if (failed) std::rethrow_exception(failed);
+}
+
 void Play(const CommandLine& line, const std::vector<std::string>& arguments) {
     engine::SetProcessEndHandler([&line, arguments](int) { StartAfresh(arguments, line); });
     if (line.headless) DrawHeadlessFramesOnOneThread();
@@ -213,8 +241,7 @@ void Play(const CommandLine& line, const std::vector<std::string>& arguments) {
         for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
         while (!host.IsQuitRequested() && !interrupted) frames->NextFrame();
     } else {
-        std::ifstream script(line.script);
-        host::RunScript(player, script);
+        PlayJourney(player, line);
     }
     host.SetInBackground(true);
 }

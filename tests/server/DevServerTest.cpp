@@ -71,10 +71,14 @@ TEST_F(DevelopmentServer, FaultsApplyInOrderAndOnlySomeCarryTheRequestOut) {
         {Fault::Lose, "curl failed", 5},           {Fault::Corrupt, "hashKey", 10},
     };
     for (const auto& row : kRows) running->AddFault(std::get<Fault>(row), "Test.pay");
+    running->AddFault(Fault::Fail, "Test.unknown", DevServer::kAlways);
     for (const auto& [fault, reply, coins] : kRows) {
         EXPECT_THAT(Post(kRpcPath, kPayCall), HasSubstr(reply));
         EXPECT_EQ(running->GetCoins(), coins);
     }
+    // Each fault counts the requests that it struck, and one whose call never came struck none.
+    EXPECT_EQ(running->CountFaultedRequests("Test.pay"), 5);
+    EXPECT_EQ(running->CountFaultedRequests("Test.unknown"), 0);
 
     running->SetOnline(false);
     EXPECT_EQ(Post(kRpcPath, kPayCall), "curl failed");
