@@ -8,9 +8,27 @@
 #include "host/script/Words.h"
 #include "jni/TWGenericUtilsJni.h"
 
+#include <cstddef>
+#include <string>
 #include <utility>
 
 namespace host::script {
+
+namespace {
+
+/// Sets the next outcome of the device's component `Service` from the script's next word, one of `outcomes`.
+template <class Service, std::size_t N>
+void SetNextOutcome(Player& player, Words& words,
+                    const std::pair<const char*, typename Service::Outcome> (&outcomes)[N], const char* usage) {
+    const std::string outcome = words.Word();
+    Service* service = player.GetHost().Find<Service>();
+    for (const auto& [name, value] : outcomes) {
+        if (outcome == name && service) return service->SetNextOutcome(value);
+    }
+    throw ScriptError(usage);
+}
+
+} // namespace
 
 /// `social login`, `social logout` or `social friends N`: what the social network's SDK answers from now on.
 /// `social account ID FIRST LAST`: this device's account; `social friend ID NAME`: a friend of it, on the server's
@@ -60,12 +78,7 @@ void SetStoreOutcome(Player& player, Words& words) {
         {"fail", BillingStore::Outcome::Fail},
         {"pending", BillingStore::Outcome::Pending},
     };
-    const std::string outcome = words.Word();
-    BillingStore* store = player.GetHost().Find<BillingStore>();
-    for (const auto& [name, value] : kOutcomes) {
-        if (outcome == name && store) return store->SetNextOutcome(value);
-    }
-    throw ScriptError("store takes succeed, cancel, fail or pending");
+    SetNextOutcome<BillingStore>(player, words, kOutcomes, "store takes succeed, cancel, fail or pending");
 }
 
 /// `ads watch|close|fail`: how the device's ad network ends the next ad: watched to its end, closed early, or never
@@ -77,12 +90,7 @@ void SetAdOutcome(Player& player, Words& words) {
         {"hold", AdNetwork::Outcome::Hold},
         {"fail", AdNetwork::Outcome::Fail},
     };
-    const std::string outcome = words.Word();
-    AdNetwork* ads = player.GetHost().Find<AdNetwork>();
-    for (const auto& [name, value] : kOutcomes) {
-        if (outcome == name && ads) return ads->SetNextOutcome(value);
-    }
-    throw ScriptError("ads takes watch, close, hold or fail");
+    SetNextOutcome<AdNetwork>(player, words, kOutcomes, "ads takes watch, close, hold or fail");
 }
 
 /// `login accept|cancel|fail`: how the next sign-in of the social network, Apple or Google ends, without its dialog.
@@ -92,12 +100,7 @@ void SetLoginOutcome(Player& player, Words& words) {
         {"cancel", SignInDialogs::Outcome::Cancel},
         {"fail", SignInDialogs::Outcome::Fail},
     };
-    const std::string outcome = words.Word();
-    SignInDialogs* dialogs = player.GetHost().Find<SignInDialogs>();
-    for (const auto& [name, value] : kOutcomes) {
-        if (outcome == name && dialogs) return dialogs->SetNextOutcome(value);
-    }
-    throw ScriptError("login takes accept, cancel or fail");
+    SetNextOutcome<SignInDialogs>(player, words, kOutcomes, "login takes accept, cancel or fail");
 }
 
 } // namespace host::script
