@@ -13,6 +13,7 @@
 #include "display/screens/VLSScreenManager.h"
 #include "display/tween/Tweener.h"
 #include "features/bonuses/TWRewardingSystem.h"
+#include "features/challenges/DCIntroUnlockWidgetView.h"
 #include "features/challenges/TWDailyChallengeManager.h"
 #include "features/gifting/TWGiftingSystem.h"
 #include "features/leaderboards/TWLeaderboardManager.h"
@@ -33,6 +34,7 @@
 #include "services/analytics/TWInhouseErrorTracker.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
+#include "ui/animation/CurtainRaiserAnimationView.h"
 
 namespace tarnwick {
 
@@ -53,6 +55,16 @@ void ReturnToLandscape() {
     }
     display.setAutoRotateMode(false);
     display.setGameInPortraitMode(false);
+}
+
+// A reload removes every tween, as it must, and the reveals on the overlay end only by theirs: left there, the curtain
+// (or the challenges' introduction under it) would hold every touch of the new session for good, over whatever screen
+// it shows. They go with the old session, their reveal never begun. Without screens kept, the screens that would have
+// ended the reveal have gone too, and the game must not count one as running.
+void WithdrawOverlayReveals(bool keepScreens) {
+    CurtainRaiserAnimationView::Withdraw();
+    DCIntroUnlockWidgetView::Withdraw();
+    if (!keepScreens) TWGame::GetInstance()->setFeatureRevealInProgress(false);
 }
 
 void ApplyAttributionTokens() {
@@ -110,6 +122,7 @@ void TWGame::ResetSession(bool keepScreens) {
     TWPlatformEventManager::GetInstance()->ClearAllEvents();
     TWPlatformEventManager::GetInstance()->setGameReloaded(true);
     Tweener::RemoveAllTweens();
+    WithdrawOverlayReveals(keepScreens);
     if (!keepScreens) ReturnToLandscape();
     CreateSessionManagers();
     TWMachineManager::GetInstance()->ResetMachineManagerVariables();

@@ -35,6 +35,13 @@ CurtainRaiserAnimationView* CurtainRaiserAnimationView::Show(const std::string& 
                                       kName, true);
 }
 
+void CurtainRaiserAnimationView::Withdraw() {
+    auto* curtain = dynamic_cast<CurtainRaiserAnimationView*>(Overlay()->GetUpdatable(kName));
+    if (!curtain || !curtain->sequencer) return;
+    curtain->eventFired = true;
+    curtain->AnimationCompleted();
+}
+
 CurtainRaiserAnimationView::CurtainRaiserAnimationView(std::string id)
     : TWWidgetView(std::move(id)), sequencer(MakeRef<TWAnimationSequenceV2>(this)) {
     sequencer->PreLoadAnimations("CurtainRaiserAnimConfigV2.json");

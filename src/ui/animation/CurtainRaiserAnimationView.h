@@ -27,6 +27,8 @@ class CurtainRaiserAnimationView : public velisto::TWWidgetView, public velisto:
 public:
     /// Puts a curtain on the overlay. Null when one is up already.
     static CurtainRaiserAnimationView* Show(const std::string& featureName, int revealFrame = 1);
+    /// Takes the curtain that is up off the overlay, as its animation's end would, and its reveal is never begun.
+    static void Withdraw();
 
     explicit CurtainRaiserAnimationView(std::string id);
 

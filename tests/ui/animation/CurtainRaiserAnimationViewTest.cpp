@@ -4,6 +4,7 @@
 #include "display/screens/DisplayInspector.h"
 #include "display/screens/VLSOverlayScreen.h"
 #include "display/screens/VLSScreenManager.h"
+#include "features/challenges/DCIntroUnlockWidgetView.h"
 #include "features/vip/VipUnlock.h"
 #include "host/Cairo.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
@@ -89,6 +90,50 @@ TEST_F(CurtainRaiserTest, WithNothingToPlayItRevealsAtOnceAndGivesTouchesBack) {
         EXPECT_FALSE(shown);
         EXPECT_FALSE(SwallowsTouches());
         EXPECT_GT(VLSScreenManager::GetInstance()->GetScreenCount(), screens);
+    }
+}
+
+// A reload removes every tween, and the curtain opens, the stars lead on and the challenges' introduction plays by
+// theirs. Whenever the reload comes, before the reveal's event, after it or once the feature's screen is up, the new
+// session shows no curtain, takes touches, counts no reveal as running and opens none of the old one's; and a curtain
+// raised in it opens and leaves as ever.
+TEST_F(CurtainRaiserTest, AReloadAtAnyMomentOfARevealLeavesNoneBehind) {
+    struct Row {
+        const char* name;
+        void (*show)();
+        int framesBeforeReload;
+    };
+    const auto vip = [] { CurtainRaiserAnimationView::Show("VipUnlock"); };
+    const auto challenges = [] {
+        DCIntroUnlockWidgetView::Present();
+        DCIntroUnlockWidgetView::PresentCurtainRaiser();
+    };
+    const Row rows[] = {
+        {"vip, as it is raised", vip, 0},
+        {"vip, before its event", vip, 2},
+        {"vip, under the stars", vip, 40},
+        {"vip, over its screen", vip, 90},
+        {"challenges, before their event", challenges, 30},
+        {"challenges, after it", challenges, 120},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.show();
+        Frames(row.framesBeforeReload);
+        Reload();
+        ASSERT_TRUE(RunUntilScreen(Game().getCurrentScreen()));
+        Frames(300);
+        EXPECT_EQ(Overlay().GetUpdatable("CurtainRaiser"), nullptr);
+        EXPECT_EQ(Overlay().GetUpdatable(DCIntroUnlockWidgetView::kOverlayName), nullptr);
+        EXPECT_FALSE(SwallowsTouches());
+        EXPECT_FALSE(Game().getFeatureRevealInProgress());
+        EXPECT_EQ(Top<StarEmitter>(), nullptr);
+        EXPECT_EQ(Top<VipUnlock>(), nullptr);
+
+        const Weak<CurtainRaiserAnimationView> again = CurtainRaiserAnimationView::Show("LMUnlock");
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(RunUntil([&] { return !again; }));
+        EXPECT_FALSE(SwallowsTouches());
     }
 }
 
