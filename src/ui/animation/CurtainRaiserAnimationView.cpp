@@ -38,7 +38,8 @@ CurtainRaiserAnimationView* CurtainRaiserAnimationView::Show(const std::string& 
 void CurtainRaiserAnimationView::Withdraw() {
     auto* curtain = dynamic_cast<CurtainRaiserAnimationView*>(Overlay()->GetUpdatable(kName));
     if (!curtain || !curtain->sequencer) return;
-    curtain->eventFired = true;
+    // Only the screens that the event opens end a reveal; one whose event never comes must end here.
+    if (!std::exchange(curtain->eventFired, true)) TWGame::GetInstance()->setFeatureRevealInProgress(false);
     curtain->AnimationCompleted();
 }
 

@@ -96,12 +96,13 @@ TEST_F(CurtainRaiserTest, WithNothingToPlayItRevealsAtOnceAndGivesTouchesBack) {
 // A reload removes every tween, and the curtain opens, the stars lead on and the challenges' introduction plays by
 // theirs. Whenever the reload comes, before the reveal's event, after it or once the feature's screen is up, the new
 // session shows no curtain, takes touches, counts no reveal as running and opens none of the old one's; and a curtain
-// raised in it opens and leaves as ever.
+// raised in it opens and leaves as ever. So too after a login's reload that keeps the screens, before the event.
 TEST_F(CurtainRaiserTest, AReloadAtAnyMomentOfARevealLeavesNoneBehind) {
     struct Row {
         const char* name;
         void (*show)();
         int framesBeforeReload;
+        bool keepScreens = false;
     };
     const auto vip = [] { CurtainRaiserAnimationView::Show("VipUnlock"); };
     const auto challenges = [] {
@@ -115,12 +116,15 @@ TEST_F(CurtainRaiserTest, AReloadAtAnyMomentOfARevealLeavesNoneBehind) {
         {"vip, over its screen", vip, 90},
         {"challenges, before their event", challenges, 30},
         {"challenges, after it", challenges, 120},
+        {"vip, before its event, the screens kept", vip, 2, true},
+        {"challenges, before their event, the screens kept", challenges, 30, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         row.show();
         Frames(row.framesBeforeReload);
-        Reload();
+        row.keepScreens ? Game().InitiateLoading(true, true) : Game().ReloadGame();
+        ASSERT_TRUE(RunUntilLoaded());
         ASSERT_TRUE(RunUntilScreen(Game().getCurrentScreen()));
         Frames(300);
         EXPECT_EQ(Overlay().GetUpdatable("CurtainRaiser"), nullptr);
