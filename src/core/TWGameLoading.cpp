@@ -35,6 +35,8 @@
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 #include "ui/animation/CurtainRaiserAnimationView.h"
+#include "ui/animation/StarEmitter.h"
+#include "ui/popups/TransitionController.h"
 
 namespace tarnwick {
 
@@ -57,14 +59,29 @@ void ReturnToLandscape() {
     display.setGameInPortraitMode(false);
 }
 
-// A reload removes every tween, as it must, and the reveals on the overlay end only by theirs: left there, the curtain
-// (or the challenges' introduction under it) would hold every touch of the new session for good, over whatever screen
-// it shows. They go with the old session, their reveal never begun. Without screens kept, the screens that would have
-// ended the reveal have gone too, and the game must not count one as running.
-void WithdrawOverlayReveals(bool keepScreens) {
+/// The stars and the announcement cards of a feature's reveal.
+bool IsRevealScreen(VLSGameScreen* screen) {
+    return dynamic_cast<StarEmitter*>(screen) || dynamic_cast<TransitionController*>(screen);
+}
+
+// A reload removes every tween, as it must, and a reveal ends only by its own: left there, the curtain (or the
+// challenges' introduction under it) would hold every touch of the new session for good, over whatever screen it
+// shows. It goes with the old session. A login's reload keeps the screens, and with them the reveal's: stars that would
+// never lead on nor leave, a card that would never grow in nor time out, and the placeholder that holds the popups
+// back until the reveal's end. They go too. Either way no screen is left to end the reveal, so none counts as running.
+void WithdrawReveals(bool keepScreens) {
     CurtainRaiserAnimationView::Withdraw();
     DCIntroUnlockWidgetView::Withdraw();
-    if (!keepScreens) TWGame::GetInstance()->setFeatureRevealInProgress(false);
+    if (keepScreens) {
+        bool withdrawn = false;
+        for (const Ref<VLSGameScreen>& screen : VLSScreenManager::GetInstance()->GetScreens()) {
+            if (!IsRevealScreen(screen.Get())) continue;
+            screen->ExitScreen();
+            withdrawn = true;
+        }
+        if (withdrawn) TWGame::GetInstance()->CloseDummyPopup();
+    }
+    TWGame::GetInstance()->setFeatureRevealInProgress(false);
 }
 
 void ApplyAttributionTokens() {
@@ -122,7 +139,7 @@ void TWGame::ResetSession(bool keepScreens) {
     TWPlatformEventManager::GetInstance()->ClearAllEvents();
     TWPlatformEventManager::GetInstance()->setGameReloaded(true);
     Tweener::RemoveAllTweens();
-    WithdrawOverlayReveals(keepScreens);
+    WithdrawReveals(keepScreens);
     if (!keepScreens) ReturnToLandscape();
     CreateSessionManagers();
     TWMachineManager::GetInstance()->ResetMachineManagerVariables();
