@@ -531,7 +531,7 @@
     var FREE_SQUARE = 12;
     var BALLS = 75;
     var DRAWS = 30;
-    var BALL_MS = 110;
+    var BALL_MS = 200;
     // What a bingo pays, in card costs, and what a square's hidden coins and treasure pay.
     var BINGO_PAYS = 2;
     var COIN_SQUARE_PAYS = 0.5;
