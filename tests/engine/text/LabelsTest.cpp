@@ -341,16 +341,20 @@ TEST_F(PackagedFonts, EveryLetterOfANameInAnyOfManyScriptsIsDrawn) {
 // A line with letters that the font lacks is shaped, with ligatures and kerning, and sized and aligned by its shaped
 // width: the picture ends where the last letter's ink does, less that letter's narrow side bearing.
 TEST_F(PackagedFonts, AShapedTrueTypeLineIsAsWideAsItIsDrawn) {
-    const auto label = EngineTrueTypeLabel::Create("office flow fi\u738b", "SourceSansPro-Regular.ttf", 14);
-    ASSERT_TRUE(label);
-    const float width = label->GetTextureSize().width;
-    ASSERT_LT(width, kSide);
-    label->SetAnchorPoint({0, 0});
-    label->SetPosition({0, 40});
-    Paint([&] { label->Visit(); });
-    const auto [left, bottom, right, top] = InkBounds();
-    EXPECT_LE(left, 2);
-    EXPECT_NEAR(right, width, 1.5F);
+    engine::TrueTypeFont* font = engine::TrueTypeFont::Load("SourceSansPro-Regular.ttf");
+    ASSERT_TRUE(font);
+    for (const int horizontal : {engine::kAlignLeft, engine::kAlignRight}) {
+        const EngineImage picture = font->Render("office flow fi\u738b", 20, {0, 0}, horizontal, engine::kAlignTop);
+        int right = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                if (picture.pixels[static_cast<std::size_t>((y * picture.width + x) * EngineImage::kBytesPerPixel + 3)])
+                    right = std::max(right, x + 1);
+            }
+        }
+        ASSERT_GT(picture.width, 100);
+        EXPECT_NEAR(right, picture.width, 1) << "aligned " << horizontal;
+    }
 }
 
 // A field in an outline font draws the names of other scripts too, from the package's fonts behind it: ink that is not
