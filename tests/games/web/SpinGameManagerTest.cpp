@@ -233,6 +233,7 @@ constexpr PagesVersion kCarriedVersions[] = {
     {3, "21108f1ef35c1e945e31b01d39d70b38"},
     {4, "d5dc9bccdc2fe82d41041d00d80d01e3"},
     {5, "f98eeb9984d440be7b4443be0537eb25"},
+    {6, "dca991605cd3f6b5824525fab1e8c26b"},
 };
 
 /// What keeps the table of versions from giving devices the packaged pages, or nothing: each version must be larger
