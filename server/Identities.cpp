@@ -16,12 +16,12 @@ constexpr char kFreshStarts[] = "freshStarts";
 /// By platform id: `{"blob_id"}`, the record that the device is to leave for a fresh one at its next start.
 constexpr char kDueFreshStarts[] = "dueFreshStarts";
 
-/// Both ids are 128 random bits: whoever holds a player key may save that player's record. A preset key that a record
-/// has already is not given again: the new player would be handed that record.
-std::string NewPlayer(World& world, const std::string& platformId) {
+/// Both ids are 128 random bits: whoever holds a player key may save that player's record. A fresh record never takes
+/// a preset key that a record has already: the new player would be handed that record.
+std::string NewPlayer(World& world, const std::string& platformId, bool fresh = false) {
     std::string playerKey = RandomToken();
     if (!world.presetPlayerKeys.empty()) {
-        if (world.store.Get(kPlayers, world.presetPlayerKeys.front()).isNull())
+        if (!fresh || world.store.Get(kPlayers, world.presetPlayerKeys.front()).isNull())
             playerKey = world.presetPlayerKeys.front();
         world.presetPlayerKeys.pop_front();
     }
@@ -54,7 +54,7 @@ std::string IdentifyPlayer(World& world, const std::string& platformId, const st
 
 std::string StartDeviceAfresh(World& world, const std::string& platformId) {
     const std::string left = PlayerOf(world, platformId);
-    const std::string fresh = NewPlayer(world, platformId);
+    const std::string fresh = NewPlayer(world, platformId, true);
     world.store.Put(kFreshStarts, platformId, MakeObject({{"from", left}, {"to", fresh}}));
     world.store.Remove(kDueFreshStarts, platformId);
     return fresh;
@@ -72,15 +72,13 @@ void StartAfreshAtNextStart(World& world, const std::string& platformId, bool du
     world.store.Put(kDueFreshStarts, platformId, MakeObject({{"blob_id", PlayerOf(world, platformId)}}));
 }
 
-void StartAfreshIfDue(World& world, const std::string& platformId) {
+void StartDeviceOnItsRecord(World& world, const std::string& platformId) {
     const Json::Value due = world.store.Get(kDueFreshStarts, platformId);
-    if (due.isNull()) return;
     // A device moved to another record since (a switch) has left the one that it signed out of already.
-    if (due["blob_id"].asString() == PlayerOf(world, platformId)) {
-        StartDeviceAfresh(world, platformId);
-    } else {
-        world.store.Remove(kDueFreshStarts, platformId);
-    }
+    if (!due.isNull() && due["blob_id"].asString() == PlayerOf(world, platformId)) NewPlayer(world, platformId, true);
+    world.store.Remove(kDueFreshStarts, platformId);
+    // The start tells the device its record: the key that it left acts for it no more.
+    world.store.Remove(kFreshStarts, platformId);
 }
 
 std::string PlatformIdOfDevice(World& world, const std::string& vendorId) {

@@ -23,7 +23,7 @@ Json::Value Identify(const RpcCall& call) {
     const std::string device = details.isObject() ? call.MemberText(3, "vendorId") : "";
     const std::string platformId = IdentifyPlayer(call.world, call.Param(2).isNull() ? "" : call.Text(2), device);
     // A phone whose player signed out starts its next player on a record of their own, not on the last one's.
-    StartAfreshIfDue(call.world, platformId);
+    StartDeviceOnItsRecord(call.world, platformId);
     Json::Value ids = store.Get(kIdentities, platformId);
     ids["tw_id"] = platformId;
     return ids;

@@ -132,6 +132,7 @@ TEST_F(SharedPhone, AnAddressSignedUpRightAfterALogoutGetsARecordOfItsOwn) {
     Phone restarted = phone;
     Start(restarted);
     EXPECT_EQ(restarted.player, second);
+    EXPECT_TRUE(Link(phone, "email", "second@ex.io").isNull()) << "the key that the phone left, once it knows its own";
     EXPECT_EQ(RecordOfAddress("elsewhere-3", "first@ex.io"), phone.player);
 }
 
@@ -182,6 +183,9 @@ TEST_F(SharedPhone, AnotherAccountOfTheNetworkLinkedAfterAnUnlinkGetsAFreshRecor
     EXPECT_EQ(Link(phone, "facebook", "800002"), linked) << "a repeat after a lost reply";
     Start(phone);
     EXPECT_EQ(phone.player, second);
+    Phone left = phone;
+    left.player = first;
+    EXPECT_TRUE(Link(left, "facebook", "800002").isNull()) << "the key that the phone left, once it knows its own";
     EXPECT_EQ(RecordOfAccount("social-elsewhere-1", "800001"), first);
     EXPECT_EQ(RecordOfAccount("social-elsewhere-2", "800002"), second);
 }
