@@ -100,7 +100,7 @@ TEST_F(SharedPhone, AfterAnEmailLogoutTheNextStartIsAFreshGuestAndTheSecondAddre
     Phone phone = SignedUp("shared-1", "first@ex.io");
     const std::string first = phone.player;
     Logout(phone, "first@ex.io");
-    EXPECT_EQ(PlayerOf(phone), first) << "the session goes on as it was";
+    EXPECT_EQ(PlayerOf(phone), first) << "the phone plays on as it was until it starts again";
 
     Start(phone);
     const std::string second = phone.player;
@@ -116,7 +116,7 @@ TEST_F(SharedPhone, AfterAnEmailLogoutTheNextStartIsAFreshGuestAndTheSecondAddre
     EXPECT_EQ(RecordOfAddress("elsewhere-2", "second@ex.io"), second);
 }
 
-// Signed up in the same session, before the phone starts again: the address goes to a fresh record at once, and the
+// Signed up before the phone starts again: the address goes to a fresh record at once, and the
 // link answers 3, which has the app load it.
 TEST_F(SharedPhone, AnAddressSignedUpRightAfterALogoutGetsARecordOfItsOwn) {
     const Phone phone = SignedUp("shared-2", "first@ex.io");
