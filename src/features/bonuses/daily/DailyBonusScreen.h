@@ -103,6 +103,7 @@ public:
     void EmitterCompletedCallback() override;
     void AdRequestCompleted();
     void AdRequestFailed();
+    void NoAdToldExit();
 
     velisto::DailyBonusConfigVO* getConfigVO() const;
     void setConfigVO(velisto::DailyBonusConfigVO* record);

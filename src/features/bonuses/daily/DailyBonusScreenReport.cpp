@@ -32,6 +32,7 @@
 #include "net/http/TWHTTPResponse.h"
 #include "net/rpc/JSONRPCClient.h"
 #include "services/ads/TWPlatformEventManager.h"
+#include "services/ads/VLSAdsManager.h"
 #include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
@@ -51,6 +52,8 @@ constexpr const char* kReportMethod = "User.getDailyBonusStatusV2";
 constexpr const char* kRefreshTag = "DailyBonusScreen";
 constexpr const char* kSpinnerTag = "DailyBonusCollect";
 constexpr const char* kPurchaseSource = "DailyBonusScreen";
+/// The game's popup that tells the player that no ad is to be had.
+constexpr const char* kNoAdPopup = "TWNoAdToShowPopup";
 constexpr const char* kDailyBonusAction = "daily_bonus";
 /// Three resends after the first: four sends in all.
 constexpr int kReportRetries = 3;
@@ -481,6 +484,14 @@ void DailyBonusScreen::AdRequestCompleted() {
 
 void DailyBonusScreen::AdRequestFailed() {
     engine::Log("Ad request failed!!!");
+    // Left at once, the screen would take the press for an ad and a spin that never come, without a word: the player
+    // is told that there is no ad to watch, and the screen leaves once that popup is closed.
+    Observe(VLSRewardVideoAdsEvents::HandleBiHourlyWatchAdButton(), this, &DailyBonusScreen::NoAdToldExit);
+    TWGame::GetInstance()->LoadPopup(kNoAdPopup, true);
+}
+
+void DailyBonusScreen::NoAdToldExit() {
+    StopObserving(VLSRewardVideoAdsEvents::HandleBiHourlyWatchAdButton(), this);
     DelayedScreenExit();
 }
 
@@ -515,6 +526,7 @@ void DailyBonusScreen::UnloadContent() {
     configVO = nullptr;
     if (!backgroundImage.empty()) VLSTextureCache::UnloadTexture(backgroundImage);
     StopObservingPurchase();
+    StopObserving(VLSRewardVideoAdsEvents::HandleBiHourlyWatchAdButton(), this);
     // A report or refresh still on its way must find nobody listening.
     StopObserving(TWUserDataManager::RefreshUserDataSucess, this);
     TWWidgetsManager::GetInstance()->RemoveController(wheelController);
