@@ -56,6 +56,7 @@ public:
     void Update(std::int64_t milliseconds) override;
     void Draw() override;
     void CloseExistingScreen() override;
+    void HandleBackButton() override;
 
     void TakeMeToMallBtnAction();
 

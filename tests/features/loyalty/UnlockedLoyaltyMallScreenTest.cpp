@@ -1,6 +1,7 @@
 #include "features/loyalty/UnlockedLoyaltyMallScreen.h"
 
 #include "display/screens/DisplayInspector.h"
+#include "display/screens/VLSScreenManager.h"
 #include "features/loyalty/LMDummyScreen.h"
 #include "features/loyalty/LoyaltyMallWebViewScreen.h"
 #include "host/Cairo.h"
@@ -56,6 +57,29 @@ TEST_F(MallRevealTest, APopupAskedForDuringTheRevealWaitsUntilItsLastCardIsClose
 
     close->ProcessButton();
     EXPECT_TRUE(RunUntil(shown));
+    EXPECT_EQ(Exits(), 1);
+}
+
+// The back key leads out of the invitation as its close button does, once the buttons wake, and ends the reveal.
+TEST_F(MallRevealTest, TheBackKeyClosesTheInvitationOnceItsButtonsWake) {
+    const Ref<TWPopupScreen> waiting = MakeRef<TWPopupScreen>(false);
+    const auto pressBack = [this] {
+        velisto::VLSScreenManager::GetInstance()->HandleBackButton();
+        Frames(2);
+    };
+    Game().HandleEvent("CurtainRaiser:LMUnlock");
+    Frames(2);
+    TWPopupManager::GetInstance()->AddPopup(waiting.Get());
+    ASSERT_TRUE(RunUntil([] { return Top<TakeMeToTheMallScreen>() != nullptr; }));
+    TWButton* close = Top<TakeMeToTheMallScreen>()->GetButtonByName("CloseBtn");
+    ASSERT_NE(close, nullptr);
+    pressBack();
+    EXPECT_NE(Top<TakeMeToTheMallScreen>(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !close->IsDisabled(); }));
+
+    pressBack();
+    EXPECT_TRUE(RunUntil([&] { return IsShown(waiting.Get()); }));
+    EXPECT_EQ(Top<TakeMeToTheMallScreen>(), nullptr);
     EXPECT_EQ(Exits(), 1);
 }
 
