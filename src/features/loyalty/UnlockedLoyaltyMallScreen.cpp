@@ -245,13 +245,6 @@ void TakeMeToTheMallScreen::CloseExistingScreen() {
     velisto::Post(velisto::kShowLoyaltyTooltip);
 }
 
-// The invitation waits for the player, over the invisible placeholder that holds every popup back, and the screens
-// answered the back key with nothing: a player who pressed it met no way out, and the placeholder stayed. Once the
-// buttons wake, the back key closes the invitation as its close button does, and so ends the reveal.
-void TakeMeToTheMallScreen::HandleBackButton() {
-    if (closeButton && !closeButton->IsDisabled()) CloseExistingScreen();
-}
-
 void TakeMeToTheMallScreen::UnloadContent() {
     TWGame::GetInstance()->setFeatureRevealInProgress(false);
     TransitionController::UnloadContent();

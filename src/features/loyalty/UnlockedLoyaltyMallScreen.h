@@ -56,7 +56,6 @@ public:
     void Update(std::int64_t milliseconds) override;
     void Draw() override;
     void CloseExistingScreen() override;
-    void HandleBackButton() override;
 
     void TakeMeToMallBtnAction();
 

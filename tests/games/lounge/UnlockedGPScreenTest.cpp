@@ -1,5 +1,6 @@
 #include "games/lounge/UnlockedGPScreen.h"
 
+#include "display/screens/VLSScreenManager.h"
 #include "server/DevServer.h"
 #include "server/World.h"
 #include "tests/support/RevealTest.h"
@@ -37,6 +38,12 @@ protected:
         return found;
     }
 
+    /// The back key, as the player's phone sends it to the card on top.
+    void PressBack() {
+        velisto::VLSScreenManager::GetInstance()->HandleBackButton();
+        Frames(2);
+    }
+
     Ref<TWPopupScreen> waiting = MakeRef<TWPopupScreen>(false);
 };
 
@@ -48,6 +55,17 @@ TEST_F(LoungeRevealTest, APopupAskedForDuringTheRevealWaitsUntilItsLastCardIsClo
     // Just outside the button's drawn box, inside its touch margins.
     TapBeside("CloseBtn");
     EXPECT_TRUE(RunUntil([this] { return Shown(); }));
+    EXPECT_EQ(Exits(), 1);
+}
+
+TEST_F(LoungeRevealTest, TheBackKeyClosesTheInvitationAsItsCloseButtonDoes) {
+    GoToGPPopup* invitation = RevealUpToTheInvitation();
+    ASSERT_NE(invitation, nullptr);
+    ASSERT_NE(Awake(invitation->GetButtonByName("CloseBtn")), nullptr);
+
+    PressBack();
+    EXPECT_TRUE(RunUntil([this] { return Shown(); }));
+    EXPECT_EQ(Top<GoToGPPopup>(), nullptr);
     EXPECT_EQ(Exits(), 1);
 }
 
@@ -95,6 +113,21 @@ TEST_F(ThemedLoungeRevealTest, TheAnnouncementsCloseEndsTheRevealAndLetsThePopup
     ASSERT_NE(Awake(announcement->GetButtonByName("CloseBtn")), nullptr);
 
     TapBeside("CloseBtn");
+    EXPECT_TRUE(RunUntil([this] { return Shown(); }));
+    EXPECT_EQ(Exits(), 1);
+}
+
+// The invitation before it shows no close button and leads on by itself: the back key leaves it be.
+TEST_F(ThemedLoungeRevealTest, TheBackKeyClosesTheAnnouncementAndOnlyIt) {
+    GoToGPPopup* invitation = RevealUpToTheInvitation();
+    ASSERT_NE(invitation, nullptr);
+    Frames(60);
+    PressBack();
+    EXPECT_EQ(Exits(), 0);
+    ASSERT_TRUE(RunUntil([] { return Top<RevivadUnlockScreen>() != nullptr; }));
+    ASSERT_NE(Awake(Top<RevivadUnlockScreen>()->GetButtonByName("CloseBtn")), nullptr);
+
+    PressBack();
     EXPECT_TRUE(RunUntil([this] { return Shown(); }));
     EXPECT_EQ(Exits(), 1);
 }
