@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kLongestStart = 1;
-constexpr double kMostMegabytes = 200;
+constexpr double kMostMegabytes = 180;
 /// Two transfers to a host run side by side; a third waits for one of their connections.
 constexpr double kMostConnectionsToAHost = 2;
 constexpr int kStarts = 5;
@@ -86,7 +86,7 @@ void MeasureStarts(benchmark::State& state, const std::function<void(const fs::p
     }
 }
 
-// Each should take under a second and 200 MB, with at most two connections to a host.
+// Each should take under a second and 180 MB, with at most two connections to a host.
 
 void NewPlayerStarts(benchmark::State& state) {
     MeasureStarts(

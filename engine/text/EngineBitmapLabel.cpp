@@ -104,16 +104,16 @@ struct EngineBitmapLabel::Glyphs {
         return loaded;
     }
 
-    /// The fonts that the letters that the pages lack come from, in turn, loaded when a text first needs them; null
-    /// where one failed to load. A font of a downloaded pack, whose folder has no such files, uses the package's.
-    const std::vector<engine::TrueTypeFont*>& Chain() {
+    /// The fonts that the letters that the pages lack come from, in turn, each loaded when a letter is first looked
+    /// for in it. A font of a downloaded pack, whose folder has no such files, uses the package's.
+    engine::FontChain& Chain() {
         if (std::exchange(chained, true) || !font->fallback) return chain;
         const std::string folder = engine::files::FolderOf(fontFile);
-        const auto load = [&folder](const std::string& file) {
-            return engine::TrueTypeFont::Load(engine::files::Exists(folder + file) ? folder + file : file);
+        const auto add = [&](const std::string& file) {
+            chain.Add(engine::files::Exists(folder + file) ? folder + file : file);
         };
-        chain.push_back(load(font->fallback->file));
-        for (const std::string& file : font->fallback->more) chain.push_back(load(file));
+        add(font->fallback->file);
+        for (const std::string& file : font->fallback->more) add(file);
         return chain;
     }
 
@@ -122,7 +122,7 @@ struct EngineBitmapLabel::Glyphs {
         static auto& drawn = *new std::map<std::pair<std::string, LetterKey>, engine::TrueTypeFont::Letter>;
         const auto [found, added] = drawn.try_emplace({fontFile, key});
         if (!added) return found->second;
-        engine::TrueTypeFont* source = key.font >= 0 ? Chain().at(static_cast<std::size_t>(key.font)) : nullptr;
+        engine::TrueTypeFont* source = key.font >= 0 ? Chain().At(static_cast<std::size_t>(key.font)) : nullptr;
         found->second = source ? source->RenderGlyph(key.glyph, style) : engine::TrueTypeFont::Placeholder(style);
         return found->second;
     }
@@ -133,11 +133,9 @@ struct EngineBitmapLabel::Glyphs {
             return font->Kerning(previous, character) + glyph->advance;
         if (engine::unicode::IsInvisible(character)) return 0;
         lacksLetters = true;
-        for (std::size_t index = 0; index < Chain().size(); ++index) {
-            if (const unsigned glyph = chain[index] ? chain[index]->GlyphOf(character) : 0)
-                return Letter({static_cast<int>(index), glyph}).advance;
-        }
-        return Letter({}).advance;
+        const int found = Chain().FirstHaving(character);
+        if (found < 0) return Letter({}).advance;
+        return Letter({found, chain.At(static_cast<std::size_t>(found))->GlyphOf(character)}).advance;
     }
 
     /// A line whose letters are all on the pages. `pen` starts at the top left of the line.
@@ -176,29 +174,45 @@ struct EngineBitmapLabel::Glyphs {
         ink.reset();
     }
 
-    /// Draws the letters that the pages lack side by side on the label's own page, and places them.
+    /// Draws the letters that the pages lack side by side on the label's own page, each fill beside its outline, and
+    /// places them: every outline first, then every fill over them, so that no letter's outline is laid over the
+    /// stroke that joins the one before it to it, as Arabic letters are joined.
     void AddMissingLetters() {
         if (missing.empty()) return;
         std::map<LetterKey, int> columns;
         int width = 0, height = 0;
         for (const Missing& letter : missing) {
-            const EngineImage& image = Letter(letter.key).image;
+            const engine::TrueTypeFont::Letter& drawn = Letter(letter.key);
             if (!columns.try_emplace(letter.key, width).second) continue;
-            width += image.width + kLetterGap;
-            height = std::max(height, image.height);
+            width += drawn.image.width + kLetterGap + (drawn.outline.width > 0 ? drawn.outline.width + kLetterGap : 0);
+            height = std::max(height, drawn.image.height);
         }
         EngineImage sheet = EngineImage::Transparent(std::max(width, 1), std::max(height, 1));
-        for (const auto& [key, column] : columns) Paste(Letter(key).image, column, sheet);
-        ownPage.texture = MakeRef<EngineTexture>(std::move(sheet));
-        for (const Missing& letter : missing) {
-            const engine::TrueTypeFont::Letter& drawn = Letter(letter.key);
-            const EngineSize size{static_cast<float>(drawn.image.width), static_cast<float>(drawn.image.height)};
-            if (size.width <= 0 || size.height <= 0) continue;
-            const EngineRect place{{letter.pen.x + drawn.offset.x, letter.pen.y - drawn.offset.y - size.height}, size};
-            ink = Union(ink, place);
-            ownPage.quads.Add(place, {{static_cast<float>(columns[letter.key]), 0}, size},
-                              ownPage.texture->GetContentSize());
+        for (const auto& [key, column] : columns) {
+            const engine::TrueTypeFont::Letter& drawn = Letter(key);
+            Paste(drawn.image, column, sheet);
+            Paste(drawn.outline, OutlineColumn(drawn, column), sheet);
         }
+        ownPage.texture = MakeRef<EngineTexture>(std::move(sheet));
+        for (const bool outlines : {true, false}) {
+            for (const Missing& letter : missing) {
+                const engine::TrueTypeFont::Letter& drawn = Letter(letter.key);
+                const EngineImage& image = outlines ? drawn.outline : drawn.image;
+                const EngineSize size{static_cast<float>(image.width), static_cast<float>(image.height)};
+                if (size.width <= 0 || size.height <= 0) continue;
+                const EngineRect place{{letter.pen.x + drawn.offset.x, letter.pen.y - drawn.offset.y - size.height},
+                                       size};
+                const int column = columns[letter.key];
+                ink = Union(ink, place);
+                ownPage.quads.Add(place,
+                                  {{static_cast<float>(outlines ? OutlineColumn(drawn, column) : column), 0}, size},
+                                  ownPage.texture->GetContentSize());
+            }
+        }
+    }
+
+    static int OutlineColumn(const engine::TrueTypeFont::Letter& letter, int column) {
+        return column + letter.image.width + kLetterGap;
     }
 
     static void Paste(const EngineImage& image, int column, EngineImage& sheet) {
@@ -220,7 +234,7 @@ struct EngineBitmapLabel::Glyphs {
 
     std::string fontFile;
     std::shared_ptr<const engine::BitmapFont> font;
-    std::vector<engine::TrueTypeFont*> chain;
+    engine::FontChain chain;
     bool chained = false;
     engine::TrueTypeFont::LetterStyle style;
     EnginePoint imageOffset;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -22,13 +23,8 @@ struct Run {
 
 /// Which font draws each character. Marks, joiners and the like go with the letter before them, so that a cluster is
 /// never split between fonts.
-void ChooseFonts(std::u32string_view line, const BitmapFont* own, std::span<TrueTypeFont* const> chain,
-                 std::vector<int>& fonts) {
-    const auto firstHaving = [chain](char32_t character) {
-        const auto has = [character](TrueTypeFont* font) { return font && font->GlyphOf(character) != 0; };
-        const auto found = std::find_if(chain.begin(), chain.end(), has);
-        return found == chain.end() ? ShapedLine::kBox : static_cast<int>(found - chain.begin());
-    };
+void ChooseFonts(std::u32string_view line, const BitmapFont* own, FontChain& chain, std::vector<int>& fonts) {
+    const auto firstHaving = [&chain](char32_t character) { return chain.FirstHaving(character); };
     fonts.assign(line.size(), ShapedLine::kOwnLetter);
     std::size_t letter = 0;
     for (std::size_t index = 0; index < line.size(); ++index) {
@@ -94,8 +90,24 @@ std::vector<Run> VisualRuns(const std::vector<int>& fonts, const std::vector<Fri
 
 } // namespace
 
-void ShapedLine::Shape(std::u32string_view line, const BitmapFont* own, std::span<TrueTypeFont* const> chain,
-                       const Sizes& sizes) {
+FontChain::FontChain(const std::vector<TrueTypeFont*>& loaded) {
+    for (TrueTypeFont* font : loaded) fonts.push_back({{}, font, true});
+}
+
+TrueTypeFont* FontChain::At(std::size_t index) {
+    Font& font = fonts.at(index);
+    if (!std::exchange(font.tried, true)) font.loaded = TrueTypeFont::Load(font.name);
+    return font.loaded;
+}
+
+int FontChain::FirstHaving(char32_t character) {
+    for (std::size_t index = 0; index < fonts.size(); ++index) {
+        if (TrueTypeFont* font = At(index); font && font->GlyphOf(character) != 0) return static_cast<int>(index);
+    }
+    return ShapedLine::kBox;
+}
+
+void ShapedLine::Shape(std::u32string_view line, const BitmapFont* own, FontChain& chain, const Sizes& sizes) {
     glyphs.clear();
     width = 0;
     if (line.empty()) return;
@@ -121,7 +133,7 @@ void ShapedLine::Shape(std::u32string_view line, const BitmapFont* own, std::spa
             continue;
         }
 
-        hb_font_t* font = chain[static_cast<std::size_t>(run.font)]->Shaper();
+        hb_font_t* font = chain.At(static_cast<std::size_t>(run.font))->Shaper();
         const float scale = sizes.pixelSize / static_cast<float>(hb_face_get_upem(hb_font_get_face(font)));
         hb_buffer_t* buffer = hb_buffer_create();
         // The whole line goes in as context, so that a letter joins across a change of font.
@@ -130,6 +142,9 @@ void ShapedLine::Shape(std::u32string_view line, const BitmapFont* own, std::spa
         hb_buffer_set_direction(buffer, fromRight ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
         hb_buffer_guess_segment_properties(buffer);
         hb_shape(font, buffer, nullptr, 0);
+        // Letters written from the right may join, as Arabic ones do: the room for the outline goes after the run, as
+        // room within it would break the strokes that join them.
+        const float spacing = fromRight ? 0 : sizes.spacing;
         unsigned count = 0;
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
         const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, &count);
@@ -141,9 +156,10 @@ void ShapedLine::Shape(std::u32string_view line, const BitmapFont* own, std::spa
             if (lacking) {
                 pen += sizes.boxAdvance;
             } else if (places[index].x_advance != 0) {
-                pen += std::round(static_cast<float>(places[index].x_advance) * scale + sizes.spacing);
+                pen += std::round(static_cast<float>(places[index].x_advance) * scale + spacing);
             }
         }
+        if (fromRight && count > 0) pen += std::round(sizes.spacing);
         hb_buffer_destroy(buffer);
     }
     width = pen;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +9,32 @@ namespace engine {
 
 struct BitmapFont;
 class TrueTypeFont;
+
+/// The outline fonts that a letter is looked for in, in turn. Each is loaded when a letter is first looked for in it,
+/// so that a text of one script never costs the memory of the fonts for the others.
+class FontChain {
+public:
+    FontChain() = default;
+    /// Of fonts already loaded; null stands for one that failed to.
+    explicit FontChain(const std::vector<TrueTypeFont*>& loaded);
+
+    /// A font tried after the others, by a name that `TrueTypeFont::Load` takes.
+    void Add(std::string name) { fonts.push_back({std::move(name)}); }
+
+    std::size_t Size() const { return fonts.size(); }
+    /// Null when that font cannot be loaded.
+    TrueTypeFont* At(std::size_t index);
+    /// The index of the first font that has the character; `ShapedLine::kBox` when none has.
+    int FirstHaving(char32_t character);
+
+private:
+    struct Font {
+        std::string name;
+        TrueTypeFont* loaded = nullptr;
+        bool tried = false;
+    };
+    std::vector<Font> fonts;
+};
 
 /// One line of text as it is drawn, from the left: the letters that a bitmap font holds come from its pages, every
 /// other one from the first outline font of a chain that has it, shaped with its neighbours in that font (so that
@@ -39,9 +65,8 @@ struct ShapedLine {
         float boxAdvance = 0;
     };
 
-    /// Lays out `line` in place of what this held. `own` may be null; so may fonts of the chain that failed to load.
-    void Shape(std::u32string_view line, const BitmapFont* own, std::span<TrueTypeFont* const> chain,
-               const Sizes& sizes);
+    /// Lays out `line` in place of what this held. `own` may be null.
+    void Shape(std::u32string_view line, const BitmapFont* own, FontChain& chain, const Sizes& sizes);
 
     std::vector<Glyph> glyphs;
     float width = 0;

@@ -38,10 +38,10 @@ int SideLength(float wanted, float needed) {
     return static_cast<int>(std::clamp<float>(length, 0, EngineImage::kMaxSide));
 }
 
-std::optional<std::string> ReadFontFile(const std::string& name) {
+/// The package's file of a font name: named with or without ".ttf", at the top or under "fonts/".
+std::string FontFile(const std::string& name) {
     const std::string file = name.ends_with(".ttf") ? name : name + ".ttf";
-    auto bytes = files::Read(file);
-    return bytes ? bytes : files::Read("fonts/" + file);
+    return files::Exists(file) || !files::Exists("fonts/" + file) ? file : "fonts/" + file;
 }
 
 // A placeholder box, of the em: as wide as a narrow letter, as high as a capital, its stroke a twelfth.
@@ -50,8 +50,8 @@ constexpr float kBoxHeight = 0.7F;
 constexpr float kBoxStroke = 1.0F / 12;
 constexpr float kBoxAdvance = 0.65F;
 // The package's fonts for the letters that another lacks: Greek, Cyrillic, Arabic and Hebrew, then Chinese, Japanese
-// and Korean.
-constexpr const char* kMoreLetters[] = {"LettersSans", "LettersEastAsian"};
+// and Korean, then symbols and emoji.
+constexpr const char* kMoreLetters[] = {"LettersSans", "LettersEastAsian", "LettersSymbols"};
 // Where the packer's fill runs from its top colour to its bottom one, in lines.
 constexpr float kFillStart = 0.25F;
 constexpr float kFillLength = 0.55F;
@@ -106,34 +106,33 @@ std::uint8_t Mix(std::uint8_t from, std::uint8_t to, float t) {
     return static_cast<std::uint8_t>(std::lround(from + (to - from) * t));
 }
 
-/// The fill over the outline, premultiplied, with the fill's colour by its height in the line.
+/// The fill and the outline, each premultiplied, with the fill's colour by its height in the line.
 TrueTypeFont::Letter Compose(const Coverage& fill, const Coverage* outline, float advance,
                              const TrueTypeFont::LetterStyle& style) {
     const Coverage& outer = outline ? *outline : fill;
     const int left = std::min(fill.left, outer.left), top = std::min(fill.top, outer.top);
     const int right = std::max(fill.left + fill.width, outer.left + outer.width);
     const int bottom = std::max(fill.top + fill.height, outer.top + outer.height);
-    TrueTypeFont::Letter letter{EngineImage::Transparent(std::max(right - left, 0), std::max(bottom - top, 0)),
+    const int width = std::max(right - left, 0), height = std::max(bottom - top, 0);
+    TrueTypeFont::Letter letter{EngineImage::Transparent(width, height),
+                                outline ? EngineImage::Transparent(width, height) : EngineImage{},
                                 {static_cast<float>(left), style.baseline + static_cast<float>(top)},
                                 advance};
+    const auto paint = [](std::uint8_t* pixel, EngineRgba color, float coverage) {
+        const std::uint8_t channels[] = {color.r, color.g, color.b, 255};
+        for (std::size_t channel = 0; channel < std::size(channels); ++channel)
+            pixel[channel] = static_cast<std::uint8_t>(std::lround(channels[channel] * coverage));
+    };
     for (int y = top; y < bottom; ++y) {
         const float down = (style.baseline + static_cast<float>(y) + 0.5F) / std::max(style.lineHeight, 1.0F);
         const float t = std::clamp((down - kFillStart) / kFillLength, 0.0F, 1.0F);
         const EngineRgba color{Mix(style.top.r, style.bottom.r, t), Mix(style.top.g, style.bottom.g, t),
                                Mix(style.top.b, style.bottom.b, t), Mix(style.top.a, style.bottom.a, t)};
         for (int x = left; x < right; ++x) {
-            const float inner = fill.At(x, y) / 255.0F * color.a / 255.0F;
-            const float rim = outline ? outline->At(x, y) / 255.0F * style.outline.a / 255.0F : 0;
-            const float under = rim * (1 - inner);
-            std::uint8_t* pixel = &letter.image.pixels[static_cast<std::size_t>(
-                ((y - top) * letter.image.width + (x - left)) * EngineImage::kBytesPerPixel)];
-            const auto channel = [&](std::uint8_t front, std::uint8_t back) {
-                return static_cast<std::uint8_t>(std::lround(front * inner + back * under));
-            };
-            pixel[0] = channel(color.r, style.outline.r);
-            pixel[1] = channel(color.g, style.outline.g);
-            pixel[2] = channel(color.b, style.outline.b);
-            pixel[3] = static_cast<std::uint8_t>(std::lround(255 * (inner + under)));
+            const auto at = static_cast<std::size_t>(((y - top) * width + (x - left)) * EngineImage::kBytesPerPixel);
+            paint(&letter.image.pixels[at], color, fill.At(x, y) / 255.0F * color.a / 255.0F);
+            if (outline)
+                paint(&letter.outline.pixels[at], style.outline, outline->At(x, y) / 255.0F * style.outline.a / 255.0F);
         }
     }
     return letter;
@@ -162,17 +161,19 @@ float LineStart(TextOverflow overflow, int horizontal, float spareRoom) {
 } // namespace
 
 TrueTypeFont* TrueTypeFont::Load(const std::string& name) {
+    // By file, so that a font asked for by several names ("LettersSans", "LettersSans.ttf") is read once.
     static auto& loaded = *new std::map<std::string, std::unique_ptr<TrueTypeFont>>;
-    if (const auto found = loaded.find(name); found != loaded.end()) return found->second.get();
+    const std::string file = FontFile(name);
+    if (const auto found = loaded.find(file); found != loaded.end()) return found->second.get();
 
     auto font = std::make_unique<TrueTypeFont>();
-    font->fileBytes = ReadFontFile(name).value_or("");
+    font->fileBytes = files::Read(file).value_or("");
     const auto* bytes = reinterpret_cast<const FT_Byte*>(font->fileBytes.data());
     if (FT_New_Memory_Face(Library(), bytes, static_cast<FT_Long>(font->fileBytes.size()), 0, &font->face) != 0) {
         Log("%s TrueType font: %s", font->fileBytes.empty() ? "Missing" : "Damaged", name.c_str());
         return nullptr;
     }
-    return (loaded[name] = std::move(font)).get();
+    return (loaded[file] = std::move(font)).get();
 }
 
 EngineImage TrueTypeFont::Render(const std::string& text, float pixelSize, EngineSize box, int horizontal, int vertical,
@@ -181,8 +182,19 @@ EngineImage TrueTypeFont::Render(const std::string& text, float pixelSize, Engin
     if (text.empty() || !saneSize || FT_Set_Pixel_Sizes(face, 0, std::lround(pixelSize)) != 0) return {};
 
     const float wrapWidth = overflow == TextOverflow::kWrap ? box.width : 0;
-    const TextLayout layout(text, wrapWidth, false,
-                            [this](char32_t previous, char32_t character) { return Advance(previous, character); });
+    TextLayout layout(text, wrapWidth, false,
+                      [this](char32_t previous, char32_t character) { return Advance(previous, character); });
+    // A shaped line is as wide as its shaping lays it out, with its ligatures and kerning: it is sized and aligned so.
+    std::vector<ShapedLine> shapes(layout.lines.size());
+    layout.width = 0;
+    for (std::size_t index = 0; index < layout.lines.size(); ++index) {
+        TextLayout::Line& line = layout.lines[index];
+        if (NeedsShaping(line.characters)) {
+            ShapeLine(line.characters, shapes[index]);
+            line.width = shapes[index].width;
+        }
+        layout.width = std::max(layout.width, line.width);
+    }
     const FT_Size_Metrics& metrics = face->size->metrics;
     const float lineHeight = ToPixels(std::max(metrics.height, metrics.ascender - metrics.descender));
     const float textHeight = lineHeight * static_cast<float>(layout.lines.size());
@@ -191,9 +203,14 @@ EngineImage TrueTypeFont::Render(const std::string& text, float pixelSize, Engin
 
     float baseline =
         TextLayout::AlignedStart(vertical, static_cast<float>(image.height) - textHeight) + ToPixels(metrics.ascender);
-    for (const TextLayout::Line& line : layout.lines) {
+    for (std::size_t index = 0; index < layout.lines.size(); ++index) {
+        const TextLayout::Line& line = layout.lines[index];
         const float left = LineStart(overflow, horizontal, static_cast<float>(image.width) - line.width);
-        PaintLine(image, line.characters, {left, baseline});
+        if (NeedsShaping(line.characters)) {
+            PaintShapedLine(image, shapes[index], {left, baseline});
+        } else {
+            PaintLine(image, line.characters, {left, baseline});
+        }
         baseline += lineHeight;
     }
     return image;
@@ -206,10 +223,10 @@ float TrueTypeFont::Kerning(char32_t previous, char32_t character) const {
     return ToPixels(kerning.x);
 }
 
-const std::vector<TrueTypeFont*>& TrueTypeFont::Chain() {
-    if (chain.empty()) {
-        chain.push_back(this);
-        for (const char* name : kMoreLetters) chain.push_back(Load(name));
+FontChain& TrueTypeFont::Chain() {
+    if (chain.Size() == 0) {
+        chain = FontChain({this});
+        for (const char* name : kMoreLetters) chain.Add(name);
     }
     return chain;
 }
@@ -218,32 +235,34 @@ float TrueTypeFont::Advance(char32_t previous, char32_t character) {
     if (unicode::IsInvisible(character)) return 0;
     if (FT_Get_Char_Index(face, character) == 0) {
         const FT_UShort pixels = face->size->metrics.x_ppem;
-        for (TrueTypeFont* other : Chain()) {
-            if (!other || other->GlyphOf(character) == 0 || FT_Set_Pixel_Sizes(other->face, 0, pixels) != 0 ||
-                FT_Load_Char(other->face, character, kLoadFlags) != 0)
-                continue;
+        const int found = Chain().FirstHaving(character);
+        TrueTypeFont* other = found >= 0 ? chain.At(static_cast<std::size_t>(found)) : nullptr;
+        if (other && FT_Set_Pixel_Sizes(other->face, 0, pixels) == 0 &&
+            FT_Load_Char(other->face, character, kLoadFlags) == 0)
             return ToPixels(other->face->glyph->advance.x);
-        }
         return std::round(pixels * kBoxAdvance);
     }
     if (FT_Load_Char(face, character, kLoadFlags) != 0) return 0;
     return Kerning(previous, character) + ToPixels(face->glyph->advance.x);
 }
 
-void TrueTypeFont::PaintLine(EngineImage& image, const std::u32string& characters, EnginePoint pen) {
+bool TrueTypeFont::NeedsShaping(const std::u32string& characters) const {
     const auto plain = [this](char32_t character) {
         return !unicode::IsWrittenFromTheRight(character) &&
                (unicode::IsInvisible(character) || FT_Get_Char_Index(face, character) != 0);
     };
-    if (!std::all_of(characters.begin(), characters.end(), plain)) return PaintShapedLine(image, characters, pen);
+    return !std::all_of(characters.begin(), characters.end(), plain);
+}
+
+void TrueTypeFont::ShapeLine(const std::u32string& characters, ShapedLine& line) {
+    const FT_UShort pixels = face->size->metrics.x_ppem;
+    line.Shape(characters, nullptr, Chain(), {static_cast<float>(pixels), 0, std::round(pixels * kBoxAdvance)});
+}
+
+void TrueTypeFont::PaintLine(EngineImage& image, const std::u32string& characters, EnginePoint pen) {
     char32_t previous = 0;
     for (const char32_t character : characters) {
         if (unicode::IsInvisible(character)) continue;
-        if (FT_Get_Char_Index(face, character) == 0) {
-            PaintBox(image, pen);
-            pen.x += Advance(std::exchange(previous, character), character);
-            continue;
-        }
         if (FT_Load_Char(face, character, kLoadFlags | FT_LOAD_RENDER) != 0) continue;
         const FT_GlyphSlotRec& glyph = *face->glyph;
         pen.x += Kerning(std::exchange(previous, character), character);
@@ -253,17 +272,15 @@ void TrueTypeFont::PaintLine(EngineImage& image, const std::u32string& character
     }
 }
 
-void TrueTypeFont::PaintShapedLine(EngineImage& image, const std::u32string& characters, EnginePoint pen) {
+void TrueTypeFont::PaintShapedLine(EngineImage& image, const ShapedLine& line, EnginePoint pen) {
     const FT_UShort pixels = face->size->metrics.x_ppem;
-    ShapedLine line;
-    line.Shape(characters, nullptr, Chain(), {static_cast<float>(pixels), 0, std::round(pixels * kBoxAdvance)});
     for (const ShapedLine::Glyph& glyph : line.glyphs) {
         const EnginePoint at{pen.x + glyph.x, pen.y - glyph.y};
         if (glyph.font == ShapedLine::kBox) {
             PaintBox(image, at);
             continue;
         }
-        FT_Face source = Chain()[static_cast<std::size_t>(glyph.font)]->face;
+        FT_Face source = Chain().At(static_cast<std::size_t>(glyph.font))->face;
         if (FT_Set_Pixel_Sizes(source, 0, pixels) != 0 ||
             FT_Load_Glyph(source, glyph.glyph, kLoadFlags | FT_LOAD_RENDER) != 0)
             continue;

@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/graphics/EngineImage.h"
 #include "engine/text/TextAlignment.h"
+#include "engine/text/TextShaping.h"
 
 #include <string>
 #include <vector>
@@ -31,7 +32,11 @@ public:
 
     /// A letter's picture and its place, as a bitmap font's glyph has them.
     struct Letter {
+        /// The fill.
         EngineImage image;
+        /// The outline alone, of the fill's size and place; empty without one. Drawn under the fills of every letter
+        /// around it, so that the outline of one never covers the stroke that joins it to the next.
+        EngineImage outline;
         /// From the pen and the top of the line, downwards.
         EnginePoint offset;
         float advance = 0;
@@ -61,18 +66,20 @@ private:
     float Kerning(char32_t previous, char32_t character) const;
     float Advance(char32_t previous, char32_t character);
     /// This font, then the package's fonts for the letters of other scripts, which those that it lacks come from.
-    const std::vector<TrueTypeFont*>& Chain();
+    FontChain& Chain();
+    /// Whether a line has letters that this font lacks, or is written from the right.
+    bool NeedsShaping(const std::u32string& characters) const;
+    void ShapeLine(const std::u32string& characters, ShapedLine& line);
     /// `pen` starts on the baseline, measured from the top left.
     void PaintLine(EngineImage& image, const std::u32string& characters, EnginePoint pen);
-    /// A line with letters that this font lacks, or written from the right.
-    void PaintShapedLine(EngineImage& image, const std::u32string& characters, EnginePoint pen);
+    void PaintShapedLine(EngineImage& image, const ShapedLine& line, EnginePoint pen);
     void PaintBox(EngineImage& image, EnginePoint pen) const;
 
     // The face reads from these bytes for as long as it lives.
     std::string fileBytes;
     FT_FaceRec_* face = nullptr;
     hb_font_t* shaper = nullptr;
-    std::vector<TrueTypeFont*> chain;
+    FontChain chain;
 };
 
 } // namespace engine

@@ -143,6 +143,20 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
     return text;
 }
 
+std::string_view FirstLetter(std::string_view text) {
+    if (text.empty()) return text;
+    Character previous = DecodeAt(text, 0);
+    std::size_t end = std::max<std::size_t>(previous.length, 1);
+    while (end < text.size()) {
+        const Character next = DecodeAt(text, end);
+        if (previous.length == 0 || next.length == 0 || !engine::unicode::ContinuesCluster(previous.point, next.point))
+            break;
+        end += next.length;
+        previous = next;
+    }
+    return text.substr(0, end);
+}
+
 std::string ToUpperAscii(std::string_view text) {
     std::string result(text);
     for (char& c : result) {

@@ -19,6 +19,9 @@ std::string_view CutAtCharacterBoundary(std::string_view text, std::size_t maxBy
 std::size_t CountCharacters(std::string_view text);
 /// At most the first `count` characters of UTF-8 text, whole, and cut between letters as `CutAtCharacterBoundary`.
 std::string_view FirstCharacters(std::string_view text, std::size_t count);
+/// The first letter of UTF-8 text with the marks and joined parts that belong to it ("e" and a combining accent);
+/// empty for an empty text.
+std::string_view FirstLetter(std::string_view text);
 /// The text with ASCII letters made upper or lower case; other bytes, those of UTF-8 letters among them, pass
 /// unchanged.
 std::string ToUpperAscii(std::string_view text);

@@ -158,6 +158,22 @@ TEST(TextSafety, CountsAndTakesWholeCharacters) {
     }
 }
 
+// The first letter comes with whatever belongs to it: an accent typed after it, the parts of a joined emoji, a skin
+// tone; a byte that starts no character is a letter of its own.
+TEST(TextSafety, TakesTheFirstLetterWithItsMarks) {
+    const std::pair<std::string_view, std::string_view> kTexts[] = {
+        {"", ""},
+        {"ann", "a"},
+        {"émile", "é"},
+        {"e\u0301\u0323mile", "e\u0301\u0323"},
+        {"👍🏽 ok", "👍🏽"},
+        {"👩\u200d👧!", "👩\u200d👧"},
+        {"王小明", "王"},
+        {"\xff\xfe", "\xff"},
+    };
+    for (const auto& [text, first] : kTexts) EXPECT_EQ(FirstLetter(text), first) << text;
+}
+
 TEST(TextSafety, RefusesNamesThatLeaveTheirFolder) {
     for (const char* path : {"", "/etc", "\\a", "..", "a/../b", "a\\..", "../a"}) {
         EXPECT_FALSE(IsSafeRelativePath(path)) << path;

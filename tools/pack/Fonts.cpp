@@ -21,12 +21,12 @@ constexpr int kLargestFullFont = 64;
 // The TrueType files of the package from which the engine draws the letters that a bitmap font lacks (the names of
 // players, in any script), by the packaged names under which the core asks for them: Lato Regular for the regular
 // style, Lato Bold for all others. What Lato lacks comes from the files after it, in turn: DejaVu Sans for Greek,
-// Cyrillic, Arabic and Hebrew, then WenQuanYi Micro Hei for Chinese, Japanese and Korean. A letter that none has shows
-// as a box.
+// Cyrillic, Arabic and Hebrew, then WenQuanYi Micro Hei for Chinese, Japanese and Korean, then Symbola for symbols and
+// emoji, drawn in the text's colours as its letters are. A letter that none has shows as a box.
 constexpr const char* kRegularLetters = "SourceSansPro-Regular.ttf";
 constexpr const char* kBoldLetters = "UbuntuMonoCustomBold.ttf";
-constexpr const char* kMoreRegularLetters = "LettersSans.ttf,LettersEastAsian.ttf";
-constexpr const char* kMoreBoldLetters = "LettersSansBold.ttf,LettersEastAsian.ttf";
+constexpr const char* kMoreRegularLetters = "LettersSans.ttf,LettersEastAsian.ttf,LettersSymbols.ttf";
+constexpr const char* kMoreBoldLetters = "LettersSansBold.ttf,LettersEastAsian.ttf,LettersSymbols.ttf";
 
 struct Glyph {
     char32_t code = 0;

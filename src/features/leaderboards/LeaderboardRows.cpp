@@ -89,7 +89,7 @@ std::string DisplayName(const LBDataInterface& row) {
     if (name.empty()) {
         name = row.GetId();
     } else {
-        const std::string_view first = velisto::FirstCharacters(name, 1);
+        const std::string_view first = velisto::FirstLetter(name);
         name = velisto::ToUpperLetters(first) + name.substr(first.size());
     }
     if (name.find("blob_") != std::string::npos || name.find("Blob_") != std::string::npos) {

@@ -47,7 +47,7 @@ std::string CutCharactersWithEllipsis(const std::string& text, std::size_t longe
 }
 
 std::string Capitalised(const std::string& word) {
-    const std::string_view first = velisto::FirstCharacters(word, 1);
+    const std::string_view first = velisto::FirstLetter(word);
     return velisto::ToUpperLetters(first) + word.substr(first.size());
 }
 
@@ -150,7 +150,7 @@ std::string DisplayName(const std::string& name) {
     for (std::size_t position = 0; position < parts.size(); ++position) {
         // Names after the second leave only their blank.
         std::string part = position < 2 ? parts[position] : std::string();
-        if (position == 1) part = velisto::FirstCharacters(part, 1);
+        if (position == 1) part = velisto::FirstLetter(part);
         shown += Capitalised(part) + " ";
     }
     return CutCharactersWithEllipsis(shown, kLongestDisplayName, kCutDisplayName);

@@ -3,6 +3,7 @@
 #include "engine/scene/EngineSprite.h"
 #include "engine/text/EngineBitmapLabel.h"
 #include "engine/text/EngineTrueTypeLabel.h"
+#include "engine/text/TrueTypeFont.h"
 #include "engine/text/Unicode.h"
 #include "tests/engine/Canvas.h"
 #include "tests/support/Paths.h"
@@ -12,6 +13,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -37,12 +40,21 @@ char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=10 page=0
 char id=65 x=0 y=0 width=8 height=8 xoffset=1 yoffset=8 xadvance=10 page=0
 )";
 
+// Both again, with the letters outlined in blue, as a heading's are.
+constexpr const char* kOutlinedBlocks = R"(info face="Blocks" size=10
+common lineHeight=20 base=16 scaleW=16 scaleH=16 pages=1
+fallback file="Sans.ttf" size=20 base=16 top=00ff00ff bottom=00ff00ff outline=0000ffff outlineWidth=2
+page id=0 file="white page.png"
+char id=65 x=0 y=0 width=8 height=8 xoffset=1 yoffset=8 xadvance=10 page=0
+)";
+
 class BitmapAndTrueTypeLabels : public testing::Test, public test::Canvas {
     const test::ScratchPackage package{
         {{"fonts/blocks.fnt", kBlockFont},
          {"fonts/white page.png", test::SolidPng(16, 16)},
          {"fonts/red.png", test::SolidPng(16, 16, 0xFF0000)},
          {"fonts/lettered blocks.fnt", kBlocksWithLetters},
+         {"fonts/outlined blocks.fnt", kOutlinedBlocks},
          {"fonts/Sans.ttf", test::ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")}}};
 
 protected:
@@ -166,6 +178,34 @@ TEST_F(BitmapAndTrueTypeLabels, ABitmapLabelDrawsWhatItsPagesLackFromItsTrueType
     EXPECT_EQ(ColorAt((boxLeft + boxRight) / 2, (boxBottom + boxTop) / 2), 0U) << "hollow";
 }
 
+// "محمد" in an outlined font is as whole as without the outline: the outlines lie under every letter's fill, so that
+// none covers the stroke that joins its letter to the one before, and the word's joins have no room put into them.
+TEST_F(BitmapAndTrueTypeLabels, AnOutlinedArabicWordKeepsItsJoinedStrokesWhole) {
+    const auto fills = [&](const char* font) {
+        const auto label = EngineBitmapLabel::Create("\u0645\u062d\u0645\u062f", font);
+        EXPECT_TRUE(label);
+        std::vector<std::pair<int, int>> filled;
+        if (!label) return filled;
+        label->SetAnchorPoint({0, 0});
+        label->SetPosition({20, 40});
+        Paint([&] { label->Visit(); });
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const unsigned color = ColorAt(x, y);
+                if ((color >> 8 & 0xFF) > 0xE0 && (color & 0xFF) < 0x20) filled.emplace_back(x, y);
+            }
+        }
+        return filled;
+    };
+    const std::vector<std::pair<int, int>> plain = fills("fonts/lettered blocks.fnt");
+    const std::vector<std::pair<int, int>> outlined = fills("fonts/outlined blocks.fnt");
+    ASSERT_GT(plain.size(), 60U);
+    std::vector<std::pair<int, int>> lost;
+    std::set_difference(plain.begin(), plain.end(), outlined.begin(), outlined.end(), std::back_inserter(lost));
+    EXPECT_TRUE(lost.empty()) << lost.size() << " pixels of the fill lost, the first at " << lost[0].first << ", "
+                              << lost[0].second;
+}
+
 TEST_F(BitmapAndTrueTypeLabels, ATrueTypeLabelIsAlignedInsideItsBox) {
     const auto label = EngineTrueTypeLabel::Create("Hi", "Sans", 20, {80, 60}, engine::kAlignLeft, engine::kAlignTop);
     ASSERT_TRUE(label);
@@ -185,6 +225,14 @@ TEST_F(BitmapAndTrueTypeLabels, ATrueTypeLabelIsAlignedInsideItsBox) {
     EXPECT_NEAR(InkBounds()[2], 88, 2);
     EXPECT_NEAR(InkBounds()[1], 25, 2);
     EXPECT_EQ(label->GetTextureSize(), (EngineSize{80, 60}));
+}
+
+// A font is read once, by whichever of its names it is asked for.
+TEST_F(BitmapAndTrueTypeLabels, ATrueTypeFontIsHeldOnceUnderEachOfItsNames) {
+    engine::TrueTypeFont* font = engine::TrueTypeFont::Load("Sans");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(engine::TrueTypeFont::Load("Sans.ttf"), font);
+    EXPECT_EQ(engine::TrueTypeFont::Load("fonts/Sans.ttf"), font);
 }
 
 TEST_F(BitmapAndTrueTypeLabels, ATrueTypeLabelWithoutABoxFollowsItsText) {
@@ -210,6 +258,17 @@ TEST_F(BitmapAndTrueTypeLabels, ATrueTypeLabelDrawsABoxForWhatItsFontLacks) {
     EXPECT_EQ(top - bottom, 14);
     EXPECT_EQ(ColorAt((left + right) / 2, (bottom + top) / 2), 0U) << "hollow";
 }
+
+namespace {
+
+/// One character in UTF-16, as a pair of surrogates past the first plane (an emoji).
+std::u16string Utf16(char32_t character) {
+    if (character < 0x10000) return std::u16string(1, static_cast<char16_t>(character));
+    const char32_t above = character - 0x10000;
+    return {static_cast<char16_t>(0xD800 + (above >> 10)), static_cast<char16_t>(0xDC00 + (above & 0x3FF))};
+}
+
+} // namespace
 
 /// The package's own bitmap fonts, as the game draws names with them.
 class PackagedFonts : public testing::Test, public test::Canvas {
@@ -260,20 +319,41 @@ TEST_F(PackagedFonts, EveryLetterOfANameInAnyOfManyScriptsIsDrawn) {
         "김민준",             // Korean
         "محمد علي",           // Arabic
         "דוד כהן",            // Hebrew
+        "Lucky 🍀 Star 🌞",     // emoji
     };
     const char* const kFonts[] = {"Body_16", "Heading_24", "Gold_64", "SourceSansBold_100", "SourceSansRegPurple_100"};
     for (const char* font : kFonts) {
-        const EngineImage box = Drawn("中", font);
+        // A character of the private use area, which no font of the package has.
+        const EngineImage box = Drawn("\uE000", font);
         for (const std::string& name : kNames) {
             for (const char32_t character : engine::unicode::DecodeUtf8(name)) {
                 if (character == U' ') continue;
-                const std::string letter = engine::unicode::Utf16ToUtf8(std::u16string(1, character));
+                const std::string letter = engine::unicode::Utf16ToUtf8(Utf16(character));
                 const EngineImage drawn = Drawn(letter, font);
                 EXPECT_TRUE(std::any_of(drawn.pixels.begin(), drawn.pixels.end(), [](auto value) { return value; }))
                     << letter << " of " << name << " in " << font << " left no ink";
                 EXPECT_NE(drawn.pixels, box.pixels) << letter << " of " << name << " in " << font << " is a box";
             }
         }
+    }
+}
+
+// A line with letters that the font lacks is shaped, with ligatures and kerning, and sized and aligned by its shaped
+// width: the picture ends where the last letter's ink does, less that letter's narrow side bearing.
+TEST_F(PackagedFonts, AShapedTrueTypeLineIsAsWideAsItIsDrawn) {
+    engine::TrueTypeFont* font = engine::TrueTypeFont::Load("SourceSansPro-Regular.ttf");
+    ASSERT_TRUE(font);
+    for (const int horizontal : {engine::kAlignLeft, engine::kAlignRight}) {
+        const EngineImage picture = font->Render("office flow fi\u738b", 20, {0, 0}, horizontal, engine::kAlignTop);
+        int right = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                if (picture.pixels[static_cast<std::size_t>((y * picture.width + x) * EngineImage::kBytesPerPixel + 3)])
+                    right = std::max(right, x + 1);
+            }
+        }
+        ASSERT_GT(picture.width, 100);
+        EXPECT_NEAR(right, picture.width, 1) << "aligned " << horizontal;
     }
 }
 

@@ -25,7 +25,7 @@ class TextShaping : public testing::Test {
 protected:
     ShapedLine Shaped(std::u32string_view text) const {
         ShapedLine line;
-        line.Shape(text, nullptr, chain, {.pixelSize = 20, .spacing = 0, .boxAdvance = 13});
+        line.Shape(text, nullptr, fontChain, {.pixelSize = 20, .spacing = 0, .boxAdvance = 13});
         return line;
     }
 
@@ -37,6 +37,7 @@ protected:
 
     const std::vector<engine::TrueTypeFont*> chain{engine::TrueTypeFont::Load("fonts/Sans.ttf"),
                                                    engine::TrueTypeFont::Load("fonts/EastAsian.ttf")};
+    mutable engine::FontChain fontChain{chain};
 };
 
 // "محمد" runs from the right, its first letter rightmost, and its letters join: each takes its initial, medial or final
@@ -96,7 +97,7 @@ kerning first=233 second=233 amount=-3
 )");
     ASSERT_TRUE(own);
     ShapedLine line;
-    line.Shape(U"A\u00e9\u00e9 A", &*own, chain, {.pixelSize = 20, .spacing = 0, .boxAdvance = 13});
+    line.Shape(U"A\u00e9\u00e9 A", &*own, fontChain, {.pixelSize = 20, .spacing = 0, .boxAdvance = 13});
     std::vector<float> places;
     for (const ShapedLine::Glyph& glyph : line.glyphs) {
         EXPECT_EQ(glyph.font, ShapedLine::kOwnLetter);
@@ -121,7 +122,7 @@ char id=101 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=10 page=0
 )");
     ASSERT_TRUE(own);
     ShapedLine accented;
-    accented.Shape(U"ee\u0301", &*own, chain, {.pixelSize = 20, .spacing = 0, .boxAdvance = 13});
+    accented.Shape(U"ee\u0301", &*own, fontChain, {.pixelSize = 20, .spacing = 0, .boxAdvance = 13});
     ASSERT_GE(accented.glyphs.size(), 2U);
     EXPECT_EQ(accented.glyphs[0].font, ShapedLine::kOwnLetter);
     EXPECT_EQ(accented.glyphs[0].glyph, U'e');

@@ -210,6 +210,8 @@ TEST_F(LeaderboardScreensTest, RowsAreNamedForTheListAndThePodium) {
         // The first letter is made upper case in every script that has cases, and left alone in those without.
         {WeeklyRow("p8", "дмитрий"), "Дмитрий"},
         {WeeklyRow("p9", "émile"), "Émile"},
+        // An accent typed after its letter goes up with it.
+        {WeeklyRow("p13", "e\u0301mile"), "E\u0301mile"},
         {WeeklyRow("p10", "ωμέγα"), "Ωμέγα"},
         {WeeklyRow("p11", "王小明"), "王小明"},
         {WeeklyRow("p12", "محمد"), "محمد"},

@@ -15,6 +15,8 @@ TEST(SweepStakesNames, TheListShowsTheFirstNameAndAnInitialInEveryScriptCutAtCha
         {"ann  lee", "Ann   "},
         // Letters of every script change case, and the lengths count characters, whatever their bytes.
         {"émile Ørsted", "Émile Ø "},
+        // A letter whose accent is typed after it keeps the accent, as the first letter and as the initial.
+        {"e\u0301mile e\u0301tienne", "E\u0301mile E\u0301 "},
         {"ДМИТРИЙ ИВАНОВ", "Дмитрий И "},
         {"ÇAĞLAR ŞAHİN", "Çağlar Ş "},
         {"abcdefghijklm n", "Abcdefghijklm..."},
