@@ -271,6 +271,7 @@ bool Dispatcher::IsFile(const Request& request) const {
 }
 
 Dispatcher::Outcome Dispatcher::Route(const Request& request, const Registry::Route* answer) {
+    for (const auto& step : registry.timedSteps) step(world);
     if (answer) return (*answer)(request, world);
     if (IsRpcPath(request.path)) {
         const RpcCall call = OpenCall(request, world);

@@ -81,11 +81,16 @@ struct Registry {
     const Route* FindRoute(const std::string& path) const;
     /// A route of the REST service, which answers 401 without the bearer token.
     void AddRestMethod(const std::string& path, RestMethod handler);
+    /// What the passing of time brings about, such as a contest that ends: the server has no clock of its own that
+    /// acts, so each step runs before every request is carried out, in the request's transaction, and must do its
+    /// work once however often it runs.
+    void AddTimedStep(std::function<void(World&)> step) { timedSteps.push_back(std::move(step)); }
 
     std::map<std::string, Method> methods;
     std::map<std::string, Route> routes;
     /// Every other method refuses a call that names a deleted player.
     std::set<std::string> mayNameForgottenPlayers;
+    std::vector<std::function<void(World&)>> timedSteps;
 };
 
 /// Calls every family's function. The build writes its body.

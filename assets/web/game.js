@@ -105,7 +105,48 @@
         });
     }
 
+    // A table's bets are its chips below the most that the player may stake, and that most itself, so that the
+    // limit is always a bet: the app raises it as the player's level grows.
+    var table = {chips: []};
+
+    function chipsOf(data) {
+        if (!Array.isArray(data.chipSet)) return [];
+        return data.chipSet.map(Number).filter(function (chip) {
+            return chip > 0;
+        }).sort(function (a, b) {
+            return a - b;
+        });
+    }
+
+    function tableLadder(limit) {
+        var rungs = table.chips.filter(function (chip) {
+            return chip < limit;
+        });
+        rungs.push(limit);
+        return rungs;
+    }
+
+    // The highest bet of the ladder that is no more than the one asked for.
+    function indexAtMost(wanted) {
+        var index = 0;
+        state.bets.forEach(function (rung, at) {
+            if (rung <= wanted) index = at;
+        });
+        return index;
+    }
+
+    function applyTableBets(data, limit) {
+        table.chips = chipsOf(data);
+        state.bets = tableLadder(limit);
+        state.maxBet = limit;
+        var wanted = Number(data.defaultPlayerBet || data.defaultBet || 0);
+        state.betIndex = wanted > 0 ? indexAtMost(wanted) : 0;
+        show();
+    }
+
     function applyBets(data) {
+        var tableLimit = Number(data.maxPlayerBet || data.maxBetAmount || 0);
+        if (chipsOf(data).length && tableLimit > 0) return applyTableBets(data, tableLimit);
         var ladder = ladderOf(data);
         if (ladder.length) {
             state.bets = ladder.map(function (rung) {
@@ -113,7 +154,8 @@
             });
             state.betIndex = Math.min(state.betIndex, state.bets.length - 1);
         }
-        var wanted = Number(data.defaultBet || 0) * state.lines;
+        // A scratcher is told its bet as "betAmount".
+        var wanted = Number(data.defaultBet || data.betAmount || 0) * state.lines;
         var index = state.bets.indexOf(wanted);
         if (index >= 0) state.betIndex = index;
         if (data.maxBetAmount) state.maxBet = Number(data.maxBetAmount) * state.lines;
@@ -209,18 +251,6 @@
             else record._gameResult = [hand];
         } else if (kind === "BLACKJACK" || kind === "BLACKJACK_V2") {
             record._gameResult = [{_bet: wager, _mode: "Normal", _win: result.win, _blackjack: false}];
-        } else if (kind === "BINGO") {
-            return [{
-                category: "quest_data",
-                machine_identifier: bingo.room || state.machineId,
-                value: {QUEST_DATA: {
-                    CARD_BUYIN: {card_cost: wager, no_of_cards: 1},
-                    RANKS: {ranks: result.win > 0 ? ["1"] : []},
-                    DAUB_DETAILS: {card_1: {daub_count: 12}},
-                    USED_POWERUPS: {powerups_used: []},
-                    TOTAL_WIN: {primaryCurrency: result.win, secondaryCurrency: 0, xp: bingoXp(wager), powerup: 0},
-                }},
-            }];
         } else {
             record._gameResult = {};
         }
@@ -420,7 +450,7 @@
     // A bingo room's cards are bought on the room's game server, which takes their cost from the balance once for
     // each buy-in, numbered from 1 for the player in every room; the app is told of the buy-in and only shows the
     // spend. The round is played here, and the app saves its line with the room's rewards.
-    var bingo = {on: kind === "BINGO", room: "", buyIns: -1};
+    var bingo = {on: kind === "BINGO", room: "", buyIns: -1, held: {}, card: null, round: null};
 
     function bingoXp(cost) {
         return Math.floor(cost / BINGO_COINS_PER_XP);
@@ -464,6 +494,8 @@
             say(byServer ? "Not enough coins for this bet." : "The bingo room's game is out of reach. Try again.");
             show();
         }
+        // The power-ups bought in the cart since the last round are counted afresh.
+        connector.send("send_bingo_data_after_purchase");
         whenBuyInsKnown(function () {
             var number = bingo.buyIns + 1;
             askGameServer("/bingo/buyin", {buyIn: number, cost: cost, room: bingo.room}, "buyIn", function (answer) {
@@ -492,24 +524,255 @@
         });
     }
 
-    function playBingoRound(paid) {
-        say("Good luck!");
-        show();
-        spinReels(outcome(), function (result) {
-            settleBingo(paid, result);
+    // The card: five columns of numbers, B from 1 to 15 up to O from 61 to 75, with a free square in the middle. A
+    // round draws some of the 75 balls one after another and daubs each that the card holds; every whole row, column
+    // or diagonal is a bingo.
+    var CARD_SIDE = 5;
+    var FREE_SQUARE = 12;
+    var BALLS = 75;
+    var DRAWS = 30;
+    var BALL_MS = 200;
+    // What a bingo pays, in card costs, and what a square's hidden coins and treasure pay.
+    var BINGO_PAYS = 2;
+    var COIN_SQUARE_PAYS = 0.5;
+    var TREASURE_PAYS = 1;
+    var LINES = (function () {
+        var lines = [];
+        for (var i = 0; i < CARD_SIDE; i++) {
+            var row = [];
+            var column = [];
+            for (var j = 0; j < CARD_SIDE; j++) {
+                row.push(i * CARD_SIDE + j);
+                column.push(j * CARD_SIDE + i);
+            }
+            lines.push(row, column);
+        }
+        var down = [];
+        var up = [];
+        for (var k = 0; k < CARD_SIDE; k++) {
+            down.push(k * CARD_SIDE + k);
+            up.push(k * CARD_SIDE + CARD_SIDE - 1 - k);
+        }
+        lines.push(down, up);
+        return lines;
+    })();
+
+    // The power-ups of the room's sheet, by their ids in the player's record, and what each does on the card. Each
+    // that the player holds may be used once in a round, while its balls are drawn; a supercharge doubles the next
+    // one used after it.
+    var POWER_UPS = [
+        {id: "powerItem1", name: "Single Daub", daubs: 1},
+        {id: "powerItem2", name: "Double Daub", daubs: 2},
+        {id: "powerItem3", name: "Coin Square", hides: "coins"},
+        {id: "powerItem4", name: "Treasure Chest", hides: "treasure"},
+        {id: "powerItem5", name: "Double XP", doubles: "xp"},
+        {id: "powerItem6", name: "Double Payout", doubles: "coins"},
+        {id: "powerItem7", name: "Instant Bingo", hides: "bingo"},
+        {id: "powerItem8", name: "Supercharge", charges: true},
+    ];
+    var HIDDEN_FACES = {coins: "\u25CE", treasure: "\u2756", bingo: "\u2605"};
+
+    function shuffled(values) {
+        var copy = values.slice();
+        for (var i = copy.length - 1; i > 0; i--) {
+            var j = Math.floor(Math.random() * (i + 1));
+            var kept = copy[i];
+            copy[i] = copy[j];
+            copy[j] = kept;
+        }
+        return copy;
+    }
+
+    function range(from, to) {
+        var values = [];
+        for (var value = from; value <= to; value++) values.push(value);
+        return values;
+    }
+
+    function dealCard() {
+        var numbers = [];
+        var columns = [];
+        for (var column = 0; column < CARD_SIDE; column++) {
+            columns.push(shuffled(range(column * 15 + 1, column * 15 + 15)).slice(0, CARD_SIDE));
+        }
+        for (var cell = 0; cell < CARD_SIDE * CARD_SIDE; cell++) {
+            numbers.push(columns[cell % CARD_SIDE][Math.floor(cell / CARD_SIDE)]);
+        }
+        var daubed = numbers.map(function (number, cell) {
+            return cell === FREE_SQUARE;
+        });
+        return {numbers: numbers, daubed: daubed, hidden: {}};
+    }
+
+    function drawCard() {
+        var grid = $("card");
+        grid.innerHTML = "";
+        "BINGO".split("").forEach(function (letter) {
+            var head = document.createElement("span");
+            head.className = "head";
+            head.textContent = letter;
+            grid.appendChild(head);
+        });
+        var card = bingo.card;
+        card.numbers.forEach(function (number, cell) {
+            var square = document.createElement("span");
+            square.className = "square" + (card.daubed[cell] ? " daubed" : "") + (card.hidden[cell] ? " hiding" : "") +
+                (cell === FREE_SQUARE ? " free" : "");
+            square.textContent = card.hidden[cell] && !card.daubed[cell] ? HIDDEN_FACES[card.hidden[cell]]
+                : cell === FREE_SQUARE ? "FREE" : String(number);
+            grid.appendChild(square);
         });
     }
 
-    function settleBingo(paid, result) {
-        state.balance += result.win;
-        connector.send("machine_result", {param: resultRecord(paid, result)});
+    function heldCount(id) {
+        return Math.max(0, Math.floor(Number(bingo.held[id]) || 0));
+    }
+
+    // The power-ups that the player holds, each with its count: live while a round's balls are drawn, once each.
+    function drawPowerUps() {
+        var list = $("boosts");
+        list.innerHTML = "";
+        var round = bingo.round;
+        var offered = POWER_UPS.filter(function (powerUp) {
+            return heldCount(powerUp.id) > 0 || (round && round.used.indexOf(powerUp.id) >= 0);
+        });
+        if (!offered.length) {
+            var none = document.createElement("p");
+            none.className = "none";
+            none.textContent = "No power-ups yet";
+            list.appendChild(none);
+            return;
+        }
+        offered.forEach(function (powerUp) {
+            var button = document.createElement("button");
+            button.className = "boost";
+            button.id = "boost-" + powerUp.id;
+            button.innerHTML = '<span class="name"></span><span class="count"></span>';
+            button.querySelector(".name").textContent = powerUp.name;
+            button.querySelector(".count").textContent = "\u00D7" + heldCount(powerUp.id);
+            button.disabled = !round || round.over || state.paused || round.used.indexOf(powerUp.id) >= 0 ||
+                heldCount(powerUp.id) === 0;
+            button.addEventListener("click", function () {
+                usePowerUp(powerUp);
+            });
+            list.appendChild(button);
+        });
+    }
+
+    function undaubedSquares(withoutHidden) {
+        var card = bingo.card;
+        return range(0, CARD_SIDE * CARD_SIDE - 1).filter(function (cell) {
+            return !card.daubed[cell] && !(withoutHidden && card.hidden[cell]);
+        });
+    }
+
+    function daub(cell) {
+        var card = bingo.card;
+        var round = bingo.round;
+        if (card.daubed[cell]) return;
+        card.daubed[cell] = true;
+        round.daubs++;
+        var hidden = card.hidden[cell];
+        if (hidden === "coins") round.extraCoins += Math.floor(round.paid * COIN_SQUARE_PAYS);
+        if (hidden === "treasure") round.treasure += Math.floor(round.paid * TREASURE_PAYS);
+        if (hidden === "bingo") round.instantBingos++;
+    }
+
+    function usePowerUp(powerUp) {
+        var round = bingo.round;
+        if (!round || round.over || state.paused || round.used.indexOf(powerUp.id) >= 0) return;
+        if (heldCount(powerUp.id) === 0) return;
+        bingo.held[powerUp.id] = heldCount(powerUp.id) - 1;
+        round.used.push(powerUp.id);
+        // The app takes the power-up off the player's record.
+        bingoResult({category: "gamePlay", currency: "powerups", subCategory: powerUp.id});
+        var times = round.charged && !powerUp.charges ? 2 : 1;
+        if (!powerUp.charges) round.charged = false;
+        for (var time = 0; time < times; time++) {
+            if (powerUp.daubs) {
+                shuffled(undaubedSquares(false)).slice(0, powerUp.daubs).forEach(daub);
+            } else if (powerUp.hides) {
+                var free = shuffled(undaubedSquares(true));
+                if (free.length) bingo.card.hidden[free[0]] = powerUp.hides;
+            } else if (powerUp.doubles) {
+                round.doubled[powerUp.doubles] = (round.doubled[powerUp.doubles] || 1) * 2;
+            }
+        }
+        if (powerUp.charges) round.charged = true;
+        say(powerUp.name + "!");
+        drawCard();
+        drawPowerUps();
+    }
+
+    function bingosOnCard() {
+        var card = bingo.card;
+        return LINES.filter(function (line) {
+            return line.every(function (cell) {
+                return card.daubed[cell];
+            });
+        }).length;
+    }
+
+    // The player's power-ups, as the app sends them with the room's data.
+    connector.on("set_bingo_data", function (message) {
+        var data = message.bingoData || {};
+        if (!data.powerUps || typeof data.powerUps !== "object") return;
+        bingo.held = {};
+        Object.keys(data.powerUps).forEach(function (id) {
+            bingo.held[id] = data.powerUps[id];
+        });
+        drawPowerUps();
+    });
+
+    function playBingoRound(paid) {
+        bingo.card = dealCard();
+        bingo.round = {paid: paid, used: [], daubs: 0, extraCoins: 0, treasure: 0, instantBingos: 0, doubled: {},
+            charged: false, over: false};
+        say("Good luck!");
+        show();
+        drawCard();
+        drawPowerUps();
+        var balls = shuffled(range(1, BALLS)).slice(0, DRAWS);
+        var drawn = 0;
+        var timer = setInterval(function () {
+            var ball = balls[drawn++];
+            var cell = bingo.card.numbers.indexOf(ball);
+            if (cell >= 0) daub(cell);
+            say("Ball " + drawn + " of " + DRAWS + ": " + "BINGO"[Math.floor((ball - 1) / 15)] + " " + ball);
+            drawCard();
+            if (drawn < DRAWS) return;
+            clearInterval(timer);
+            settleBingo(bingo.round);
+        }, BALL_MS);
+    }
+
+    function settleBingo(round) {
+        round.over = true;
+        var bingos = bingosOnCard() + round.instantBingos;
+        var coinsMultiplier = round.doubled.coins || 1;
+        var rankCoins = bingos * round.paid * BINGO_PAYS * coinsMultiplier;
+        var extraCoins = round.extraCoins * coinsMultiplier;
+        var treasure = round.treasure * coinsMultiplier;
+        var win = rankCoins + extraCoins + treasure;
+        var xp = bingoXp(round.paid) * (round.doubled.xp || 1);
+        var ranks = [];
+        for (var rank = 1; rank <= bingos; rank++) ranks.push(String(rank));
+        state.balance += win;
+        bingoResult({category: "quest_data", value: {QUEST_DATA: {
+            CARD_BUYIN: {card_cost: round.paid, no_of_cards: 1},
+            RANKS: {ranks: ranks},
+            DAUB_DETAILS: {card_1: {daub_count: round.daubs}},
+            USED_POWERUPS: {powerups_used: round.used.slice()},
+            TOTAL_WIN: {primaryCurrency: win, secondaryCurrency: 0, xp: xp, powerup: 0},
+        }}});
         bingoResult({category: "game_action", action: "game_play_end"});
         bingoResult({category: "roundComplete", subCategory: "roundRewards", value: {
-            rank: {primaryCurrency: String(result.win)},
-            extra: {xp: String(bingoXp(paid)), cardCount: "1", bingoWins: result.win > 0 ? "1" : "0"},
+            rank: {primaryCurrency: String(rankCoins)},
+            extra: {xp: String(xp), cardCount: "1", daubCount: String(round.daubs), bingoWins: String(bingos),
+                extraCoins: String(extraCoins), treasureprimaryCurrency: String(treasure)},
         }});
-        if (result.win > 0) {
-            say("Bingo! You won " + result.win.toLocaleString("en-US") + "!");
+        if (win > 0) {
+            say((bingos > 0 ? "Bingo! " : "") + "You won " + win.toLocaleString("en-US") + "!");
             $("machine").classList.add("won");
         } else {
             say("So close! Try again.");
@@ -517,6 +780,7 @@
         connector.send("enable_hud");
         state.busy = false;
         show();
+        drawPowerUps();
     }
 
     // A trivia round is one question, played for XP: nothing is staked and the balance stays as it is.
@@ -577,6 +841,11 @@
     });
     connector.on("update_max_bet", function (message) {
         var limit = message.bet && (message.bet.maxBet || message.bet.maxPlayerBet);
+        if (limit && table.chips.length) {
+            var playing = bet();
+            state.bets = tableLadder(Number(limit));
+            state.betIndex = indexAtMost(playing);
+        }
         if (limit) state.maxBet = Number(limit) * state.lines;
         while (state.betIndex > 0 && bet() > state.maxBet) state.betIndex--;
         if (message.bet && message.bet.setMaxBet) {
@@ -635,6 +904,10 @@
         $("leave").addEventListener("click", leave);
         $("powerups").hidden = false;
         $("powerups").addEventListener("click", showPowerupCart);
+        document.body.classList.add("bingo");
+        bingo.card = dealCard();
+        drawCard();
+        drawPowerUps();
     }
     $("less").addEventListener("click", function () {
         changeBet(-1);
@@ -652,4 +925,6 @@
     }
     connector.send("machine_loaded");
     if (tournament.on) startTournament();
+    // The room's data, the player's power-ups among it, comes when asked.
+    if (bingo.on) bingoResult({category: "levelData_request"});
 })();

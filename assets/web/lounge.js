@@ -147,6 +147,25 @@
         }
     }
 
+    // The spin's result as a machine's page outside the lounge reports it, which the day's challenges count.
+    function spinRecord(wager, reels, win) {
+        var lines = win > 0 ? [{_winSymbol: SYMBOLS.indexOf(reels[1]), _numSymbolRecurrence: 2, _winLine: {_lineNum: 1}}]
+            : [];
+        return {
+            _machineAnalyticsID: state.machineId,
+            _totalBetAmount: wager,
+            _totalWinAmount: win,
+            _betStructure: Object.keys(POTS),
+            _gameResult: {
+                _spinGenerated: reels.map(function (symbol) {
+                    return String(SYMBOLS.indexOf(symbol));
+                }),
+                _lineWinDetails: lines,
+                _numFreeSpinsToGenerate: 0,
+            },
+        };
+    }
+
     function spin() {
         if (state.busy) return;
         if (state.balance < state.bet) {
@@ -171,6 +190,7 @@
             reel.textContent = reels[index].face;
         });
         state.balance += win;
+        connector.send("machine_result", {param: spinRecord(wager, reels, win)});
         if (win > 0) connector.send("analytics_primary_source", {origin: "line_win", param: state.machineId, value: win});
         say(win > 0 ? "You won " + win.toLocaleString("en-US") + "!" : "So close! Try again.");
         connector.send("trigger_interrupts");

@@ -12,7 +12,8 @@ namespace server {
 
 namespace {
 
-/// The player that the client names, else the one known on its device, else a new one.
+/// The player that the client names, else the one known on its device, else a new one; a fresh one where the device
+/// signed out of the login that its record belongs to.
 Json::Value Identify(const RpcCall& call) {
     Store& store = call.world.store;
     // A device that remembers its platform id sends no details, as an empty text.
@@ -21,6 +22,8 @@ Json::Value Identify(const RpcCall& call) {
         throw WrongParameter("parameter 3", "an object");
     const std::string device = details.isObject() ? call.MemberText(3, "vendorId") : "";
     const std::string platformId = IdentifyPlayer(call.world, call.Param(2).isNull() ? "" : call.Text(2), device);
+    // A phone whose player signed out starts its next player on a record of their own, not on the last one's.
+    StartDeviceOnItsRecord(call.world, platformId);
     Json::Value ids = store.Get(kIdentities, platformId);
     ids["tw_id"] = platformId;
     return ids;

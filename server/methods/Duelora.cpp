@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 
 namespace server {
 namespace {
@@ -132,14 +133,37 @@ void Settle(World& world, std::int64_t start) {
     }
 }
 
+/// The start of the latest tournament that has ended.
+std::int64_t LastEndedStart(World& world) {
+    const std::int64_t start = LastStart(world);
+    return world.Now() > start + kDuration ? start : start - kPeriod;
+}
+
+/// Pays the podium of every tournament that has ended, as it ends: before anything is asked of the server after the
+/// end, so that the first start after it finds the prize with the player's record. Only the tournaments that players
+/// scored in have a podium to pay; the one that ended last is marked settled even without one, and it is all that
+/// later requests look at until the next one ends.
+void SettleEnded(World& world) {
+    const std::int64_t latest = LastEndedStart(world);
+    if (!world.store.Get(kSettled, TournamentId(latest)).isNull()) return;
+    std::set<std::int64_t> scored;
+    const std::string prefix = "duelora_";
+    for (const std::string& key : world.store.Keys(kScores)) {
+        const std::size_t bar = key.find('|');
+        if (!key.starts_with(prefix) || bar == std::string::npos) continue;
+        const std::int64_t start = std::stoll(key.substr(prefix.size(), bar - prefix.size()));
+        scored.insert(start);
+    }
+    scored.insert(latest);
+    for (const std::int64_t start : scored) Settle(world, start);
+}
+
 /// Whether the game should reveal the tournaments to its players: the operators' choice, in the data file
 /// "tournaments", and off without it.
 bool RevealIsDue(World& world) { return world.data.File("tournaments")["surfacingPopupFlag"].asBool(); }
 
 Json::Value GetTournamentData(const RpcCall& call) {
     World& world = call.world;
-    Settle(world, LastStart(world) - kPeriod);
-    Settle(world, LastStart(world));
     const std::int64_t offset = StartOffset(world);
     const std::int64_t start = NextStart(world.Now(), kPeriod, kDuration, offset);
     const std::string when =
@@ -160,7 +184,6 @@ Json::Value GetTournamentData(const RpcCall& call) {
 /// The standings as `viewer` sees them: the other players' keys stay hidden.
 Json::Value RankList(World& world, const std::string& viewer) {
     const std::int64_t start = LastStart(world);
-    Settle(world, start);
     Json::Value rows(Json::arrayValue);
     const std::vector<Entry> standings = Standings(world, start);
     for (std::size_t at = 0; at < standings.size(); ++at) {
@@ -273,6 +296,7 @@ void RegisterDuelora(Registry& registry) {
     registry.AddMethod("Duelora.getTournamentdata", GetTournamentData);
     registry.AddMethod("Duelora.getData", GetData);
     registry.AddRoute("/duelora/round", PlayRound);
+    registry.AddTimedStep(SettleEnded);
 }
 
 } // namespace server

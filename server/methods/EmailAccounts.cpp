@@ -6,6 +6,7 @@
 #include "server/Digests.h"
 #include "server/Identities.h"
 #include "server/PlayerRecord.h"
+#include "server/SocialNetwork.h"
 
 #include <openssl/evp.h>
 
@@ -108,6 +109,20 @@ std::string CallerOf(World& world, const std::string& platformId) {
     return world.store.Get(kIdentities, platformId)["blob_id"].asString();
 }
 
+/// Whether the address is a login of the player's record.
+bool BelongsTo(World& world, const std::string& address, const std::string& player) {
+    return world.store.Get(kLogins, "email:" + address)["blob_id"].asString() == player;
+}
+
+/// Whether the device is still signed in to a network's account that is linked to the player.
+bool IsSignedInToAnotherLogin(World& world, const std::string& player, const std::string& platformId) {
+    const std::vector<std::string> logins = LoginsOf(world, player);
+    return std::any_of(logins.begin(), logins.end(), [&](const std::string& login) {
+        const std::string type = login.substr(0, login.find(':'));
+        return type != "email" && social::IsSignedIn(world, type, login.substr(type.size() + 1), platformId);
+    });
+}
+
 /// The address is taken unless nobody verified it in time.
 bool IsTaken(const World& world, const Json::Value& account) {
     return !account.isNull() && (account["verified"].asBool() || SecondsLeft(world, account) > 0);
@@ -160,7 +175,15 @@ Json::Value SignUp(const RpcCall& call) {
     if (password.empty()) return Declined(400, "a password is required");
     if (EmailKey(call.Text(0)).empty()) return InvalidAddress();
     if (IsTaken(world, Account(world, call.Text(0)))) return Declined(409, "the address has an account");
-    const Json::Value account = NewAccount(world, owner, password);
+    std::string holder = owner;
+    // A new address signed up from a record that holds another one is another person's, on a shared phone after the
+    // first one signed out (a player who is signed in changes the address instead). Given to that record, it would
+    // hand the first player's coins, level and VIP to the second for good.
+    if (!LoginIdsOf(world, owner, "email").empty()) {
+        if (CallerOf(world, call.Text(4)) != owner) return Declined(403, "the device is another player's");
+        holder = StartDeviceAfresh(world, call.Text(4));
+    }
+    const Json::Value account = NewAccount(world, holder, password);
     world.store.Put(kEmailAccounts, EmailKey(call.Text(0)), account);
     return Holding(world, account, true);
 }
@@ -192,6 +215,7 @@ Json::Value SignIn(const RpcCall& call) {
     }
     account.removeMember("wrongPasswords");
     SignInOn(account, call.Text(3));
+    if (BelongsTo(world, address, player)) StartAfreshAtNextStart(world, call.Text(3), false);
     if (!Holds(account, player)) account["holders"].append(player);
     if (account != before) world.store.Put(kEmailAccounts, address, account);
     const bool linked = !world.store.Get(kLogins, "email:" + address).isNull();
@@ -223,15 +247,20 @@ Json::Value UnlinkEmail(const RpcCall& call) {
 }
 
 // [EMAIL, PLAYER, PLATFORM ID, STORE, VERSION]: the device signs out of the address, which stays linked to the player.
+// A device left with no login of the record that the address belongs to starts its next start on a fresh guest
+// record: kept on the address's record, the next person to sign up or link on the phone would be handed it.
 Json::Value Logout(const RpcCall& call) {
     World& world = call.world;
     const std::string address = EmailKey(call.Text(0));
     Json::Value account = Account(world, address);
     const std::string platformId = call.Text(2);
-    if (!account.isNull() && !CallerOf(world, platformId).empty() && !IsSignedOutOn(account, platformId)) {
+    const std::string player = CallerOf(world, platformId);
+    if (!account.isNull() && !player.empty() && !IsSignedOutOn(account, platformId)) {
         account["signedOut"].append(platformId);
         world.store.Put(kEmailAccounts, address, account);
     }
+    if (!player.empty() && BelongsTo(world, address, player) && !IsSignedInToAnotherLogin(world, player, platformId))
+        StartAfreshAtNextStart(world, platformId, true);
     return Accepted();
 }
 

@@ -32,7 +32,8 @@ Json::Value AddPowerUps(Json::Value counts, const Json::Value& reward) {
     return counts;
 }
 
-/// The client's id of one purchase: its repeats are answered as the first one was.
+/// The client's id of one purchase: its repeats are answered as the first one was. A purchase without one is refused,
+/// as a repeat of it could not be told from a second purchase of the same pack and would be paid twice.
 std::string RequestId(const RpcCall& call) {
     const std::string id = call.Param(2).isString() ? call.Param(2).asString() : "";
     const bool wellFormed = !id.empty() && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](char c) {

@@ -1,5 +1,6 @@
 // Who a player is: devices and logins. A device links a login only once it holds it: an e-mail account that it is
-// signed in to (EmailAccounts.cpp), or an account of a network that it is signed in to there.
+// signed in to (EmailAccounts.cpp), or an account of a network that it is signed in to there. A record that holds a
+// login belongs to that login: another person's new login on the same phone gets a record of its own.
 
 #include "server/Digests.h"
 #include "server/EmailAccounts.h"
@@ -10,12 +11,14 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace server {
 namespace {
 
 constexpr int kLinked = 1;
 constexpr int kBelongsToAnother = 2;
+constexpr int kLoadFreshRecord = 3;
 constexpr std::array kRefusedWords = {"darn", "heck"};
 
 Json::Value Declined(int status, const char* message) { return MakeObject({{"status", status}, {"message", message}}); }
@@ -56,14 +59,40 @@ Json::Value Summary(const PlayerRecord& player) {
     return summary;
 }
 
+/// The login goes to the record that the server has just given the device, which has not heard of it yet: status 3
+/// has the app load that record. A repeat after a lost reply is answered the same.
+Json::Value LinkToFreshPlayer(const RpcCall& call, const Login& asked, const std::string& fresh) {
+    if (const char* why = WhyNotHeld(call, asked, fresh)) return Declined(403, why);
+    const std::string login = asked.Key();
+    const std::string owner = call.world.store.Get(kLogins, login).get("blob_id", fresh).asString();
+    if (owner != fresh) return Declined(403, "the device has moved to a record of its own");
+    call.world.store.Put(kLogins, login, MakeObject({{"blob_id", fresh}}));
+    return Accepted(MakeObject({{"status", kLoadFreshRecord}, {"blobId", fresh}}));
+}
+
+/// Whether the player holds an account of the login's network other than the login's own.
+bool HoldsAnotherAccountOfItsNetwork(World& world, const std::string& player, const Login& login) {
+    if (login.type == "email") return false;
+    const std::vector<std::string> ids = LoginIdsOf(world, player, login.type);
+    return std::any_of(ids.begin(), ids.end(), [&](const std::string& id) { return id != login.id; });
+}
+
 Json::Value UpdateSocialLogin(const RpcCall& call) {
     const std::string caller = PlayerRecord(call).Key();
     const Login asked(call, 1);
+    const std::string fresh = FreshPlayerAfter(call.world, asked.platformId, caller);
+    if (!fresh.empty()) return LinkToFreshPlayer(call, asked, fresh);
     if (const char* why = WhyNotHeld(call, asked, caller)) return Declined(403, why);
     if (asked.type != "email" && PlayerOfDevice(call.world, asked.platformId) != caller)
         return Declined(403, "the device is another player's");
     const std::string login = asked.Key();
-    const std::string owner = call.world.store.Get(kLogins, login).get("blob_id", caller).asString();
+    const Json::Value held = call.world.store.Get(kLogins, login);
+    // A new account of a network that the record already holds another account of is another person's, on a shared
+    // phone after the first one unlinked theirs on the device only. Linked to the device's record, it would hand the
+    // first player's coins, level and VIP to the second for good, and both accounts would lead there from any phone.
+    if (held.isNull() && HoldsAnotherAccountOfItsNetwork(call.world, caller, asked))
+        return LinkToFreshPlayer(call, asked, StartDeviceAfresh(call.world, asked.platformId));
+    const std::string owner = held.get("blob_id", caller).asString();
     call.world.store.Put(kLogins, login, MakeObject({{"blob_id", owner}}));
 
     Json::Value data = MakeObject({{"status", owner == caller ? kLinked : kBelongsToAnother}, {"blobId", owner}});

@@ -13,6 +13,7 @@
 #include "display/screens/VLSScreenManager.h"
 #include "display/tween/Tweener.h"
 #include "features/bonuses/TWRewardingSystem.h"
+#include "features/challenges/DCIntroUnlockWidgetView.h"
 #include "features/challenges/TWDailyChallengeManager.h"
 #include "features/gifting/TWGiftingSystem.h"
 #include "features/leaderboards/TWLeaderboardManager.h"
@@ -33,6 +34,9 @@
 #include "services/analytics/TWInhouseErrorTracker.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
+#include "ui/animation/CurtainRaiserAnimationView.h"
+#include "ui/animation/StarEmitter.h"
+#include "ui/popups/TransitionController.h"
 
 namespace tarnwick {
 
@@ -53,6 +57,31 @@ void ReturnToLandscape() {
     }
     display.setAutoRotateMode(false);
     display.setGameInPortraitMode(false);
+}
+
+/// The stars and the announcement cards of a feature's reveal.
+bool IsRevealScreen(VLSGameScreen* screen) {
+    return dynamic_cast<StarEmitter*>(screen) || dynamic_cast<TransitionController*>(screen);
+}
+
+// A reload removes every tween, as it must, and a reveal ends only by its own: left there, the curtain (or the
+// challenges' introduction under it) would hold every touch of the new session for good, over whatever screen it
+// shows. It goes with the old session. A login's reload keeps the screens, and with them the reveal's: stars that would
+// never lead on nor leave, a card that would never grow in nor time out, and the placeholder that holds the popups
+// back until the reveal's end. They go too. Either way no screen is left to end the reveal, so none counts as running.
+void WithdrawReveals(bool keepScreens) {
+    CurtainRaiserAnimationView::Withdraw();
+    DCIntroUnlockWidgetView::Withdraw();
+    if (keepScreens) {
+        bool withdrawn = false;
+        for (const Ref<VLSGameScreen>& screen : VLSScreenManager::GetInstance()->GetScreens()) {
+            if (!IsRevealScreen(screen.Get())) continue;
+            screen->ExitScreen();
+            withdrawn = true;
+        }
+        if (withdrawn) TWGame::GetInstance()->CloseDummyPopup();
+    }
+    TWGame::GetInstance()->setFeatureRevealInProgress(false);
 }
 
 void ApplyAttributionTokens() {
@@ -110,6 +139,7 @@ void TWGame::ResetSession(bool keepScreens) {
     TWPlatformEventManager::GetInstance()->ClearAllEvents();
     TWPlatformEventManager::GetInstance()->setGameReloaded(true);
     Tweener::RemoveAllTweens();
+    WithdrawReveals(keepScreens);
     if (!keepScreens) ReturnToLandscape();
     CreateSessionManagers();
     TWMachineManager::GetInstance()->ResetMachineManagerVariables();

@@ -33,11 +33,19 @@ protected:
                                       "}"};
         try {
             Json::Value result;
-            world.store.InTransaction([&] { result = registry.methods.at(method)(OpenCall(request, world)); });
+            world.store.InTransaction([&] {
+                RunTimedSteps();
+                result = registry.methods.at(method)(OpenCall(request, world));
+            });
             return result;
         } catch (const Refusal& refusal) {
             return MakeObject({{"error", refusal.what()}});
         }
+    }
+
+    /// What the passing of time has brought about, as the dispatcher has it done before each request.
+    void RunTimedSteps() {
+        for (const auto& step : registry.timedSteps) step(world);
     }
 
     /// The post as the client signs it, as a JSON string.
@@ -75,7 +83,10 @@ protected:
         const Request request{.name = "/duelora/round", .path = "/duelora/round", .body = body};
         try {
             Reply reply;
-            world.store.InTransaction([&] { reply = registry.routes.at(request.path)(request, world); });
+            world.store.InTransaction([&] {
+                RunTimedSteps();
+                reply = registry.routes.at(request.path)(request, world);
+            });
             return *ParseJson(reply.body);
         } catch (const Refusal& refusal) {
             return MakeObject({{"error", refusal.what()}});
@@ -353,6 +364,33 @@ TEST_F(ContestMethods, AnEndedTournamentPaysItsPodiumOnceAndNamesItForThePlayer)
     Call("RewardsManager.claimReward", claim);
     Call("RewardsManager.claimReward", claim);
     EXPECT_EQ(Coins(), coins);
+}
+
+// The podium is paid as the tournament ends, before the next request of any kind, so that a player who closed the game
+// before the end finds the prize with the record at the first start after it; however long the player stayed away,
+// and however often it is asked, it is held once.
+TEST_F(ContestMethods, AnEndedTournamentsPrizeIsHeldByTheFirstRequestAfterItsEndHoweverLongTheWait) {
+    constexpr std::int64_t kAways[] = {1, 50 * 60, 5 * 60 * 60 + 7, 3 * 24 * 60 * 60};
+    for (const std::int64_t away : kAways) {
+        const std::int64_t start = now / 3600 * 3600 + 3600;
+        const std::string tournament = "duelora_" + std::to_string(start);
+        now = start + 60;
+        ASSERT_TRUE(BookTournamentScore(world, kPlayer, 1'000'000'000)) << away;
+        now = start + 600;
+        Standing();
+        EXPECT_TRUE(PlayerRecord(world, kPlayer).Document("rewardList")[tournament].isNull()) << "before its end";
+        now = start + 600 + away;
+        for (int ask = 0; ask < 2; ++ask) Standing();
+        const Json::Value reward = PlayerRecord(world, kPlayer).Document("rewardList")[tournament];
+        EXPECT_EQ(reward["custom"]["rank"], 1) << away;
+        EXPECT_EQ(reward["custom"]["coins"], 250000) << away;
+        const std::int64_t before = Coins();
+        const std::string claim = R"(["player7","android","1.0",")" + tournament + R"(",null])";
+        for (int ask = 0; ask < 2; ++ask) Call("RewardsManager.claimReward", claim);
+        Standing();
+        EXPECT_EQ(Coins(), before + 250000) << away;
+        EXPECT_TRUE(PlayerRecord(world, kPlayer).Document("rewardList")[tournament].isNull()) << away;
+    }
 }
 
 // The game files the record's rewards by their placement when it starts, and shows one only where its placement is

@@ -213,7 +213,8 @@ TEST_F(EmailAccounts, EveryStartHearsOfTheAddressUntilTheDeviceLogsOut) {
     EXPECT_EQ(AtStart(second), "ann@ex.io 2 0");
 
     // The first phone logs out: its starts hear nothing of the address, which stays linked; the second phone's do.
-    // Logging out of an address that has no account, or from a device never seen, changes nothing.
+    // Logging out of an address that has no account, or from a device never seen, changes nothing. The first phone
+    // starts again as a fresh guest, whose record holds no login.
     EXPECT_EQ(LogOut(first, "ann@ex.io")["status"], 200);
     EXPECT_EQ(LogOut(first, "ann@ex.io")["status"], 200);
     EXPECT_EQ(LogOut(stranger, "nobody@ex.io")["status"], 200);
@@ -221,10 +222,17 @@ TEST_F(EmailAccounts, EveryStartHearsOfTheAddressUntilTheDeviceLogsOut) {
     EXPECT_EQ(AtStart(first), "none");
     EXPECT_EQ(AtStart(second), "ann@ex.io 2 0");
     const Json::Value config = Result("Game.getInitConfig", Params({"1.0", "android", first.platformId, ""}));
-    EXPECT_TRUE(config["blobIdData"]["email"].asBool());
-    EXPECT_EQ(SignIn(first, "ann@ex.io", "54321")["status"], 401);
-    EXPECT_EQ(AtStart(first), "none") << "a wrong password signed the phone in";
-    EXPECT_EQ(SignIn(first, "ann@ex.io", "12345")["status"], 200);
+    EXPECT_FALSE(config["blobIdData"]["email"].asBool());
+    const Device guest{config["gameIdObject"]["data"]["blob_id"].asString(), first.platformId};
+    EXPECT_NE(guest.player, first.player);
+    EXPECT_EQ(SignIn(guest, "ann@ex.io", "54321")["status"], 401);
+    EXPECT_EQ(AtStart(guest), "none") << "a wrong password signed the phone in";
+    // Signed in again, the guest is offered the switch back to the address's player, and once switched hears of it.
+    EXPECT_EQ(SignIn(guest, "ann@ex.io", "12345")["status"], 200);
+    EXPECT_EQ(Link(guest, "ann@ex.io")["data"]["status"], 2);
+    Json::Value back = MakeObject(
+        {{"loginType", "email"}, {"loginId", "ann@ex.io"}, {"twId", first.platformId}, {"newBlobId", first.player}});
+    ASSERT_EQ(Result("Game.syncBlobId", Params({guest.player, back, "android", "1.0"}))["status"], 200);
     EXPECT_EQ(AtStart(first), "ann@ex.io 2 0");
 }
 

@@ -33,6 +33,8 @@ constexpr std::array kDelayKeys = {"delay20", "delay40", "delay60", "delay80"};
 constexpr std::time_t kSecondsPerDelayText = 20;
 
 constexpr int kFireworksPerEntry = 3;
+/// Wraps after which a burst ends: none, so that it plays its frames once, hides, and fires again elsewhere.
+constexpr int kBurstLoops = 0;
 constexpr int kStripCount = 3;
 constexpr float kEffectSpeed = 0.25f;
 constexpr int kFramesBetweenSweeps = 150;
@@ -116,6 +118,7 @@ void SCCLoadingWidgetView::AddFireworks(const LayoutEntry& entry) {
     const int delay = VLSUtils::GetRandomInt(60, 259);
     for (int count = 0; count < kFireworksPerEntry; ++count) {
         auto* firework = AddObjectFromLayout<LoadingFireWork>(entry.frameName, entry, true);
+        firework->SetAnimationLoopCount(kBurstLoops);
         firework->setDelayBetweenFires(delay);
         firework->setTimeExpired(VLSUtils::GetRandomInt(0, delay - 1));
         firework->setShouldChangeColor(entry.name != "FireWork2");

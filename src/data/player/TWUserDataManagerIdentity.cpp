@@ -140,6 +140,8 @@ void TWUserDataManager::GetGameIDFromServer() {
 
 void TWUserDataManager::GetGameIDFromServerSuccess(EngineDictionary* reply) {
     const std::string id = tree::Text(tree::Dictionary(reply, "data"), "id");
+    // A reply without an id is taken as a failure: stored, the empty id would wipe the device's platform id, and the
+    // next start would have to find its player again from the device's identifiers alone.
     if (id.empty()) {
         GetGameIDFromServerFailed(reply);
         return;

@@ -84,12 +84,14 @@ void VLSBasicObject::LoadFrameWithName(const std::string& path) {
 }
 
 bool VLSBasicObject::StartAnimation(const std::string& animationName, float speed) {
-    VLSSpriteAnimation* found = VLSSpriteFrameCache::GetInstance()->SpriteAnimationByName(animationName);
-    if (!found) {
+    animation = VLSSpriteFrameCache::GetInstance()->SpriteAnimationByName(animationName);
+    if (!animation) {
         engine::Log("Missing animation: %s", animationName.c_str());
+        // The old animation is gone with it. Left running, the frame step would now walk the texture as a grid and
+        // show pieces of other pictures of the sheet: the object stops on the picture it shows.
+        animated = false;
         return false;
     }
-    animation = found;
     SetRotationCenter(animation->getSourceWidth() / 2, animation->getSourceHeight() / 2);
     startFrame = 0;
     maxFrames = static_cast<float>(animation->count());

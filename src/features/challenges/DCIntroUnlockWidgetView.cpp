@@ -71,6 +71,14 @@ DCIntroUnlockWidgetView* DCIntroUnlockWidgetView::Present() {
     return Overlay()->AddVLSUpdatable(std::move(view), kOverlayName, true);
 }
 
+void DCIntroUnlockWidgetView::Withdraw() {
+    velisto::VLSOverlayScreen* overlay = Overlay();
+    auto* shown = dynamic_cast<DCIntroUnlockWidgetView*>(overlay->GetUpdatable(kOverlayName));
+    if (!shown) return;
+    overlay->RemoveInteractiveList(shown);
+    overlay->RemoveVLSUpdatable(kOverlayName, false);
+}
+
 void DCIntroUnlockWidgetView::PresentCurtainRaiser() {
     CurtainRaiserAnimationView::Show(kFeature, kCurtainRevealFrame);
 }

@@ -36,6 +36,8 @@ public:
 
     /// Puts a new view on the overlay.
     static DCIntroUnlockWidgetView* Present();
+    /// Takes the view that is up off the overlay, the popup that it leads to unopened.
+    static void Withdraw();
     /// The curtain raiser that announces the feature.
     static void PresentCurtainRaiser();
     /// The confetti's particle files, read once a run.

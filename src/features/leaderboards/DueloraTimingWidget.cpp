@@ -24,13 +24,6 @@ namespace {
 
 constexpr int kFramesPerRefresh = 60;
 
-/// The time to the next start, or none while no start ahead is known: while a tournament runs, and after its end
-/// until the next one's schedule has come, the time to the start counts from a start that has passed.
-std::string StartsInTime() {
-    const std::int64_t toStart = whitelabel::Tournaments().getDueloraStartTime();
-    return toStart < 0 ? "" : leaderboard_rows::TimeLeftText(toStart);
-}
-
 bool SocialNetworkLoggedIn() {
     TWFacebookAdapter* social = TWFacebookAdapter::GetInstance();
     return social && social->IsLoggedIn();
@@ -61,7 +54,7 @@ VLSDrawable* DueloraTimingWidget::AddTitleLabel(const LayoutEntry& entry) {
         {"LiveDatesText", tree::Text(title, "titleKey2")},
         {"LiveTimeText", tree::Text(title, "titleKey3")},
         {"TournamentStartsIn", startsInText},
-        {"RemainingTimeTimer", StartsInTime()},
+        {"RemainingTimeTimer", TWTimeUtils::FormatTimeToHMS(whitelabel::Tournaments().getDueloraStartTime())},
     };
     for (const auto& [name, text] : texts) {
         if (entry.name == name) return AddLabel(entry, text);
@@ -79,7 +72,8 @@ void DueloraTimingWidget::OnViewUpdate() {
     updateCounter = kFramesPerRefresh;
     if (!remainingTimeLabel) return;
     secondsToStart = whitelabel::Tournaments().getDueloraStartTime();
-    remainingTimeLabel->SetText(StartsInTime());
+    // "00:00:00" once the start has come: while the tournament runs, and after its end until the next schedule comes.
+    remainingTimeLabel->SetText(leaderboard_rows::TimeLeftText(secondsToStart));
 }
 
 void DueloraTimingWidget::OnInviteFrindsBtnClick() {

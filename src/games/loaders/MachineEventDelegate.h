@@ -43,6 +43,8 @@ public:
     /// Unloads the screen, and with it the page, when it is not on the screen stack: a machine left while its page
     /// loaded, or while its screen was on the way up, has a page that no change of screens would take away.
     void UnloadScreenNotShown();
+    /// Whether its screen still holds its page: made, and neither unloaded nor on its way out.
+    bool HasScreenLoaded() const { return CanUnloadMachineScreen(); }
 
 protected:
     /// The loader keeps its screen for as long as it lives, also once the screen manager has let it go.

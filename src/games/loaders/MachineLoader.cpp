@@ -115,6 +115,8 @@ void MachineLoader::ShowMachineView() {
     if (activeLoader) activeLoader->ShowWebView();
 }
 
+bool MachineLoader::HasGamePageOpen() const { return activeLoader && activeLoader->HasScreenLoaded(); }
+
 void MachineLoader::UnloadMachine() {
     if (activeLoader && activeLoader->getMachineScreen()) {
         dorodavir::WebviewBaseScreen::SetGameLoaded(false);

@@ -51,6 +51,8 @@ public:
     void HandleMachineEvent(EngineDictionary* event);
 
     MachineEventDelegate* getActiveLoader() const { return activeLoader.get(); }
+    /// Whether a game's page is open through a loader, the trivia game's included, which opens no machine.
+    bool HasGamePageOpen() const;
     tarnwick::TWCasinoMetaGameResult* getMetaGameResult() const { return metaGameResult; }
     std::int64_t getLastBet() const { return lastBet; }
 

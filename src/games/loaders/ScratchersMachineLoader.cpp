@@ -41,13 +41,14 @@ bool ScratchersMachineLoader::SideMenuWanted() const {
 }
 
 std::string ScratchersMachineLoader::BuildUrl(const tarnwick::TWMachineVO& machine,
-                                              const dorodavir::SGMachineParams& record, const TableBets&) {
+                                              const dorodavir::SGMachineParams& record, const TableBets& bets) {
     const WLGameDelegate* casino = CasinoDelegate();
     return dorodavir::SpinGameManager::GenerateTWScratcherHTMLURL(
         machine.name, PlayerRecord().GetPrimaryCurrency(), PlayerKey(), 0, DeviceName(machine.useWideScreenLayout),
         MusicOn(), EffectsOn(), machine.identifier, record.defaultBet, false, InHouseBaseUrl(machine.jsGameType),
         tree::Bool(machine.getParameters(), "machine_loadMachineDataWithUrl"),
-        casino ? casino->getCasinoName() : std::string(), machine.isPortraitGame, machine.enableDualOrientation);
+        casino ? casino->getCasinoName() : std::string(), machine.isPortraitGame, machine.enableDualOrientation,
+        record.betList.Get(), bets.maxBet);
 }
 
 void ScratchersMachineLoader::UnloadMachine() {

@@ -279,7 +279,8 @@ public:
                                                   const std::string& userId, int hudHeight, const std::string& layout,
                                                   bool music, bool effects, const std::string& machineId,
                                                   std::int64_t bet, bool cheat, const std::string& base, bool dataInUrl,
-                                                  const std::string& casino, bool portrait, bool dualOrientation);
+                                                  const std::string& casino, bool portrait, bool dualOrientation,
+                                                  EngineArray* ladder = nullptr, std::int64_t maxBet = 0);
     static std::string
     GenerateTWTriviaHTMLURL(std::int64_t coins, const std::string& userId, int hudHeight, const std::string& layout,
                             bool music, bool effects, const std::string& loadingFolder, const std::string& loadingBg,

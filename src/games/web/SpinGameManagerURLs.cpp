@@ -196,11 +196,16 @@ std::string SpinGameManager::GenerateTWScratcherHTMLURL(const std::string& machi
                                                         const std::string& layout, bool music, bool effects,
                                                         const std::string& machineId, std::int64_t bet, bool cheat,
                                                         const std::string& base, bool dataInUrl,
-                                                        const std::string& casino, bool portrait, bool) {
+                                                        const std::string& casino, bool portrait, bool,
+                                                        EngineArray* ladder, std::int64_t maxBet) {
     const Player player{machineName, coins, userId, hudHeight, layout, music, effects};
     const std::string url = GenerateBaseTWHTMLURL(BaseOf(player, true, "", base, casino, "SCRATCHER", portrait, false));
     EngineDictionary* data =
         tree::MakeDictionary({{"machineAnalyticsID", machineId}, {"cheat", Flag(cheat)}, {"betAmount", bet}});
+    // Told only its bet, a scratcher's page would play bets that its sheet does not have and never reach the highest
+    // that the player's level has opened: the sheet's ladder and that highest bet go with it.
+    if (ladder) tree::Set(data, "betStructure", ladder);
+    if (maxBet > 0) tree::Set(data, "maxBetAmount", maxBet);
     return FinishWithMachineData(url, data, machineName, false, dataInUrl);
 }
 

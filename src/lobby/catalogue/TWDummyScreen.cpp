@@ -28,12 +28,17 @@ constexpr int kLoadAtFramesLeft = 20;
 
 using velisto::Device;
 
-/// Whether the player is in a lobby, rather than in a machine or on the lounge's page.
+/// Whether the player is in a lobby, rather than in a machine, on the lounge's page or on the trivia game's.
+// The trivia game's page sets no active machine, yet it is a running game page: taken for a lobby, it stayed open
+// under the next machine's loading, and its unloading, once that machine's screen replaced it, took the one web view
+// away from the new machine with the machine's HUD and buttons, leaving a black machine that no key could leave. It is
+// unloaded first, as a running machine is.
 bool ComesFromLobby() {
     const TWGameDelegate& game = whitelabel::GameDelegate();
     const goldparlor::LoungeWebViewScreen* lounge = goldparlor::GoldParlorManager::sharedManager()->GetJackPotWebView();
     const bool loungePageLoaded = game.getIsGoldParlorActive() && lounge && !lounge->getIsWebviewUnloaded();
-    return !game.getActiveMachine() && !loungePageLoaded;
+    return !game.getActiveMachine() && !loungePageLoaded &&
+           !whitelabel::MachineLoader::getInstance()->HasGamePageOpen();
 }
 
 } // namespace

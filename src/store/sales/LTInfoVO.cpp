@@ -25,6 +25,7 @@ LTInfoVO::~LTInfoVO() { lt_time::DropTimer(infoTimer); }
 
 void LTInfoVO::SetLTEVOVariables() {
     SetVOVariable(totalTextures, "totalTextures");
+    SetVOVariable(resourceName, "resourceName");
     SetVOVariable(iconName, "iconName");
     SetVOVariable(infoType, "infoType");
     SetVOVariable(machinesToUnlock, "machinesToUnlock");
@@ -33,6 +34,8 @@ void LTInfoVO::SetLTEVOVariables() {
     SetVOVariable(infoAvailabilityType, "infoAvailabilityType");
     SetVOVariable(infoShortTermRepeatType, "infoShortTermRepeatType");
     SetVOVariable(infoDuration, "infoDuration");
+    SetVOVariable(startTime, "startTime");
+    SetVOVariable(endTime, "endTime");
     SetVOVariable(iconTimerAlignment, "iconTimerAlignment");
     SetVOVariable(analyticsName, "analyticsName");
     SetVOVariable(sessionCountForCrossPromoEvent, "sessionCountForCrossPromoEvent");

@@ -5,7 +5,8 @@
 namespace tarnwick {
 
 /// A limited-time event that informs or unlocks, rather than sells, with its own rules of when it is on. Its layout
-/// name and its window ("resourceName", "startTime", "endTime") are the base record's fields, read once there.
+/// name and its window ("resourceName", "startTime", "endTime") are read twice: into the base record's fields, on which
+/// the base's own operations go on working, and into this record's, which its availability rules use.
 class LTInfoVO : public LTAbstractEventVO {
 public:
     /// Kinds of information: machines unlocked until the event's end.
@@ -37,6 +38,7 @@ public:
     std::int64_t infoShortTermEndTime = 0;
     std::string infoEventID;
     int totalTextures = 0;
+    std::string resourceName;
     std::string iconName;
     int infoType = 0;
     Ref<EngineArray> machinesToUnlock;
@@ -45,6 +47,8 @@ public:
     int infoAvailabilityType = 0;
     std::int64_t infoShortTermRepeatType = 0;
     std::int64_t infoDuration = 0;
+    std::int64_t startTime = 0;
+    std::int64_t endTime = 0;
     int iconTimerAlignment = 0;
     std::string analyticsName;
     int sessionCountForCrossPromoEvent = 0;

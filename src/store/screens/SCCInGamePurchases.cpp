@@ -55,6 +55,10 @@ void SCCInGamePurchases::OnDeltaSaved() {
     SendPurchase();
 }
 
+// The player key and the pack alone leave a purchase that reaches the server twice (a request repeated on its way)
+// paid twice: nothing in them tells that repeat from a second purchase of the same pack, which a player may well make
+// at once. The request id made for each purchase goes with them as a third parameter, and the server books each id
+// once and answers its repeats as it answered the first.
 void SCCInGamePurchases::SendPurchase() {
     velisto::JSONRPCClient::CallServerMethodWithParams({this, &SCCInGamePurchases::PurchasePowerUpSuccess},
                                                        {this, &SCCInGamePurchases::PurchaseNotAnswered}, kMethod,

@@ -35,6 +35,14 @@ CurtainRaiserAnimationView* CurtainRaiserAnimationView::Show(const std::string& 
                                       kName, true);
 }
 
+void CurtainRaiserAnimationView::Withdraw() {
+    auto* curtain = dynamic_cast<CurtainRaiserAnimationView*>(Overlay()->GetUpdatable(kName));
+    if (!curtain || !curtain->sequencer) return;
+    // Only the screens that the event opens end a reveal; one whose event never comes must end here.
+    if (!std::exchange(curtain->eventFired, true)) TWGame::GetInstance()->setFeatureRevealInProgress(false);
+    curtain->AnimationCompleted();
+}
+
 CurtainRaiserAnimationView::CurtainRaiserAnimationView(std::string id)
     : TWWidgetView(std::move(id)), sequencer(MakeRef<TWAnimationSequenceV2>(this)) {
     sequencer->PreLoadAnimations("CurtainRaiserAnimConfigV2.json");

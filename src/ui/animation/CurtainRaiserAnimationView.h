@@ -27,6 +27,9 @@ class CurtainRaiserAnimationView : public velisto::TWWidgetView, public velisto:
 public:
     /// Puts a curtain on the overlay. Null when one is up already.
     static CurtainRaiserAnimationView* Show(const std::string& featureName, int revealFrame = 1);
+    /// Takes the curtain that is up off the overlay, as its animation's end would. A reveal whose event has not come
+    /// yet is never begun, and the game counts none as running.
+    static void Withdraw();
 
     explicit CurtainRaiserAnimationView(std::string id);
 

@@ -9,6 +9,7 @@
 #include "foundation/VLSUserDefaults.h"
 #include "server/DevServer.h"
 #include "tests/support/GameCoreTest.h"
+#include "ui/effects/LoadingFireWork.h"
 
 namespace {
 
@@ -110,6 +111,43 @@ TEST_F(LoadingWidgetsTest, AStoppedReelSettlesWithItsSound) {
     Frames(200);
     EXPECT_FALSE(strip->IsRolling());
     EXPECT_TRUE(EngineAudio::Shared().WasPlayed("Stop.mp3"));
+}
+
+TEST_F(LoadingWidgetsTest, EachFireworkBurstsOnceHidesAndFiresAgainElsewhere) {
+    LaunchAndStall();
+    const std::vector<VLSDrawable*> fireworks = FindWidget("LoadingProgressWidget")->getChildrenByType("FireWork");
+    ASSERT_EQ(fireworks.size(), 3u);
+    // Frame by frame, '#' while a firework shows; and where each burst began.
+    std::vector<std::string> shown(fireworks.size());
+    std::vector<std::vector<EnginePoint>> places(fireworks.size());
+    // The wait between two bursts is at most 259 frames, so two of each begin within 600.
+    const auto firedTwice = [&] {
+        return std::ranges::all_of(places, [](const auto& starts) { return starts.size() >= 2; });
+    };
+    for (int frame = 0; frame < 600 && !firedTwice(); ++frame) {
+        Frames(1);
+        for (std::size_t index = 0; index < fireworks.size(); ++index) {
+            auto* firework = dynamic_cast<LoadingFireWork*>(fireworks[index]);
+            ASSERT_NE(firework, nullptr);
+            const bool visible = firework->IsVisible();
+            if (visible && (shown[index].empty() || shown[index].back() == '.'))
+                places[index].push_back({firework->GetCenterX(), firework->GetCenterY()});
+            shown[index] += visible ? '#' : '.';
+        }
+    }
+    // A burst of the layout's eight pictures at a quarter of a picture a frame shows for 32 frames, then hides.
+    for (std::size_t index = 0; index < fireworks.size(); ++index) {
+        std::vector<std::size_t> bursts;
+        for (std::size_t at = shown[index].find('#'); at != std::string::npos;) {
+            const std::size_t end = shown[index].find('.', at);
+            if (end == std::string::npos) break;
+            bursts.push_back(end - at);
+            at = shown[index].find('#', end);
+        }
+        ASSERT_GE(places[index].size(), 2u) << shown[index];
+        EXPECT_THAT(bursts, testing::Each(testing::AllOf(testing::Ge(31u), testing::Le(34u)))) << shown[index];
+        EXPECT_NE(places[index][0], places[index][1]);
+    }
 }
 
 } // namespace

@@ -78,6 +78,23 @@ TEST_F(PlayerRequests, DeviceIdentifiersAndAttributionAreReported) {
     EXPECT_EQ(Server().CountRequests("User.updateGameId"), 1);
 }
 
+TEST_F(PlayerRequests, AnIdReplyWithoutAnIdKeepsTheStoredId) {
+    Await(TWUserDataManager::kUserIdFetched, [] { Manager().GetGameIDFromServer(); });
+    const std::string stored = UserDefaults().getString("TW_ID_KEY");
+    ASSERT_NE(stored, "");
+    for (const char* reply : {R"({"data":{}})", R"({"data":{"id":""}})", R"({"status":200})"}) {
+        SCOPED_TRACE(reply);
+        Server().Answer("User.getGameId", reply);
+        const int asked = Server().CountRequests("User.getGameId");
+        UserDefaults().setString("", "advertiserID");
+        Manager().GetGameIDFromServer();
+        AwaitRequests("User.getGameId", asked + 1);
+        Frames(60);
+        EXPECT_EQ(UserDefaults().getString("TW_ID_KEY"), stored);
+        EXPECT_EQ(Manager().GetTWID(), stored);
+    }
+}
+
 // A report that never arrives is not sent again and again: the version stays unmarked, for the next start to send it.
 TEST_F(PlayerRequests, AnUndeliveredAttributionReportWaitsForTheNextStart) {
     Server().AddFault(Fault::Lose, "/confirmCampaign.php", server::DevServer::kAlways);

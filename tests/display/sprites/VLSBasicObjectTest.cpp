@@ -112,6 +112,17 @@ TEST_F(BasicObject, AnimationsFollowSpeedDirectionRangeAndLoopCount) {
     EXPECT_EQ(FramesShown(3), "111");
 }
 
+TEST_F(BasicObject, AMissingAnimationStopsTheOldOneOnThePictureItShows) {
+    object->PlayAnimationWithName("Run", 1);
+    EXPECT_EQ(FramesShown(2), "01");
+    const EngineRect shown = object->GetDrawRect();
+    object->PlayAnimationWithName("Nowhere", 1, 3);
+    EXPECT_FALSE(object->IsAnimated());
+    EXPECT_EQ(object->GetAnimationName(), "");
+    EXPECT_EQ(FramesShown(3), "222");
+    EXPECT_EQ(object->GetDrawRect(), shown);
+}
+
 TEST_F(BasicObject, SheetFramesWrapAndGridCellsDoNot) {
     object->InitializeAnimationWithbaseX(0, 64, 32, 32, 0, 4, 1, 4, nullptr);
     object->SetFrame(5);

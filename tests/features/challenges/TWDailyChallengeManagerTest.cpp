@@ -7,9 +7,11 @@
 #include "features/challenges/TWDailyChallengeListWidgetData.h"
 #include "features/challenges/TWDailyChallengeRecords.h"
 #include "features/challenges/TWQuestManager.h"
+#include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
 #include "foundation/VLSUserDefaults.h"
+#include "games/lounge/LoungeWebViewScreen.h"
 #include "server/DevServer.h"
 #include "server/Json.h"
 #include "server/PlayerRecord.h"
@@ -69,6 +71,30 @@ TEST_F(ChallengeTest, NothingCountsBeforeTheRevealOrWithAMalformedResult) {
     EXPECT_EQ(reports[0].title, "Error in TriggerActionFromHTMLMachine, the response is :");
     EXPECT_EQ(reports[0].message.rfind("value : ", 0), 0u);
     EXPECT_EQ(Progress("spins", "ct"), "") << "the trigger left open by the failed result carries no machine";
+}
+
+// The lounge's page tells each spin of a machine in it as a machine's page outside does: the lounge's screen hands each
+// message to the challenges once, and every spin, its bet and its win count once.
+TEST_F(ChallengeTest, ASpinInTheLoungeCountsOnceAsOneOutsideIt) {
+    const Ref<goldparlor::LoungeWebViewScreen> lounge = MakeRef<goldparlor::LoungeWebViewScreen>(
+        "http://127.0.0.1:8080/TWHTML/lounge.html?feature=", "Logo.jpg", true, false);
+    const auto fromPage = [&](const std::string& event, const std::string& json) {
+        EngineDictionary* message = Tree(json);
+        tree::Set(message, "event", event);
+        lounge->ProcessTWHTMLEvents(event, message);
+    };
+    for (int spin = 0; spin < 2; ++spin) {
+        fromPage("spin_started", R"({"param":0})");
+        fromPage("analytics_primary_sink", R"({"origin":"spin","param":"S_CoralQueen","value":150})");
+        fromPage("machine_result",
+                 R"({"param":{"_machineAnalyticsID":"S_CoralQueen","_totalBetAmount":150,)"
+                 R"("_totalWinAmount":75,"_betStructure":["150","300"],"_gameResult":{)"
+                 R"("_spinGenerated":["1","1","2"],"_lineWinDetails":[],"_numFreeSpinsToGenerate":0}}})");
+        fromPage("analytics_primary_source", R"({"origin":"line_win","param":"S_CoralQueen","value":75})");
+        fromPage("trigger_interrupts", "{}");
+    }
+    EXPECT_EQ(Progress("spins", "ct"), "2");
+    EXPECT_EQ(Progress("spins", "sink"), "300");
 }
 
 TEST_F(ChallengeTest, ACompletedRowCollectsOnceAndBothSavesReachTheServer) {

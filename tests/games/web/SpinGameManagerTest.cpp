@@ -229,10 +229,9 @@ using PagesVersion = sunnyCove::SCCGameDelegate::ConnectorPages;
 /// The versions of the connector pages that builds have carried, kept here apart from the app's table: a row of the
 /// app's changed in place (pages changed under a version that devices already hold) differs from its row here.
 constexpr PagesVersion kCarriedVersions[] = {
-    {2, "e6c0004b4dfbe5061585b3826a78dd32"},
-    {3, "21108f1ef35c1e945e31b01d39d70b38"},
-    {4, "d5dc9bccdc2fe82d41041d00d80d01e3"},
-    {5, "f98eeb9984d440be7b4443be0537eb25"},
+    {2, "e6c0004b4dfbe5061585b3826a78dd32"}, {3, "21108f1ef35c1e945e31b01d39d70b38"},
+    {4, "d5dc9bccdc2fe82d41041d00d80d01e3"}, {5, "f98eeb9984d440be7b4443be0537eb25"},
+    {6, "dca991605cd3f6b5824525fab1e8c26b"},
 };
 
 /// What keeps the table of versions from giving devices the packaged pages, or nothing: each version must be larger

@@ -7,6 +7,7 @@
 #include "server/Registry.h"
 #include "store/sales/LTEMEventVO.h"
 #include "store/sales/LTEMMultipleInAppOffer.h"
+#include "store/sales/LTEventTime.h"
 #include "store/sales/LTInfoVO.h"
 #include "store/sales/SCCLTEMFactory.h"
 #include "tests/store/sales/SalesTest.h"
@@ -104,7 +105,7 @@ TEST_F(LTEventManagerTest, AnInformationEventIsUnpackedShownAndEndsOnceTheServer
     EXPECT_EQ(Downloads(kPack), 1);
 }
 
-TEST_F(LTEventManagerTest, AnInformationEventThatEndsWithTheServerKeepsOneEndForEveryReader) {
+TEST_F(LTEventManagerTest, AnInformationEventKeepsItsOwnWindowApartFromTheBaseRecords) {
     engine::Clock::SetFrozen(true);
     Json::Value info = Event("info1", "infoPopup", "", "");
     info["data"]["availabilityType"] = 3;
@@ -114,13 +115,19 @@ TEST_F(LTEventManagerTest, AnInformationEventThatEndsWithTheServerKeepsOneEndFor
     Start();
     ASSERT_THAT(ActiveIds(), ElementsAre("info1"));
 
-    // The end comes from the server's seconds left, not from the stale time in the data, whichever type asks.
+    // The information ends with the server's seconds left, as the envelope tells the lobby; the base record's
+    // operations still answer from the end that the data gave it, long past.
     LTEMEventVO* envelope = LTEventManager::GetEventData("info1");
     const LTInfoVO* record = envelope->getLTInfoVO();
     const LTAbstractEventVO& base = *record;
     EXPECT_GT(record->GetRemainingTime(), 3500);
-    EXPECT_EQ(base.GetRemainingTime(), record->GetRemainingTime());
+    EXPECT_TRUE(record->CheckAvailability());
+    EXPECT_EQ(envelope->infoEndTime, record->endTime);
+    EXPECT_EQ(base.GetRemainingTime(), 5 - lt_time::DeviceTime());
+    EXPECT_FALSE(base.CheckAvailablity());
+    // Both read the layout's name; the information popup takes the base's.
     EXPECT_EQ(base.GetResourceName(), "Info");
+    EXPECT_EQ(record->resourceName, "Info");
 }
 
 TEST_F(LTEventManagerTest, NamesFromTheServerThatCouldLeaveTheFolderTouchNoFile) {

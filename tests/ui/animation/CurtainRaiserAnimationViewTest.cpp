@@ -4,14 +4,17 @@
 #include "display/screens/DisplayInspector.h"
 #include "display/screens/VLSOverlayScreen.h"
 #include "display/screens/VLSScreenManager.h"
+#include "features/challenges/DCIntroUnlockWidgetView.h"
 #include "features/vip/VipUnlock.h"
 #include "host/Cairo.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
+#include "services/ads/TWGeneralAdDummyPopup.h"
 #include "tests/support/GameCoreTest.h"
 #include "tests/support/HostTest.h"
 #include "ui/animation/StarEmitter.h"
 #include "ui/widgets/ScreenArea.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tarnwick {
@@ -30,6 +33,13 @@ protected:
     template <class Screen>
     static Screen* Top() {
         return dynamic_cast<Screen*>(VLSScreenManager::GetInstance()->GetTopScreen());
+    }
+
+    template <class Screen>
+    static bool Holds() {
+        const auto& screens = VLSScreenManager::GetInstance()->GetScreens();
+        return std::any_of(screens.begin(), screens.end(),
+                           [](const auto& screen) { return dynamic_cast<Screen*>(screen.Get()) != nullptr; });
     }
 
     static velisto::VLSOverlayScreen& Overlay() { return *VLSScreenManager::GetInstance()->GetOverlay(); }
@@ -89,6 +99,58 @@ TEST_F(CurtainRaiserTest, WithNothingToPlayItRevealsAtOnceAndGivesTouchesBack) {
         EXPECT_FALSE(shown);
         EXPECT_FALSE(SwallowsTouches());
         EXPECT_GT(VLSScreenManager::GetInstance()->GetScreenCount(), screens);
+    }
+}
+
+// A reload removes every tween, and the curtain opens, the stars lead on and the challenges' introduction plays by
+// theirs. Whenever the reload comes, before the reveal's event, after it or once the feature's screen is up, the new
+// session shows no curtain, takes touches, counts no reveal as running and opens none of the old one's; and a curtain
+// raised in it opens and leaves as ever. So too after a login's reload that keeps the screens: the reveal's stars, its
+// card and the placeholder that holds the popups back leave with the old session.
+TEST_F(CurtainRaiserTest, AReloadAtAnyMomentOfARevealLeavesNoneBehind) {
+    struct Row {
+        const char* name;
+        void (*show)();
+        int framesBeforeReload;
+        bool keepScreens = false;
+    };
+    const auto vip = [] { CurtainRaiserAnimationView::Show("VipUnlock"); };
+    const auto challenges = [] {
+        DCIntroUnlockWidgetView::Present();
+        DCIntroUnlockWidgetView::PresentCurtainRaiser();
+    };
+    const Row rows[] = {
+        {"vip, as it is raised", vip, 0},
+        {"vip, before its event", vip, 2},
+        {"vip, under the stars", vip, 40},
+        {"vip, over its screen", vip, 90},
+        {"challenges, before their event", challenges, 30},
+        {"challenges, after it", challenges, 120},
+        {"vip, before its event, the screens kept", vip, 2, true},
+        {"challenges, before their event, the screens kept", challenges, 30, true},
+        {"vip, under the stars, the screens kept", vip, 40, true},
+        {"vip, over its screen, the screens kept", vip, 90, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.show();
+        Frames(row.framesBeforeReload);
+        row.keepScreens ? Game().InitiateLoading(true, true) : Game().ReloadGame();
+        ASSERT_TRUE(RunUntilLoaded());
+        ASSERT_TRUE(RunUntilScreen(Game().getCurrentScreen()));
+        Frames(300);
+        EXPECT_EQ(Overlay().GetUpdatable("CurtainRaiser"), nullptr);
+        EXPECT_EQ(Overlay().GetUpdatable(DCIntroUnlockWidgetView::kOverlayName), nullptr);
+        EXPECT_FALSE(SwallowsTouches());
+        EXPECT_FALSE(Game().getFeatureRevealInProgress());
+        EXPECT_FALSE(Holds<StarEmitter>());
+        EXPECT_FALSE(Holds<VipUnlock>());
+        EXPECT_FALSE(Holds<velisto::TWGeneralAdDummyPopup>());
+
+        const Weak<CurtainRaiserAnimationView> again = CurtainRaiserAnimationView::Show("LMUnlock");
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(RunUntil([&] { return !again; }));
+        EXPECT_FALSE(SwallowsTouches());
     }
 }
 
