@@ -42,6 +42,8 @@ constexpr char kBoughtSpinsPaid[] = "dailyBonusBoughtSpinsPaid";
 constexpr char kOfferedTier[] = "dailyBonusOfferedTier";
 /// The week's prize multiplier that the due day was last shown with, or 0.
 constexpr char kOfferedMultiplier[] = "dailyBonusOfferedMultiplier";
+/// One more than the last day on which a watched ad earned a spin of the wheel, or 0.
+constexpr char kAdSpinDay[] = "dailyBonusAdSpinDay";
 
 std::int64_t Today(World& world) { return world.Now() / kSecondsPerDay; }
 
@@ -104,6 +106,17 @@ public:
         for (Json::ArrayIndex later = 1; later < owed.size(); ++later) rest.append(owed[later]);
         player.SetDocument(kBoughtSpins, rest);
         player.SetNumber(kBoughtSpinsPaid, player.Number(kBoughtSpinsPaid) + 1);
+        player.Save();
+    }
+
+    /// A rewarded video watched on the daily bonus owes one more spin, on the wedge named for the next, as a bought
+    /// spin does, once a day: a repeat, such as the retry after a lost reply, owes nothing more.
+    void EarnAdSpin() {
+        if (player.Number(kAdSpinDay) == today + 1) return;
+        Json::Value owed = OwedSpins(player);
+        owed.append(WedgeIndex());
+        player.SetDocument(kBoughtSpins, owed);
+        player.SetNumber(kAdSpinDay, today + 1);
         player.Save();
     }
 
@@ -241,6 +254,14 @@ Json::Value AnswerDailyBonus(const RpcCall& call) {
     return Accepted(bonus.Status());
 }
 
+/// The player's key and a digest of it: the ad's spin is told by the client that showed the video.
+Json::Value AnswerAdSpin(const RpcCall& call) {
+    CheckDigest(call, 1, {call.Text(0)});
+    DailyBonus bonus(call);
+    bonus.EarnAdSpin();
+    return Accepted(bonus.Status());
+}
+
 /// The "biHourlyBonus" of the level that the player's XP reaches, as the client reads the levels: the row of the
 /// highest level at or below the player's, else the first. Raised by the VIP tier's share.
 std::int64_t HourlyBonusCoins(World& world, const PlayerRecord& player) {
@@ -318,6 +339,7 @@ void NoteVipTierTold(const RpcCall& call) {
 
 void RegisterPlayerBonuses(Registry& registry) {
     registry.AddMethod("User.getDailyBonusStatusV2", AnswerDailyBonus);
+    registry.AddMethod("User.earnDailyBonusAdSpin", AnswerAdSpin);
     registry.AddMethod("User.getHourlyBonusStatus", AnswerHourlyBonus);
     registry.AddMethod("User.collectWelcomeBonusV1", [](const RpcCall& call) {
         return PayWelcomeBonus(call, call.Object(1)["primary"], "welcomeBonus", "primaryCurrency");

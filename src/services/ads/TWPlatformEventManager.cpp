@@ -27,7 +27,6 @@ constexpr char kActionTriggerCount[] = "actionTriggerCount";
 constexpr char kActionPerformed[] = "actionPerformed";
 constexpr char kRepeatCountPerSession[] = "repeatCountPerSession";
 constexpr char kRepeatCountPerDay[] = "repeatCountPerDay";
-constexpr char kRewardVideoAction[] = "reward video ad";
 constexpr char kHouseAdAction[] = "House Ad";
 constexpr std::int64_t kSecondsPerDay = 86'400;
 constexpr int kDelayedActionFrames = 30;

@@ -30,6 +30,8 @@ public:
     static constexpr const char* kDayCounterKey = "PlatformEventCounter";
     static constexpr const char* kDayStartKey = "eventInitializationTime";
     static constexpr const char* kRewardedVideoPlayCountKey = "rewardedVideoPlayCount";
+    /// A rule's action that plays a rewarded video.
+    static constexpr const char* kRewardVideoAction = "reward video ad";
     static constexpr const char* kInhouseAdPlayCountKey = "inhouseAdPlayCount";
 
     static TWPlatformEventManager* GetInstance();

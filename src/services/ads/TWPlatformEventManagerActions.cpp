@@ -5,6 +5,7 @@
 #include "foundation/VLSJSONParser.h"
 #include "services/ads/TWPlatformEventManager.h"
 #include "services/ads/TWPlatformEvents.h"
+#include "services/ads/VLSAdsManager.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 #include "store/sales/SalesAccess.h"
@@ -54,7 +55,9 @@ bool TWPlatformEventManager::PerformAction(EngineDictionary* triggerAction) {
     cooldownTime = tree::Int(action, "cooldownTime");
     if (tree::Has(action, "analyticsName")) eventAnalyticsName = tree::Text(action, "analyticsName");
 
-    if (perform == kShow) {
+    if (perform == kShow && name == kRewardVideoAction) {
+        VLSAdsManager::GetInstance()->ShowRewardedVideoAds(eventAnalyticsName);
+    } else if (perform == kShow) {
         const std::string type = tree::Text(action, "type");
         if (name != "popup") return true;
         if (type == "DoubleUpOfferPopup_FBConnect") {

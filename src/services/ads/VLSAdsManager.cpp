@@ -68,7 +68,12 @@ bool VLSAdsManager::UsesNetworkVideos() {
 }
 
 void VLSAdsManager::ShowRewardedVideoAds(const std::string& placement) {
-    if (!UsesNetworkVideos() || networkVideoShowing) return;
+    if (networkVideoShowing) return;
+    // Without an ad network, a screen that waits for its claimed video would wait for ever.
+    if (!UsesNetworkVideos()) {
+        if (videoClaimed) OfferNoVideo();
+        return;
+    }
     GADRewardVideoAdapter* video = GADRewardVideoAdapter::GetInstance();
     if (!video->IsVideoReadyToPlay()) return OfferNoVideo();
     networkVideoShowing = true;
@@ -90,6 +95,7 @@ void VLSAdsManager::NetworkVideoClosed() {
     if (!std::exchange(networkVideoShowing, false)) return;
     const Ref<EngineDictionary> reward = std::exchange(earnedReward, nullptr);
     GADRewardVideoAdapter::GetInstance()->RequestRewardedVideo();
+    if (videoClaimed) return EndClaimedVideo(reward != nullptr, false);
     // Closed early, it earned nothing.
     if (!reward) return;
     TWGame::GetInstance()->LoadPopup(
@@ -104,6 +110,13 @@ void VLSAdsManager::NetworkVideoFailed() {
 void VLSAdsManager::OfferNoVideo() {
     TWGame::GetInstance()->LoadPopup(
         velisto::TWGeneralAdPopup::CreateWithTexts(TWGeneralAdWidget::AdUnavailablePopup, nullptr).Get(), false, false);
+    if (videoClaimed) EndClaimedVideo(false, true);
+}
+
+void VLSAdsManager::EndClaimedVideo(bool watched, bool unavailable) {
+    videoClaimed = false;
+    velisto::Post(VLSRewardVideoAdsEvents::ClaimedVideoEnded(),
+                  tree::MakeDictionary({{"watched", watched}, {"unavailable", unavailable}}));
 }
 
 void VLSAdsManager::RewardeAdsPopuClosed() {

@@ -14,6 +14,9 @@ struct VLSRewardVideoAdsEvents {
         return "VLSRewardVideoAdsEvents::RewardBasedVideoAdsRewardCollected";
     }
     static const char* HandleBiHourlyWatchAdButton() { return "VLSRewardVideoAdsEvents::HandleBiHourlyWatchAdButton"; }
+    /// The end of a video claimed by `VLSAdsManager::ClaimNextVideo`; its object holds "watched" (true when it played
+    /// to its end) and "unavailable" (true when none could play, which the popup that no video is there tells).
+    static const char* ClaimedVideoEnded() { return "VLSRewardVideoAdsEvents::ClaimedVideoEnded"; }
 };
 
 struct VLSRewardVideoAdsDelegateEvents {
@@ -51,6 +54,10 @@ public:
     void ShowInterstitialAds(const std::string&) {}
     /// Plays the ad network's video; one that cannot play says so in the popup that no video is there.
     void ShowRewardedVideoAds(const std::string& placement);
+    /// The next video's reward is the caller's to pay (the daily bonus's spin): no reward popup follows it, and its end
+    /// is posted as `ClaimedVideoEnded`. `ReleaseVideoClaim` takes the claim back before a video was asked for.
+    void ClaimNextVideo() { videoClaimed = true; }
+    void ReleaseVideoClaim() { videoClaimed = false; }
     void ShowStaticInterstitialAds(const std::string&) {}
     void ShowRewardedSurvey(const std::string&) {}
     void SetPollfishSurveyActive(bool active) { setPollfishSurveyActive(active); }
@@ -80,6 +87,7 @@ private:
     void NetworkVideoClosed();
     void NetworkVideoFailed();
     void OfferNoVideo();
+    void EndClaimedVideo(bool watched, bool unavailable);
 
     bool pollfishSurveyActive = false;
     std::string houseAdsAnalyticsName;
@@ -89,6 +97,7 @@ private:
     bool networkVideoShowing = false;
     /// What the video on the screen has earned; it is offered once the video has closed.
     Ref<EngineDictionary> earnedReward;
+    bool videoClaimed = false;
 };
 
 } // namespace tarnwick

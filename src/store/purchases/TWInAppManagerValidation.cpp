@@ -161,8 +161,8 @@ void TWInAppManager::ValidationAnswered(EngineDictionary* reply) {
     CloseSale(packId);
     ForgetPurchase(packId);
     ReportSuccess(data, asSale && sale->isOOC);
-    // Booked with no screen of its purchase waiting, as a purchase found unfinished at a start is, a pack shows in
-    // nothing: its notification carries no reply, so no success popup counts it (a sale's does).
+    // Booked with no screen of its purchase waiting, as a purchase found unfinished at a start is, the HUD still shows
+    // the balance from before it until the record comes.
     if (!validationWaitedFor && !asSale) bookedOutOfSight = true;
 
     FinishValidation(true);
@@ -170,7 +170,11 @@ void TWInAppManager::ValidationAnswered(EngineDictionary* reply) {
     if (asSale) {
         velisto::Post(TWInAppEvents::SalePurchaseSuccess, data);
     } else {
-        velisto::Post(TWInAppEvents::NormalPurchaseSuccess);
+        // The booking goes with it, as a sale's does, so that the success popup tells what the pack added: a pack
+        // bought outside the store's sales (SPIN AGAIN's) or revalidated at a start would otherwise be told nowhere.
+        // The double-or-nothing pack is told by its game, without one.
+        const bool doubleOrNothing = velisto::VLSString::containsString(packId, kDoubleOrNothingPack);
+        velisto::Post(TWInAppEvents::NormalPurchaseSuccess, doubleOrNothing ? nullptr : data);
     }
     AskForFreshRecord(true);
     ValidatePendingTransaction();

@@ -244,6 +244,9 @@ TEST_F(RewardingSystemTest, ExpiredRewardsOfOneSecondAreAllDeletedOnTheServer) {
     GiveRewards(Placement({Popup("A", past), Popup("B", past), Popup("C", past)}));
     EXPECT_FALSE(Rewards().TriggerRewardFor(kPlacement));
     ASSERT_TRUE(RunUntil([this] { return ServerRewardKeys().empty(); }));
+    // The server counts a request once it has answered it, after its change is seen: wait for the count too.
+    ASSERT_TRUE(RunUntil([this] { return Server().CountRequests("RewardsManager.deleteReward") >= 3; }));
+    Frames(30);
     EXPECT_EQ(Server().CountRequests("RewardsManager.deleteReward"), 3);
 }
 

@@ -106,7 +106,7 @@ TEST_F(TWInAppManagerTest, APackIsBookedOnceByTheServerThenFinishedInTheStoreAnd
     EXPECT_EQ(Delegate().spinners, 1);
     // Whose purchase it is, and where it was started, which its validation names even after a restart.
     EXPECT_THAT(LocalData(), HasSubstr(R"("coin_pack_2":{"playerKey":"player1","source":"not_set"})"));
-    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingCompleted+ NormalPurchaseSuccess-"));
+    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingCompleted+ NormalPurchaseSuccess="));
     EXPECT_EQ(ServerGain(), kPackCoins);
     // The sales' own spinner stays until the record has come back.
     EXPECT_TRUE(RunUntil([&] { return Delegate().spinners == 0; }));
@@ -154,7 +154,7 @@ TEST_F(TWInAppManagerTest, AValidationWhoseReplyIsLostIsSentAgainAndAnsweredAsAl
     EXPECT_EQ(Delegate().spinners, 0);
 
     Manager().ValidatePendingTransaction();
-    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingFailed+ PurchaseValidatingCompleted+ NormalPurchaseSuccess-"));
+    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingFailed+ PurchaseValidatingCompleted+ NormalPurchaseSuccess="));
     EXPECT_EQ(ServerGain(), kPackCoins);
     EXPECT_TRUE(tree::Bool(Pack()->getResultBundle(), "alreadyApplied"));
     EXPECT_EQ(Store().CountUnfinished(), 0);
@@ -200,7 +200,7 @@ TEST_F(TWInAppManagerTest, APackWhoseAnswerIsLostReachesTheHudsFigureOnceWithThe
     EXPECT_EQ(shownAfter(240), booked) << "lost";
 
     Manager().ValidatePendingTransaction();
-    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingFailed+ PurchaseValidatingCompleted+ NormalPurchaseSuccess-"));
+    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingFailed+ PurchaseValidatingCompleted+ NormalPurchaseSuccess="));
     EXPECT_EQ(shownAfter(240), booked) << "answered as applied";
     EXPECT_EQ(TWGame::GetUserData()->GetPrimaryCurrency(), Server().GetCoins(kPlayerKey));
 }
@@ -291,7 +291,7 @@ TEST_F(TWInAppManagerTest, AnUnfinishedPurchaseValidatedWhileTheStoresSheetIsOpe
     // What the client did with the server's answer, not only the server's booking: the purchase is finished in the
     // store and paid, and the validation's own spinner has gone with the fresh record, while the sheet's stays.
     ASSERT_TRUE(RunUntil([this] {
-        return notifications.trace.find("NormalPurchaseSuccess-") != std::string::npos &&
+        return notifications.trace.find("NormalPurchaseSuccess=") != std::string::npos &&
                Store().CountUnfinished() == 0 && Delegate().spinners == 1;
     })) << notifications.trace
         << ", spinners " << Delegate().spinners;
@@ -369,7 +369,7 @@ TEST_F(TWInAppManagerTest, ASaleLeftOpenByAKillDoesNotMakeTheNextPurchaseOfItsPa
     tree::Object<TWSaleVO>(Manager().getSaleVOs(), kPackId)->SetStatus(TWSaleVO::kStateOpen);
     notifications.trace.clear();
     Buy();
-    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingCompleted+ NormalPurchaseSuccess-"));
+    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingCompleted+ NormalPurchaseSuccess="));
     EXPECT_EQ(Server().CountRequests("InappPurchaseV2.validateSale"), 0);
 }
 
@@ -451,7 +451,7 @@ TEST_F(TWInAppManagerDamagedRecordTest, ADamagedRecordIsReportedOnceAndWrittenAf
               1);
     EXPECT_EQ(LocalData(), "{}");
     Buy();
-    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingCompleted+ NormalPurchaseSuccess-"));
+    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingCompleted+ NormalPurchaseSuccess="));
     EXPECT_EQ(LocalData(), "{}");
 }
 

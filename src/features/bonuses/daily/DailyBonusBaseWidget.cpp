@@ -36,8 +36,12 @@ VLSDrawable* DailyBonusBaseWidgetView::CreateEntry(const LayoutEntry& entry) {
             if (heartLabel) heartLabel->SetVisible(false);
             return heartLabel.Get();
         }
-        if (entry.name == "CollectAndBuyPriceTxt")
+        // The price stands under SPIN AGAIN; the watch-ad caption stands alone on the button, in an entry of its own.
+        if (entry.name == "CollectAndBuyPriceTxt" || entry.name == "CollectAndWatchAdTxt") {
+            const bool watchAd = model && model->IsWatchAd();
+            if ((entry.name == "CollectAndWatchAdTxt") != watchAd) return nullptr;
             return priceLabel = AddLabel(entry, model ? model->GetBtnLabelText() : ""), priceLabel.Get();
+        }
         return nullptr;
     }
     if (entry.type == "Currency") {

@@ -387,7 +387,9 @@ void DailyBonusScreen::BonusGameOver(std::int64_t payout, TWCurrencyType currenc
     payoutCurrency = currency;
     delay = kFramesAfterGameOver;
     if (!reRun) return;
-    // A second spin: the collect button comes back now, and the report must be awaited from here on.
+    // A second spin: the collect button comes back now, and the report must be awaited from here on. The wheel grew
+    // back over the panel for it and leaves as it stops, or it would hide the total and the collect that answers.
+    ShrinkWheel();
     reportInFlight = true;
     shownTotal = runningTotal;
     if (base) {
@@ -490,9 +492,6 @@ int DailyBonusScreen::RevealExtraBonus(TWWidgetView* panel, std::int64_t bonus, 
 
 int DailyBonusScreen::FinishShow() {
     engine::Log("Tween Completed");
-    // The report of a second spin: the wheel grew back over the panel for it, and leaves as it left after the first,
-    // or it would hide the total that it reports and the collect that follows.
-    if (reRun) ShrinkWheel();
     if (base) {
         base->StartTotalValueCountUp();
         base->EnableWidget();

@@ -103,6 +103,11 @@ public:
     void EmitterCompletedCallback() override;
     void AdRequestCompleted();
     void AdRequestFailed();
+    void NoAdToldExit();
+    void AdEnded(EngineObject* outcome);
+    void ClaimAdSpin();
+    void AdSpinClaimed(EngineDictionary* reply);
+    void AdSpinNotClaimed(EngineObject* failure);
 
     velisto::DailyBonusConfigVO* getConfigVO() const;
     void setConfigVO(velisto::DailyBonusConfigVO* record);
@@ -270,6 +275,7 @@ private:
     /// A spin was paid for while the record fetched after a report was on its way: it starts once that has come.
     bool spinAfterReport = false;
     int reportRetries = 0;
+    int adSpinRetries = 0;
     bool collected = false;
 
     DailyBonusLayoutConfig layoutConfig;

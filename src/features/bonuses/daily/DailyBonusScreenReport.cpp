@@ -15,6 +15,7 @@
 #include "display/sprites/VLSTextureCache.h"
 #include "display/tween/Tweener.h"
 #include "engine/base/Log.h"
+#include "features/bonuses/daily/DailyBonusAdSpin.h"
 #include "features/bonuses/daily/DailyBonusBaseWidget.h"
 #include "features/bonuses/daily/DailyBonusRecords.h"
 #include "features/bonuses/daily/DailyBonusScreen.h"
@@ -32,6 +33,7 @@
 #include "net/http/TWHTTPResponse.h"
 #include "net/rpc/JSONRPCClient.h"
 #include "services/ads/TWPlatformEventManager.h"
+#include "services/ads/VLSAdsManager.h"
 #include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
@@ -51,6 +53,8 @@ constexpr const char* kReportMethod = "User.getDailyBonusStatusV2";
 constexpr const char* kRefreshTag = "DailyBonusScreen";
 constexpr const char* kSpinnerTag = "DailyBonusCollect";
 constexpr const char* kPurchaseSource = "DailyBonusScreen";
+/// The game's popup that tells the player that no ad is to be had.
+constexpr const char* kNoAdPopup = "TWNoAdToShowPopup";
 constexpr const char* kDailyBonusAction = "daily_bonus";
 /// Three resends after the first: four sends in all.
 constexpr int kReportRetries = 3;
@@ -469,9 +473,56 @@ void DailyBonusScreen::PurchaseCancelled() {
     DelayedScreenExit();
 }
 
-/// The events service plays a rewarded video where a rule asks for one; with none, there is no ad to watch.
+/// The events service plays a rewarded video where a rule asks for one; with none, there is no ad to watch. The
+/// video's reward is the spin, which this screen claims: no coins are offered for it.
 void DailyBonusScreen::RequestAd() {
-    if (!TWPlatformEventManager::GetInstance()->TriggerEvent("ClickToWatchAd", kScreenName)) AdRequestFailed();
+    VLSAdsManager* ads = VLSAdsManager::GetInstance();
+    ads->ClaimNextVideo();
+    Observe(VLSRewardVideoAdsEvents::ClaimedVideoEnded(), this, &DailyBonusScreen::AdEnded);
+    if (TWPlatformEventManager::GetInstance()->TriggerEvent("ClickToWatchAd", kScreenName, true, false, false)) return;
+    StopObserving(VLSRewardVideoAdsEvents::ClaimedVideoEnded(), this);
+    ads->ReleaseVideoClaim();
+    AdRequestFailed();
+}
+
+void DailyBonusScreen::AdEnded(EngineObject* outcome) {
+    StopObserving(VLSRewardVideoAdsEvents::ClaimedVideoEnded(), this);
+    const auto* ended = dynamic_cast<const EngineDictionary*>(outcome);
+    if (tree::Bool(ended, "watched")) return ClaimAdSpin();
+    // The ads' own popup tells that no video could play: the screen leaves once it is closed.
+    if (tree::Bool(ended, "unavailable")) {
+        engine::Log("Ad request failed!!!");
+        return Observe(VLSRewardVideoAdsEvents::HandleBiHourlyWatchAdButton(), this, &DailyBonusScreen::NoAdToldExit);
+    }
+    // Closed before its end, the video earned nothing.
+    engine::Log("Ad request failed!!!");
+    DelayedScreenExit();
+}
+
+/// The server owes the spin once it hears of the video, once a day, and names its wedge: the wheel spins only to a
+/// spin that the server owes, or it would show a payout that nobody pays.
+void DailyBonusScreen::ClaimAdSpin() {
+    TWGame::GetTWGameDelegate()->ShowLoadSpinner(kSpinnerTag);
+    daily_bonus_ad_spin::Claim({this, &DailyBonusScreen::AdSpinClaimed}, {this, &DailyBonusScreen::AdSpinNotClaimed});
+}
+
+void DailyBonusScreen::AdSpinClaimed(EngineDictionary* reply) {
+    if (!daily_bonus_ad_spin::ReadAnswer(reply)) return AdSpinNotClaimed(nullptr);
+    adSpinRetries = 0;
+    TWGame::GetTWGameDelegate()->HideLoadSpinner(kSpinnerTag);
+    if (!HasSpinOwed()) return DelayedScreenExit();
+    AdRequestCompleted();
+}
+
+/// A claim whose answer was lost may have been booked: the spin that it owes opens the daily bonus at the next start.
+void DailyBonusScreen::AdSpinNotClaimed(EngineObject*) {
+    if (adSpinRetries < kReportRetries) {
+        ++adSpinRetries;
+        return ClaimAdSpin();
+    }
+    adSpinRetries = 0;
+    TWGame::GetTWGameDelegate()->HideLoadSpinner(kSpinnerTag);
+    DelayedScreenExit();
 }
 
 void DailyBonusScreen::AdRequestCompleted() {
@@ -481,6 +532,14 @@ void DailyBonusScreen::AdRequestCompleted() {
 
 void DailyBonusScreen::AdRequestFailed() {
     engine::Log("Ad request failed!!!");
+    // Left at once, the screen would take the press for an ad and a spin that never come, without a word: the player
+    // is told that there is no ad to watch, and the screen leaves once that popup is closed.
+    Observe(VLSRewardVideoAdsEvents::HandleBiHourlyWatchAdButton(), this, &DailyBonusScreen::NoAdToldExit);
+    TWGame::GetInstance()->LoadPopup(kNoAdPopup, true);
+}
+
+void DailyBonusScreen::NoAdToldExit() {
+    StopObserving(VLSRewardVideoAdsEvents::HandleBiHourlyWatchAdButton(), this);
     DelayedScreenExit();
 }
 
@@ -515,6 +574,10 @@ void DailyBonusScreen::UnloadContent() {
     configVO = nullptr;
     if (!backgroundImage.empty()) VLSTextureCache::UnloadTexture(backgroundImage);
     StopObservingPurchase();
+    StopObserving(VLSRewardVideoAdsEvents::HandleBiHourlyWatchAdButton(), this);
+    StopObserving(VLSRewardVideoAdsEvents::ClaimedVideoEnded(), this);
+    // Only this screen claims a video: one that it asked for and no longer waits for pays as any other.
+    VLSAdsManager::GetInstance()->ReleaseVideoClaim();
     // A report or refresh still on its way must find nobody listening.
     StopObserving(TWUserDataManager::RefreshUserDataSucess, this);
     TWWidgetsManager::GetInstance()->RemoveController(wheelController);

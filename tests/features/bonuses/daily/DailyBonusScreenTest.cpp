@@ -186,13 +186,19 @@ TEST_F(DailyBonusScreenTest, ACollectBeforeTheReportIsAnsweredWaitsForTheNewBala
     EXPECT_EQ(ClientCoins(), kDayOnePayout);
 }
 
-// Nothing can be bought or watched here yet: the second button must not leave the player stuck on the screen.
-TEST_F(DailyBonusScreenTest, WithNoAdToWatchThePlayerOfFiveDaysLeavesToTheLobby) {
+// With no ad to be had, the second button must not leave the player stuck on the screen, nor leave without a word:
+// the no-ad popup says so over the screen, which leaves once it is closed.
+TEST_F(DailyBonusScreenTest, WithNoAdToWatchThePlayerOfFiveDaysIsToldAndLeavesToTheLobby) {
     JoinedDaysAgo(5);
     ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
     EXPECT_TRUE(screen->IsWatchAd());
     EXPECT_EQ(screen->GetButtonLabel(), "WATCH AD");
-    Tap("CollectAndBuyBtn");
+    Play("ads fail\n"
+         "tap CollectAndBuyBtn\n"
+         "wait popup TWNoAdToShowPopup\n"
+         "expect screen DailyBonusScreen\n"
+         "wait ready Continue\n"
+         "tap Continue\n");
     EXPECT_TRUE(RunUntilScreen("main_lobby"));
 }
 

@@ -1,0 +1,33 @@
+#include "features/bonuses/daily/DailyBonusAdSpin.h"
+
+#include "casino/CasinoAccess.h"
+#include "data/player/TWUserDataManager.h"
+#include "foundation/TreeReaders.h"
+#include "foundation/VLSUtils.h"
+#include "net/rpc/JSONRPCClient.h"
+
+namespace tarnwick::daily_bonus_ad_spin {
+namespace {
+
+constexpr const char* kClaimMethod = "User.earnDailyBonusAdSpin";
+
+} // namespace
+
+void Claim(Callback answered, Callback notReached) {
+    TWUserDataManager& player = whitelabel::PlayerService();
+    const std::string playerId = player.GetUserIdWithPrefix();
+    velisto::JSONRPCClient::CallServerMethodWithHashing(
+        std::move(answered), std::move(notReached), player.getFBSecretKey(), player.GetCurrentServerTime(),
+        kClaimMethod, {playerId, velisto::VLSUtils::digestString(playerId + "|" + player.getFBSecretKey())});
+}
+
+bool ReadAnswer(const EngineDictionary* reply) {
+    const EngineDictionary* data = tree::Dictionary(reply, "data");
+    if (!tree::Has(data, "dailyBonusBoughtSpins") || !tree::Has(data, "dailyBonusWedgeIndex")) return false;
+    TWUserDataManager& player = whitelabel::PlayerService();
+    player.setDailyBonusWedgeIndex(tree::Int(data, "dailyBonusWedgeIndex"));
+    player.dailyBonusBoughtSpins = tree::Int(data, "dailyBonusBoughtSpins");
+    return true;
+}
+
+} // namespace tarnwick::daily_bonus_ad_spin
