@@ -194,6 +194,12 @@ void SCCGameDelegate::FacebookLoginWithoutReloadSuccess() {
         hud->SetMetreProgression("XPMeter", TWLevelManager::GetInstance()->GetLevelBarProgress());
         hud->RefreshHUD(false);
     }
+    // The record loaded may be a new one, as a second person's account connected on a shared phone gets. The session's
+    // lobby reveal, which offers a new player the welcome bonus, has run for the record before and would be kept done,
+    // so that the new player would be offered the bonus only at the next start: a prize told late. The next main
+    // lobby, entered now or once the connect reward is collected, plays the session's reveal again for such a record.
+    if (velisto::UserDefaults().getBool("isFreshUser", true) && !IsWelcomeBonusAwarded())
+        setIsMainLobbyAnimationComplete(false);
     if (SocialLoginBonusAwarded())
         HandleHudButtons("MainLobbyButton");
     else

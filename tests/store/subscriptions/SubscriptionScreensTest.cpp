@@ -1,5 +1,6 @@
 #include "data/config/SubscriptionSaleCalendarTileModel.h"
 #include "display/screens/DisplayInspector.h"
+#include "display/sprites/VLSBasicObject.h"
 #include "display/text/BitmapFontLabel.h"
 #include "foundation/TreeReaders.h"
 #include "host/java/InAppHelper.h"
@@ -263,6 +264,26 @@ protected:
         return found ? dynamic_cast<velisto::SubscriptionCollectionWidgetView*>(found->drawable) : nullptr;
     }
 };
+
+/// Each face of the lobby's button is a picture under a plain button: one still frame in its own colour, never played
+/// through a button's held and disabled frames, which drew SUBSCRIBE grey most of the time.
+TEST_F(LobbyCollectTest, EachFaceOfTheLobbysButtonIsOneStillPicture) {
+    using Face = velisto::SubscriptionCollectionWidgetView::Face;
+    const auto expectStill = [](const char* name) {
+        const auto found = velisto::DisplayInspector::Find(name);
+        const auto* picture = found ? dynamic_cast<velisto::VLSBasicObject*>(found->drawable) : nullptr;
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_TRUE(picture->IsVisible()) << name;
+        EXPECT_EQ(picture->GetMaxFrames(), 1) << name;
+        EXPECT_FALSE(picture->IsAnimated()) << name;
+    };
+    ASSERT_TRUE(RunUntil([] { return LobbyButton() && LobbyButton()->getFace() == Face::Subscribe; }));
+    expectStill("SubscribeBg");
+    Subscribe();
+    Play("back\nwait popup none|TWSalePopup\ndismiss\nwait saved");
+    ASSERT_TRUE(RunUntil([] { return LobbyButton() && LobbyButton()->getFace() == Face::Collect; }));
+    expectStill("CollectBg");
+}
 
 TEST_F(LobbyCollectTest, TheLobbysCollectClaimsTodayOpensTheCalendarWhichPaysItOnceAndTheButtonCountsDown) {
     using Face = velisto::SubscriptionCollectionWidgetView::Face;
