@@ -8,6 +8,7 @@
 #include "lobby/side_menu/SMButtonWidget.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace tarnwick {
 namespace {
@@ -16,6 +17,7 @@ constexpr const char* kTapSound = "SideMenu.mp3";
 constexpr const char* kOpenAnimation = "SideMenuOpenAnimation";
 constexpr const char* kCloseAnimation = "SideMenuCloseAnimation";
 constexpr float kSlideSeconds = 0.1F;
+constexpr std::string_view kPortraitSuffix = "_portrait";
 
 using whitelabel::SideMenuIfAny;
 
@@ -85,10 +87,14 @@ void SMMenuWidget::AddButtonPlace(const velisto::layoutData& entry) {
     auto* button = dynamic_cast<SMButtonWidget*>(made.get());
     // A type listed twice has one button, the first.
     if (!button || !button->GetModel<SMButtonModel>() || buttons.contains(type)) return;
+    // The upright menu's buttons take view ids of their own. Under the landscape buttons' ids, making them unloaded
+    // the landscape menu's button views, whose menu the lobby keeps and shows again after an upright machine: an empty
+    // panel until the game started again.
+    std::string& viewId = button->GetModel<SMButtonModel>()->viewId;
+    if (ViewId().ends_with(kPortraitSuffix)) viewId += kPortraitSuffix;
     const NativeRect rect = NativeRectInView(entry, height);
     button->InitWithLayoutData(entry);
-    NativeUI().CreateView(rect.x, rect.y, rect.w, rect.h, button->GetModel<SMButtonModel>()->viewId, ViewId(), button,
-                          -1);
+    NativeUI().CreateView(rect.x, rect.y, rect.w, rect.h, viewId, ViewId(), button, -1);
     AddWidget(std::move(made));
     button->LazyLoadInUpdate();
     buttons[type] = button;

@@ -168,6 +168,34 @@ TEST_F(SideMenuTest, AMenuRemovedAndThenClearedLeavesNoViewsBehind) {
     EXPECT_EQ(Views().FindView("SMMenuButton_2"), nullptr);
 }
 
+// An upright machine shows the upright menu, and the lobby then shows again the landscape one that it kept: each keeps
+// buttons of its own, drawn and shown, whichever was made last.
+TEST_F(SideMenuTest, TheLandscapeMenuKeepsItsButtonsAfterTheUprightOne) {
+    const auto shownButtons = [this](const std::string& menu) {
+        Updates(10);
+        std::vector<std::string> shown;
+        for (const std::string& id : Views().GetViewOrder()) {
+            const host::NativeViews::View* view = Views().FindView(id);
+            if (view->parentId == menu && !view->items.empty() && Views().IsShown(id)) shown.push_back(id);
+        }
+        return shown;
+    };
+    using testing::UnorderedElementsAre;
+    Menu().CreateSideMenu(false, true);
+    EXPECT_THAT(shownButtons("SMMenuWidget"), UnorderedElementsAre("SMMenuButton_0", "SMMenuButton_2"));
+    Menu().RemoveSideMenu();
+    Menu().CreateSideMenu(true, true);
+    EXPECT_THAT(shownButtons("SMMenuWidget_portrait"),
+                UnorderedElementsAre("SMMenuButton_0_portrait", "SMMenuButton_2_portrait"));
+    EXPECT_FALSE(Views().IsShown("SMMenuWidget"));
+    Menu().RemoveSideMenu();
+    Menu().CreateSideMenu(false, true);
+    EXPECT_THAT(shownButtons("SMMenuWidget"), UnorderedElementsAre("SMMenuButton_0", "SMMenuButton_2"));
+    EXPECT_FALSE(Views().IsShown("SMMenuWidget_portrait"));
+    Menu().IncrementSideMenuBadgeCount(1, velisto::SideMenuDailyChallenge);
+    EXPECT_EQ(Text("Notification", "SMMenuButton_0"), "1");
+}
+
 TEST_F(SideMenuTest, TheMenuSlidesOpenAndClosedAtItsTab) {
     Menu().CreateSideMenu(false, true);
     Tap("OpenBtn");
