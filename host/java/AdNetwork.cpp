@@ -101,10 +101,12 @@ void AdNetwork::Draw(cairo_t* context) const {
     const double width = frame.width;
     const double height = frame.height;
     theme::Draw(canvas, {.look = "sunset"}, {0, 0, width, height});
+    // The app does not say what a rewarded ad earns it: the reward may be the coins or a spin that a screen
+    // claimed, as the daily bonus's WATCH AD does, so the caption names no figure.
     const bool rewarded = kCallbacks[Index(shownKind)].rewarded;
     theme::Draw(
         canvas,
-        {.look = "caption", .text = rewarded ? "WATCH TO THE END FOR 500 COINS" : "ADVERTISEMENT", .textPixels = 48},
+        {.look = "caption", .text = rewarded ? "WATCH TO THE END FOR YOUR REWARD" : "ADVERTISEMENT", .textPixels = 48},
         {width * 0.1, height * 0.3, width * 0.8, 80});
     const std::int64_t left =
         std::max<std::int64_t>(0, kAdMilliseconds - (engine::Clock::Milliseconds() - shownAt) + 999) / 1000;

@@ -105,8 +105,12 @@ void TWGame::RaiseCurtain(const std::string& event) {
     const Ref<VLSGameScreen> screen = CreateRevealScreen(event);
     if (!screen) return;
     state->placeholderPopup = MakeRef<TWGeneralAdDummyPopup>();
-    TWPopupManager::GetInstance()->RemoveAllPopupsFromQueue();
-    TWPopupManager::GetInstance()->AddPopup(state->placeholderPopup, true);
+    TWPopupManager* popups = TWPopupManager::GetInstance();
+    // Emptying the queue dropped a popup still waiting or shown to tell what the player had been given, as the new VIP
+    // tier of a first purchase, whose reveal follows its success popup: such a popup stays, to be closed after the
+    // reveal.
+    popups->RemoveAllPopupsFromQueue(true);
+    popups->AddPopup(state->placeholderPopup, true);
     VLSScreenManager::GetInstance()->AddScreen(screen);
 }
 

@@ -146,7 +146,9 @@ void SunnyCoveUtils::OnVIPTierUpgrade(NumberBox<int>* tier) {
     } else if (GameDelegate().getIsGoldParlorActive()) {
         load.showVIPOnExitFromLounge = true;
     } else {
-        TWPopupManager::GetInstance()->AddPopup(MakeRef<VIPTierUpPopup>());
+        const Ref<VIPTierUpPopup> popup = MakeRef<VIPTierUpPopup>();
+        popup->outlastsReveal = true;
+        TWPopupManager::GetInstance()->AddPopup(popup);
     }
 }
 

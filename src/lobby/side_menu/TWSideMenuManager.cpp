@@ -170,6 +170,8 @@ void TWSideMenuManager::BringNativeViewToFront() {
 }
 
 void TWSideMenuManager::ShowSideMenu() {
+    // The popups that close over the day's bonus, as a purchase's there, showed the lobby's tab over that screen.
+    if (hiddenHolds > 0) return;
     if (currentMenu && sideMenuState == SideMenuHidden) {
         sideMenuState = SideMenuClosed;
         currentMenu->SetViewVisiblity(true);

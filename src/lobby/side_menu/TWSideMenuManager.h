@@ -53,6 +53,12 @@ public:
     /// Whether the menu's buttons are enabled.
     bool getSideMenuStatus() const { return sideMenuStatus; }
     void setSideMenuStatus(bool enabled) { sideMenuStatus = enabled; }
+    /// A screen that covers the lobby's (the day's bonus) holds the menu hidden while it is on show: `ShowSideMenu`
+    /// leaves it hidden until every hold is released, whatever popups close over that screen.
+    void HoldHidden() { ++hiddenHolds; }
+    void ReleaseHidden() {
+        if (hiddenHolds > 0) --hiddenHolds;
+    }
     bool getForceHideSideMenu() const { return forceHideSideMenu; }
     void setForceHideSideMenu(bool hide) { forceHideSideMenu = hide; }
 
@@ -135,6 +141,7 @@ private:
     SideMenuStates sideMenuState = SideMenuClosed;
     bool createSideMenuOnMachineLoad = true;
     bool manualMode = false;
+    int hiddenHolds = 0;
     bool sideMenuStatus = true;
     bool forceHideSideMenu = false;
     bool portraitMode = false;

@@ -91,10 +91,13 @@ void TWPopupManager::ShowNextPopupAfterAnUpdateCycle() {
     if (!queue.empty() && queue.front().stage == Stage::Waiting) Show(queue.front().popup);
 }
 
-void TWPopupManager::RemoveAllPopupsFromQueue() {
+void TWPopupManager::RemoveAllPopupsFromQueue(bool keepOutlastingReveal) {
     removingPopup = false;
     for (const Entry& entry : std::exchange(queue, {})) {
-        if (entry.stage != Stage::Waiting) entry.popup->ExitScreen();
+        if (keepOutlastingReveal && entry.popup->outlastsReveal)
+            queue.push_back(entry);
+        else if (entry.stage != Stage::Waiting)
+            entry.popup->ExitScreen();
     }
 }
 

@@ -29,8 +29,9 @@ public:
 
     /// Retains the popup. One that is marked as an overlay stays one whatever `overlay` says. Null is ignored.
     void AddPopup(TWPopupScreen* popup, bool overlay = false);
-    /// Sends the shown popups away, without their tween and without telling the delegate, and drops the waiting ones.
-    void RemoveAllPopupsFromQueue();
+    /// Sends the shown popups away, without their tween and without telling the delegate, and drops the waiting ones;
+    /// with `keepOutlastingReveal`, those marked `outlastsReveal` stay as they are, shown or waiting.
+    void RemoveAllPopupsFromQueue(bool keepOutlastingReveal = false);
     /// Until the next removal, added popups only wait.
     void RemovingPopup() { removingPopup = true; }
     void PauseAllOtherPopups();

@@ -52,6 +52,10 @@ public:
     int getStackIndex() const { return stackIndex; }
     void setStackIndex(int index) { stackIndex = index; }
 
+    /// Tells the player of something already given to them, as a new VIP tier: a reveal that empties the queue leaves
+    /// it where it is, shown or waiting, for after the reveal.
+    bool outlastsReveal = false;
+
 protected:
     /// A button that closes the popup and becomes `closeButton`.
     velisto::EntryMaker<TWButton> AsCloseButton();

@@ -99,6 +99,28 @@ TEST_F(SideMenuTest, APopupHidesTheMenuAndItsClosingShowsItAgain) {
     EXPECT_FALSE(Menu().getForceHideSideMenu());
 }
 
+// The day's bonus covers the lobby and holds its menu hidden: a purchase's popups closing over it must not show the
+// tab, and the menu comes back once the screen lets go.
+TEST_F(SideMenuTest, AHeldMenuStaysHiddenWhateverClosesOverItUntilEveryHoldIsReleased) {
+    Menu().CreateSideMenu(false, true);
+    Menu().HoldHidden();
+    Menu().HoldHidden();
+    Menu().TWPopupOpened();
+    Menu().TWPopupClosed();
+    Menu().ShowSideMenu();
+    EXPECT_EQ(Menu().GetSideMenuState(), SideMenuHidden);
+    EXPECT_FALSE(Views().IsShown("SMMenuWidget"));
+
+    Menu().ReleaseHidden();
+    Menu().ShowSideMenu();
+    EXPECT_FALSE(Views().IsShown("SMMenuWidget"));
+    Menu().ReleaseHidden();
+    Menu().ReleaseHidden();
+    Menu().ShowSideMenu();
+    EXPECT_EQ(Menu().GetSideMenuState(), SideMenuClosed);
+    EXPECT_TRUE(Views().IsShown("SMMenuWidget"));
+}
+
 // A feature that closes its own popups tells the menu, as the linking offer does once its reward has gone, while the
 // sign-in popup that the link opened stays: the menu's views lie above the frame, and must not come over that popup.
 TEST_F(SideMenuTest, ThePopupsThatStayOpenKeepTheMenuHiddenWhateverClosesAboveThem) {

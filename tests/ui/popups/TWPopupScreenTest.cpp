@@ -135,6 +135,39 @@ TEST_F(PopupTest, EmptyingTheQueueSendsShownPopupsAwayAndKeepsTheStartPointFresh
     EXPECT_EQ(popups.getPopupStartPoint(), (EnginePoint{3, 4}));
 }
 
+// A reveal empties the queue, but a popup telling what the player was already given outlasts it, shown or waiting: the
+// shown one stays where it is and the waiting one still takes its turn after the reveal's placeholder.
+TEST_F(PopupTest, EmptyingTheQueueForARevealKeepsThePopupsThatOutlastIt) {
+    const auto told = Add();
+    told->outlastsReveal = true;
+    const Weak<KitPopup> dropped = Add().Get();
+    const auto waiting = MakeRef<KitPopup>(true);
+    waiting->outlastsReveal = true;
+    popups.AddPopup(waiting);
+    Frames(31);
+
+    popups.RemoveAllPopupsFromQueue(true);
+    const auto placeholder = Add(true);
+    Frames(31);
+    EXPECT_FALSE(dropped);
+    EXPECT_EQ(popups.GetPopupQueueSize(), 3);
+    EXPECT_EQ(Screens().GetTopScreen(), placeholder.Get());
+    EXPECT_EQ(waiting->loads, 0);
+
+    Close(placeholder);
+    EXPECT_EQ(Screens().GetTopScreen(), told.Get());
+    Close(told);
+    Frames(1);
+    EXPECT_EQ(Screens().GetTopScreen(), waiting.Get());
+    EXPECT_EQ(waiting->loads, 1);
+
+    // Any other emptying sends it away as before.
+    popups.RemoveAllPopupsFromQueue();
+    Frames(3);
+    EXPECT_EQ(popups.GetPopupQueueSize(), 0);
+    EXPECT_EQ(Screens().GetScreenCount(), 1);
+}
+
 // A refused popup fails its test as any refused screen does; this test fills the stack on purpose, and says so.
 TEST_F(PopupTest, APopupThatFindsTheStackFullDoesNotBlockTheQueue) {
     while (Screens().GetScreenCount() < velisto::VLSScreenManager::kMaxScreens) {

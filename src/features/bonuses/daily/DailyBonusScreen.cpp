@@ -93,6 +93,7 @@ void DailyBonusScreen::setServerResponse(EngineDictionary* reply) { serverRespon
 void DailyBonusScreen::LoadContent() {
     TWInteractiveScreen::LoadContent();
     TWGame::GetSideMenuManager()->setEnableManualMode(true);
+    TWGame::GetSideMenuManager()->HoldHidden();
     whitelabel::SetCasinoHudVisible(false);
     if (TWGame::GetUserDataManager()->daysSinceJoining == 1)
         TarnwickAnalyticsManager::GetInstance()->TrackAdjustEvent("event2", "");

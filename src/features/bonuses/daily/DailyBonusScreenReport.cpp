@@ -582,6 +582,7 @@ void DailyBonusScreen::UnloadContent() {
     StopObserving(TWUserDataManager::RefreshUserDataSucess, this);
     TWWidgetsManager::GetInstance()->RemoveController(wheelController);
     Tweener::RemoveTweensInAScreen(this);
+    TWGame::GetSideMenuManager()->ReleaseHidden();
     TWGame::GetSideMenuManager()->ShowSideMenu();
     TWGame::GetSideMenuManager()->setEnableManualMode(false);
     TWInteractiveScreen::UnloadContent();
