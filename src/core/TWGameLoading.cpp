@@ -223,7 +223,7 @@ void TWGame::FailedServicesCalls(EngineString* stepKey) {
 // nothing: the connection-lost popup tells it, and its reload runs them again.
 void TWGame::TellLoadingStalled() {
     const bool offline = !TWNetworkManager::IsConnected() || !TWGenericUtils::IsConnectedToNetwork();
-    if (gameLoadingCompleted || offline) return;
+    if (gameLoadingCompleted || offline || !state->delegate) return;
     if (const TWPopupScreen* shown = state->connectionLostPopup; shown && !shown->IsClosing()) return;
     const Ref<TWPopupScreen> popup = state->delegate->CreatePopupObject(kConnectionLostPopup, nullptr);
     state->connectionLostPopup = popup.Get();
