@@ -394,6 +394,9 @@ void DailyBonusScreen::BonusGameOver(std::int64_t payout, TWCurrencyType currenc
     reportInFlight = true;
     shownTotal = runningTotal;
     if (base) {
+        // The bought spin's wedge is a payout of its own: counted down from the day's total to it, the figure read as
+        // coins taken back. It counts up from nothing.
+        base->CountFromZero();
         base->GetModel<DailyBonusBaseWidgetModel>()->ConfigureDailyBonusBase(shownTotal);
         base->EnableButtonsForReRun();
     }
