@@ -12,6 +12,7 @@
 #include "display/sprites/VLSTextureCache.h"
 #include "display/tween/Tweener.h"
 #include "engine/base/Log.h"
+#include "features/bonuses/daily/DailyBonusAdSpin.h"
 #include "features/bonuses/daily/DailyBonusBaseWidget.h"
 #include "features/bonuses/daily/DailyBonusRecords.h"
 #include "features/bonuses/daily/DailyBonusSideWidgets.h"
@@ -498,7 +499,13 @@ int DailyBonusScreen::FinishShow() {
     engine::Log("Tween Completed");
     if (base) {
         base->StartTotalValueCountUp();
-        base->EnableWidget();
+        // The server owes one ad spin a day: offered again once it is used, WATCH AD played a video that paid
+        // nothing. The second button then stays disabled, as for a re-run.
+        if (watchAd && daily_bonus_ad_spin::UsedToday()) {
+            base->EnableButtonsForReRun();
+        } else {
+            base->EnableWidget();
+        }
     }
     TWGame::GetInstance()->HandleEvent("DailyBonusBaseWidgetTweenCompleted");
     NotifyServer();
