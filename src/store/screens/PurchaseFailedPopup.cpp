@@ -20,10 +20,16 @@ void PurchaseFailedPopup::ArrangeLayoutObjects() {
             BindSmallButton("CloseBtnMediumBg", {this, &PurchaseFailedPopup::HandleBackButton})) {
         closeButton = close;
     }
-    WriteLabel("InfoTop", "Don't worry, you have not been charged.", "SourceSansBoldPurple_60", 0.6f);
+    // A purchase whose answer was lost may well have been charged and booked: it is told as being confirmed, never as
+    // not charged, and the try-again button that would buy it a second time goes.
+    const bool beingConfirmed = errorType == kPurchaseBeingConfirmed;
+    WriteLabel("InfoTop", beingConfirmed ? kBeingConfirmedText : kNotChargedText, "SourceSansBoldPurple_60", 0.6f);
     // An unknown type keeps an empty heading and a try-again button that does nothing.
     const char* title = "";
-    if (errorType == kPurchaseError || errorType == kCoinPurchaseError) {
+    if (beingConfirmed) {
+        SetObjectVisible("TryAgain", false);
+        title = "CONFIRMING PURCHASE";
+    } else if (errorType == kPurchaseError || errorType == kCoinPurchaseError) {
         BindButton("TryAgain", {this, &PurchaseFailedPopup::TryAgainBtnAction});
         title = "PURCHASE ERROR";
     } else if (errorType == kPurchaseCancelled) {

@@ -129,14 +129,41 @@ TEST_F(InGameCurrencyPurchaseManagerTest, APlayerWhoCannotPayIsToldSoAndKeepsThe
     EXPECT_EQ(Server().GetCoins(kPlayerKey), 1500);
 }
 
-TEST_F(InGameCurrencyPurchaseManagerTest, ALostReplyBringsTheServersBalanceBack) {
-    const std::int64_t before = AppCoins();
-    Server().AddFault(server::Fault::Lose, kMethod);
-    Manager().PurchaseItem("GI_01", &cart);
-    ASSERT_TRUE(RunUntilHeard(1));
-    EXPECT_EQ(cart.heard.back(), "failed not_reached");
-    EXPECT_TRUE(RunUntil([&] { return AppCoins() == before - 2000; }));
-    EXPECT_EQ(Server().GetCoins(kPlayerKey), before - 2000);
+// A purchase whose answer never came is told as being confirmed, never as refused: the record, fetched again until
+// calls get through, tells whether the server took the price, and the cart hears that once, with the app's balance
+// the server's.
+TEST_F(InGameCurrencyPurchaseManagerTest, APurchaseWhoseAnswerNeverCameIsToldOnceTheRecordHasTold) {
+    const struct {
+        const char* name;
+        server::Fault fault;
+        bool recordFailsFirst;
+        const char* told;
+        std::int64_t price;
+    } kRows[] = {
+        {"lost", server::Fault::Lose, false, "bought GI_01 3", 2000},
+        {"failed", server::Fault::Fail, false, "failed not_booked", 0},
+        {"lost, its record's first fetch failing", server::Fault::Lose, true, "bought GI_01 3", 2000},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(GiveCoins(10000));
+        cart.heard.clear();
+        const int sent = Server().CountRequests(kMethod);
+        Server().AddFault(row.fault, kMethod);
+        if (row.recordFailsFirst) Server().AddFault(server::Fault::Fail, "User.getData");
+        Manager().PurchaseItem("GI_01", &cart);
+        ASSERT_TRUE(RunUntil([&] { return cart.heard.size() == 1; }));
+        EXPECT_EQ(cart.heard[0], "failed being_confirmed");
+        Manager().PurchaseItem("GI_01", &cart);
+        EXPECT_EQ(cart.heard.back(), "failed being_confirmed") << "no second purchase while it is confirmed";
+        // Another call of the game gets through.
+        if (row.recordFailsFirst) tarnwick::TWGame::GetUserDataManager()->UserDataRefreshServer("", nullptr);
+        ASSERT_TRUE(RunUntilHeard(3));
+        EXPECT_EQ(cart.heard[2], row.told);
+        EXPECT_EQ(Server().GetCoins(kPlayerKey), 10000 - row.price);
+        EXPECT_EQ(AppCoins(), 10000 - row.price);
+        EXPECT_EQ(Server().CountRequests(kMethod), sent + 1) << "never sent again";
+    }
 }
 
 } // namespace
