@@ -21,7 +21,14 @@ CallsGetThrough::~CallsGetThrough() { Disarm(); }
 void CallsGetThrough::Arm() {
     if (armed) return;
     armed = true;
+    gapStarted = false;
     for (const char* name : kOutcomes) velisto::Observe(name, this, &CallsGetThrough::OnOutcome);
+    StartTimer(kProbeSeconds);
+}
+
+void CallsGetThrough::StartTimer(double seconds) {
+    if (timer) timer->invalidate();
+    timer = velisto::VLSTimer::setTimerWithDurationInMainThread(seconds, {this, &CallsGetThrough::OnGapOver}, false);
 }
 
 void CallsGetThrough::Disarm() {

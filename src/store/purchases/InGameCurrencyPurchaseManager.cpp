@@ -62,7 +62,7 @@ EngineObject* InGameCurrencyPurchaseManager::GetRewardRecord(const std::string& 
 }
 
 bool InGameCurrencyPurchaseManager::IsPurchaseInFlight() const {
-    return inFlight || (confirmation && confirmation->IsUnderWay());
+    return inFlight || (confirmation && confirmation->IsFirstFetchUnderWay());
 }
 
 void InGameCurrencyPurchaseManager::PurchaseItem(const std::string& itemId,
@@ -113,12 +113,13 @@ void InGameCurrencyPurchaseManager::PurchaseAnswered(EngineDictionary* reply) {
 
 void InGameCurrencyPurchaseManager::PurchaseNotAnswered() {
     inFlight = false;
-    // The server may have taken the price and given the items: no refusal, then, till the record has told.
+    // The server may have taken the price and given the items: no refusal, then, till the record has told. The cart
+    // waits for the record's first fetch as for the answer; one that fails tells the player that it is confirmed.
     if (!confirmation)
         confirmation = MakeRef<tarnwick::CoinPurchaseConfirmation>(
-            kConfirmationTag, Callback(this, &InGameCurrencyPurchaseManager::Settled));
+            kConfirmationTag, Callback(this, &InGameCurrencyPurchaseManager::Settled),
+            Callback(this, [this] { Fail(kBeingConfirmed); }));
     confirmation->Start(powerUpsBefore);
-    Fail(kBeingConfirmed);
 }
 
 void InGameCurrencyPurchaseManager::Settled(NumberBox<int>* added) {

@@ -184,6 +184,7 @@ void TWInAppManager::ValidationAnswered(EngineDictionary* reply) {
 }
 
 void TWInAppManager::PostBooking(TWCoinPackageVO* pack, EngineDictionary* booking, bool asSale) {
+    velisto::Post(TWInAppEvents::PurchaseConfirmationEnded, pack);
     velisto::Post(TWInAppEvents::PurchaseValidatingCompleted, pack);
     if (asSale) {
         velisto::Post(TWInAppEvents::SalePurchaseSuccess, booking);
@@ -284,6 +285,7 @@ void TWInAppManager::ReportSuccess(const EngineDictionary* data, bool isOOC) {
 void TWInAppManager::ValidationRefused(const std::string& error) {
     engine::Log("[InApp] the server refused %s: %s", inValidation.productId.c_str(), error.c_str());
     refused.insert(inValidation.token);
+    velisto::Post(TWInAppEvents::PurchaseConfirmationEnded, validatedPack);
     ReportFailure(error.empty() ? "refused" : error);
     FinishValidation(false);
     AskForFreshRecord(false);

@@ -1,6 +1,8 @@
 #include "store/screens/PurchaseFailedPopup.h"
 
 #include "casino/WLUtility.h"
+#include "foundation/VLSNotificationCenter.h"
+#include "store/purchases/TWInAppEvents.h"
 
 namespace sunnyCove {
 
@@ -12,6 +14,14 @@ void PurchaseFailedPopup::LoadContent() {
     SCCPopupScreen::LoadContent();
     LoadLayout("CoinPurchaseFailurePopup", 1);
     ArrangeLayoutObjects();
+    if (errorType == kPurchaseBeingConfirmed)
+        velisto::Observe(tarnwick::TWInAppEvents::PurchaseConfirmationEnded, this,
+                         &PurchaseFailedPopup::ConfirmationEnded);
+}
+
+void PurchaseFailedPopup::UnloadContent() {
+    velisto::StopObserving(tarnwick::TWInAppEvents::PurchaseConfirmationEnded, this);
+    SCCPopupScreen::UnloadContent();
 }
 
 void PurchaseFailedPopup::ArrangeLayoutObjects() {
@@ -28,7 +38,7 @@ void PurchaseFailedPopup::ArrangeLayoutObjects() {
     const char* title = "";
     if (beingConfirmed) {
         SetObjectVisible("TryAgain", false);
-        title = "CONFIRMING PURCHASE";
+        title = "CONFIRMING";
     } else if (errorType == kPurchaseError || errorType == kCoinPurchaseError) {
         BindButton("TryAgain", {this, &PurchaseFailedPopup::TryAgainBtnAction});
         title = "PURCHASE ERROR";

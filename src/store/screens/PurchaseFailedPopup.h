@@ -20,13 +20,14 @@ public:
     static constexpr int kPurchaseCancelled = 2;
     static constexpr int kPurchaseBeingConfirmed = 3;
     static constexpr const char* kNotChargedText = "Don't worry, you have not been charged.";
-    static constexpr const char* kBeingConfirmedText = "Your purchase is being confirmed and will be added.";
+    static constexpr const char* kBeingConfirmedText = "Your purchase is being confirmed\nand will be added.";
 
     static Ref<tarnwick::TWPopupScreen> Create(int errorType, bool applyTween);
 
     PurchaseFailedPopup(int errorType, bool applyTween) : SCCPopupScreen(applyTween), errorType(errorType) {}
 
     void LoadContent() override;
+    void UnloadContent() override;
 
 protected:
     velisto::VLSDrawable* CreateEntry(const velisto::LayoutEntry& entry) override { return CreatePlainEntry(entry); }
@@ -36,6 +37,8 @@ private:
     void OpenSupport();
     /// Only closes: the screen that started the purchase is still there to try again.
     void TryAgainBtnAction() { ClosePopUp(); }
+    /// The purchase that was being confirmed has been told otherwise: this popup would say so no more.
+    void ConfirmationEnded() { ClosePopUp(); }
 
     int errorType;
 };

@@ -103,17 +103,24 @@ void SCCInGamePurchases::ApplyPurchase(PowerUpPacksVO& pack, std::int64_t count)
 
 void SCCInGamePurchases::PurchaseNotAnswered(EngineObject*) {
     inFlight = false;
-    velisto::TWGenericUtils::GetInstance()->HideLoader();
-    // The server may have booked it all the same: no refusal, then, till the record that it sends has told. Nothing
-    // sends the purchase again, so it is paid once at most.
+    // The server may have booked it all the same: no refusal, then, till the record that it sends has told. The loader
+    // stays for the record's first fetch; one that fails tells the player that the purchase is being confirmed.
+    // Nothing sends the purchase again, so it is paid once at most.
     if (!confirmation)
         confirmation =
-            MakeRef<tarnwick::CoinPurchaseConfirmation>(kConfirmationTag, Callback(this, &SCCInGamePurchases::Settled));
+            MakeRef<tarnwick::CoinPurchaseConfirmation>(kConfirmationTag, Callback(this, &SCCInGamePurchases::Settled),
+                                                        Callback(this, &SCCInGamePurchases::TellBeingConfirmed));
     confirmation->Start(powerUpsBefore);
+}
+
+void SCCInGamePurchases::TellBeingConfirmed() {
+    velisto::TWGenericUtils::GetInstance()->HideLoader();
     ShowOverPopups(PurchaseFailedPopup::Create(PurchaseFailedPopup::kPurchaseBeingConfirmed, true));
 }
 
 void SCCInGamePurchases::Settled(NumberBox<int>* added) {
+    // The loader went when the player heard that the purchase is being confirmed.
+    if (!confirmation->IsToldUnknown()) velisto::TWGenericUtils::GetInstance()->HideLoader();
     const int count = added ? added->getValue() : 0;
     if (count <= 0) return TellFailure();
     // The record holds the price taken and the power-ups given: only the telling and the reports are left.

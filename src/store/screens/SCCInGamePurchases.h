@@ -50,6 +50,7 @@ private:
     void PurchaseNotAnswered(EngineObject* failure);
     void Settled(NumberBox<int>* added);
     void TellFailure();
+    void TellBeingConfirmed();
     void ApplyPurchase(PowerUpPacksVO& pack, std::int64_t count);
 
     Ref<PowerUpPacksVO> selectedPowerUp;

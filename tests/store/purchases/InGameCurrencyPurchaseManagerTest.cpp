@@ -129,20 +129,24 @@ TEST_F(InGameCurrencyPurchaseManagerTest, APlayerWhoCannotPayIsToldSoAndKeepsThe
     EXPECT_EQ(Server().GetCoins(kPlayerKey), 1500);
 }
 
-// A purchase whose answer never came is told as being confirmed, never as refused: the record, fetched again until
-// calls get through, tells whether the server took the price, and the cart hears that once, with the app's balance
-// the server's.
+// A purchase whose answer never came is never told as refused: the cart waits for the record, which tells whether
+// the server took the price, and hears that once, with the app's balance the server's. While the record cannot be
+// fetched, the cart hears that the purchase is being confirmed, and a second one is not sent.
 TEST_F(InGameCurrencyPurchaseManagerTest, APurchaseWhoseAnswerNeverCameIsToldOnceTheRecordHasTold) {
     const struct {
         const char* name;
         server::Fault fault;
         bool recordFailsFirst;
-        const char* told;
+        std::vector<std::string> heard;
         std::int64_t price;
     } kRows[] = {
-        {"lost", server::Fault::Lose, false, "bought GI_01 3", 2000},
-        {"failed", server::Fault::Fail, false, "failed not_booked", 0},
-        {"lost, its record's first fetch failing", server::Fault::Lose, true, "bought GI_01 3", 2000},
+        {"lost", server::Fault::Lose, false, {"bought GI_01 3"}, 2000},
+        {"failed", server::Fault::Fail, false, {"failed not_booked"}, 0},
+        {"lost, its record's first fetch failing",
+         server::Fault::Lose,
+         true,
+         {"failed being_confirmed", "failed being_confirmed", "bought GI_01 3"},
+         2000},
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.name);
@@ -152,14 +156,14 @@ TEST_F(InGameCurrencyPurchaseManagerTest, APurchaseWhoseAnswerNeverCameIsToldOnc
         Server().AddFault(row.fault, kMethod);
         if (row.recordFailsFirst) Server().AddFault(server::Fault::Fail, "User.getData");
         Manager().PurchaseItem("GI_01", &cart);
-        ASSERT_TRUE(RunUntil([&] { return cart.heard.size() == 1; }));
-        EXPECT_EQ(cart.heard[0], "failed being_confirmed");
-        Manager().PurchaseItem("GI_01", &cart);
-        EXPECT_EQ(cart.heard.back(), "failed being_confirmed") << "no second purchase while it is confirmed";
-        // Another call of the game gets through.
-        if (row.recordFailsFirst) tarnwick::TWGame::GetUserDataManager()->UserDataRefreshServer("", nullptr);
-        ASSERT_TRUE(RunUntilHeard(3));
-        EXPECT_EQ(cart.heard[2], row.told);
+        if (row.recordFailsFirst) {
+            ASSERT_TRUE(RunUntilHeard(1));
+            Manager().PurchaseItem("GI_01", &cart);
+            // Another call of the game gets through.
+            tarnwick::TWGame::GetUserDataManager()->UserDataRefreshServer("", nullptr);
+        }
+        ASSERT_TRUE(RunUntilHeard(row.heard.size()));
+        EXPECT_EQ(cart.heard, row.heard);
         EXPECT_EQ(Server().GetCoins(kPlayerKey), 10000 - row.price);
         EXPECT_EQ(AppCoins(), 10000 - row.price);
         EXPECT_EQ(Server().CountRequests(kMethod), sent + 1) << "never sent again";

@@ -101,15 +101,20 @@ TEST_F(SCCInGamePurchasesTest, ARefusalIsToldAsNotChargedAndALostReplyAsBeingCon
     Play("dismiss");
 
     Play("coins 5000\nwait saved");
+    // The record that would tell cannot be fetched at first either.
     Server().AddFault(server::Fault::Lose, SCCInGamePurchases::kMethod);
+    Server().AddFault(server::Fault::Fail, "User.getData");
     Purchases().PurchasePowerUp(Pack("pp_coins_3").Get());
-    EXPECT_TRUE(RunUntil([] { return LabelOf("Heading") == "CONFIRMING PURCHASE"; })) << LabelOf("Heading");
-    EXPECT_EQ(LabelOf("InfoTop"), "Your purchase is being confirmed and will be added.");
+    EXPECT_TRUE(RunUntil([] { return LabelOf("Heading") == "CONFIRMING"; })) << LabelOf("Heading");
+    EXPECT_EQ(LabelOf("InfoTop"), "Your purchase is being confirmed\nand will be added.");
     const auto tryAgain = velisto::DisplayInspector::Find("TryAgain");
     EXPECT_FALSE(tryAgain && tryAgain->shown) << "no second purchase is offered";
-    ASSERT_TRUE(RunUntilAnswered());
+    Purchases().PurchasePowerUp(Pack("pp_coins_3").Get());
+    // Another call of the game gets through.
+    tarnwick::TWGame::GetUserDataManager()->UserDataRefreshServer("", nullptr);
     EXPECT_TRUE(RunUntil([&] { return bought.count == 1; }));
     EXPECT_EQ(failed.count, 1);
+    EXPECT_TRUE(RunUntil([] { return LabelOf("Heading") != "CONFIRMING"; })) << "its notice goes";
     EXPECT_TRUE(RunUntil([] { return AppCoins() == 3000; })) << "the refreshed record shows the price taken";
     EXPECT_EQ(Server().GetCoins(kPlayerKey), 3000);
     EXPECT_EQ(Server().CountRequests(SCCInGamePurchases::kMethod), 2) << "the lost one is never sent again";
