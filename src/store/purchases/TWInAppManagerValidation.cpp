@@ -370,6 +370,7 @@ void TWInAppManager::ForgetPurchase(const std::string& packId) {
     if (EngineDictionary* entry = tree::Dictionary(localData, packId); entry && saleVOs->Contains(packId)) {
         entry->Remove(kOwnerKey);
         entry->Remove(kSourceKey);
+        entry->Remove(kTierKey);
     } else {
         localData->Remove(packId);
     }
