@@ -113,8 +113,9 @@ void InGameCurrencyPurchaseManager::PurchaseAnswered(EngineDictionary* reply) {
 
 void InGameCurrencyPurchaseManager::PurchaseNotAnswered() {
     inFlight = false;
-    // The server may have taken the price and given the items: no refusal, then, till the record has told. The cart
-    // waits for the record's first fetch as for the answer; one that fails tells the player that it is confirmed.
+    // The server may have taken the price and given the items. Told as a failure, the purchase would read "you have
+    // not been charged" while the coins were gone: it is no refusal till the record has told. The cart waits for the
+    // record's first fetch as for the answer; one that fails tells the player that it is being confirmed.
     if (!confirmation)
         confirmation = MakeRef<tarnwick::CoinPurchaseConfirmation>(
             kConfirmationTag, Callback(this, &InGameCurrencyPurchaseManager::Settled),

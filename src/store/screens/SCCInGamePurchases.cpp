@@ -103,9 +103,10 @@ void SCCInGamePurchases::ApplyPurchase(PowerUpPacksVO& pack, std::int64_t count)
 
 void SCCInGamePurchases::PurchaseNotAnswered(EngineObject*) {
     inFlight = false;
-    // The server may have booked it all the same: no refusal, then, till the record that it sends has told. The loader
-    // stays for the record's first fetch; one that fails tells the player that the purchase is being confirmed.
-    // Nothing sends the purchase again, so it is paid once at most.
+    // The server may have booked it all the same. Told as a failure, the purchase would read "you have not been
+    // charged" while the server had taken the coins and given the pack: it is no refusal till the record that the
+    // server sends has told. The loader stays for the record's first fetch; one that fails tells the player that the
+    // purchase is being confirmed. Nothing sends the purchase again, so it is paid once at most.
     if (!confirmation)
         confirmation =
             MakeRef<tarnwick::CoinPurchaseConfirmation>(kConfirmationTag, Callback(this, &SCCInGamePurchases::Settled),
