@@ -119,8 +119,11 @@ void SunnyCoveUtils::PurchaseSuccessCallback() {
 void SunnyCoveUtils::OfferBoughtDailySpin(EngineObject* pack) {
     const auto* bought = dynamic_cast<const TWCoinPackageVO*>(pack);
     const EngineDictionary* booking = bought ? bought->getResultBundle() : nullptr;
-    // One booked in an earlier run was counted by the status that this run's loading asked for.
-    if (!tree::Bool(booking, "dailyBonusSpin") || tree::Bool(booking, "alreadyApplied")) return;
+    // One booked in an earlier run was counted by the status that this run's loading asked for. One bought in this run
+    // whose first answer was lost is answered "already applied" when it goes again, and was counted nowhere: taken
+    // for an earlier run's, the spin that the player has just paid for waited for the next start.
+    if (!tree::Bool(booking, "dailyBonusSpin")) return;
+    if (tree::Bool(booking, "alreadyApplied") && !TWInAppManager::GetInstance()->BookedSinceStart(booking)) return;
     const auto& screens = velisto::VLSScreenManager::GetInstance()->GetScreens();
     if (std::any_of(screens.begin(), screens.end(),
                     [](const auto& screen) { return dynamic_cast<const DailyBonusScreen*>(screen.Get()); }))

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace tarnwick {
 
@@ -52,6 +53,10 @@ public:
     /// Whether the store has taken a purchase of the pack that the server has not answered for: its answer was lost,
     /// or it is with the server now. It may be booked; it is never bought a second time meanwhile.
     bool AwaitsConfirmation(const std::string& packId) const;
+    /// Whether the server took this booking (a pack's result bundle) in this run, after the start had fetched the
+    /// player's records: the answer to a validation sent again after a lost answer says "already applied" all the
+    /// same, yet nothing that the start fetched counted it.
+    bool BookedSinceStart(const EngineDictionary* booking) const;
 
     /// Through the device's store; an empty source is reported as "not_set".
     void BuyProduct(TWCoinPackageVO* pack, const std::string& source);
@@ -149,6 +154,8 @@ private:
     std::set<std::string> refused;
     /// Tokens that the store took in this run, whose bookings the VIP manager announces itself.
     std::set<std::string> boughtThisRun;
+    /// The bookings that the server answered in this run for purchases of `boughtThisRun`.
+    std::vector<Ref<EngineDictionary>> bookedSinceStart;
     /// Tokens of the untold bookings on file whose telling is under way in this run.
     std::set<std::string> beingTold;
     /// Sends the validation whose answer was lost again once calls get through.

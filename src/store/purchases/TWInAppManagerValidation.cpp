@@ -26,6 +26,8 @@
 #include "store/purchases/TWInAppManager.h"
 #include "store/purchases/TWSaleVO.h"
 
+#include <algorithm>
+
 namespace tarnwick {
 namespace {
 
@@ -164,6 +166,7 @@ void TWInAppManager::ValidationAnswered(EngineDictionary* reply) {
     TWSaleVO* sale = tree::Object<TWSaleVO>(saleVOs, packId);
     const bool asSale = sale && sale->state == TWSaleVO::kStateOpen;
     validatedPack->setResultBundle(data);
+    if (boughtThisRun.contains(inValidation.token)) bookedSinceStart.emplace_back(data);
 
     const bool consume = !validatedPack->isNonConsumable && !tree::Has(data, "subscriptionArray");
     // Once the store has finished the purchase, nothing brings it back at the next start: a game closed before the
@@ -181,6 +184,11 @@ void TWInAppManager::ValidationAnswered(EngineDictionary* reply) {
     beingTold.insert(inValidation.token);
     PostBooking(validatedPack, data, asSale);
     ValidatePendingTransaction();
+}
+
+bool TWInAppManager::BookedSinceStart(const EngineDictionary* booking) const {
+    return booking && std::any_of(bookedSinceStart.begin(), bookedSinceStart.end(),
+                                  [booking](const Ref<EngineDictionary>& booked) { return booked.Get() == booking; });
 }
 
 void TWInAppManager::PostBooking(TWCoinPackageVO* pack, EngineDictionary* booking, bool asSale) {
