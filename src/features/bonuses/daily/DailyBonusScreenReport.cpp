@@ -41,6 +41,7 @@
 #include "services/device/TWGenericUtils.h"
 #include "store/purchases/TWInAppEvents.h"
 #include "store/purchases/TWInAppManager.h"
+#include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/TWWidgetsManager.h"
 
 #include <algorithm>
@@ -57,6 +58,8 @@ constexpr const char* kSpinnerTag = "DailyBonusCollect";
 constexpr const char* kPurchaseSource = "DailyBonusScreen";
 /// The game's popup that tells the player that no ad is to be had.
 constexpr const char* kNoAdPopup = "TWNoAdToShowPopup";
+/// The game's popup that tells the player that its services could not be reached.
+constexpr const char* kConnectionLostPopup = "ConnectionLostPopup";
 constexpr const char* kDailyBonusAction = "daily_bonus";
 /// Three resends after the first: four sends in all.
 constexpr int kReportRetries = 3;
@@ -534,6 +537,14 @@ void DailyBonusScreen::AdSpinNotClaimed(EngineObject*) {
     }
     adSpinRetries = 0;
     TWGame::GetTWGameDelegate()->HideLoadSpinner(kSpinnerTag);
+    // Left at once, the screen took the player from a video watched to the lobby without a word, its spin neither
+    // spun nor said to be owed: the connection-lost popup tells that the services could not be reached. It stays over
+    // the lobby until the player closes it.
+    if (const Ref<TWPopupScreen> popup =
+            TWGame::GetTWGameDelegate()->CreatePopupObject(kConnectionLostPopup, nullptr)) {
+        popup->keepOnStack = true;
+        TWPopupManager::GetInstance()->AddPopup(popup.Get(), true);
+    }
     DelayedScreenExit();
 }
 
