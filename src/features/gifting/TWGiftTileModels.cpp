@@ -38,6 +38,15 @@ void LoadPopupAndClose(const char* name) {
     Gifting().RemoveUI();
 }
 
+/// A received gift's sentence with its sender's name in a span of its own, as a send row has it: a name written from
+/// the right then runs so inside the sentence, which keeps its own direction around it.
+std::string ClaimMessage(const FBAppRequestDetailsVO& request) {
+    const std::size_t at = request.name.empty() ? std::string::npos : request.message.find(request.name);
+    if (at == std::string::npos) return request.message;
+    std::string message = request.message;
+    return message.replace(at, request.name.size(), velisto::IsolatedText(request.name));
+}
+
 template <class Field>
 void Replace(Ref<Field>& held, Field* given) {
     if (held.Get() != given) held = given;
@@ -95,7 +104,7 @@ std::string TWFBGiftTileModel::GetMessage(TWGiftType_ type) {
         const std::string name = userData ? userData->name : std::string();
         return config ? config->GetMessage(TWGiftingConfig::kSendMessage, velisto::IsolatedText(name)) : "";
     }
-    if (type == GIFT_TYPE_CLAIM) return requestData ? requestData->message : std::string();
+    if (type == GIFT_TYPE_CLAIM) return requestData ? ClaimMessage(*requestData) : std::string();
     return {};
 }
 
