@@ -39,12 +39,16 @@ void LoadPopupAndClose(const char* name) {
 }
 
 /// A received gift's sentence with its sender's name in a span of its own, as a send row has it: a name written from
-/// the right then runs so inside the sentence, which keeps its own direction around it.
+/// the right then runs so inside the sentence, which keeps its own direction around it. The sender wrote the sentence
+/// with their first name, which may be all the sentence holds of the name that the request carries.
 std::string ClaimMessage(const FBAppRequestDetailsVO& request) {
-    const std::size_t at = request.name.empty() ? std::string::npos : request.message.find(request.name);
-    if (at == std::string::npos) return request.message;
     std::string message = request.message;
-    return message.replace(at, request.name.size(), velisto::IsolatedText(request.name));
+    const std::string firstName = request.name.substr(0, request.name.find(' '));
+    for (const std::string& name : {request.name, firstName}) {
+        const std::size_t at = name.empty() ? std::string::npos : message.find(name);
+        if (at != std::string::npos) return message.replace(at, name.size(), velisto::IsolatedText(name));
+    }
+    return message;
 }
 
 template <class Field>

@@ -149,8 +149,9 @@ TEST_F(GiftTilesTest, AFriendsNameAndMessageAreShownWhole) {
     }
 }
 
-// A received gift's sentence puts its sender's name in a span of its own, as a send row does, when the name is written
-// from the right; a sentence without the name, or with a name of Latin letters, is shown as it came.
+// A received gift's sentence puts its sender's name, or the first name that the sender wrote it with, in a span of its
+// own, as a send row does, when the name is written from the right; a sentence without the name, or with a name of
+// Latin letters, is shown as it came.
 TEST_F(GiftTilesTest, AReceivedGiftIsolatesItsSendersNameWrittenFromTheRight) {
     struct Row {
         const char* name;
@@ -160,6 +161,7 @@ TEST_F(GiftTilesTest, AReceivedGiftIsolatesItsSendersNameWrittenFromTheRight) {
     const Row kRows[] = {
         {"محمد", "محمد sent you 100 free coins!", "\u2068محمد\u2069 sent you 100 free coins!"},
         {"דוד", "דוד sent you 100 free coins!", "\u2068דוד\u2069 sent you 100 free coins!"},
+        {"محمد علي", "محمد sent you 100 free coins!", "\u2068محمد\u2069 sent you 100 free coins!"},
         {"Ann", "Ann sent you 100 free coins!", "Ann sent you 100 free coins!"},
         {"דוד", "A friend sent you 100 free coins!", "A friend sent you 100 free coins!"},
     };
