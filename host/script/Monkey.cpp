@@ -5,10 +5,12 @@
 #include "host/script/CoreProbe.h"
 #include "host/script/PageScript.h"
 #include "host/script/Player.h"
+#include "server/DevServer.h"
 
 #include <algorithm>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -23,21 +25,35 @@ constexpr int kWaysOutTries = 6;
 constexpr const char* kWaysOut[] = {"CloseBtn", "CloseButton", "hud_back_button", "BackButton",
                                     "OkBtn",    "CollectBtn",  "CollectButton"};
 constexpr const char* kLobby = "main_lobby";
+// While calls fail, a loading or a screen that holds every touch says so within this long, with a way on.
+constexpr long kLongestSilenceFrames = 60 * 60;
+// The server fails now and then, at random: after a calm of this many frames, for this many.
+constexpr int kShortestCalm = 30 * 60;
+constexpr int kLongestCalm = 5 * 60 * 60;
+constexpr int kShortestOutage = 5 * 60;
+constexpr int kLongestShortOutage = 60 * 60;
+constexpr int kLongestOutage = 4 * 60 * 60;
 
 class Monkey {
 public:
-    Monkey(Player& player, unsigned seed) : player(player), host(player.GetHost()), seed(seed), random(seed) {}
+    // The server's faults are drawn apart from the player's moves, so that a seed plays as it did before them until
+    // its first fault.
+    Monkey(Player& player, unsigned seed, bool serverFails)
+        : player(player), host(player.GetHost()), seed(seed), random(seed), serverFails(serverFails),
+          outages(seed ^ 0x5eed'fa17U) {}
 
     void Play(long frames) {
         // A journey may have played for a while before the monkey comes: its watch starts now.
         WatchAfresh();
         visited.insert(lastPlace);
+        outageChangesAt = player.GetFrameCount() + Draw(kShortestCalm, kLongestCalm);
         const long end = player.GetFrameCount() + frames;
         while (player.GetFrameCount() < end) {
             Act();
             Check();
         }
         if (!host.IsOnline()) host.SetOnline(true);
+        if (outage) EndOutage();
         std::cout << "monkey " << seed << " saw";
         for (const std::string& place : visited) std::cout << "; " << place;
         std::cout << std::endl;
@@ -72,6 +88,30 @@ private:
         page_script::AnswerBackTaps(player);
         player.WaitFrames(Between(2, 90));
         if (!host.IsOnline() && player.GetFrameCount() >= onlineAgainAt) host.SetOnline(true);
+        if (serverFails && player.GetFrameCount() >= outageChangesAt) outage ? EndOutage() : StartOutage();
+    }
+
+    /// Every call of the server fails, loses its reply or answers late, for seconds or minutes.
+    void StartOutage() {
+        constexpr server::Fault kFaults[] = {server::Fault::Fail, server::Fault::Lose, server::Fault::Fail,
+                                             server::Fault::Lose, server::Fault::Delay};
+        const server::Fault fault = kFaults[Draw(0, static_cast<int>(std::size(kFaults)) - 1)];
+        host.GetServer().AddFault(fault, "*", server::DevServer::kAlways);
+        outage = fault;
+        const long now = player.GetFrameCount();
+        silentSince = now;
+        outageChangesAt = now + Draw(kShortestOutage, Draw(0, 2) == 0 ? kLongestOutage : kLongestShortOutage);
+        std::cout << "monkey " << seed << ", frame " << now << ": the server "
+                  << (fault == server::Fault::Fail   ? "fails"
+                      : fault == server::Fault::Lose ? "loses the replies of"
+                                                     : "answers late")
+                  << " every call until frame " << outageChangesAt << std::endl;
+    }
+
+    void EndOutage() {
+        host.GetServer().ClearFaults();
+        outage.reset();
+        outageChangesAt = player.GetFrameCount() + Draw(kShortestCalm, kLongestCalm);
     }
 
     void Check() {
@@ -81,6 +121,7 @@ private:
         // Offline, the game may hold every touch on purpose until the connection is back.
         if (probe::AcceptsTouches() || !host.IsOnline()) blockedSince = now;
         if (now - blockedSince > kLongestBlockedFrames) Fail("touches have been blocked for a minute on " + Place());
+        CheckToldWhileCallsFail(now);
 
         const std::string place = Place();
         if (place != lastPlace || place == kLobby) {
@@ -90,6 +131,21 @@ private:
         }
         if (now - stayingSince > kLongestStayFrames && !LeaveByAWayOut()) {
             Fail(place + " cannot be left; its buttons: " + ShownButtons());
+        }
+    }
+
+    /// While the server fails, a loading that goes nowhere or a screen that takes no touch must tell the player, with a
+    /// popup, within a minute. Offline, the game tells of the lost connection itself.
+    void CheckToldWhileCallsFail(long now) {
+        const std::vector<std::string> screen = probe::ScreenNames();
+        const bool loading = std::any_of(screen.begin(), screen.end(), [](const std::string& name) {
+            return name.find("LoadingScreen") != std::string::npos;
+        });
+        const bool silent = (loading || !probe::AcceptsTouches()) && probe::PopupNames().empty();
+        if (!outage || !host.IsOnline() || !silent) silentSince = now;
+        if (now - silentSince > kLongestSilenceFrames) {
+            Fail(std::string(loading ? "the loading" : "a screen that takes no touch") +
+                 " has told nothing for a minute while calls fail, on " + Place());
         }
     }
 
@@ -117,7 +173,7 @@ private:
     }
 
     void WatchAfresh() {
-        blockedSince = stayingSince = player.GetFrameCount();
+        blockedSince = stayingSince = silentSince = player.GetFrameCount();
         lastPlace = Place();
     }
 
@@ -145,6 +201,7 @@ private:
     }
 
     int Between(int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(random); }
+    int Draw(int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(outages); }
 
     /// A round of the slot on show, as the page would play it when its spin button is tapped.
     bool PlayARound() {
@@ -174,16 +231,21 @@ private:
     long blockedSince = 0;
     long stayingSince = 0;
     long onlineAgainAt = 0;
+    const bool serverFails;
+    std::mt19937 outages;
+    std::optional<server::Fault> outage;
+    long outageChangesAt = 0;
+    long silentSince = 0;
     std::string lastPlace;
     std::set<std::string> visited;
 };
 
 } // namespace
 
-void PlayMonkey(Player& player, unsigned seed, long frames) {
+void PlayMonkey(Player& player, unsigned seed, long frames, bool serverFails) {
     // Said first, so that a crash can be played again.
     std::cout << "monkey " << seed << ", " << frames << " frames" << std::endl;
-    Monkey(player, seed).Play(frames);
+    Monkey(player, seed, serverFails).Play(frames);
 }
 
 } // namespace host
