@@ -165,9 +165,9 @@ private:
     std::optional<EnginePoint> FindWayOut() const {
         for (const char* name : kWaysOut) {
             if (const std::optional<EnginePoint> native = host.FindNativeItem(name)) return native;
-            const std::optional<EnginePoint> centre =
-                probe::PopupNames().empty() ? probe::FindLayoutObject(name) : probe::FindInPopup(name);
-            if (centre) return centre;
+            // On the topmost of the screen, the popup and a reveal's card over it: a way out under a card is no
+            // way out until the card is gone.
+            if (const std::optional<EnginePoint> centre = probe::FindOnTop(name)) return centre;
         }
         return std::nullopt;
     }
