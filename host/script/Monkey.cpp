@@ -5,9 +5,11 @@
 #include "host/script/CoreProbe.h"
 #include "host/script/PageScript.h"
 #include "host/script/Player.h"
+#include "host/views/WebGameView.h"
 #include "server/DevServer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -33,6 +35,10 @@ constexpr int kLongestCalm = 5 * 60 * 60;
 constexpr int kShortestOutage = 5 * 60;
 constexpr int kLongestShortOutage = 60 * 60;
 constexpr int kLongestOutage = 4 * 60 * 60;
+// A page that the game opened has loaded within this long, while the network and the server answer.
+constexpr long kLongestPageLoadFrames = 60 * 60;
+// In the window, how long a tap waits for the mouse's click that it asked for.
+constexpr auto kLongestClickWait = std::chrono::seconds(5);
 
 class Monkey {
 public:
@@ -40,7 +46,8 @@ public:
     // its first fault.
     Monkey(Player& player, unsigned seed, bool serverFails)
         : player(player), host(player.GetHost()), seed(seed), random(seed), serverFails(serverFails),
-          outages(seed ^ 0x5eed'fa17U) {}
+          outages(seed ^ 0x5eed'fa17U), page(host.Find<WebGameView>()),
+          windowed(page != nullptr && page->HasRealPage()) {}
 
     void Play(long frames) {
         // A journey may have played for a while before the monkey comes: its watch starts now.
@@ -65,10 +72,10 @@ private:
         if (roll < 150 && PlayARound()) {
             // A player in a slot mostly spins, which is how levels, and the features behind them, open.
         } else if (roll < 350) {
-            player.Tap(AnyPoint());
+            Tap(AnyPoint());
         } else if (roll < 550) {
             // Random points seldom find a small button, and the deeper screens lie behind them.
-            player.Tap(AnyButton());
+            Tap(AnyButton());
         } else if (roll < 650) {
             player.Drag(AnyPoint(), AnyPoint());
         } else if (roll < 730) {
@@ -84,8 +91,8 @@ private:
         }
         // A player who quits opens the game again, where it was: the monkey plays on rather than end the journey.
         host.WithdrawQuit();
-        // There is no page to answer a back tap headless: the monkey plays its part.
-        page_script::AnswerBackTaps(player);
+        // There is no page to answer a back tap headless: the monkey plays its part. In the window the page does.
+        if (!windowed) page_script::AnswerBackTaps(player);
         player.WaitFrames(Between(2, 90));
         if (!host.IsOnline() && player.GetFrameCount() >= onlineAgainAt) host.SetOnline(true);
         if (serverFails && player.GetFrameCount() >= outageChangesAt) outage ? EndOutage() : StartOutage();
@@ -122,6 +129,7 @@ private:
         if (probe::AcceptsTouches() || !host.IsOnline()) blockedSince = now;
         if (now - blockedSince > kLongestBlockedFrames) Fail("touches have been blocked for a minute on " + Place());
         CheckToldWhileCallsFail(now);
+        CheckPage(now);
 
         const std::string place = Place();
         if (place != lastPlace || place == kLobby) {
@@ -149,12 +157,36 @@ private:
         }
     }
 
+    /// A page that the game opened loads while calls get through, and its renderer lives.
+    void CheckPage(long now) {
+        if (!page) return;
+        const std::string end = page->GetRendererEnd();
+        if (!end.empty()) Fail("the renderer of the page " + page->GetAddress() + " ended: " + end);
+        if (!page->Exists() || page->IsLoaded() || outage || !host.IsOnline()) pageWaitingSince = now;
+        if (now - pageWaitingSince > kLongestPageLoadFrames) {
+            Fail("the page " + page->GetAddress() + " has not loaded for a minute, on " + Place());
+        }
+    }
+
+    /// A tap. In the window, a real click of the mouse: the monkey asks for it on its output, where the player's
+    /// hand (`scripts/monkey --window`) reads it, and waits for the window to take a click. A click on a view of the
+    /// device over the frame is taken by the view and not counted: the wait then ends after a while.
+    void Tap(EnginePoint point) {
+        if (!windowed) return player.Tap(point);
+        const int clicks = host.GetClicks();
+        std::cout << "monkey click " << static_cast<int>(point.x) << ' ' << static_cast<int>(point.y) << std::endl;
+        const auto asked = std::chrono::steady_clock::now();
+        while (host.GetClicks() == clicks && std::chrono::steady_clock::now() - asked < kLongestClickWait) {
+            player.NextFrame();
+        }
+    }
+
     /// Presses the back key and the buttons that lead away, until the place changes.
     bool LeaveByAWayOut() {
         for (int attempt = 0; attempt < kWaysOutTries && Place() == lastPlace; ++attempt) {
             const std::optional<EnginePoint> way = FindWayOut();
-            way ? player.Tap(*way) : player.PressBack();
-            page_script::AnswerBackTaps(player);
+            way ? Tap(*way) : player.PressBack();
+            if (!windowed) page_script::AnswerBackTaps(player);
             player.WaitFrames(120);
         }
         const bool left = Place() != lastPlace;
@@ -173,7 +205,7 @@ private:
     }
 
     void WatchAfresh() {
-        blockedSince = stayingSince = silentSince = player.GetFrameCount();
+        blockedSince = stayingSince = silentSince = pageWaitingSince = player.GetFrameCount();
         lastPlace = Place();
     }
 
@@ -203,8 +235,15 @@ private:
     int Between(int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(random); }
     int Draw(int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(outages); }
 
-    /// A round of the slot on show, as the page would play it when its spin button is tapped.
+    /// A round of the slot on show, as the page would play it when its spin button is tapped. In the window, a tap on
+    /// one of the page's own controls.
     bool PlayARound() {
+        if (windowed) {
+            const std::vector<EnginePoint> controls = page->FindControls();
+            if (controls.empty()) return false;
+            Tap(controls[static_cast<std::size_t>(Between(0, static_cast<int>(controls.size()) - 1))]);
+            return true;
+        }
         constexpr long kBets[] = {100, 500, 2500};
         const std::vector<std::string> screen = probe::ScreenNames();
         if (screen.empty() || !probe::PopupNames().empty()) return false;
@@ -236,6 +275,9 @@ private:
     std::optional<server::Fault> outage;
     long outageChangesAt = 0;
     long silentSince = 0;
+    WebGameView* const page;
+    const bool windowed;
+    long pageWaitingSince = 0;
     std::string lastPlace;
     std::set<std::string> visited;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "host/Component.h"
 
 #include <atomic>
@@ -46,6 +47,9 @@ public:
         virtual void RunScript(const std::string& script) = 0;
         /// The text of the page's element of that id, once the page has given it; none without such an element.
         virtual std::optional<std::string> ReadText(const std::string& elementId) = 0;
+        /// The centres of the page's shown controls that a finger could press (its buttons, links, fields and
+        /// anything with a click handler), in frame pixels.
+        virtual std::vector<EnginePoint> FindControls() { return {}; }
     };
 
     /// Which native callbacks a view reports to; set by the mode calls, and reset by every new view.
@@ -70,6 +74,12 @@ public:
     void RunScript(const std::string& script);
     /// The text of an element of the page on show, as its web view draws it; none headless, where no page runs.
     std::optional<std::string> ReadText(const std::string& elementId) const;
+    /// The page's own controls on show, as `Page::FindControls` finds them; none headless.
+    std::vector<EnginePoint> FindControls() const;
+    /// Whether a real web view shows the pages, as in the window.
+    bool HasRealPage() const { return page != nullptr; }
+    /// Whether the page on show has loaded since it was made or last reloaded.
+    bool IsLoaded() const { return exists && loaded; }
     void SetMode(Mode mode) { nextMode = mode; }
     /// Whose callbacks the view on show reports to.
     Mode GetMode() const { return mode; }
@@ -123,6 +133,7 @@ private:
     std::string address;
     std::string servedAddress;
     int loads = 0;
+    bool loaded = false;
     std::string rendererEnd;
     /// Tells a headless fetch whose view has gone that it is too late.
     std::shared_ptr<int> generation = std::make_shared<int>(0);
