@@ -64,6 +64,7 @@ public:
         std::cout << "monkey " << seed << " saw";
         for (const std::string& place : visited) std::cout << "; " << place;
         std::cout << std::endl;
+        if (windowed) std::cout << "monkey " << seed << " pressed the pages' own controls " << pageTaps << " times\n";
     }
 
 private:
@@ -242,6 +243,7 @@ private:
             const std::vector<EnginePoint> controls = page->FindControls();
             if (controls.empty()) return false;
             Tap(controls[static_cast<std::size_t>(Between(0, static_cast<int>(controls.size()) - 1))]);
+            ++pageTaps;
             return true;
         }
         constexpr long kBets[] = {100, 500, 2500};
@@ -278,6 +280,7 @@ private:
     WebGameView* const page;
     const bool windowed;
     long pageWaitingSince = 0;
+    int pageTaps = 0;
     std::string lastPlace;
     std::set<std::string> visited;
 };
