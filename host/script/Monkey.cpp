@@ -75,8 +75,9 @@ private:
         } else if (roll < 350) {
             Tap(AnyPoint());
         } else if (roll < 550) {
-            // Random points seldom find a small button, and the deeper screens lie behind them.
-            Tap(AnyButton());
+            // Random points seldom find a small button, and the deeper screens lie behind them. In the window, the
+            // page on show has buttons of its own, as many as the frame's.
+            if (!windowed || Between(0, 1) == 0 || !PressAPageControl()) Tap(AnyButton());
         } else if (roll < 650) {
             player.Drag(AnyPoint(), AnyPoint());
         } else if (roll < 730) {
@@ -239,19 +240,22 @@ private:
     /// A round of the slot on show, as the page would play it when its spin button is tapped. In the window, a tap on
     /// one of the page's own controls.
     bool PlayARound() {
-        if (windowed) {
-            const std::vector<EnginePoint> controls = page->FindControls();
-            if (controls.empty()) return false;
-            Tap(controls[static_cast<std::size_t>(Between(0, static_cast<int>(controls.size()) - 1))]);
-            ++pageTaps;
-            return true;
-        }
+        if (windowed) return PressAPageControl();
         constexpr long kBets[] = {100, 500, 2500};
         const std::vector<std::string> screen = probe::ScreenNames();
         if (screen.empty() || !probe::PopupNames().empty()) return false;
         const long bet = kBets[Between(0, static_cast<int>(std::size(kBets)) - 1)];
         const long win = Between(0, 1) == 0 ? 0 : bet * Between(1, 4);
         return page_script::PlaySlotRound(player, screen.front(), bet, win);
+    }
+
+    /// A click on one of the controls of the page on show; false when it shows none.
+    bool PressAPageControl() {
+        const std::vector<EnginePoint> controls = page->FindControls();
+        if (controls.empty()) return false;
+        Tap(controls[static_cast<std::size_t>(Between(0, static_cast<int>(controls.size()) - 1))]);
+        ++pageTaps;
+        return true;
     }
 
     EnginePoint AnyButton() {
