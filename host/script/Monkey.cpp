@@ -128,7 +128,9 @@ private:
         if (!refused.empty()) Fail("the core called the unknown Java method " + refused.front());
         const long now = player.GetFrameCount();
         // Offline, the game may hold every touch on purpose until the connection is back.
-        if (probe::AcceptsTouches() || !host.IsOnline()) blockedSince = now;
+        // In the window a late reply takes the wall clock's time, which unpaced frames pass many times over.
+        const bool late = windowed && outage == server::Fault::Delay;
+        if (probe::AcceptsTouches() || !host.IsOnline() || late) blockedSince = now;
         if (now - blockedSince > kLongestBlockedFrames) Fail("touches have been blocked for a minute on " + Place());
         CheckToldWhileCallsFail(now);
         CheckPage(now);
@@ -152,7 +154,8 @@ private:
             return name.find("LoadingScreen") != std::string::npos;
         });
         const bool silent = (loading || !probe::AcceptsTouches()) && probe::PopupNames().empty();
-        if (!outage || !host.IsOnline() || !silent) silentSince = now;
+        // Replies that come late are no failure.
+        if (!outage || outage == server::Fault::Delay || !host.IsOnline() || !silent) silentSince = now;
         if (now - silentSince > kLongestSilenceFrames) {
             Fail(std::string(loading ? "the loading" : "a screen that takes no touch") +
                  " has told nothing for a minute while calls fail, on " + Place());
