@@ -130,7 +130,8 @@ public:
 
     // Bonuses
     void GetDailyBonusStatus();
-    /// Collects the hourly bonus, or only asks when it is due. Tag "HourlyBonus".
+    /// Collects the hourly bonus, or only asks when it is due. Tag "HourlyBonus". A collect waits for the record's
+    /// saves to reach the server first: the server pays the bonus of the level that it holds.
     void SetHourlyBonus(bool collect, std::int64_t amount, int currency, Delegate* delegate);
     /// Tag "WelcomeBonusCollect".
     void CollectWelcomeBonus(EngineDictionary* amounts, Delegate* delegate);
@@ -452,6 +453,8 @@ private:
 
     void GetDailyBonusStatusCallSuccess(EngineDictionary* reply);
     void GetDailyBonusStatusCallFailed(EngineObject* failure);
+    void SendHourlyBonus(bool collect, std::int64_t amount, int currency);
+    bool SavesUnsettled();
     void HourlyBonusCollectSuccess(EngineDictionary* reply);
     void HourlyBonusCollectFail();
     void HourlyBonusUserDataRefresh();
@@ -595,6 +598,13 @@ private:
         void Show(EngineObject* fetched);
     };
     SettledDayHud settledDayHud;
+    /// An hourly collect that waits for the record's saves to be confirmed.
+    struct HourlyBonusAfterSaves final : TWUserDataUIRefreshDelegate {
+        void UpdateUIAfterFetchingData(const std::string& tag, bool success, EngineDictionary* reply) override;
+        std::int64_t amount = 0;
+        int currency = 0;
+    };
+    HourlyBonusAfterSaves hourlyBonusAfterSaves;
 };
 
 } // namespace tarnwick
