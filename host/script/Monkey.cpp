@@ -162,12 +162,13 @@ private:
         }
     }
 
-    /// A page that the game opened loads while calls get through, and its renderer lives.
+    /// A page on show loads while calls get through, and its renderer lives.
     void CheckPage(long now) {
         if (!page) return;
         const std::string end = page->GetRendererEnd();
         if (!end.empty()) Fail("the renderer of the page " + page->GetAddress() + " ended: " + end);
-        if (!page->Exists() || page->IsLoaded() || outage || !host.IsOnline()) pageWaitingSince = now;
+        // A view kept hidden behind the lobby shows the player nothing, loaded or not.
+        if (!page->IsVisible() || page->IsLoaded() || outage || !host.IsOnline()) pageWaitingSince = now;
         if (now - pageWaitingSince > kLongestPageLoadFrames) {
             Fail("the page " + page->GetAddress() + " has not loaded for a minute, on " + Place());
         }
