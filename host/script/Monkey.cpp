@@ -35,6 +35,8 @@ constexpr int kLongestCalm = 5 * 60 * 60;
 constexpr int kShortestOutage = 5 * 60;
 constexpr int kLongestShortOutage = 60 * 60;
 constexpr int kLongestOutage = 4 * 60 * 60;
+// The server answers for at least this long before the monkey ends.
+constexpr long kSettleFrames = 60 * 60;
 // A page that the game opened has loaded within this long, while the network and the server answer.
 constexpr long kLongestPageLoadFrames = 60 * 60;
 // In the window, how long a tap waits for the mouse's click that it asked for.
@@ -54,7 +56,7 @@ public:
         WatchAfresh();
         visited.insert(lastPlace);
         outageChangesAt = player.GetFrameCount() + Draw(kShortestCalm, kLongestCalm);
-        const long end = player.GetFrameCount() + frames;
+        end = player.GetFrameCount() + frames;
         while (player.GetFrameCount() < end) {
             Act();
             Check();
@@ -97,7 +99,14 @@ private:
         if (!windowed) page_script::AnswerBackTaps(player);
         player.WaitFrames(Between(2, 90));
         if (!host.IsOnline() && player.GetFrameCount() >= onlineAgainAt) host.SetOnline(true);
-        if (serverFails && player.GetFrameCount() >= outageChangesAt) outage ? EndOutage() : StartOutage();
+        // The server answers again a minute before the end, as it would for a while before the player stops: the
+        // game has had its chance to learn what the lost replies did when its coins are held to the server's.
+        const long now = player.GetFrameCount();
+        if (outage && (now >= outageChangesAt || now >= end - kSettleFrames)) {
+            EndOutage();
+        } else if (serverFails && !outage && now >= outageChangesAt && now < end - kSettleFrames) {
+            StartOutage();
+        }
     }
 
     /// Every call of the server fails, loses its reply or answers late, for seconds or minutes.
@@ -288,6 +297,7 @@ private:
     WebGameView* const page;
     const bool windowed;
     long pageWaitingSince = 0;
+    long end = 0;
     int pageTaps = 0;
     std::string lastPlace;
     std::set<std::string> visited;
