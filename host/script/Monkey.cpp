@@ -176,9 +176,15 @@ private:
         if (!page) return;
         const std::string end = page->GetRendererEnd();
         if (!end.empty()) Fail("the renderer of the page " + page->GetAddress() + " ended: " + end);
-        // A view kept hidden behind the lobby shows the player nothing, loaded or not.
-        if (!page->IsVisible() || page->IsLoaded() || outage || !host.IsOnline()) pageWaitingSince = now;
-        if (now - pageWaitingSince > kLongestPageLoadFrames) {
+        // A view kept hidden behind the lobby shows the player nothing, loaded or not. A real page loads in the wall
+        // clock's time, which the window's unpaced frames pass many times over: there a minute is the wall's.
+        const auto wall = std::chrono::steady_clock::now();
+        if (!page->IsVisible() || page->IsLoaded() || outage || !host.IsOnline()) {
+            pageWaitingSince = now;
+            pageWaitingFrom = wall;
+        }
+        if (windowed ? wall - pageWaitingFrom > std::chrono::minutes(1)
+                     : now - pageWaitingSince > kLongestPageLoadFrames) {
             Fail("the page " + page->GetAddress() + " has not loaded for a minute, on " + Place());
         }
     }
@@ -297,6 +303,7 @@ private:
     WebGameView* const page;
     const bool windowed;
     long pageWaitingSince = 0;
+    std::chrono::steady_clock::time_point pageWaitingFrom = std::chrono::steady_clock::now();
     long end = 0;
     int pageTaps = 0;
     std::string lastPlace;
