@@ -227,6 +227,7 @@ private:
 
     void WatchAfresh() {
         blockedSince = stayingSince = silentSince = pageWaitingSince = player.GetFrameCount();
+        pageWaitingFrom = std::chrono::steady_clock::now();
         lastPlace = Place();
     }
 
