@@ -144,6 +144,11 @@ std::optional<std::string> WebGameView::ReadText(const std::string& elementId) c
     return page->ReadText(elementId);
 }
 
+std::optional<std::string> WebGameView::ReadPicture(const std::string& elementId) const {
+    if (!page || !exists) return std::nullopt;
+    return page->ReadPicture(elementId);
+}
+
 std::vector<EnginePoint> WebGameView::FindControls() const {
     if (!page || !IsVisible()) return {};
     return page->FindControls();

@@ -47,6 +47,9 @@ public:
         virtual void RunScript(const std::string& script) = 0;
         /// The text of the page's element of that id, once the page has given it; none without such an element.
         virtual std::optional<std::string> ReadText(const std::string& elementId) = 0;
+        /// The file name of the picture that the page's image element of that id shows; none while it is hidden or
+        /// has not loaded, and without such an element.
+        virtual std::optional<std::string> ReadPicture(const std::string& elementId) = 0;
         /// The centres of the page's shown controls that a finger could press (its buttons, links, fields and
         /// anything with a click handler), in frame pixels.
         virtual std::vector<EnginePoint> FindControls() { return {}; }
@@ -74,6 +77,8 @@ public:
     void RunScript(const std::string& script);
     /// The text of an element of the page on show, as its web view draws it; none headless, where no page runs.
     std::optional<std::string> ReadText(const std::string& elementId) const;
+    /// The picture that an image of the page on show draws, by its file name; none headless.
+    std::optional<std::string> ReadPicture(const std::string& elementId) const;
     /// The page's own controls on show, as `Page::FindControls` finds them; none headless.
     std::vector<EnginePoint> FindControls() const;
     /// Whether a real web view shows the pages, as in the window.

@@ -17,6 +17,7 @@
 #include "tests/store/subscriptions/SubscriptionTest.h"
 #include "tests/support/AppGameTest.h"
 #include "tests/support/ReportedErrors.h"
+#include "ui/widgets/TWButton.h"
 
 #include <gmock/gmock.h>
 
@@ -207,8 +208,9 @@ TEST_F(SubscriptionTest, APurchaseTheServerAnswersAgainLeavesACollectedDayCollec
     SubscriptionSaleManager& manager = *SubscriptionSaleManager::GetInstance();
     constexpr char kValidate[] = "InappPurchaseV2.validateSale";
     const std::int64_t before = Coins();
-    // The server books the week, but its answer is lost: the purchase waits in the store to be validated again.
-    Server().AddFault(server::Fault::Lose, kValidate);
+    // The server books the week, but its answers are lost for a while: the purchase waits in the store to be
+    // validated again.
+    Server().AddFault(server::Fault::Lose, kValidate, 1000);
     ASSERT_TRUE(RunUntil([] { return Sales().GetTaggedSaleActiveStatus("subscription"); }));
     Sales().ShowSaleWithTag("subscription", "main_lobby", 2, false);
     Play("wait popup TWSalePopup\nstore succeed\nwait ready buy_packIndex0\ntap buy_packIndex0\nwait frames 300");
@@ -229,10 +231,11 @@ TEST_F(SubscriptionTest, APurchaseTheServerAnswersAgainLeavesACollectedDayCollec
     // as it was bought.
     const host::BillingStore& store = *Host().Find<host::BillingStore>();
     ASSERT_EQ(store.CountUnfinished(), 1);
+    Server().ClearFaults();
     TWInAppManager::GetInstance()->ValidatePendingTransaction();
-    // The app finishes the purchase in the store once it has read the server's second answer.
+    // The app finishes the purchase in the store once it has read the server's first answer that came.
     ASSERT_TRUE(RunUntil([&] { return store.CountUnfinished() == 0; }));
-    EXPECT_EQ(Server().CountRequests(kValidate), 2);
+    EXPECT_GE(Server().CountRequests(kValidate), 2);
     Play("wait frames 120\nback\nwait popup none|TWSalePopup\ndismiss\nwait saved");
     EXPECT_EQ(gold->nextDay, 2);
     EXPECT_TRUE(gold->IsRewardCollected(1));
@@ -283,6 +286,31 @@ TEST_F(LobbyCollectTest, EachFaceOfTheLobbysButtonIsOneStillPicture) {
     Play("back\nwait popup none|TWSalePopup\ndismiss\nwait saved");
     ASSERT_TRUE(RunUntil([] { return LobbyButton() && LobbyButton()->getFace() == Face::Collect; }));
     expectStill("CollectBg");
+}
+
+// A press held on SUBSCRIBE shows the button's held frame, over its face, with the glow around it still shown; a press
+// that slides off leaves it as it was.
+TEST_F(LobbyCollectTest, SubscribeHeldShowsItsHeldFrameWithItsGlow) {
+    using Face = velisto::SubscriptionCollectionWidgetView::Face;
+    ASSERT_TRUE(RunUntil([] { return LobbyButton() && LobbyButton()->getFace() == Face::Subscribe; }));
+    Frames(30);
+    const auto found = velisto::DisplayInspector::Find("SubscribeButton");
+    auto* button = found ? dynamic_cast<tarnwick::TWButton*>(found->drawable) : nullptr;
+    ASSERT_TRUE(button && found->shown);
+    ASSERT_GE(button->GetMaxFrames(), 3) << "a button without its held and disabled frames";
+    const EnginePoint place = velisto::DisplayInspector::ToFrame(found->center);
+    Host().Touch(host::TouchPhase::Began, place);
+    Frames(2);
+    EXPECT_EQ(button->getCurrentState(), tarnwick::TWButtonStates::Held);
+    EXPECT_EQ(button->GetFrame(), 1);
+    for (const char* shown : {"SubscribeBgAnimation", "SubscribeBg"}) {
+        const auto object = velisto::DisplayInspector::Find(shown);
+        EXPECT_TRUE(object && object->shown) << shown;
+    }
+    Host().Touch(host::TouchPhase::Moved, {place.x, place.y + 400});
+    Host().Touch(host::TouchPhase::Ended, {place.x, place.y + 400});
+    Frames(2);
+    EXPECT_EQ(button->GetFrame(), 0);
 }
 
 TEST_F(LobbyCollectTest, TheLobbysCollectClaimsTodayOpensTheCalendarWhichPaysItOnceAndTheButtonCountsDown) {
