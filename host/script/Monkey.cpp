@@ -209,6 +209,9 @@ private:
             way ? Tap(*way) : player.PressBack();
             if (!windowed) page_script::AnswerBackTaps(player);
             player.WaitFrames(120);
+            // A real page answers the back key in the wall clock's time, which unpaced frames outrun.
+            const auto asked = std::chrono::steady_clock::now();
+            while (windowed && std::chrono::steady_clock::now() - asked < std::chrono::seconds(2)) player.NextFrame();
         }
         const bool left = Place() != lastPlace;
         WatchAfresh();
