@@ -43,6 +43,8 @@ struct HostOptions {
     /// In the window, the clock moves a sixtieth of a second with each frame rather than with the wall clock, so that
     /// what the game shows at a frame does not depend on how late the frames come on a loaded machine.
     bool frameClock = false;
+    /// With `frameClock`, each frame comes as soon as the window has dealt with what the last one brought, unpaced.
+    bool fastFrames = false;
 };
 
 /// Does the job of the app's Java layer on Linux: owns the drawing surface, the Java classes, the views over the frame

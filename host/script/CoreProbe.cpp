@@ -213,10 +213,29 @@ static std::vector<const DisplayContainer*> TappableLayers() {
     return layers;
 }
 
+/// The layers of `TappableLayers`, but for a screen pushed over the topmost popup, as a reveal's card is over the
+/// popup that holds the others back: that screen alone takes the taps, and shows the buttons a player can press.
+static std::vector<const DisplayContainer*> TopmostLayers() {
+    const auto& screens = VLSScreenManager::GetInstance()->GetScreens();
+    if (!screens.empty() && !dynamic_cast<const TWPopupScreen*>(screens.back().Get()) && Topmost(true)) {
+        return {screens.back().Get()};
+    }
+    return TappableLayers();
+}
+
 std::vector<Button> Buttons() {
     std::vector<Button> buttons;
-    for (const DisplayContainer* layer : TappableLayers()) AddButtons(*layer, buttons);
+    for (const DisplayContainer* layer : TopmostLayers()) AddButtons(*layer, buttons);
     return buttons;
+}
+
+std::optional<EnginePoint> FindOnTop(const std::string& name) {
+    for (const DisplayContainer* layer : TopmostLayers()) {
+        const std::optional<InspectedObject> object = DisplayInspector::Find(*layer, name);
+        const auto* button = object ? dynamic_cast<const TWButton*>(object->drawable) : nullptr;
+        if (object && object->shown && (!button || !button->IsDisabled())) return PlaceOf(object);
+    }
+    return std::nullopt;
 }
 
 static void AddShown(const DisplayContainer& container, std::vector<std::string>& shown) {
@@ -244,7 +263,7 @@ std::vector<std::string> DescribeShown() {
     shown.push_back("screens = " + std::to_string(VLSScreenManager::GetInstance()->GetScreens().size()));
     if (HasPopups()) shown.push_back("popups waiting or shown");
     shown.push_back("coins = " + std::to_string(Coins()));
-    for (const DisplayContainer* layer : TappableLayers()) AddShown(*layer, shown);
+    for (const DisplayContainer* layer : TopmostLayers()) AddShown(*layer, shown);
     return shown;
 }
 

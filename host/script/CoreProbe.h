@@ -60,10 +60,14 @@ struct Button {
     /// from its near end, where the handle rests until it is dragged, to the right or down. None for other buttons.
     std::optional<EnginePoint> drag;
 };
-/// In drawing order; the centres are in frame pixels.
+/// In drawing order; the centres are in frame pixels. A screen pushed over the topmost popup, as a reveal's card is,
+/// takes the popup's place.
 std::vector<Button> Buttons();
+/// The centre of a shown object of that name, but no disabled button, where `Buttons` looks: on the topmost of the
+/// screen, the popup and the card over it.
+std::optional<EnginePoint> FindOnTop(const std::string& name);
 /// What a player could tell apart: the screen's and the popup's names, the count of screens and popups, the coins, and
-/// the shown named objects of the topmost popup, or else of the screen and the HUD, with how far each list of tiles is
+/// the shown named objects where `Buttons` looks, with how far each list of tiles is
 /// scrolled; a line that has a value holds it after " = ".
 std::vector<std::string> DescribeShown();
 /// False while a fade, a spinner or a moving popup would swallow a tap.

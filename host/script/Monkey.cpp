@@ -5,10 +5,14 @@
 #include "host/script/CoreProbe.h"
 #include "host/script/PageScript.h"
 #include "host/script/Player.h"
+#include "host/views/WebGameView.h"
+#include "server/DevServer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -23,24 +27,46 @@ constexpr int kWaysOutTries = 6;
 constexpr const char* kWaysOut[] = {"CloseBtn", "CloseButton", "hud_back_button", "BackButton",
                                     "OkBtn",    "CollectBtn",  "CollectButton"};
 constexpr const char* kLobby = "main_lobby";
+// While calls fail, a loading or a screen that holds every touch says so within this long, with a way on.
+constexpr long kLongestSilenceFrames = 60 * 60;
+// The server fails now and then, at random: after a calm of this many frames, for this many.
+constexpr int kShortestCalm = 30 * 60;
+constexpr int kLongestCalm = 5 * 60 * 60;
+constexpr int kShortestOutage = 5 * 60;
+constexpr int kLongestShortOutage = 60 * 60;
+constexpr int kLongestOutage = 4 * 60 * 60;
+// The server answers for at least this long before the monkey ends.
+constexpr long kSettleFrames = 60 * 60;
+// A page that the game opened has loaded within this long, while the network and the server answer.
+constexpr long kLongestPageLoadFrames = 60 * 60;
+// In the window, how long a tap waits for the mouse's click that it asked for.
+constexpr auto kLongestClickWait = std::chrono::seconds(5);
 
 class Monkey {
 public:
-    Monkey(Player& player, unsigned seed) : player(player), host(player.GetHost()), seed(seed), random(seed) {}
+    // The server's faults are drawn apart from the player's moves, so that a seed plays as it did before them until
+    // its first fault.
+    Monkey(Player& player, unsigned seed, bool serverFails)
+        : player(player), host(player.GetHost()), seed(seed), random(seed), serverFails(serverFails),
+          outages(seed ^ 0x5eed'fa17U), page(host.Find<WebGameView>()),
+          windowed(page != nullptr && page->HasRealPage()) {}
 
     void Play(long frames) {
         // A journey may have played for a while before the monkey comes: its watch starts now.
         WatchAfresh();
         visited.insert(lastPlace);
-        const long end = player.GetFrameCount() + frames;
+        outageChangesAt = player.GetFrameCount() + Draw(kShortestCalm, kLongestCalm);
+        end = player.GetFrameCount() + frames;
         while (player.GetFrameCount() < end) {
             Act();
             Check();
         }
         if (!host.IsOnline()) host.SetOnline(true);
+        if (outage) EndOutage();
         std::cout << "monkey " << seed << " saw";
         for (const std::string& place : visited) std::cout << "; " << place;
         std::cout << std::endl;
+        if (windowed) std::cout << "monkey " << seed << " pressed the pages' own controls " << pageTaps << " times\n";
     }
 
 private:
@@ -49,10 +75,11 @@ private:
         if (roll < 150 && PlayARound()) {
             // A player in a slot mostly spins, which is how levels, and the features behind them, open.
         } else if (roll < 350) {
-            player.Tap(AnyPoint());
+            Tap(AnyPoint());
         } else if (roll < 550) {
-            // Random points seldom find a small button, and the deeper screens lie behind them.
-            player.Tap(AnyButton());
+            // Random points seldom find a small button, and the deeper screens lie behind them. In the window, the
+            // page on show has buttons of its own, as many as the frame's.
+            if (!windowed || Between(0, 1) == 0 || !PressAPageControl()) Tap(AnyButton());
         } else if (roll < 650) {
             player.Drag(AnyPoint(), AnyPoint());
         } else if (roll < 730) {
@@ -68,10 +95,41 @@ private:
         }
         // A player who quits opens the game again, where it was: the monkey plays on rather than end the journey.
         host.WithdrawQuit();
-        // There is no page to answer a back tap headless: the monkey plays its part.
-        page_script::AnswerBackTaps(player);
+        // There is no page to answer a back tap headless: the monkey plays its part. In the window the page does.
+        if (!windowed) page_script::AnswerBackTaps(player);
         player.WaitFrames(Between(2, 90));
         if (!host.IsOnline() && player.GetFrameCount() >= onlineAgainAt) host.SetOnline(true);
+        // The server answers again a minute before the end, as it would for a while before the player stops: the
+        // game has had its chance to learn what the lost replies did when its coins are held to the server's.
+        const long now = player.GetFrameCount();
+        if (outage && (now >= outageChangesAt || now >= end - kSettleFrames)) {
+            EndOutage();
+        } else if (serverFails && !outage && now >= outageChangesAt && now < end - kSettleFrames) {
+            StartOutage();
+        }
+    }
+
+    /// Every call of the server fails, loses its reply or answers late, for seconds or minutes.
+    void StartOutage() {
+        constexpr server::Fault kFaults[] = {server::Fault::Fail, server::Fault::Lose, server::Fault::Fail,
+                                             server::Fault::Lose, server::Fault::Delay};
+        const server::Fault fault = kFaults[Draw(0, static_cast<int>(std::size(kFaults)) - 1)];
+        host.GetServer().AddFault(fault, "*", server::DevServer::kAlways);
+        outage = fault;
+        const long now = player.GetFrameCount();
+        silentSince = now;
+        outageChangesAt = now + Draw(kShortestOutage, Draw(0, 2) == 0 ? kLongestOutage : kLongestShortOutage);
+        std::cout << "monkey " << seed << ", frame " << now << ": the server "
+                  << (fault == server::Fault::Fail   ? "fails"
+                      : fault == server::Fault::Lose ? "loses the replies of"
+                                                     : "answers late")
+                  << " every call until frame " << outageChangesAt << std::endl;
+    }
+
+    void EndOutage() {
+        host.GetServer().ClearFaults();
+        outage.reset();
+        outageChangesAt = player.GetFrameCount() + Draw(kShortestCalm, kLongestCalm);
     }
 
     void Check() {
@@ -79,8 +137,12 @@ private:
         if (!refused.empty()) Fail("the core called the unknown Java method " + refused.front());
         const long now = player.GetFrameCount();
         // Offline, the game may hold every touch on purpose until the connection is back.
-        if (probe::AcceptsTouches() || !host.IsOnline()) blockedSince = now;
+        // In the window a late reply takes the wall clock's time, which unpaced frames pass many times over.
+        const bool late = windowed && outage == server::Fault::Delay;
+        if (probe::AcceptsTouches() || !host.IsOnline() || late) blockedSince = now;
         if (now - blockedSince > kLongestBlockedFrames) Fail("touches have been blocked for a minute on " + Place());
+        CheckToldWhileCallsFail(now);
+        CheckPage(now);
 
         const std::string place = Place();
         if (place != lastPlace || place == kLobby) {
@@ -93,13 +155,63 @@ private:
         }
     }
 
+    /// While the server fails, a loading that goes nowhere or a screen that takes no touch must tell the player, with a
+    /// popup, within a minute. Offline, the game tells of the lost connection itself.
+    void CheckToldWhileCallsFail(long now) {
+        const std::vector<std::string> screen = probe::ScreenNames();
+        const bool loading = std::any_of(screen.begin(), screen.end(), [](const std::string& name) {
+            return name.find("LoadingScreen") != std::string::npos;
+        });
+        const bool silent = (loading || !probe::AcceptsTouches()) && probe::PopupNames().empty();
+        // Replies that come late are no failure.
+        if (!outage || outage == server::Fault::Delay || !host.IsOnline() || !silent) silentSince = now;
+        if (now - silentSince > kLongestSilenceFrames) {
+            Fail(std::string(loading ? "the loading" : "a screen that takes no touch") +
+                 " has told nothing for a minute while calls fail, on " + Place());
+        }
+    }
+
+    /// A page on show loads while calls get through, and its renderer lives.
+    void CheckPage(long now) {
+        if (!page) return;
+        const std::string end = page->GetRendererEnd();
+        if (!end.empty()) Fail("the renderer of the page " + page->GetAddress() + " ended: " + end);
+        // A view kept hidden behind the lobby shows the player nothing, loaded or not. A real page loads in the wall
+        // clock's time, which the window's unpaced frames pass many times over: there a minute is the wall's.
+        const auto wall = std::chrono::steady_clock::now();
+        if (!page->IsVisible() || page->IsLoaded() || outage || !host.IsOnline()) {
+            pageWaitingSince = now;
+            pageWaitingFrom = wall;
+        }
+        if (windowed ? wall - pageWaitingFrom > std::chrono::minutes(1)
+                     : now - pageWaitingSince > kLongestPageLoadFrames) {
+            Fail("the page " + page->GetAddress() + " has not loaded for a minute, on " + Place());
+        }
+    }
+
+    /// A tap. In the window, a real click of the mouse: the monkey asks for it on its output, where the player's
+    /// hand (`scripts/monkey --window`) reads it, and waits for the window to take a click. A click on a view of the
+    /// device over the frame is taken by the view and not counted: the wait then ends after a while.
+    void Tap(EnginePoint point) {
+        if (!windowed) return player.Tap(point);
+        const int clicks = host.GetClicks();
+        std::cout << "monkey click " << static_cast<int>(point.x) << ' ' << static_cast<int>(point.y) << std::endl;
+        const auto asked = std::chrono::steady_clock::now();
+        while (host.GetClicks() == clicks && std::chrono::steady_clock::now() - asked < kLongestClickWait) {
+            player.NextFrame();
+        }
+    }
+
     /// Presses the back key and the buttons that lead away, until the place changes.
     bool LeaveByAWayOut() {
         for (int attempt = 0; attempt < kWaysOutTries && Place() == lastPlace; ++attempt) {
             const std::optional<EnginePoint> way = FindWayOut();
-            way ? player.Tap(*way) : player.PressBack();
-            page_script::AnswerBackTaps(player);
+            way ? Tap(*way) : player.PressBack();
+            if (!windowed) page_script::AnswerBackTaps(player);
             player.WaitFrames(120);
+            // A real page answers the back key in the wall clock's time, which unpaced frames outrun.
+            const auto asked = std::chrono::steady_clock::now();
+            while (windowed && std::chrono::steady_clock::now() - asked < std::chrono::seconds(2)) player.NextFrame();
         }
         const bool left = Place() != lastPlace;
         WatchAfresh();
@@ -109,15 +221,16 @@ private:
     std::optional<EnginePoint> FindWayOut() const {
         for (const char* name : kWaysOut) {
             if (const std::optional<EnginePoint> native = host.FindNativeItem(name)) return native;
-            const std::optional<EnginePoint> centre =
-                probe::PopupNames().empty() ? probe::FindLayoutObject(name) : probe::FindInPopup(name);
-            if (centre) return centre;
+            // On the topmost of the screen, the popup and a reveal's card over it: a way out under a card is no
+            // way out until the card is gone.
+            if (const std::optional<EnginePoint> centre = probe::FindOnTop(name)) return centre;
         }
         return std::nullopt;
     }
 
     void WatchAfresh() {
-        blockedSince = stayingSince = player.GetFrameCount();
+        blockedSince = stayingSince = silentSince = pageWaitingSince = player.GetFrameCount();
+        pageWaitingFrom = std::chrono::steady_clock::now();
         lastPlace = Place();
     }
 
@@ -145,15 +258,27 @@ private:
     }
 
     int Between(int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(random); }
+    int Draw(int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(outages); }
 
-    /// A round of the slot on show, as the page would play it when its spin button is tapped.
+    /// A round of the slot on show, as the page would play it when its spin button is tapped. In the window, a tap on
+    /// one of the page's own controls.
     bool PlayARound() {
+        if (windowed) return PressAPageControl();
         constexpr long kBets[] = {100, 500, 2500};
         const std::vector<std::string> screen = probe::ScreenNames();
         if (screen.empty() || !probe::PopupNames().empty()) return false;
         const long bet = kBets[Between(0, static_cast<int>(std::size(kBets)) - 1)];
         const long win = Between(0, 1) == 0 ? 0 : bet * Between(1, 4);
         return page_script::PlaySlotRound(player, screen.front(), bet, win);
+    }
+
+    /// A click on one of the controls of the page on show; false when it shows none.
+    bool PressAPageControl() {
+        const std::vector<EnginePoint> controls = page->FindControls();
+        if (controls.empty()) return false;
+        Tap(controls[static_cast<std::size_t>(Between(0, static_cast<int>(controls.size()) - 1))]);
+        ++pageTaps;
+        return true;
     }
 
     EnginePoint AnyButton() {
@@ -174,16 +299,27 @@ private:
     long blockedSince = 0;
     long stayingSince = 0;
     long onlineAgainAt = 0;
+    const bool serverFails;
+    std::mt19937 outages;
+    std::optional<server::Fault> outage;
+    long outageChangesAt = 0;
+    long silentSince = 0;
+    WebGameView* const page;
+    const bool windowed;
+    long pageWaitingSince = 0;
+    std::chrono::steady_clock::time_point pageWaitingFrom = std::chrono::steady_clock::now();
+    long end = 0;
+    int pageTaps = 0;
     std::string lastPlace;
     std::set<std::string> visited;
 };
 
 } // namespace
 
-void PlayMonkey(Player& player, unsigned seed, long frames) {
+void PlayMonkey(Player& player, unsigned seed, long frames, bool serverFails) {
     // Said first, so that a crash can be played again.
     std::cout << "monkey " << seed << ", " << frames << " frames" << std::endl;
-    Monkey(player, seed).Play(frames);
+    Monkey(player, seed, serverFails).Play(frames);
 }
 
 } // namespace host

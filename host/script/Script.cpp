@@ -86,7 +86,8 @@ const Command kCommands[] = {
     {"monkey",
      [](Player& player, Words& words) {
          const int seed = words.Number();
-         PlayMonkey(player, static_cast<unsigned>(seed), words.Number());
+         const long frames = words.Number();
+         PlayMonkey(player, static_cast<unsigned>(seed), frames, !words.Take("calm"));
      }},
     {"try buttons", &TryButtons},
     {"check texts", &CheckTexts},

@@ -53,6 +53,7 @@ void WebGameView::Create(const std::string& newAddress, int width, int height) {
     nextMode = Mode::Game;
     exists = true;
     visible = true;
+    loaded = false;
     address = newAddress;
     servedAddress = pages.ServedAddress(newAddress);
     generation = std::make_shared<int>(0);
@@ -102,6 +103,7 @@ void WebGameView::Destroy() {
 
 void WebGameView::Reload() {
     if (!exists) return;
+    loaded = false;
     // A real view says when the new document has taken the old one's place.
     if (page) return page->Reload();
     rendererEnd.clear();
@@ -147,6 +149,11 @@ std::optional<std::string> WebGameView::ReadPicture(const std::string& elementId
     return page->ReadPicture(elementId);
 }
 
+std::vector<EnginePoint> WebGameView::FindControls() const {
+    if (!page || !IsVisible()) return {};
+    return page->FindControls();
+}
+
 void WebGameView::FromPage(const std::string& text) {
     {
         const std::lock_guard lock(messagesMutex);
@@ -161,6 +168,7 @@ void WebGameView::FromPage(const std::string& text) {
 
 void WebGameView::PageLoaded() {
     ++loads;
+    loaded = true;
     switch (mode) {
     case Mode::Game: return host.Post(&dorodavir::nativeGameLoaded);
     case Mode::Lounge: return host.Post(&goldparlor::nativeLoungeLoaded);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "host/Component.h"
 
 #include <atomic>
@@ -49,6 +50,9 @@ public:
         /// The file name of the picture that the page's image element of that id shows; none while it is hidden or
         /// has not loaded, and without such an element.
         virtual std::optional<std::string> ReadPicture(const std::string& elementId) = 0;
+        /// The centres of the page's shown controls that a finger could press (its buttons, links, fields and
+        /// anything with a click handler), in frame pixels.
+        virtual std::vector<EnginePoint> FindControls() { return {}; }
     };
 
     /// Which native callbacks a view reports to; set by the mode calls, and reset by every new view.
@@ -75,6 +79,12 @@ public:
     std::optional<std::string> ReadText(const std::string& elementId) const;
     /// The picture that an image of the page on show draws, by its file name; none headless.
     std::optional<std::string> ReadPicture(const std::string& elementId) const;
+    /// The page's own controls on show, as `Page::FindControls` finds them; none headless.
+    std::vector<EnginePoint> FindControls() const;
+    /// Whether a real web view shows the pages, as in the window.
+    bool HasRealPage() const { return page != nullptr; }
+    /// Whether the page on show has loaded since it was made or last reloaded.
+    bool IsLoaded() const { return exists && loaded; }
     void SetMode(Mode mode) { nextMode = mode; }
     /// Whose callbacks the view on show reports to.
     Mode GetMode() const { return mode; }
@@ -128,6 +138,7 @@ private:
     std::string address;
     std::string servedAddress;
     int loads = 0;
+    bool loaded = false;
     std::string rendererEnd;
     /// Tells a headless fetch whose view has gone that it is too late.
     std::shared_ptr<int> generation = std::make_shared<int>(0);

@@ -4,12 +4,15 @@
 #include "host/Cairo.h"
 #include "host/window/Window.h"
 
+#include <json/reader.h>
+#include <json/value.h>
 #include <json/writer.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace host {
 namespace {
@@ -246,6 +249,37 @@ void WebKitPage::RunScript(const std::string& script) {
     if (!webView) return;
     webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(webView), script.c_str(), -1, nullptr, nullptr, nullptr,
                                         nullptr, nullptr);
+}
+
+std::vector<EnginePoint> WebKitPage::FindControls() {
+    if (!webView || !gtk_widget_get_mapped(webView)) return {};
+    // What a finger could press: shown, enabled, and the topmost thing at its own centre.
+    static const char* const kScript =
+        "(() => { const found = [];"
+        " for (const e of document.querySelectorAll('button, a[href], input, select, textarea, [onclick],"
+        " [role=\"button\"]')) {"
+        "  const box = e.getBoundingClientRect(); const x = box.left + box.width / 2, y = box.top + box.height / 2;"
+        "  if (e.disabled || box.width < 2 || box.height < 2 || x < 0 || y < 0 || x >= innerWidth"
+        " || y >= innerHeight) continue;"
+        "  const top = document.elementFromPoint(x, y); if (top && (top === e || e.contains(top))) found.push(x, y);"
+        " } return JSON.stringify(found); })()";
+    PendingText reading;
+    webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(webView), kScript, -1, nullptr, nullptr, nullptr, &OnText,
+                                        &reading);
+    while (!reading.done) g_main_context_iteration(nullptr, true);
+    Json::Value numbers;
+    if (!webView || !reading.text || !Json::Reader().parse(*reading.text, numbers, false) || !numbers.isArray()) {
+        return {};
+    }
+    int left = 0;
+    int top = 0;
+    gtk_widget_translate_coordinates(webView, window.GetFrameArea(), 0, 0, &left, &top);
+    std::vector<EnginePoint> controls;
+    for (Json::ArrayIndex index = 0; index + 1 < numbers.size(); index += 2) {
+        controls.push_back({numbers[index].asFloat() + static_cast<float>(left),
+                            numbers[index + 1].asFloat() + static_cast<float>(top)});
+    }
+    return controls;
 }
 
 std::optional<std::string> WebKitPage::ReadText(const std::string& elementId) {

@@ -30,6 +30,8 @@ public:
     /// Waits for the page's answer, as a shot waits for its picture.
     std::optional<std::string> ReadText(const std::string& elementId) override;
     std::optional<std::string> ReadPicture(const std::string& elementId) override;
+    /// Waits for the page's answer too.
+    std::vector<EnginePoint> FindControls() override;
 
     /// Paints the page as the window shows it, where it lies over the widget `frame`. Waits for the web view to
     /// draw it; does nothing when no page is on show.

@@ -123,6 +123,11 @@ void Window::Embed(GtkWidget* widget) {
 void Window::WaitForNextFrame() {
     // Bounded, so that a page which repaints without pause cannot starve the game.
     constexpr int kEventsPerPass = 50;
+    if (host.GetOptions().frameClock && host.GetOptions().fastFrames) {
+        // The clock moves by the frame, so nothing is gained by waiting: only what the window has to do is done.
+        for (int handled = 0; handled < kEventsPerPass && gtk_events_pending(); ++handled) gtk_main_iteration_do(false);
+        return;
+    }
     do {
         for (int handled = 0; handled < kEventsPerPass && gtk_events_pending(); ++handled) gtk_main_iteration_do(false);
         std::this_thread::sleep_until(std::min(nextFrameTime, SteadyClock::now() + 1ms));

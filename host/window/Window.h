@@ -26,6 +26,8 @@ public:
 
     /// Lays a widget between the frame and the native views. Clicks on a native view never reach it.
     void Embed(GtkWidget* widget);
+    /// The engine's frame, from whose top left frame pixels are counted.
+    GtkWidget* GetFrameArea() const { return frameArea; }
 
 private:
     void WaitForNextFrame();

@@ -98,6 +98,9 @@ void DeclareOptions(CLI::App& app, CommandLine& line) {
     app.add_flag("--verbose", line.verbose, "Print the core's log");
     app.add_flag("--frame-clock", line.host.frameClock,
                  "In the window, move the clock a sixtieth of a second with each frame, however late they come");
+    app.add_flag("--fast-frames", line.host.fastFrames,
+                 "With --frame-clock, draw each frame as soon as the window has taken the last, unpaced")
+        ->needs("--frame-clock");
     app.add_option_function<int>(
            "--network-time-divisor", [](int divisor) { net::SetTimeLimitDivisor(divisor); },
            "Divide the network's time limits, and a headless frame's wait for a reply held back, by N: for tests of "

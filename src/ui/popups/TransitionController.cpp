@@ -3,7 +3,6 @@
 #include "display/tween/Tweener.h"
 #include "ui/widgets/PlaySoundEffect.h"
 #include "ui/widgets/ScreenArea.h"
-#include "ui/widgets/TWButton.h"
 
 namespace tarnwick {
 
@@ -45,15 +44,6 @@ void TransitionController::StartTweenOut() {
 void TransitionController::CloseExistingScreen() {
     Tweener::RemoveTweensInAScreen(this);
     ExitScreen();
-}
-
-// The cards that wait for the player (the mall's and the lounge's invitations, the themed lounge's announcement) stand
-// over the invisible placeholder that holds every popup back, and answered the back key with nothing: a player who
-// pressed it met no way out, and the placeholder stayed. The back key does what the card's close button does, once
-// that button shows and answers, and so ends the reveal; a card without one still leads on by itself.
-void TransitionController::HandleBackButton() {
-    TWButton* close = GetButtonByName("CloseBtn");
-    if (close && close->IsVisible() && !close->IsDisabled()) close->ProcessButton();
 }
 
 void TransitionController::ApplyGLTransformations() const { velisto::ScaleAboutScreenCenter(popUpTweenCounter); }

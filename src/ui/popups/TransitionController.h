@@ -18,8 +18,6 @@ public:
     void Draw() override;
     /// Overridden to load what comes next.
     virtual void CloseExistingScreen();
-    /// Presses the card's close button, when it shows one that answers.
-    void HandleBackButton() override;
 
     /// Starts the stay, after which the screen shrinks and closes.
     void TimeOut();

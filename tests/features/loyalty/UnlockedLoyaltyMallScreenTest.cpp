@@ -60,8 +60,8 @@ TEST_F(MallRevealTest, APopupAskedForDuringTheRevealWaitsUntilItsLastCardIsClose
     EXPECT_EQ(Exits(), 1);
 }
 
-// The back key leads out of the invitation as its close button does, once the buttons wake, and ends the reveal.
-TEST_F(MallRevealTest, TheBackKeyClosesTheInvitationOnceItsButtonsWake) {
+// A reveal card answers the back key with nothing, before its buttons wake and after: its close button is the way out.
+TEST_F(MallRevealTest, TheBackKeyLeavesTheInvitationUpAndItsCloseButtonLeadsOut) {
     const Ref<TWPopupScreen> waiting = MakeRef<TWPopupScreen>(false);
     const auto pressBack = [this] {
         velisto::VLSScreenManager::GetInstance()->HandleBackButton();
@@ -78,6 +78,12 @@ TEST_F(MallRevealTest, TheBackKeyClosesTheInvitationOnceItsButtonsWake) {
     ASSERT_TRUE(RunUntil([&] { return !close->IsDisabled(); }));
 
     pressBack();
+    Frames(30);
+    EXPECT_NE(Top<TakeMeToTheMallScreen>(), nullptr);
+    EXPECT_FALSE(IsShown(waiting.Get()));
+    EXPECT_EQ(Exits(), 0);
+
+    close->ProcessButton();
     EXPECT_TRUE(RunUntil([&] { return IsShown(waiting.Get()); }));
     EXPECT_EQ(Top<TakeMeToTheMallScreen>(), nullptr);
     EXPECT_EQ(Exits(), 1);

@@ -58,15 +58,17 @@ TEST_F(LoungeRevealTest, APopupAskedForDuringTheRevealWaitsUntilItsLastCardIsClo
     EXPECT_EQ(Exits(), 1);
 }
 
-TEST_F(LoungeRevealTest, TheBackKeyClosesTheInvitationAsItsCloseButtonDoes) {
+// A reveal card answers the back key with nothing: its close button, shown and awake, is the way out.
+TEST_F(LoungeRevealTest, TheBackKeyLeavesTheInvitationUp) {
     GoToGPPopup* invitation = RevealUpToTheInvitation();
     ASSERT_NE(invitation, nullptr);
     ASSERT_NE(Awake(invitation->GetButtonByName("CloseBtn")), nullptr);
 
     PressBack();
-    EXPECT_TRUE(RunUntil([this] { return Shown(); }));
-    EXPECT_EQ(Top<GoToGPPopup>(), nullptr);
-    EXPECT_EQ(Exits(), 1);
+    Frames(30);
+    EXPECT_EQ(Top<GoToGPPopup>(), invitation);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Exits(), 0);
 }
 
 // The way into the lounge says nothing of the reveal's end, but the screen change that takes the card away takes the
@@ -117,8 +119,9 @@ TEST_F(ThemedLoungeRevealTest, TheAnnouncementsCloseEndsTheRevealAndLetsThePopup
     EXPECT_EQ(Exits(), 1);
 }
 
-// The invitation before it shows no close button and leads on by itself: the back key leaves it be.
-TEST_F(ThemedLoungeRevealTest, TheBackKeyClosesTheAnnouncementAndOnlyIt) {
+// The invitation before it shows no close button and leads on by itself; the announcement waits for its close button.
+// The back key leaves each of them be.
+TEST_F(ThemedLoungeRevealTest, TheBackKeyLeavesEveryCardUp) {
     GoToGPPopup* invitation = RevealUpToTheInvitation();
     ASSERT_NE(invitation, nullptr);
     Frames(60);
@@ -128,8 +131,10 @@ TEST_F(ThemedLoungeRevealTest, TheBackKeyClosesTheAnnouncementAndOnlyIt) {
     ASSERT_NE(Awake(Top<RevivadUnlockScreen>()->GetButtonByName("CloseBtn")), nullptr);
 
     PressBack();
-    EXPECT_TRUE(RunUntil([this] { return Shown(); }));
-    EXPECT_EQ(Exits(), 1);
+    Frames(30);
+    EXPECT_NE(Top<RevivadUnlockScreen>(), nullptr);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Exits(), 0);
 }
 
 TEST_F(ThemedLoungeRevealTest, TheAnnouncementsWayIntoTheLoungeLetsThePopupOnWithoutEndingTheReveal) {
