@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -468,6 +469,8 @@ private:
     void UpdatePowerupSuccess(EngineDictionary* reply);
     void RedeemCoinsLoyaltyMallSuccess(EngineDictionary* reply);
     void RedeemCoinsLoyaltyMallFailed(EngineObject* failure);
+    void SendOrder();
+    void AskOrderAgain();
     void GetVIPRewardPointsSuccess(EngineDictionary* reply);
     void GetVIPRewardPointsFailed(EngineObject* failure);
 
@@ -561,6 +564,14 @@ private:
     double rewardPointsOffset = 0;
     std::int64_t loyaltyMallPointsValue = 0;
     Ref<EngineDictionary> loyaltyMallRewardDict;
+    /// A mall order as it was signed, kept until an answer tells its outcome.
+    struct SignedOrder {
+        std::string player;
+        std::string json;
+        std::string signingKey;
+        std::int64_t time = 0;
+    };
+    std::optional<SignedOrder> orderInDoubt;
     std::string loyaltyMallPrefillText;
     bool returnFromLoyaltyMall = false;
 
