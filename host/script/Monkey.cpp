@@ -138,9 +138,16 @@ private:
         const long now = player.GetFrameCount();
         // Offline, the game may hold every touch on purpose until the connection is back.
         // In the window a late reply takes the wall clock's time, which unpaced frames pass many times over.
+        // A page shown over the frame holds touches while it loads or answers, in the wall clock's time too.
         const bool late = windowed && outage == server::Fault::Delay;
-        if (probe::AcceptsTouches() || !host.IsOnline() || late) blockedSince = now;
-        if (now - blockedSince > kLongestBlockedFrames) Fail("touches have been blocked for a minute on " + Place());
+        const auto wall = std::chrono::steady_clock::now();
+        if (probe::AcceptsTouches() || !host.IsOnline() || late) {
+            blockedSince = now;
+            blockedFrom = wall;
+        }
+        if (now - blockedSince > kLongestBlockedFrames && (!windowed || wall - blockedFrom > std::chrono::minutes(1))) {
+            Fail("touches have been blocked for a minute on " + Place());
+        }
         CheckToldWhileCallsFail(now);
         CheckPage(now);
 
@@ -230,7 +237,7 @@ private:
 
     void WatchAfresh() {
         blockedSince = stayingSince = silentSince = pageWaitingSince = player.GetFrameCount();
-        pageWaitingFrom = std::chrono::steady_clock::now();
+        pageWaitingFrom = blockedFrom = std::chrono::steady_clock::now();
         lastPlace = Place();
     }
 
@@ -297,6 +304,7 @@ private:
     const unsigned seed;
     std::mt19937 random;
     long blockedSince = 0;
+    std::chrono::steady_clock::time_point blockedFrom = std::chrono::steady_clock::now();
     long stayingSince = 0;
     long onlineAgainAt = 0;
     const bool serverFails;
