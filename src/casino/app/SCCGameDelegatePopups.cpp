@@ -148,8 +148,7 @@ Popup MakeUnsupportedGame(SCCGameDelegate&, const std::string&, EngineDictionary
 }
 
 constexpr char kPrizeClaimFailedText[] = "PrizeClaimFailedText";
-constexpr char kPrizeClaimFailedFallback[] =
-    "We could not collect your prize just now. It is kept for you: collect it again in a moment.";
+constexpr char kPrizeClaimFailedFallback[] = "Your prize is not paid yet. It waits for you.";
 
 /// Told after a prize's celebration whose claim failed: the prize waits to be claimed again.
 Popup MakePrizeClaimFailed(SCCGameDelegate&, const std::string&, EngineDictionary*) {
