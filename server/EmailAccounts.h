@@ -23,6 +23,12 @@ std::string EmailKey(const std::string& address);
 
 EmailVerification GetEmailVerification(World& world);
 void SetEmailVerification(World& world, const EmailVerification& verification);
+/// Whether the device is signed in to one of the player's linked logins: an address that it has not signed out of, or
+/// an account of a network.
+bool IsSignedInToALoginOf(World& world, const std::string& player, const std::string& platformId);
+/// Whether the record holds logins and the device is signed in to none of them: whoever makes a new login there is
+/// someone else, on a shared phone after the record's own player signed out or unlinked.
+bool IsLeftByTheDevice(World& world, const std::string& player, const std::string& platformId);
 /// Whether the player has shown the address's password, by signing up or in with it.
 bool MayLinkEmail(World& world, const std::string& address, const std::string& player);
 /// False when no account has that address.

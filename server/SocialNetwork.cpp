@@ -1,6 +1,7 @@
 #include "server/SocialNetwork.h"
 
 #include "server/Digests.h"
+#include "server/EmailAccounts.h"
 #include "server/Identities.h"
 #include "server/Json.h"
 #include "server/World.h"
@@ -45,6 +46,22 @@ void AddFriend(World& world, const Friend& to, const Friend& added) {
     }
     account["friends"].append(added.id);
     world.store.Put(kAccounts, to.id, account);
+}
+
+bool IsLinkedTo(World& world, const std::string& network, const std::string& id, const std::string& player) {
+    return !id.empty() && world.store.Get(kLogins, network + ":" + id)["blob_id"].asString() == player;
+}
+
+/// An unlink, like a logout of an address, leaves the device's record to its own player: once the device is signed in
+/// to none of the record's logins, its next start is on a fresh guest record, and signing in to one again keeps it.
+void FollowTheRecordsLogins(World& world, const std::string& network, const std::string& device,
+                            const std::string& before, const std::string& now) {
+    const std::string platformId = PlatformIdOfDevice(world, device);
+    const std::string player = world.store.Get(kIdentities, platformId)["blob_id"].asString();
+    if (platformId.empty() || player.empty()) return;
+    if (IsLinkedTo(world, network, now, player)) return StartAfreshAtNextStart(world, platformId, false);
+    if (IsLinkedTo(world, network, before, player) && !IsSignedInToALoginOf(world, player, platformId))
+        StartAfreshAtNextStart(world, platformId, true);
 }
 
 } // namespace
@@ -113,8 +130,13 @@ bool DeleteAppRequest(World& world, const std::string& requestId, const std::str
 }
 
 void SetSignIn(World& world, const std::string& network, const std::string& device, const std::string& id) {
-    if (id.empty()) return world.store.Remove(kSignIns, SignInKey(network, device));
-    world.store.Put(kSignIns, SignInKey(network, device), MakeObject({{"id", id}}));
+    const std::string before = world.store.Get(kSignIns, SignInKey(network, device))["id"].asString();
+    if (id.empty()) {
+        world.store.Remove(kSignIns, SignInKey(network, device));
+    } else {
+        world.store.Put(kSignIns, SignInKey(network, device), MakeObject({{"id", id}}));
+    }
+    if (before != id) FollowTheRecordsLogins(world, network, device, before, id);
 }
 
 bool IsSignedIn(World& world, const std::string& network, const std::string& id, const std::string& platformId) {

@@ -94,6 +94,7 @@ const Command kCommands[] = {
     {"check rows", &CheckRows},
     {"social", &SetSocialAccount},
     {"share", &SetShareOutcome},
+    {"store unsubscribe", &server_script::CancelSubscription},
     {"store", &SetStoreOutcome},
     {"ads", &SetAdOutcome},
     {"login", &SetLoginOutcome},

@@ -11,6 +11,7 @@
 #include "server/PlayerRecord.h"
 #include "server/World.h"
 #include "server/methods/DailyChallenges.h"
+#include "server/methods/Subscriptions.h"
 #include "server/methods/Sweepstakes.h"
 
 #include <json/reader.h>
@@ -66,6 +67,18 @@ void BookProviderRound(Player& player, Words& words) {
     if (!ChangeServerCoins(player, [&](server::PlayerRecord& record) { record.Add("coins", win - bet); })) {
         throw ScriptError("the player is not known yet");
     }
+}
+
+void CancelSubscription(Player& player, Words&) {
+    bool running = false;
+    player.GetHost().GetServer().WithWorld([&](server::World& world) {
+        const std::string key = LastPlayer(world);
+        if (key.empty()) return;
+        server::PlayerRecord record(world, key);
+        running = server::CancelSubscription(world, record);
+        if (running) record.Save();
+    });
+    if (!running) throw ScriptError("no subscription runs");
 }
 
 void BookTournamentScore(Player& player, Words& words) {

@@ -20,6 +20,8 @@ void BookProviderRound(Player& player, Words& words);
 /// `server tournament score WIN`: the tournament's own game servers book the player's score in the tournament that
 /// runs now, as they do while it is played.
 void BookTournamentScore(Player& player, Words& words);
+/// `store unsubscribe`: the player cancels the running subscription in the device's store.
+void CancelSubscription(Player& player, Words& words);
 /// `clock to DAY HH:MM:SS`: time passes, for the app and the server alike, up to the next such moment of the UTC week
 /// of the server's sweepstakes, which starts on Sunday; DAY is "Sun" to "Sat".
 void MoveClockTo(Player& player, Words& words);

@@ -114,15 +114,6 @@ bool BelongsTo(World& world, const std::string& address, const std::string& play
     return world.store.Get(kLogins, "email:" + address)["blob_id"].asString() == player;
 }
 
-/// Whether the device is still signed in to a network's account that is linked to the player.
-bool IsSignedInToAnotherLogin(World& world, const std::string& player, const std::string& platformId) {
-    const std::vector<std::string> logins = LoginsOf(world, player);
-    return std::any_of(logins.begin(), logins.end(), [&](const std::string& login) {
-        const std::string type = login.substr(0, login.find(':'));
-        return type != "email" && social::IsSignedIn(world, type, login.substr(type.size() + 1), platformId);
-    });
-}
-
 /// The address is taken unless nobody verified it in time.
 bool IsTaken(const World& world, const Json::Value& account) {
     return !account.isNull() && (account["verified"].asBool() || SecondsLeft(world, account) > 0);
@@ -176,10 +167,11 @@ Json::Value SignUp(const RpcCall& call) {
     if (EmailKey(call.Text(0)).empty()) return InvalidAddress();
     if (IsTaken(world, Account(world, call.Text(0)))) return Declined(409, "the address has an account");
     std::string holder = owner;
-    // A new address signed up from a record that holds another one is another person's, on a shared phone after the
-    // first one signed out (a player who is signed in changes the address instead). Given to that record, it would
-    // hand the first player's coins, level and VIP to the second for good.
-    if (!LoginIdsOf(world, owner, "email").empty()) {
+    // A new address signed up from a record that holds another one, or whose logins the device is signed in to none
+    // of, is another person's, on a shared phone after the first one signed out or unlinked (a player who is signed in
+    // changes the address instead). Given to that record, it would hand the first player's coins, level and VIP to the
+    // second for good.
+    if (!LoginIdsOf(world, owner, "email").empty() || IsLeftByTheDevice(world, owner, call.Text(4))) {
         if (CallerOf(world, call.Text(4)) != owner) return Declined(403, "the device is another player's");
         holder = StartDeviceAfresh(world, call.Text(4));
     }
@@ -259,7 +251,7 @@ Json::Value Logout(const RpcCall& call) {
         account["signedOut"].append(platformId);
         world.store.Put(kEmailAccounts, address, account);
     }
-    if (!player.empty() && BelongsTo(world, address, player) && !IsSignedInToAnotherLogin(world, player, platformId))
+    if (!player.empty() && BelongsTo(world, address, player) && !IsSignedInToALoginOf(world, player, platformId))
         StartAfreshAtNextStart(world, platformId, true);
     return Accepted();
 }
@@ -298,6 +290,21 @@ void SetEmailVerification(World& world, const EmailVerification& verification) {
                     MakeObject({{"atOnce", verification.atOnce},
                                 {"secondsToVerify", verification.secondsToVerify},
                                 {"immediate", verification.immediate}}));
+}
+
+bool IsSignedInToALoginOf(World& world, const std::string& player, const std::string& platformId) {
+    const std::vector<std::string> logins = LoginsOf(world, player);
+    return std::any_of(logins.begin(), logins.end(), [&](const std::string& login) {
+        const std::string type = login.substr(0, login.find(':'));
+        const std::string id = login.substr(type.size() + 1);
+        if (type != "email") return social::IsSignedIn(world, type, id, platformId);
+        const Json::Value account = Account(world, id);
+        return !account.isNull() && !IsSignedOutOn(account, platformId);
+    });
+}
+
+bool IsLeftByTheDevice(World& world, const std::string& player, const std::string& platformId) {
+    return !LoginsOf(world, player).empty() && !IsSignedInToALoginOf(world, player, platformId);
 }
 
 bool MayLinkEmail(World& world, const std::string& address, const std::string& player) {

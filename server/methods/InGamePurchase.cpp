@@ -1,5 +1,6 @@
-// Items and power-up packs bought with coins inside a game. The server takes the price and gives the power-ups, once
-// for each request id that the client sends; a player who cannot pay is told so and keeps everything.
+// Items and power-up packs bought with coins inside a game. The server takes the price and gives the power-ups, an
+// item once for each request id that the client sends, a pack at each call; a player who cannot pay is told so and
+// keeps everything.
 
 #include "server/Bookings.h"
 #include "server/PlayerRecord.h"
@@ -32,8 +33,7 @@ Json::Value AddPowerUps(Json::Value counts, const Json::Value& reward) {
     return counts;
 }
 
-/// The client's id of one purchase: its repeats are answered as the first one was. A purchase without one is refused,
-/// as a repeat of it could not be told from a second purchase of the same pack and would be paid twice.
+/// The client's id of one item's purchase: its repeats are answered as the first one was. One without it is refused.
 std::string RequestId(const RpcCall& call) {
     const std::string id = call.Param(2).isString() ? call.Param(2).asString() : "";
     const bool wellFormed = !id.empty() && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](char c) {
@@ -72,26 +72,25 @@ Json::Value BuyItem(const RpcCall& call) {
     });
 }
 
-// ["PLAYER", "PACK", "REQUEST"]: a pack of the sheet "powerUpPacks" at its price in coins. A pack sold in the store
-// ("credit") is paid for there, never here.
+// ["PLAYER", "PACK"]: a pack of the sheet "powerUpPacks" at its price in coins. A pack sold in the store ("credit") is
+// paid for there, never here. Each call is a purchase: the client never sends one twice, as its transport repeats no
+// request and a lost answer is settled by the player's record, so a second call is a second purchase of the pack.
 Json::Value BuyPack(const RpcCall& call) {
     const std::string packId = call.Text(1);
-    return BookOnce(call, "pack " + RequestId(call), [&]() -> Json::Value {
-        const Json::Value& pack = RowOf(call.world, "powerUpPacks", packId);
-        PlayerRecord player(call);
-        if (pack.isNull() || pack["type"].asString() == "credit") {
-            call.world.Log("refused the power-up pack \"" + packId + "\"");
-            return MakeObject({{"status", "failed"}, {"error", "no such pack"}});
-        }
-        const std::int64_t price = ReadCount(pack["value"], "pack price");
-        if (player.Number("coins") < price) return MakeObject({{"status", "failed"}, {"error", "outofcredits"}});
-        player.Add("coins", -price);
-        const Json::Value counts = AddCounts(player.Document("powerUps"), pack["powerups"]);
-        player.SetDocument("powerUps", counts);
-        player.Save();
-        call.world.Log("sold the pack " + packId + " for " + std::to_string(price) + " coins");
-        return MakeObject({{"status", "success"}, {"powerUps_", counts}});
-    });
+    const Json::Value& pack = RowOf(call.world, "powerUpPacks", packId);
+    PlayerRecord player(call);
+    if (pack.isNull() || pack["type"].asString() == "credit") {
+        call.world.Log("refused the power-up pack \"" + packId + "\"");
+        return MakeObject({{"status", "failed"}, {"error", "no such pack"}});
+    }
+    const std::int64_t price = ReadCount(pack["value"], "pack price");
+    if (player.Number("coins") < price) return MakeObject({{"status", "failed"}, {"error", "outofcredits"}});
+    player.Add("coins", -price);
+    const Json::Value counts = AddCounts(player.Document("powerUps"), pack["powerups"]);
+    player.SetDocument("powerUps", counts);
+    player.Save();
+    call.world.Log("sold the pack " + packId + " for " + std::to_string(price) + " coins");
+    return MakeObject({{"status", "success"}, {"powerUps_", counts}});
 }
 
 } // namespace

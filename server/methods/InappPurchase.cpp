@@ -173,7 +173,7 @@ Json::Value Book(const RpcCall& call, const Json::Value& order, const Json::Valu
         CountPurchase(call.world, player);
         boughtSpin = EarnBoughtDailySpin(call.world, player, pack["id"].asString(), order["source"].asString());
     } else {
-        subscriptionRecord = StartSubscription(call.world, player, subscription);
+        subscriptionRecord = StartSubscription(call.world, player, subscription, price);
         coins = 0;
     }
     player.Add(kRewardPoints, points.loyalty);

@@ -1,6 +1,7 @@
 // Who a player is: devices and logins. A device links a login only once it holds it: an e-mail account that it is
 // signed in to (EmailAccounts.cpp), or an account of a network that it is signed in to there. A record that holds a
-// login belongs to that login: another person's new login on the same phone gets a record of its own.
+// login belongs to that login, whatever its kind: another person's new login on the same phone gets a record of its
+// own.
 
 #include "server/Digests.h"
 #include "server/EmailAccounts.h"
@@ -87,10 +88,14 @@ Json::Value UpdateSocialLogin(const RpcCall& call) {
         return Declined(403, "the device is another player's");
     const std::string login = asked.Key();
     const Json::Value held = call.world.store.Get(kLogins, login);
-    // A new account of a network that the record already holds another account of is another person's, on a shared
-    // phone after the first one unlinked theirs on the device only. Linked to the device's record, it would hand the
-    // first player's coins, level and VIP to the second for good, and both accounts would lead there from any phone.
-    if (held.isNull() && HoldsAnotherAccountOfItsNetwork(call.world, caller, asked))
+    // A new account of a network that the record already holds another account of, or one linked where the device is
+    // signed in to none of the record's logins, is another person's, on a shared phone after the first one unlinked
+    // theirs on the device only or signed out of their address. Linked to the device's record, it would hand the
+    // first player's coins, level and VIP to the second for good, and both logins would lead there from any phone.
+    // An address's own sign-up has made that choice already.
+    if (held.isNull() && asked.type != "email" &&
+        (HoldsAnotherAccountOfItsNetwork(call.world, caller, asked) ||
+         IsLeftByTheDevice(call.world, caller, asked.platformId)))
         return LinkToFreshPlayer(call, asked, StartDeviceAfresh(call.world, asked.platformId));
     const std::string owner = held.get("blob_id", caller).asString();
     call.world.store.Put(kLogins, login, MakeObject({{"blob_id", owner}}));

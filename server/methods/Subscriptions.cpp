@@ -1,7 +1,9 @@
 // The daily-reward subscriptions. A subscription bought in the store runs for the days of its "subscriptionSale" row
 // from the day it was bought, and pays its daily coins once a day: through the daily collect popup or through the
 // calendar, whichever asks first. Each day is booked once: the record lists the days collected, and a repeat of a
-// collect answers as the first did. A day that goes by uncollected is missed.
+// collect answers as the first did. A day that goes by uncollected is missed. As a store's subscription does, it
+// renews at the end of each period, charged again, until the player cancels it in the store; a cancelled one runs to
+// the end of its period and lapses.
 
 #include "server/methods/Subscriptions.h"
 
@@ -41,6 +43,21 @@ struct Subscription {
         period = stored["period"].asInt();
         dailyCoins = stored["dailyCoins"].asInt64();
         today = static_cast<int>(now / kSecondsPerDay - firstDay) + 1;
+    }
+
+    bool Renews() const { return stored["renews"].asBool() && !stored["cancelled"].asBool(); }
+
+    /// The periods that the store has renewed since the last one ended, each charged; false when none has.
+    bool RenewEndedPeriods() {
+        if (!Exists() || !Renews() || today <= period) return false;
+        const int renewals = (today - 1) / period;
+        firstDay += static_cast<std::int64_t>(renewals) * period;
+        today -= renewals * period;
+        stored["firstDay"] = Json::Int64{firstDay};
+        stored["collectedDays"] = Json::Value(Json::arrayValue);
+        stored["renewals"] = stored["renewals"].asInt() + renewals;
+        stored["autoRenewed"] = true;
+        return true;
     }
 
     bool Exists() const { return stored.isObject() && period > 0; }
@@ -105,9 +122,23 @@ struct Subscription {
                            {"isTrial", false},
                            {"trialDays", 0},
                            {"isTempDictionarySet", false},
-                           {"isSubscriptionAutoRenewed", false}});
+                           {"isSubscriptionAutoRenewed", stored["autoRenewed"].asBool()},
+                           {"amount", stored["price"]}});
     }
 };
+
+/// The player's subscription today, with the periods that the store renewed since the last ask booked.
+Subscription Current(const RpcCall& call, PlayerRecord& player) {
+    Subscription subscription(player, call.world.Now());
+    const int before = subscription.stored["renewals"].asInt();
+    if (!subscription.RenewEndedPeriods()) return subscription;
+    player.SetDocument(kDocument, subscription.stored);
+    player.Save();
+    const int renewals = subscription.stored["renewals"].asInt() - before;
+    call.world.Log("the store renewed the subscription of " + player.Key() + " " + std::to_string(renewals) +
+                   " time(s), charged " + WriteJson(subscription.stored["price"]) + " each");
+    return subscription;
+}
 
 /// Pays today's coins unless today was collected already; true when it paid.
 bool CollectToday(const RpcCall& call, PlayerRecord& player, Subscription& subscription) {
@@ -129,7 +160,7 @@ std::string BookingKey(const PlayerRecord& player, const Subscription& subscript
 // [PLAYER, OS, VERSION] or [PLAYER, OS, VERSION, DATE]: the calendar, and with today's date today's coins.
 Json::Value CollectedDates(const RpcCall& call) {
     PlayerRecord player(call);
-    Subscription subscription(player, call.world.Now());
+    Subscription subscription = Current(call, player);
     const std::string date = call.Param(3).isString() ? call.Text(3) : "";
     const int day = date.empty() ? 0 : subscription.DayOf(date);
     // Only today can be claimed; the calendar of any other date is the plain calendar.
@@ -143,7 +174,7 @@ Json::Value CollectedDates(const RpcCall& call) {
 // [PLAYER, OS, VERSION]
 Json::Value ActiveSubscription(const RpcCall& call) {
     PlayerRecord player(call);
-    const Subscription subscription(player, call.world.Now());
+    const Subscription subscription = Current(call, player);
     Json::Value reply = MakeObject({{"status", true}});
     if (subscription.Exists()) reply["subscriptionArray"] = subscription.Record();
     return reply;
@@ -154,7 +185,7 @@ Json::Value ActiveSubscription(const RpcCall& call) {
 // today's reward, which the answer names. A day still to come is refused.
 Json::Value CollectSubscription(const RpcCall& call) {
     PlayerRecord player(call);
-    Subscription subscription(player, call.world.Now());
+    Subscription subscription = Current(call, player);
     if (!subscription.Exists() || subscription.PackName() != call.Text(1)) {
         return MakeObject({{"status", "invalidPack"}});
     }
@@ -176,6 +207,18 @@ Json::Value CollectSubscription(const RpcCall& call) {
     });
 }
 
+// [PLAYER, OS, VERSION]: the app has told the renewal; later calendars report none until the next.
+Json::Value UnsetAutoRenewal(const RpcCall& call) {
+    PlayerRecord player(call);
+    Json::Value stored = player.Document(kDocument);
+    if (stored.isObject() && stored.isMember("autoRenewed")) {
+        stored.removeMember("autoRenewed");
+        player.SetDocument(kDocument, stored);
+        player.Save();
+    }
+    return Accepted();
+}
+
 Registry::Method Always(const Json::Value& result) {
     return [result](const RpcCall&) { return result; };
 }
@@ -189,7 +232,7 @@ const Json::Value& SubscriptionOf(World& world, const std::string& packId) {
     return Json::Value::nullSingleton();
 }
 
-Json::Value StartSubscription(World& world, PlayerRecord& player, const Json::Value& row) {
+Json::Value StartSubscription(World& world, PlayerRecord& player, const Json::Value& row, double price) {
     const std::int64_t firstDay = world.Now() / kSecondsPerDay;
     player.SetDocument(kDocument, MakeObject({{"packName", row["packName"]},
                                               {"analyticsName", row["analyticsName"]},
@@ -198,7 +241,9 @@ Json::Value StartSubscription(World& world, PlayerRecord& player, const Json::Va
                                               {"dailyCoins", ReadCount(row["dailyCoins"], "subscription coins")},
                                               {"assetUrl", row["assetUrl"]},
                                               {"assetVersion", row["assetVersion"]},
-                                              {"collectedDays", Json::Value(Json::arrayValue)}}));
+                                              {"collectedDays", Json::Value(Json::arrayValue)},
+                                              {"price", price},
+                                              {"renews", true}}));
     // Which stores report the subscription as theirs: every platform that the app runs on.
     const Json::Value active = MakeObject({{"status", true}});
     player.SetText("isSubscriptionActive",
@@ -206,11 +251,19 @@ Json::Value StartSubscription(World& world, PlayerRecord& player, const Json::Va
     return Subscription(player, world.Now()).Record();
 }
 
+bool CancelSubscription(World& world, PlayerRecord& player) {
+    Json::Value stored = player.Document(kDocument);
+    if (!Subscription(player, world.Now()).Active()) return false;
+    stored["cancelled"] = true;
+    player.SetDocument(kDocument, stored);
+    return true;
+}
+
 void RegisterSubscriptions(Registry& registry) {
     registry.AddMethod("User.getActiveSubscriptionSale", ActiveSubscription);
     registry.AddMethod("User.collectSubscriptionSale", CollectSubscription);
     registry.AddMethod("Subscription.getCollectedDates", CollectedDates);
-    registry.AddMethod("Subscription.unsetAutoRenewalFlag", Always(Accepted()));
+    registry.AddMethod("Subscription.unsetAutoRenewalFlag", UnsetAutoRenewal);
     registry.AddMethod("Subscription.unsetMessageFlag", Always(Accepted()));
 }
 

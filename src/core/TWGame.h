@@ -181,6 +181,7 @@ private:
     void CreateSessionManagers();
     void ResetSession(bool keepScreens);
     void FailedServicesCalls(EngineString* stepKey);
+    void TellLoadingStalled();
     void RaiseCurtain(const std::string& event);
 
     void UserAcquisitionChanged();

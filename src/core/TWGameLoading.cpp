@@ -2,6 +2,7 @@
 #include "core/TWGameEvent.h"
 #include "core/TWGameEvents.h"
 #include "core/TWGameState.h"
+#include "core/TWNetworkManager.h"
 #include "core/loading/TWLoadingScreen.h"
 #include "core/loading/TWSequenceController.h"
 #include "data/config/TWAdjustToken.h"
@@ -45,6 +46,8 @@ using namespace velisto;
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
+/// The app's popup that says the services were lost, with a reload.
+constexpr const char* kConnectionLostPopup = "ConnectionLostPopup";
 
 void ReturnToLandscape() {
     EngineUtils& display = *EngineUtils::GetInstance();
@@ -121,6 +124,7 @@ void TWGame::InitiateLoading(bool reload, bool socialWithoutReload) {
     state->record->Reiniting();
     state->gameDataManager->GetConfig().received = false;
     state->firstScreenOpened = false;
+    state->failedStepsRetried = false;
     gameLoadingCompleted = false;
 
     if (reload) ResetSession(socialWithoutReload);
@@ -209,10 +213,30 @@ void TWGame::LoadingAnimationCompleted() {
     HandleEvent(TWGameEvents::InitialLobbyLaunch);
 }
 
-void TWGame::FailedServicesCalls(EngineString* stepKey) { state->failedSteps.push(tree::Text(stepKey)); }
+void TWGame::FailedServicesCalls(EngineString* stepKey) {
+    state->failedSteps.push(tree::Text(stepKey));
+    TellLoadingStalled();
+}
+
+// A step that used up its attempts leaves the loading waiting on it. Offline, the disconnect popup tells the player,
+// and the steps go again when the network returns. With the network up and the server failing, the idle poll alone
+// ran them again behind a loading bar that never moved, for as long as the server failed, and the player was told
+// nothing: the connection-lost popup tells it, and its reload runs them again. Until the steps of a loading have been
+// run again once, they are not told: the failures of a moment offline, too short for the disconnect popup, may reach
+// them just after the network is back, and the idle poll then runs them again in silence.
+void TWGame::TellLoadingStalled() {
+    const bool offline = !TWNetworkManager::IsConnected() || !TWGenericUtils::IsConnectedToNetwork();
+    if (gameLoadingCompleted || offline || !state->delegate) return;
+    if (!state->failedStepsRetried) return;
+    if (const TWPopupScreen* shown = state->connectionLostPopup; shown && !shown->IsClosing()) return;
+    const Ref<TWPopupScreen> popup = state->delegate->CreatePopupObject(kConnectionLostPopup, nullptr);
+    state->connectionLostPopup = popup.Get();
+    LoadPopup(popup.Get(), true, false);
+}
 
 void TWGame::ReTriggerFailedServices() {
     if (gameLoadingCompleted) return;
+    if (!state->failedSteps.empty()) state->failedStepsRetried = true;
     for (; !state->failedSteps.empty(); state->failedSteps.pop())
         state->loader->RestartProcess(state->failedSteps.front());
 }

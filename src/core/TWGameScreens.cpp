@@ -12,6 +12,8 @@
 #include "services/device/PlatformSoundManager.h"
 #include "ui/popups/TWPopupScreen.h"
 
+#include <utility>
+
 namespace tarnwick {
 
 using namespace velisto;
@@ -84,6 +86,8 @@ void TWGame::NotifyTWPopupOpened() { state->sideMenu->TWPopupOpened(); }
 void TWGame::NotifyTWPopupClosed() {
     state->sideMenu->TWPopupClosed();
     TWCasinoManager::GetInstance()->TWPopupClosed();
+    // The player's reload of a stalled loading: its steps go again at once, rather than at the next idle poll.
+    if (std::exchange(state->connectionLostPopup, nullptr)) ReTriggerFailedServices();
 }
 
 void TWGame::OnUpdate() {

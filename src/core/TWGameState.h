@@ -45,6 +45,10 @@ struct TWGameState : velisto::VLSGameLayerUpdateDelagate, TWPopupScreenNotificat
     Ref<TWPopupScreen> placeholderPopup;
     /// The keys of loading steps that used up their attempts.
     std::queue<std::string> failedSteps;
+    /// Tells the player of them while the loading waits.
+    Weak<TWPopupScreen> connectionLostPopup;
+    /// Whether this loading has run its failed steps again.
+    bool failedStepsRetried = false;
     int deploymentMode = 0;
     int framesUntilIdlePoll = 0;
     bool firstScreenOpened = false;

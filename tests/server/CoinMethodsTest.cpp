@@ -288,17 +288,20 @@ std::vector<CoinMethods::Row> CoinMethods::Rows() {
                      Params({kUnissued, "GI_01", "r4"}), Params({self.player, "GI_01"})};
          },
          .coins = -2000},
+        // Each call buys a pack, as the client sends each purchase once; the 3,000 coins pay for one of 2,000, and
+        // every repeat is refused for the coins it lacks.
         {.method = "InGamePurchase.updatePowerUps",
-         .prepare = [](Self& self) { self.SetCoins(5000); },
+         .prepare = [](Self& self) { self.SetCoins(3000); },
          .genuine =
              [](Self& self) {
-                 return Params({self.player, "pp_coins_3", "order-1"});
+                 return Params({self.player, "pp_coins_3"});
              },
          .forged = [](Self& self) -> std::vector<Json::Value> {
-             return {Params({self.player, "pp_none", "order-2"}), Params({self.player, Json::arrayValue, "o3"}),
-                     Params({kUnissued, "pp_coins_3", "order-4"})};
+             return {Params({self.player, "pp_none"}), Params({self.player, "pp_credit_12"}),
+                     Params({self.player, Json::arrayValue}), Params({kUnissued, "pp_coins_3"})};
          },
-         .coins = -2000},
+         .coins = -2000,
+         .answeredAlike = false},
         {.method = "InappPurchaseV2.validate",
          .genuine =
              [](Self& self) {

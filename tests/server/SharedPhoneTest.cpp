@@ -87,10 +87,11 @@ protected:
         return linked["blobId"].asString();
     }
 
-    std::string RecordOfAccount(const std::string& vendorId, const std::string& id) const {
+    std::string RecordOfAccount(const std::string& vendorId, const std::string& id,
+                                const std::string& network = "facebook") const {
         const Phone other = NewPhone(vendorId);
-        SocialSignIn(other, "facebook", id);
-        const Json::Value linked = Link(other, "facebook", id);
+        SocialSignIn(other, network, id);
+        const Json::Value linked = Link(other, network, id);
         EXPECT_EQ(linked["status"], 2) << id;
         return linked["blobId"].asString();
     }
@@ -188,6 +189,94 @@ TEST_F(SharedPhone, AnotherAccountOfTheNetworkLinkedAfterAnUnlinkGetsAFreshRecor
     EXPECT_TRUE(Link(left, "facebook", "800002").isNull()) << "the key that the phone left, once it knows its own";
     EXPECT_EQ(RecordOfAccount("social-elsewhere-1", "800001"), first);
     EXPECT_EQ(RecordOfAccount("social-elsewhere-2", "800002"), second);
+}
+
+// Whatever the kinds of the two logins, the second person's gets a record of its own: an address signed up after the
+// first player unlinked a network's account, and a network's account linked after the first signed out of an address,
+// each before the phone starts again.
+TEST_F(SharedPhone, ANewLoginOfAnotherKindAfterTheFirstPlayerLeftGetsARecordOfItsOwn) {
+    const struct {
+        const char* what;
+        const char* firstType;
+        const char* firstId;
+        const char* secondType;
+        const char* secondId;
+    } rows[] = {
+        {"an address after an unlink", "facebook", "900001", "email", "second-a@ex.io"},
+        {"an account after a logout", "email", "first-b@ex.io", "facebook", "900002"},
+        {"an account of another network after an unlink", "apple", "apple-9", "facebook", "900003"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Phone phone = NewPhone(std::string("cross-") + row.firstId);
+        const std::string first = phone.player;
+        const std::string firstType = row.firstType;
+        if (firstType == "email") {
+            EXPECT_EQ(SignUp(phone, row.firstId), 200);
+        } else {
+            SocialSignIn(phone, row.firstType, row.firstId);
+        }
+        ASSERT_EQ(Link(phone, row.firstType, row.firstId)["status"], 1);
+        if (firstType == "email") {
+            Logout(phone, row.firstId);
+        } else {
+            SocialSignIn(phone, row.firstType, "");
+        }
+
+        Json::Value linked;
+        if (std::string(row.secondType) == "email") {
+            EXPECT_EQ(SignUp(phone, row.secondId), 200);
+        } else {
+            SocialSignIn(phone, row.secondType, row.secondId);
+        }
+        linked = Link(phone, row.secondType, row.secondId);
+        EXPECT_EQ(linked["status"], 3);
+        const std::string second = linked["blobId"].asString();
+        EXPECT_NE(second, first);
+        EXPECT_EQ(PlayerOf(phone), second);
+        Start(phone);
+        EXPECT_EQ(phone.player, second);
+        const std::string elsewhere = std::string("cross-elsewhere-") + row.firstId;
+        const auto recordOf = [&](const std::string& type, const std::string& id, const std::string& vendorId) {
+            return type == "email" ? RecordOfAddress(vendorId, id) : RecordOfAccount(vendorId, id, type);
+        };
+        EXPECT_EQ(recordOf(row.firstType, row.firstId, elsewhere + "-1"), first);
+        EXPECT_EQ(recordOf(row.secondType, row.secondId, elsewhere + "-2"), second);
+    }
+}
+
+// An unlink, as a logout of an address, leaves the record to its player: the next start is a fresh guest's, unless the
+// phone is still, or again, signed in to one of the record's logins.
+TEST_F(SharedPhone, AfterAnUnlinkTheNextStartIsAFreshGuestUnlessALoginOfTheRecordIsStillSignedIn) {
+    const struct {
+        const char* what;
+        bool keepsAddress;
+        bool signsInAgain;
+        bool staysWithThePlayer;
+    } rows[] = {
+        {"unlinked", false, false, false},
+        {"still signed in to the record's address", true, false, true},
+        {"signed in to the account again before the start", false, true, true},
+    };
+    int phones = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string account = "91000" + std::to_string(++phones);
+        Phone phone = NewPhone("unlink-" + account);
+        const std::string first = phone.player;
+        if (row.keepsAddress) {
+            EXPECT_EQ(SignUp(phone, account + "@ex.io"), 200);
+            ASSERT_EQ(Link(phone, "email", account + "@ex.io")["status"], 1);
+        }
+        SocialSignIn(phone, "facebook", account);
+        ASSERT_EQ(Link(phone, "facebook", account)["status"], 1);
+        SocialSignIn(phone, "facebook", "");
+        EXPECT_EQ(PlayerOf(phone), first) << "the phone plays on as it was until it starts again";
+        if (row.signsInAgain) SocialSignIn(phone, "facebook", account);
+        Start(phone);
+        EXPECT_EQ(phone.player == first, row.staysWithThePlayer);
+        if (!row.staysWithThePlayer) EXPECT_EQ(RecordOfAccount("unlink-elsewhere-" + account, account), first);
+    }
 }
 
 } // namespace

@@ -197,47 +197,40 @@ TEST_F(StorePurchase, AnItemBoughtWithCoinsIsPaidForOnceAndAShortBalanceBuysNoth
     EXPECT_EQ(Coins(player), 1000);
 }
 
-// The sheet's pack "pp_coins_3" costs 2,000 coins and gives two of item 1 and one of item 2.
-TEST_F(StorePurchase, APowerUpPackIsPaidForOncePerRequestAtTheSheetsPrice) {
+// The sheet's pack "pp_coins_3" costs 2,000 coins and gives two of item 1 and one of item 2. The client sends the
+// player and the pack, and each call is a purchase of its own.
+TEST_F(StorePurchase, APowerUpPackIsPaidForAtEachCallAtTheSheetsPriceWhileTheBalanceCoversIt) {
     running->WithWorld([&](World& world) {
         PlayerRecord record(world, player);
         record.SetNumber("coins", 5000);
         record.SetDocument("powerUps", MakeObject({{"powerItem1", "4"}}));
         record.Save();
     });
-    const Json::Value bought = Result(kBuyPack, Params({player, "pp_coins_3", "order-1"}));
+    const Json::Value bought = Result(kBuyPack, Params({player, "pp_coins_3"}));
     EXPECT_EQ(bought["status"], "success");
     EXPECT_EQ(bought["powerUps_"]["powerItem1"], "6");
     EXPECT_EQ(bought["powerUps_"]["powerItem2"], "1");
-    for (int repeat = 0; repeat < 3; ++repeat)
-        EXPECT_EQ(Result(kBuyPack, Params({player, "pp_coins_3", "order-1"})), bought);
     EXPECT_EQ(Coins(player), 3000);
-    EXPECT_TRUE(Call(kBuyPack, Params({player, "pp_coins_6", "order-1"})).isMember("error"))
-        << "the same request with another pack is refused";
-    const std::string other = NewPlayer();
-    EXPECT_TRUE(Call(kBuyPack, Params({other, "pp_coins_3", "order-1"})).isMember("error"));
+    const Json::Value again = Result(kBuyPack, Params({player, "pp_coins_3"}));
+    EXPECT_EQ(again["powerUps_"]["powerItem1"], "8");
+    EXPECT_EQ(again["powerUps_"]["powerItem2"], "2");
+    EXPECT_EQ(Coins(player), 1000);
 
     const struct {
         const char* name;
         Json::Value params;
-        const char* status;
     } kRows[] = {
-        {"a store pack", Params({player, "pp_credit_12", "order-2"}), "failed"},
-        {"no such pack", Params({player, "pp_coins_99", "order-3"}), "failed"},
+        {"a store pack", Params({player, "pp_credit_12"})},
+        {"no such pack", Params({player, "pp_coins_99"})},
+        {"more than the balance", Params({player, "pp_coins_3"})},
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(Result(kBuyPack, row.params)["status"], row.status);
+        EXPECT_EQ(Result(kBuyPack, row.params)["status"], "failed");
     }
-    for (const Json::Value& params :
-         {Params({player, "pp_coins_3"}), Params({player, "pp_coins_3", ""}), Params({player, "pp_coins_3", "a b"}),
-          Params({player, "pp_coins_3", 7}), Params({"never-issued", "pp_coins_3", "order-4"})}) {
+    for (const Json::Value& params : {Params({player}), Params({"never-issued", "pp_coins_3"})})
         EXPECT_TRUE(Call(kBuyPack, params).isMember("error")) << params.toStyledString();
-    }
-    EXPECT_EQ(Coins(player), 3000);
-    // 3,000 left: one more pack of 3,500 is refused and changes nothing.
-    EXPECT_EQ(Result(kBuyPack, Params({player, "pp_coins_6", "order-5"}))["status"], "failed");
-    EXPECT_EQ(Coins(player), 3000);
+    EXPECT_EQ(Coins(player), 1000);
 }
 
 } // namespace

@@ -1,4 +1,7 @@
+#include "server/methods/Subscriptions.h"
+
 #include "server/Digests.h"
+#include "server/PlayerRecord.h"
 #include "tests/server/ServerTest.h"
 
 using namespace server;
@@ -35,6 +38,14 @@ protected:
         return Result(kCollect, Params({player, pack, day, "android", "1.0"}));
     }
     void NextDay() const { running->AdvanceClock(std::chrono::hours(24)); }
+    /// The player cancels the subscription in the store.
+    void Cancel() const {
+        running->WithWorld([&](World& world) {
+            PlayerRecord record(world, player);
+            ASSERT_TRUE(CancelSubscription(world, record));
+            record.Save();
+        });
+    }
 
     const std::string player;
     Json::Value bought;
@@ -123,8 +134,10 @@ TEST_F(Subscriptions, UnknownPacksDatesAndDaysBookNothing) {
     EXPECT_EQ(Coins(player), 0);
 }
 
-TEST_F(Subscriptions, TheWeekEndsAfterItsLastDay) {
-    for (int day = 0; day < 7; ++day) NextDay();
+TEST_F(Subscriptions, ACancelledWeekEndsAfterItsLastDay) {
+    NextDay();
+    Cancel();
+    for (int day = 1; day < 7; ++day) NextDay();
     EXPECT_EQ(Calendar()["status"], false);
     EXPECT_EQ(Collect("gold", "8")["status"], "claimed");
     const Json::Value record =
@@ -132,6 +145,38 @@ TEST_F(Subscriptions, TheWeekEndsAfterItsLastDay) {
     EXPECT_EQ(record["status"], "");
     EXPECT_FALSE(record.isMember("nextCoins"));
     EXPECT_EQ(Coins(player), 0);
+}
+
+// Until it is cancelled, the store renews the week at its end, charged again: each renewed week pays its days, and the
+// first calendar after a renewal reports it until the app has told it.
+TEST_F(Subscriptions, TheStoreRenewsTheWeekAtItsEndUntilItIsCancelled) {
+    EXPECT_EQ(Calendar()["isSubscriptionAutoRenewed"], false);
+    const std::string firstWeek = Calendar()["CurrentDate"].asString();
+    for (int week = 1; week <= 2; ++week) {
+        SCOPED_TRACE(week);
+        for (int day = 0; day < 7; ++day) NextDay();
+        const Json::Value calendar = Calendar();
+        EXPECT_EQ(calendar["status"], true);
+        EXPECT_EQ(calendar["CurrentDayNo"], 1);
+        EXPECT_EQ(calendar["isSubscriptionAutoRenewed"], true);
+        EXPECT_EQ(calendar["amount"], 9.99);
+        EXPECT_NE(calendar["CurrentDate"].asString(), firstWeek);
+        EXPECT_EQ(Result("Subscription.unsetAutoRenewalFlag", Params({player, "android", "1.0"}))["status"], 200);
+        EXPECT_EQ(Calendar()["isSubscriptionAutoRenewed"], false);
+        EXPECT_EQ(Collect("gold", "1")["status"], "success");
+        EXPECT_EQ(Coins(player), week * kDaily);
+    }
+    // Three weeks away: each that ended was renewed, and today is a day of the last.
+    for (int day = 0; day < 17; ++day) NextDay();
+    EXPECT_EQ(Calendar()["CurrentDayNo"], 4);
+    EXPECT_EQ(Collect("gold", "4")["status"], "success");
+    EXPECT_EQ(Coins(player), 3 * kDaily);
+
+    Cancel();
+    for (int day = 0; day < 4; ++day) NextDay();
+    EXPECT_EQ(Calendar()["status"], false);
+    EXPECT_EQ(Collect("gold", "1")["status"], "claimed");
+    EXPECT_EQ(Coins(player), 3 * kDaily);
 }
 
 } // namespace

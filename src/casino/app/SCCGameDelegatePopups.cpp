@@ -86,7 +86,11 @@ Popup MakeConnectionLost(SCCGameDelegate&, const std::string& name, EngineDictio
     if (text.empty()) text = "We seem to have lost connection with our services, please reload the game";
     auto* reloader = dynamic_cast<whitelabel::GameReloadDelegate*>(Casino().GetCasinoInterface());
     const bool noReload = name.find("NoReload") != std::string::npos;
-    return MakeRef<whitelabel::GameReloadPopup>(reloader, text, "SourceSansRegPurple_100", noReload, 0.4f, true);
+    // While the game loads, the record is not the player's yet: a refresh sent beside the loading's own fetch could
+    // apply a record that the loading applies again. The reload runs the loading's failed steps again instead.
+    const bool refreshPlayer = TWGame::GetInstance()->getGameLoadingCompleted();
+    return MakeRef<whitelabel::GameReloadPopup>(reloader, text, "SourceSansRegPurple_100", noReload, 0.4f,
+                                                refreshPlayer);
 }
 
 Popup MakeClubConnectFromGiftCenter(SCCGameDelegate&, const std::string&, EngineDictionary*) {

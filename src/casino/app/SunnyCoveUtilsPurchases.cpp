@@ -172,8 +172,13 @@ void SunnyCoveUtils::ShowPurchaseFailPopup(EngineObject* purchase) {
         sales->setPurchaseCancelledFeedbackCount(timesAsked + 1);
         return;
     }
-    const Ref<TWPopupScreen> popup = PurchaseFailedPopup::Create(
-        cancelled ? PurchaseFailedPopup::kPurchaseCancelled : PurchaseFailedPopup::kPurchaseError, true);
+    const auto* pack = dynamic_cast<const TWCoinPackageVO*>(purchase);
+    // One whose answer was lost may have been charged and booked: it is being confirmed, not refused.
+    const bool awaitsConfirmation = pack && TWInAppManager::GetInstance()->AwaitsConfirmation(pack->id);
+    const int errorType = cancelled            ? PurchaseFailedPopup::kPurchaseCancelled
+                          : awaitsConfirmation ? PurchaseFailedPopup::kPurchaseBeingConfirmed
+                                               : PurchaseFailedPopup::kPurchaseError;
+    const Ref<TWPopupScreen> popup = PurchaseFailedPopup::Create(errorType, true);
     // The screen that bought may leave as the purchase ends, as the daily bonus's does for the lobby: the popup stays
     // over the next screen until the player closes it, or the player would be left unpaid with no word.
     popup->keepOnStack = true;

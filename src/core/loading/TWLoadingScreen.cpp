@@ -5,6 +5,7 @@
 #include "features/social/TWFacebookAdapter.h"
 #include "features/social/UserFBReconnectWidgetView.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
+#include "services/device/TWGenericUtils.h"
 #include "ui/widgets/SupportLinkWidgetView.h"
 #include "ui/widgets/TWWidgetsManager.h"
 
@@ -23,6 +24,8 @@ void TWLoadingScreen::Update(std::int64_t milliseconds) {
     if (splashController) splashController->RefreshUIOnUpdate(milliseconds);
     if (loadingPanel) loadingPanel->UpdateWidgets();
 }
+
+void TWLoadingScreen::HandleBackButton() { TWGenericUtils::ShowQuitAlert(); }
 
 void TWLoadingScreen::LoadSplashes() {
     if (splashPanel) {

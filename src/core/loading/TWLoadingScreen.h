@@ -20,6 +20,8 @@ public:
 
     void LoadContent() override;
     void Update(std::int64_t milliseconds) override;
+    /// Asks whether to quit, as the lobby does: a loading that waits on the server would otherwise hold the player.
+    void HandleBackButton() override;
 
     void InitFlowLoader() override {}
     void InitFlowCompleted() override {}

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,7 +131,8 @@ public:
 
     // Bonuses
     void GetDailyBonusStatus();
-    /// Collects the hourly bonus, or only asks when it is due. Tag "HourlyBonus".
+    /// Collects the hourly bonus, or only asks when it is due. Tag "HourlyBonus". A collect waits for the record's
+    /// saves to reach the server first: the server pays the bonus of the level that it holds.
     void SetHourlyBonus(bool collect, std::int64_t amount, int currency, Delegate* delegate);
     /// Tag "WelcomeBonusCollect".
     void CollectWelcomeBonus(EngineDictionary* amounts, Delegate* delegate);
@@ -452,6 +454,8 @@ private:
 
     void GetDailyBonusStatusCallSuccess(EngineDictionary* reply);
     void GetDailyBonusStatusCallFailed(EngineObject* failure);
+    void SendHourlyBonus(bool collect, std::int64_t amount, int currency);
+    bool SavesUnsettled();
     void HourlyBonusCollectSuccess(EngineDictionary* reply);
     void HourlyBonusCollectFail();
     void HourlyBonusUserDataRefresh();
@@ -465,6 +469,8 @@ private:
     void UpdatePowerupSuccess(EngineDictionary* reply);
     void RedeemCoinsLoyaltyMallSuccess(EngineDictionary* reply);
     void RedeemCoinsLoyaltyMallFailed(EngineObject* failure);
+    void SendOrder();
+    void AskOrderAgain();
     void GetVIPRewardPointsSuccess(EngineDictionary* reply);
     void GetVIPRewardPointsFailed(EngineObject* failure);
 
@@ -558,6 +564,14 @@ private:
     double rewardPointsOffset = 0;
     std::int64_t loyaltyMallPointsValue = 0;
     Ref<EngineDictionary> loyaltyMallRewardDict;
+    /// A mall order as it was signed, kept until an answer tells its outcome.
+    struct SignedOrder {
+        std::string player;
+        std::string json;
+        std::string signingKey;
+        std::int64_t time = 0;
+    };
+    std::optional<SignedOrder> orderInDoubt;
     std::string loyaltyMallPrefillText;
     bool returnFromLoyaltyMall = false;
 
@@ -595,6 +609,13 @@ private:
         void Show(EngineObject* fetched);
     };
     SettledDayHud settledDayHud;
+    /// An hourly collect that waits for the record's saves to be confirmed.
+    struct HourlyBonusAfterSaves final : TWUserDataUIRefreshDelegate {
+        void UpdateUIAfterFetchingData(const std::string& tag, bool success, EngineDictionary* reply) override;
+        std::int64_t amount = 0;
+        int currency = 0;
+    };
+    HourlyBonusAfterSaves hourlyBonusAfterSaves;
 };
 
 } // namespace tarnwick

@@ -7,6 +7,7 @@
 #include "data/config/TWGameDataManager.h"
 #include "data/player/PlayerRequests.h"
 #include "data/player/Saturating.h"
+#include "data/player/TWUserData.h"
 #include "data/player/TWUserDataManager.h"
 #include "features/vip/TWVIPManager.h"
 #include "services/device/TWGenericUtils.h"
@@ -19,6 +20,7 @@ using velisto::TWSequenceController;
 namespace {
 
 constexpr const char* kHourlyBonusTag = "HourlyBonus";
+constexpr const char* kHourlyBonusSavesTag = "HourlyBonusSaves";
 constexpr const char* kWelcomeBonusTag = "WelcomeBonusCollect";
 
 const char* BonusPlatformName() {
@@ -73,6 +75,32 @@ void TWUserDataManager::GetDailyBonusStatusCallFailed(EngineObject* failure) {
 
 void TWUserDataManager::SetHourlyBonus(bool collect, std::int64_t amount, int currency, Delegate* delegate) {
     AddUIRefreshDelegate(kHourlyBonusTag, delegate);
+    // The server pays the bonus of the level and tier of the record that it holds. Sent while a level-up's save had
+    // not got through, the collect was paid the last level's bonus where the face had shown the new level's (5,000
+    // for 5,500): the record's saves are settled first, as a refresh settles them, and a collect whose saves cannot
+    // get through fails as a call that cannot, with nothing paid.
+    if (collect && SavesUnsettled()) {
+        hourlyBonusAfterSaves.amount = amount;
+        hourlyBonusAfterSaves.currency = currency;
+        UserDataRefreshServer(kHourlyBonusSavesTag, &hourlyBonusAfterSaves);
+        return;
+    }
+    SendHourlyBonus(collect, amount, currency);
+}
+
+bool TWUserDataManager::SavesUnsettled() {
+    if (baselineInDoubt || offsetServerCallInProgress || baselineFetchInProgress) return true;
+    return record && record->IsInitialised() && !record->GetOffsetTWUserDataDictionary()->IsEmpty();
+}
+
+void TWUserDataManager::HourlyBonusAfterSaves::UpdateUIAfterFetchingData(const std::string&, bool success,
+                                                                         EngineDictionary*) {
+    TWUserDataManager& manager = *TWUserDataManager::GetInstance();
+    if (!success) return manager.HourlyBonusCollectFail();
+    manager.SendHourlyBonus(true, amount, currency);
+}
+
+void TWUserDataManager::SendHourlyBonus(bool collect, std::int64_t amount, int currency) {
     const std::string amountText = std::to_string(amount);
     Call("User.getHourlyBonusStatus",
          {blobId, BonusPlatformName(), GameVersion(), collect ? "true" : "false", amountText, Digest({amountText}),

@@ -8,6 +8,8 @@
 #include "features/loyalty/LoyaltyMallManager.h"
 #include "features/loyalty/TarnwickRewardsClubManager.h"
 #include "foundation/VLSJSONParser.h"
+#include "foundation/VLSTimer.h"
+#include "net/rpc/DescribeFailure.h"
 #include "net/rpc/JSONRPCClient.h"
 #include "services/analytics/PlayerReports.h"
 #include "services/device/TWGenericUtils.h"
@@ -22,6 +24,8 @@ constexpr const char* kReimbursementTag = "AddReimbursement";
 constexpr const char* kOrderTag = "RedeemCoinsLoyaltyMall";
 constexpr const char* kRewardPointsTag = "GetVIPRewardPoints";
 constexpr const char* kRewardPointsStep = "TWGameLoader::FetchLoyaltyPoints";
+/// How long an order whose reply never came waits before it is asked after again.
+constexpr double kAskOrderAgainSeconds = 2;
 
 void LogOrderWithoutSession(const std::string& orderJson) {
     EngineDictionary* order = EngineDictionary::Create();
@@ -103,17 +107,32 @@ void TWUserDataManager::UpdatePowerupSuccess(EngineDictionary* reply) {
 }
 
 void TWUserDataManager::RedeemCoinsLoyaltyMall(const std::string& orderJson, const std::string& signingKey) {
+    // The page offers its products again while an order waits for its outcome: a second tap asks after that order
+    // rather than placing another.
+    if (orderInDoubt) return AskOrderAgain();
     ShowSpinner(kOrderTag);
     velisto::TWGenericUtils::ShowCustomLoader("ProgressSpinner");
     LogOrderWithoutSession(orderJson);
-    velisto::JSONRPCClient::CallServerMethodWithHashing({this, &TWUserDataManager::RedeemCoinsLoyaltyMallSuccess},
-                                                        {this, &TWUserDataManager::RedeemCoinsLoyaltyMallFailed},
-                                                        signingKey, GetCurrentServerTime(), "Loyaltymall.createOrder",
-                                                        {blobId, orderJson, OS(), GameVersion()});
+    orderInDoubt = SignedOrder{blobId, orderJson, signingKey, GetCurrentServerTime()};
+    SendOrder();
+}
+
+void TWUserDataManager::SendOrder() {
+    velisto::JSONRPCClient::CallServerMethodWithHashing(
+        {this, &TWUserDataManager::RedeemCoinsLoyaltyMallSuccess},
+        {this, &TWUserDataManager::RedeemCoinsLoyaltyMallFailed}, orderInDoubt->signingKey, orderInDoubt->time,
+        "Loyaltymall.createOrder", {orderInDoubt->player, orderInDoubt->json, OS(), GameVersion()});
+}
+
+void TWUserDataManager::AskOrderAgain() {
+    if (orderInDoubt) SendOrder();
 }
 
 void TWUserDataManager::RedeemCoinsLoyaltyMallSuccess(EngineDictionary* reply) {
     LogReply("Inside Response dict Redeem coins = ", reply);
+    // The answer to an order asked after twice, once its outcome is known already, tells nothing new.
+    if (!orderInDoubt) return;
+    orderInDoubt.reset();
     HideOrderLoaders();
     if (EngineDictionary* order = tree::Dictionary(reply, "data")) {
         loyaltyMallRewardDict = order;
@@ -125,12 +144,22 @@ void TWUserDataManager::RedeemCoinsLoyaltyMallSuccess(EngineDictionary* reply) {
     TriggerUIRefreshDelegate(kOrderTag, true, nullptr);
 }
 
+// A lost or damaged reply may follow an order that the server booked: its points taken and its coins paid, with the
+// page still offering the product at the old points and the player never told. Left there, the order was paid in
+// silence. The order goes again exactly as it was signed, which the server answers as it answered the first time (or
+// books now, if the first never reached it), until an answer comes: the page and the player learn its outcome once,
+// and the reward shown adds the coins to the balance on show, which no refresh of the record has taken meanwhile.
 void TWUserDataManager::RedeemCoinsLoyaltyMallFailed(EngineObject* failure) {
     LogReply("Inside Response dict redeem coins = ", failure);
+    if (!orderInDoubt) return;
     HideOrderLoaders();
     TriggerUIRefreshDelegate(kOrderTag, false, nullptr);
-    // A reply that was lost or damaged may follow an order that the server booked: its coins and points are the ones
-    // to show.
+    if (!IsRefusal(failure)) {
+        velisto::VLSTimer::setTimerWithDurationInMainThread(kAskOrderAgainSeconds,
+                                                            {this, &TWUserDataManager::AskOrderAgain}, false);
+        return;
+    }
+    orderInDoubt.reset();
     UserDataRefreshServer("", nullptr);
     GetVIPRewardPoints(false, nullptr);
 }

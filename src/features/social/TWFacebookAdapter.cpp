@@ -160,9 +160,10 @@ Ref<EngineArray> TWFacebookAdapter::GetAppRequestsData() {
         const std::string data = GetAppRequestsDataJni(i, "data");
         const std::string from = GetAppRequestsDataJni(i, "from");
         const auto* sender = dynamic_cast<const EngineDictionary*>(velisto::VLSJSONParser::ParseData(from));
-        // Without a sender the request cannot become a gift from anyone.
-        if (!sender || !sender->Get("id") || !sender->Get("name")) continue;
+        if (!sender) continue;
         EngineDictionary* record = tree::MakeDictionary({{"request_id", id}, {"message", message}, {"data", data}});
+        // A sender without a name (or an id) still sent this request: the record keeps the members it has, and a
+        // missing one is not set.
         record->Set("id", sender->Get("id"));
         record->Set("name", sender->Get("name"));
         requests->Add(record);

@@ -6,10 +6,12 @@
 #include "data/player/TWUserData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "foundation/NumberBox.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "net/rpc/JSONRPCClient.h"
+#include "store/purchases/CoinPurchaseConfirmation.h"
 #include "store/purchases/InGameCurrencyCartControllerDelegate.h"
 
 #include <cstdio>
@@ -20,6 +22,7 @@ namespace {
 
 constexpr const char* kMethod = "InGamePurchase.updatePowerUpsV1";
 constexpr const char* kCoinSinkName = "powerup_with_coins";
+constexpr const char* kConfirmationTag = "InGamePurchaseConfirmation";
 
 } // namespace
 
@@ -58,16 +61,23 @@ EngineObject* InGameCurrencyPurchaseManager::GetRewardRecord(const std::string& 
     return tree::Child(cached->second, id);
 }
 
+bool InGameCurrencyPurchaseManager::IsPurchaseInFlight() const {
+    return inFlight || (confirmation && confirmation->IsFirstFetchUnderWay());
+}
+
 void InGameCurrencyPurchaseManager::PurchaseItem(const std::string& itemId,
                                                  InGameCurrencyCartControllerDelegate* buyer) {
     if (inFlight) return engine::Log("[InGamePurchase] a purchase is under way already");
     delegate = buyer;
+    // Whether the last one was paid is not known yet: the player is told so again rather than offered a second one.
+    if (confirmation && confirmation->IsUnderWay()) return Fail(kBeingConfirmed);
     itemInFlight = GetInGameItem(itemId);
     if (!itemInFlight) return Fail("no such item");
     const tarnwick::TWUserData* record = tarnwick::TWGame::GetUserData();
     if (!record || record->GetPrimaryCurrency() < itemInFlight->sink_value) return Fail(kOutOfCoins);
     inFlight = true;
     requestId = NewRequestId();
+    powerUpsBefore = record->GetUserPowerUpCount();
     // The server takes the price from the balance that it knows: every coin won before must be there first.
     tarnwick::TWUserDataManager& player = whitelabel::PlayerService();
     player.SaveOffsetUserData();
@@ -103,9 +113,24 @@ void InGameCurrencyPurchaseManager::PurchaseAnswered(EngineDictionary* reply) {
 
 void InGameCurrencyPurchaseManager::PurchaseNotAnswered() {
     inFlight = false;
-    // The server may have taken the price: the record it sends tells.
-    whitelabel::PlayerService().UserDataRefreshServer("", nullptr);
-    Fail("not_reached");
+    // The server may have taken the price and given the items. Told as a failure, the purchase would read "you have
+    // not been charged" while the coins were gone: it is no refusal till the record has told. The cart waits for the
+    // record's first fetch as for the answer; one that fails tells the player that it is being confirmed.
+    if (!confirmation)
+        confirmation = MakeRef<tarnwick::CoinPurchaseConfirmation>(
+            kConfirmationTag, Callback(this, &InGameCurrencyPurchaseManager::Settled),
+            Callback(this, [this] { Fail(kBeingConfirmed); }));
+    confirmation->Start(powerUpsBefore);
+}
+
+void InGameCurrencyPurchaseManager::Settled(NumberBox<int>* added) {
+    const int count = added ? added->getValue() : 0;
+    if (count <= 0) return Fail("not_booked");
+    // The record holds the price taken and the items given: only the reports and the player's thanks are left.
+    whitelabel::Casino().TriggerMachineEventCoinSink(kCoinSinkName, itemInFlight->sink_value, itemInFlight->analyticsID,
+                                                     "");
+    if (InGameCurrencyCartControllerDelegate* buyer = delegate.Get())
+        buyer->InGamePurchaseSuccess(tree::MakeDictionary({{"id", itemInFlight->id}, {"count", count}}));
 }
 
 void InGameCurrencyPurchaseManager::Fail(const std::string& error) {

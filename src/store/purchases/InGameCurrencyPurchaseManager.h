@@ -7,6 +7,13 @@
 #include <map>
 #include <string>
 
+template <class T>
+class NumberBox;
+
+namespace tarnwick {
+class CoinPurchaseConfirmation;
+}
+
 namespace velisto {
 
 class InGameCurrencyCartControllerDelegate;
@@ -18,6 +25,9 @@ class InGameCurrencyPurchaseManager : public EngineObject {
 public:
     static constexpr const char* kItemsSheet = "inGameItems";
     static constexpr const char* kOutOfCoins = "outofcredits";
+    /// The failure that a purchase whose answer was lost is told with: it may have been paid, and the delegate hears
+    /// of it again, as a success or a failure, once the player's record has told.
+    static constexpr const char* kBeingConfirmed = "being_confirmed";
 
     static InGameCurrencyPurchaseManager* GetInstance();
     /// A new purchase's id: 128 random bits in hexadecimal. The server books each id once, so a repeated request is
@@ -34,13 +44,15 @@ public:
     /// Buys one item for its price in coins and tells the delegate, which may be null, how it ended. A player who
     /// cannot pay is told so at once; without a delegate, the game hears that the player is low on coins.
     void PurchaseItem(const std::string& itemId, InGameCurrencyCartControllerDelegate* delegate);
-    bool IsPurchaseInFlight() const { return inFlight; }
+    /// Until its outcome is known: the answer, or the record after a lost one.
+    bool IsPurchaseInFlight() const;
 
 private:
     void SendPurchase();
     void OnDeltaSaved();
     void PurchaseAnswered(EngineDictionary* reply);
     void PurchaseNotAnswered();
+    void Settled(NumberBox<int>* added);
     void Fail(const std::string& error);
 
     Ref<EngineDictionary> items = MakeRef<EngineDictionary>();
@@ -49,6 +61,8 @@ private:
     Ref<InGameItemsVO> itemInFlight;
     std::string requestId;
     bool inFlight = false;
+    int powerUpsBefore = 0;
+    Ref<tarnwick::CoinPurchaseConfirmation> confirmation;
 };
 
 } // namespace velisto

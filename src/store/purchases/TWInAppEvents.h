@@ -9,6 +9,8 @@ inline constexpr const char* PurchaseValidatingCompleted = "TWInAppEvents::Purch
 inline constexpr const char* PurchaseValidatingFailed = "TWInAppEvents::PurchaseValidatingFailed";
 /// The player cancelled; carries the pack, which is current no more.
 inline constexpr const char* PurchaseCancelled = "TWInAppEvents::PurchaseCancelled";
+/// A purchase that was being confirmed, its answer lost, has been told as booked or refused.
+inline constexpr const char* PurchaseConfirmationEnded = "TWInAppEvents::PurchaseConfirmationEnded";
 /// A restore found nothing that was bought.
 inline constexpr const char* PurchaseRestoringFailed = "TWInAppEvents::PurchaseRestoringFailed";
 /// A coin pack was validated; carries nothing.

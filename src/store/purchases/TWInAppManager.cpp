@@ -16,8 +16,10 @@
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 #include "store/purchases/InAppHelper.h"
+#include "store/purchases/TWInAppEvents.h"
 #include "store/purchases/TWSaleVO.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tarnwick {
@@ -116,6 +118,7 @@ void TWInAppManager::RestorePurchases() {
 
 void TWInAppManager::BuyProduct(TWCoinPackageVO* pack, const std::string& source) {
     if (!pack) return engine::Log("[InApp] no pack to buy");
+    if (!purchaseUnderWay && AwaitsConfirmation(pack->id)) return RefuseSecondPurchase(pack);
     pack->purchaseInitiatedFrom = SourceOf(source);
     ReportInitiated(*pack);
     // A sale of the pack that a kill left open must not make this purchase a sale's.
@@ -128,6 +131,8 @@ void TWInAppManager::BuyProductWithSale(const std::string& productId, const std:
                                         const std::string& /*coins*/, const std::string& saleBlob, bool isOOC) {
     TWCoinPackageVO* pack = GetInAppVOWithOutPackName(productId);
     if (!pack) return engine::Log("[InApp] the store sells no pack %s", productId.c_str());
+    // The sale's record on file belongs to the purchase that waits: another sale would take its place.
+    if (!purchaseUnderWay && AwaitsConfirmation(productId)) return RefuseSecondPurchase(pack);
     const Ref<TWSaleVO> sale = MakeRef<TWSaleVO>();
     sale->productID = productId;
     sale->saleID = offerId;
@@ -139,6 +144,22 @@ void TWInAppManager::BuyProductWithSale(const std::string& productId, const std:
     pack->purchaseInitiatedFrom = SourceOf(initiatedFrom);
     ReportInitiated(*pack);
     StartStorePurchase(pack, kSaleSpinner);
+}
+
+bool TWInAppManager::AwaitsConfirmation(const std::string& packId) const {
+    const std::string productId = GetPackage(packId);
+    if (validating && inValidation.productId == productId) return true;
+    return std::any_of(unvalidated.begin(), unvalidated.end(), [&](const StorePurchase& waiting) {
+        return waiting.productId == productId && !refused.contains(waiting.token);
+    });
+}
+
+void TWInAppManager::RefuseSecondPurchase(TWCoinPackageVO* pack) {
+    engine::Log("[InApp] %s waits for the server's answer: it is not bought again", pack->id.c_str());
+    currentInAppVO = pack;
+    // The purchase's screen ends as for a purchase that went wrong, and the player is told that it is being confirmed.
+    velisto::Post(TWInAppEvents::PurchaseValidatingFailed, pack);
+    ValidatePendingTransaction();
 }
 
 void TWInAppManager::HideSpinners() {

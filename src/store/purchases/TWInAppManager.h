@@ -12,13 +12,16 @@
 
 namespace tarnwick {
 
+class CallsGetThrough;
 class TWCoinPackageVO;
 class TWLocalCurrencyVO;
 class TWSaleVO;
 
 /// Buys packs through the device's store and has the server book them, exactly once: a purchase stays unfinished in
-/// the store until the server has answered for it, so that one lost on the way is validated again at the next start,
-/// and the server books each store token once. Main loop only.
+/// the store until the server has answered for it, so that one whose answer is lost is validated again as soon as calls
+/// get through, or at the next start, and the server books each store token once. What the server booked stays on file
+/// until the player has been told, so that a purchase finished in the store and closed before its telling is told at
+/// the next start. Main loop only.
 class TWInAppManager : public EngineObject, public TWUserDataUIRefreshDelegate {
 public:
     /// Where the sale records and the owner of each purchase under way are kept across runs.
@@ -43,8 +46,12 @@ public:
     void LoadToInAppVOs(EngineArray* packages);
     /// Asks the device's store for purchases made earlier, on this device or another.
     void RestorePurchases();
-    /// Sends the next purchase that waits for the server, unless one is with it already.
+    /// Tells the player's bookings that a closed game left untold, then sends the next purchase that waits for the
+    /// server, unless one is with it already.
     void ValidatePendingTransaction();
+    /// Whether the store has taken a purchase of the pack that the server has not answered for: its answer was lost,
+    /// or it is with the server now. It may be booked; it is never bought a second time meanwhile.
+    bool AwaitsConfirmation(const std::string& packId) const;
 
     /// Through the device's store; an empty source is reported as "not_set".
     void BuyProduct(TWCoinPackageVO* pack, const std::string& source);
@@ -110,6 +117,14 @@ private:
     void ForgetPurchase(const std::string& packId);
     std::string OwnerOf(const std::string& packId) const;
 
+    // Telling what the server booked: TWInAppManagerValidation.cpp
+    void KeepUntold(const std::string& packId, EngineDictionary* booking, bool asSale);
+    bool TellUntoldBooking();
+    void PostBooking(TWCoinPackageVO* pack, EngineDictionary* booking, bool asSale);
+    void BookingTold();
+    void AnnounceTierReachedSincePurchase(int tierBefore);
+    void RefuseSecondPurchase(TWCoinPackageVO* pack);
+
     /// Of the current pack, for the end of a purchase that never reached the server.
     void HideSpinners();
 
@@ -132,6 +147,12 @@ private:
     std::deque<StorePurchase> unvalidated;
     /// Tokens that the server refused in this run; they stay unfinished in the store.
     std::set<std::string> refused;
+    /// Tokens that the store took in this run, whose bookings the VIP manager announces itself.
+    std::set<std::string> boughtThisRun;
+    /// Tokens of the untold bookings on file whose telling is under way in this run.
+    std::set<std::string> beingTold;
+    /// Sends the validation whose answer was lost again once calls get through.
+    Ref<CallsGetThrough> retry;
     /// The purchase with the server, if any.
     bool validating = false;
     StorePurchase inValidation;

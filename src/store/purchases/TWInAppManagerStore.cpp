@@ -18,6 +18,7 @@
 #include "store/purchases/TWInAppEvents.h"
 #include "store/purchases/TWInAppManager.h"
 #include "store/purchases/TWSaleVO.h"
+#include "store/sales/TWSalesManager.h"
 #include "ui/popups/TWPopupTextsManager.h"
 
 namespace tarnwick {
@@ -55,11 +56,15 @@ void ReportCancelToMarketingOncePerDay() {
 } // namespace
 
 void TWInAppManager::ListenToStore() {
-    for (const char* name : {InAppHelper::kProductsLoaded, InAppHelper::kPurchaseUpdated, InAppHelper::kQueryDone})
+    // The sales manager has handed a booking to the game, which thanks the player for it.
+    constexpr const char* kBookingHandedOn = TWSalesManager::TWSalesManagerRefreshSalePopup;
+    for (const char* name :
+         {InAppHelper::kProductsLoaded, InAppHelper::kPurchaseUpdated, InAppHelper::kQueryDone, kBookingHandedOn})
         velisto::StopObserving(name, this);
     velisto::Observe(InAppHelper::kProductsLoaded, this, &TWInAppManager::OnProductsLoaded);
     velisto::Observe(InAppHelper::kPurchaseUpdated, this, &TWInAppManager::OnStorePurchase);
     velisto::Observe(InAppHelper::kQueryDone, this, &TWInAppManager::OnQueryDone);
+    velisto::Observe(kBookingHandedOn, this, &TWInAppManager::BookingTold);
 }
 
 void TWInAppManager::OnProductsLoaded(EngineObject* json) {
@@ -122,6 +127,7 @@ void TWInAppManager::Queue(const StorePurchase& purchase, bool boughtNow) {
     if (!boughtNow) return unvalidated.push_back(purchase);
     // The player waits for this one: it goes first, and only its end is announced.
     tokenBoughtNow = purchase.token;
+    boughtThisRun.insert(purchase.token);
     unvalidated.push_front(purchase);
 }
 

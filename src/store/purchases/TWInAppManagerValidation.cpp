@@ -1,11 +1,14 @@
 // The purchase manager's side of the server: each purchase that the store reported is validated once, and what the
-// server's answer needs to survive a kill is on file before the purchase is opened.
+// server's answer needs to survive a kill is on file before the purchase is opened. A booking stays on file from its
+// answer until the game has thanked the player for it.
 
 #include "casino/CasinoAccess.h"
 #include "data/config/TWCoinPackageVO.h"
 #include "data/player/WLUserData.h"
 #include "engine/base/Log.h"
 #include "features/loyalty/TarnwickRewardsClubManager.h"
+#include "features/vip/TWVIPManager.h"
+#include "foundation/NumberBox.h"
 #include "foundation/SavedDocuments.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
@@ -17,6 +20,7 @@
 #include "services/analytics/AnalyticsVocabulary.h"
 #include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
+#include "store/purchases/CallsGetThrough.h"
 #include "store/purchases/InAppHelper.h"
 #include "store/purchases/TWInAppEvents.h"
 #include "store/purchases/TWInAppManager.h"
@@ -37,6 +41,11 @@ constexpr const char* kSourceKey = "source";
 constexpr const char* kSaleKey = "sale";
 constexpr const char* kDoubleOrNothingPack = "donpack";
 constexpr const char* kBundleBought = "LTEventManagerEvents::ItemPurchasedSuccess";
+/// The VIP tier when the purchase was started, on file with its owner.
+constexpr const char* kTierKey = "vipTier";
+/// Of the file: the bookings that the player has not been told of, oldest first, each {"playerKey", "packId",
+/// "token", "booking", "asSale", "vipTier"}. No pack has this id.
+constexpr const char* kUntoldKey = "untoldBookings";
 
 const char* PlatformName(int platform) {
     static constexpr const char* kNames[] = {"ios", "android", "amazon"};
@@ -85,7 +94,7 @@ void ReportToAttribution(const EngineDictionary* data) {
 } // namespace
 
 void TWInAppManager::ValidatePendingTransaction() {
-    if (validating) return;
+    if (validating || TellUntoldBooking()) return;
     const std::string& player = whitelabel::PlayerKey();
     for (auto waiting = unvalidated.begin(); waiting != unvalidated.end(); ++waiting) {
         // Bought by another player of this device: it waits until that player plays again.
@@ -157,6 +166,9 @@ void TWInAppManager::ValidationAnswered(EngineDictionary* reply) {
     validatedPack->setResultBundle(data);
 
     const bool consume = !validatedPack->isNonConsumable && !tree::Has(data, "subscriptionArray");
+    // Once the store has finished the purchase, nothing brings it back at the next start: a game closed before the
+    // player is told would leave it paid without a word.
+    KeepUntold(packId, data, asSale);
     velisto::InAppHelper::GetInstance()->Finish(inValidation.token, consume);
     CloseSale(packId);
     ForgetPurchase(packId);
@@ -166,18 +178,95 @@ void TWInAppManager::ValidationAnswered(EngineDictionary* reply) {
     if (!validationWaitedFor && !asSale) bookedOutOfSight = true;
 
     FinishValidation(true);
-    velisto::Post(TWInAppEvents::PurchaseValidatingCompleted, validatedPack);
+    beingTold.insert(inValidation.token);
+    PostBooking(validatedPack, data, asSale);
+    ValidatePendingTransaction();
+}
+
+void TWInAppManager::PostBooking(TWCoinPackageVO* pack, EngineDictionary* booking, bool asSale) {
+    velisto::Post(TWInAppEvents::PurchaseConfirmationEnded, pack);
+    velisto::Post(TWInAppEvents::PurchaseValidatingCompleted, pack);
     if (asSale) {
-        velisto::Post(TWInAppEvents::SalePurchaseSuccess, data);
+        velisto::Post(TWInAppEvents::SalePurchaseSuccess, booking);
     } else {
         // The booking goes with it, as a sale's does, so that the success popup tells what the pack added: a pack
         // bought outside the store's sales (SPIN AGAIN's) or revalidated at a start would otherwise be told nowhere.
         // The double-or-nothing pack is told by its game, without one.
-        const bool doubleOrNothing = velisto::VLSString::containsString(packId, kDoubleOrNothingPack);
-        velisto::Post(TWInAppEvents::NormalPurchaseSuccess, doubleOrNothing ? nullptr : data);
+        const bool doubleOrNothing = velisto::VLSString::containsString(pack->id, kDoubleOrNothingPack);
+        velisto::Post(TWInAppEvents::NormalPurchaseSuccess, doubleOrNothing ? nullptr : booking);
     }
     AskForFreshRecord(true);
+}
+
+void TWInAppManager::KeepUntold(const std::string& packId, EngineDictionary* booking, bool asSale) {
+    // The tier from before the purchase, which a later start compares its own with to announce the one it reached.
+    const EngineDictionary* owner = tree::Dictionary(localData, packId);
+    const int tier =
+        tree::Has(owner, kTierKey) ? tree::Int(owner, kTierKey) : TWVIPManager::GetInstance()->GetCurrentVIPTier();
+    EngineArray* untold = tree::Array(localData, kUntoldKey);
+    if (!untold) {
+        localData->Set(kUntoldKey, EngineArray::Create());
+        untold = tree::Array(localData, kUntoldKey);
+    }
+    untold->Add(tree::MakeDictionary({{kOwnerKey, whitelabel::PlayerKey()},
+                                      {"packId", packId},
+                                      {"token", inValidation.token},
+                                      {"booking", booking},
+                                      {"asSale", asSale},
+                                      {kTierKey, tier}}));
+    SaveLocalData();
+}
+
+bool TWInAppManager::TellUntoldBooking() {
+    const std::string& player = whitelabel::PlayerKey();
+    for (EngineDictionary* entry : tree::Each<EngineDictionary>(tree::Array(localData, kUntoldKey))) {
+        const std::string token = tree::Text(entry, "token");
+        // Another player's waits until that player plays again.
+        if (beingTold.contains(token) || tree::Text(entry, kOwnerKey) != player) continue;
+        TWCoinPackageVO* pack = GetInAppVOWithOutPackName(tree::Text(entry, "packId"));
+        EngineDictionary* booking = tree::Dictionary(entry, "booking");
+        if (!pack || !booking) continue;
+        engine::Log("[InApp] telling the booking of %s that a closed game left untold", pack->id.c_str());
+        beingTold.insert(token);
+        pack->setResultBundle(booking);
+        validatedPack = pack;
+        if (!purchaseUnderWay) currentInAppVO = pack;
+        bookedOutOfSight = true;
+        PostBooking(pack, booking, tree::Bool(entry, "asSale"));
+        return true;
+    }
+    return false;
+}
+
+void TWInAppManager::BookingTold() {
+    EngineArray* untold = tree::Array(localData, kUntoldKey);
+    if (!untold || beingTold.empty()) return;
+    const Ref<EngineArray> left = EngineArray::Create();
+    int tierBefore = -1;
+    for (EngineDictionary* entry : tree::Each<EngineDictionary>(untold)) {
+        const std::string token = tree::Text(entry, "token");
+        if (!beingTold.contains(token)) {
+            left->Add(entry);
+        } else if (!boughtThisRun.contains(token) && tierBefore < 0) {
+            tierBefore = tree::Int(entry, kTierKey);
+        }
+    }
+    beingTold.clear();
+    if (left->Count() == 0) {
+        localData->Remove(kUntoldKey);
+    } else {
+        localData->Set(kUntoldKey, left);
+    }
+    SaveLocalData();
+    if (tierBefore >= 0) AnnounceTierReachedSincePurchase(tierBefore);
     ValidatePendingTransaction();
+}
+
+void TWInAppManager::AnnounceTierReachedSincePurchase(int tierBefore) {
+    // The VIP manager announces a tier that it sees rise; a purchase bought in an earlier run raised it before this
+    // run's start, which began at the tier reached, so the player would never hear of it.
+    const int tier = TWVIPManager::GetInstance()->GetCurrentVIPTier();
+    if (tier > tierBefore) velisto::Post(TWVIPManager::kTierUpdated, NumberBox<int>::numberWithValue(tier));
 }
 
 void TWInAppManager::ReportSuccess(const EngineDictionary* data, bool isOOC) {
@@ -196,6 +285,7 @@ void TWInAppManager::ReportSuccess(const EngineDictionary* data, bool isOOC) {
 void TWInAppManager::ValidationRefused(const std::string& error) {
     engine::Log("[InApp] the server refused %s: %s", inValidation.productId.c_str(), error.c_str());
     refused.insert(inValidation.token);
+    velisto::Post(TWInAppEvents::PurchaseConfirmationEnded, validatedPack);
     ReportFailure(error.empty() ? "refused" : error);
     FinishValidation(false);
     AskForFreshRecord(false);
@@ -203,8 +293,11 @@ void TWInAppManager::ValidationRefused(const std::string& error) {
 }
 
 void TWInAppManager::ValidationNotReached() {
-    // The server may have booked it: it goes again later, and the server answers that it was applied.
+    // The server may have booked it: it goes again as soon as calls get through, and the server answers that it was
+    // applied. Till then the player hears that it is being confirmed.
     unvalidated.push_front(inValidation);
+    if (!retry) retry = MakeRef<CallsGetThrough>(Callback(this, &TWInAppManager::ValidatePendingTransaction));
+    retry->Arm();
     // The record fetched below then holds the pack's coins, but the screen that waited for the pack shows a failure
     // and counts nothing: the HUD would stay on the balance from before the purchase, short of the app's own and the
     // server's, for as long as the answer is lost (to the next start when it is lost every time). It is told the
@@ -242,6 +335,7 @@ void TWInAppManager::LoadLocalData() {
     const Ref<EngineObject> saved = velisto::saved_documents::Read(kLocalDataFile, Shape::kDictionary);
     localData = MakeRef<EngineDictionary>();
     for (const auto& [packId, node] : tree::Entries(saved)) {
+        if (packId == kUntoldKey && tree::Array(node.Get())) localData->Set(packId, node.Get());
         EngineDictionary* entry = tree::Dictionary(node.Get());
         if (!entry) continue;
         localData->Set(packId, entry);
@@ -260,7 +354,9 @@ void TWInAppManager::SaveLocalData() {
 }
 
 void TWInAppManager::RecordOwner(const std::string& packId, const std::string& source) {
-    EngineDictionary* entry = tree::MakeDictionary({{kOwnerKey, whitelabel::PlayerKey()}, {kSourceKey, source}});
+    EngineDictionary* entry = tree::MakeDictionary({{kOwnerKey, whitelabel::PlayerKey()},
+                                                    {kSourceKey, source},
+                                                    {kTierKey, TWVIPManager::GetInstance()->GetCurrentVIPTier()}});
     localData->Set(packId, entry);
     SaveLocalData();
 }
@@ -274,6 +370,7 @@ void TWInAppManager::ForgetPurchase(const std::string& packId) {
     if (EngineDictionary* entry = tree::Dictionary(localData, packId); entry && saleVOs->Contains(packId)) {
         entry->Remove(kOwnerKey);
         entry->Remove(kSourceKey);
+        entry->Remove(kTierKey);
     } else {
         localData->Remove(packId);
     }

@@ -221,10 +221,8 @@ void TWSalesManager::PushSaleToCart() {
     }
 }
 
-// Only an answer that says the server took the report counts: after any other the next showing reports it again.
-void TWSalesManager::NPSOTStatusReceived(EngineDictionary* reply) {
-    if (tree::Bool(reply, "status")) npsotStatusSent = true;
-}
+// Any answer counts as the server's acknowledgement, whatever it holds; only a failed call is reported again.
+void TWSalesManager::NPSOTStatusReceived(EngineDictionary* /*reply*/) { npsotStatusSent = true; }
 
 void TWSalesManager::OnPurchaseCartClosed() {
     std::string popup = "PurchaseCart";

@@ -216,9 +216,16 @@ void PowerUpViewPopup::InGamePurchaseSuccess(EngineDictionary* reply) {
 
 void PowerUpViewPopup::InGamePurchaseFailed(EngineDictionary* reply) {
     engine::Log("InGame Purchase Failed!");
-    if (tree::Text(reply, "error") != velisto::InGameCurrencyPurchaseManager::kOutOfCoins) {
+    const std::string error = tree::Text(reply, "error");
+    if (error != velisto::InGameCurrencyPurchaseManager::kOutOfCoins) {
+        // A purchase whose answer was lost is told as being confirmed; its outcome comes once the record has told.
+        const bool beingConfirmed = error == velisto::InGameCurrencyPurchaseManager::kBeingConfirmed;
         TWPopupManager::GetInstance()->AddPopup(
-            PurchaseFailedPopup::Create(PurchaseFailedPopup::kCoinPurchaseError, true).Get(), true);
+            PurchaseFailedPopup::Create(beingConfirmed ? PurchaseFailedPopup::kPurchaseBeingConfirmed
+                                                       : PurchaseFailedPopup::kCoinPurchaseError,
+                                        true)
+                .Get(),
+            true);
         return;
     }
     if (whitelabel::GameData().isPurchaseEnabled()) {

@@ -5,12 +5,13 @@
 #include "data/player/TWUserData.h"
 #include "data/player/WLUserData.h"
 #include "engine/base/Log.h"
+#include "foundation/NumberBox.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
 #include "net/rpc/JSONRPCClient.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
-#include "store/purchases/InGameCurrencyPurchaseManager.h"
+#include "store/purchases/CoinPurchaseConfirmation.h"
 #include "store/screens/PurchaseFailedPopup.h"
 #include "store/screens/PurchaseSuccessPopup.h"
 #include "ui/popups/TWPopupManager.h"
@@ -21,6 +22,7 @@ namespace sunnyCove {
 namespace {
 
 constexpr const char* kRefused = "failed";
+constexpr const char* kConfirmationTag = "PowerUpPackConfirmation";
 
 void ShowOverPopups(const Ref<TWPopupScreen>& popup) { TWPopupManager::GetInstance()->AddPopup(popup.Get(), true); }
 
@@ -35,13 +37,18 @@ void SCCInGamePurchases::setSelectedPowerUp(PowerUpPacksVO* pack) {
     if (pack != selectedPowerUp.Get()) selectedPowerUp = pack;
 }
 
+bool SCCInGamePurchases::IsPurchaseInFlight() const { return inFlight || (confirmation && confirmation->IsUnderWay()); }
+
 void SCCInGamePurchases::PurchasePowerUp(PowerUpPacksVO* pack) {
     if (!pack) return;
     if (inFlight) return engine::Log("[PowerUps] a purchase is under way already");
+    // Whether the last one was paid is not known yet: the player is told so again rather than offered a second one.
+    if (confirmation && confirmation->IsUnderWay())
+        return ShowOverPopups(PurchaseFailedPopup::Create(PurchaseFailedPopup::kPurchaseBeingConfirmed, true));
     velisto::TWGenericUtils::GetInstance()->ShowLoader();
     setSelectedPowerUp(pack);
-    requestId = velisto::InGameCurrencyPurchaseManager::NewRequestId();
     inFlight = true;
+    powerUpsBefore = whitelabel::PlayerRecord().GetUserPowerUpCount();
     // The server takes the price from the balance that it knows: every coin won before must be there first.
     TWUserDataManager& player = whitelabel::PlayerService();
     player.SaveOffsetUserData();
@@ -55,14 +62,10 @@ void SCCInGamePurchases::OnDeltaSaved() {
     SendPurchase();
 }
 
-// The player key and the pack alone leave a purchase that reaches the server twice (a request repeated on its way)
-// paid twice: nothing in them tells that repeat from a second purchase of the same pack, which a player may well make
-// at once. The request id made for each purchase goes with them as a third parameter, and the server books each id
-// once and answers its repeats as it answered the first.
 void SCCInGamePurchases::SendPurchase() {
     velisto::JSONRPCClient::CallServerMethodWithParams({this, &SCCInGamePurchases::PurchasePowerUpSuccess},
                                                        {this, &SCCInGamePurchases::PurchaseNotAnswered}, kMethod,
-                                                       {whitelabel::PlayerKey(), selectedPowerUp->id, requestId});
+                                                       {whitelabel::PlayerKey(), selectedPowerUp->id});
 }
 
 void SCCInGamePurchases::PurchasePowerUpSuccess(EngineDictionary* reply) {
@@ -80,6 +83,10 @@ void SCCInGamePurchases::PurchasePowerUpSuccess(EngineDictionary* reply) {
         record.AddCoinOffsetForDisplay(-pack.value);
         whitelabel::Casino().AddPrimaryCurrency(0);
     }
+    ApplyPurchase(pack, pack.quantity);
+}
+
+void SCCInGamePurchases::ApplyPurchase(PowerUpPacksVO& pack, std::int64_t count) {
     velisto::Post(SCCInGamePurchasesEvents::OnPurchaseSuccess(), &pack);
     std::string label = TarnwickAnalyticsManager::purchase;
     if (pack.type == "coins") {
@@ -87,22 +94,47 @@ void SCCInGamePurchases::PurchasePowerUpSuccess(EngineDictionary* reply) {
         whitelabel::Casino().TriggerMachineEventCoinSink(TarnwickAnalyticsManager::powerup_with_coins, pack.value,
                                                          pack.analyticsID, "");
     }
-    ShowOverPopups(MakeRef<PurchaseSuccessPopup>(0, pack.quantity, 0, false, true));
+    ShowOverPopups(MakeRef<PurchaseSuccessPopup>(0, count, 0, false, true));
     const TWUserData& player = *whitelabel::PlayerService().getTWUserObject();
     TarnwickAnalyticsManager::GetInstance()->TrackEconomySource(
-        SourceType::Other, "powerups", label, pack.analyticsID, "", std::to_string(pack.quantity),
+        SourceType::Other, "powerups", label, pack.analyticsID, "", std::to_string(count),
         std::to_string(player.GetPrimaryCurrency()), std::to_string(player.GetXp()), "", TrackingTarget::All);
 }
 
 void SCCInGamePurchases::PurchaseNotAnswered(EngineObject*) {
-    // The server may have booked it all the same: the record that it sends tells.
-    whitelabel::PlayerService().UserDataRefreshServer("", nullptr);
-    PurchasePowerUpFailed(nullptr);
+    inFlight = false;
+    // The server may have booked it all the same. Told as a failure, the purchase would read "you have not been
+    // charged" while the server had taken the coins and given the pack: it is no refusal till the record that the
+    // server sends has told. The loader stays for the record's first fetch; one that fails tells the player that the
+    // purchase is being confirmed. Nothing sends the purchase again, so it is paid once at most.
+    if (!confirmation)
+        confirmation =
+            MakeRef<tarnwick::CoinPurchaseConfirmation>(kConfirmationTag, Callback(this, &SCCInGamePurchases::Settled),
+                                                        Callback(this, &SCCInGamePurchases::TellBeingConfirmed));
+    confirmation->Start(powerUpsBefore);
+}
+
+void SCCInGamePurchases::TellBeingConfirmed() {
+    velisto::TWGenericUtils::GetInstance()->HideLoader();
+    ShowOverPopups(PurchaseFailedPopup::Create(PurchaseFailedPopup::kPurchaseBeingConfirmed, true));
+}
+
+void SCCInGamePurchases::Settled(NumberBox<int>* added) {
+    // The loader went when the player heard that the purchase is being confirmed.
+    if (!confirmation->IsToldUnknown()) velisto::TWGenericUtils::GetInstance()->HideLoader();
+    const int count = added ? added->getValue() : 0;
+    if (count <= 0) return TellFailure();
+    // The record holds the price taken and the power-ups given: only the telling and the reports are left.
+    ApplyPurchase(*selectedPowerUp, count);
 }
 
 void SCCInGamePurchases::PurchasePowerUpFailed(EngineDictionary*) {
     inFlight = false;
     velisto::TWGenericUtils::GetInstance()->HideLoader();
+    TellFailure();
+}
+
+void SCCInGamePurchases::TellFailure() {
     velisto::Post(SCCInGamePurchasesEvents::OnPurchaseFailed());
     ShowOverPopups(PurchaseFailedPopup::Create(PurchaseFailedPopup::kCoinPurchaseError, true));
 }

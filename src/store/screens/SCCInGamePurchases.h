@@ -3,9 +3,16 @@
 #include "engine/base/EngineObject.h"
 #include "engine/base/Ref.h"
 
+#include <cstdint>
 #include <string>
 
 class EngineDictionary;
+template <class T>
+class NumberBox;
+
+namespace tarnwick {
+class CoinPurchaseConfirmation;
+}
 
 namespace sunnyCove {
 
@@ -18,9 +25,9 @@ struct SCCInGamePurchasesEvents {
 };
 
 /// Buys one power-up pack from the player service and applies the result: the new power-up counts, the price taken
-/// off the balance for a pack paid in coins, the success popup and the reports. The server books the purchase once
-/// per request id and takes the price from the balance that it knows, so the coins it took are never sent again.
-/// One purchase at a time; main loop only.
+/// off the balance for a pack paid in coins, the success popup and the reports. The server takes the price from the
+/// balance that it knows, so the coins it took are never sent again; a purchase whose answer was lost is never sent
+/// again either, and the player's record tells whether it was paid. One purchase at a time; main loop only.
 class SCCInGamePurchases : public EngineObject {
 public:
     static constexpr const char* kMethod = "InGamePurchase.updatePowerUps";
@@ -34,17 +41,22 @@ public:
 
     virtual PowerUpPacksVO* getSelectedPowerUp() const { return selectedPowerUp.Get(); }
     virtual void setSelectedPowerUp(PowerUpPacksVO* pack);
-    bool IsPurchaseInFlight() const { return inFlight; }
+    /// Until its outcome is known: the answer, or the record after a lost one.
+    bool IsPurchaseInFlight() const;
 
 private:
     void SendPurchase();
     void OnDeltaSaved();
     void PurchaseNotAnswered(EngineObject* failure);
+    void Settled(NumberBox<int>* added);
+    void TellFailure();
+    void TellBeingConfirmed();
+    void ApplyPurchase(PowerUpPacksVO& pack, std::int64_t count);
 
     Ref<PowerUpPacksVO> selectedPowerUp;
-    /// What makes the purchase one on the server: a repeat of the request is answered as the first was.
-    std::string requestId;
     bool inFlight = false;
+    int powerUpsBefore = 0;
+    Ref<tarnwick::CoinPurchaseConfirmation> confirmation;
 };
 
 } // namespace sunnyCove

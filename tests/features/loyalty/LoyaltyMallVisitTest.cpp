@@ -9,6 +9,7 @@
 #include "server/DevServer.h"
 #include "server/PlayerRecord.h"
 #include "server/Store.h"
+#include "tests/support/AppGameTest.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/UtilityTest.h"
 
@@ -124,5 +125,69 @@ TEST_F(LoyaltyMallReturnTest, ThePointsBagShowsThePointsHeldFromItsFirstFrameBac
     }));
     EXPECT_EQ(shown, std::set<std::string>{"50"});
 }
+
+/// The app in the mall, with points held for an order whose reply goes wrong in one way.
+class LostMallOrderTest : public test::AppGameTest, public testing::WithParamInterface<server::Fault> {
+protected:
+    static constexpr const char* kOrder = "Loyaltymall.createOrder";
+
+    void SetUp() override {
+        AppGameTest::SetUp();
+        ASSERT_TRUE(RunUntilScreen("main_lobby"));
+        Play("dismiss\nwait saved");
+        Server().WithWorld([](server::World& world) {
+            server::PlayerRecord player(world, whitelabel::PlayerKey());
+            player.SetNumber("rewardPoints", 1200);
+            player.Save();
+        });
+        whitelabel::PlayerService().GetVIPRewardPoints(false, nullptr);
+        ASSERT_TRUE(RunUntil([] { return whitelabel::PlayerService().getLoyaltyMallPointsValue() == 1200; }));
+    }
+
+    std::int64_t ServerFigure(const char* name) {
+        std::int64_t figure = 0;
+        Server().WithWorld(
+            [&](server::World& world) { figure = server::PlayerRecord(world, whitelabel::PlayerKey()).Number(name); });
+        return figure;
+    }
+};
+
+// Whatever became of the reply, the order is paid once, the page hears of its points and the player is told once.
+TEST_P(LostMallOrderTest, AnOrderIsToldOnceWhateverItsReply) {
+    const auto screen = MakeRef<tarnwick::LoyaltyMallWebViewScreen>(tarnwick::LoyaltyMallHUDWidget::LaunchUrl(),
+                                                                    "Logo.jpg", false, true);
+    screen->LoadContent();
+    Play("wait page.shown true\n"
+         R"(page send {"event":"loyaltymall_machine_data_request","userID":"player1","machineID":"LoyaltyMall"})"
+         "\nwait page.got set_machine_data");
+    const std::int64_t coins = ServerFigure("coins");
+    Server().AddFault(GetParam(), kOrder);
+    const std::string key = velisto::GetSettings().socialAppSecret;
+    const std::string redeem =
+        R"(page send {"event":"machine_event","name":"redeemCoins","param1":"coins_50k","param2":"500","param3":")" +
+        key + R"(","param4":""})";
+    Play(redeem);
+    ASSERT_TRUE(RunUntil([this] { return Server().CountRequests(kOrder) == 1; }));
+    Frames(10);
+    // The page offers the product again until it hears: a tap meanwhile places no second order.
+    Play(redeem);
+    Play("wait popup GenericReward\nwait page.got post_message\ndismiss\nwait frames 300 never popup GenericReward\n"
+         "wait saved");
+    EXPECT_EQ(ServerFigure("rewardPoints"), 700);
+    EXPECT_EQ(ServerFigure("coins"), coins + 50'000);
+    EXPECT_EQ(whitelabel::Casino().GetPrimaryCurrency(), ServerFigure("coins"));
+    screen->UnloadContent();
+    EXPECT_TRUE(RunUntil([] { return whitelabel::PlayerService().getLoyaltyMallPointsValue() == 700; }));
+}
+
+std::string FaultName(const testing::TestParamInfo<server::Fault>& info) {
+    static const char* const kNames[] = {"Fail", "Lose", "Corrupt", "Delay"};
+    return kNames[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, LostMallOrderTest,
+                         testing::Values(server::Fault::Fail, server::Fault::Lose, server::Fault::Corrupt,
+                                         server::Fault::Delay),
+                         FaultName);
 
 } // namespace

@@ -81,7 +81,7 @@ TEST_F(SocialAdapter, TheSixArgumentFormsAndTheRecommendCarryTheirOwnData) {
     EXPECT_TRUE(Java().GetRefusedCalls().empty());
 }
 
-TEST_F(SocialAdapter, AppRequestsWithoutAReadableSenderAreLeftOut) {
+TEST_F(SocialAdapter, AppRequestsKeepTheSendersMembersTheyHaveAndOnlyThoseWithoutASenderObjectAreLeftOut) {
     const std::map<std::pair<int, std::string>, std::string> fields = {
         {{0, "id"}, "r0"},
         {{0, "message"}, "m0"},
@@ -93,26 +93,37 @@ TEST_F(SocialAdapter, AppRequestsWithoutAReadableSenderAreLeftOut) {
         {{2, "from"}, R"({"id":"13"})"},
         {{3, "id"}, "r3"},
         {{3, "from"}, "not json"},
+        {{5, "id"}, "r5"},
+        {{5, "from"}, R"(["16","Cy"])"},
+        {{6, "id"}, "r6"},
+        {{6, "from"}, R"({"name":"Di"})"},
         {{4, "id"}, "r4"},
         {{4, "message"}, "m4"},
         {{4, "from"}, R"({"id":"15","name":"Bo"})"},
     };
-    Java().Answer("GetAppRequestArraySize", engine::java::Handler(std::int32_t{5}));
+    Java().Answer("GetAppRequestArraySize", engine::java::Handler(std::int32_t{7}));
     Java().Answer("GetAppRequestsData", engine::java::Handler([fields](const engine::java::Arguments& arguments) {
                       const auto found = fields.find({arguments.Int(0), arguments.Text(1)});
                       return engine::java::Value(found == fields.end() ? std::string() : found->second);
                   }));
 
     const Ref<EngineArray> requests = Adapter().GetAppRequestsData();
-    ASSERT_EQ(requests->Count(), 2);
+    // r1 (no sender), r3 (not JSON) and r5 (an array) are left out; r2 and r6 keep the one member they have.
+    ASSERT_EQ(requests->Count(), 4);
     EXPECT_EQ(tree::Text(requests->At(0), "request_id"), "r0");
     EXPECT_EQ(tree::Text(requests->At(0), "message"), "m0");
     EXPECT_EQ(tree::Text(requests->At(0), "data"), "d0");
     EXPECT_EQ(tree::Text(requests->At(0), "id"), "11");
     EXPECT_EQ(tree::Text(requests->At(0), "name"), "Ann");
-    EXPECT_EQ(tree::Text(requests->At(1), "request_id"), "r4");
-    EXPECT_EQ(tree::Text(requests->At(1), "data"), "");
-    EXPECT_EQ(tree::Text(requests->At(1), "name"), "Bo");
+    EXPECT_EQ(tree::Text(requests->At(1), "request_id"), "r2");
+    EXPECT_EQ(tree::Text(requests->At(1), "id"), "13");
+    EXPECT_EQ(tree::Dictionary(requests->At(1))->Get("name"), nullptr);
+    EXPECT_EQ(tree::Text(requests->At(2), "request_id"), "r4");
+    EXPECT_EQ(tree::Text(requests->At(2), "data"), "");
+    EXPECT_EQ(tree::Text(requests->At(2), "name"), "Bo");
+    EXPECT_EQ(tree::Text(requests->At(3), "request_id"), "r6");
+    EXPECT_EQ(tree::Dictionary(requests->At(3))->Get("id"), nullptr);
+    EXPECT_EQ(tree::Text(requests->At(3), "name"), "Di");
     // Each request's fields are read in one order.
     const auto reads = Java().CallsTo("GetAppRequestsData");
     ASSERT_GE(reads.size(), 4u);

@@ -129,14 +129,45 @@ TEST_F(InGameCurrencyPurchaseManagerTest, APlayerWhoCannotPayIsToldSoAndKeepsThe
     EXPECT_EQ(Server().GetCoins(kPlayerKey), 1500);
 }
 
-TEST_F(InGameCurrencyPurchaseManagerTest, ALostReplyBringsTheServersBalanceBack) {
-    const std::int64_t before = AppCoins();
-    Server().AddFault(server::Fault::Lose, kMethod);
-    Manager().PurchaseItem("GI_01", &cart);
-    ASSERT_TRUE(RunUntilHeard(1));
-    EXPECT_EQ(cart.heard.back(), "failed not_reached");
-    EXPECT_TRUE(RunUntil([&] { return AppCoins() == before - 2000; }));
-    EXPECT_EQ(Server().GetCoins(kPlayerKey), before - 2000);
+// A purchase whose answer never came is never told as refused: the cart waits for the record, which tells whether
+// the server took the price, and hears that once, with the app's balance the server's. While the record cannot be
+// fetched, the cart hears that the purchase is being confirmed, and a second one is not sent.
+TEST_F(InGameCurrencyPurchaseManagerTest, APurchaseWhoseAnswerNeverCameIsToldOnceTheRecordHasTold) {
+    const struct {
+        const char* name;
+        server::Fault fault;
+        bool recordFailsFirst;
+        std::vector<std::string> heard;
+        std::int64_t price;
+    } kRows[] = {
+        {"lost", server::Fault::Lose, false, {"bought GI_01 3"}, 2000},
+        {"failed", server::Fault::Fail, false, {"failed not_booked"}, 0},
+        {"lost, its record's first fetch failing",
+         server::Fault::Lose,
+         true,
+         {"failed being_confirmed", "failed being_confirmed", "bought GI_01 3"},
+         2000},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(GiveCoins(10000));
+        cart.heard.clear();
+        const int sent = Server().CountRequests(kMethod);
+        Server().AddFault(row.fault, kMethod);
+        if (row.recordFailsFirst) Server().AddFault(server::Fault::Fail, "User.getData");
+        Manager().PurchaseItem("GI_01", &cart);
+        if (row.recordFailsFirst) {
+            ASSERT_TRUE(RunUntilHeard(1));
+            Manager().PurchaseItem("GI_01", &cart);
+            // Another call of the game gets through.
+            tarnwick::TWGame::GetUserDataManager()->UserDataRefreshServer("", nullptr);
+        }
+        ASSERT_TRUE(RunUntilHeard(row.heard.size()));
+        EXPECT_EQ(cart.heard, row.heard);
+        EXPECT_EQ(Server().GetCoins(kPlayerKey), 10000 - row.price);
+        EXPECT_EQ(AppCoins(), 10000 - row.price);
+        EXPECT_EQ(Server().CountRequests(kMethod), sent + 1) << "never sent again";
+    }
 }
 
 } // namespace

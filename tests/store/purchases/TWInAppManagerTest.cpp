@@ -4,6 +4,7 @@
 #include "data/config/TWCoinPackageVO.h"
 #include "data/config/TWLocalCurrencyVO.h"
 #include "data/player/TWUserData.h"
+#include "data/player/TWUserDataManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/EngineDictionary.h"
 #include "foundation/TreeReaders.h"
@@ -105,7 +106,7 @@ TEST_F(TWInAppManagerTest, APackIsBookedOnceByTheServerThenFinishedInTheStoreAnd
     Buy();
     EXPECT_EQ(Delegate().spinners, 1);
     // Whose purchase it is, and where it was started, which its validation names even after a restart.
-    EXPECT_THAT(LocalData(), HasSubstr(R"("coin_pack_2":{"playerKey":"player1","source":"not_set"})"));
+    EXPECT_THAT(LocalData(), HasSubstr(R"("coin_pack_2":{"playerKey":"player1","source":"not_set","vipTier":0})"));
     ASSERT_TRUE(RunUntilTraced("PurchaseValidatingCompleted+ NormalPurchaseSuccess="));
     EXPECT_EQ(ServerGain(), kPackCoins);
     // The sales' own spinner stays until the record has come back.
@@ -113,7 +114,8 @@ TEST_F(TWInAppManagerTest, APackIsBookedOnceByTheServerThenFinishedInTheStoreAnd
     EXPECT_EQ(Store().CountUnfinished(), 0);
     ASSERT_EQ(Java().CallsTo("Finish").size(), 1u);
     EXPECT_TRUE(Java().CallsTo("Finish").front().Bool(1)) << "a coin pack is consumed";
-    EXPECT_EQ(LocalData(), "{}");
+    // The booking stays on file until the player has been told of it.
+    EXPECT_TRUE(RunUntil([&] { return LocalData() == "{}"; })) << LocalData();
     // The app reads the pack and its booking after the record has come back with the coins.
     ASSERT_EQ(Manager().getCurrentInAppVO(), Pack());
     EXPECT_FALSE(tree::Bool(Pack()->getResultBundle(), "alreadyApplied"));
@@ -145,19 +147,47 @@ TEST_F(TWInAppManagerTest, ASourceIsCutToThirtyTwoCharactersAndCancelsReachMarke
     EXPECT_EQ(MarketingCancels(), 2);
 }
 
-TEST_F(TWInAppManagerTest, AValidationWhoseReplyIsLostIsSentAgainAndAnsweredAsAlreadyApplied) {
-    Server().AddFault(server::Fault::Lose, kValidate);
-    Buy();
-    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingFailed+"));
-    EXPECT_EQ(ServerGain(), kPackCoins);
-    EXPECT_EQ(Store().CountUnfinished(), 1) << "unfinished until the server has answered";
-    EXPECT_EQ(Delegate().spinners, 0);
-
-    Manager().ValidatePendingTransaction();
-    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingFailed+ PurchaseValidatingCompleted+ NormalPurchaseSuccess="));
-    EXPECT_EQ(ServerGain(), kPackCoins);
-    EXPECT_TRUE(tree::Bool(Pack()->getResultBundle(), "alreadyApplied"));
-    EXPECT_EQ(Store().CountUnfinished(), 0);
+// A validation whose answer never came may have been booked: the purchase waits unfinished in the store, is never
+// bought a second time meanwhile, and goes again as soon as a call gets through, not only at the next start; the
+// server answers that it was applied, and the pack is paid once.
+TEST_F(TWInAppManagerTest, AValidationWithoutAnAnswerGoesAgainOnceCallsGetThroughAndIsNeverBoughtTwice) {
+    const struct {
+        const char* name;
+        server::Fault fault;
+        bool everyCallFailsAWhile;
+        bool boughtAgain;
+        const char* trace;
+    } kRows[] = {
+        {"lost, and bought again", server::Fault::Lose, false, true,
+         "PurchaseValidatingFailed+ PurchaseValidatingFailed+ PurchaseValidatingCompleted+ NormalPurchaseSuccess="},
+        {"failed after the store charged", server::Fault::Fail, false, false,
+         "PurchaseValidatingFailed+ PurchaseValidatingCompleted+ NormalPurchaseSuccess="},
+        {"lost, the record's fetch failing too", server::Fault::Lose, true, false,
+         "PurchaseValidatingFailed+ PurchaseValidatingCompleted+ NormalPurchaseSuccess="},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        notifications.trace.clear();
+        coinsBefore = Server().GetCoins(kPlayerKey);
+        Server().AddFault(row.fault, kValidate);
+        if (row.everyCallFailsAWhile) Server().AddFault(server::Fault::Fail, "User.getData");
+        Buy();
+        ASSERT_TRUE(RunUntilTraced("PurchaseValidatingFailed+"));
+        EXPECT_TRUE(Manager().AwaitsConfirmation(kPackId));
+        EXPECT_EQ(Store().CountUnfinished(), 1) << "unfinished until the server has answered";
+        EXPECT_EQ(Delegate().spinners, 0);
+        if (row.boughtAgain) Buy();
+        // Some other call of the game gets through.
+        if (row.everyCallFailsAWhile) TWGame::GetUserDataManager()->UserDataRefreshServer("", nullptr);
+        ASSERT_TRUE(RunUntilTraced(row.trace));
+        // Once: what the booking says, which the first pack pays plain and the later ones with the tier's 5%.
+        EXPECT_EQ(ServerGain(), std::stoll(tree::Text(Pack()->getResultBundle(), "coins")));
+        EXPECT_EQ(Store().CountUnfinished(), 0);
+        EXPECT_EQ(Java().CallsTo("Purchase").size(), static_cast<std::size_t>(&row - kRows) + 1)
+            << "one store purchase for each row";
+        EXPECT_FALSE(Manager().AwaitsConfirmation(kPackId));
+        ASSERT_TRUE(RunUntil([&] { return LocalData() == "{}"; })) << LocalData();
+    }
 }
 
 // A pack found unfinished at a start is booked with no screen of its purchase to show it: the HUD counts up to the
@@ -184,8 +214,9 @@ TEST_F(TWInAppManagerTest, APackBookedWithNoScreenWaitingForItReachesTheHudsFigu
         << "found unfinished";
 }
 
-// A pack whose answer is lost is booked all the same, and its screen shows a failure: the record fetched after it
-// brings the coins, and the HUD shows them, once, also after the pack's validation is answered as applied.
+// A pack whose answer is lost is booked all the same, and its screen shows that it is being confirmed: the record
+// fetched after it brings the coins, and the HUD shows them, once, also after the pack's validation, sent again by
+// itself a moment later, is answered as applied.
 TEST_F(TWInAppManagerTest, APackWhoseAnswerIsLostReachesTheHudsFigureOnceWithTheRecord) {
     sunnyCove::Hud* hud = sunnyCove::Hud::Install(&Delegate());
     const auto shownAfter = [&](int frames) { return ShownOnTheHudAfter(hud, frames); };
@@ -193,13 +224,13 @@ TEST_F(TWInAppManagerTest, APackWhoseAnswerIsLostReachesTheHudsFigureOnceWithThe
     shownAfter(1);
     const std::string booked = velisto::VLSUtils::FormatNumberWithComma(coinsBefore + kPackCoins);
 
-    Server().AddFault(server::Fault::Lose, kValidate);
+    // Lost twice, so that the HUD has the time to count up before the answer comes.
+    Server().AddFault(server::Fault::Lose, kValidate, 2);
     Buy();
     ASSERT_TRUE(RunUntilTraced("PurchaseValidatingFailed+"));
     ASSERT_TRUE(RunUntil([&] { return TWGame::GetUserData()->GetPrimaryCurrency() == coinsBefore + kPackCoins; }));
-    EXPECT_EQ(shownAfter(240), booked) << "lost";
+    EXPECT_EQ(shownAfter(480), booked) << "lost";
 
-    Manager().ValidatePendingTransaction();
     ASSERT_TRUE(RunUntilTraced("PurchaseValidatingFailed+ PurchaseValidatingCompleted+ NormalPurchaseSuccess="));
     EXPECT_EQ(shownAfter(240), booked) << "answered as applied";
     EXPECT_EQ(TWGame::GetUserData()->GetPrimaryCurrency(), Server().GetCoins(kPlayerKey));
@@ -272,7 +303,7 @@ TEST_F(TWInAppManagerTest, AnUnfinishedPurchaseValidatedWhileThePlayerCancelsAno
     EXPECT_NE(Pack()->getResultBundle(), nullptr);
     EXPECT_EQ(other->getResultBundle(), nullptr);
     EXPECT_EQ(Store().CountUnfinished(), 0);
-    EXPECT_THAT(LocalData(), testing::Not(HasSubstr(kPackId)));
+    EXPECT_TRUE(RunUntil([&] { return LocalData().find(kPackId) == std::string::npos; })) << LocalData();
 }
 
 TEST_F(TWInAppManagerTest, AnUnfinishedPurchaseValidatedWhileTheStoresSheetIsOpenLeavesThatPurchaseItsAnswer) {
@@ -353,7 +384,7 @@ TEST_F(TWInAppManagerTest, ASalePackIsValidatedAsASaleAndItsRecordClosedOnFile) 
     ASSERT_TRUE(sale);
     EXPECT_EQ(sale->state, TWSaleVO::kStateClosed);
     EXPECT_THAT(LocalData(), HasSubstr(R"("state":0)"));
-    EXPECT_THAT(LocalData(), testing::Not(HasSubstr("playerKey")));
+    EXPECT_TRUE(RunUntil([&] { return LocalData().find("playerKey") == std::string::npos; })) << LocalData();
     EXPECT_THAT(Server().GetRequests("InappPurchaseV2.validateSale").back().body, HasSubstr(R"("saleID":"offer_7")"));
     Server().WithWorld([](server::World& world) {
         EXPECT_EQ(server::ToInt64(server::PlayerRecord(world, kPlayerKey).Document("saleData")["s1_e1"]["count"]), 1);
@@ -452,7 +483,7 @@ TEST_F(TWInAppManagerDamagedRecordTest, ADamagedRecordIsReportedOnceAndWrittenAf
     EXPECT_EQ(LocalData(), "{}");
     Buy();
     ASSERT_TRUE(RunUntilTraced("PurchaseValidatingCompleted+ NormalPurchaseSuccess="));
-    EXPECT_EQ(LocalData(), "{}");
+    EXPECT_TRUE(RunUntil([&] { return LocalData() == "{}"; })) << LocalData();
 }
 
 } // namespace

@@ -165,9 +165,9 @@ protected:
     }
 };
 
-// Whatever went wrong, the next showing reports the sale again, until the server has taken the report; then the
-// game reports it no more.
-TEST_P(OneTimeSaleTest, TheNextShowingReportsItAgainUntilTheServerHasTakenIt) {
+// A failed call is reported again at the next showing; any answer, whatever it holds, counts as the server's
+// acknowledgement, so that the game reports the sale no more.
+TEST_P(OneTimeSaleTest, TheNextShowingReportsItAgainUntilTheServerHasAnswered) {
     ASSERT_TRUE(RunUntil([] {
         const TWSalesVO* sale = Sales().GetTaggedSale("nps_ot");
         return sale && sale->isAssetReady;
@@ -176,11 +176,13 @@ TEST_P(OneTimeSaleTest, TheNextShowingReportsItAgainUntilTheServerHasTakenIt) {
     Show(1);
     const int reports = Server().CountRequests("User.updateNpsotStatus");
     Show(reports);
-    EXPECT_TRUE(MarkedShown());
+    const bool answered = GetParam() == server::Fault::Delay || GetParam() == server::Fault::WrongShape;
     const int after = Server().CountRequests("User.updateNpsotStatus");
-    EXPECT_LE(after, 2);
+    EXPECT_EQ(after, answered ? 1 : 2);
+    // A well-signed answer of the wrong shape was not carried out, and is not read.
+    EXPECT_EQ(MarkedShown(), GetParam() != server::Fault::WrongShape);
     Show(after);
-    EXPECT_EQ(Server().CountRequests("User.updateNpsotStatus"), after) << "reported again once taken";
+    EXPECT_EQ(Server().CountRequests("User.updateNpsotStatus"), after) << "reported again once answered";
 }
 
 std::string FaultName(const testing::TestParamInfo<server::Fault>& info) {

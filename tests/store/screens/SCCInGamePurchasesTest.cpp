@@ -81,7 +81,9 @@ TEST_F(SCCInGamePurchasesTest, ACoinPackLowersTheBalanceOnceAndNoDeltaCarriesThe
     EXPECT_EQ(AppCoins(), 3000);
 }
 
-TEST_F(SCCInGamePurchasesTest, ARefusalChangesNothingAndALostReplyBringsTheServersBalanceBack) {
+// A refusal is told as such, with nothing charged. A lost reply is no refusal: the player hears that the purchase is
+// being confirmed, is offered no second one meanwhile, and is thanked once the record shows the price taken.
+TEST_F(SCCInGamePurchasesTest, ARefusalIsToldAsNotChargedAndALostReplyAsBeingConfirmedTillTheRecordTells) {
     // The server's balance is too short for the pack that the app believes it can pay.
     Server().WithWorld([](server::World& world) {
         server::PlayerRecord player(world, kPlayerKey);
@@ -92,17 +94,30 @@ TEST_F(SCCInGamePurchasesTest, ARefusalChangesNothingAndALostReplyBringsTheServe
     ASSERT_TRUE(RunUntilAnswered());
     EXPECT_TRUE(RunUntil([&] { return failed.count == 1; }));
     EXPECT_TRUE(RunUntil([] { return LabelOf("Heading") == "PURCHASE ERROR"; })) << LabelOf("Heading");
+    EXPECT_EQ(LabelOf("InfoTop"), "Don't worry, you have not been charged.");
     EXPECT_EQ(bought.count, 0);
     EXPECT_EQ(AppCoins(), 5000);
     EXPECT_EQ(Server().GetCoins(kPlayerKey), 1000);
+    Play("dismiss");
 
     Play("coins 5000\nwait saved");
+    // The record that would tell cannot be fetched at first either.
     Server().AddFault(server::Fault::Lose, SCCInGamePurchases::kMethod);
+    Server().AddFault(server::Fault::Fail, "User.getData");
     Purchases().PurchasePowerUp(Pack("pp_coins_3").Get());
-    ASSERT_TRUE(RunUntilAnswered());
-    EXPECT_TRUE(RunUntil([&] { return failed.count == 2; }));
+    EXPECT_TRUE(RunUntil([] { return LabelOf("Heading") == "CONFIRMING"; })) << LabelOf("Heading");
+    EXPECT_EQ(LabelOf("InfoTop"), "Your purchase is being confirmed\nand will be added.");
+    const auto tryAgain = velisto::DisplayInspector::Find("TryAgain");
+    EXPECT_FALSE(tryAgain && tryAgain->shown) << "no second purchase is offered";
+    Purchases().PurchasePowerUp(Pack("pp_coins_3").Get());
+    // Another call of the game gets through.
+    tarnwick::TWGame::GetUserDataManager()->UserDataRefreshServer("", nullptr);
+    EXPECT_TRUE(RunUntil([&] { return bought.count == 1; }));
+    EXPECT_EQ(failed.count, 1);
+    EXPECT_TRUE(RunUntil([] { return LabelOf("Heading") != "CONFIRMING"; })) << "its notice goes";
     EXPECT_TRUE(RunUntil([] { return AppCoins() == 3000; })) << "the refreshed record shows the price taken";
     EXPECT_EQ(Server().GetCoins(kPlayerKey), 3000);
+    EXPECT_EQ(Server().CountRequests(SCCInGamePurchases::kMethod), 2) << "the lost one is never sent again";
 }
 
 // Whatever goes wrong with the call, the pack is paid for at most once, and the app ends with the server's balance.
@@ -119,10 +134,16 @@ TEST_F(SCCInGamePurchasesTest, AFaultyCallBooksThePackAtMostOnceAndTheAppAgreesW
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.name);
         Play("coins 5000\nwait saved");
+        const int boughtBefore = bought.count;
+        const int failedBefore = failed.count;
         Server().AddFault(row.fault, SCCInGamePurchases::kMethod);
         Purchases().PurchasePowerUp(Pack("pp_coins_3").Get());
         ASSERT_TRUE(RunUntilAnswered());
         EXPECT_TRUE(RunUntil([&] { return AppCoins() == row.coins; })) << AppCoins();
+        // Told once, as what it did: a pack paid for is never told as refused.
+        const bool paid = row.coins < 5000;
+        EXPECT_TRUE(RunUntil([&] { return bought.count + failed.count == boughtBefore + failedBefore + 1; }));
+        EXPECT_EQ(bought.count - boughtBefore, paid ? 1 : 0);
         Play("wait saved");
         EXPECT_EQ(Server().GetCoins(kPlayerKey), row.coins);
         EXPECT_EQ(AppCoins(), row.coins);

@@ -207,8 +207,9 @@ TEST_F(SubscriptionTest, APurchaseTheServerAnswersAgainLeavesACollectedDayCollec
     SubscriptionSaleManager& manager = *SubscriptionSaleManager::GetInstance();
     constexpr char kValidate[] = "InappPurchaseV2.validateSale";
     const std::int64_t before = Coins();
-    // The server books the week, but its answer is lost: the purchase waits in the store to be validated again.
-    Server().AddFault(server::Fault::Lose, kValidate);
+    // The server books the week, but its answers are lost for a while: the purchase waits in the store to be
+    // validated again.
+    Server().AddFault(server::Fault::Lose, kValidate, 1000);
     ASSERT_TRUE(RunUntil([] { return Sales().GetTaggedSaleActiveStatus("subscription"); }));
     Sales().ShowSaleWithTag("subscription", "main_lobby", 2, false);
     Play("wait popup TWSalePopup\nstore succeed\nwait ready buy_packIndex0\ntap buy_packIndex0\nwait frames 300");
@@ -229,10 +230,11 @@ TEST_F(SubscriptionTest, APurchaseTheServerAnswersAgainLeavesACollectedDayCollec
     // as it was bought.
     const host::BillingStore& store = *Host().Find<host::BillingStore>();
     ASSERT_EQ(store.CountUnfinished(), 1);
+    Server().ClearFaults();
     TWInAppManager::GetInstance()->ValidatePendingTransaction();
-    // The app finishes the purchase in the store once it has read the server's second answer.
+    // The app finishes the purchase in the store once it has read the server's first answer that came.
     ASSERT_TRUE(RunUntil([&] { return store.CountUnfinished() == 0; }));
-    EXPECT_EQ(Server().CountRequests(kValidate), 2);
+    EXPECT_GE(Server().CountRequests(kValidate), 2);
     Play("wait frames 120\nback\nwait popup none|TWSalePopup\ndismiss\nwait saved");
     EXPECT_EQ(gold->nextDay, 2);
     EXPECT_TRUE(gold->IsRewardCollected(1));

@@ -3,6 +3,7 @@
 #include "casino/CasinoAccess.h"
 #include "data/player/TWUserDataManager.h"
 #include "foundation/TreeReaders.h"
+#include "foundation/VLSUserDefaults.h"
 #include "foundation/VLSUtils.h"
 #include "net/rpc/JSONRPCClient.h"
 
@@ -10,6 +11,15 @@ namespace tarnwick::daily_bonus_ad_spin {
 namespace {
 
 constexpr const char* kClaimMethod = "User.earnDailyBonusAdSpin";
+/// The player and the server's day of the last ad spin answered, as "PLAYER|DAY".
+constexpr const char* kUsedKey = "DAILY_BONUS_AD_SPIN_USED";
+/// The server counts its days in UTC.
+constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+
+std::string TodayOfPlayer() {
+    TWUserDataManager& player = whitelabel::PlayerService();
+    return player.GetUserIdWithPrefix() + "|" + std::to_string(player.GetCurrentServerTime() / kSecondsPerDay);
+}
 
 } // namespace
 
@@ -27,7 +37,11 @@ bool ReadAnswer(const EngineDictionary* reply) {
     TWUserDataManager& player = whitelabel::PlayerService();
     player.setDailyBonusWedgeIndex(tree::Int(data, "dailyBonusWedgeIndex"));
     player.dailyBonusBoughtSpins = tree::Int(data, "dailyBonusBoughtSpins");
+    velisto::UserDefaults().setString(TodayOfPlayer(), kUsedKey);
+    velisto::UserDefaults().synchronize();
     return true;
 }
+
+bool UsedToday() { return velisto::UserDefaults().getString(kUsedKey) == TodayOfPlayer(); }
 
 } // namespace tarnwick::daily_bonus_ad_spin

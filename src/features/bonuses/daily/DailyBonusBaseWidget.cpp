@@ -88,6 +88,11 @@ void DailyBonusBaseWidgetView::CountUpTo(std::int64_t total) {
     if (sequencer->PreLoadAnimations(kAnimationFile)) sequencer->PlayAnimationAndInit(kCountUpAnimation);
 }
 
+void DailyBonusBaseWidgetView::CountFromZero() {
+    shownTotal = 0;
+    UpdateDispalyValue(0);
+}
+
 void DailyBonusBaseWidgetView::UpdateDispalyValue(double value) {
     if (totalLabel) totalLabel->SetText(VLSUtils::FormatNumberFromMillion(static_cast<long long>(value), 3));
 }

@@ -62,6 +62,8 @@ public:
     void EnableButtonsForReRun();
     /// The total counts up by itself whenever it changes.
     void StartTotalValueCountUp() {}
+    /// The next total counts up from 0, as a payout of its own, not from the total on show.
+    void CountFromZero();
     void CollectButtonPressed();
     void CollectAndBuyButtonPressed();
     void CollectAfterShare();

@@ -12,6 +12,7 @@
 #include "display/sprites/VLSTextureCache.h"
 #include "display/tween/Tweener.h"
 #include "engine/base/Log.h"
+#include "features/bonuses/daily/DailyBonusAdSpin.h"
 #include "features/bonuses/daily/DailyBonusBaseWidget.h"
 #include "features/bonuses/daily/DailyBonusRecords.h"
 #include "features/bonuses/daily/DailyBonusSideWidgets.h"
@@ -394,6 +395,9 @@ void DailyBonusScreen::BonusGameOver(std::int64_t payout, TWCurrencyType currenc
     reportInFlight = true;
     shownTotal = runningTotal;
     if (base) {
+        // The bought spin's wedge is a payout of its own: counted down from the day's total to it, the figure read as
+        // coins taken back. It counts up from nothing.
+        base->CountFromZero();
         base->GetModel<DailyBonusBaseWidgetModel>()->ConfigureDailyBonusBase(shownTotal);
         base->EnableButtonsForReRun();
     }
@@ -495,7 +499,13 @@ int DailyBonusScreen::FinishShow() {
     engine::Log("Tween Completed");
     if (base) {
         base->StartTotalValueCountUp();
-        base->EnableWidget();
+        // The server owes one ad spin a day: offered again once it is used, WATCH AD played a video that paid
+        // nothing. The second button then stays disabled, as for a re-run.
+        if (watchAd && daily_bonus_ad_spin::UsedToday()) {
+            base->EnableButtonsForReRun();
+        } else {
+            base->EnableWidget();
+        }
     }
     TWGame::GetInstance()->HandleEvent("DailyBonusBaseWidgetTweenCompleted");
     NotifyServer();

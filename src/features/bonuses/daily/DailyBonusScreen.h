@@ -108,6 +108,7 @@ public:
     void ClaimAdSpin();
     void AdSpinClaimed(EngineDictionary* reply);
     void AdSpinNotClaimed(EngineObject* failure);
+    void TellNoSpinOwed();
 
     velisto::DailyBonusConfigVO* getConfigVO() const;
     void setConfigVO(velisto::DailyBonusConfigVO* record);

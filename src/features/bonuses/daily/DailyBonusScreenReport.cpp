@@ -32,6 +32,8 @@
 #include "lobby/side_menu/TWSideMenuManager.h"
 #include "net/http/TWHTTPResponse.h"
 #include "net/rpc/JSONRPCClient.h"
+#include "services/ads/TWGeneralAdPopup.h"
+#include "services/ads/TWGeneralAdWidget.h"
 #include "services/ads/TWPlatformEventManager.h"
 #include "services/ads/VLSAdsManager.h"
 #include "services/analytics/PlayerReports.h"
@@ -510,8 +512,18 @@ void DailyBonusScreen::AdSpinClaimed(EngineDictionary* reply) {
     if (!daily_bonus_ad_spin::ReadAnswer(reply)) return AdSpinNotClaimed(nullptr);
     adSpinRetries = 0;
     TWGame::GetTWGameDelegate()->HideLoadSpinner(kSpinnerTag);
-    if (!HasSpinOwed()) return DelayedScreenExit();
+    // The server owes one ad spin a day. Left at once, the screen took a video watched for nothing to the lobby
+    // without a word: the player is told that the day's videos are over, and the screen leaves once that is closed.
+    if (!HasSpinOwed()) return TellNoSpinOwed();
     AdRequestCompleted();
+}
+
+void DailyBonusScreen::TellNoSpinOwed() {
+    engine::Log("Ad spin already used today");
+    Observe(VLSRewardVideoAdsEvents::HandleBiHourlyWatchAdButton(), this, &DailyBonusScreen::NoAdToldExit);
+    // The watch-ad popup that tells that the day's videos have all been watched.
+    TWGame::GetInstance()->LoadPopup(
+        velisto::TWGeneralAdPopup::CreateWithTexts(TWGeneralAdWidget::MaxAdLimitPopup, nullptr).Get(), false, false);
 }
 
 /// A claim whose answer was lost may have been booked: the spin that it owes opens the daily bonus at the next start.

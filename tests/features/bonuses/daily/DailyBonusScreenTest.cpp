@@ -1,6 +1,8 @@
 #include "tests/features/bonuses/daily/DailyBonusScreenTest.h"
 
 #include "casino/TWCasinoManager.h"
+#include "display/text/TWBMFontLabel.h"
+#include "features/bonuses/daily/DailyBonusBaseWidget.h"
 #include "features/bonuses/daily/DailyBonusSideWidgets.h"
 
 namespace {
@@ -200,6 +202,69 @@ TEST_F(DailyBonusScreenTest, WithNoAdToWatchThePlayerOfFiveDaysIsToldAndLeavesTo
          "wait ready Continue\n"
          "tap Continue\n");
     EXPECT_TRUE(RunUntilScreen("main_lobby"));
+}
+
+constexpr char kAdSpinClaim[] = "User.earnDailyBonusAdSpin";
+
+/// The panel's total as it reads, in coins.
+std::int64_t PanelTotal(const DailyBonusScreen& screen) {
+    const auto* base = screen.GetLayoutObjectByName<DailyBonusBaseWidgetView>("DailyBonusBaseHolder");
+    const auto* label = base ? base->GetLayoutObjectByName<TWBMFontLabel>("TotalAmount") : nullptr;
+    std::string digits = label ? label->GetText() : "";
+    std::erase(digits, ',');
+    return digits.empty() ? -1 : std::stoll(digits);
+}
+
+// The ad's spin is a payout of its own: its figure counts up from nothing to its wedge, never down from the day's
+// total. The server owes one ad spin a day, so once it is used no ad is offered again: COLLECT ends the screen.
+TEST_F(DailyBonusScreenTest, TheAdsSpinCountsUpFromNothingAndNoAdIsOfferedAfterIt) {
+    JoinedDaysAgo(5);
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
+    ASSERT_TRUE(RunUntilReported(1));
+    ASSERT_TRUE(RunUntil([&] { return PanelTotal(*screen) == kDayOnePayout; }));
+    Play("ads watch\n"
+         "tap CollectAndBuyBtn\n"
+         "wait change enabled.CollectBtn from false\n");
+    std::vector<std::int64_t> shown{PanelTotal(*screen)};
+    ASSERT_TRUE(RunUntil([&] {
+        shown.push_back(PanelTotal(*screen));
+        return shown.back() == kSecondSpin;
+    }));
+    EXPECT_LT(shown.front(), kSecondSpin / 2) << "from nothing";
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "never down";
+
+    ASSERT_TRUE(RunUntilReported(2));
+    Play("wait ready CollectBtn\n"
+         "wait frames 60\n"
+         "expect enabled.CollectAndBuyBtn false\n");
+    EXPECT_EQ(Server().CountRequests(kAdSpinClaim), 1);
+    Tap("CollectBtn");
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    EXPECT_EQ(Server().CountRequests(kAdSpinClaim), 1);
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout + kSecondSpin);
+}
+
+// A video watched when the server owes no more ad spins today, as after the day's spin on another phone: the player
+// is told that the day's videos are over, and leaves once that is closed, with the day paid and nothing more.
+TEST_F(DailyBonusScreenTest, AnAdThatEarnsNoSpinIsToldBeforeTheScreenLeaves) {
+    JoinedDaysAgo(5);
+    ASSERT_NO_FATAL_FAILURE(LaunchUntilTheReportGoesOut());
+    ASSERT_TRUE(RunUntilReported(1));
+    Server().WithWorld([](server::World& world) {
+        server::PlayerRecord player(world, kPlayerKey);
+        player.SetNumber("dailyBonusAdSpinDay", world.Now() / 86400 + 1);
+        player.Save();
+    });
+    Play("ads watch\n"
+         "tap CollectAndBuyBtn\n"
+         "wait popup TWNoAdToShowPopup\n"
+         "expect screen DailyBonusScreen\n"
+         "expect text.SubTitle You have watched every video for today. Come back tomorrow for more\n"
+         "wait ready Continue\n"
+         "tap Continue\n");
+    EXPECT_TRUE(RunUntilScreen("main_lobby"));
+    EXPECT_EQ(Server().CountRequests(kAdSpinClaim), 1);
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout);
 }
 
 TEST_F(DailyBonusScreenTest, WithAPackThatTheStoreDoesNotKnowNothingIsBoughtAndThePlayerLeaves) {

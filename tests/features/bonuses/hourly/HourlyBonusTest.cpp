@@ -50,11 +50,11 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return ServerTime() > second; }));
     }
 
-    void Show(std::int64_t endTime, bool adAvailable = false) {
+    void Show(std::int64_t endTime, bool adAvailable = false, std::int64_t amount = 5000) {
         whitelabel::PlayerService().setHBEndTime(endTime);
         Owned<HourlyBonusView> view = HourlyBonusView::Create(
             "HourlyBonusWidget",
-            std::make_unique<HourlyBonusModel>(5000, adAvailable, "HourlyBonusWidget_layout_widget", 1), &casino);
+            std::make_unique<HourlyBonusModel>(amount, adAvailable, "HourlyBonusWidget_layout_widget", 1), &casino);
         view->SetOrigin(209, 4);
         strip->widget = strip->AddTouchableWidget(std::move(view));
         VLSScreenManager::GetInstance()->AddScreen(strip);
@@ -145,6 +145,36 @@ TEST_F(HourlyBonusTest, ABonusPaidWhoseAnswersAreAllLostLeavesTheBalanceTheServe
     EXPECT_EQ(Requests(), 3);
     EXPECT_EQ(Server().GetCoins(), coins + 5000) << "paid once";
     EXPECT_TRUE(RunUntil([&] { return whitelabel::Casino().GetPrimaryCurrency() == coins + 5000; }));
+}
+
+// The server pays the bonus of the level it holds. A level-up (level 2's 5,500 on the face, level 1's 5,000 on the
+// server) whose save has not got through is saved before the collect: while the save cannot get through, the collect
+// fails with nothing paid and the button back; once it can, the collect pays what the face shows.
+TEST_F(HourlyBonusTest, ALevelUpNotYetSavedReachesTheServerBeforeTheCollectThatPaysIt) {
+    constexpr char kDeltaSave[] = "User.setOffsetDataWithHashing";
+    // Level 1 takes 250 XP.
+    Record().ForceSetLocalXP(Record().GetXp() + 300);
+    Server().AddFault(Fault::Fail, kDeltaSave, server::DevServer::kAlways);
+    whitelabel::PlayerService().SaveOffsetUserData();
+    ASSERT_TRUE(RunUntil([] { return !whitelabel::PlayerService().getOffsetServerCallInProgress(); }));
+    ASSERT_FALSE(Record().GetOffsetTWUserDataDictionary()->IsEmpty());
+    const std::int64_t coins = Server().GetCoins();
+    Show(ServerTime() - 1, false, 5500);
+
+    Tap("CollectButton");
+    ASSERT_TRUE(RunUntil([&] { return Loaders("HideCustomLoader") == 1; }));
+    EXPECT_EQ(Server().GetCoins(), coins);
+    EXPECT_EQ(Requests(), 0) << "no collect goes out before the save";
+    EXPECT_FALSE(TimerFaceShown());
+    EXPECT_TRUE(casino.collectedFrom.empty());
+
+    Server().ClearFaults();
+    Tap("CollectButton");
+    ASSERT_TRUE(RunUntil([&] { return !casino.collectedFrom.empty(); }));
+    EXPECT_EQ(Server().GetCoins(), coins + 5500);
+    EXPECT_EQ(Requests(), 1);
+    EXPECT_TRUE(TimerFaceShown());
+    EXPECT_TRUE(RunUntil([&] { return whitelabel::Casino().GetPrimaryCurrency() == coins + 5500; }));
 }
 
 TEST_F(HourlyBonusTest, TheCountdownEndsOnlyOnceItsEndHasPassed) {
