@@ -152,7 +152,7 @@ Popup MakeUnsupportedGame(SCCGameDelegate&, const std::string&, EngineDictionary
 }
 
 constexpr char kPrizeClaimFailedText[] = "PrizeClaimFailedText";
-constexpr char kPrizeClaimFailedFallback[] = "Your prize is not confirmed yet. It is kept for you.";
+constexpr char kPrizeClaimFailedFallback[] = "Prize not confirmed yet. It is kept for you.";
 
 /// Told after a prize's celebration whose claim failed: the prize waits to be claimed again.
 Popup MakePrizeClaimFailed(SCCGameDelegate&, const std::string&, EngineDictionary*) {
