@@ -84,15 +84,24 @@
         });
     }
 
+    // A video poker's pictures are named for its game, without the variant that its identifier carries: the page of
+    // "P_CP_JacksontheJetty" shows "P_JacksontheJetty".
+    function pictureName(machineId) {
+        var variant = "P_" + launchType + "_";
+        if (kind !== "POKER" || machineId.indexOf(variant) !== 0) return machineId;
+        return "P_" + machineId.slice(variant.length);
+    }
+
     function showMachine(machineId) {
         var picture = $("picture");
+        var name = pictureName(machineId);
         picture.onerror = function () {
             picture.hidden = true;
         };
         picture.onload = function () {
             picture.hidden = false;
         };
-        picture.src = "/Machines/" + machineId + "_icons/" + machineId + "-hd.png";
+        picture.src = "/Machines/" + name + "_icons/" + name + "-hd.png";
     }
 
     // A list of bets, or classic poker's one entry holding its antes ({"ante": [...], "ante_limit": ...}).

@@ -54,7 +54,9 @@ void FindLevels(std::u32string_view line, std::vector<FriBidiLevel>& levels) {
     if (std::none_of(types.begin(), types.end(), [](FriBidiCharType type) { return FRIBIDI_IS_RTL(type); })) return;
     std::vector<FriBidiBracketType> brackets(line.size());
     fribidi_get_bracket_types(characters, static_cast<FriBidiStrIndex>(line.size()), types.data(), brackets.data());
-    FriBidiParType direction = FRIBIDI_PAR_ON;
+    // A line of the interface runs left to right whatever its first letter: a sentence that starts with a name
+    // written from the right stays an English sentence, the name reversed inside its own place.
+    FriBidiParType direction = FRIBIDI_PAR_LTR;
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), static_cast<FriBidiStrIndex>(line.size()),
                                             &direction, levels.data()) == 0)
         std::fill(levels.begin(), levels.end(), 0);

@@ -341,6 +341,11 @@ std::optional<std::string> Text(Player& player, const std::string& elementId) {
     return view ? view->ReadText(elementId) : std::nullopt;
 }
 
+std::optional<std::string> Picture(Player& player, const std::string& elementId) {
+    const WebGameView* view = player.GetHost().Find<WebGameView>();
+    return view ? view->ReadPicture(elementId) : std::nullopt;
+}
+
 bool IsShown(Player& player) {
     const WebGameView* view = player.GetHost().Find<WebGameView>();
     return view && view->IsVisible();

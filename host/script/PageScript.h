@@ -57,6 +57,8 @@ void AnswerBackTaps(Player& player);
 std::string Address(Player& player);
 /// The text of an element of the page on show, as the window's web view draws it; none headless.
 std::optional<std::string> Text(Player& player, const std::string& elementId);
+/// The file name of the picture that the page's image of that id shows, in the window; none headless.
+std::optional<std::string> Picture(Player& player, const std::string& elementId);
 /// Where the page on show is one of our own slots, plays one round of it as its spin button does: the bet, the win
 /// (none when 0) and the round's end, each signed; the first round of a page tells first that it has loaded. False
 /// where no such page is shown.

@@ -161,6 +161,11 @@ Names ValuesOf(Player& player, const std::string& key) {
         const std::optional<std::string> text = page_script::Text(player, key.substr(std::string("page.text.").size()));
         return text ? Names{*text} : Names{};
     }
+    if (key.starts_with("page.picture.")) {
+        const std::optional<std::string> name =
+            page_script::Picture(player, key.substr(std::string("page.picture.").size()));
+        return name ? Names{*name} : Names{};
+    }
     if (key.starts_with("shown.")) {
         const std::string name = key.substr(std::string("shown.").size());
         const bool shown = player.GetHost().FindNativeItem(name) || probe::FindLayoutObject(name);

@@ -142,6 +142,11 @@ std::optional<std::string> WebGameView::ReadText(const std::string& elementId) c
     return page->ReadText(elementId);
 }
 
+std::optional<std::string> WebGameView::ReadPicture(const std::string& elementId) const {
+    if (!page || !exists) return std::nullopt;
+    return page->ReadPicture(elementId);
+}
+
 void WebGameView::FromPage(const std::string& text) {
     {
         const std::lock_guard lock(messagesMutex);

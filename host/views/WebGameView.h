@@ -46,6 +46,9 @@ public:
         virtual void RunScript(const std::string& script) = 0;
         /// The text of the page's element of that id, once the page has given it; none without such an element.
         virtual std::optional<std::string> ReadText(const std::string& elementId) = 0;
+        /// The file name of the picture that the page's image element of that id shows; none while it is hidden or
+        /// has not loaded, and without such an element.
+        virtual std::optional<std::string> ReadPicture(const std::string& elementId) = 0;
     };
 
     /// Which native callbacks a view reports to; set by the mode calls, and reset by every new view.
@@ -70,6 +73,8 @@ public:
     void RunScript(const std::string& script);
     /// The text of an element of the page on show, as its web view draws it; none headless, where no page runs.
     std::optional<std::string> ReadText(const std::string& elementId) const;
+    /// The picture that an image of the page on show draws, by its file name; none headless.
+    std::optional<std::string> ReadPicture(const std::string& elementId) const;
     void SetMode(Mode mode) { nextMode = mode; }
     /// Whose callbacks the view on show reports to.
     Mode GetMode() const { return mode; }

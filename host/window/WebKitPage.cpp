@@ -249,10 +249,18 @@ void WebKitPage::RunScript(const std::string& script) {
 }
 
 std::optional<std::string> WebKitPage::ReadText(const std::string& elementId) {
+    return Evaluate("(() => { const element = document.getElementById(" + Json::valueToQuotedString(elementId.c_str()) +
+                    "); return element ? element.textContent : null; })()");
+}
+
+std::optional<std::string> WebKitPage::ReadPicture(const std::string& elementId) {
+    return Evaluate("(() => { const element = document.getElementById(" + Json::valueToQuotedString(elementId.c_str()) +
+                    "); if (!element || element.hidden || !element.complete || !element.naturalWidth) return null;"
+                    " return new URL(element.src).pathname.split(\"/\").pop(); })()");
+}
+
+std::optional<std::string> WebKitPage::Evaluate(const std::string& script) {
     if (!webView) return std::nullopt;
-    const std::string script = "(() => { const element = document.getElementById(" +
-                               Json::valueToQuotedString(elementId.c_str()) +
-                               "); return element ? element.textContent : null; })()";
     PendingText reading;
     webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(webView), script.c_str(), -1, nullptr, nullptr, nullptr,
                                         &OnText, &reading);

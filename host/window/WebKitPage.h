@@ -29,6 +29,7 @@ public:
     void RunScript(const std::string& script) override;
     /// Waits for the page's answer, as a shot waits for its picture.
     std::optional<std::string> ReadText(const std::string& elementId) override;
+    std::optional<std::string> ReadPicture(const std::string& elementId) override;
 
     /// Paints the page as the window shows it, where it lies over the widget `frame`. Waits for the web view to
     /// draw it; does nothing when no page is on show.
@@ -38,6 +39,8 @@ public:
 
 private:
     void MakeWebView();
+    /// The text that the script's value is, once the page has worked it out; none for a value of another kind.
+    std::optional<std::string> Evaluate(const std::string& script);
     WebKitWebContext* Context();
     /// Makes every page that loads from now on read the device's time, moved as far as the app's clock is.
     void SetClockScript();

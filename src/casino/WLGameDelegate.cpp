@@ -244,14 +244,13 @@ float MinimumVersionOnThisStore(const tarnwick::TWMachineVO& machine) {
     }
 }
 
+// The check runs over the machines that the unlock popup lists, not over every slot row: counted too, a VIP machine
+// (kept off the popup's lists) opened "New Machine Unlocked!" with no machine unlocked in it, only the next one.
 bool SlotUnlockedBetween(long previousLevel, long newLevel) {
-    const EngineDictionary* config = tree::Dictionary(GameData().getMachineData(), "MachineConfig");
     const auto appVersion = static_cast<float>(std::atof(velisto::TWGenericUtils::GetGameVersion().c_str()));
-    for (const Ref<tarnwick::TWMachineVO>& machine :
-         tarnwick::TWBasicVO::GetVOVector<tarnwick::TWMachineVO>(tree::Array(config, "machine")))
-        if (machine->levelRequired > previousLevel && machine->levelRequired <= newLevel &&
-            MinimumVersionOnThisStore(*machine) <= appVersion)
-            return true;
+    for (const tarnwick::TWMachineVO* machine :
+         tarnwick::TWMachineManager::GetInstance()->GetUnlockingMachineSetForLevelJump(previousLevel, newLevel))
+        if (MinimumVersionOnThisStore(*machine) <= appVersion) return true;
     return false;
 }
 

@@ -211,6 +211,42 @@ TEST_F(UncollectedLevelReward, IsAnnouncedWithTheMachinesItsLevelsOpenedAsTheLev
     }
 }
 
+// "New Machine Unlocked!" comes only with a machine that it shows: a VIP machine at the new level, which the popup's
+// lists leave out, opens none.
+TEST_F(UncollectedLevelReward, IsAnnouncedOnlyWithAMachineThatTheUnlockPopupShows) {
+    struct Row {
+        const char* what;
+        const char* machines;
+        bool announced;
+    };
+    const Row kRows[] = {
+        {"a machine for everyone at the new level",
+         R"({"machine_identifier": "S_Five", "machine_levelRequired": 5},
+            {"machine_identifier": "S_Nine", "machine_levelRequired": 9})",
+         true},
+        {"only a VIP machine at the new level",
+         R"({"machine_identifier": "S_VipFive", "machine_levelRequired": 5, "machine_VIPTier": 2},
+            {"machine_identifier": "S_Nine", "machine_levelRequired": 9})",
+         false},
+        {"a VIP machine beside one for everyone",
+         R"({"machine_identifier": "S_VipFive", "machine_levelRequired": 5, "machine_VIPTier": 2},
+            {"machine_identifier": "S_Five", "machine_levelRequired": 5})",
+         true},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.what);
+        SetMachines(row.machines);
+        Start(5, 4);
+        InTheLobby();
+        App().OfferUncollectedLevelReward(4);
+        Play("wait popup LevelUp\nwait frames 30\ntap CollectBtn");
+        if (row.announced) Play("wait popup TWMachineUnlockPopup\ndismiss");
+        ASSERT_TRUE(RunUntil([] { return TWPopupManager::GetInstance()->PollIdleStatus(); }));
+        Frames(60);
+        EXPECT_TRUE(TWPopupManager::GetInstance()->PollIdleStatus()) << "announced with no machine to show";
+    }
+}
+
 TEST_F(UncollectedLevelReward, IsOfferedOnceAtTheFirstLaunchPopupsWithThePiggyBankAndItsCollectMarksIt) {
     Start(5, 3);
     Record().SetPiggyBankBonus(250);

@@ -33,6 +33,8 @@ constexpr char kPlacement[] = "GiftingCenter";
 constexpr char kScreen[] = "giftcenter";
 constexpr char kShareKey[] = "share";
 constexpr std::int64_t kShareCoolDown = 86400;
+/// The key of a counted sentence's form for one: "GiftingCenterSendTextOne".
+constexpr char kOneSuffix[] = "One";
 /// Fewer tiles than this leave room to invite friends.
 constexpr int kInviteBelowTiles = 3;
 
@@ -149,27 +151,42 @@ void TWGiftTabWidgetView::UpdateText() {
     const std::int64_t rewards = PendingRewards();
     claimCount = Gifting().GetTotalClaimCountForDefaultGift() + rewards;
     if (!isLoggedIn) {
-        claimTextTemplate = PopupText("GiftingCenterGuestClaimText");
-        sendTextTemplate = PopupText("GiftingCenterGuestSendText");
+        claimTextTemplate = claimOneTemplate = PopupText("GiftingCenterGuestClaimText");
+        sendTextTemplate = sendOneTemplate = PopupText("GiftingCenterGuestSendText");
         return;
     }
     const DefaultGift gift = Default();
     const std::int64_t claims = Gifting().GetRemainingAvailableClaimCount(gift.type, gift.value);
-    claimTextTemplate = PopupText(rewards + claims != 0 ? "GiftingCenterClaimText" : "GiftingCenterNoMoreToClaimText");
+    SetCountedText(rewards + claims != 0, "GiftingCenterClaimText", "GiftingCenterNoMoreToClaimText", claimTextTemplate,
+                   claimOneTemplate);
     const std::int64_t sends = Gifting().GetRemainingAvailableSendCount(gift.type, gift.value);
-    sendTextTemplate = PopupText(sends != 0 ? "GiftingCenterSendText" : "GiftingCenterNoMoreToSendText");
+    SetCountedText(sends != 0, "GiftingCenterSendText", "GiftingCenterNoMoreToSendText", sendTextTemplate,
+                   sendOneTemplate);
+}
+
+void TWGiftTabWidgetView::SetCountedText(bool anyLeft, const std::string& countedKey, const char* noneKey,
+                                         std::string& counted, std::string& one) {
+    if (!anyLeft) {
+        counted = one = PopupText(noneKey);
+        return;
+    }
+    counted = PopupText(countedKey);
+    // Texts of a server that has no sentence for one keep the counted one.
+    one = PopupTextOr(countedKey + kOneSuffix, counted);
 }
 
 std::string TWGiftTabWidgetView::ClaimText() {
     const DefaultGift gift = Default();
     const std::int64_t count = Gifting().GetRemainingAvailableClaimCount(gift.type, gift.value) + PendingRewards();
-    return velisto::VLSString::replaceString(claimTextTemplate, "{value}", std::to_string(count));
+    return velisto::VLSString::replaceString(count == 1 ? claimOneTemplate : claimTextTemplate, "{value}",
+                                             std::to_string(count));
 }
 
 std::string TWGiftTabWidgetView::SendText() {
     const DefaultGift gift = Default();
     const std::int64_t count = Gifting().GetRemainingAvailableSendCount(gift.type, gift.value);
-    return velisto::VLSString::replaceString(sendTextTemplate, "{value}", std::to_string(count));
+    return velisto::VLSString::replaceString(count == 1 ? sendOneTemplate : sendTextTemplate, "{value}",
+                                             std::to_string(count));
 }
 
 VLSDrawable* TWGiftTabWidgetView::CreateEntry(const LayoutEntry& entry) {

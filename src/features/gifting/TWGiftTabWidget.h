@@ -63,6 +63,9 @@ public:
     void HandleRewardCollection(EngineDictionary* custom) override;
 
     void UpdateText();
+    /// The counted sentence and its form for one, or the sentence for none.
+    static void SetCountedText(bool anyLeft, const std::string& countedKey, const char* noneKey, std::string& counted,
+                               std::string& one);
     std::string ClaimText();
     std::string SendText();
     void RefreshUI(bool refreshTiles, bool playCoinFlight);
@@ -95,6 +98,9 @@ private:
     Weak<TWGiftTabWidget> parentTabWidget;
     std::string claimTextTemplate;
     std::string sendTextTemplate;
+    /// The same sentences for a count of one ("1 more gift").
+    std::string claimOneTemplate;
+    std::string sendOneTemplate;
     std::vector<TWRewardTileModel*> claimAllModels;
     std::vector<TWRewardTileModel*> autoClaimModels;
     bool showInviteFriends = false;

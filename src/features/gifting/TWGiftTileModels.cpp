@@ -38,6 +38,19 @@ void LoadPopupAndClose(const char* name) {
     Gifting().RemoveUI();
 }
 
+/// A received gift's sentence with its sender's name in a span of its own, as a send row has it: a name written from
+/// the right then runs so inside the sentence, which keeps its own direction around it. The sender wrote the sentence
+/// with their first name, which may be all the sentence holds of the name that the request carries.
+std::string ClaimMessage(const FBAppRequestDetailsVO& request) {
+    std::string message = request.message;
+    const std::string firstName = request.name.substr(0, request.name.find(' '));
+    for (const std::string& name : {request.name, firstName}) {
+        const std::size_t at = name.empty() ? std::string::npos : message.find(name);
+        if (at != std::string::npos) return message.replace(at, name.size(), velisto::IsolatedText(name));
+    }
+    return message;
+}
+
 template <class Field>
 void Replace(Ref<Field>& held, Field* given) {
     if (held.Get() != given) held = given;
@@ -95,7 +108,7 @@ std::string TWFBGiftTileModel::GetMessage(TWGiftType_ type) {
         const std::string name = userData ? userData->name : std::string();
         return config ? config->GetMessage(TWGiftingConfig::kSendMessage, velisto::IsolatedText(name)) : "";
     }
-    if (type == GIFT_TYPE_CLAIM) return requestData ? requestData->message : std::string();
+    if (type == GIFT_TYPE_CLAIM) return requestData ? ClaimMessage(*requestData) : std::string();
     return {};
 }
 

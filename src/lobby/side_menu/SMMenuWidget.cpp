@@ -71,8 +71,11 @@ velisto::VLSDrawable* SMMenuWidget::CreateCustomObject(const std::string&, const
         arrowWidth = static_cast<int>(entry.w / 2);
     } else if (entry.type == "Rect" && name == "MsgBoxPositionHolder") {
         messageBoxX = static_cast<int>(entry.x);
-        NativeUI().CreateView(rect.x, rect.y, rect.w, rect.h, name, viewId, nullptr, -1);
-        NativeUI().SetViewVisiblity(name, true);
+        // A view id of its own for the upright menu's, as its buttons have: under the landscape one's id it took the
+        // place of the landscape menu's view, which the lobby keeps and shows again.
+        const std::string holderId = viewId.ends_with(kPortraitSuffix) ? name + std::string(kPortraitSuffix) : name;
+        NativeUI().CreateView(rect.x, rect.y, rect.w, rect.h, holderId, viewId, nullptr, -1);
+        NativeUI().SetViewVisiblity(holderId, true);
     }
     return nullptr;
 }

@@ -30,6 +30,7 @@ namespace {
 
 constexpr const char* kValueFont = "SourceSansBoldPurple_100";
 constexpr const char* kDaubFont = "UbuntoMonoBold_100";
+constexpr const char* kPowerUpsAdded = "PowerupsAdded";
 constexpr const char* kStarBurst = "Star_burst";
 constexpr const char* kStarTexture = "StarEmitter_00";
 constexpr const char* kStarSound = "StarSparkle_01.mp3";
@@ -136,6 +137,7 @@ void PurchaseSuccessPopup::ArrangeLayoutObjects() {
 
 void PurchaseSuccessPopup::DisplayTypeConfig() {
     SetObjectVisible("DaubAlert", false);
+    SetObjectVisible(kPowerUpsAdded, false);
     std::string value;
     switch (displayType) {
     case 0:
@@ -147,8 +149,8 @@ void PurchaseSuccessPopup::DisplayTypeConfig() {
         SetObjectVisible("CoinsAdded", false);
         if (powerUpStorePurchase) {
             SetObjectVisible("PowerupsIcon", false);
-            value = VLSUtils::FormatNumberWithComma(powerUps);
-            break;
+            ShowCountAlone(VLSUtils::FormatNumberWithComma(powerUps));
+            return;
         }
         WriteLabel("PowerupValue", VLSUtils::FormatNumberWithComma(powerUps), kValueFont, 0.66f, engine::kAlignLeft);
         break;
@@ -165,6 +167,14 @@ void PurchaseSuccessPopup::DisplayTypeConfig() {
         SetButtonsEnabled(false);
         countUpFrame = 0;
     }
+}
+
+void PurchaseSuccessPopup::ShowCountAlone(const std::string& count) {
+    // Without a picture beside it, the count stands in the middle of the card, above its line.
+    velisto::BitmapFontLabel* label = WriteLabel("Value", count, kValueFont, 0.6f, engine::kAlignCenter);
+    const velisto::VLSDrawable* card = GetLayoutObjectByName<velisto::VLSDrawable>("BG");
+    if (label && card) label->MoveX(card->GetCenterX() - label->GetOrigin().x);
+    SetObjectVisible(kPowerUpsAdded, true);
 }
 
 void PurchaseSuccessPopup::ShowDaubAlertLeft() {

@@ -63,6 +63,7 @@ private:
     velisto::VLSDrawable* AddTierBadge(const velisto::LayoutEntry& entry);
     void SetButtonsEnabled(bool enabled);
     void ShowDaubAlertLeft();
+    void ShowCountAlone(const std::string& count);
     void AddStarBurst();
 
     bool powerUpStorePurchase = false;

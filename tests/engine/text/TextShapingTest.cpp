@@ -66,6 +66,34 @@ TEST_F(TextShaping, ANameWrittenFromTheRightRunsSoInsideALatinSentence) {
     EXPECT_EQ(Clusters(hebrew), (std::vector<std::uint32_t>{0, 1, 2, 9, 8, 7, 6, 5, 4, 3}));
 }
 
+// A line of the interface runs left to right even when a name written from the right starts it, isolated or not: the
+// name first and reversed in its own place, the sentence after it in order, its "!" last on the right.
+TEST_F(TextShaping, ASentenceThatStartsWithANameWrittenFromTheRightStillRunsLeftToRight) {
+    const std::u32string kSentence = U" sent you 100 free coins!";
+    const std::u32string kNames[] = {U"\u0645\u062d\u0645\u062f", U"\u05d3\u05d5\u05d3"};
+    for (const std::u32string& name : kNames) {
+        for (const bool isolated : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "name of " << name.size() << " letters, isolated " << isolated);
+            const std::u32string text = isolated ? U"\u2068" + name + U"\u2069" + kSentence : name + kSentence;
+            const ShapedLine line = Shaped(text);
+            const std::uint32_t first = isolated ? 1 : 0;
+            const std::uint32_t after = first + static_cast<std::uint32_t>(name.size()) + (isolated ? 1 : 0);
+            std::vector<std::uint32_t> expected;
+            for (std::uint32_t letter = first + static_cast<std::uint32_t>(name.size()); letter-- > first;)
+                expected.push_back(letter);
+            for (std::uint32_t index = after; index < text.size(); ++index) expected.push_back(index);
+            std::vector<std::uint32_t> drawn;
+            for (const ShapedLine::Glyph& glyph : line.glyphs)
+                if (text[glyph.cluster] != U' ' && text[glyph.cluster] != U'\u2068' && text[glyph.cluster] != U'\u2069')
+                    drawn.push_back(glyph.cluster);
+            std::erase_if(expected, [&](std::uint32_t index) { return text[index] == U' '; });
+            EXPECT_EQ(drawn, expected);
+            EXPECT_TRUE(std::is_sorted(line.glyphs.begin(), line.glyphs.end(),
+                                       [](const auto& left, const auto& right) { return left.x < right.x; }));
+        }
+    }
+}
+
 // A name in Chinese, Japanese or Korean comes whole from the second font, which has what the first one lacks; a
 // character that no font has is a box, and the letters around it still draw.
 TEST_F(TextShaping, EachLetterComesFromTheFirstFontThatHasIt) {

@@ -149,4 +149,30 @@ TEST_F(GiftTilesTest, AFriendsNameAndMessageAreShownWhole) {
     }
 }
 
+// A received gift's sentence puts its sender's name, or the first name that the sender wrote it with, in a span of its
+// own, as a send row does, when the name is written from the right; a sentence without the name, or with a name of
+// Latin letters, is shown as it came.
+TEST_F(GiftTilesTest, AReceivedGiftIsolatesItsSendersNameWrittenFromTheRight) {
+    struct Row {
+        const char* name;
+        const char* message;
+        const char* shown;
+    };
+    const Row kRows[] = {
+        {"محمد", "محمد sent you 100 free coins!", "\u2068محمد\u2069 sent you 100 free coins!"},
+        {"דוד", "דוד sent you 100 free coins!", "\u2068דוד\u2069 sent you 100 free coins!"},
+        {"محمد علي", "محمد sent you 100 free coins!", "\u2068محمد\u2069 sent you 100 free coins!"},
+        {"Ann", "Ann sent you 100 free coins!", "Ann sent you 100 free coins!"},
+        {"דוד", "A friend sent you 100 free coins!", "A friend sent you 100 free coins!"},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.message);
+        Ref<FBAppRequestDetailsVO> request = MakeRef<FBAppRequestDetailsVO>();
+        request->InitWithDictionary(
+            tree::MakeDictionary({{"id", "7"}, {"name", row.name}, {"message", row.message}, {"data", "{}"}}));
+        TWFBGiftTileModel claiming(request);
+        EXPECT_EQ(claiming.GetMessage(GIFT_TYPE_CLAIM), row.shown);
+    }
+}
+
 } // namespace

@@ -192,6 +192,13 @@ TEST_F(SideMenuTest, TheLandscapeMenuKeepsItsButtonsAfterTheUprightOne) {
     Menu().CreateSideMenu(false, true);
     EXPECT_THAT(shownButtons("SMMenuWidget"), UnorderedElementsAre("SMMenuButton_0", "SMMenuButton_2"));
     EXPECT_FALSE(Views().IsShown("SMMenuWidget_portrait"));
+    // The place of the buttons' messages too is each menu's own.
+    for (const auto& [holder, menu] : {std::pair<std::string, std::string>{"MsgBoxPositionHolder", "SMMenuWidget"},
+                                       {"MsgBoxPositionHolder_portrait", "SMMenuWidget_portrait"}}) {
+        const host::NativeViews::View* view = Views().FindView(holder);
+        ASSERT_NE(view, nullptr) << holder;
+        EXPECT_EQ(view->parentId, menu) << holder;
+    }
     Menu().IncrementSideMenuBadgeCount(1, velisto::SideMenuDailyChallenge);
     EXPECT_EQ(Text("Notification", "SMMenuButton_0"), "1");
 }

@@ -37,6 +37,7 @@ TEST_F(PurchaseSuccessPopupTest, ContinueAnnouncesThePurchaseOnceAndClosesAfterT
     Show(popup);
     EXPECT_EQ(LabelText("Value"), "20,000");
     EXPECT_EQ(LabelText("RewardsValue"), "150");
+    EXPECT_FALSE(IsShown("PowerupsAdded"));
     popup->HandleBackButton();
     Frames(10);
     // Pressed again while the popup waits to close: nothing more is announced or restarted.
@@ -69,6 +70,15 @@ TEST_F(PurchaseSuccessPopupTest, APackBoughtWithCoinsShowsOnlyItsCountAndNoRewar
     EXPECT_EQ(LabelText("Value"), "3");
     for (const char* hidden : {"CoinsAdded", "PowerupsIcon", "RewardsCaption", "RewardsValue"})
         EXPECT_FALSE(IsShown(hidden)) << hidden;
+    // With no picture beside it the count stands in the middle of the card, its line under it.
+    const auto card = velisto::DisplayInspector::Find("BG");
+    const auto count = velisto::DisplayInspector::Find("Value");
+    const auto line = velisto::DisplayInspector::Find("PowerupsAdded");
+    ASSERT_TRUE(card && count && line);
+    EXPECT_TRUE(line->shown);
+    EXPECT_NEAR(count->center.x, card->center.x, 0.5f);
+    EXPECT_NEAR(line->center.x, card->center.x, 0.5f);
+    EXPECT_LT(line->center.y, count->center.y);
     popup->HandleBackButton();
     EXPECT_FALSE(PopupStaysOpen());
     EXPECT_EQ(announced, 0);

@@ -17,6 +17,7 @@
 #include "tests/store/subscriptions/SubscriptionTest.h"
 #include "tests/support/AppGameTest.h"
 #include "tests/support/ReportedErrors.h"
+#include "ui/widgets/TWButton.h"
 
 #include <gmock/gmock.h>
 
@@ -285,6 +286,31 @@ TEST_F(LobbyCollectTest, EachFaceOfTheLobbysButtonIsOneStillPicture) {
     Play("back\nwait popup none|TWSalePopup\ndismiss\nwait saved");
     ASSERT_TRUE(RunUntil([] { return LobbyButton() && LobbyButton()->getFace() == Face::Collect; }));
     expectStill("CollectBg");
+}
+
+// A press held on SUBSCRIBE shows the button's held frame, over its face, with the glow around it still shown; a press
+// that slides off leaves it as it was.
+TEST_F(LobbyCollectTest, SubscribeHeldShowsItsHeldFrameWithItsGlow) {
+    using Face = velisto::SubscriptionCollectionWidgetView::Face;
+    ASSERT_TRUE(RunUntil([] { return LobbyButton() && LobbyButton()->getFace() == Face::Subscribe; }));
+    Frames(30);
+    const auto found = velisto::DisplayInspector::Find("SubscribeButton");
+    auto* button = found ? dynamic_cast<tarnwick::TWButton*>(found->drawable) : nullptr;
+    ASSERT_TRUE(button && found->shown);
+    ASSERT_GE(button->GetMaxFrames(), 3) << "a button without its held and disabled frames";
+    const EnginePoint place = velisto::DisplayInspector::ToFrame(found->center);
+    Host().Touch(host::TouchPhase::Began, place);
+    Frames(2);
+    EXPECT_EQ(button->getCurrentState(), tarnwick::TWButtonStates::Held);
+    EXPECT_EQ(button->GetFrame(), 1);
+    for (const char* shown : {"SubscribeBgAnimation", "SubscribeBg"}) {
+        const auto object = velisto::DisplayInspector::Find(shown);
+        EXPECT_TRUE(object && object->shown) << shown;
+    }
+    Host().Touch(host::TouchPhase::Moved, {place.x, place.y + 400});
+    Host().Touch(host::TouchPhase::Ended, {place.x, place.y + 400});
+    Frames(2);
+    EXPECT_EQ(button->GetFrame(), 0);
 }
 
 TEST_F(LobbyCollectTest, TheLobbysCollectClaimsTodayOpensTheCalendarWhichPaysItOnceAndTheButtonCountsDown) {
