@@ -200,6 +200,7 @@
         showMachine(state.machineId);
         readLines(data, function () {
             applyBets(data);
+            settleCutOffRoundOnceShown();
         });
     }
 
@@ -266,18 +267,44 @@
         return record;
     }
 
-    function settle(wager, result) {
+    // A round is settled once, whatever becomes of the page: its outcome is decided with its bet and kept on the
+    // device until its win has been told to the app, so that a round cut off by the page's close or the game's end is
+    // settled, and told, when the player opens the machine again. The one kept is dropped before its win goes, so that
+    // it is never paid twice.
+    var OPEN_ROUND_KEY = "round.open." + connector.launch.userID + "." + connector.launch.machineName;
+
+    function keepOpenRound(round) {
+        try {
+            window.localStorage.setItem(OPEN_ROUND_KEY, JSON.stringify(round));
+        } catch (error) {}
+    }
+
+    function takeOpenRound() {
+        var text = window.localStorage.getItem(OPEN_ROUND_KEY);
+        if (text === null) return null;
+        window.localStorage.removeItem(OPEN_ROUND_KEY);
+        try {
+            return JSON.parse(text);
+        } catch (error) {
+            return null;
+        }
+    }
+
+    function settle(wager, result, cutOff) {
+        takeOpenRound();
         state.balance += result.win;
         connector.send("machine_result", {param: resultRecord(wager, result)});
         if (kind === "SLOTS" && result.win > 15 * wager) connector.send("machine_event", {name: "BIG_WIN"});
         if (result.win > 0) {
             connector.send("analytics_primary_source", {origin: round.source, param: state.machineId, value: result.win});
-            say("You won " + result.win.toLocaleString("en-US") + "!");
+            say((cutOff ? "Your last round won " : "You won ") + result.win.toLocaleString("en-US") + "!");
             $("machine").classList.add("won");
         } else {
-            say("So close! Try again.");
+            say(cutOff ? "Your last round did not win." : "So close! Try again.");
         }
-        connector.send("trigger_interrupts");
+        // The popups that a round brings wait for the end of the next round when this one was cut off: the player
+        // has only just come back to the machine.
+        if (!cutOff) connector.send("trigger_interrupts");
         connector.send("enable_hud");
         state.busy = false;
         show();
@@ -511,6 +538,7 @@
                 bingo.buyIns = number;
                 var paid = Number(answer.cost);
                 state.balance -= paid;
+                keepOpenRound({bingo: true, paid: paid});
                 bingoResult({category: "buyIn", subCategory: "buyIn_normal", type: "sink", value: String(paid)});
                 bingoResult({category: "game_action", action: "game_play_start", card_count: "1"});
                 playBingoRound(paid);
@@ -733,15 +761,29 @@
         drawPowerUps();
     });
 
-    function playBingoRound(paid) {
+    function newBingoRound(paid) {
         bingo.card = dealCard();
         bingo.round = {paid: paid, used: [], daubs: 0, extraCoins: 0, treasure: 0, instantBingos: 0, doubled: {},
             charged: false, over: false};
+        return shuffled(range(1, BALLS)).slice(0, DRAWS);
+    }
+
+    // A card bought before the page went: its balls are all drawn at once.
+    function settleCutOffBingo(paid) {
+        newBingoRound(paid).forEach(function (ball) {
+            var cell = bingo.card.numbers.indexOf(ball);
+            if (cell >= 0) daub(cell);
+        });
+        drawCard();
+        settleBingo(bingo.round, true);
+    }
+
+    function playBingoRound(paid) {
+        var balls = newBingoRound(paid);
         say("Good luck!");
         show();
         drawCard();
         drawPowerUps();
-        var balls = shuffled(range(1, BALLS)).slice(0, DRAWS);
         var drawn = 0;
         var timer = setInterval(function () {
             var ball = balls[drawn++];
@@ -755,7 +797,8 @@
         }, BALL_MS);
     }
 
-    function settleBingo(round) {
+    function settleBingo(round, cutOff) {
+        takeOpenRound();
         round.over = true;
         var bingos = bingosOnCard() + round.instantBingos;
         var coinsMultiplier = round.doubled.coins || 1;
@@ -781,10 +824,11 @@
                 extraCoins: String(extraCoins), treasureprimaryCurrency: String(treasure)},
         }});
         if (win > 0) {
-            say((bingos > 0 ? "Bingo! " : "") + "You won " + win.toLocaleString("en-US") + "!");
+            say((cutOff ? "Your last card won " : (bingos > 0 ? "Bingo! " : "") + "You won ") +
+                win.toLocaleString("en-US") + "!");
             $("machine").classList.add("won");
         } else {
-            say("So close! Try again.");
+            say(cutOff ? "Your last card did not win." : "So close! Try again.");
         }
         connector.send("enable_hud");
         state.busy = false;
@@ -823,15 +867,44 @@
         $("machine").classList.remove("won");
         say("Good luck!");
         show();
+        var result = outcome();
+        keepOpenRound({wager: wager, win: result.win, reels: result.reels.map(function (symbol) {
+            return SYMBOLS.indexOf(symbol);
+        })});
         connector.send("disable_hud");
         connector.send("spin_started", {param: 0});
         connector.send("analytics_primary_sink", {origin: round.sink, param: state.machineId, value: wager});
         if (round.perHand) {
             connector.send("machine_event", {name: "TW_BLACKJACK_BET_PER_HAND", param1: [String(wager)]});
         }
-        spinReels(outcome(), function (result) {
+        spinReels(result, function () {
             settle(wager, result);
         });
+    }
+
+    // The round that the page left unsettled when it went, settled once the machine's data has come and the app shows
+    // the page, after the machine's opening: the player sees it settled.
+    function settleCutOffRoundOnceShown() {
+        if (document.visibilityState !== "hidden") return setTimeout(settleCutOffRound, 0);
+        document.addEventListener("visibilitychange", function shown() {
+            if (document.visibilityState === "hidden") return;
+            document.removeEventListener("visibilitychange", shown);
+            settleCutOffRound();
+        });
+    }
+
+    function settleCutOffRound() {
+        if (tournament.on || state.busy) return;
+        var open = takeOpenRound();
+        if (!open) return;
+        if (open.bingo) return bingo.on ? settleCutOffBingo(Number(open.paid)) : undefined;
+        var reels = (open.reels || []).map(function (index) {
+            return SYMBOLS[index] || SYMBOLS[0];
+        });
+        document.querySelectorAll(".reel").forEach(function (reel, index) {
+            if (reels[index]) reel.textContent = reels[index].face;
+        });
+        settle(Number(open.wager), {reels: reels, win: Math.max(0, Number(open.win) || 0)}, true);
     }
 
     function changeBet(step) {

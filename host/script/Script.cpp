@@ -62,6 +62,7 @@ const Command kCommands[] = {
     {"server delay", &AddFault<server::Fault::Delay>},
     {"server shape", &AddFault<server::Fault::WrongShape>},
     {"server hold", &AddFault<server::Fault::Hold>},
+    {"server mend", [](Player& player, Words&) { player.GetHost().GetServer().ClearFaults(); }},
     {"server data", &server_script::SetServerData},
     {"server draw", &server_script::ChooseSweepstakesWinner},
     {"server challenge", &server_script::CompleteChallenge},

@@ -67,8 +67,9 @@ Json::Value DrawRound(const Reels& reels, std::int64_t stake) {
     return result;
 }
 
-/// A round is drawn and booked once for each name that the page gives it: sent again after a lost answer, it is
-/// answered as it was. A stake that the balance does not cover is declined, and books nothing.
+/// A round is drawn and booked once for each name that the page gives it: sent again after a lost answer, or by a page
+/// opened again after its round was cut off, it is answered as it was. A stake that the balance does not cover is
+/// declined, and books nothing.
 Reply BookRound(World& world, const Json::Value& body, const std::string& player, const char* table,
                 const Reels& reels) {
     const std::string round = PageText(body, "round");
@@ -80,7 +81,10 @@ Reply BookRound(World& world, const Json::Value& body, const std::string& player
     const Json::Value played = world.store.Get(table, key);
     if (!played.isNull()) {
         if (played["bet"].asInt64() != stake) throw Refusal("a studio round sent again with another stake");
-        return {WriteJson(played)};
+        // Marked, so that a page that asks again for a round cut off knows that it was booked before it went.
+        Json::Value again = played;
+        again["again"] = true;
+        return {WriteJson(again)};
     }
     PlayerRecord record(world, player);
     if (record.Number("coins") < stake) {

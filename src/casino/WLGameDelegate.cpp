@@ -374,9 +374,11 @@ void WLGameDelegate::CloseLeaderboardWeeklyReward(EngineObject* sender) {
     if (canLeaderBoardRewardCollect) {
         canLeaderBoardRewardCollect = false;
         if (auto* hud = GenericHud()) hud->RefreshHUD(true);
-        const tarnwick::TWRewardingSystem* rewards = tarnwick::TWGame::GetRewardingSystem();
-        if (!rewards || !rewards->SettledWithRecord(pendingWeeklyRewardData))
+        if (tarnwick::TWRewardingSystem* rewards = tarnwick::TWGame::GetRewardingSystem()) {
+            rewards->CountForDisplay(pendingWeeklyRewardData, pendingWeeklyReward);
+        } else {
             tarnwick::TWCasinoManager::GetInstance()->AddPrimaryCurrencyForDisplay(pendingWeeklyReward);
+        }
         pendingWeeklyRewardData = nullptr;
     }
     velisto::VLSNotificationCenter::sharedNotificationCenter()->postNotification(

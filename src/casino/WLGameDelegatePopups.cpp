@@ -7,6 +7,7 @@
 #include "data/player/TWUserDataManager.h"
 #include "display/tween/EaseNames.h"
 #include "display/tween/Tweener.h"
+#include "features/bonuses/TWRewardingSystem.h"
 #include "features/leaderboards/LBAnimations.h"
 #include "features/leaderboards/TRAnnouncementPopup.h"
 #include "foundation/Settings.h"
@@ -135,13 +136,14 @@ Popup MakeFeedbackReasons(WLGameDelegate&, EngineDictionary* params) {
     return PurchaseCancelledFeedbackWidgetView::CreatePopup(params);
 }
 
-/// The celebration of a prize on the podium. The prize is shown, and reported, only with its celebration.
-Popup CelebratePrize(LBAnimType type, std::int64_t coins, std::int64_t rank) {
+/// The celebration of a prize on the podium. The prize is shown, and reported, only with its celebration; its coins
+/// stay on the balance shown only while its claim is under way or paid.
+Popup CelebratePrize(LBAnimType type, std::int64_t coins, std::int64_t rank, EngineDictionary* params) {
     LBAnimations& animations = *LBAnimations::GetInstance();
     animations.SetRewardAmount(coins);
     animations.SetRank(rank);
     Popup popup = animations.PlayAnimation(type);
-    if (popup) Casino().AddPrimaryCurrencyForDisplay(coins);
+    if (popup) TWGame::GetRewardingSystem()->CountForDisplay(params, coins);
     return popup;
 }
 
@@ -149,7 +151,7 @@ Popup MakeTournamentReward(WLGameDelegate&, EngineDictionary* params) {
     const std::int64_t coins = tree::Has(params, "coins") ? tree::Int64(params, "coins") : kTournamentPrizeCoins;
     const std::int64_t rank = tree::Has(params, "rank") ? tree::Int64(params, "rank") : 1;
     if (rank > kPodiumRanks) return nullptr;
-    Popup popup = CelebratePrize(LBAnimType::TournamentWinner, coins, rank);
+    Popup popup = CelebratePrize(LBAnimType::TournamentWinner, coins, rank, params);
     if (!popup) return nullptr;
     Casino().TriggerMachineEventCoinSource(SourceType::Free, "duelora_win_rank" + std::to_string(rank), coins,
                                            tree::Text(params, "machineId"), tree::Text(params, "tournamentid"));
@@ -173,7 +175,7 @@ Popup MakeWeeklyReward(WLGameDelegate& delegate, EngineDictionary* params) {
     const std::int64_t rank = tree::Int64(params, "rank");
     TWCasinoManager& casino = Casino();
     if (rank <= kPodiumRanks) {
-        Popup popup = CelebratePrize(LBAnimType::WeeklyWinner, coins, rank);
+        Popup popup = CelebratePrize(LBAnimType::WeeklyWinner, coins, rank, params);
         if (!popup) return nullptr;
         TarnwickAnalyticsManager::GetInstance()->TrackGUI(
             "leaderboard", "win", "collect", std::to_string(casino.GetPrimaryCurrency()),

@@ -89,7 +89,7 @@ TEST_F(WLGameDelegateWeeklyRewardTest, APrizeBelowThePodiumCreditsOnceHoweverItC
 // Shown by the rewarding system, the prize below the podium is claimed as its popup opens, and counted on the balance
 // as it closes. Once the claim's answer has brought the server's balance back, with the prize in it if it was paid, the
 // close counts nothing more; a close that comes first, while the claim waits for its answer, counts it for the moment.
-// Either way it ends counted once for one payment, and never for none.
+// Either way it ends counted once for one payment, and never for none; a failed claim is told.
 TEST_F(WLGameDelegateWeeklyRewardTest,
        APrizeBelowThePodiumEndsCountedAsTheServerPaidItWhetherItsClaimOrItsCloseComesFirst) {
     struct Row {
@@ -113,6 +113,11 @@ TEST_F(WLGameDelegateWeeklyRewardTest,
             Frames(kCloseFrame + 10);
             EXPECT_EQ(Coins(), start + 2500);
             Server().ReleaseHeldReplies();
+        }
+        if (!row.paid) {
+            // The player is told that the prize is not paid yet, once its popup has closed.
+            Play("wait popup GenericTextDisplaySmall");
+            Play("tap Ok");
         }
         ASSERT_TRUE(RunUntil([] { return TWPopupManager::GetInstance()->PollIdleStatus(); }));
         Frames(kCloseFrame);

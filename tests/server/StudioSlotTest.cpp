@@ -77,8 +77,11 @@ TEST_F(StudioSlot, BooksEachRoundOnceWhateverIsRepeatedOrForged) {
     EXPECT_EQ(first["balance"], 1000 - 500 + win);
     EXPECT_EQ(Coins(), 1000 - 500 + win);
 
-    // Sent again after a lost answer, the round is answered as it was and books nothing more.
-    EXPECT_EQ(Round("r1", 500), first);
+    // Sent again after a lost answer, or by a page opened again after the round was cut off, the round is answered
+    // as it was, marked as booked before, and books nothing more.
+    Json::Value again = first;
+    again["again"] = true;
+    EXPECT_EQ(Round("r1", 500), again);
     EXPECT_EQ(Coins(), 1000 - 500 + win);
 
     Json::Value othersToken = Proof();
@@ -123,7 +126,9 @@ TEST_F(StudioSlot, BooksEachRoundOfTheSecondStudioOnceWhateverIsRepeatedOrForged
     EXPECT_EQ(Coins(), 1000 - 500 + win);
 
     // Sent again after a lost answer, the round is answered as it was and books nothing more.
-    EXPECT_EQ(stars("r1", 500), first);
+    Json::Value again = first;
+    again["again"] = true;
+    EXPECT_EQ(stars("r1", 500), again);
     EXPECT_EQ(Coins(), 1000 - 500 + win);
 
     const struct {

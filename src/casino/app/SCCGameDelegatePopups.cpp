@@ -34,6 +34,7 @@
 #include "ui/popups/TWGenericPopup.h"
 #include "ui/popups/TWGenericPopupConfiguration.h"
 #include "ui/popups/TWPopupManager.h"
+#include "ui/popups/TWPopupTextsManager.h"
 
 // The app's popups by name, asked before the casino's.
 
@@ -150,6 +151,14 @@ Popup MakeUnsupportedGame(SCCGameDelegate&, const std::string&, EngineDictionary
     return MakeRef<GenericTextDisplayPopup>(text);
 }
 
+constexpr char kPrizeClaimFailedText[] = "PrizeClaimFailedText";
+constexpr char kPrizeClaimFailedFallback[] = "Prize not confirmed yet. It is kept for you.";
+
+/// Told after a prize's celebration whose claim failed: the prize waits to be claimed again.
+Popup MakePrizeClaimFailed(SCCGameDelegate&, const std::string&, EngineDictionary*) {
+    return MakeRef<GenericTextDisplayPopup>(tarnwick::PopupTextOr(kPrizeClaimFailedText, kPrizeClaimFailedFallback));
+}
+
 void ReportPurchaseCartOpened() {
     TWPlatformEventManager::GetInstance()->TriggerEvent("PopupOpen", "PurchaseCart", false, false, false);
 }
@@ -231,6 +240,7 @@ using whitelabel::NameMatch;
 // First match wins.
 const PopupRow kPopups[] = {
     {"PlatformBlockedPopup", NameMatch::Equal, &MakeUnsupportedGame},
+    {"PrizeClaimFailed", NameMatch::Equal, &MakePrizeClaimFailed},
     {"GClubConnectPopupFromGiftCenter", NameMatch::Equal, &MakeClubConnectFromGiftCenter},
     {"ConnectionLostPopup", NameMatch::Contains, &MakeConnectionLost},
     {"PurchaseCart", NameMatch::Contains, &MakePurchaseCart},

@@ -1,6 +1,7 @@
 #include "features/bonuses/TWRewardingSystem.h"
 
 #include "casino/CasinoAccess.h"
+#include "casino/TWCasinoManager.h"
 #include "casino/WLUtility.h"
 #include "data/player/TWUserDataManager.h"
 #include "engine/base/Log.h"
@@ -28,6 +29,8 @@ constexpr char kForceShowPlacement[] = "FORCE_SHOW";
 constexpr char kDirectLoadPlacement[] = "PendingReward";
 /// A popup shows one reward at a time; these are more than enough for those still open when their claims settle.
 constexpr std::size_t kSettledPopupsKept = 8;
+constexpr std::size_t kFailedClaimsKept = 8;
+constexpr char kClaimFailedPopup[] = "PrizeClaimFailed";
 
 JSONRPCClient::Parameters RewardParameters(const std::string& last) {
     return {PlayerService().GetUserIdWithPrefix(), velisto::TWGenericUtils::GetPlatform(),
@@ -132,6 +135,8 @@ bool TWRewardingSystem::ClaimCurrentReward(TWRewardingClaimHandler* handler) {
     // The spinner holds the player only for a reward's first claim: a claim asked again after its failure,
     // as the gift centre does at every update, leaves the screen free between its tries.
     const bool retry = std::exchange(lastFailedClaim, nullptr) == rewardBeingClaimed;
+    std::erase_if(failedClaims,
+                  [this](const auto& failed) { return failed.Get() == rewardBeingClaimed->custom.Get(); });
     if (!retry) GameDelegate().ShowLoadSpinner(kClaimSpinner);
     const bool shown = claimFollowsPopup;
     const Callback onSuccess(this, [this, reward = rewardBeingClaimed, handler = Weak(handler)] {
@@ -141,10 +146,15 @@ bool TWRewardingSystem::ClaimCurrentReward(TWRewardingClaimHandler* handler) {
     });
     const Callback onFailure(this, [this, reward = rewardBeingClaimed, shown](EngineObject* failure) {
         GameDelegate().HideLoadSpinner(kClaimSpinner);
+        TakeBackCounted(*reward);
+        failedClaims.push_back(reward->custom);
+        if (failedClaims.size() > kFailedClaimsKept) failedClaims.erase(failedClaims.begin());
         if (IsRefusal(failure)) {
             Withdraw(*reward);
         } else {
             lastFailedClaim = reward;
+            // The prize was celebrated: the player learns that it is not paid yet, and that it waits.
+            if (shown) TWGame::GetInstance()->LoadPopup(kClaimFailedPopup, false, false, nullptr);
         }
         if (shown) SettleWithRecord(*reward);
         EndClaim();
@@ -156,6 +166,8 @@ bool TWRewardingSystem::ClaimCurrentReward(TWRewardingClaimHandler* handler) {
 
 void TWRewardingSystem::ConfirmClaim(TWRewardingVO& reward, TWRewardingClaimHandler* handler) {
     GameDelegate().HideLoadSpinner(kClaimSpinner);
+    std::erase_if(countedForDisplay,
+                  [&reward](const auto& counted) { return counted.first.Get() == reward.custom.Get(); });
     reward.claimed = true;
     if (handler) handler->HandleRewardCollection(reward.custom);
     pendingPlacement = --listingCount <= 0 ? std::string() : reward.placement;
@@ -209,6 +221,34 @@ void TWRewardingSystem::SettleClaimsWithRecord(EngineObject* fetched) {
     // An open machine's page keeps a balance of its own, told it when the prize was counted: it is told the record's.
     whitelabel::WLUtility::GetInstance()->UpdateCoinsToHTML();
     if (relisted) TWGame::GetInstance()->HandleEvent("GIFT_UPDATE");
+}
+
+// A prize's celebration counted its coins on the balance shown before its claim was answered, and a failed claim left
+// them there for as long as the record could not be read again: while every call fails, a prize shown as paid that the
+// server never paid. The coins of a failed claim go off the balance shown at once; the record's next reading tells the
+// truth of a claim paid all the same.
+void TWRewardingSystem::CountForDisplay(EngineDictionary* custom, std::int64_t coins) {
+    if (coins == 0 || SettledWithRecord(custom)) return;
+    if (std::any_of(failedClaims.begin(), failedClaims.end(),
+                    [custom](const auto& failed) { return custom && failed.Get() == custom; }))
+        return;
+    Casino().AddPrimaryCurrencyForDisplay(coins);
+    if (!custom) return;
+    countedForDisplay.emplace_back(custom, coins);
+    // Those counted after their claims were answered are never taken off: the oldest go.
+    if (countedForDisplay.size() > kSettledPopupsKept) countedForDisplay.erase(countedForDisplay.begin());
+}
+
+void TWRewardingSystem::TakeBackCounted(const TWRewardingVO& reward) {
+    std::int64_t counted = 0;
+    std::erase_if(countedForDisplay, [&](const auto& entry) {
+        if (entry.first.Get() != reward.custom.Get()) return false;
+        counted += entry.second;
+        return true;
+    });
+    if (counted == 0) return;
+    Casino().AddPrimaryCurrencyForDisplay(-counted);
+    whitelabel::WLUtility::GetInstance()->UpdateCoinsToHTML();
 }
 
 bool TWRewardingSystem::SettledWithRecord(const EngineDictionary* custom) const {

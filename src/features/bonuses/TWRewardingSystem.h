@@ -63,6 +63,10 @@ public:
     /// record read again since: the balance shown is then the server's, with the reward in it if it was paid. A popup
     /// that counts its coins on the balance only as it closes counts nothing then.
     bool SettledWithRecord(const EngineDictionary* custom) const;
+    /// For a reward's popup: counts the coins of the reward made with this custom data on the balance shown, unless
+    /// its claim has settled with the record (they are in the balance then) or has failed (they are not paid). Coins
+    /// counted while the claim is under way are taken off again if it fails.
+    void CountForDisplay(EngineDictionary* custom, std::int64_t coins);
 
 private:
     struct Update {
@@ -80,6 +84,7 @@ private:
     void ConfirmClaim(TWRewardingVO& reward, TWRewardingClaimHandler* handler);
     void Withdraw(TWRewardingVO& reward);
     void SettleWithRecord(TWRewardingVO& reward);
+    void TakeBackCounted(const TWRewardingVO& reward);
     void SettleClaimsWithRecord(EngineObject* fetched);
     void EndClaim();
     void TriggerWaitingPlacements();
@@ -103,6 +108,11 @@ private:
     std::vector<Ref<TWRewardingVO>> claimsInDoubt;
     /// The custom data of the latest rewards shown by a popup whose claims have been settled with the record.
     std::deque<Ref<EngineDictionary>> settledPopups;
+    /// The coins that popups have counted on the balance shown, by the custom data of their rewards, until their
+    /// claims are answered.
+    std::vector<std::pair<Ref<EngineDictionary>, std::int64_t>> countedForDisplay;
+    /// The custom data of rewards whose last claim failed, until they are claimed again.
+    std::vector<Ref<EngineDictionary>> failedClaims;
     std::set<std::string> placementsWaitingForClaim;
     std::deque<Update> waitingUpdates;
     bool updateInFlight = false;

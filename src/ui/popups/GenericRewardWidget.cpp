@@ -163,9 +163,13 @@ void GenericRewardWidgetView::CloseAction(EngineDictionary* reward) {
     const std::string source = tree::Text(reward, "analyticsValue");
     const std::int64_t coins = tree::Int64(reward, "coins");
     if (coins != 0) {
-        // A reward of the server whose claim has settled with the player's record is in the balance shown already.
-        const TWRewardingSystem* rewards = TWGame::GetRewardingSystem();
-        if (!rewards || !rewards->SettledWithRecord(reward)) casino->AddPrimaryCurrencyForDisplay(coins);
+        // A reward of the server whose claim has settled with the player's record is in the balance shown already,
+        // and one whose claim has failed is not paid.
+        if (TWRewardingSystem* rewards = TWGame::GetRewardingSystem()) {
+            rewards->CountForDisplay(reward, coins);
+        } else {
+            casino->AddPrimaryCurrencyForDisplay(coins);
+        }
         if (source.empty()) {
             casino->TriggerMachineEventCoinSource(SourceType::Free, "url_scheme", coins, "metagame", "");
         } else if (source == kLoyaltyMallSource) {

@@ -213,6 +213,42 @@ TEST_F(RewardingSystemTest, AClaimAfterItsPopupEndsWithTheServersBalanceAndThePr
     }
 }
 
+// While every call fails, a prize celebrated by its popup is not shown as paid: its coins go off the balance shown as
+// its claim fails, the player is told, a popup that counts only as it closes counts nothing, and the prize waits for
+// its next claim, which pays it once.
+TEST_F(RewardingSystemTest, APrizeWhoseClaimFailsIsTakenOffTheBalanceShownToldAndClaimedAgain) {
+    constexpr std::int64_t kPrize = 250;
+    ON_CALL(casino, AddPrimaryCurrencyForDisplay).WillByDefault([](std::int64_t coins) {
+        Record().AddCoinOffsetForDisplay(coins);
+    });
+    Delegate().popupNames.insert({"GiftPopup", "PrizeClaimFailed"});
+    HoldPrize("prize", "GiftPopup", kPrize);
+    const std::int64_t before = ServerCoins();
+    ASSERT_EQ(Record().coins, before);
+    Server().AddFault(Fault::Fail, "*", 1000);
+    ASSERT_TRUE(Rewards().TriggerRewardFor(kPlacement));
+    EngineDictionary* custom = Rewards().GetRewads(kPlacement).front()->custom;
+    // As the prize's celebration does, while its claim is under way.
+    Rewards().CountForDisplay(custom, kPrize);
+    EXPECT_EQ(Record().coins, before + kPrize);
+    ASSERT_TRUE(RunUntil([this] { return Delegate().spinners == 0; }));
+    Frames(30);
+    EXPECT_EQ(Record().coins, before);
+    EXPECT_THAT(Delegate().popupsMade, ElementsAre("GiftPopup", "PrizeClaimFailed"));
+    Rewards().CountForDisplay(custom, kPrize);
+    EXPECT_EQ(Record().coins, before) << "a popup closed after the failure counts nothing";
+    EXPECT_EQ(Rewards().GetRewadsListingCount(kPlacement), 1);
+
+    Server().ClearFaults();
+    ASSERT_TRUE(Rewards().TriggerRewardFor(kPlacement));
+    Rewards().CountForDisplay(Rewards().GetRewads(kPlacement).front()->custom, kPrize);
+    ASSERT_TRUE(RunUntil([&] { return ServerCoins() == before + kPrize; }));
+    ASSERT_TRUE(RunUntil([] { return Rewards().GetRewadsListingCount(kPlacement) == 0; }));
+    Frames(30);
+    EXPECT_EQ(Record().coins, before + kPrize);
+    EXPECT_THAT(Delegate().popupsMade, ElementsAre("GiftPopup", "PrizeClaimFailed", "GiftPopup"));
+}
+
 TEST_F(RewardingSystemTest, ARewardHandedOverAgainKeepsItsOnePlaceAndIsShownAndClaimedOnce) {
     Delegate().popupNames.insert("GiftPopup");
     GiveRewards(Placement({Popup("GiftPopup")}));
