@@ -130,10 +130,10 @@ void SunnyCoveUtils::OfferBoughtDailySpin(EngineObject* pack) {
         return;
     TWUserDataManager& player = PlayerService();
     ++player.dailyBonusBoughtSpins;
-    // While the game loads again (back after a long while away), the day's status of this start is still to come:
-    // spun over the loading on the last start's wedge, a spin was reported for a day that had turned, refused four
-    // times over, and its screen closed onto no screen at all, the player stranded under the HUD. The loading's own
-    // status counts the spin, and its first screen is then the daily bonus.
+    // While the game loads again (back after a long while away), this start's daily status is still to come. Shown
+    // over the loading, the screen reported the spin on the last start's wedge for a day that had turned, which the
+    // server refused, and the loading under it never went on: once the screen closed, the player was left with no
+    // screen under the HUD. The loading's own status counts the spin, and its first screen is then the daily bonus.
     if (!TWGame::GetInstance()->getGameLoadingCompleted()) return;
     if (player.isDailyBonusAvailable || GameDelegate().getActiveMachine()) return;
     // Spun over the lobby at the start's multiplier, a spin bought on a multiplied day would show its wedge plain while
