@@ -130,19 +130,18 @@ PageServer::PageServer(std::filesystem::path root, std::filesystem::path machine
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    // The pages keep their storage under their origin, which names the port: a host that finds 8080 taken asks first
-    // for the port that it moved to the last time, so that its pages find what they kept at an earlier start (a round
-    // cut off by the game's end among it). Only when that one is taken as well do the pages start afresh on another.
+    // The pages keep their storage under their origin, which names the port: a host asks first for the port that it
+    // had the last time, then for 8080, so that its pages find what they kept at an earlier start (a round cut off by
+    // the game's end among it). Only when both are taken do the pages start afresh on another.
     const std::filesystem::path keptPort = root.parent_path() / "page-server-port";
     const int kept = KeptPort(keptPort);
-    if (server->bind_to_port(kLoopback, kPort)) {
-        port = kPort;
+    if (kept > 0 && server->bind_to_port(kLoopback, kept)) {
+        port = kept;
     } else {
-        port = kept > 0 && kept != kPort && server->bind_to_port(kLoopback, kept) ? kept
-                                                                                  : server->bind_to_any_port(kLoopback);
+        port = server->bind_to_port(kLoopback, kPort) ? kPort : server->bind_to_any_port(kLoopback);
     }
     if (port <= 0) throw std::runtime_error("cannot serve the web pages on the loopback address");
-    if (port != kPort && port != kept) std::ofstream(keptPort) << port << '\n';
+    if (port != kept) std::ofstream(keptPort) << port << '\n';
     listener = AcceptOnThread(*server, "the page server on port " + std::to_string(port));
 }
 
