@@ -273,21 +273,25 @@
     // it is never paid twice.
     var OPEN_ROUND_KEY = "round.open." + connector.launch.userID + "." + connector.launch.machineName;
 
-    function keepOpenRound(round, then) {
-        window.keptRound.keep(OPEN_ROUND_KEY, round, then);
+    function keepOpenRound(round) {
+        try {
+            window.localStorage.setItem(OPEN_ROUND_KEY, JSON.stringify(round));
+        } catch (error) {}
     }
 
-    function dropOpenRound(then) {
-        window.keptRound.drop(OPEN_ROUND_KEY, then);
+    function takeOpenRound() {
+        var text = window.localStorage.getItem(OPEN_ROUND_KEY);
+        if (text === null) return null;
+        window.localStorage.removeItem(OPEN_ROUND_KEY);
+        try {
+            return JSON.parse(text);
+        } catch (error) {
+            return null;
+        }
     }
 
     function settle(wager, result, cutOff) {
-        dropOpenRound(function () {
-            tellResult(wager, result, cutOff);
-        });
-    }
-
-    function tellResult(wager, result, cutOff) {
+        takeOpenRound();
         state.balance += result.win;
         connector.send("machine_result", {param: resultRecord(wager, result)});
         if (kind === "SLOTS" && result.win > 15 * wager) connector.send("machine_event", {name: "BIG_WIN"});
@@ -794,7 +798,7 @@
     }
 
     function settleBingo(round, cutOff) {
-        dropOpenRound();
+        takeOpenRound();
         round.over = true;
         var bingos = bingosOnCard() + round.instantBingos;
         var coinsMultiplier = round.doubled.coins || 1;
@@ -864,19 +868,17 @@
         say("Good luck!");
         show();
         var result = outcome();
-        // The bet goes to the app only once the round is on the disk: a kill at any moment after it settles the round.
         keepOpenRound({wager: wager, win: result.win, reels: result.reels.map(function (symbol) {
             return SYMBOLS.indexOf(symbol);
-        })}, function () {
-            connector.send("disable_hud");
-            connector.send("spin_started", {param: 0});
-            connector.send("analytics_primary_sink", {origin: round.sink, param: state.machineId, value: wager});
-            if (round.perHand) {
-                connector.send("machine_event", {name: "TW_BLACKJACK_BET_PER_HAND", param1: [String(wager)]});
-            }
-            spinReels(result, function () {
-                settle(wager, result);
-            });
+        })});
+        connector.send("disable_hud");
+        connector.send("spin_started", {param: 0});
+        connector.send("analytics_primary_sink", {origin: round.sink, param: state.machineId, value: wager});
+        if (round.perHand) {
+            connector.send("machine_event", {name: "TW_BLACKJACK_BET_PER_HAND", param1: [String(wager)]});
+        }
+        spinReels(result, function () {
+            settle(wager, result);
         });
     }
 
@@ -893,15 +895,9 @@
 
     function settleCutOffRound() {
         if (tournament.on || state.busy) return;
-        state.busy = true;
-        window.keptRound.read(OPEN_ROUND_KEY, function (open) {
-            state.busy = false;
-            if (open) settleKeptRound(open);
-        });
-    }
-
-    function settleKeptRound(open) {
-        if (open.bingo) return bingo.on ? settleCutOffBingo(Number(open.paid)) : dropOpenRound();
+        var open = takeOpenRound();
+        if (!open) return;
+        if (open.bingo) return bingo.on ? settleCutOffBingo(Number(open.paid)) : undefined;
         var reels = (open.reels || []).map(function (index) {
             return SYMBOLS[index] || SYMBOLS[0];
         });

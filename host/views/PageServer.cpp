@@ -47,13 +47,6 @@ std::thread AcceptOnThread(httplib::Server& server, const std::string& name) {
     return acceptor;
 }
 
-/// The port written in the file, or 0.
-int KeptPort(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    int port = 0;
-    return in >> port && port > 0 && port < 65536 ? port : 0;
-}
-
 bool ClimbsOut(const std::string& path) { return path.find("..") != std::string::npos; }
 
 const char* ContentTypeOf(const std::filesystem::path& file) {
@@ -130,18 +123,8 @@ PageServer::PageServer(std::filesystem::path root, std::filesystem::path machine
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    // The pages keep their storage under their origin, which names the port: a host asks first for the port that it
-    // had the last time, then for 8080, so that its pages find what they kept at an earlier start (a round cut off by
-    // the game's end among it). Only when both are taken do the pages start afresh on another.
-    const std::filesystem::path keptPort = root.parent_path() / "page-server-port";
-    const int kept = KeptPort(keptPort);
-    if (kept > 0 && server->bind_to_port(kLoopback, kept)) {
-        port = kept;
-    } else {
-        port = server->bind_to_port(kLoopback, kPort) ? kPort : server->bind_to_any_port(kLoopback);
-    }
+    port = server->bind_to_port(kLoopback, kPort) ? kPort : server->bind_to_any_port(kLoopback);
     if (port <= 0) throw std::runtime_error("cannot serve the web pages on the loopback address");
-    if (port != kept) std::ofstream(keptPort) << port << '\n';
     listener = AcceptOnThread(*server, "the page server on port " + std::to_string(port));
 }
 

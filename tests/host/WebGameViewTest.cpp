@@ -56,28 +56,6 @@ TEST(PageServerTest, ServesItsFolderOnlyAndMovesAddressesToThePortItHas) {
     EXPECT_EQ(moved.ServedAddress(""), "");
 }
 
-// The pages keep their storage under their origin: a host that finds 8080 taken moves to the port that it had the last
-// time, so that the origin of its pages stays theirs from one start to the next.
-TEST(PageServerTest, OneThatFindsItsPortTakenMovesToThePortItHadTheLastTime) {
-    const test::TemporaryDirectory folder;
-    const test::TemporaryDirectory other;
-    // Whoever holds 8080 holds it throughout: this or another program.
-    const host::PageServer holder(other.Path() / "root", other.Path() / "machines");
-    int moved = 0;
-    {
-        const host::PageServer first(folder.Path() / "root", folder.Path() / "machines");
-        ASSERT_NE(first.GetPort(), host::PageServer::kPort);
-        moved = first.GetPort();
-    }
-    const host::PageServer again(folder.Path() / "root", folder.Path() / "machines");
-    EXPECT_EQ(again.GetPort(), moved);
-    // While it is taken, another port serves, and the pages start afresh.
-    const host::PageServer beside(folder.Path() / "root", folder.Path() / "machines");
-    EXPECT_NE(beside.GetPort(), moved);
-    EXPECT_NE(beside.GetPort(), host::PageServer::kPort);
-    EXPECT_EQ(StatusOf(beside.GetPort(), "/missing.html"), 404);
-}
-
 // A host that goes before its page server's thread has got going must not wait for that thread for ever.
 TEST(PageServerTest, OneThatGoesAtOnceEndsItsThread) {
     const test::TemporaryDirectory folder;
