@@ -16,4 +16,8 @@ Json::Value OpenPageRequest(const Request& request, World& world, const std::str
 /// again.
 std::string PageText(const Json::Value& body, const char* member, const std::string& what);
 
+/// Keeps a round that the player's page of that machine has started, which its next opening takes back and settles
+/// when the page went before it could (`/rounds/take`), in place of any kept before.
+void KeepPageRound(World& world, const std::string& player, const std::string& machine, const Json::Value& round);
+
 } // namespace server

@@ -65,6 +65,7 @@
     }
 
     var SHORT = "Not enough coins for this bet.";
+    var NOT_KEPT = "The game is out of reach: the round did not start, and your coins are untouched. Try again.";
 
     function say(text) {
         $("message").textContent = text;
@@ -268,30 +269,135 @@
     }
 
     // A round is settled once, whatever becomes of the page: its outcome is decided with its bet and kept on the
-    // device until its win has been told to the app, so that a round cut off by the page's close or the game's end is
-    // settled, and told, when the player opens the machine again. The one kept is dropped before its win goes, so that
-    // it is never paid twice.
-    var OPEN_ROUND_KEY = "round.open." + connector.launch.userID + "." + connector.launch.machineName;
+    // machine's game server before its stake goes, until its win is told to the app, so that a round cut off by the
+    // page's close or the game's end is settled, and told, when the player opens the machine again. The page's own
+    // storage would not do: the web view loses what a page wrote a moment before it was closed or killed. The round is
+    // taken back from the server before its win goes, so that it is never paid twice.
+    var TAKE_RETRY_MS = 2000;
+    // Whether this opening has taken back whatever an earlier one left kept: no round is played before.
+    var kept = {taken: false, taking: false, waiting: []};
 
-    function keepOpenRound(round) {
-        try {
-            window.localStorage.setItem(OPEN_ROUND_KEY, JSON.stringify(round));
-        } catch (error) {}
+    function newName() {
+        return Date.now().toString(36) + Math.random().toString(36).slice(2, 10);
     }
 
-    function takeOpenRound() {
-        var text = window.localStorage.getItem(OPEN_ROUND_KEY);
-        if (text === null) return null;
-        window.localStorage.removeItem(OPEN_ROUND_KEY);
+    // Takes back the round named, or for none whatever is kept, and hands on what the server held (a round of no name
+    // when nothing). A failed taking is asked again under its own name until it is answered: the round waits for it.
+    function takeRound(name, then, quiet) {
+        var claim = newName();
+        function attempt() {
+            askGameServer("/rounds/take", {claim: claim, round: name}, "claim", then, function (byServer) {
+                // A refusal is answered so again: the page goes on as though nothing were kept.
+                if (byServer) return then({claim: claim, round: ""});
+                // A page on its way out asks no more: what it would take stays kept for the next opening.
+                setTimeout(function () {
+                    whenPresent(attempt);
+                }, TAKE_RETRY_MS);
+            }, quiet);
+        }
+        attempt();
+    }
+
+    // While a round is being kept, the page waits for the answer before it leaves: the round then either starts,
+    // and is settled whatever comes, or does not, and nothing of it is left behind.
+    var keeping = {on: false, leave: false};
+
+    function keepRound(members, then, fail) {
+        keeping.on = true;
+        function done(next) {
+            keeping.on = false;
+            next();
+            if (keeping.leave) {
+                keeping.leave = false;
+                leave();
+            }
+        }
+        askGameServer("/rounds/keep", members, "round", function (answer) {
+            done(function () {
+                then(answer);
+            });
+        }, function () {
+            // The answer may have been lost with the round kept: it is taken back, and never paid, as it never started.
+            takeRound(members.round, function () {}, true);
+            done(fail);
+        });
+    }
+
+    // A round kept by the page's earlier make, in its own storage, is settled as well, once.
+    var OLD_ROUND_KEY = "round.open." + connector.launch.userID + "." + connector.launch.machineName;
+
+    function oldRound() {
         try {
+            var text = window.localStorage.getItem(OLD_ROUND_KEY);
+            if (text === null) return null;
+            window.localStorage.removeItem(OLD_ROUND_KEY);
             return JSON.parse(text);
         } catch (error) {
             return null;
         }
     }
 
-    function settle(wager, result, cutOff) {
-        takeOpenRound();
+    // Calls `then` once whatever an earlier opening left kept has been taken back and settled.
+    function whenKeptTaken(then) {
+        if (kept.taken) return then();
+        kept.waiting.push(then);
+        if (kept.taking) return;
+        kept.taking = true;
+        takeRound("", function (answer) {
+            kept.taking = false;
+            kept.taken = true;
+            var open = answer.round ? answer : oldRound();
+            if (open) {
+                settleCutOffRound(open);
+            } else if ($("message").textContent === RECONNECTING) {
+                say(kind === "SLOTS" ? "Tap spin to play" : "Tap play for a round");
+            }
+            var waiting = kept.waiting;
+            kept.waiting = [];
+            waiting.forEach(function (next) {
+                next();
+            });
+        });
+    }
+
+    // A page that has asked to leave, or that the app has hidden, may still run a while before it goes: a round that
+    // ends then is left kept, for the next opening to settle, as the app would hear of its win no more. Shown again
+    // instead, the page settles it itself.
+    var away = {leaving: false, waiting: []};
+    // A page still on show this long after it asked to leave was kept by the app: it goes on.
+    var STAYED_MS = 5000;
+
+    function comeBack() {
+        away.leaving = false;
+        var waiting = away.waiting;
+        away.waiting = [];
+        waiting.forEach(function (next) {
+            next();
+        });
+    }
+
+    function whenPresent(then) {
+        if (!away.leaving && document.visibilityState !== "hidden") return then();
+        away.waiting.push(then);
+    }
+
+    document.addEventListener("visibilitychange", function () {
+        if (document.visibilityState !== "hidden") comeBack();
+    });
+    // A page taken down by the app may still run a while: it settles nothing more.
+    window.addEventListener("pagehide", function () {
+        away.leaving = true;
+    });
+
+    function settle(wager, result, name) {
+        whenPresent(function () {
+            takeRound(name, function () {
+                tellRound(wager, result, false);
+            });
+        });
+    }
+
+    function tellRound(wager, result, cutOff) {
         state.balance += result.win;
         connector.send("machine_result", {param: resultRecord(wager, result)});
         if (kind === "SLOTS" && result.win > 15 * wager) connector.send("machine_event", {name: "BIG_WIN"});
@@ -327,10 +433,11 @@
 
     // A question to one of the game's servers at the page's own origin, signed as the page's messages are: an answer
     // that was lost or damaged is asked again as it was, and the server books it once. `fail` hears whether the server
-    // refused it.
+    // refused it. A `quiet` question tells the player nothing while it asks again.
     var SERVER_TRIES = 5;
+    var RECONNECTING = "Reconnecting\u2026";
 
-    function askGameServer(path, members, numbered, then, fail) {
+    function askGameServer(path, members, numbered, then, fail, quiet) {
         var body = connector.signed(Object.assign({userID: connector.launch.userID,
             machineName: connector.launch.machineName}, members));
         var tries = 0;
@@ -347,8 +454,11 @@
                 })
                 .catch(function () {
                     if (++tries >= SERVER_TRIES) return fail(false);
-                    say("Reconnecting\u2026");
-                    setTimeout(attempt, 1000);
+                    if (!quiet) say(RECONNECTING);
+                    // A page on its way out asks no more, so that it takes nothing that it could no longer tell.
+                    setTimeout(function () {
+                        whenPresent(attempt);
+                    }, 1000);
                 });
         }
         attempt();
@@ -532,18 +642,24 @@
         }
         // The power-ups bought in the cart since the last round are counted afresh.
         connector.send("send_bingo_data_after_purchase");
-        whenBuyInsKnown(function () {
+        // A card left by an earlier opening is drawn first, which ends its own round.
+        whenKeptTaken(function () {
+            state.busy = true;
+            connector.send("disable_hud");
+            whenBuyInsKnown(buyCard, refused);
+        });
+        // The room's game server keeps the card with its cost until its balls have been drawn.
+        function buyCard() {
             var number = bingo.buyIns + 1;
             askGameServer("/bingo/buyin", {buyIn: number, cost: cost, room: bingo.room}, "buyIn", function (answer) {
                 bingo.buyIns = number;
                 var paid = Number(answer.cost);
                 state.balance -= paid;
-                keepOpenRound({bingo: true, paid: paid});
                 bingoResult({category: "buyIn", subCategory: "buyIn_normal", type: "sink", value: String(paid)});
                 bingoResult({category: "game_action", action: "game_play_start", card_count: "1"});
-                playBingoRound(paid);
+                playBingoRound(paid, "buyin-" + number);
             }, refused);
-        }, refused);
+        }
     }
 
     // Turns the reels and stops them one after another on the round's faces, then hands the round on.
@@ -761,9 +877,9 @@
         drawPowerUps();
     });
 
-    function newBingoRound(paid) {
+    function newBingoRound(paid, name) {
         bingo.card = dealCard();
-        bingo.round = {paid: paid, used: [], daubs: 0, extraCoins: 0, treasure: 0, instantBingos: 0, doubled: {},
+        bingo.round = {name: name, paid: paid, used: [], daubs: 0, extraCoins: 0, treasure: 0, instantBingos: 0, doubled: {},
             charged: false, over: false};
         return shuffled(range(1, BALLS)).slice(0, DRAWS);
     }
@@ -778,8 +894,8 @@
         settleBingo(bingo.round, true);
     }
 
-    function playBingoRound(paid) {
-        var balls = newBingoRound(paid);
+    function playBingoRound(paid, name) {
+        var balls = newBingoRound(paid, name);
         say("Good luck!");
         show();
         drawCard();
@@ -793,12 +909,16 @@
             drawCard();
             if (drawn < DRAWS) return;
             clearInterval(timer);
-            settleBingo(bingo.round);
+            var played = bingo.round;
+            whenPresent(function () {
+                takeRound(played.name, function () {
+                    settleBingo(played);
+                });
+            });
         }, BALL_MS);
     }
 
     function settleBingo(round, cutOff) {
-        takeOpenRound();
         round.over = true;
         var bingos = bingosOnCard() + round.instantBingos;
         var coinsMultiplier = round.doubled.coins || 1;
@@ -863,40 +983,55 @@
             return;
         }
         state.busy = true;
-        state.balance -= wager;
         $("machine").classList.remove("won");
         say("Good luck!");
         show();
         var result = outcome();
-        keepOpenRound({wager: wager, win: result.win, reels: result.reels.map(function (symbol) {
+        var name = newName();
+        var faces = result.reels.map(function (symbol) {
             return SYMBOLS.indexOf(symbol);
-        })});
-        connector.send("disable_hud");
-        connector.send("spin_started", {param: 0});
-        connector.send("analytics_primary_sink", {origin: round.sink, param: state.machineId, value: wager});
-        if (round.perHand) {
-            connector.send("machine_event", {name: "TW_BLACKJACK_BET_PER_HAND", param1: [String(wager)]});
-        }
-        spinReels(result, function () {
-            settle(wager, result);
+        });
+        // The stake goes only once the game server holds the round: from then on, whatever becomes of the page, the
+        // round is settled. A round that could not be kept does not start.
+        whenKeptTaken(function () {
+            state.busy = true;
+            keepRound({round: name, wager: wager, win: result.win, reels: faces}, function () {
+                state.balance -= wager;
+                say("Good luck!");
+                show();
+                connector.send("disable_hud");
+                connector.send("spin_started", {param: 0});
+                connector.send("analytics_primary_sink", {origin: round.sink, param: state.machineId, value: wager});
+                if (round.perHand) {
+                    connector.send("machine_event", {name: "TW_BLACKJACK_BET_PER_HAND", param1: [String(wager)]});
+                }
+                spinReels(result, function () {
+                    settle(wager, result, name);
+                });
+            }, function () {
+                state.busy = false;
+                say(NOT_KEPT);
+                show();
+            });
         });
     }
 
     // The round that the page left unsettled when it went, settled once the machine's data has come and the app shows
     // the page, after the machine's opening: the player sees it settled.
     function settleCutOffRoundOnceShown() {
-        if (document.visibilityState !== "hidden") return setTimeout(settleCutOffRound, 0);
+        if (tournament.on || kind === "TRIVIA") return;
+        function settleKept() {
+            whenKeptTaken(function () {});
+        }
+        if (document.visibilityState !== "hidden") return setTimeout(settleKept, 0);
         document.addEventListener("visibilitychange", function shown() {
             if (document.visibilityState === "hidden") return;
             document.removeEventListener("visibilitychange", shown);
-            settleCutOffRound();
+            settleKept();
         });
     }
 
-    function settleCutOffRound() {
-        if (tournament.on || state.busy) return;
-        var open = takeOpenRound();
-        if (!open) return;
+    function settleCutOffRound(open) {
         if (open.bingo) return bingo.on ? settleCutOffBingo(Number(open.paid)) : undefined;
         var reels = (open.reels || []).map(function (index) {
             return SYMBOLS[index] || SYMBOLS[0];
@@ -904,7 +1039,7 @@
         document.querySelectorAll(".reel").forEach(function (reel, index) {
             if (reels[index]) reel.textContent = reels[index].face;
         });
-        settle(Number(open.wager), {reels: reels, win: Math.max(0, Number(open.win) || 0)}, true);
+        tellRound(Number(open.wager), {reels: reels, win: Math.max(0, Number(open.win) || 0)}, true);
     }
 
     function changeBet(step) {
@@ -952,6 +1087,14 @@
     });
     // The app leaves a trivia or bingo game only when the game says so.
     function leave() {
+        if (keeping.on) {
+            keeping.leave = true;
+            return;
+        }
+        away.leaving = true;
+        setTimeout(function () {
+            if (away.leaving && document.visibilityState !== "hidden") comeBack();
+        }, STAYED_MS);
         if (kind === "TRIVIA") {
             connector.send("machine_event", {param1: "Trivia", param2: "exit_game"});
         } else {

@@ -111,7 +111,8 @@ PageServer::PageServer(std::filesystem::path root, std::filesystem::path machine
         ServeMachineFile(machines, request, response);
     });
     if (gameServerPort) {
-        for (const char* path : {kTournamentRound, kBingoBuyIn, kStudioBalance, kStudioRound, kStarsRound}) {
+        for (const char* path :
+             {kTournamentRound, kBingoBuyIn, kRoundKeep, kRoundTake, kStudioBalance, kStudioRound, kStarsRound}) {
             server->Post(path, [port = gameServerPort](const httplib::Request& request, httplib::Response& response) {
                 PassOn(port(), request, response);
             });

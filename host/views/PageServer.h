@@ -17,8 +17,9 @@ namespace host {
 /// The phone's loopback web server for the in-house pages: plain HTTP on 127.0.0.1, static files below one folder,
 /// and below "/Machines/" the machines' downloaded files (their pictures and game data), and no path that climbs out.
 /// The tournament's page plays its rounds on its game server, which it asks at "/duelora/round" of its own origin; the
-/// bingo page buys its cards at "/bingo/buyin", and the outside studios' pages ask their own game servers at
-/// "/studio/..." and "/stars/round": those are passed on to the development server, over verified HTTPS.
+/// bingo page buys its cards at "/bingo/buyin", the in-house pages keep their open rounds at "/rounds/...", and the
+/// outside studios' pages ask their own game servers at "/studio/..." and "/stars/round": those are passed on to the
+/// development server, over verified HTTPS.
 /// It listens on 8080, which the launch addresses name, or on a free port when 8080 is taken; `ServedAddress` then
 /// points an address at the port in use.
 class PageServer : public Component {
@@ -26,6 +27,8 @@ public:
     static constexpr int kPort = 8080;
     static constexpr const char* kTournamentRound = "/duelora/round";
     static constexpr const char* kBingoBuyIn = "/bingo/buyin";
+    static constexpr const char* kRoundKeep = "/rounds/keep";
+    static constexpr const char* kRoundTake = "/rounds/take";
     static constexpr const char* kStudioBalance = "/studio/balance";
     static constexpr const char* kStudioRound = "/studio/round";
     static constexpr const char* kStarsRound = "/stars/round";

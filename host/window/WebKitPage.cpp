@@ -206,6 +206,9 @@ void WebKitPage::Resize(int width, int height) {
 
 void WebKitPage::Destroy() {
     if (!webView) return;
+    // A page taken down hears "pagehide" first, as a browser's page does when it is left: its engine process may run
+    // its script on for a while after the view has gone, when nothing that it says reaches the app any more.
+    RunScript("window.dispatchEvent(new Event('pagehide'));");
     gtk_widget_destroy(webView);
     webView = nullptr;
 }

@@ -120,6 +120,9 @@ Reply BuyIn(const Request& request, World& world) {
         {{"buyIn", number}, {"buyIns", number}, {"room", room}, {"cost", cost}, {"coins", record.Number("coins")}});
     world.store.Put(kBuyIns, key, answer);
     world.store.Put(kBuyIns, player, MakeObject({{"buyIns", number}}));
+    // The card is kept with its cost, so that the page's next opening draws it when the page went before its balls.
+    KeepPageRound(world, player, PageText(body, "machineName", kBuyInRequest),
+                  MakeObject({{"round", "buyin-" + std::to_string(number)}, {"bingo", true}, {"paid", cost}}));
     return {WriteJson(answer)};
 }
 

@@ -17,6 +17,8 @@ namespace {
 
 constexpr char kRounds[] = "studioRounds";
 constexpr char kStarsRounds[] = "starsRounds";
+/// The first studio's round booked last for each player, until its page has shown it.
+constexpr char kUntold[] = "studioUntoldRounds";
 /// The page names each round itself; a name this long is no page's.
 constexpr std::size_t kLongestRoundName = 64;
 
@@ -97,12 +99,23 @@ Reply BookRound(World& world, const Json::Value& body, const std::string& player
     result["bet"] = stake;
     result["balance"] = record.Number("coins");
     world.store.Put(table, key, result);
+    if (std::string_view(table) == kRounds) world.store.Put(kUntold, player, result);
     return {WriteJson(result)};
 }
 
+/// The balance, and the round booked last while its page has not shown it: one whose page went first, which its next
+/// opening tells. A page says which round it has shown ("told"), which then goes.
 Reply Balance(const Request& request, World& world) {
     const Json::Value body = OpenStudioRequest(request, world);
-    return {WriteJson(MakeObject({{"balance", PlayerRecord(world, body["playerId"].asString()).Number("coins")}}))};
+    const std::string player = body["playerId"].asString();
+    Json::Value untold = world.store.Get(kUntold, player);
+    if (body.isMember("told") && !untold.isNull() && PageText(body, "told") == untold["round"].asString()) {
+        world.store.Remove(kUntold, player);
+        untold = Json::nullValue;
+    }
+    Json::Value answer = MakeObject({{"balance", PlayerRecord(world, player).Number("coins")}});
+    if (!untold.isNull()) answer["untold"] = untold;
+    return {WriteJson(answer)};
 }
 
 Reply PlayRound(const Request& request, World& world) {

@@ -176,4 +176,26 @@ TEST_F(StudioSlot, DeclinesAStakeThatTheBalanceDoesNotCoverAndPlaysItOnceCoinsCa
     EXPECT_EQ(Coins(), played["win"].asInt64());
 }
 
+// The round booked last comes with the balance until its page says that it has shown it: a page that went before it
+// could is told the round at its next opening. A saying of another round's name leaves it untold.
+TEST_F(StudioSlot, TellsTheRoundBookedLastUntilItsPageHasShownIt) {
+    EXPECT_FALSE(Ask("/studio/balance", Proof()).isMember("untold"));
+    const Json::Value first = Round("r1", 500);
+    Json::Value untold = Ask("/studio/balance", Proof())["untold"];
+    EXPECT_EQ(untold, first);
+    Json::Value told = Proof();
+    told["told"] = "r0";
+    EXPECT_EQ(Ask("/studio/balance", told)["untold"], first);
+    told["told"] = "r1";
+    const Json::Value answer = Ask("/studio/balance", told);
+    EXPECT_FALSE(answer.isMember("untold")) << WriteJson(answer);
+    EXPECT_EQ(answer["balance"], Coins());
+    // Asked again after a lost answer, the round booked before is not told again.
+    Round("r1", 500);
+    EXPECT_FALSE(Ask("/studio/balance", Proof()).isMember("untold"));
+    const Json::Value second = Round("r2", 100);
+    EXPECT_EQ(Ask("/studio/balance", Proof())["untold"]["round"], "r2");
+    EXPECT_EQ(Coins(), 1000 - 500 + first["win"].asInt64() - 100 + second["win"].asInt64());
+}
+
 } // namespace

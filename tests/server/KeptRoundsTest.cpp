@@ -1,0 +1,143 @@
+#include "server/DevServer.h"
+#include "server/Digests.h"
+#include "server/PlayerRecord.h"
+#include "server/Registry.h"
+
+#include <gmock/gmock.h>
+
+using namespace server;
+
+namespace {
+
+constexpr char kPlayer[] = "player7";
+constexpr char kMachine[] = "K_KenoCove";
+
+/// The in-house pages' game server, asked as a page asks it through the page server: signed as the pages sign.
+class KeptRounds : public testing::Test {
+protected:
+    KeptRounds() : world(options) {
+        RegisterFamilies(registry);
+        CreatePlayer(world, kPlayer);
+        PlayerRecord record(world, kPlayer);
+        record.SetNumber("coins", 5000);
+        record.Save();
+    }
+
+    std::string Signed(Json::Value body, const std::string& machine = kMachine, std::string salt = {}) {
+        body["userID"] = kPlayer;
+        body["machineName"] = machine;
+        if (salt.empty()) salt = world.Setting("webMessageSalt");
+        const std::string text = WriteJson(body);
+        const std::string digest = Md5(machine + "|" + text + "|" + kPlayer + salt);
+        return text.substr(0, text.size() - 1) + R"(,"hashValue":")" + digest + R"("})";
+    }
+
+    /// The reply, or an "error" member with the refusal.
+    Json::Value Ask(const std::string& path, const std::string& body) {
+        const Request request{.name = path, .path = path, .body = body};
+        try {
+            Reply reply;
+            world.store.InTransaction([&] { reply = registry.routes.at(path)(request, world); });
+            return *ParseJson(reply.body);
+        } catch (const Refusal& refusal) {
+            return MakeObject({{"error", refusal.what()}});
+        }
+    }
+
+    Json::Value Keep(const Json::Value& round, const Json::Value& wager, const Json::Value& win,
+                     const std::string& machine = kMachine) {
+        Json::Value reels(Json::arrayValue);
+        for (int face : {1, 1, 3}) reels.append(face);
+        return Ask("/rounds/keep",
+                   Signed(MakeObject({{"round", round}, {"wager", wager}, {"win", win}, {"reels", reels}}), machine));
+    }
+
+    Json::Value Take(const std::string& claim, const std::string& round, const std::string& machine = kMachine) {
+        return Ask("/rounds/take", Signed(MakeObject({{"claim", claim}, {"round", round}}), machine));
+    }
+
+    std::int64_t Coins() { return PlayerRecord(world, kPlayer).Number("coins"); }
+
+    Options options;
+    World world;
+    Registry registry;
+};
+
+// A round kept before its stake goes is handed to one taking only: the next opening's, or the page's own before it
+// pays the win. A keep or a taking sent again after a lost answer is answered as it was; nothing changes coins.
+TEST_F(KeptRounds, HandsEachKeptRoundToOneTakingWhateverIsRepeated) {
+    const Json::Value kept = Keep("r1", 500, 750);
+    ASSERT_EQ(kept["round"], "r1") << WriteJson(kept);
+    EXPECT_EQ(Keep("r1", 500, 750), kept);
+
+    const Json::Value taken = Take("c1", "");
+    EXPECT_EQ(taken["claim"], "c1");
+    EXPECT_EQ(taken["round"], "r1");
+    EXPECT_EQ(taken["wager"], 500);
+    EXPECT_EQ(taken["win"], 750);
+    EXPECT_EQ(taken["reels"].size(), 3U);
+    EXPECT_EQ(Take("c1", ""), taken);
+    EXPECT_EQ(Take("c2", "")["round"], "");
+    EXPECT_EQ(Take("c2", "r1")["round"], "");
+
+    // Taken back by its page under its name; a taking of another round, or of another machine's, leaves it kept.
+    Keep("r2", 1000, 0);
+    EXPECT_EQ(Take("c3", "r9")["round"], "");
+    EXPECT_EQ(Take("c4", "", "D_DriftwoodDollars")["round"], "");
+    EXPECT_EQ(Take("c5", "r2")["round"], "r2");
+    EXPECT_EQ(Take("c6", "")["round"], "");
+
+    // A round kept in place of one whose answer never came, which never started, replaces it.
+    Keep("r3", 500, 0);
+    Keep("r4", 200, 100);
+    EXPECT_EQ(Take("c7", "")["round"], "r4");
+    EXPECT_EQ(Take("c8", "")["round"], "");
+    EXPECT_EQ(Coins(), 5000);
+}
+
+TEST_F(KeptRounds, RefusesWhatNoPageOfThePlayersSends) {
+    Keep("r1", 500, 750);
+    const Json::Value reels = Json::arrayValue;
+    Json::Value faceNinetyNine(Json::arrayValue);
+    faceNinetyNine.append(99);
+    const struct {
+        const char* why;
+        std::string path;
+        std::string body;
+    } forgeries[] = {
+        {"another outcome under a kept name", "/rounds/keep",
+         Signed(MakeObject({{"round", "r1"}, {"wager", 500}, {"win", 5000}, {"reels", reels}}))},
+        {"no wager", "/rounds/keep", Signed(MakeObject({{"round", "r2"}, {"wager", 0}, {"win", 0}, {"reels", reels}}))},
+        {"a win below zero", "/rounds/keep",
+         Signed(MakeObject({{"round", "r2"}, {"wager", 500}, {"win", -1}, {"reels", reels}}))},
+        {"a fraction", "/rounds/keep",
+         Signed(MakeObject({{"round", "r2"}, {"wager", 2.5}, {"win", 0}, {"reels", reels}}))},
+        {"no name", "/rounds/keep", Signed(MakeObject({{"round", ""}, {"wager", 500}, {"win", 0}, {"reels", reels}}))},
+        {"a face past the reels", "/rounds/keep",
+         Signed(MakeObject({{"round", "r2"}, {"wager", 500}, {"win", 0}, {"reels", faceNinetyNine}}))},
+        {"the wrong salt", "/rounds/take", Signed(MakeObject({{"claim", "c1"}, {"round", ""}}), kMachine, "not it")},
+        {"no claim", "/rounds/take", Signed(MakeObject({{"claim", ""}, {"round", ""}}))},
+        {"unsigned", "/rounds/take", R"({"userID":"player7","machineName":"K_KenoCove","claim":"c1","round":""})"},
+    };
+    for (const auto& forgery : forgeries) {
+        EXPECT_TRUE(Ask(forgery.path, forgery.body).isMember("error")) << forgery.why;
+    }
+    EXPECT_EQ(Take("c1", "")["win"], 750);
+}
+
+// A bingo room's buy-in keeps its card with its cost, which the room's next opening takes back.
+TEST_F(KeptRounds, KeepsTheCardOfABingoBuyIn) {
+    const std::string buyIn = Signed(MakeObject({{"buyIn", 1}, {"cost", 1000}, {"room", "B_BoardwalkBingo"}}), "BINGO");
+    ASSERT_EQ(Ask("/bingo/buyin", buyIn)["cost"], 1000);
+    EXPECT_EQ(Coins(), 4000);
+    const Json::Value taken = Take("c1", "", "BINGO");
+    EXPECT_EQ(taken["round"], "buyin-1");
+    EXPECT_EQ(taken["bingo"], true);
+    EXPECT_EQ(taken["paid"], 1000);
+    // The buy-in sent again after a lost answer keeps nothing more.
+    Ask("/bingo/buyin", buyIn);
+    EXPECT_EQ(Take("c2", "", "BINGO")["round"], "");
+    EXPECT_EQ(Coins(), 4000);
+}
+
+} // namespace
