@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kEarlyTrips = 20;
 constexpr int kTrips = 200;
-constexpr double kMostGrowth = 0.02;
+constexpr double kMostTripGrowth = 0.02;
 constexpr int kWindow = 10;
 /// Some machines take a second tap of the HUD's back button before they let the player go.
 constexpr int kMostBackTaps = 4;
@@ -78,12 +78,12 @@ void Travel(bench::Casino& casino, const Trip& trip) {
     casino.Play("open screen main_lobby\nwait screen main_lobby\nwait frames 60\n");
 }
 
-struct Memory {
+struct TripMemory {
     std::vector<double> heap;
     std::vector<double> resident;
 };
 
-double Median(std::vector<double> values) {
+double TripMedian(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
@@ -91,17 +91,17 @@ double Median(std::vector<double> values) {
 /// Memory comes and goes within a trip (pictures are decoded, replies parsed), so each figure is the median of the
 /// last ten trips up to it, one or more of each category, each taken in the main lobby once the driver has finished
 /// its work, with the free memory given back to the system.
-void Measure(benchmark::State& state) {
+void MeasureTrips(benchmark::State& state) {
     const test::TemporaryDirectory data;
     bench::Casino casino(data.Path());
     casino.Play("wait screen main_lobby\ndismiss\nwait frames 120\n");
-    Memory early;
-    Memory late;
+    TripMemory early;
+    TripMemory late;
     for (int trip = 1; trip <= kTrips; ++trip) {
         Travel(casino, kMachines[(trip - 1) % std::size(kMachines)]);
-        Memory* window = trip > kEarlyTrips - kWindow && trip <= kEarlyTrips ? &early
-                         : trip > kTrips - kWindow                           ? &late
-                                                                             : nullptr;
+        TripMemory* window = trip > kEarlyTrips - kWindow && trip <= kEarlyTrips ? &early
+                             : trip > kTrips - kWindow                           ? &late
+                                                                                 : nullptr;
         if (!window) continue;
         // The development server keeps every request and tracked event for tests to read; a real server keeps
         // them elsewhere. The driver frees what the frames no longer use once their work is done.
@@ -111,18 +111,18 @@ void Measure(benchmark::State& state) {
         window->heap.push_back(static_cast<double>(bench::HeapInUse()) / (1 << 20));
         window->resident.push_back(static_cast<double>(bench::ResidentBytes()) / (1 << 20));
     }
-    const double heapGrowth = Median(late.heap) / Median(early.heap) - 1;
-    const double residentGrowth = Median(late.resident) / Median(early.resident) - 1;
-    state.counters["heap_MB_after_20"] = Median(early.heap);
-    state.counters["heap_MB_after_200"] = Median(late.heap);
-    bench::SetFigure(state, "heap_growth_%", heapGrowth * 100, kMostGrowth * 100);
-    state.counters["resident_MB_after_20"] = Median(early.resident);
-    state.counters["resident_MB_after_200"] = Median(late.resident);
-    bench::SetFigure(state, "resident_growth_%", residentGrowth * 100, kMostGrowth * 100);
+    const double heapGrowth = TripMedian(late.heap) / TripMedian(early.heap) - 1;
+    const double residentGrowth = TripMedian(late.resident) / TripMedian(early.resident) - 1;
+    state.counters["heap_MB_after_20"] = TripMedian(early.heap);
+    state.counters["heap_MB_after_200"] = TripMedian(late.heap);
+    bench::SetFigure(state, "heap_growth_%", heapGrowth * 100, kMostTripGrowth * 100);
+    state.counters["resident_MB_after_20"] = TripMedian(early.resident);
+    state.counters["resident_MB_after_200"] = TripMedian(late.resident);
+    bench::SetFigure(state, "resident_growth_%", residentGrowth * 100, kMostTripGrowth * 100);
     state.SetLabel(bench::LimitsLabel(state));
 }
 
-void MachineTrips(benchmark::State& state) { bench::MeasureAlone(state, "MachineTrips", &Measure); }
+void MachineTrips(benchmark::State& state) { bench::MeasureAlone(state, "MachineTrips", &MeasureTrips); }
 
 BENCHMARK(MachineTrips)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 constexpr double kLongestStart = 1;
 constexpr double kMostMegabytes = 180;
 /// Two transfers to a host run side by side; a third waits for one of their connections.
-constexpr double kMostConnectionsToAHost = 2;
+constexpr double kMostStartUpConnectionsToAHost = 2;
 constexpr int kStarts = 5;
 constexpr double kFramesPerSecond = 60;
 
@@ -31,7 +31,7 @@ const char* const kMeasured = "print frames\nprint connections\nprint memory.pea
 const std::string kToTheLobby = std::string("wait screen main_lobby\n") + kMeasured;
 const std::string kToTheDailyBonus = std::string("wait screen DailyBonusScreen\nwait ready CollectBtn\n") + kMeasured;
 
-double Median(std::vector<double> values) {
+double StartUpMedian(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
@@ -62,26 +62,26 @@ void MeasureStarts(benchmark::State& state, const std::function<void(const fs::p
         };
         const std::vector<double> seconds = figure([](const auto& start) { return start.seconds; });
         const std::vector<double> megabytes = figure([](const auto& start) { return start.peakMegabytes; });
-        bench::SetFigure(state, "seconds", Median(seconds), kLongestStart);
+        bench::SetFigure(state, "seconds", StartUpMedian(seconds), kLongestStart);
         state.counters["slowest_seconds"] = Most(seconds);
-        state.counters["cpu_seconds"] = Median(figure([](const auto& start) { return start.cpuSeconds; }));
+        state.counters["cpu_seconds"] = StartUpMedian(figure([](const auto& start) { return start.cpuSeconds; }));
         bench::SetFigure(state, "peak_MB", Most(megabytes), kMostMegabytes);
-        state.counters["median_peak_MB"] = Median(megabytes);
-        state.counters["frames"] = Median(figure([](const auto& start) { return start.frames; }));
+        state.counters["median_peak_MB"] = StartUpMedian(megabytes);
+        state.counters["frames"] = StartUpMedian(figure([](const auto& start) { return start.frames; }));
         state.counters["seconds_at_60_fps"] = state.counters["frames"] / kFramesPerSecond;
-        state.counters["connections"] = Median(figure([](const auto& start) {
+        state.counters["connections"] = StartUpMedian(figure([](const auto& start) {
             long total = 0;
             for (const auto& [host, count] : start.connections) total += count;
             return static_cast<double>(total);
         }));
         state.counters["hosts"] =
-            Median(figure([](const auto& start) { return static_cast<double>(start.connections.size()); }));
+            StartUpMedian(figure([](const auto& start) { return static_cast<double>(start.connections.size()); }));
         bench::SetFigure(state, "most_connections_to_a_host", Most(figure([](const auto& start) {
                              long most = 0;
                              for (const auto& [host, count] : start.connections) most = std::max(most, count);
                              return static_cast<double>(most);
                          })),
-                         kMostConnectionsToAHost);
+                         kMostStartUpConnectionsToAHost);
         state.SetLabel(bench::LimitsLabel(state));
     }
 }

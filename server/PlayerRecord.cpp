@@ -147,4 +147,8 @@ Json::Value Accepted(const Json::Value& data) {
     return reply;
 }
 
+Registry::Method Always(const Json::Value& result) {
+    return [result](const RpcCall&) { return result; };
+}
+
 } // namespace server

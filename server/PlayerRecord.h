@@ -72,5 +72,7 @@ void CheckDigest(const RpcCall& call, std::size_t index, const std::vector<std::
 
 /// `{"status":200}`, with "data" unless it is null.
 Json::Value Accepted(const Json::Value& data = {});
+/// A method that answers every call with the same result.
+Registry::Method Always(const Json::Value& result);
 
 } // namespace server

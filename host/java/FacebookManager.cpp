@@ -61,7 +61,7 @@ private:
     bool friendsGranted = false;
 };
 
-constexpr const char* kClass = "com/velisto/vlsjavalib/TWFacebookManager";
+constexpr const char* kFacebookClass = "com/velisto/vlsjavalib/TWFacebookManager";
 /// The login type under which the app links the account.
 constexpr const char* kNetwork = "facebook";
 
@@ -166,7 +166,7 @@ void DefineFacebookManager(Host& host) {
     const auto isLoggedIn = [account] { return account->IsLoggedIn(); };
     // Asked through the layer, so that a script's `social login` or `social logout` holds for the profile too.
     const auto sessionOpen = [&host] {
-        const auto answer = host.GetJava().CallStatic({kClass, "IsLoggedIn", "()Z"}, {});
+        const auto answer = host.GetJava().CallStatic({kFacebookClass, "IsLoggedIn", "()Z"}, {});
         return answer && std::get_if<bool>(&*answer) && std::get<bool>(*answer);
     };
     const auto whenLoggedIn = [sessionOpen](std::function<std::string()> text) {
@@ -313,7 +313,7 @@ void DefineFacebookManager(Host& host) {
         {"ShowShareButtonWithURL", "(Ljava/lang/String;III)V"},
         {"HideShareButtonWithURL", "()V"},
     };
-    host.GetJava().Define(kClass, methods);
+    host.GetJava().Define(kFacebookClass, methods);
 }
 
 } // namespace host

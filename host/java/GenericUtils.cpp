@@ -20,7 +20,7 @@ namespace {
 
 using Rows = std::vector<JavaLayer::Row>;
 
-constexpr const char* kClass = "com/velisto/vlsjavalib/TWGenericUtils";
+constexpr const char* kGenericUtilsClass = "com/velisto/vlsjavalib/TWGenericUtils";
 constexpr const char* kGivesText = "()Ljava/lang/String;";
 constexpr const char* kTakesText = "(Ljava/lang/String;)V";
 constexpr const char* kVersion = "1.0.0";
@@ -240,7 +240,7 @@ void DefineGenericUtils(Host& host) {
     for (const Rows& rows : {AppFacts(host.Add<LaunchLinks>()), DeviceFacts(host), DeviceStore(host), Loaders(loader),
                              Alerts(host, alert, browser), Links(host, alert, browser),
                              Rotation(host.Add<AutoRotation>(host)), RecordedOnly()}) {
-        host.GetJava().Define(kClass, rows);
+        host.GetJava().Define(kGenericUtilsClass, rows);
     }
 }
 

@@ -9,7 +9,7 @@ using Rows = std::vector<JavaLayer::Row>;
 using Box = NativeViews::Box;
 using Color = NativeViews::Color;
 
-constexpr const char* kClass = "com/velisto/vlsjavalib/NativeUIController";
+constexpr const char* kNativeUIClass = "com/velisto/vlsjavalib/NativeUIController";
 
 /// The first four arguments of every create call.
 Box BoxAt(const Arguments& call) { return {call.Int(0), call.Int(1), call.Int(2), call.Int(3)}; }
@@ -115,7 +115,8 @@ Rows Animating(NativeViews& views) {
 
 void DefineNativeUIController(Host& host) {
     NativeViews& views = host.Add<NativeViews>(host);
-    for (const Rows& rows : {Creating(views), Changing(views), Animating(views)}) host.GetJava().Define(kClass, rows);
+    for (const Rows& rows : {Creating(views), Changing(views), Animating(views)})
+        host.GetJava().Define(kNativeUIClass, rows);
 }
 
 } // namespace host

@@ -7,7 +7,7 @@
 namespace host {
 namespace {
 
-constexpr const char* kTakesText = "(Ljava/lang/String;)V";
+constexpr const char* kWebGameTakesText = "(Ljava/lang/String;)V";
 
 using Rows = std::vector<JavaLayer::Row>;
 
@@ -23,10 +23,10 @@ Rows ViewRows(WebGameView& view) {
         {"ShowView", "()V", [&view] { view.SetVisible(true); }},
         {"HideView", "()V", [&view] { view.SetVisible(false); }},
         {"DestroyView", "()V", [&view] { view.Destroy(); }},
-        {"Reload", kTakesText, [&view] { view.Reload(); }},
+        {"Reload", kWebGameTakesText, [&view] { view.Reload(); }},
         {"UpdateWebviewSize", "(II)V", [&view](const Arguments& call) { view.Resize(call.Int(0), call.Int(1)); }},
-        {"PostMessagesToTWMachine", kTakesText, [&view](const Arguments& call) { view.Post(call.Text(0)); }},
-        {"SetSlotMachineConfig", kTakesText, [&view](const Arguments& call) { view.RunScript(call.Text(0)); }},
+        {"PostMessagesToTWMachine", kWebGameTakesText, [&view](const Arguments& call) { view.Post(call.Text(0)); }},
+        {"SetSlotMachineConfig", kWebGameTakesText, [&view](const Arguments& call) { view.RunScript(call.Text(0)); }},
         {"SetGoldParlorView", "(Z)V",
          [&view](const Arguments& call) {
              if (call.Bool(0)) view.SetMode(WebGameView::Mode::Lounge);
@@ -39,12 +39,12 @@ Rows ViewRows(WebGameView& view) {
 }
 
 /// What a phone does with these concerns only the phone.
-Rows RecordedOnly() {
+Rows WebGameRecordedOnly() {
     return {
         {"SetVolume", "(I)V"},
         {"SetSFXVolume", "(I)V"},
         {"SetMusicVolume", "(I)V"},
-        {"LoadURLInBackground", kTakesText},
+        {"LoadURLInBackground", kWebGameTakesText},
         {"UnloadURLInBackground", "()V"},
         {"EnableAutoRotate", "()V"},
         {"DisableAutoRotate", "()V"},
@@ -63,7 +63,7 @@ void DefineNativeWebGameScreen(Host& host) {
     PageServer& pages = host.Add<PageServer>(documents / "DORODAVIR", documents / "Assets" / "Machines",
                                              [&host] { return host.GetServer().GetPort(); });
     WebGameView& view = host.Add<WebGameView>(host, pages);
-    for (const Rows& rows : {ViewRows(view), RecordedOnly()}) {
+    for (const Rows& rows : {ViewRows(view), WebGameRecordedOnly()}) {
         host.GetJava().Define("com/velisto/vlsjavalib/NativeWebGameScreen", rows);
     }
 }

@@ -11,8 +11,8 @@
 namespace host {
 namespace {
 
-constexpr const char* kClass = "com/velisto/vlsjavalib/TWSocialLoginManager";
-constexpr const char* kGivesText = "()Ljava/lang/String;";
+constexpr const char* kSocialLoginClass = "com/velisto/vlsjavalib/TWSocialLoginManager";
+constexpr const char* kSocialLoginGivesText = "()Ljava/lang/String;";
 constexpr const char* kStateFile = "sign-ins.txt";
 
 // The phone's own accounts. Their ids stay the same on every device, as a person's accounts do.
@@ -102,16 +102,16 @@ void DefineSocialLoginManager(Host& host) {
         {"ShowAppleLogout", "()V", appleLogout},
         {"ShowGoogleLogin", "()V", googleLogin},
         {"ShowGoogleLogout", "()V", googleLogout},
-        {"GetAppleLoginEmail", kGivesText, whenApple(kAppleEmail)},
-        {"GetGoogleLoginEmail", kGivesText, whenGoogle(kGoogleEmail)},
-        {"GetAppleId", kGivesText, appleId},
-        {"GetGoogleId", kGivesText, googleId},
-        {"GetGoogleLoginProfilePicUrl", kGivesText, whenGoogle("")},
+        {"GetAppleLoginEmail", kSocialLoginGivesText, whenApple(kAppleEmail)},
+        {"GetGoogleLoginEmail", kSocialLoginGivesText, whenGoogle(kGoogleEmail)},
+        {"GetAppleId", kSocialLoginGivesText, appleId},
+        {"GetGoogleId", kSocialLoginGivesText, googleId},
+        {"GetGoogleLoginProfilePicUrl", kSocialLoginGivesText, whenGoogle("")},
         {"GetGoogleSignInStatus", "()Z", [state] { return state->IsGoogle(); }},
         {"GetAppleSignInStatus", "()Z", [state] { return state->IsApple(); }},
         {"IsHideEmail", "()Z", false},
     };
-    host.GetJava().Define(kClass, methods);
+    host.GetJava().Define(kSocialLoginClass, methods);
 }
 
 } // namespace host

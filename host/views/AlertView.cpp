@@ -13,10 +13,6 @@ constexpr double kTitleHeight = 56;
 constexpr double kButtonWidth = 230;
 constexpr double kButtonHeight = 72;
 
-bool Contains(const theme::Box& box, EnginePoint point) {
-    return point.x >= box.x && point.x < box.Right() && point.y >= box.y && point.y < box.Bottom();
-}
-
 } // namespace
 
 void AlertView::Draw(cairo_t* context) const {
@@ -43,7 +39,7 @@ void AlertView::Draw(cairo_t* context) const {
 void AlertView::HandleTouch(TouchPhase phase, EnginePoint point) {
     if (phase != TouchPhase::Ended || !alert) return;
     for (std::size_t index = 0; index < alert->buttons.size(); ++index) {
-        if (Contains(ButtonBox(index), point)) return Press(index);
+        if (ButtonBox(index).Contains(point.x, point.y)) return Press(index);
     }
 }
 

@@ -207,10 +207,6 @@ theme::TextStyle StyleFor(const NativeViews::Item& label) {
     return theme::TextStyle::Named("heading")->InColor(color);
 }
 
-bool Contains(const theme::Box& box, EnginePoint point) {
-    return point.x >= box.x && point.x < box.Right() && point.y >= box.y && point.y < box.Bottom();
-}
-
 } // namespace
 
 void NativeViews::CreateView(const std::string& viewId, const std::string& parentId, Box box, int layoutOption) {
@@ -571,9 +567,9 @@ bool NativeViews::DrawnAt(const View& view, const Item& item, EnginePoint point)
     const theme::Box own = Scaled(ToTheme(item.box, origin), item.motion, frame);
     const theme::Box drawn{area.x + (own.x - origin.x) * scaleX, area.y + (own.y - origin.y) * scaleY, own.w * scaleX,
                            own.h * scaleY};
-    if (drawn.w < 1 || drawn.h < 1 || !Contains(drawn, point)) return false;
+    if (drawn.w < 1 || drawn.h < 1 || !drawn.Contains(point.x, point.y)) return false;
     const View* parent = view.parentId.empty() ? nullptr : FindView(view.parentId);
-    return !parent || Contains(ToTheme({0, 0, parent->box.w, parent->box.h}, Origin(*parent)), point);
+    return !parent || ToTheme({0, 0, parent->box.w, parent->box.h}, Origin(*parent)).Contains(point.x, point.y);
 }
 
 // A touch goes to the button drawn under it: a view that folds away takes touches only where it is still drawn.

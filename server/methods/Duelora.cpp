@@ -24,7 +24,7 @@ constexpr std::int64_t kTestDuration = 3 * 60;
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int kBots = 12;
 constexpr int kFlagPlaces = 5;
-constexpr std::int64_t kPrizes[kFlagPlaces] = {250000, 100000, 50000, 20000, 10000};
+constexpr std::int64_t kDueloraPrizes[kFlagPlaces] = {250000, 100000, 50000, 20000, 10000};
 constexpr char kMachine[] = "S_CoralQueen";
 constexpr char kScores[] = "tournamentScores";
 constexpr char kSettled[] = "tournamentsSettled";
@@ -102,7 +102,8 @@ std::vector<Entry> Standings(World& world, std::int64_t start) {
 
 Json::Value PrizeList() {
     Json::Value prizes(Json::objectValue);
-    for (int place = 1; place <= kFlagPlaces; ++place) prizes["prize" + std::to_string(place)] = kPrizes[place - 1];
+    for (int place = 1; place <= kFlagPlaces; ++place)
+        prizes["prize" + std::to_string(place)] = kDueloraPrizes[place - 1];
     return prizes;
 }
 
@@ -122,7 +123,7 @@ void Settle(World& world, std::int64_t start) {
         }
         const int rank = static_cast<int>(at) + 1;
         if (rank > kFlagPlaces || entry.win < 1) continue;
-        const std::int64_t coins = kPrizes[rank - 1];
+        const std::int64_t coins = kDueloraPrizes[rank - 1];
         HoldPrize(world, entry.id,
                   {.keyId = tournament,
                    .placement = kPrizePlacement,

@@ -10,7 +10,7 @@
 namespace server {
 namespace {
 
-constexpr char kRewardPoints[] = "rewardPoints";
+constexpr char kPlayerRewardPoints[] = "rewardPoints";
 /// The XP earned towards the next mall point.
 constexpr char kRewardPointsXp[] = "rewardPointsXp";
 /// Play earns mall points: one for each this many XP.
@@ -34,8 +34,8 @@ void EarnRewardPoints(PlayerRecord& player, std::int64_t xp) {
     if (__builtin_add_overflow(player.Number(kRewardPointsXp), xp, &toward)) throw Refusal("xp is out of range");
     // Rounded down, also below zero.
     const std::int64_t earned = toward / kXpPerRewardPoint - (toward % kXpPerRewardPoint < 0 ? 1 : 0);
-    const std::int64_t points = std::max(earned, -player.Number(kRewardPoints));
-    player.Add(kRewardPoints, points);
+    const std::int64_t points = std::max(earned, -player.Number(kPlayerRewardPoints));
+    player.Add(kPlayerRewardPoints, points);
     player.SetNumber(kRewardPointsXp, toward - points * kXpPerRewardPoint);
 }
 
@@ -145,14 +145,14 @@ Json::Value PointsReply(const Json::Value& added, std::int64_t total) {
 
 Json::Value AddRewardPoints(const RpcCall& call) {
     PlayerRecord player(call);
-    player.Add(kRewardPoints, ReadCount(call.Param(1), "reward points"));
+    player.Add(kPlayerRewardPoints, ReadCount(call.Param(1), "reward points"));
     player.Save();
-    return PointsReply(call.Param(1), player.Number(kRewardPoints));
+    return PointsReply(call.Param(1), player.Number(kPlayerRewardPoints));
 }
 
 Json::Value ResetRewardPoints(const RpcCall& call) {
     PlayerRecord player(call, call.request.Query("blob_id"));
-    player.SetNumber(kRewardPoints, 0);
+    player.SetNumber(kPlayerRewardPoints, 0);
     player.Save();
     return PointsReply(0, 0);
 }
@@ -187,7 +187,7 @@ void RegisterPlayer(Registry& registry) {
     registry.AddMethod("User.setRewardPoints", AddRewardPoints);
     registry.AddMethod("User.unsetRewardPoints", ResetRewardPoints);
     registry.AddMethod("User.getRewardPoints",
-                       [](const RpcCall& call) { return Accepted(PlayerRecord(call).Number(kRewardPoints)); });
+                       [](const RpcCall& call) { return Accepted(PlayerRecord(call).Number(kPlayerRewardPoints)); });
     registry.AddMethod("User.setCurrentLevel", Remember("currentLevel", 3));
     registry.AddMethod("User.setApnsKey", Remember("pushToken", 2));
     registry.AddMethod("User.isSubscriptionInteruptedShown", Remember("isSubscriptionInteruptedShown", 3));

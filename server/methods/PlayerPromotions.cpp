@@ -3,13 +3,6 @@
 #include "server/PlayerRecord.h"
 
 namespace server {
-namespace {
-
-Registry::Method Always(const Json::Value& result) {
-    return [result](const RpcCall&) { return result; };
-}
-
-} // namespace
 
 void RegisterPlayerPromotions(Registry& registry) {
     registry.AddMethod("Kestoria.checkOnboardingStatus", Always(Accepted(MakeObject({{"isOnBoardingUser", 0}}))));

@@ -15,7 +15,7 @@
 namespace server {
 namespace {
 
-constexpr char kRounds[] = "studioRounds";
+constexpr char kStudioSlotRounds[] = "studioRounds";
 constexpr char kStarsRounds[] = "starsRounds";
 /// The first studio's round booked last for each player, until its page has shown it.
 constexpr char kUntold[] = "studioUntoldRounds";
@@ -120,7 +120,7 @@ Reply Balance(const Request& request, World& world) {
 
 Reply PlayRound(const Request& request, World& world) {
     const Json::Value body = OpenStudioRequest(request, world);
-    return BookRound(world, body, body["playerId"].asString(), kRounds, kStudioReels);
+    return BookRound(world, body, body["playerId"].asString(), kStudioSlotRounds, kStudioReels);
 }
 
 /// The second studio's round: its page names the player and the game as its launch address does, and carries the

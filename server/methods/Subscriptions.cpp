@@ -17,10 +17,10 @@ namespace server {
 namespace {
 
 constexpr char kDocument[] = "subscription";
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr std::int64_t kSubscriptionSecondsPerDay = 24 * 60 * 60;
 
 std::string DateOf(std::int64_t day) {
-    const std::time_t time = static_cast<std::time_t>(day * kSecondsPerDay);
+    const std::time_t time = static_cast<std::time_t>(day * kSubscriptionSecondsPerDay);
     std::tm parts{};
     gmtime_r(&time, &parts);
     char text[16];
@@ -42,7 +42,7 @@ struct Subscription {
         firstDay = stored["firstDay"].asInt64();
         period = stored["period"].asInt();
         dailyCoins = stored["dailyCoins"].asInt64();
-        today = static_cast<int>(now / kSecondsPerDay - firstDay) + 1;
+        today = static_cast<int>(now / kSubscriptionSecondsPerDay - firstDay) + 1;
     }
 
     bool Renews() const { return stored["renews"].asBool() && !stored["cancelled"].asBool(); }
@@ -64,7 +64,7 @@ struct Subscription {
     bool Active() const { return Exists() && today >= 1 && today <= period; }
     std::string PackName() const { return stored["packName"].asString(); }
     std::string DateOfDay(int day) const { return DateOf(firstDay + day - 1); }
-    std::int64_t EndTime() const { return (firstDay + period) * kSecondsPerDay; }
+    std::int64_t EndTime() const { return (firstDay + period) * kSubscriptionSecondsPerDay; }
 
     bool Collected(int day) const {
         for (const Json::Value& collected : stored["collectedDays"]) {
@@ -89,7 +89,7 @@ struct Subscription {
                                          {"subscriptionPeriod", period},
                                          {"nextDay", nextDay},
                                          {"endTime", EndTime()},
-                                         {"nextAvailableTime", (firstDay + nextDay - 1) * kSecondsPerDay},
+                                         {"nextAvailableTime", (firstDay + nextDay - 1) * kSubscriptionSecondsPerDay},
                                          {"status", Active() ? (collectedToday ? "waiting" : "available") : ""},
                                          {"assetUrl", stored["assetUrl"]},
                                          {"assetVersion", stored["assetVersion"]},
@@ -219,10 +219,6 @@ Json::Value UnsetAutoRenewal(const RpcCall& call) {
     return Accepted();
 }
 
-Registry::Method Always(const Json::Value& result) {
-    return [result](const RpcCall&) { return result; };
-}
-
 } // namespace
 
 const Json::Value& SubscriptionOf(World& world, const std::string& packId) {
@@ -233,7 +229,7 @@ const Json::Value& SubscriptionOf(World& world, const std::string& packId) {
 }
 
 Json::Value StartSubscription(World& world, PlayerRecord& player, const Json::Value& row, double price) {
-    const std::int64_t firstDay = world.Now() / kSecondsPerDay;
+    const std::int64_t firstDay = world.Now() / kSubscriptionSecondsPerDay;
     player.SetDocument(kDocument, MakeObject({{"packName", row["packName"]},
                                               {"analyticsName", row["analyticsName"]},
                                               {"firstDay", firstDay},

@@ -13,10 +13,10 @@
 namespace server {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
-constexpr std::int64_t kSecondsPerWeek = 7 * kSecondsPerDay;
+constexpr std::int64_t kSweepstakesSecondsPerDay = 24 * 60 * 60;
+constexpr std::int64_t kSecondsPerWeek = 7 * kSweepstakesSecondsPerDay;
 /// Sunday, 4 January 1970.
-constexpr std::int64_t kFirstSunday = 3 * kSecondsPerDay;
+constexpr std::int64_t kFirstSunday = 3 * kSweepstakesSecondsPerDay;
 constexpr std::int64_t kEntryDays = 6;
 /// House winners claim their prize this long after the draw.
 constexpr std::int64_t kClaimDays = 3;
@@ -55,7 +55,7 @@ struct Week {
         return {since >= 0 ? since / kSecondsPerWeek : (since - kSecondsPerWeek + 1) / kSecondsPerWeek};
     }
     std::int64_t Start() const { return kFirstSunday + number * kSecondsPerWeek; }
-    std::int64_t EntriesClose() const { return Start() + kEntryDays * kSecondsPerDay; }
+    std::int64_t EntriesClose() const { return Start() + kEntryDays * kSweepstakesSecondsPerDay; }
     std::int64_t DrawTime() const { return Start() + kSecondsPerWeek; }
     std::string Key() const { return std::to_string(number); }
 };
@@ -109,7 +109,7 @@ Json::Value Draw(World& world, const Week& week) {
                        {"claimed", kPending},
                        {"userId", winner["userId"]},
                        {"player", isHouse ? std::string() : winner["player"].asString()}});
-    if (isHouse) draw["claimedAt"] = Json::Int64(week.DrawTime() + kClaimDays * kSecondsPerDay);
+    if (isHouse) draw["claimedAt"] = Json::Int64(week.DrawTime() + kClaimDays * kSweepstakesSecondsPerDay);
     world.store.Put(kDraws, week.Key(), draw);
     world.Log("sweepstakes week " + week.Key() + " won by " + winner["name"].asString());
     return draw;

@@ -9,10 +9,10 @@ namespace {
 
 constexpr char kLoopbackRoot[] = "http://localhost:8080/";
 
-std::string Configured(const char* key) { return tree::Text(GameData().getGameConfig(), key); }
+std::string ConfiguredURL(const char* key) { return tree::Text(GameData().getGameConfig(), key); }
 
 std::string BelowConfigured(const char* key, const std::string& rest) {
-    const std::string base = Configured(key);
+    const std::string base = ConfiguredURL(key);
     return base.empty() ? base : base + rest;
 }
 
@@ -38,7 +38,7 @@ std::string ProviderURLs::Roc3() const {
 }
 
 std::string ProviderURLs::Everi() const {
-    std::string url = Configured("everiURL");
+    std::string url = ConfiguredURL("everiURL");
     Fill(url, "<machine_name>", machineName);
     if (const EngineDictionary* api = GameData().getAPIConfig()) {
         Fill(url, "<auth_token>", machineName + "|" + tree::Text(api, "everiLaunchToken"));
@@ -49,7 +49,7 @@ std::string ProviderURLs::Everi() const {
 }
 
 std::string ProviderURLs::KonamiSlot(bool effectsOn) const {
-    std::string url = Configured("konamiURL");
+    std::string url = ConfiguredURL("konamiURL");
     Fill(url, "<gameid>", machineName);
     Fill(url, "<PlayerID>", userId);
     Fill(url, "<site>", casinoShortName);
@@ -60,24 +60,24 @@ std::string ProviderURLs::KonamiSlot(bool effectsOn) const {
 
 std::string ProviderURLs::KonamiKeno() const {
     // Not the slots' key: the two differ in case.
-    std::string url = Configured("konamiUrl");
+    std::string url = ConfiguredURL("konamiUrl");
     Fill(url, "<gameid>", machineName);
     return url;
 }
 
 std::string ProviderURLs::Tokened(const char* urlKey, const char* tokenKey, const char* operatorKey) const {
-    std::string url = Configured(urlKey);
+    std::string url = ConfiguredURL(urlKey);
     Fill(url, "<gameid>", machineName);
     Fill(url, "<PlayerID>", userId);
     if (const EngineDictionary* api = GameData().getAPIConfig()) {
         Fill(url, "<auth_token>", tree::Text(api, tokenKey) + "|" + machineName);
     }
-    Fill(url, "<operatorId>", Configured(operatorKey));
+    Fill(url, "<operatorId>", ConfiguredURL(operatorKey));
     return url;
 }
 
 std::string ProviderURLs::RisingDigital(std::int64_t serverTime, const std::string& mathSet) const {
-    std::string url = Configured("risingDigitalURL");
+    std::string url = ConfiguredURL("risingDigitalURL");
     Fill(url, "<gameid>", machineName);
     Fill(url, "<PlayerID>", userId);
     if (const EngineDictionary* api = GameData().getAPIConfig()) {
@@ -85,7 +85,7 @@ std::string ProviderURLs::RisingDigital(std::int64_t serverTime, const std::stri
              tree::Text(api, "risingDigitalLaunchToken") + "|" + machineName + "|" + std::to_string(serverTime));
     }
     Fill(url, "<mathset>", mathSet);
-    Fill(url, "<operatorId>", Configured("RDOperatorID"));
+    Fill(url, "<operatorId>", ConfiguredURL("RDOperatorID"));
     return url;
 }
 

@@ -21,7 +21,7 @@ std::int64_t Boosted(std::int64_t amount, int factor) {
     return std::clamp(amount, Limits::min() / factor, Limits::max() / factor) * factor;
 }
 
-Ref<TWCasinoManager>& Instance() {
+Ref<TWCasinoManager>& CasinoManagerInstance() {
     static auto* instance = new Ref<TWCasinoManager>;
     return *instance;
 }
@@ -33,12 +33,12 @@ TWCasinoManager::TWCasinoManager() {
 }
 
 TWCasinoManager* TWCasinoManager::GetInstance() {
-    Ref<TWCasinoManager>& instance = Instance();
+    Ref<TWCasinoManager>& instance = CasinoManagerInstance();
     if (!instance) instance = Ref<TWCasinoManager>::Adopt(new TWCasinoManager);
     return instance;
 }
 
-void TWCasinoManager::Purge() { Instance() = nullptr; }
+void TWCasinoManager::Purge() { CasinoManagerInstance() = nullptr; }
 
 void TWCasinoManager::setHUD(TWCasinoHUD* newHud) { hud = newHud; }
 

@@ -25,8 +25,8 @@ constexpr char kSalePopupOpened[] = "TW_SALE_MANAGER_POPUP_OPEN";
 constexpr char kSalePopupClosed[] = "TW_SALE_MANAGER_POPUP_CLOSE";
 constexpr char kSpinPlayed[] = "SPIN_GAME_XP_INC";
 constexpr char kSpinWon[] = "SPIN_GAME_WIN_AMOUNT";
-constexpr char kFirstPlayed[] = "first_played";
-constexpr char kHighestWin[] = "highest_win";
+constexpr char kFirstPlayedKey[] = "first_played";
+constexpr char kHighestWinKey[] = "highest_win";
 constexpr char kLastPlayed[] = "lastPlayed";
 constexpr auto kEveryTracker = TrackingTarget::All;
 
@@ -80,7 +80,8 @@ void CountRound(EngineDictionary* stats, const char* roundsKey, const std::strin
 
 void RecordKenoDraw() {
     EngineDictionary* stats = PlayerRecord().kenoStats;
-    if (tree::Int64(stats, kFirstPlayed) == 0) tree::Set(stats, kFirstPlayed, std::int64_t{engine::Clock::Seconds()});
+    if (tree::Int64(stats, kFirstPlayedKey) == 0)
+        tree::Set(stats, kFirstPlayedKey, std::int64_t{engine::Clock::Seconds()});
     const std::string machineId = ActiveMachineId();
     if (machineId.empty()) return;
     SetLastPlayed("keno", machineId);
@@ -89,8 +90,8 @@ void RecordKenoDraw() {
 
 void RecordPokerDeal() {
     EngineDictionary* stats = PlayerRecord().pokerStats;
-    if (tree::Int64(stats, kFirstPlayed) == 0)
-        tree::Set(stats, kFirstPlayed, static_cast<double>(PlayerService().GetCurrentServerTime()));
+    if (tree::Int64(stats, kFirstPlayedKey) == 0)
+        tree::Set(stats, kFirstPlayedKey, static_cast<double>(PlayerService().GetCurrentServerTime()));
     const std::string machineId = ActiveMachineId();
     if (machineId.empty()) return;
     SetLastPlayed("poker", machineId);
@@ -130,8 +131,8 @@ EngineDictionary* StatsWithHighestWin() {
 }
 
 void OnSpinWon(std::int64_t win) {
-    if (EngineDictionary* stats = StatsWithHighestWin(); stats && win > tree::Int64(stats, kHighestWin))
-        tree::Set(stats, kHighestWin, win);
+    if (EngineDictionary* stats = StatsWithHighestWin(); stats && win > tree::Int64(stats, kHighestWinKey))
+        tree::Set(stats, kHighestWinKey, win);
     TWGame::GetLeaderboardManager()->SetUserLeaderboard(win);
 }
 

@@ -39,7 +39,7 @@ constexpr char kSalesPopupSource[] = "sales_popup";
 
 WLUtility::Factory installedFactory = [] { return new WLUtility; };
 
-Ref<WLUtility>& Instance() {
+Ref<WLUtility>& UtilityInstance() {
     static auto* instance = new Ref<WLUtility>;
     return *instance;
 }
@@ -70,12 +70,12 @@ WLUtility::WLUtility() {
 }
 
 WLUtility* WLUtility::GetInstance() {
-    Ref<WLUtility>& instance = Instance();
+    Ref<WLUtility>& instance = UtilityInstance();
     if (!instance) instance = Ref<WLUtility>::Adopt(installedFactory());
     return instance;
 }
 
-void WLUtility::DestroyInstance() { Instance() = nullptr; }
+void WLUtility::DestroyInstance() { UtilityInstance() = nullptr; }
 
 void WLUtility::SetFactory(Factory factory) { installedFactory = factory; }
 

@@ -20,7 +20,7 @@ namespace {
 constexpr int kAutoDownloadQueueLength = 15;
 constexpr int kPausableGameType = 6;
 
-const std::string& PlayerKey() { return TWGame::GetUserDataManager()->GetUserIdWithPrefix(); }
+const std::string& PlayerIdWithPrefix() { return TWGame::GetUserDataManager()->GetUserIdWithPrefix(); }
 
 /// The open machine, if its page understands pause messages.
 const TWMachineVO* PausableMachine() {
@@ -33,9 +33,10 @@ const TWMachineVO* PausableMachine() {
 void PostVolumeToOpenPages(bool music, bool effects) {
     const TWGameDelegate& delegate = *TWGame::GetTWGameDelegate();
     if (delegate.getIsGoldParlorActive())
-        goldparlor::GoldParlorManager::sharedManager()->PostVolumeUpdateToTWMachines(music, effects, PlayerKey());
+        goldparlor::GoldParlorManager::sharedManager()->PostVolumeUpdateToTWMachines(music, effects,
+                                                                                     PlayerIdWithPrefix());
     if (delegate.getIsLoyaltymallActive())
-        LoyaltyMallManager::GetInstance()->PostVolumeUpdateToTWMachines(music, effects, PlayerKey());
+        LoyaltyMallManager::GetInstance()->PostVolumeUpdateToTWMachines(music, effects, PlayerIdWithPrefix());
 }
 
 } // namespace
@@ -75,13 +76,13 @@ void GameApplication::DidBecomeActive() {
 
 void GameApplication::handlePausedState() {
     if (const TWMachineVO* machine = PausableMachine())
-        SpinGameManager::MachineDidEnterBackground(PlayerKey(), machine->name);
+        SpinGameManager::MachineDidEnterBackground(PlayerIdWithPrefix(), machine->name);
     PostVolumeToOpenPages(false, false);
 }
 
 void GameApplication::handleActiveState() {
     if (const TWMachineVO* machine = PausableMachine())
-        SpinGameManager::MachineWillEnterForeground(PlayerKey(), machine->name);
+        SpinGameManager::MachineWillEnterForeground(PlayerIdWithPrefix(), machine->name);
     const velisto::VLSUserDefaults& settings = velisto::UserDefaults();
     PostVolumeToOpenPages(settings.getBool(TWGame::kMusicKey, true), settings.getBool(TWGame::kEffectsKey, true));
 }

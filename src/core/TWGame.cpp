@@ -53,7 +53,7 @@ PlatForm StorePlatform() {
     }
 }
 
-Ref<TWGame>& Instance() {
+Ref<TWGame>& GameInstance() {
     static auto* instance = new Ref<TWGame>;
     return *instance;
 }
@@ -65,12 +65,12 @@ TWGame::TWGame() : state(std::make_unique<TWGameState>()) {}
 TWGame::~TWGame() = default;
 
 TWGame* TWGame::GetInstance() {
-    Ref<TWGame>& instance = Instance();
+    Ref<TWGame>& instance = GameInstance();
     if (!instance) instance = Ref<TWGame>::Adopt(new TWGame);
     return instance;
 }
 
-void TWGame::DestroyInstance() { Instance() = nullptr; }
+void TWGame::DestroyInstance() { GameInstance() = nullptr; }
 
 void TWGame::SetDelegate(TWGameDelegate* delegate) {
     GetInstance()->state->delegate = delegate;

@@ -17,7 +17,7 @@ constexpr char kSynchronizeNotification[] = "SYNCHRONIZE_LOCAL_SAVE_DATA";
 
 bool sandboxModeEnabled = false;
 
-Ref<VLSUserDefaults>& Instance() {
+Ref<VLSUserDefaults>& UserDefaultsInstance() {
     static auto* instance = new Ref<VLSUserDefaults>;
     return *instance;
 }
@@ -52,16 +52,16 @@ VLSUserDefaults::VLSUserDefaults() {
 }
 
 VLSUserDefaults* VLSUserDefaults::standardUserDefaults() {
-    if (!Instance()) Instance() = MakeRef<VLSUserDefaults>();
-    return Instance();
+    if (!UserDefaultsInstance()) UserDefaultsInstance() = MakeRef<VLSUserDefaults>();
+    return UserDefaultsInstance();
 }
 
 void VLSUserDefaults::resetStandardUserDefaults() { standardUserDefaults()->resetDefaults(); }
 
 void VLSUserDefaults::Purge() {
-    if (!Instance()) return;
-    Instance()->synchronize();
-    Instance() = nullptr;
+    if (!UserDefaultsInstance()) return;
+    UserDefaultsInstance()->synchronize();
+    UserDefaultsInstance() = nullptr;
 }
 
 void VLSUserDefaults::EnableSandbox() {

@@ -8,52 +8,52 @@
 namespace tarnwick {
 namespace {
 
-constexpr engine::java::JavaClass kJava("com/velisto/vlsjavalib/GADInterstitialAdsManager");
+constexpr engine::java::JavaClass kInterstitialAdsJava("com/velisto/vlsjavalib/GADInterstitialAdsManager");
 
 } // namespace
 
-void InitializeGADInterstitialJni() { kJava.Call("InitializeGADInterstitialAds", "()V"); }
+void InitializeGADInterstitialJni() { kInterstitialAdsJava.Call("InitializeGADInterstitialAds", "()V"); }
 
 void InitializeGADInterstitialWithAdUnitIdJni(const std::string& adUnitId) {
-    kJava.Call("SetGADInterstitialAdUnitID", "(Ljava/lang/String;)V", adUnitId);
+    kInterstitialAdsJava.Call("SetGADInterstitialAdUnitID", "(Ljava/lang/String;)V", adUnitId);
 }
 
-void RequestInterstitialAdsJni() { kJava.Call("RequestInterstitialAds", "()V"); }
+void RequestInterstitialAdsJni() { kInterstitialAdsJava.Call("RequestInterstitialAds", "()V"); }
 
-void ShowInterstitialAdsJni() { kJava.Call("ShowInterstitialAds", "()V"); }
+void ShowInterstitialAdsJni() { kInterstitialAdsJava.Call("ShowInterstitialAds", "()V"); }
 
-bool IsAdsReadyToPlayJni() { return kJava.Call<bool>("IsAdsReadyToPlay", "()Z"); }
+bool IsAdsReadyToPlayJni() { return kInterstitialAdsJava.Call<bool>("IsAdsReadyToPlay", "()Z"); }
 
 std::string GetInterstitialAdNetworkNameJni() {
-    return kJava.Call<std::string>("GetInterstitialAdNetworkName", "()Ljava/lang/String;");
+    return kInterstitialAdsJava.Call<std::string>("GetInterstitialAdNetworkName", "()Ljava/lang/String;");
 }
 
-void InitializeGADHouseAdsJni() { kJava.Call("InitializeGADHouseAds", "()V"); }
+void InitializeGADHouseAdsJni() { kInterstitialAdsJava.Call("InitializeGADHouseAds", "()V"); }
 
 void InitializeGADInterstitialHouseAdsWithAdUnitIdJni(const std::string& adUnitId) {
-    kJava.Call("SetGADHouseAdUnitID", "(Ljava/lang/String;)V", adUnitId);
+    kInterstitialAdsJava.Call("SetGADHouseAdUnitID", "(Ljava/lang/String;)V", adUnitId);
 }
 
-void RequestInterstitialHouseAdsJni() { kJava.Call("RequestInterstitialHouseAds", "()V"); }
+void RequestInterstitialHouseAdsJni() { kInterstitialAdsJava.Call("RequestInterstitialHouseAds", "()V"); }
 
-void ShowInterstitialHouseAdsJni() { kJava.Call("ShowInterstitialHouseAds", "()V"); }
+void ShowInterstitialHouseAdsJni() { kInterstitialAdsJava.Call("ShowInterstitialHouseAds", "()V"); }
 
-bool IsAdsReadyToPlayHouseAdsJni() { return kJava.Call<bool>("IsAdsReadyToPlayHouseAds", "()Z"); }
+bool IsAdsReadyToPlayHouseAdsJni() { return kInterstitialAdsJava.Call<bool>("IsAdsReadyToPlayHouseAds", "()Z"); }
 
-void InitializeGADStaticInterstitialJni() { kJava.Call("InitializeGADStaticInterstitial", "()V"); }
+void InitializeGADStaticInterstitialJni() { kInterstitialAdsJava.Call("InitializeGADStaticInterstitial", "()V"); }
 
 void InitializeGADStaticInterstitialWithAdUnitIdJni(const std::string& adUnitId) {
-    kJava.Call("SetGADStaticInterstitialAdUnitID", "(Ljava/lang/String;)V", adUnitId);
+    kInterstitialAdsJava.Call("SetGADStaticInterstitialAdUnitID", "(Ljava/lang/String;)V", adUnitId);
 }
 
-void RequestStaticInterstitialAdsJni() { kJava.Call("RequestStaticInterstitialAds", "()V"); }
+void RequestStaticInterstitialAdsJni() { kInterstitialAdsJava.Call("RequestStaticInterstitialAds", "()V"); }
 
-void ShowStaticInterstitialAdsJni() { kJava.Call("ShowStaticInterstitialAds", "()V"); }
+void ShowStaticInterstitialAdsJni() { kInterstitialAdsJava.Call("ShowStaticInterstitialAds", "()V"); }
 
-bool IsStaticAdsReadyToPlayJni() { return kJava.Call<bool>("IsAdsReadyToPlayStaticAds", "()Z"); }
+bool IsStaticAdsReadyToPlayJni() { return kInterstitialAdsJava.Call<bool>("IsAdsReadyToPlayStaticAds", "()Z"); }
 
 std::string GetStaticInterstitialAdNetworkNameJni() {
-    return kJava.Call<std::string>("GetStaticInterstitialAdNetworkName", "()Ljava/lang/String;");
+    return kInterstitialAdsJava.Call<std::string>("GetStaticInterstitialAdNetworkName", "()Ljava/lang/String;");
 }
 
 void nativeInterstitialAdOpenedCallBack() { velisto::Post(GADInterstitialAdsEvents::InterstitialAdWillShowAds()); }

@@ -12,49 +12,54 @@
 namespace tarnwick {
 namespace {
 
-constexpr engine::java::JavaClass kJava("com/velisto/vlsjavalib/GADRewardedAdsManager");
+constexpr engine::java::JavaClass kRewardedAdsJava("com/velisto/vlsjavalib/GADRewardedAdsManager");
 
 } // namespace
 
-void InitializeGADJni() { kJava.Call("InitializeGAD", "()V"); }
+void InitializeGADJni() { kRewardedAdsJava.Call("InitializeGAD", "()V"); }
 
-void SetGADAdUnitIDJni(const std::string& adUnitId) { kJava.Call("SetGADAdUnitID", "(Ljava/lang/String;)V", adUnitId); }
+void SetGADAdUnitIDJni(const std::string& adUnitId) {
+    kRewardedAdsJava.Call("SetGADAdUnitID", "(Ljava/lang/String;)V", adUnitId);
+}
 
-void RequestRewardedVideoJni() { kJava.Call("RequestRewardedVideo", "()V"); }
+void RequestRewardedVideoJni() { kRewardedAdsJava.Call("RequestRewardedVideo", "()V"); }
 
-void RefreshRewardedVideoJni() { kJava.Call("RefreshRewardedVideo", "()V"); }
+void RefreshRewardedVideoJni() { kRewardedAdsJava.Call("RefreshRewardedVideo", "()V"); }
 
-void ShowVideoJni() { kJava.Call("showRewardedVideo", "()V"); }
+void ShowVideoJni() { kRewardedAdsJava.Call("showRewardedVideo", "()V"); }
 
-bool IsVideoReadyToPlayJni() { return kJava.Call<bool>("IsVideoReadyToPlay", "()Z"); }
+bool IsVideoReadyToPlayJni() { return kRewardedAdsJava.Call<bool>("IsVideoReadyToPlay", "()Z"); }
 
 void GADInitializeAdColonyJni(const std::string& appId, const std::string& zoneId) {
-    kJava.Call("GADInitializeAdColony", "(Ljava/lang/String;Ljava/lang/String;)V", appId, zoneId);
+    kRewardedAdsJava.Call("GADInitializeAdColony", "(Ljava/lang/String;Ljava/lang/String;)V", appId, zoneId);
 }
 
 void ConfigureWithApplicationIDJni(const std::string& appId) {
-    kJava.Call("ConfigureWithApplication", "(Ljava/lang/String;)V", appId);
+    kRewardedAdsJava.Call("ConfigureWithApplication", "(Ljava/lang/String;)V", appId);
 }
 
-std::string GetAdNetWorkNameJni() { return kJava.Call<std::string>("GetAdNetWorkName", "()Ljava/lang/String;"); }
+std::string GetAdNetWorkNameJni() {
+    return kRewardedAdsJava.Call<std::string>("GetAdNetWorkName", "()Ljava/lang/String;");
+}
 
 void InitialisePollfishSurveyWithAdUnitIDJni(const std::string& adUnitId, const std::string& text,
                                              const std::string& advertisingId, bool flag) {
-    kJava.Call("InitialisePollfishSurveyParams", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Z)V", adUnitId,
-               text, advertisingId, flag);
+    kRewardedAdsJava.Call("InitialisePollfishSurveyParams",
+                          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Z)V", adUnitId, text, advertisingId,
+                          flag);
 }
 
-void RequestRewardedSurveyJni() { kJava.Call("RequestRewardedSurvey", "()V"); }
+void RequestRewardedSurveyJni() { kRewardedAdsJava.Call("RequestRewardedSurvey", "()V"); }
 
-bool IsSurveyReadyToPlayJni() { return kJava.Call<bool>("IsSurveyReadyToPlay", "()Z"); }
+bool IsSurveyReadyToPlayJni() { return kRewardedAdsJava.Call<bool>("IsSurveyReadyToPlay", "()Z"); }
 
-void ShowSurveyJni() { kJava.Call("showSurvey", "()V"); }
+void ShowSurveyJni() { kRewardedAdsJava.Call("showSurvey", "()V"); }
 
 std::string GetSurveyNetWorkNameJni() {
-    return kJava.Call<std::string>("GetSurveyNetWorkName", "()Ljava/lang/String;");
+    return kRewardedAdsJava.Call<std::string>("GetSurveyNetWorkName", "()Ljava/lang/String;");
 }
 
-void ShowDebuggerJni() { kJava.Call("ShowDebugger", "()V"); }
+void ShowDebuggerJni() { kRewardedAdsJava.Call("ShowDebugger", "()V"); }
 
 void nativeRewardedAdReceivedCallBack() { velisto::Post(GADRewardVideoEvents::RewardBasedVideoAdReceived()); }
 

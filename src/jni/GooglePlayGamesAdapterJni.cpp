@@ -6,26 +6,26 @@
 namespace tarnwick {
 namespace {
 
-constexpr engine::java::JavaClass kJava(TWSocialGameEventAdapter::mGameJavaBridgeClass);
+constexpr engine::java::JavaClass kSocialGameEventJava(TWSocialGameEventAdapter::mGameJavaBridgeClass);
 
 } // namespace
 
-void SignInJni() { kJava.Call("LoginPlatformGameServices", "()V"); }
+void SignInJni() { kSocialGameEventJava.Call("LoginPlatformGameServices", "()V"); }
 
-void ShowAchievementsJni() { kJava.Call("ShowPlatformAchievements", "()V"); }
+void ShowAchievementsJni() { kSocialGameEventJava.Call("ShowPlatformAchievements", "()V"); }
 
-void SyncWithGameServicesJni() { kJava.Call("SyncWithGameServices", "()V"); }
+void SyncWithGameServicesJni() { kSocialGameEventJava.Call("SyncWithGameServices", "()V"); }
 
 void ReportScoreJni(const std::string& board, std::int64_t score) {
-    kJava.Call("UpdateUserLeaderboard", "(Ljava/lang/String;J)V", board, score);
+    kSocialGameEventJava.Call("UpdateUserLeaderboard", "(Ljava/lang/String;J)V", board, score);
 }
 
 void ReportAchievementJni(const std::string& achievement, int value) {
-    kJava.Call("UpdateUserAchievement", "(Ljava/lang/String;I)V", achievement, value);
+    kSocialGameEventJava.Call("UpdateUserAchievement", "(Ljava/lang/String;I)V", achievement, value);
 }
 
 void ShowLeaderBoardJni(const std::string& board) {
-    kJava.Call("ShowPlatformSpecificLeaderboard", "(Ljava/lang/String;)V", board);
+    kSocialGameEventJava.Call("ShowPlatformSpecificLeaderboard", "(Ljava/lang/String;)V", board);
 }
 
 } // namespace tarnwick

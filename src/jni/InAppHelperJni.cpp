@@ -12,22 +12,24 @@
 namespace velisto {
 namespace {
 
-constexpr engine::java::JavaClass kJava("com/velisto/vlsjavalib/InAppHelper");
+constexpr engine::java::JavaClass kInAppHelperJava("com/velisto/vlsjavalib/InAppHelper");
 
 Ref<VLSString> TextNode(const std::string& text) { return MakeRef<VLSString>(text); }
 
 } // namespace
 
 void LoadProductsJni(const std::vector<std::string>& productIds) {
-    kJava.Call("LoadProducts", "([Ljava/lang/String;)V", productIds);
+    kInAppHelperJava.Call("LoadProducts", "([Ljava/lang/String;)V", productIds);
 }
 
-void PurchaseJni(const std::string& productId) { kJava.Call("Purchase", "(Ljava/lang/String;)V", productId); }
+void PurchaseJni(const std::string& productId) {
+    kInAppHelperJava.Call("Purchase", "(Ljava/lang/String;)V", productId);
+}
 
-void QueryPurchasesJni(bool restore) { kJava.Call("QueryPurchases", "(Z)V", restore); }
+void QueryPurchasesJni(bool restore) { kInAppHelperJava.Call("QueryPurchases", "(Z)V", restore); }
 
 void FinishJni(const std::string& token, bool consume) {
-    kJava.Call("Finish", "(Ljava/lang/String;Z)V", token, consume);
+    kInAppHelperJava.Call("Finish", "(Ljava/lang/String;Z)V", token, consume);
 }
 
 void nativeProducts(const std::string& json) { Post(InAppHelper::kProductsLoaded, TextNode(json)); }

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr engine::java::JavaClass kJava(dorodavir::WebviewBaseScreen::m_java_class);
+constexpr engine::java::JavaClass kWebGameScreenJava(dorodavir::WebviewBaseScreen::m_java_class);
 constexpr const char* kTextArgument = "(Ljava/lang/String;)V";
 constexpr const char* kCreateView = "(Ljava/lang/String;Ljava/lang/String;IIZIZZIZ)V";
 
@@ -43,43 +43,47 @@ namespace dorodavir {
 
 void LoadGameJni(const std::string& address, int width, int height, bool nativeHUD, bool providerPlayerId,
                  bool wideScreen, bool /*nativeAndroidWebView*/, int viewMode, bool dualOrientation) {
-    kJava.Call("CreateView", kCreateView, std::string(WebviewBaseScreen::kViewClass), address, std::int32_t{width},
-               std::int32_t{height}, nativeHUD, HeightOffset(), wideScreen, providerPlayerId, std::int32_t{viewMode},
-               dualOrientation);
+    kWebGameScreenJava.Call("CreateView", kCreateView, std::string(WebviewBaseScreen::kViewClass), address,
+                            std::int32_t{width}, std::int32_t{height}, nativeHUD, HeightOffset(), wideScreen,
+                            providerPlayerId, std::int32_t{viewMode}, dualOrientation);
 }
 
-void ShowGameJni() { kJava.Call("ShowView", "()V"); }
+void ShowGameJni() { kWebGameScreenJava.Call("ShowView", "()V"); }
 
-void HideGameJni() { kJava.Call("HideView", "()V"); }
+void HideGameJni() { kWebGameScreenJava.Call("HideView", "()V"); }
 
-void RemoveGameJni() { kJava.Call("DestroyView", "()V"); }
+void RemoveGameJni() { kWebGameScreenJava.Call("DestroyView", "()V"); }
 
 void SetSlotMachineConfigurationJni(const std::string& script) {
-    kJava.Call("SetSlotMachineConfig", kTextArgument, script);
+    kWebGameScreenJava.Call("SetSlotMachineConfig", kTextArgument, script);
 }
 
-void SetVolumeJni(bool on) { kJava.Call("SetVolume", "(I)V", Switch(on)); }
+void SetVolumeJni(bool on) { kWebGameScreenJava.Call("SetVolume", "(I)V", Switch(on)); }
 
-void SetSFXVolumeJni(bool on) { kJava.Call("SetSFXVolume", "(I)V", Switch(on)); }
+void SetSFXVolumeJni(bool on) { kWebGameScreenJava.Call("SetSFXVolume", "(I)V", Switch(on)); }
 
-void SetMusicVolumeJni(bool on) { kJava.Call("SetMusicVolume", "(I)V", Switch(on)); }
+void SetMusicVolumeJni(bool on) { kWebGameScreenJava.Call("SetMusicVolume", "(I)V", Switch(on)); }
 
-void ReloadJni(const std::string& value) { kJava.Call("Reload", kTextArgument, value); }
+void ReloadJni(const std::string& value) { kWebGameScreenJava.Call("Reload", kTextArgument, value); }
 
-void PostMessagesToTWMachineJni(const std::string& text) { kJava.Call("PostMessagesToTWMachine", kTextArgument, text); }
+void PostMessagesToTWMachineJni(const std::string& text) {
+    kWebGameScreenJava.Call("PostMessagesToTWMachine", kTextArgument, text);
+}
 
-void LoadURLInBackgroundJNI(const std::string& address) { kJava.Call("LoadURLInBackground", kTextArgument, address); }
+void LoadURLInBackgroundJNI(const std::string& address) {
+    kWebGameScreenJava.Call("LoadURLInBackground", kTextArgument, address);
+}
 
-void UnloadURLInBackgroundJNI() { kJava.Call("UnloadURLInBackground", "()V"); }
+void UnloadURLInBackgroundJNI() { kWebGameScreenJava.Call("UnloadURLInBackground", "()V"); }
 
-void EnableAutoRotateJNI() { kJava.Call("EnableAutoRotate", "()V"); }
+void EnableAutoRotateJNI() { kWebGameScreenJava.Call("EnableAutoRotate", "()V"); }
 
-void DisableAutoRotateJNI() { kJava.Call("DisableAutoRotate", "()V"); }
+void DisableAutoRotateJNI() { kWebGameScreenJava.Call("DisableAutoRotate", "()V"); }
 
-void DisableAutoRotateOnPortraitJNI() { kJava.Call("DisableAutoRotateOnPortrait", "()V"); }
+void DisableAutoRotateOnPortraitJNI() { kWebGameScreenJava.Call("DisableAutoRotateOnPortrait", "()V"); }
 
 void UpdateWebviewSizeJNI(int width, int height) {
-    kJava.Call("UpdateWebviewSize", "(II)V", std::int32_t{width}, std::int32_t{height});
+    kWebGameScreenJava.Call("UpdateWebviewSize", "(II)V", std::int32_t{width}, std::int32_t{height});
 }
 
 void nativeJSCallBack(const std::string& message) { PostPageMessage(WebviewBaseScreen::kPageMessage, message, false); }
@@ -103,27 +107,30 @@ void nativeHandleRenderProcessGone() { velisto::Post(WebviewBaseScreen::kRendere
 namespace goldparlor {
 
 void LoadLoungeJni(const std::string& address, int width, int height) {
-    kJava.Call("CreateView", kCreateView, std::string(dorodavir::WebviewBaseScreen::kViewClass), address,
-               std::int32_t{width}, std::int32_t{height}, false, HeightOffset(), false, false, std::int32_t{0}, false);
+    kWebGameScreenJava.Call("CreateView", kCreateView, std::string(dorodavir::WebviewBaseScreen::kViewClass), address,
+                            std::int32_t{width}, std::int32_t{height}, false, HeightOffset(), false, false,
+                            std::int32_t{0}, false);
 }
 
-void SetGoldParlorViewJni(bool lounge) { kJava.Call("SetGoldParlorView", "(Z)V", lounge); }
+void SetGoldParlorViewJni(bool lounge) { kWebGameScreenJava.Call("SetGoldParlorView", "(Z)V", lounge); }
 
-void ShowLoungeJni() { kJava.Call("ShowView", "()V"); }
+void ShowLoungeJni() { kWebGameScreenJava.Call("ShowView", "()V"); }
 
-void HideLoungeJni() { kJava.Call("HideView", "()V"); }
+void HideLoungeJni() { kWebGameScreenJava.Call("HideView", "()V"); }
 
-void RemoveLoungeJni() { kJava.Call("DestroyView", "()V"); }
+void RemoveLoungeJni() { kWebGameScreenJava.Call("DestroyView", "()V"); }
 
-void ReloadLoungeJni(const std::string& value) { kJava.Call("Reload", kTextArgument, value); }
+void ReloadLoungeJni(const std::string& value) { kWebGameScreenJava.Call("Reload", kTextArgument, value); }
 
-void PostMessagesToLoungeJni(const std::string& text) { kJava.Call("PostMessagesToTWMachine", kTextArgument, text); }
+void PostMessagesToLoungeJni(const std::string& text) {
+    kWebGameScreenJava.Call("PostMessagesToTWMachine", kTextArgument, text);
+}
 
-void ClearGCJni() { kJava.Call("ClearGC", "()V"); }
+void ClearGCJni() { kWebGameScreenJava.Call("ClearGC", "()V"); }
 
-void ShowHUDWithTransitionJni() { kJava.Call("ShowHUDWithTransition", "()V"); }
+void ShowHUDWithTransitionJni() { kWebGameScreenJava.Call("ShowHUDWithTransition", "()V"); }
 
-void ViewInitializedJni() { kJava.Call("ViewInitialized", "()V"); }
+void ViewInitializedJni() { kWebGameScreenJava.Call("ViewInitialized", "()V"); }
 
 void nativeLoungeJSCallBack(const std::string& message) {
     PostPageMessage(LoungeWebViewBaseScreen::kPageMessage, message, true);
@@ -141,20 +148,20 @@ void nativeLoungeHitOutOfMemory() { velisto::Post(LoungeWebViewScreen::kOutOfMem
 namespace tarnwick {
 
 void LoadLoyaltyMallJni(const std::string& address, int width, int height, bool a, bool b, bool c, bool /*d*/, int e) {
-    kJava.Call("CreateView", kCreateView, std::string(dorodavir::WebviewBaseScreen::kViewClass), address,
-               std::int32_t{width}, std::int32_t{height}, a, HeightOffset(), c, b, std::int32_t{e}, false);
+    kWebGameScreenJava.Call("CreateView", kCreateView, std::string(dorodavir::WebviewBaseScreen::kViewClass), address,
+                            std::int32_t{width}, std::int32_t{height}, a, HeightOffset(), c, b, std::int32_t{e}, false);
 }
 
-void SetLoyaltyMallJni(bool mall) { kJava.Call("SetLoyaltyMallView", "(Z)V", mall); }
+void SetLoyaltyMallJni(bool mall) { kWebGameScreenJava.Call("SetLoyaltyMallView", "(Z)V", mall); }
 
-void ShowLoyaltyMallJni() { kJava.Call("ShowView", "()V"); }
+void ShowLoyaltyMallJni() { kWebGameScreenJava.Call("ShowView", "()V"); }
 
-void HideLoyaltyMallJni() { kJava.Call("HideView", "()V"); }
+void HideLoyaltyMallJni() { kWebGameScreenJava.Call("HideView", "()V"); }
 
-void RemoveLoyaltyMallJni() { kJava.Call("DestroyView", "()V"); }
+void RemoveLoyaltyMallJni() { kWebGameScreenJava.Call("DestroyView", "()V"); }
 
 void PostMessagesToLoyaltyMallJni(const std::string& text) {
-    kJava.Call("PostMessagesToTWMachine", kTextArgument, text);
+    kWebGameScreenJava.Call("PostMessagesToTWMachine", kTextArgument, text);
 }
 
 void SetActiveViewControllerLoyaltyMallJni() {}

@@ -8,23 +8,27 @@
 namespace tarnwick {
 namespace {
 
-constexpr engine::java::JavaClass kJava("com/velisto/vlsjavalib/TWAdjustManager");
+constexpr engine::java::JavaClass kAdjustJava("com/velisto/vlsjavalib/TWAdjustManager");
 
 } // namespace
 
 void TWAdjustStartSessionJni(const std::string& appToken, int mode, int secretId, int info1, int info2, int info3,
                              int info4) {
-    kJava.Call("StartSession", "(Ljava/lang/String;IIIIII)V", appToken, mode, secretId, info1, info2, info3, info4);
+    kAdjustJava.Call("StartSession", "(Ljava/lang/String;IIIIII)V", appToken, mode, secretId, info1, info2, info3,
+                     info4);
 }
 
-void TWTrackEventJni(const std::string& eventToken) { kJava.Call("TrackEvent", "(Ljava/lang/String;)V", eventToken); }
+void TWTrackEventJni(const std::string& eventToken) {
+    kAdjustJava.Call("TrackEvent", "(Ljava/lang/String;)V", eventToken);
+}
 
 void TWTrackRevenueWithEventJni(float revenue, const std::string& transactionId, const std::string& eventToken) {
-    kJava.Call("TrackRevenueWithEvent", "(FLjava/lang/String;Ljava/lang/String;)V", revenue, transactionId, eventToken);
+    kAdjustJava.Call("TrackRevenueWithEvent", "(FLjava/lang/String;Ljava/lang/String;)V", revenue, transactionId,
+                     eventToken);
 }
 
 std::string TWGetAtributionParameterJni(int parameter) {
-    return kJava.Call<std::string>("GetAtributionParameter", "(I)Ljava/lang/String;", parameter);
+    return kAdjustJava.Call<std::string>("GetAtributionParameter", "(I)Ljava/lang/String;", parameter);
 }
 
 void nativeAttributionChangedCallback() { velisto::Post(TWAdjustAdapter::kAttributionChanged); }

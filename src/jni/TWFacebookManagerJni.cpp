@@ -13,7 +13,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr engine::java::JavaClass kJava("com/velisto/vlsjavalib/TWFacebookManager");
+constexpr engine::java::JavaClass kFacebookJava("com/velisto/vlsjavalib/TWFacebookManager");
 
 constexpr const char* kGiftSignature =
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)V";
@@ -28,204 +28,215 @@ void PostFlag(const char* name, bool value) {
 
 bool TWIsLoggedInJni() {
     engine::Log("[VLSFB] TWIsLoggedInJni");
-    return kJava.Call<bool>("IsLoggedIn", "()Z");
+    return kFacebookJava.Call<bool>("IsLoggedIn", "()Z");
 }
 
 bool TWOpenSessionWithAllowLoginUIJni(bool allowLoginUI) {
     engine::Log("[VLSFB] OpenSessionWithAllowLoginUI");
-    return kJava.Call<bool>("OpenSessionWithAllowLoginUI", "(Z)Z", allowLoginUI);
+    return kFacebookJava.Call<bool>("OpenSessionWithAllowLoginUI", "(Z)Z", allowLoginUI);
 }
 
-void DoFBLoginWithPermissionsJni() { kJava.Call("DoFBLoginWithPermissions", "()V"); }
+void DoFBLoginWithPermissionsJni() { kFacebookJava.Call("DoFBLoginWithPermissions", "()V"); }
 
-void TWDoFBLogOutJni() { kJava.Call("DoFBLogOut", "()V"); }
+void TWDoFBLogOutJni() { kFacebookJava.Call("DoFBLogOut", "()V"); }
 
-void TWCloseSessionJni() { kJava.Call("CloseSession", "()V"); }
+void TWCloseSessionJni() { kFacebookJava.Call("CloseSession", "()V"); }
 
 void TWSetReadPermissionsJni(const std::vector<std::string>& permissions) {
-    kJava.Call("SetReadPermissions", "([Ljava/lang/String;)V", permissions);
+    kFacebookJava.Call("SetReadPermissions", "([Ljava/lang/String;)V", permissions);
 }
 
 void TWGetUserPermissionJni(const std::string& permission, bool flag) {
-    kJava.Call("GetUserPermission", "(Ljava/lang/String;Z)V", permission, flag);
+    kFacebookJava.Call("GetUserPermission", "(Ljava/lang/String;Z)V", permission, flag);
 }
 
 bool TWHasGrantedJni(const std::string& permission) {
-    return kJava.Call<bool>("HasGranted", "(Ljava/lang/String;)Z", permission);
+    return kFacebookJava.Call<bool>("HasGranted", "(Ljava/lang/String;)Z", permission);
 }
 
 bool TWHasDeclinedJni(const std::string& permission) {
-    return kJava.Call<bool>("HasDeclined", "(Ljava/lang/String;)Z", permission);
+    return kFacebookJava.Call<bool>("HasDeclined", "(Ljava/lang/String;)Z", permission);
 }
 
-bool IsUserFriendsPermissionGrantedJni() { return kJava.Call<bool>("HadFriendsPermissionGranted", "()Z"); }
+bool IsUserFriendsPermissionGrantedJni() { return kFacebookJava.Call<bool>("HadFriendsPermissionGranted", "()Z"); }
 
 void RequestFBForReadPermissionJni(const std::vector<std::string>& permissions) {
-    kJava.Call("RequestFBForReadPermission", "([Ljava/lang/String;)V", permissions);
+    kFacebookJava.Call("RequestFBForReadPermission", "([Ljava/lang/String;)V", permissions);
 }
 
 void RequestFBForPublishPermissionJni(const std::vector<std::string>& permissions) {
-    kJava.Call("RequestFBForPublishPermission", "([Ljava/lang/String;)V", permissions);
+    kFacebookJava.Call("RequestFBForPublishPermission", "([Ljava/lang/String;)V", permissions);
 }
 
 void ForceFBRequestForReadPermissionJni(const std::vector<std::string>& permissions) {
-    kJava.Call("ForceFBRequestForReadPermission", "([Ljava/lang/String;)V", permissions);
+    kFacebookJava.Call("ForceFBRequestForReadPermission", "([Ljava/lang/String;)V", permissions);
 }
 
 void ForceFBRequestForPublishPermissionJni(const std::vector<std::string>& permissions) {
-    kJava.Call("ForceFBRequestForPublishPermission", "([Ljava/lang/String;)V", permissions);
+    kFacebookJava.Call("ForceFBRequestForPublishPermission", "([Ljava/lang/String;)V", permissions);
 }
 
-void TWPopulateUserDetailsJni() { kJava.Call("PopulateUserDetails", "()V"); }
+void TWPopulateUserDetailsJni() { kFacebookJava.Call("PopulateUserDetails", "()V"); }
 
-std::string TWGetUserIDJni() { return kJava.Call<std::string>("GetUserID", "()Ljava/lang/String;"); }
+std::string TWGetUserIDJni() { return kFacebookJava.Call<std::string>("GetUserID", "()Ljava/lang/String;"); }
 
-std::string TWGetSessionUserIdJni() { return kJava.Call<std::string>("GetSessionUserId", "()Ljava/lang/String;"); }
+std::string TWGetSessionUserIdJni() {
+    return kFacebookJava.Call<std::string>("GetSessionUserId", "()Ljava/lang/String;");
+}
 
-std::string TWGetFirstNameJni() { return kJava.Call<std::string>("GetFirstName", "()Ljava/lang/String;"); }
+std::string TWGetFirstNameJni() { return kFacebookJava.Call<std::string>("GetFirstName", "()Ljava/lang/String;"); }
 
-std::string TWGetLastNameJni() { return kJava.Call<std::string>("GetLastName", "()Ljava/lang/String;"); }
+std::string TWGetLastNameJni() { return kFacebookJava.Call<std::string>("GetLastName", "()Ljava/lang/String;"); }
 
-std::string TWGetUserNameJni() { return kJava.Call<std::string>("GetUserName", "()Ljava/lang/String;"); }
+std::string TWGetUserNameJni() { return kFacebookJava.Call<std::string>("GetUserName", "()Ljava/lang/String;"); }
 
-std::string TWGetGenderJni() { return kJava.Call<std::string>("GetGender", "()Ljava/lang/String;"); }
+std::string TWGetGenderJni() { return kFacebookJava.Call<std::string>("GetGender", "()Ljava/lang/String;"); }
 
-std::string TWGetEmailJni() { return kJava.Call<std::string>("GetEmail", "()Ljava/lang/String;"); }
+std::string TWGetEmailJni() { return kFacebookJava.Call<std::string>("GetEmail", "()Ljava/lang/String;"); }
 
-void TWPopulateFriendsDetailsJni(bool flag) { kJava.Call("PopulateFriendsDetails", "(Z)V", flag); }
+void TWPopulateFriendsDetailsJni(bool flag) { kFacebookJava.Call("PopulateFriendsDetails", "(Z)V", flag); }
 
 std::vector<std::string> TWGetFriendsDataJni() {
-    return kJava.Call<std::vector<std::string>>("GetFriendsData", "()[Ljava/lang/String;");
+    return kFacebookJava.Call<std::vector<std::string>>("GetFriendsData", "()[Ljava/lang/String;");
 }
 
 std::vector<std::string> TWGetFriendsNameJni() {
-    return kJava.Call<std::vector<std::string>>("GetFriendsName", "()[Ljava/lang/String;");
+    return kFacebookJava.Call<std::vector<std::string>>("GetFriendsName", "()[Ljava/lang/String;");
 }
 
-int TWGetFriendsCountJni() { return kJava.Call<int>("GetFriendsCount", "()I"); }
+int TWGetFriendsCountJni() { return kFacebookJava.Call<int>("GetFriendsCount", "()I"); }
 
 std::string GetPlayingFriendsListJni() {
-    return kJava.Call<std::string>("GetPlayingFriendsList", "()Ljava/lang/String;");
+    return kFacebookJava.Call<std::string>("GetPlayingFriendsList", "()Ljava/lang/String;");
 }
 
-int TWGetNonPlayingFriendsCountJni() { return kJava.Call<int>("GetNonPlayingFriendsCount", "()I"); }
+int TWGetNonPlayingFriendsCountJni() { return kFacebookJava.Call<int>("GetNonPlayingFriendsCount", "()I"); }
 
 std::string TWGetNonPlayingFriendsNameJni(int index) {
-    return kJava.Call<std::string>("GetNonPlayingFriendsName", "(I)Ljava/lang/String;", index);
+    return kFacebookJava.Call<std::string>("GetNonPlayingFriendsName", "(I)Ljava/lang/String;", index);
 }
 
 std::string TWGetNonPlayingFriendsIDJni(int index) {
-    return kJava.Call<std::string>("GetNonPlayingFriendsID", "(I)Ljava/lang/String;", index);
+    return kFacebookJava.Call<std::string>("GetNonPlayingFriendsID", "(I)Ljava/lang/String;", index);
 }
 
 std::string GetInvitableFriendsDataJni() {
-    return kJava.Call<std::string>("GetInvitableFriends", "()Ljava/lang/String;");
+    return kFacebookJava.Call<std::string>("GetInvitableFriends", "()Ljava/lang/String;");
 }
 
 void TWSetFriendListLimitsJni(int first, int second, int third, int fourth) {
-    kJava.Call("TWSetFriendListLimits", "(IIII)V", first, second, third, fourth);
+    kFacebookJava.Call("TWSetFriendListLimits", "(IIII)V", first, second, third, fourth);
 }
 
-std::string TWGetFBAccessTokenJni() { return kJava.Call<std::string>("GetFBAccessToken", "()Ljava/lang/String;"); }
+std::string TWGetFBAccessTokenJni() {
+    return kFacebookJava.Call<std::string>("GetFBAccessToken", "()Ljava/lang/String;");
+}
 
-std::string GetAttributionIdJni() { return kJava.Call<std::string>("GetAttributionId", "()Ljava/lang/String;"); }
+std::string GetAttributionIdJni() {
+    return kFacebookJava.Call<std::string>("GetAttributionId", "()Ljava/lang/String;");
+}
 
-void SetUserIdJni(const std::string& playerId) { kJava.Call("SetUserId", "(Ljava/lang/String;)V", playerId); }
+void SetUserIdJni(const std::string& playerId) { kFacebookJava.Call("SetUserId", "(Ljava/lang/String;)V", playerId); }
 
 std::string TWGetImagePathJni() { return {}; }
 
 void SendOrRequestGiftJni(const std::string& actionType, const std::string& data, const std::string& title,
                           const std::string& message, const std::vector<std::string>& recipients) {
     engine::Log("TWFacebookAdapterJni::send gift");
-    kJava.Call("SendOrRequestGift", kGiftSignature, actionType, data, title, message, recipients);
+    kFacebookJava.Call("SendOrRequestGift", kGiftSignature, actionType, data, title, message, recipients);
 }
 
 void SendGiftJni(const std::string& data, const std::string& title, const std::string& message,
                  const std::string& further, const std::vector<std::string>& recipients) {
     engine::Log("TWFacebookAdapterJni::send gift");
-    kJava.Call("SendGift", kGiftSignature, data, title, message, further, recipients);
+    kFacebookJava.Call("SendGift", kGiftSignature, data, title, message, further, recipients);
 }
 
 void RequestGiftJni(const std::string& data, const std::string& title, const std::string& message,
                     const std::string& further, const std::vector<std::string>& recipients) {
     engine::Log("TWFacebookAdapterJni::request gift");
-    kJava.Call("RequestGift", kGiftSignature, data, title, message, further, recipients);
+    kFacebookJava.Call("RequestGift", kGiftSignature, data, title, message, further, recipients);
 }
 
-void GetAppRequestsJni() { kJava.Call("GetAppRequests", "()V"); }
+void GetAppRequestsJni() { kFacebookJava.Call("GetAppRequests", "()V"); }
 
-int GetAppRequestArraySizeJni() { return kJava.Call<int>("GetAppRequestArraySize", "()I"); }
+int GetAppRequestArraySizeJni() { return kFacebookJava.Call<int>("GetAppRequestArraySize", "()I"); }
 
 std::string GetAppRequestsDataJni(int index, const std::string& field) {
-    return kJava.Call<std::string>("GetAppRequestsData", "(ILjava/lang/String;)Ljava/lang/String;", index, field);
+    return kFacebookJava.Call<std::string>("GetAppRequestsData", "(ILjava/lang/String;)Ljava/lang/String;", index,
+                                           field);
 }
 
 void DeleteAppRequestJni(const std::string& requestId) {
-    kJava.Call("DeleteAppRequest", "(Ljava/lang/String;)V", requestId);
+    kFacebookJava.Call("DeleteAppRequest", "(Ljava/lang/String;)V", requestId);
 }
 
-void InviteFriendsJni(const std::string& message) { kJava.Call("InviteFriends", "(Ljava/lang/String;)V", message); }
+void InviteFriendsJni(const std::string& message) {
+    kFacebookJava.Call("InviteFriends", "(Ljava/lang/String;)V", message);
+}
 
 void InviteFriendsJni(const std::string& data, const std::string& first, const std::string& second,
                       const std::vector<std::string>& recipients) {
     engine::Log("TWFacebookAdapterJni::invite friends");
-    kJava.Call("InviteFriends", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)V", data,
-               first, second, recipients);
+    kFacebookJava.Call("InviteFriends", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)V",
+                       data, first, second, recipients);
 }
 
 void SendAppInviteJni(const std::string& appLinkUrl, const std::string& imageUrl) {
-    kJava.Call("SendAppInviteNativeUIWithAppLinkURL", "(Ljava/lang/String;Ljava/lang/String;)V", appLinkUrl, imageUrl);
+    kFacebookJava.Call("SendAppInviteNativeUIWithAppLinkURL", "(Ljava/lang/String;Ljava/lang/String;)V", appLinkUrl,
+                       imageUrl);
 }
 
 void PublishToFeedJni(const std::vector<std::string>& keys, const std::vector<std::string>& values) {
-    kJava.Call("PublishToFeed", "([Ljava/lang/String;[Ljava/lang/String;)V", keys, values);
+    kFacebookJava.Call("PublishToFeed", "([Ljava/lang/String;[Ljava/lang/String;)V", keys, values);
 }
 
 void PublishToFeedInBackgroundJni(const std::vector<std::string>& keys, const std::vector<std::string>& values,
                                   bool flag) {
-    kJava.Call("PublishToFeedInBackground", "([Ljava/lang/String;[Ljava/lang/String;Z)V", keys, values, flag);
+    kFacebookJava.Call("PublishToFeedInBackground", "([Ljava/lang/String;[Ljava/lang/String;Z)V", keys, values, flag);
 }
 
 void TWPublishOpenGraphStoryJni(const std::string& graphPath, const std::string& object, const std::string& url) {
-    kJava.Call("TWPublishOpenGraphStory", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", graphPath,
-               object, url);
+    kFacebookJava.Call("TWPublishOpenGraphStory", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                       graphPath, object, url);
 }
 
 void TWPublishOpenGraphStoryExplicitJni(const std::string& graphPath, const std::string& second,
                                         const std::string& fourth, const std::string& fifth, bool flag) {
-    kJava.Call("TWPublishOpenGraphStoryExplicit",
-               "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Z)V", graphPath, second,
-               fourth, fifth, flag);
+    kFacebookJava.Call("TWPublishOpenGraphStoryExplicit",
+                       "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Z)V", graphPath,
+                       second, fourth, fifth, flag);
 }
 
 // The names and values travel as two arrays, so the method's signature says so on both sides.
 void TWCustomGraphAPICallJni(const std::string& graphPath, const std::string& method,
                              const std::vector<std::string>& names, const std::vector<std::string>& values) {
-    kJava.Call("TWCustomGraphAPICall", "(Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;[Ljava/lang/String;)V",
-               graphPath, method, names, values);
+    kFacebookJava.Call("TWCustomGraphAPICall",
+                       "(Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;[Ljava/lang/String;)V", graphPath,
+                       method, names, values);
 }
 
 void FbLogEventJni(const std::vector<std::string>& keys, const std::vector<std::string>& values,
                    const std::string& name, double valueToSum) {
-    kJava.Call("FbLogEvent", "([Ljava/lang/String;[Ljava/lang/String;Ljava/lang/String;D)V", keys, values, name,
-               valueToSum);
+    kFacebookJava.Call("FbLogEvent", "([Ljava/lang/String;[Ljava/lang/String;Ljava/lang/String;D)V", keys, values, name,
+                       valueToSum);
 }
 
 void FbLogPurchaseJni(double value, const std::string& currency, const std::string& content) {
-    kJava.Call("FbLogPurchase", "(DLjava/lang/String;Ljava/lang/String;)V", value, currency, content);
+    kFacebookJava.Call("FbLogPurchase", "(DLjava/lang/String;Ljava/lang/String;)V", value, currency, content);
 }
 
 void ShowFBLikeButtonJni(const std::string& url, int x, int y, int size) {
-    kJava.Call("ShowFBLikeButton", kButtonSignature, url, x, y, size);
+    kFacebookJava.Call("ShowFBLikeButton", kButtonSignature, url, x, y, size);
 }
 
-void HideFBLikeButtonJni() { kJava.Call("HideFBLikeButton", "()V"); }
+void HideFBLikeButtonJni() { kFacebookJava.Call("HideFBLikeButton", "()V"); }
 
 void ShowShareButtonWithURLJni(const std::string& url, int x, int y, int size) {
-    kJava.Call("ShowShareButtonWithURL", kButtonSignature, url, x, y, size);
+    kFacebookJava.Call("ShowShareButtonWithURL", kButtonSignature, url, x, y, size);
 }
 
-void HideShareButtonWithURLJni() { kJava.Call("HideShareButtonWithURL", "()V"); }
+void HideShareButtonWithURLJni() { kFacebookJava.Call("HideShareButtonWithURL", "()V"); }
 
 void nativeLogInSuccessCallBack() { PostFlag(TWFacebookEvents::FBSessionLoginSuccess(), true); }
 void nativeSessionStateOpenedCallBack() { PostFlag(TWFacebookEvents::FBSessionLoginSuccess(), true); }

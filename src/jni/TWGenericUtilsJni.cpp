@@ -11,195 +11,229 @@
 namespace velisto {
 namespace {
 
-constexpr engine::java::JavaClass kJava("com/velisto/vlsjavalib/TWGenericUtils");
+constexpr engine::java::JavaClass kGenericUtilsJava("com/velisto/vlsjavalib/TWGenericUtils");
 
 } // namespace
 
-std::string GetGameVersionJni() { return kJava.Call<std::string>("GetGameVersion", "()Ljava/lang/String;"); }
+std::string GetGameVersionJni() {
+    return kGenericUtilsJava.Call<std::string>("GetGameVersion", "()Ljava/lang/String;");
+}
 
-std::string GetBundleVersionJni() { return kJava.Call<std::string>("GetBundleVersion", "()Ljava/lang/String;"); }
+std::string GetBundleVersionJni() {
+    return kGenericUtilsJava.Call<std::string>("GetBundleVersion", "()Ljava/lang/String;");
+}
 
-std::string GetVersionNameJni() { return kJava.Call<std::string>("GetVersionName", "()Ljava/lang/String;"); }
+std::string GetVersionNameJni() {
+    return kGenericUtilsJava.Call<std::string>("GetVersionName", "()Ljava/lang/String;");
+}
 
-std::string GetPlatformJni() { return kJava.Call<std::string>("GetPlatform", "()Ljava/lang/String;"); }
+std::string GetPlatformJni() { return kGenericUtilsJava.Call<std::string>("GetPlatform", "()Ljava/lang/String;"); }
 
-std::string GetOSVersionJni() { return kJava.Call<std::string>("GetOsVersion", "()Ljava/lang/String;"); }
+std::string GetOSVersionJni() { return kGenericUtilsJava.Call<std::string>("GetOsVersion", "()Ljava/lang/String;"); }
 
-std::string GetDeviceModelJni() { return kJava.Call<std::string>("GetDeviceModel", "()Ljava/lang/String;"); }
+std::string GetDeviceModelJni() {
+    return kGenericUtilsJava.Call<std::string>("GetDeviceModel", "()Ljava/lang/String;");
+}
 
-std::string GetFacebookAppIDJni() { return kJava.Call<std::string>("GetFacebookAppID", "()Ljava/lang/String;"); }
+std::string GetFacebookAppIDJni() {
+    return kGenericUtilsJava.Call<std::string>("GetFacebookAppID", "()Ljava/lang/String;");
+}
 
-std::string GetAndroidOSJni() { return kJava.Call<std::string>("GetAndroidOS", "()Ljava/lang/String;"); }
+std::string GetAndroidOSJni() { return kGenericUtilsJava.Call<std::string>("GetAndroidOS", "()Ljava/lang/String;"); }
 
-bool IsOSVersionLessThanJni(int level) { return kJava.Call<bool>("IsOSVersionLessThan", "(I)Z", level); }
+bool IsOSVersionLessThanJni(int level) { return kGenericUtilsJava.Call<bool>("IsOSVersionLessThan", "(I)Z", level); }
 
-std::string GetPackageIdJni() { return kJava.Call<std::string>("GetPackageId", "()Ljava/lang/String;"); }
+std::string GetPackageIdJni() { return kGenericUtilsJava.Call<std::string>("GetPackageId", "()Ljava/lang/String;"); }
 
-std::string GetDeviceDetailsJni() { return kJava.Call<std::string>("GetDeviceDetails", "()Ljava/lang/String;"); }
+std::string GetDeviceDetailsJni() {
+    return kGenericUtilsJava.Call<std::string>("GetDeviceDetails", "()Ljava/lang/String;");
+}
 
 std::string GetCurrentNetworkInfoJni() {
-    return kJava.Call<std::string>("GetCurrentNetworkInfo", "()Ljava/lang/String;");
+    return kGenericUtilsJava.Call<std::string>("GetCurrentNetworkInfo", "()Ljava/lang/String;");
 }
 
-std::string GetFreeMemoryJni() { return kJava.Call<std::string>("GetFreeMemory", "()Ljava/lang/String;"); }
+std::string GetFreeMemoryJni() { return kGenericUtilsJava.Call<std::string>("GetFreeMemory", "()Ljava/lang/String;"); }
 
-std::string GetTotalMemoryJni() { return kJava.Call<std::string>("GetTotalMemory", "()Ljava/lang/String;"); }
+std::string GetTotalMemoryJni() {
+    return kGenericUtilsJava.Call<std::string>("GetTotalMemory", "()Ljava/lang/String;");
+}
 
-std::string GetFreeDiskSpaceJni() { return kJava.Call<std::string>("GetFreeDiskSpace", "()Ljava/lang/String;"); }
+std::string GetFreeDiskSpaceJni() {
+    return kGenericUtilsJava.Call<std::string>("GetFreeDiskSpace", "()Ljava/lang/String;");
+}
 
 std::string GetFreeExternalDiskSpaceJni() {
-    return kJava.Call<std::string>("GetFreeExternalDiskSpace", "()Ljava/lang/String;");
+    return kGenericUtilsJava.Call<std::string>("GetFreeExternalDiskSpace", "()Ljava/lang/String;");
 }
 
-std::string GetAndroidHashkeyJni() { return kJava.Call<std::string>("GetAndroidHashkey", "()Ljava/lang/String;"); }
+std::string GetAndroidHashkeyJni() {
+    return kGenericUtilsJava.Call<std::string>("GetAndroidHashkey", "()Ljava/lang/String;");
+}
 
-int RequestAndroidSysArchJni() { return kJava.Call<int>("RequestAndroidSysArch", "()I"); }
+int RequestAndroidSysArchJni() { return kGenericUtilsJava.Call<int>("RequestAndroidSysArch", "()I"); }
 
-bool GetIsRootedJni() { return kJava.Call<bool>("GetIsRooted", "()Z"); }
+bool GetIsRootedJni() { return kGenericUtilsJava.Call<bool>("GetIsRooted", "()Z"); }
 
-std::string GetInstallReffererJni() { return kJava.Call<std::string>("GetInstallRefferer", "()Ljava/lang/String;"); }
+std::string GetInstallReffererJni() {
+    return kGenericUtilsJava.Call<std::string>("GetInstallRefferer", "()Ljava/lang/String;");
+}
 
 std::string GetPushNotificationRegistrationIDJni() {
-    return kJava.Call<std::string>("GetPushRegistrationID", "()Ljava/lang/String;");
+    return kGenericUtilsJava.Call<std::string>("GetPushRegistrationID", "()Ljava/lang/String;");
 }
 
-bool IsRegisteredForRemoteNotificationsJni() { return kJava.Call<bool>("IsRegisteredForRemoteNotifications", "()Z"); }
+bool IsRegisteredForRemoteNotificationsJni() {
+    return kGenericUtilsJava.Call<bool>("IsRegisteredForRemoteNotifications", "()Z");
+}
 
 bool IsAppInstalledJni(const std::string& app) {
-    return kJava.Call<bool>("IsAppInstalled", "(Ljava/lang/String;)Z", app);
+    return kGenericUtilsJava.Call<bool>("IsAppInstalled", "(Ljava/lang/String;)Z", app);
 }
 
 std::string GetIdentifierForVendorJni() {
-    return kJava.Call<std::string>("GetDeviceIdentifier", "()Ljava/lang/String;");
+    return kGenericUtilsJava.Call<std::string>("GetDeviceIdentifier", "()Ljava/lang/String;");
 }
 
 std::string GetAdvertisingIdentifierJni() {
-    return kJava.Call<std::string>("GetAdvertisingIdentifier", "()Ljava/lang/String;");
+    return kGenericUtilsJava.Call<std::string>("GetAdvertisingIdentifier", "()Ljava/lang/String;");
 }
 
-bool IsConnectedToNetworkJni() { return kJava.Call<bool>("IsConnectedToNetwork", "()Z"); }
+bool IsConnectedToNetworkJni() { return kGenericUtilsJava.Call<bool>("IsConnectedToNetwork", "()Z"); }
 
-bool IsNetworkConnectedToWifiJni() { return kJava.Call<bool>("IsNetworkConnectedToWifi", "()Z"); }
+bool IsNetworkConnectedToWifiJni() { return kGenericUtilsJava.Call<bool>("IsNetworkConnectedToWifi", "()Z"); }
 
 void ShowNativeForceUpdateAlertJni(const std::string& title, const std::string& message, const std::string& buttonText,
                                    const std::string& url, const std::string& imageUrl) {
-    kJava.Call("ShowNativeForceUpdateAlert",
-               "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", title,
-               message, buttonText, url, imageUrl);
+    kGenericUtilsJava.Call(
+        "ShowNativeForceUpdateAlert",
+        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", title, message,
+        buttonText, url, imageUrl);
 }
 
 void ShowUserBannedAlertJni(const std::string& title, const std::string& message, const std::string& buttonText,
                             const std::string& url) {
-    kJava.Call("ShowNativeUserBan", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-               title, message, buttonText, url);
+    kGenericUtilsJava.Call("ShowNativeUserBan",
+                           "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", title,
+                           message, buttonText, url);
 }
 
 void ShowMaintenanceModeAlertJni(const std::string& title, const std::string& message, const std::string& imageUrl) {
-    kJava.Call("ShowMaintenanceModeAlert", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", title, message,
-               imageUrl);
+    kGenericUtilsJava.Call("ShowMaintenanceModeAlert", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                           title, message, imageUrl);
 }
 
 void ShowAlertJni(const std::string& title, const std::string& message) {
-    kJava.Call("ShowAlert", "(Ljava/lang/String;Ljava/lang/String;)V", title, message);
+    kGenericUtilsJava.Call("ShowAlert", "(Ljava/lang/String;Ljava/lang/String;)V", title, message);
 }
 
 void ShowAlertWithButtonJni(const std::string& title, const std::string& message, const std::string& buttonText) {
-    kJava.Call("ShowAlertWithButton", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", title, message,
-               buttonText);
+    kGenericUtilsJava.Call("ShowAlertWithButton", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", title,
+                           message, buttonText);
 }
 
-void HideMaintenanceJni() { kJava.Call("HideMaintenance", "()V"); }
+void HideMaintenanceJni() { kGenericUtilsJava.Call("HideMaintenance", "()V"); }
 
-void HideAlertJni() { kJava.Call("HideAlertView", "()V"); }
+void HideAlertJni() { kGenericUtilsJava.Call("HideAlertView", "()V"); }
 
-void ShowQuitAlertJni() { kJava.Call("ShowQuitAlert", "()V"); }
+void ShowQuitAlertJni() { kGenericUtilsJava.Call("ShowQuitAlert", "()V"); }
 
-void QuitGameJni() { kJava.Call("QuitGame", "()V"); }
+void QuitGameJni() { kGenericUtilsJava.Call("QuitGame", "()V"); }
 
-void ShowLoaderJni() { kJava.Call("ShowLoader", "()V"); }
+void ShowLoaderJni() { kGenericUtilsJava.Call("ShowLoader", "()V"); }
 
-void HideLoaderJni() { kJava.Call("HideLoader", "()V"); }
+void HideLoaderJni() { kGenericUtilsJava.Call("HideLoader", "()V"); }
 
-void ShowCustomLoaderJni() { kJava.Call("ShowCustomLoader", "()V"); }
+void ShowCustomLoaderJni() { kGenericUtilsJava.Call("ShowCustomLoader", "()V"); }
 
-void HideCustomLoaderJni() { kJava.Call("HideCustomLoader", "()V"); }
+void HideCustomLoaderJni() { kGenericUtilsJava.Call("HideCustomLoader", "()V"); }
 
-void OpenURLJni(const std::string& url) { kJava.Call("OpenURL", "(Ljava/lang/String;)V", url); }
+void OpenURLJni(const std::string& url) { kGenericUtilsJava.Call("OpenURL", "(Ljava/lang/String;)V", url); }
 
 void ShowWebViewJni(const std::string& url, bool flag) {
-    kJava.Call("ShowWebView", "(Ljava/lang/String;Z)V", url, flag);
+    kGenericUtilsJava.Call("ShowWebView", "(Ljava/lang/String;Z)V", url, flag);
 }
 
 void ShowShareActionSheetJni(const std::string& text, const std::string& url) {
-    kJava.Call("ShowShareActionSheet", "(Ljava/lang/String;Ljava/lang/String;)V", text, url);
+    kGenericUtilsJava.Call("ShowShareActionSheet", "(Ljava/lang/String;Ljava/lang/String;)V", text, url);
 }
 
 void ShowShareActionSheetWithImageJni(const std::string& text, const std::string& url, const std::string& image) {
-    kJava.Call("ShowShareActionSheetWithImage", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", text, url,
-               image);
+    kGenericUtilsJava.Call("ShowShareActionSheetWithImage", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                           text, url, image);
 }
 
-void ShowSupportTicketJni(const std::string& url) { kJava.Call("ShowSupportTicket", "(Ljava/lang/String;)V", url); }
+void ShowSupportTicketJni(const std::string& url) {
+    kGenericUtilsJava.Call("ShowSupportTicket", "(Ljava/lang/String;)V", url);
+}
 
-void SetAutomaticSleepModeDisableJni(bool disable) { kJava.Call("SetAutomaticSleepModeDisable", "(Z)V", disable); }
+void SetAutomaticSleepModeDisableJni(bool disable) {
+    kGenericUtilsJava.Call("SetAutomaticSleepModeDisable", "(Z)V", disable);
+}
 
-void TriggerVibrationJni() { kJava.Call("TriggerVibration", "()V"); }
+void TriggerVibrationJni() { kGenericUtilsJava.Call("TriggerVibration", "()V"); }
 
-void RotateDeviceForPotraitGameJni() { kJava.Call("RotateDeviceForPotraitGame", "()V"); }
+void RotateDeviceForPotraitGameJni() { kGenericUtilsJava.Call("RotateDeviceForPotraitGame", "()V"); }
 
-void ResetDeviceAfterPotraitGameJni() { kJava.Call("ResetDeviceAfterPotraitGame", "()V"); }
+void ResetDeviceAfterPotraitGameJni() { kGenericUtilsJava.Call("ResetDeviceAfterPotraitGame", "()V"); }
 
-void AskForUserLocationPermissionJni() { kJava.Call("RuntimeLocationPermissionRequest", "()V"); }
+void AskForUserLocationPermissionJni() { kGenericUtilsJava.Call("RuntimeLocationPermissionRequest", "()V"); }
 
 void LogUserIDtoFireBaseJni(const std::string& userId) {
-    kJava.Call("SetUserIDToCrashService", "(Ljava/lang/String;)V", userId);
+    kGenericUtilsJava.Call("SetUserIDToCrashService", "(Ljava/lang/String;)V", userId);
 }
 
-void LogFirebaseEventJni(const std::string& name) { kJava.Call("LogFirebaseEvent", "(Ljava/lang/String;)V", name); }
+void LogFirebaseEventJni(const std::string& name) {
+    kGenericUtilsJava.Call("LogFirebaseEvent", "(Ljava/lang/String;)V", name);
+}
 
-std::string GetBackedUpInfoJni() { return kJava.Call<std::string>("GetBackedUpInfo", "()Ljava/lang/String;"); }
+std::string GetBackedUpInfoJni() {
+    return kGenericUtilsJava.Call<std::string>("GetBackedUpInfo", "()Ljava/lang/String;");
+}
 
-void BackUpInfoJni(const std::string& json) { kJava.Call("BackUpInfo", "(Ljava/lang/String;)V", json); }
+void BackUpInfoJni(const std::string& json) { kGenericUtilsJava.Call("BackUpInfo", "(Ljava/lang/String;)V", json); }
 
 void SetLocalNotificationJni(const std::string& key, const std::string& title, const std::string& text, int delay,
                              int identifier) {
-    kJava.Call("SetLocalNotification", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;II)V", key, title, text,
-               delay, identifier);
+    kGenericUtilsJava.Call("SetLocalNotification", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;II)V", key,
+                           title, text, delay, identifier);
 }
 
 void ClearLocalNotificationJni(const std::string& key) {
-    kJava.Call("ClearLocalNotification", "(Ljava/lang/String;)V", key);
+    kGenericUtilsJava.Call("ClearLocalNotification", "(Ljava/lang/String;)V", key);
 }
 
-void ClearAllLocalNotificationJni() { kJava.Call("ClearAllLocalNotification", "()V"); }
+void ClearAllLocalNotificationJni() { kGenericUtilsJava.Call("ClearAllLocalNotification", "()V"); }
 
 std::string GetLaunchOptionsEncodedStringJni() {
-    return kJava.Call<std::string>("GetLaunchOptionsEncodedString", "()Ljava/lang/String;");
+    return kGenericUtilsJava.Call<std::string>("GetLaunchOptionsEncodedString", "()Ljava/lang/String;");
 }
 
-void ClearLaunchOptionsEncodedStringJni() { kJava.Call("ClearLaunchOptionsEncodedString", "()V"); }
+void ClearLaunchOptionsEncodedStringJni() { kGenericUtilsJava.Call("ClearLaunchOptionsEncodedString", "()V"); }
 
 std::string GetZazizeLaunchOptionsEncodedStringJni() {
-    return kJava.Call<std::string>("GetZazizeLaunchOptionsEncodedString", "()Ljava/lang/String;");
+    return kGenericUtilsJava.Call<std::string>("GetZazizeLaunchOptionsEncodedString", "()Ljava/lang/String;");
 }
 
-void ClearZazizeLaunchOptionsEncodedStringJni() { kJava.Call("ClearZazizeLaunchOptionsEncodedString", "()V"); }
+void ClearZazizeLaunchOptionsEncodedStringJni() {
+    kGenericUtilsJava.Call("ClearZazizeLaunchOptionsEncodedString", "()V");
+}
 
 void ShowYoutubeVideoJni(const std::string& video, int x, int y, int width, int height, bool flag) {
-    kJava.Call("ShowYoutubeVideo", "(Ljava/lang/String;IIIIZ)V", video, x, y, width, height, flag);
+    kGenericUtilsJava.Call("ShowYoutubeVideo", "(Ljava/lang/String;IIIIZ)V", video, x, y, width, height, flag);
 }
 
-void HideYoutubeViewJni() { kJava.Call("HideYoutubeView", "()V"); }
+void HideYoutubeViewJni() { kGenericUtilsJava.Call("HideYoutubeView", "()V"); }
 
 void UpdateYouTubeVideoPlayerAudioStatusJni(bool audible) {
-    kJava.Call("UpdateYouTubeVideoPlayerAudioStatus", "(Z)V", audible);
+    kGenericUtilsJava.Call("UpdateYouTubeVideoPlayerAudioStatus", "(Z)V", audible);
 }
 
-double GetYoutubeVideoDurationJni() { return kJava.Call<double>("GetYoutubeVideoDuration", "()D"); }
+double GetYoutubeVideoDurationJni() { return kGenericUtilsJava.Call<double>("GetYoutubeVideoDuration", "()D"); }
 
-double GetYoutubeVideoCurrentTimeJni() { return kJava.Call<double>("GetYoutubeVideoCurrentTime", "()D"); }
+double GetYoutubeVideoCurrentTimeJni() { return kGenericUtilsJava.Call<double>("GetYoutubeVideoCurrentTime", "()D"); }
 
-void SetVisibilityOfPlayerJni(bool visible) { kJava.Call("SetVisibilityOfPlayer", "(Z)V", visible); }
+void SetVisibilityOfPlayerJni(bool visible) { kGenericUtilsJava.Call("SetVisibilityOfPlayer", "(Z)V", visible); }
 
 void nativeAppLaunchWithURLScheme() { Post(kGameLaunchWithURLSchemeEvent); }
 

@@ -6,7 +6,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr engine::java::JavaClass kJava("com/velisto/vlsjavalib/TWLeanplumManager");
+constexpr engine::java::JavaClass kLeanplumJava("com/velisto/vlsjavalib/TWLeanplumManager");
 
 } // namespace
 
@@ -20,127 +20,141 @@ engine::java::Value LPparseConfigDictionary(const EngineDictionary* dictionary) 
 void LPInitializeJni(bool developmentFlag, const std::string& appId, const std::string& developmentKey,
                      const std::string& productionKey) {
     engine::Log("Inititalizing leanplum jni");
-    kJava.Call("Initialize", "(ZLjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", developmentFlag, appId,
-               developmentKey, productionKey);
+    kLeanplumJava.Call("Initialize", "(ZLjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", developmentFlag,
+                       appId, developmentKey, productionKey);
 }
 
-void LPSetUserIdentifierJni(const std::string& id) { kJava.Call("SetUserIdentifier", "(Ljava/lang/String;)V", id); }
+void LPSetUserIdentifierJni(const std::string& id) {
+    kLeanplumJava.Call("SetUserIdentifier", "(Ljava/lang/String;)V", id);
+}
 
-void LPLogCustomEventJni(const std::string& name) { kJava.Call("LogCustomEvent", "(Ljava/lang/String;)V", name); }
+void LPLogCustomEventJni(const std::string& name) {
+    kLeanplumJava.Call("LogCustomEvent", "(Ljava/lang/String;)V", name);
+}
 
 void LPLogCustomEventWithParamsJni(const std::string& name, const EngineDictionary* parameters) {
-    kJava.Call("LogCustomEventWithParams", "(Ljava/lang/String;Ljava/util/HashMap;)V", name,
-               LPparseConfigDictionary(parameters));
+    kLeanplumJava.Call("LogCustomEventWithParams", "(Ljava/lang/String;Ljava/util/HashMap;)V", name,
+                       LPparseConfigDictionary(parameters));
 }
 
 void LPSetUserAttributesCoinAndXPJni(std::int64_t coins, std::int64_t xp, std::int64_t level) {
-    kJava.Call("SetUserAttributesCoinAndXP", "(JJJ)V", coins, xp, level);
+    kLeanplumJava.Call("SetUserAttributesCoinAndXP", "(JJJ)V", coins, xp, level);
 }
 
-void LPSetUserAttributeEnergyJni(std::int64_t energy) { kJava.Call("SetUserAttributeEnergy", "(J)V", energy); }
+void LPSetUserAttributeEnergyJni(std::int64_t energy) { kLeanplumJava.Call("SetUserAttributeEnergy", "(J)V", energy); }
 
-void LPSetUserAttributePowerUpJni(std::int64_t count) { kJava.Call("SetUserAttributePowerUp", "(J)V", count); }
+void LPSetUserAttributePowerUpJni(std::int64_t count) { kLeanplumJava.Call("SetUserAttributePowerUp", "(J)V", count); }
 
 void LPSetUserAttributesJni(bool spender, bool whaleSpender, std::int32_t vipTier) {
-    kJava.Call("SetUserAttributes", "(ZZI)V", spender, whaleSpender, vipTier);
+    kLeanplumJava.Call("SetUserAttributes", "(ZZI)V", spender, whaleSpender, vipTier);
 }
 
 void LPSetUserAttributePushPermissionRequestedJni(bool flag) {
-    kJava.Call("SetIsPushPermissionRequested", "(Z)V", flag);
+    kLeanplumJava.Call("SetIsPushPermissionRequested", "(Z)V", flag);
 }
 
-void LPSetUserAttributeLowOnCoinsJni(bool flag) { kJava.Call("SetUserAttributeLowOnCoins", "(Z)V", flag); }
+void LPSetUserAttributeLowOnCoinsJni(bool flag) { kLeanplumJava.Call("SetUserAttributeLowOnCoins", "(Z)V", flag); }
 
-void LPSetUserAttributeLowOnEnergyJni(bool flag) { kJava.Call("SetUserAttributeLowOnEnergy", "(Z)V", flag); }
+void LPSetUserAttributeLowOnEnergyJni(bool flag) { kLeanplumJava.Call("SetUserAttributeLowOnEnergy", "(Z)V", flag); }
 
-void LPSetUserAttributeSpendJni(float amount) { kJava.Call("SetUserAttributeSpend", "(F)V", amount); }
+void LPSetUserAttributeSpendJni(float amount) { kLeanplumJava.Call("SetUserAttributeSpend", "(F)V", amount); }
 
-void LPSetUserFirstNameJni(const std::string& name) { kJava.Call("SetUserFirstName", "(Ljava/lang/String;)V", name); }
+void LPSetUserFirstNameJni(const std::string& name) {
+    kLeanplumJava.Call("SetUserFirstName", "(Ljava/lang/String;)V", name);
+}
 
-void LPSetFacebookIDJni(const std::string& id) { kJava.Call("SetFacebookID", "(Ljava/lang/String;)V", id); }
+void LPSetFacebookIDJni(const std::string& id) { kLeanplumJava.Call("SetFacebookID", "(Ljava/lang/String;)V", id); }
 
-void LPSetUserEmailJni(const std::string& address) { kJava.Call("SetUserEmail", "(Ljava/lang/String;)V", address); }
+void LPSetUserEmailJni(const std::string& address) {
+    kLeanplumJava.Call("SetUserEmail", "(Ljava/lang/String;)V", address);
+}
 
-void LPSetUserJoiningDateJni(std::int64_t time) { kJava.Call("SetUserJoiningDate", "(J)V", time); }
+void LPSetUserJoiningDateJni(std::int64_t time) { kLeanplumJava.Call("SetUserJoiningDate", "(J)V", time); }
 
-void LPSetUserLastLoginDateJni(std::int64_t time) { kJava.Call("SetUserLastLoginDate", "(J)V", time); }
+void LPSetUserLastLoginDateJni(std::int64_t time) { kLeanplumJava.Call("SetUserLastLoginDate", "(J)V", time); }
 
-void LPSetUserGroupJni(const std::string& group) { kJava.Call("SetUserGroup", "(Ljava/lang/String;)V", group); }
+void LPSetUserGroupJni(const std::string& group) { kLeanplumJava.Call("SetUserGroup", "(Ljava/lang/String;)V", group); }
 
-void LPSetLastPurchaseAmountJni(float amount) { kJava.Call("SetLastPurchaseAmount", "(F)V", amount); }
+void LPSetLastPurchaseAmountJni(float amount) { kLeanplumJava.Call("SetLastPurchaseAmount", "(F)V", amount); }
 
 void LPSetLastCancelledPurchaseInfoJni(const std::string& product, float amount) {
-    kJava.Call("SetLastCancelledPurchaseInfo", "(Ljava/lang/String;F)V", product, amount);
+    kLeanplumJava.Call("SetLastCancelledPurchaseInfo", "(Ljava/lang/String;F)V", product, amount);
 }
 
-void LPSetTournamentPlayedStatusJni(bool flag) { kJava.Call("SetTournamentPlayedStatus", "(Z)V", flag); }
+void LPSetTournamentPlayedStatusJni(bool flag) { kLeanplumJava.Call("SetTournamentPlayedStatus", "(Z)V", flag); }
 
-void LPSetUserAttributeNPSBoughtJni(bool flag) { kJava.Call("SetNPSBought", "(Z)V", flag); }
+void LPSetUserAttributeNPSBoughtJni(bool flag) { kLeanplumJava.Call("SetNPSBought", "(Z)V", flag); }
 
-void LPSetUserAttributeNPSActiveJni(bool flag) { kJava.Call("SetNPSActive", "(Z)V", flag); }
+void LPSetUserAttributeNPSActiveJni(bool flag) { kLeanplumJava.Call("SetNPSActive", "(Z)V", flag); }
 
 void LPSetUserAttributeLastGamePlayedJni(const std::string& machine) {
-    kJava.Call("SetLastGamePlayed", "(Ljava/lang/String;)V", machine);
+    kLeanplumJava.Call("SetLastGamePlayed", "(Ljava/lang/String;)V", machine);
 }
 
-void LPSetUserAttributeHourlyBonusReadyJni(bool flag) { kJava.Call("SetHourlyBonusReady", "(Z)V", flag); }
+void LPSetUserAttributeHourlyBonusReadyJni(bool flag) { kLeanplumJava.Call("SetHourlyBonusReady", "(Z)V", flag); }
 
-void LPSetUserAttributeIsPlayingLatestVersionJni(bool flag) { kJava.Call("SetIsPlayingLatestVersion", "(Z)V", flag); }
+void LPSetUserAttributeIsPlayingLatestVersionJni(bool flag) {
+    kLeanplumJava.Call("SetIsPlayingLatestVersion", "(Z)V", flag);
+}
 
 void LPSetUserAttributeLastSlotUnlockedJni(const std::string& machine) {
-    kJava.Call("SetLastSlotUnlocked", "(Ljava/lang/String;)V", machine);
+    kLeanplumJava.Call("SetLastSlotUnlocked", "(Ljava/lang/String;)V", machine);
 }
 
 void LPSetUserAttributeNextSlotToBeUnlockedJni(const std::string& machine) {
-    kJava.Call("SetNextSlotToBeUnlocked", "(Ljava/lang/String;)V", machine);
+    kLeanplumJava.Call("SetNextSlotToBeUnlocked", "(Ljava/lang/String;)V", machine);
 }
 
 void LPSetUserAttributeMostPlayedGameJni(const std::string& machine) {
-    kJava.Call("SetMostPlayedGame", "(Ljava/lang/String;)V", machine);
+    kLeanplumJava.Call("SetMostPlayedGame", "(Ljava/lang/String;)V", machine);
 }
 
 void LPSetUserAttributeGameWithLastBigWinJni(const std::string& machine) {
-    kJava.Call("SetGameWithLastBigWin", "(Ljava/lang/String;)V", machine);
+    kLeanplumJava.Call("SetGameWithLastBigWin", "(Ljava/lang/String;)V", machine);
 }
 
 void LPSetUserAttributeLastRoomUnlockedJni(const std::string& room) {
-    kJava.Call("SetLastRoomUnlocked", "(Ljava/lang/String;)V", room);
+    kLeanplumJava.Call("SetLastRoomUnlocked", "(Ljava/lang/String;)V", room);
 }
 
 void LPSetUserAttributeNextQuestRoomToBeUnlockedJni(const std::string& room) {
-    kJava.Call("SetNextQuestRoomToBeUnlocked", "(Ljava/lang/String;)V", room);
+    kLeanplumJava.Call("SetNextQuestRoomToBeUnlocked", "(Ljava/lang/String;)V", room);
 }
 
 void LPSetUserAttributeNextLvlRoomToBeUnlockedJni(const std::string& room) {
-    kJava.Call("SetNextLvlRoomToBeUnlocked", "(Ljava/lang/String;)V", room);
+    kLeanplumJava.Call("SetNextLvlRoomToBeUnlocked", "(Ljava/lang/String;)V", room);
 }
 
 void LPSetUserAttributeLeaderboardRankJni(std::int64_t rank) {
-    kJava.Call("SetUserAttributeLeaderboardRank", "(J)V", rank);
+    kLeanplumJava.Call("SetUserAttributeLeaderboardRank", "(J)V", rank);
 }
 
 void LPSetCustomBooleanUserAttributeJni(const std::string& attributeName, bool flag) {
-    kJava.Call("SetCustomBoolAttribute", "(Ljava/lang/String;Z)V", attributeName, flag);
+    kLeanplumJava.Call("SetCustomBoolAttribute", "(Ljava/lang/String;Z)V", attributeName, flag);
 }
 
 void LPSetCustomStringUserAttributeGameJni(const std::string& attributeName, const std::string& value) {
-    kJava.Call("SetCustomStringAttribute", "(Ljava/lang/String;Ljava/lang/String;)V", attributeName, value);
+    kLeanplumJava.Call("SetCustomStringAttribute", "(Ljava/lang/String;Ljava/lang/String;)V", attributeName, value);
 }
 
 void LPLogPurchaseJni(const std::string& product, float amount) {
-    kJava.Call("LogPurchase", "(Ljava/lang/String;F)V", product, amount);
+    kLeanplumJava.Call("LogPurchase", "(Ljava/lang/String;F)V", product, amount);
 }
 
-int LPGetUnreadMessageCountJni() { return kJava.Call<int>("GetUnreadMessageCount", "()I"); }
+int LPGetUnreadMessageCountJni() { return kLeanplumJava.Call<int>("GetUnreadMessageCount", "()I"); }
 
-void LPReadMessageJni(const std::string& messageId) { kJava.Call("ReadMessage", "(Ljava/lang/String;)V", messageId); }
+void LPReadMessageJni(const std::string& messageId) {
+    kLeanplumJava.Call("ReadMessage", "(Ljava/lang/String;)V", messageId);
+}
 
-std::string LPGetInboxMessagesJni() { return kJava.Call<std::string>("GetInboxMessages", "()Ljava/lang/String;"); }
+std::string LPGetInboxMessagesJni() {
+    return kLeanplumJava.Call<std::string>("GetInboxMessages", "()Ljava/lang/String;");
+}
 
 void RemoveInboxMessageJni(const std::string& messageId) {
-    kJava.Call("RemoveInboxMessage", "(Ljava/lang/String;)V", messageId);
+    kLeanplumJava.Call("RemoveInboxMessage", "(Ljava/lang/String;)V", messageId);
 }
 
-void ForceContentUpdateJni() { kJava.Call("ForceContentUpdate", "()V"); }
+void ForceContentUpdateJni() { kLeanplumJava.Call("ForceContentUpdate", "()V"); }
 
 } // namespace tarnwick

@@ -8,28 +8,28 @@
 namespace tarnwick {
 namespace {
 
-constexpr engine::java::JavaClass kJava("com/velisto/vlsjavalib/TWNativeTransitionAdapter");
+constexpr engine::java::JavaClass kNativeTransitionJava("com/velisto/vlsjavalib/TWNativeTransitionAdapter");
 
 } // namespace
 
-void ShowTransitionViewJni() { kJava.Call("ShowTransitionView", "()V"); }
+void ShowTransitionViewJni() { kNativeTransitionJava.Call("ShowTransitionView", "()V"); }
 
-void HideTransitionViewJni() { kJava.Call("HideTransitionView", "()V"); }
+void HideTransitionViewJni() { kNativeTransitionJava.Call("HideTransitionView", "()V"); }
 
 void AddTransitionViewToWindowJni(const std::string& viewClass) {
-    kJava.Call("AddTransitionViewToWindow", "(Ljava/lang/String;)V", viewClass);
+    kNativeTransitionJava.Call("AddTransitionViewToWindow", "(Ljava/lang/String;)V", viewClass);
 }
 
-void StartInTransitionJni() { kJava.Call("StartInTransition", "()V"); }
+void StartInTransitionJni() { kNativeTransitionJava.Call("StartInTransition", "()V"); }
 
-void StartOutTransitionJni() { kJava.Call("StartOutTransition", "()V"); }
+void StartOutTransitionJni() { kNativeTransitionJava.Call("StartOutTransition", "()V"); }
 
-void PushCustomViewToFrontJni() { kJava.Call("PushCustomViewToFront", "()V"); }
+void PushCustomViewToFrontJni() { kNativeTransitionJava.Call("PushCustomViewToFront", "()V"); }
 
-void RemoveTransitionViewJni() { kJava.Call("RemoveTransitionView", "()V"); }
+void RemoveTransitionViewJni() { kNativeTransitionJava.Call("RemoveTransitionView", "()V"); }
 
 void UpdateLoadingTipsTextJni(const std::string& text) {
-    kJava.Call("UpdateLoadingTipsText", "(Ljava/lang/String;)V", text);
+    kNativeTransitionJava.Call("UpdateLoadingTipsText", "(Ljava/lang/String;)V", text);
 }
 
 void nativeInTransitionCompleted() { velisto::Post(TWNativeTransitionAdapter::TWNativeInTransitionCompleted()); }

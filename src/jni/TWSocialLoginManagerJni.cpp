@@ -8,7 +8,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr engine::java::JavaClass kJava("com/velisto/vlsjavalib/TWSocialLoginManager");
+constexpr engine::java::JavaClass kSocialLoginJava("com/velisto/vlsjavalib/TWSocialLoginManager");
 constexpr const char* kGivesText = "()Ljava/lang/String;";
 
 // Only the newest outcome of a kind counts: one still queued is dropped. The payload is owned here until the queue
@@ -19,20 +19,20 @@ void PostStatus(const char* name, bool success) {
 
 } // namespace
 
-void ShowAppleLoginJni() { kJava.Call("ShowAppleLogin", "()V"); }
-void ShowAppleLogoutJni() { kJava.Call("ShowAppleLogout", "()V"); }
-void ShowGoogleLoginJni() { kJava.Call("ShowGoogleLogin", "()V"); }
-void ShowGoogleLogoutJni() { kJava.Call("ShowGoogleLogout", "()V"); }
-std::string GetAppleLoginEmailJni() { return kJava.Call<std::string>("GetAppleLoginEmail", kGivesText); }
-std::string GetGoogleLoginEmailJni() { return kJava.Call<std::string>("GetGoogleLoginEmail", kGivesText); }
-std::string GetAppleIdJni() { return kJava.Call<std::string>("GetAppleId", kGivesText); }
-std::string GetGoogleIdJni() { return kJava.Call<std::string>("GetGoogleId", kGivesText); }
+void ShowAppleLoginJni() { kSocialLoginJava.Call("ShowAppleLogin", "()V"); }
+void ShowAppleLogoutJni() { kSocialLoginJava.Call("ShowAppleLogout", "()V"); }
+void ShowGoogleLoginJni() { kSocialLoginJava.Call("ShowGoogleLogin", "()V"); }
+void ShowGoogleLogoutJni() { kSocialLoginJava.Call("ShowGoogleLogout", "()V"); }
+std::string GetAppleLoginEmailJni() { return kSocialLoginJava.Call<std::string>("GetAppleLoginEmail", kGivesText); }
+std::string GetGoogleLoginEmailJni() { return kSocialLoginJava.Call<std::string>("GetGoogleLoginEmail", kGivesText); }
+std::string GetAppleIdJni() { return kSocialLoginJava.Call<std::string>("GetAppleId", kGivesText); }
+std::string GetGoogleIdJni() { return kSocialLoginJava.Call<std::string>("GetGoogleId", kGivesText); }
 std::string GetGoogleLoginProfilePicUrlJni() {
-    return kJava.Call<std::string>("GetGoogleLoginProfilePicUrl", kGivesText);
+    return kSocialLoginJava.Call<std::string>("GetGoogleLoginProfilePicUrl", kGivesText);
 }
-bool GetGoogleSignInStatusJni() { return kJava.Call<bool>("GetGoogleSignInStatus", "()Z"); }
-bool GetAppleSignInStatusJni() { return kJava.Call<bool>("GetAppleSignInStatus", "()Z"); }
-bool IsHideEmailJni() { return kJava.Call<bool>("IsHideEmail", "()Z"); }
+bool GetGoogleSignInStatusJni() { return kSocialLoginJava.Call<bool>("GetGoogleSignInStatus", "()Z"); }
+bool GetAppleSignInStatusJni() { return kSocialLoginJava.Call<bool>("GetAppleSignInStatus", "()Z"); }
+bool IsHideEmailJni() { return kSocialLoginJava.Call<bool>("IsHideEmail", "()Z"); }
 
 void nativeAppleLoginSuccessCallback() { PostStatus("AppleLoginStatus", true); }
 void nativeAppleLoginFailedCallback() { PostStatus("AppleLoginStatus", false); }

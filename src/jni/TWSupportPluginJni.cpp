@@ -8,30 +8,31 @@
 namespace tarnwick {
 namespace {
 
-constexpr engine::java::JavaClass kJava("com/velisto/vlsjavalib/TWSupportPlugin");
+constexpr engine::java::JavaClass kSupportPluginJava("com/velisto/vlsjavalib/TWSupportPlugin");
 
 } // namespace
 
 void SupportShowFAQsJni(const std::string& configuration) {
-    kJava.Call("showFAQs", "(Ljava/lang/String;)V", configuration);
+    kSupportPluginJava.Call("showFAQs", "(Ljava/lang/String;)V", configuration);
 }
 
 void SupportShowFAQSectionJni(const std::string& section, const std::string& configuration) {
-    kJava.Call("showFAQSection", "(Ljava/lang/String;Ljava/lang/String;)V", section, configuration);
+    kSupportPluginJava.Call("showFAQSection", "(Ljava/lang/String;Ljava/lang/String;)V", section, configuration);
 }
 
 void SupportShowConversationJni(const std::string& configuration) {
-    kJava.Call("showConversation", "(Ljava/lang/String;)V", configuration);
+    kSupportPluginJava.Call("showConversation", "(Ljava/lang/String;)V", configuration);
 }
 
 void SupportLoginJni(const std::string& identifier, const std::string& email, const std::string& name) {
-    kJava.Call("login", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", identifier, email, name);
+    kSupportPluginJava.Call("login", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", identifier, email,
+                            name);
 }
 
-void SupportRegisterSessionDelegatesJni() { kJava.Call("registerSessionDelegates", "()V"); }
+void SupportRegisterSessionDelegatesJni() { kSupportPluginJava.Call("registerSessionDelegates", "()V"); }
 
 void SupportRegisterDeviceTokenJni(const std::string& token) {
-    kJava.Call("registerDeviceToken", "(Ljava/lang/String;)V", token);
+    kSupportPluginJava.Call("registerDeviceToken", "(Ljava/lang/String;)V", token);
 }
 
 void nativeSupportSessionBegan() { velisto::Post(HelpShiftManager::kSessionBegan); }

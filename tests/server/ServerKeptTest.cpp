@@ -12,7 +12,7 @@ using test::Params;
 namespace {
 
 /// Sunday, 27 December 2026, an hour after midnight UTC: the week's sweepstakes take entries.
-constexpr std::int64_t kSundayMorning = 1'798'329'600 + 3600;
+constexpr std::int64_t kKeptSundayMorning = 1'798'329'600 + 3600;
 
 /// A save carries the player's play, and nothing of what the server decides and pays from: each row books something
 /// honestly, then writes over what the server keeps of it by a save, and asks to be paid again.
@@ -34,7 +34,7 @@ protected:
     };
 
     ServerKept() {
-        running->SetClockSource([] { return kSundayMorning; });
+        running->SetClockSource([] { return kKeptSundayMorning; });
     }
 
     static std::vector<Row> Rows();
@@ -109,7 +109,7 @@ std::vector<ServerKept::Row> ServerKept::Rows() {
         return Json::Int64{self.CoinsMovedBy([&] { self.Call("User.addReimbursement", Params({self.player})); })};
     };
     const Json::Value subscription = MakeObject({{"packName", "gold"},
-                                                 {"firstDay", kSundayMorning / 86400},
+                                                 {"firstDay", kKeptSundayMorning / 86400},
                                                  {"period", 30},
                                                  {"dailyCoins", Json::Int64{1'000'000'000'000}},
                                                  {"collectedDays", Json::arrayValue}});

@@ -13,14 +13,14 @@ namespace {
 constexpr char kValidate[] = "InappPurchaseV2.validate";
 constexpr char kBuyItem[] = "InGamePurchase.updatePowerUpsV1";
 constexpr char kBuyPack[] = "InGamePurchase.updatePowerUps";
-constexpr char kProduct[] = "com.sunnycove.casino.coin_pack_2";
+constexpr char kStoreProduct[] = "com.sunnycove.casino.coin_pack_2";
 
 class StorePurchase : public test::ServerTest {
 protected:
     StorePurchase() : player(NewPlayer()) {}
 
     /// A purchase as the store reports it, signed by the store unless told otherwise.
-    static Json::Value Order(const std::string& token, const std::string& product = kProduct,
+    static Json::Value Order(const std::string& token, const std::string& product = kStoreProduct,
                              std::optional<std::string> signature = {}) {
         const std::string receipt =
             WriteJson(MakeObject({{"orderId", "GPA.1"}, {"productId", product}, {"purchaseToken", token}}));
@@ -56,12 +56,12 @@ TEST_F(StorePurchase, ATokenIsBookedOnceAndEveryRepeatIsAnsweredAsApplied) {
 
 TEST_F(StorePurchase, WhatTheStoreDidNotSignOrDoesNotSellBooksNothing) {
     const std::string receipt =
-        WriteJson(MakeObject({{"orderId", "GPA.1"}, {"productId", kProduct}, {"purchaseToken", "other"}}));
+        WriteJson(MakeObject({{"orderId", "GPA.1"}, {"productId", kStoreProduct}, {"purchaseToken", "other"}}));
     Json::Value swapped = Order("t1");
     swapped["receipt"] = receipt;
     swapped["signature"] = StoreSignature(receipt);
     const std::pair<const char*, Json::Value> kRows[] = {
-        {"forged signature", Order("t1", kProduct, std::string(32, '0'))},
+        {"forged signature", Order("t1", kStoreProduct, std::string(32, '0'))},
         {"receipt of another token", swapped},
         {"no such pack", Order("t1", "com.sunnycove.casino.coin_pack_99")},
         {"another app's pack", Order("t1", "com.elsewhere.coin_pack_2")},

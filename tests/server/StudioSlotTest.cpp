@@ -9,7 +9,7 @@ using namespace server;
 
 namespace {
 
-constexpr char kPlayer[] = "player7";
+constexpr char kStudioSlotPlayer[] = "player7";
 constexpr char kOther[] = "player8";
 
 /// The studio's game server, asked as its page asks it through the page server.
@@ -17,17 +17,17 @@ class StudioSlot : public testing::Test {
 protected:
     StudioSlot() : world(options) {
         RegisterFamilies(registry);
-        for (const char* player : {kPlayer, kOther}) CreatePlayer(world, player);
+        for (const char* player : {kStudioSlotPlayer, kOther}) CreatePlayer(world, player);
         SetCoins(1000);
     }
 
     void SetCoins(std::int64_t coins) {
-        PlayerRecord record(world, kPlayer);
+        PlayerRecord record(world, kStudioSlotPlayer);
         record.SetNumber("coins", coins);
         record.Save();
     }
 
-    std::int64_t Coins() { return PlayerRecord(world, kPlayer).Number("coins"); }
+    std::int64_t Coins() { return PlayerRecord(world, kStudioSlotPlayer).Number("coins"); }
 
     /// The reply, or an "error" member with the refusal.
     Json::Value Ask(const std::string& path, const Json::Value& body) {
@@ -41,7 +41,7 @@ protected:
         }
     }
 
-    Json::Value Proof(const std::string& player = kPlayer) const {
+    Json::Value Proof(const std::string& player = kStudioSlotPlayer) const {
         return MakeObject({{"playerId", player}, {"sessionToken", WebGameTokenFor(player, world)}});
     }
 
@@ -62,7 +62,8 @@ TEST_F(StudioSlot, TellsThePlayerWhoseTokenItIsTheBalanceAndNoOneElse) {
     Json::Value othersToken = Proof();
     othersToken["sessionToken"] = WebGameTokenFor(kOther, world);
     const Json::Value unknown = Proof("player9");
-    for (const Json::Value& forged : {othersToken, unknown, MakeObject({{"playerId", kPlayer}}), Json::Value(7)}) {
+    for (const Json::Value& forged :
+         {othersToken, unknown, MakeObject({{"playerId", kStudioSlotPlayer}}), Json::Value(7)}) {
         const Json::Value reply = Ask("/studio/balance", forged);
         EXPECT_TRUE(reply.isMember("error")) << WriteJson(forged) << ": " << WriteJson(reply);
         EXPECT_FALSE(reply.isMember("balance"));
@@ -110,8 +111,8 @@ TEST_F(StudioSlot, BooksEachRoundOnceWhateverIsRepeatedOrForged) {
 TEST_F(StudioSlot, BooksEachRoundOfTheSecondStudioOnceWhateverIsRepeatedOrForged) {
     const std::string token = world.data.File("initConfig")["api"]["agsLaunchToken"].asString();
     ASSERT_FALSE(token.empty());
-    const auto stars = [&](const std::string& name, const Json::Value& bet, const std::string& player = kPlayer,
-                           const std::string& proof = {}) {
+    const auto stars = [&](const std::string& name, const Json::Value& bet,
+                           const std::string& player = kStudioSlotPlayer, const std::string& proof = {}) {
         Json::Value body = MakeObject({{"player", player}, {"game", "seafoam stars"}, {"round", name}, {"bet", bet}});
         body["token"] = proof.empty() ? token + "|seafoam stars" : proof;
         return Ask("/stars/round", body);
@@ -137,15 +138,15 @@ TEST_F(StudioSlot, BooksEachRoundOfTheSecondStudioOnceWhateverIsRepeatedOrForged
         std::string player;
         std::string proof;
     } forgeries[] = {
-        {"r1", 100, kPlayer, {}},                            // the same round with another stake
-        {"r2", 0, kPlayer, {}},                              // no stake
-        {"r2", -500, kPlayer, {}},                           // a stake that pays
-        {"r2", "500.5", kPlayer, {}},                        // a fraction
-        {"", 500, kPlayer, {}},                              // no name
-        {"r2", 500, kPlayer, "not the token|seafoam stars"}, // another token
-        {"r2", 500, kPlayer, token + "|another game"},       // another game's token
-        {"r2", 500, kPlayer, token},                         // the token alone
-        {"r2", 500, "player9", {}},                          // no such player
+        {"r1", 100, kStudioSlotPlayer, {}},                            // the same round with another stake
+        {"r2", 0, kStudioSlotPlayer, {}},                              // no stake
+        {"r2", -500, kStudioSlotPlayer, {}},                           // a stake that pays
+        {"r2", "500.5", kStudioSlotPlayer, {}},                        // a fraction
+        {"", 500, kStudioSlotPlayer, {}},                              // no name
+        {"r2", 500, kStudioSlotPlayer, "not the token|seafoam stars"}, // another token
+        {"r2", 500, kStudioSlotPlayer, token + "|another game"},       // another game's token
+        {"r2", 500, kStudioSlotPlayer, token},                         // the token alone
+        {"r2", 500, "player9", {}},                                    // no such player
     };
     for (const auto& forgery : forgeries) {
         const Json::Value reply = stars(forgery.name, forgery.bet, forgery.player, forgery.proof);

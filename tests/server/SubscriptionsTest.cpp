@@ -9,20 +9,20 @@ using test::Params;
 
 namespace {
 
-constexpr char kProduct[] = "com.sunnycove.casino.subscription_gold";
+constexpr char kSubscriptionProduct[] = "com.sunnycove.casino.subscription_gold";
 constexpr char kCalendar[] = "Subscription.getCollectedDates";
-constexpr char kCollect[] = "User.collectSubscriptionSale";
+constexpr char kSubscriptionCollect[] = "User.collectSubscriptionSale";
 constexpr std::int64_t kDaily = 1000000;
 
 /// A player who has bought the week of the "gold" subscription.
 class Subscriptions : public test::ServerTest {
 protected:
     Subscriptions() : player(NewPlayer()) {
-        const std::string receipt =
-            WriteJson(MakeObject({{"orderId", "GPA.9"}, {"productId", kProduct}, {"purchaseToken", "sub1"}}));
+        const std::string receipt = WriteJson(
+            MakeObject({{"orderId", "GPA.9"}, {"productId", kSubscriptionProduct}, {"purchaseToken", "sub1"}}));
         bought =
             Result("InappPurchaseV2.validate", Params({player, MakeObject({{"platform", "android"},
-                                                                           {"productId", kProduct},
+                                                                           {"productId", kSubscriptionProduct},
                                                                            {"orderId", "GPA.9"},
                                                                            {"token", "sub1"},
                                                                            {"receipt", receipt},
@@ -35,7 +35,7 @@ protected:
         return Result(kCalendar, params);
     }
     Json::Value Collect(const std::string& pack, const Json::Value& day) const {
-        return Result(kCollect, Params({player, pack, day, "android", "1.0"}));
+        return Result(kSubscriptionCollect, Params({player, pack, day, "android", "1.0"}));
     }
     void NextDay() const { running->AdvanceClock(std::chrono::hours(24)); }
     /// The player cancels the subscription in the store.

@@ -11,7 +11,7 @@ using testing::HasSubstr;
 
 namespace {
 
-constexpr std::int64_t kDay = 24 * 60 * 60;
+constexpr std::int64_t kSweepstakesDay = 24 * 60 * 60;
 /// Sunday, 27 December 2026, at midnight UTC: a draw opens.
 constexpr std::int64_t kSunday = 1'798'329'600;
 constexpr char kStatus[] = "User.getSweeptakesStatus";
@@ -50,25 +50,25 @@ std::string Phase(const Json::Value& reply) {
 
 TEST_F(Sweepstakes, APlayerWalksTheWeekFromSignUpThroughCooldownToTheResultAndTheNextDraw) {
     EXPECT_EQ(Phase(Status()), "enabled 1 open y cooldown n due n won n");
-    EXPECT_EQ(Status()["data"]["remainingTime"].asInt64(), kSunday + 6 * kDay);
+    EXPECT_EQ(Status()["data"]["remainingTime"].asInt64(), kSunday + 6 * kSweepstakesDay);
 
     const Json::Value entered = SignUp("ann@example.com");
     EXPECT_EQ(entered["message"], "success");
     EXPECT_EQ(Phase(entered), "enabled 0 open y cooldown n due n won n");
-    EXPECT_EQ(entered["data"]["rewardTime"].asInt64(), kSunday + 7 * kDay);
+    EXPECT_EQ(entered["data"]["rewardTime"].asInt64(), kSunday + 7 * kSweepstakesDay);
     EXPECT_EQ(SignUp("ann@example.com")["message"], "duplicateId");
     EXPECT_EQ(SignUp("other@example.com", NewPlayer())["message"], "success");
     EXPECT_EQ(SignUp("ANN@example.com", NewPlayer())["message"], "duplicateId");
 
-    now = kSunday + 6 * kDay - 1;
+    now = kSunday + 6 * kSweepstakesDay - 1;
     EXPECT_EQ(Phase(Status()), "enabled 0 open y cooldown n due n won n");
-    now = kSunday + 6 * kDay;
+    now = kSunday + 6 * kSweepstakesDay;
     EXPECT_EQ(Phase(Status()), "enabled 0 open n cooldown y due n won n");
-    EXPECT_EQ(Status()["data"]["rewardTime"].asInt64(), kSunday + 7 * kDay);
+    EXPECT_EQ(Status()["data"]["rewardTime"].asInt64(), kSunday + 7 * kSweepstakesDay);
     EXPECT_EQ(SignUp("late@example.com", NewPlayer())["message"], "entriesClosed");
 
     SetWinner("house");
-    now = kSunday + 7 * kDay;
+    now = kSunday + 7 * kSweepstakesDay;
     const Json::Value result = Status();
     EXPECT_EQ(Phase(result), "enabled 1 open y cooldown n due y won n");
     EXPECT_THAT(result["data"]["winnerInfo"]["userId"].asString(), testing::StartsWith("FB_"));
@@ -80,7 +80,7 @@ TEST_F(Sweepstakes, APlayerWalksTheWeekFromSignUpThroughCooldownToTheResultAndTh
 TEST_F(Sweepstakes, TheChosenPlayerWinsAndHeadsTheListOfPreviousWinnersUntilClaimed) {
     SignUp("ann@example.com");
     SetWinner(player);
-    now = kSunday + 7 * kDay + 60;
+    now = kSunday + 7 * kSweepstakesDay + 60;
     const Json::Value result = Status();
     EXPECT_EQ(Phase(result), "enabled 1 open y cooldown n due y won y");
     EXPECT_EQ(result["data"]["winnerInfo"]["Name"], "Ann Lee");
@@ -111,7 +111,7 @@ TEST_F(Sweepstakes, TypedNamesAreKeptAsTheyWereSent) {
     const std::string name = R"(Zoë "Z" \ O'Brien)";
     Status(MakeObject({{"firstName", name}, {"lastName", "Ünal"}, {"email", "z@example.com"}}));
     SetWinner(player);
-    now = kSunday + 7 * kDay;
+    now = kSunday + 7 * kSweepstakesDay;
     EXPECT_EQ(Status()["data"]["winnerInfo"]["Name"], name + " Ünal");
 }
 

@@ -27,7 +27,7 @@ using namespace whitelabel;
 namespace sunnyCove {
 namespace {
 
-constexpr double kMonetizationPerDollar = 0.2;
+constexpr double kUtilsMonetizationPerDollar = 0.2;
 
 struct SpendingClass {
     bool spender = false;
@@ -99,7 +99,7 @@ void SunnyCoveUtils::SetUserProperties() {
     if (!spending.spender) return;
 
     const WLUserData& record = PlayerRecord();
-    const auto spend = static_cast<float>(record.monetizationFactor / kMonetizationPerDollar);
+    const auto spend = static_cast<float>(record.monetizationFactor / kUtilsMonetizationPerDollar);
     marketing->SetUserAttributeSpend(spend);
     TarnwickAnalyticsManager* analytics = TarnwickAnalyticsManager::GetInstance();
     analytics->SetUserAttributeWithPrecision(spend, "total_amount", 2);

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kProcessCompleted = "TWSequenceController::ProcessCompleted";
 constexpr const char* kProcessFailed = "TWSequenceController::ProcessFailed";
 
-Ref<TWSequenceController>& Instance() {
+Ref<TWSequenceController>& SequenceControllerInstance() {
     static auto& instance = *new Ref<TWSequenceController>;
     return instance;
 }
@@ -33,11 +33,12 @@ TWSequenceController::TWSequenceController() {
 TWSequenceController::~TWSequenceController() = default;
 
 TWSequenceController* TWSequenceController::GetInstance() {
-    if (!Instance()) Instance() = Ref<TWSequenceController>::Adopt(new TWSequenceController);
-    return Instance();
+    if (!SequenceControllerInstance())
+        SequenceControllerInstance() = Ref<TWSequenceController>::Adopt(new TWSequenceController);
+    return SequenceControllerInstance();
 }
 
-void TWSequenceController::PurgeTWSequenceController() { Instance() = nullptr; }
+void TWSequenceController::PurgeTWSequenceController() { SequenceControllerInstance() = nullptr; }
 
 void TWSequenceController::ProcessCompleted(const std::string& key) {
     Post(kProcessCompleted, MakeRef<EngineString>(key));

@@ -57,7 +57,7 @@ void RequestLink(const tree::Value& eventId, const tree::Value& type, const tree
 
 void HideSpinner() { TWGame::GetTWGameDelegate()->HideLoadSpinner(kSpinner); }
 
-Ref<ActionSheetConfigManager>& Instance() {
+Ref<ActionSheetConfigManager>& ActionSheetConfigManagerInstance() {
     static auto* instance = new Ref<ActionSheetConfigManager>;
     return *instance;
 }
@@ -71,12 +71,12 @@ ActionSheetConfigManager::ActionSheetConfigManager()
 }
 
 ActionSheetConfigManager* ActionSheetConfigManager::GetInstance() {
-    Ref<ActionSheetConfigManager>& instance = Instance();
+    Ref<ActionSheetConfigManager>& instance = ActionSheetConfigManagerInstance();
     if (!instance) instance = Ref<ActionSheetConfigManager>::Adopt(new ActionSheetConfigManager);
     return instance;
 }
 
-void ActionSheetConfigManager::Purge() { Instance() = nullptr; }
+void ActionSheetConfigManager::Purge() { ActionSheetConfigManagerInstance() = nullptr; }
 
 ActionSheetConfigVO* ActionSheetConfigManager::GetActionSheetConfig(const std::string& id) const {
     return tree::Object<ActionSheetConfigVO>(configs, id);

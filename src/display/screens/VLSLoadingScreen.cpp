@@ -22,7 +22,7 @@ VLSLoadingScreen::VLSLoadingScreen() {
 
 namespace {
 
-Ref<VLSLoadingScreen>& Instance() {
+Ref<VLSLoadingScreen>& LoadingScreenInstance() {
     static auto* instance = new Ref<VLSLoadingScreen>;
     return *instance;
 }
@@ -30,12 +30,12 @@ Ref<VLSLoadingScreen>& Instance() {
 } // namespace
 
 VLSLoadingScreen* VLSLoadingScreen::GetInstance() {
-    Ref<VLSLoadingScreen>& instance = Instance();
+    Ref<VLSLoadingScreen>& instance = LoadingScreenInstance();
     if (!instance) instance = Ref<VLSLoadingScreen>::Adopt(new VLSLoadingScreen);
     return instance;
 }
 
-void VLSLoadingScreen::Purge() { Instance() = nullptr; }
+void VLSLoadingScreen::Purge() { LoadingScreenInstance() = nullptr; }
 
 void VLSLoadingScreen::LoadScreen(VLSGameScreen* screen, bool freeTextures, EngineArray* keepList) {
     if (!screen) return;

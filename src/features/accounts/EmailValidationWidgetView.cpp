@@ -22,17 +22,17 @@ using whitelabel::PlayerService;
 
 namespace {
 
-constexpr char kSignedInEmail[] = "EMAIL_LOGGED_IN";
-constexpr char kEmailLogin[] = "email";
+constexpr char kValidationSignedInEmail[] = "EMAIL_LOGGED_IN";
+constexpr char kValidationEmailLogin[] = "email";
 constexpr char kPollTag[] = "IsEmailVerified";
-constexpr char kSendTag[] = "SendEmail";
-constexpr char kLinkTag[] = "UpdateSocialLogin";
-constexpr char kLogoutTag[] = "Logout";
+constexpr char kValidationSendTag[] = "SendEmail";
+constexpr char kValidationLinkTag[] = "UpdateSocialLogin";
+constexpr char kValidationLogoutTag[] = "Logout";
 constexpr char kUnlinkTag[] = "UnLinkExpiredEmail";
 constexpr char kParametersKey[] = "VerifyEmailPopup";
 constexpr char kSendLinkButton[] = "SendLinkBtn";
 
-constexpr int kAccepted = 200;
+constexpr int kValidationAccepted = 200;
 constexpr int kResentSeconds = 300;
 constexpr int kLongestBudgetThatRestarts = 299;
 /// The poll count from which polls are 10 and then 30 seconds apart.
@@ -42,16 +42,16 @@ constexpr int kAddressDrop = 10;
 
 int64_t Now() { return engine::Clock::Seconds(); }
 
-std::string SignedInAddress() { return UserDefaults().getString(kSignedInEmail); }
+std::string SignedInAddress() { return UserDefaults().getString(kValidationSignedInEmail); }
 
-bool IsLoadingComplete() { return TWGame::GetInstance()->getGameLoadingCompleted(); }
+bool IsGameLoaded() { return TWGame::GetInstance()->getGameLoadingCompleted(); }
 
 bool WasLinkedBefore() {
     const TWUserData* player = TWGame::GetUserData();
     return player && player->GetSSORewardedStatus();
 }
 
-void ShowWebViews() { whitelabel::Casino().SetVisibleHTMLViews(true); }
+void ShowPageViews() { whitelabel::Casino().SetVisibleHTMLViews(true); }
 
 void ReportVerification(const std::string& label) { ReportEvent("player_action", "verification", label); }
 
@@ -126,7 +126,7 @@ void EmailValidationWidgetView::OnInitcompleted() {
     ArrangeLayoutObjects();
     CheckInputDetails();
     const std::string origin =
-        IsLoadingComplete() ? "open_from_" + whitelabel::GameDelegate().getActiveScreenName() : "open_from_main_lobby";
+        IsGameLoaded() ? "open_from_" + whitelabel::GameDelegate().getActiveScreenName() : "open_from_main_lobby";
     whitelabel::TrackGUIAction("verification", "trigger", "", origin);
 }
 
@@ -194,12 +194,12 @@ void EmailValidationWidgetView::BackOff() {
 }
 
 void EmailValidationWidgetView::OnVerified() {
-    UserDefaults().setString(kEmailLogin, "INCOMPLETE_SWITCHACCOUNT");
+    UserDefaults().setString(kValidationEmailLogin, "INCOMPLETE_SWITCHACCOUNT");
     UserDefaults().synchronize();
     PlayerService().setIsVerified(true);
     isVerified = true;
     nextPoll.Disarm();
-    PlayerService().UpdateSocialLogin(kEmailLogin, "", SignedInAddress(), this);
+    PlayerService().UpdateSocialLogin(kValidationEmailLogin, "", SignedInAddress(), this);
 }
 
 // Expiry
@@ -225,11 +225,11 @@ void EmailValidationWidgetView::Unlink() {
 
 void EmailValidationWidgetView::UpdateUIAfterFetchingData(const std::string& tag, bool success,
                                                           EngineDictionary* reply) {
-    if (tag == kLinkTag) return OnLinkAnswered(success, reply);
-    if (tag == kLogoutTag || tag == kUnlinkTag) {
+    if (tag == kValidationLinkTag) return OnLinkAnswered(success, reply);
+    if (tag == kValidationLogoutTag || tag == kUnlinkTag) {
         isSigningOut = false;
         if (!success) return;
-        return tag == kLogoutTag ? Unlink() : CloseAndReturn();
+        return tag == kValidationLogoutTag ? Unlink() : CloseAndReturn();
     }
     if (!success) {
         // A failed poll is sent again at once.
@@ -241,20 +241,20 @@ void EmailValidationWidgetView::UpdateUIAfterFetchingData(const std::string& tag
         const int verified = tree::Int(reply, "verified");
         return verified == 1 || verified == 2 ? OnVerified() : BackOff();
     }
-    if (tag == kSendTag) OnResent();
+    if (tag == kValidationSendTag) OnResent();
 }
 
 void EmailValidationWidgetView::OnLinkAnswered(bool success, EngineDictionary* reply) {
-    if (success && tree::Int(reply, "status") == kAccepted) {
+    if (success && tree::Int(reply, "status") == kValidationAccepted) {
         const int outcome = tree::Int(tree::Dictionary(reply, "data"), "status");
         if (outcome == 2 || outcome == 3) {
             CloseHost();
-            ShowWebViews();
+            ShowPageViews();
         } else {
             CloseAndReturn();
         }
     } else if (!success) {
-        PlayerService().RemoveLoginOnContinue(kEmailLogin, nullptr);
+        PlayerService().RemoveLoginOnContinue(kValidationEmailLogin, nullptr);
         isVerified = false;
         nextPoll.Arm(kFirstPollSeconds);
     }
@@ -262,7 +262,7 @@ void EmailValidationWidgetView::OnLinkAnswered(bool success, EngineDictionary* r
 }
 
 void EmailValidationWidgetView::OnResent() {
-    whitelabel::GameDelegate().HideLoadSpinner(kSendTag);
+    whitelabel::GameDelegate().HideLoadSpinner(kValidationSendTag);
     if (firstResendButton) firstResendButton->SetVisible(false);
     if (secondResendButton) secondResendButton->SetVisible(true);
     SetObjectVisible("BottomLine1", false);
@@ -282,8 +282,8 @@ void EmailValidationWidgetView::CloseHost() {
 }
 
 void EmailValidationWidgetView::ReturnToAccounts(bool withImmediateParameter) const {
-    ShowWebViews();
-    if (IsLoadingComplete()) {
+    ShowPageViews();
+    if (IsGameLoaded()) {
         EngineDictionary* parameters = withImmediateParameter && Model().isImmediateVerification
                                            ? tree::MakeDictionary({{"ImmediateVerification", true}})
                                            : nullptr;
@@ -314,7 +314,7 @@ void EmailValidationWidgetView::ClosingParent() {
 void EmailValidationWidgetView::EditHereBtnClicked() {
     ReportVerification("edit_email");
     CloseHost();
-    ShowWebViews();
+    ShowPageViews();
     TWGame::GetInstance()->LoadPopup("EditEmailPopup", true, false);
 }
 
@@ -329,12 +329,12 @@ void EmailValidationWidgetView::ContactSupportBtnClicked() {
     CloseHost();
     // Opened during loading, the loading waits for this panel's close and would otherwise never go on: it starts
     // again, as after the close button.
-    if (!IsLoadingComplete()) ReturnToAccounts(false);
+    if (!IsGameLoaded()) ReturnToAccounts(false);
 }
 
 void EmailValidationWidgetView::OnViewUnload() {
     if (!isLoaded) return;
-    for (const char* tag : {kPollTag, kUnlinkTag, kSendTag, kLinkTag, kLogoutTag}) {
+    for (const char* tag : {kPollTag, kUnlinkTag, kValidationSendTag, kValidationLinkTag, kValidationLogoutTag}) {
         PlayerService().RemoveUIRefreshDelegate(tag, this);
     }
     ReportVerification("close");

@@ -16,9 +16,9 @@ namespace {
 
 using namespace velisto;
 
-constexpr const char* kSendTag = "SendEmail";
+constexpr const char* kLogOutSendTag = "SendEmail";
 constexpr const char* kCheckTag = "IsEmailVerified";
-constexpr const char* kLinkTag = "UpdateSocialLogin";
+constexpr const char* kLogOutLinkTag = "UpdateSocialLogin";
 constexpr const char* kSignedInEmailKey = "EMAIL_LOGGED_IN";
 
 using whitelabel::PlayerService;
@@ -94,8 +94,8 @@ void LogOutWidgetView::OnViewUpdate() {
 }
 
 void LogOutWidgetView::UpdateUIAfterFetchingData(const std::string& tag, bool success, EngineDictionary* reply) {
-    if (tag == kSendTag && success) {
-        TWGame::GetTWGameDelegate()->HideLoadSpinner(kSendTag);
+    if (tag == kLogOutSendTag && success) {
+        TWGame::GetTWGameDelegate()->HideLoadSpinner(kLogOutSendTag);
         check.Arm(kCheckSeconds);
         Show(sendLinkAgainButton, false);
         SetObjectVisible("EmailSentText", true);
@@ -110,7 +110,7 @@ void LogOutWidgetView::UpdateUIAfterFetchingData(const std::string& tag, bool su
         } else if (++checkCount <= kMostRepeatedChecks) {
             check.Arm(kCheckSeconds);
         }
-    } else if (tag == kLinkTag) {
+    } else if (tag == kLogOutLinkTag) {
         if (success) {
             ArrangeLayoutObjects();
             RearrangeOtherPanels();
@@ -137,7 +137,8 @@ void LogOutWidgetView::RearrangeOtherPanels() const {
 }
 
 void LogOutWidgetView::OnViewUnload() {
-    for (const char* tag : {kCheckTag, kLinkTag, kSendTag}) PlayerService().RemoveUIRefreshDelegate(tag, this);
+    for (const char* tag : {kCheckTag, kLogOutLinkTag, kLogOutSendTag})
+        PlayerService().RemoveUIRefreshDelegate(tag, this);
 }
 
 } // namespace tarnwick

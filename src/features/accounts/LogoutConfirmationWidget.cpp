@@ -19,7 +19,7 @@ namespace {
 
 using namespace velisto;
 
-constexpr const char* kLogoutTag = "Logout";
+constexpr const char* kConfirmLogoutTag = "Logout";
 
 /// The delegate as popup parameters carry it.
 class DelegateHolder : public EngineObject {
@@ -72,7 +72,7 @@ void LogoutConfirmationWidget::ShowWebViews() {
 }
 
 void LogoutConfirmationWidget::OnViewUnload() {
-    TWUserDataManager::GetInstance()->RemoveUIRefreshDelegate(kLogoutTag, this);
+    TWUserDataManager::GetInstance()->RemoveUIRefreshDelegate(kConfirmLogoutTag, this);
     ShowWebViews();
 }
 
@@ -111,13 +111,13 @@ void LogoutConfirmationWidget::OnLogoutBtnClicked() {
 }
 
 void LogoutConfirmationWidget::UpdateUIAfterFetchingData(const std::string& tag, bool success, EngineDictionary*) {
-    if (tag != kLogoutTag) return;
+    if (tag != kConfirmLogoutTag) return;
     awaitingLogout = false;
     // A failed logout keeps the login, and the popup stays for another try.
     if (!success) return;
     UserDefaults().setString("", "EMAIL_LOGGED_IN");
     UserDefaults().synchronize();
-    TWGame::GetTWGameDelegate()->HideLoadSpinner(kLogoutTag);
+    TWGame::GetTWGameDelegate()->HideLoadSpinner(kConfirmLogoutTag);
     TWUserDataManager::GetInstance()->setIsVerified(false);
     Finish();
 }

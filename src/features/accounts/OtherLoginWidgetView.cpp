@@ -19,7 +19,7 @@ namespace {
 
 using namespace velisto;
 
-constexpr const char* kLinkTag = "UpdateSocialLogin";
+constexpr const char* kOtherLoginLinkTag = "UpdateSocialLogin";
 constexpr const char* kContainerController = "BaseSignInWidgetController";
 
 using whitelabel::PlayerService;
@@ -167,7 +167,7 @@ void OtherLoginWidgetView::Link(const std::string& type, const std::string& emai
 void OtherLoginWidgetView::SendLink() { PlayerService().UpdateSocialLogin(loginType, loginEmail, loginId, this); }
 
 void OtherLoginWidgetView::UpdateUIAfterFetchingData(const std::string& tag, bool success, EngineDictionary* reply) {
-    if (tag != kLinkTag) return;
+    if (tag != kOtherLoginLinkTag) return;
     if (!success) {
         // Undone at once, and sent again once the wait is over.
         PlayerService().RemoveLoginOnContinue(loginType, nullptr);
@@ -240,7 +240,7 @@ void OtherLoginWidgetView::ParentRevealed() {
 
 void OtherLoginWidgetView::OnViewUnload() {
     Logins().RemoveDelegate();
-    PlayerService().RemoveUIRefreshDelegate(kLinkTag, this);
+    PlayerService().RemoveUIRefreshDelegate(kOtherLoginLinkTag, this);
 }
 
 } // namespace tarnwick

@@ -16,8 +16,8 @@ using whitelabel::PlayerService;
 
 namespace {
 
-constexpr char kParametersKey[] = "TWEmailConnectPopup";
-constexpr char kTag[] = "EmailConnect";
+constexpr char kEmailConnectParametersKey[] = "TWEmailConnectPopup";
+constexpr char kEmailConnectTag[] = "EmailConnect";
 constexpr char kGiftCenter[] = "giftcenter";
 constexpr char kAddressMessage[] = "ValidationText1";
 constexpr char kMismatchMessage[] = "ValidationText2";
@@ -32,12 +32,12 @@ Owned<TWWidgetView> TWEmailConnectWidget::Create(EngineDictionary* keptParameter
                                                         EngineRgb{182, 129, 232});
     model->AddLayout("TWEmailConnectWidget_layout_widget", 1);
     // Opened without parameters, the form counts as opened from nowhere in particular.
-    const EngineDictionary* parameters = tree::Dictionary(keptParameters, kParametersKey);
+    const EngineDictionary* parameters = tree::Dictionary(keptParameters, kEmailConnectParametersKey);
     model->origin = tree::Text(parameters, "OpenedFrom");
     const bool fromGiftCenter = model->origin == kGiftCenter;
     model->returnPopup = fromGiftCenter ? "GiftCenter" : "";
     model->withoutReward = !fromGiftCenter;
-    if (parameters) keptParameters->Remove(kParametersKey);
+    if (parameters) keptParameters->Remove(kEmailConnectParametersKey);
     auto view = MakeOwned<TWEmailConnectWidget>();
     view->LazyInitWithModel(std::move(model));
     return view;
@@ -140,7 +140,7 @@ void TWEmailConnectWidget::Report(const std::string& label) const {
 void TWEmailConnectWidget::OnViewUnload() {
     if (!isLoaded) return;
     // A reply that comes after the form has gone finds nobody waiting.
-    PlayerService().RemoveUIRefreshDelegate(kTag, this);
+    PlayerService().RemoveUIRefreshDelegate(kEmailConnectTag, this);
     if (activeTextField) {
         activeTextField->DetachIME();
         lift.DropNow();

@@ -76,8 +76,7 @@ DailyChallengePopup::DailyChallengePopup(DCPopupType type) : TWPopupScreen(true)
 }
 
 DailyChallengePopup::DailyChallengePopup(std::int64_t coins, std::int64_t points, std::string objectiveId)
-    : TWPopupScreen(true), type(DCPopupType::kPrize), coins(coins), points(points),
-      objectiveId(std::move(objectiveId)) {
+    : TWPopupScreen(true), type(DCPopupType::kPrize), objectiveId(std::move(objectiveId)) {
     auto model = std::make_unique<DailyChallengePrizeWidgetModel>(coins, points, this->objectiveId);
     model->SetCollectCompleteFunction(Callback(this, &DailyChallengePopup::PlayCollectAnimations));
     MakeContent(std::move(model), velisto::MakeOwned<DailyChallengePrizeWidgetView>("DailyChallengePrizeWidget"));

@@ -78,8 +78,6 @@ private:
     void ReportGUI(const std::string& action) const;
 
     DCPopupType type;
-    std::int64_t coins = 0;
-    std::int64_t points = 0;
     std::string objectiveId;
     std::string rewardType;
     std::unique_ptr<PlatformSoundManager> sounds;

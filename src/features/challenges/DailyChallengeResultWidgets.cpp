@@ -24,9 +24,9 @@ using velisto::LayoutEntry;
 constexpr int kStartDelay = 60;
 constexpr int kGiftFrames = 100;
 constexpr int kCoinCountFrames = 30;
-constexpr int kFramesPerSecond = 60;
+constexpr int kResultFramesPerSecond = 60;
 /// Below a day the countdown runs; above it the label keeps its whole days.
-constexpr std::int64_t kLastDaySeconds = 86399;
+constexpr std::int64_t kResultLastDaySeconds = 86399;
 
 void Play(PlatformSoundManager* sounds, const char* sound) {
     if (sounds) sounds->PlaySound(sound);
@@ -117,14 +117,14 @@ velisto::VLSDrawable* AllDCCompletedWidgetView::CreateEntry(const LayoutEntry& e
     const TWDailyChallengeManager* challenges = TWGame::GetDailyChallengeManager();
     remainingSeconds = challenges ? challenges->GetDailyChallengeRemainingTime() : 0;
     timeLabel = AddLabel(entry, TWTimeUtils::FormatTimeToHMS(remainingSeconds));
-    updateCounter = kFramesPerSecond;
+    updateCounter = kResultFramesPerSecond;
     return timeLabel;
 }
 
 void AllDCCompletedWidgetView::OnViewUpdate() {
     if (!timeLabel || --updateCounter > 0) return;
-    updateCounter = kFramesPerSecond;
-    if (remainingSeconds > kLastDaySeconds) return;
+    updateCounter = kResultFramesPerSecond;
+    if (remainingSeconds > kResultLastDaySeconds) return;
     // A day that is already over when the widget is made ends at its first second.
     remainingSeconds = std::max<std::int64_t>(remainingSeconds - 1, 0);
     timeLabel->SetText(TWTimeUtils::FormatTimeToHMS(remainingSeconds));

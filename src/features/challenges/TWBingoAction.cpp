@@ -7,20 +7,19 @@ namespace tarnwick {
 namespace {
 
 using quest_keys::Relation;
-using Action = TWBingoAction;
 
 constexpr const char* kRanksKey = "BCR";
 
-const quest_keys::NumericKey<Action> kKeys[] = {
-    {"BR", "br_", false, true, [](const Action& a) -> std::int64_t { return a.result; }},
-    {"BCW", "bcw_", false, true, [](const Action& a) -> std::int64_t { return a.bingos; }},
-    {"BBA", "bba_", true, true, [](const Action& a) { return a.cardCost; }},
-    {"BCC", "bcc_", false, true, [](const Action& a) -> std::int64_t { return a.cardCount; }},
-    {"BD", "bd_", false, true, [](const Action& a) -> std::int64_t { return a.daubs; }},
-    {"BWXP", "bwxp_", true, true, [](const Action& a) { return a.xp; }},
-    {"BWP", "bwp_", false, true, [](const Action& a) { return a.powerups; }},
-    {"BWC", "bwc_", true, true, [](const Action& a) { return a.coins; }},
-    {"BWSC", "bwsc_", true, true, [](const Action& a) { return a.secondary; }},
+const quest_keys::NumericKey<TWBingoAction> kBingoKeys[] = {
+    {"BR", "br_", false, true, [](const TWBingoAction& a) -> std::int64_t { return a.result; }},
+    {"BCW", "bcw_", false, true, [](const TWBingoAction& a) -> std::int64_t { return a.bingos; }},
+    {"BBA", "bba_", true, true, [](const TWBingoAction& a) { return a.cardCost; }},
+    {"BCC", "bcc_", false, true, [](const TWBingoAction& a) -> std::int64_t { return a.cardCount; }},
+    {"BD", "bd_", false, true, [](const TWBingoAction& a) -> std::int64_t { return a.daubs; }},
+    {"BWXP", "bwxp_", true, true, [](const TWBingoAction& a) { return a.xp; }},
+    {"BWP", "bwp_", false, true, [](const TWBingoAction& a) { return a.powerups; }},
+    {"BWC", "bwc_", true, true, [](const TWBingoAction& a) { return a.coins; }},
+    {"BWSC", "bwsc_", true, true, [](const TWBingoAction& a) { return a.secondary; }},
 };
 
 /// Whether some rank stands in that relation to the value's number.
@@ -44,17 +43,17 @@ int CountOf(const EngineArray* texts, const std::string& value) {
 bool TWBingoAction::EqualValidation(std::string type, std::string value) {
     if (type == "BM") return quest_keys::Contains(value, machine);
     if (type == kRanksKey) return AnyRank(ranks, value, Relation::Equal);
-    return quest_keys::Compare(kKeys, *this, type, value, Relation::Equal);
+    return quest_keys::Compare(kBingoKeys, *this, type, value, Relation::Equal);
 }
 
 bool TWBingoAction::LessThanValidation(std::string type, std::string value) {
     if (type == kRanksKey) return AnyRank(ranks, value, Relation::Greater);
-    return quest_keys::Compare(kKeys, *this, type, value, Relation::Less);
+    return quest_keys::Compare(kBingoKeys, *this, type, value, Relation::Less);
 }
 
 bool TWBingoAction::GreaterThanValidation(std::string type, std::string value) {
     if (type == kRanksKey) return AnyRank(ranks, value, Relation::Less);
-    return quest_keys::Compare(kKeys, *this, type, value, Relation::Greater);
+    return quest_keys::Compare(kBingoKeys, *this, type, value, Relation::Greater);
 }
 
 int TWBingoAction::FindValueCount(std::string type, std::string value) {

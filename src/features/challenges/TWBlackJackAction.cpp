@@ -7,14 +7,13 @@ namespace tarnwick {
 namespace {
 
 using quest_keys::Relation;
-using Action = TWBlackJackAction;
 
-const quest_keys::NumericKey<Action> kKeys[] = {
-    {"BJBC", "bjbc_", true, true, [](const Action& a) { return a.betAmount; }},
-    {"BJR", "bjr_", false, true, [](const Action& a) -> std::int64_t { return a.results; }},
-    {"BJD", "bjd_", false, false, [](const Action& a) -> std::int64_t { return a.deal; }},
-    {"BJWC", "bjwc_", true, true, [](const Action& a) { return a.winAmount; }},
-    {"BJHS", "bjhs_", false, true, [](const Action& a) -> std::int64_t { return a.handState; }},
+const quest_keys::NumericKey<TWBlackJackAction> kBlackJackKeys[] = {
+    {"BJBC", "bjbc_", true, true, [](const TWBlackJackAction& a) { return a.betAmount; }},
+    {"BJR", "bjr_", false, true, [](const TWBlackJackAction& a) -> std::int64_t { return a.results; }},
+    {"BJD", "bjd_", false, false, [](const TWBlackJackAction& a) -> std::int64_t { return a.deal; }},
+    {"BJWC", "bjwc_", true, true, [](const TWBlackJackAction& a) { return a.winAmount; }},
+    {"BJHS", "bjhs_", false, true, [](const TWBlackJackAction& a) -> std::int64_t { return a.handState; }},
 };
 
 } // namespace
@@ -22,15 +21,15 @@ const quest_keys::NumericKey<Action> kKeys[] = {
 // One value may list several machines, so the machine key matches by containment.
 bool TWBlackJackAction::EqualValidation(std::string type, std::string value) {
     if (type == "BJM") return quest_keys::Contains(value, machineId);
-    return quest_keys::Compare(kKeys, *this, type, value, Relation::Equal);
+    return quest_keys::Compare(kBlackJackKeys, *this, type, value, Relation::Equal);
 }
 
 bool TWBlackJackAction::LessThanValidation(std::string type, std::string value) {
-    return quest_keys::Compare(kKeys, *this, type, value, Relation::Less);
+    return quest_keys::Compare(kBlackJackKeys, *this, type, value, Relation::Less);
 }
 
 bool TWBlackJackAction::GreaterThanValidation(std::string type, std::string value) {
-    return quest_keys::Compare(kKeys, *this, type, value, Relation::Greater);
+    return quest_keys::Compare(kBlackJackKeys, *this, type, value, Relation::Greater);
 }
 
 std::int64_t TWBlackJackAction::UpdateCount(std::string updateType) {

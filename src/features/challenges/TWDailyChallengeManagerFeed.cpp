@@ -36,7 +36,7 @@ constexpr const char* kFeedError = "Error in TriggerActionFromHTMLMachine, the r
 /// The popup that a page's button of this type opens over the game.
 constexpr int kPaytableButton = 7;
 
-std::string Json(const EngineObject* tree) { return velisto::VLSJSONParser::GetJsonString(tree); }
+std::string FeedJson(const EngineObject* tree) { return velisto::VLSJSONParser::GetJsonString(tree); }
 
 void Offer(TWQuestAction& action) { TWQuestManager::GetInstance()->TriggerAction(&action); }
 
@@ -169,7 +169,7 @@ bool TWDailyChallengeManager::CanQuestBeTriggered() {
 void TWDailyChallengeManager::TriggerActionFromHTMLMachine(std::string eventName, EngineDictionary* message) {
     SideMenuDuties(eventName, message);
     if (!CanQuestBeTriggered()) return;
-    engine::Log("Data : %s", Json(message).c_str());
+    engine::Log("Data : %s", FeedJson(message).c_str());
     switch (TWGame::GetInstance()->getCurrentMachineType()) {
     case TWMachineCategory::Slots: return FeedSlot(eventName, message);
     case TWMachineCategory::Poker: return FeedPoker(eventName, message);
@@ -181,7 +181,7 @@ void TWDailyChallengeManager::TriggerActionFromHTMLMachine(std::string eventName
 }
 
 void TWDailyChallengeManager::ReportFeedError(EngineDictionary* shown) const {
-    velisto::ReportError(kFeedError, "value : " + Json(shown));
+    velisto::ReportError(kFeedError, "value : " + FeedJson(shown));
 }
 
 void TWDailyChallengeManager::FeedSlot(const std::string& eventName, EngineDictionary* message) {
@@ -218,7 +218,7 @@ void TWDailyChallengeManager::FeedSlotResult(EngineDictionary* message) {
     spin.gameType = spin.betAmount == 0 ? TWSlotAction::kFreeSpin : TWSlotAction::kPaidSpin;
     spin.betType = BetType(spin.betAmount, tree::Array(param, "_betStructure"));
     spin.winType = TWSlotAction::kInHouseSpin;
-    engine::Log("The log is %s", Json(result).c_str());
+    engine::Log("The log is %s", FeedJson(result).c_str());
     spin.winAmount =
         SaturatingAdd(SaturatingAdd(tree::Int64(param, "_totalWinAmount"), tree::Int64(result, "_bonusGameTriggerWin")),
                       tree::Int64(result, "_freeSpinTriggerWin"));
@@ -245,7 +245,7 @@ void TWDailyChallengeManager::FeedSlotResult(EngineDictionary* message) {
 void TWDailyChallengeManager::FeedPoker(const std::string& eventName, EngineDictionary* message) {
     if (!Contains(eventName, "machine_result")) return;
     EngineDictionary* param = tree::Dictionary(message, "param");
-    engine::Log("Game result params : %s", Json(param).c_str());
+    engine::Log("Game result params : %s", FeedJson(param).c_str());
     std::int64_t totalWin = tree::Int64(param, "_totalWinAmount");
     const std::int64_t totalBet = tree::Int64(param, "_totalBetAmount");
     if (!tree::Has(param, "_gameResult") || !tree::Has(param, "_machineAnalyticsID")) return ReportFeedError(message);

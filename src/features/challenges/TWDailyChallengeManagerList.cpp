@@ -70,7 +70,7 @@ Row* FindRow(EngineArray* rows, const std::string& questId) {
     return nullptr;
 }
 
-EngineDictionary* PlayerDetails() {
+EngineDictionary* ListPlayerDetails() {
     TWUserData* record = TWGame::GetUserData();
     return record ? record->dailyChallengeDetails.Get() : nullptr;
 }
@@ -152,11 +152,11 @@ void TWDailyChallengeManager::ShowDailyChallengeListPopup() {
     if (popupActive || !currentMegaChallenge) return;
     setDCPopup(nullptr);
     const bool haveOpenRows = tree::Count(GetDailyChallengeListData()) > 0 && openChallenges >= 1;
-    const EngineDictionary* mega = tree::Dictionary(PlayerDetails(), "megaChallenge");
+    const EngineDictionary* mega = tree::Dictionary(ListPlayerDetails(), "megaChallenge");
     if (!mega) {
-        velisto::ReportErrorFromMainThread("megaChallenge is null",
-                                           "status : " + std::to_string(currentMegaChallenge->status) +
-                                               ", details : " + velisto::VLSJSONParser::GetJsonString(PlayerDetails()));
+        velisto::ReportErrorFromMainThread(
+            "megaChallenge is null", "status : " + std::to_string(currentMegaChallenge->status) +
+                                         ", details : " + velisto::VLSJSONParser::GetJsonString(ListPlayerDetails()));
     }
     // Without the player's entry the server's record of the week decides.
     const int megaStatus = mega ? tree::Int(mega, "status") : currentMegaChallenge->status;
@@ -199,7 +199,7 @@ void TWDailyChallengeManager::CollectReward(TWDCListButtonCallbackData& data) {
     const std::string objectiveId = data.objective->GetID();
     if (quests->GetUserObjectiveStatus(objectiveId) == Row::kCollected) return;
     const auto* reward = tree::Object<TWQuestReward>(questRewards, data.questAction);
-    EngineDictionary* details = PlayerDetails();
+    EngineDictionary* details = ListPlayerDetails();
     EngineDictionary* mega = tree::Dictionary(details, "megaChallenge");
     if (!reward || !mega) {
         velisto::ReportError("Daily challenge reward not collected",

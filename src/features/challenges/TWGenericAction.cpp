@@ -9,18 +9,17 @@ namespace tarnwick {
 namespace {
 
 using quest_keys::Relation;
-using Action = TWGenericAction;
 
 constexpr const char* kLevelKey = "GLU";
 constexpr const char* kPriceKey = "GPDP";
 
-const quest_keys::NumericKey<Action> kKeys[] = {
-    {"GBC", "gbc_", false, true, [](const Action& a) -> std::int64_t { return a.bonusType; }},
-    {"GBCV", "gbcv_", true, true, [](const Action& a) { return a.bonusAmount; }},
-    {"GG", "gg_", false, true, [](const Action& a) -> std::int64_t { return a.giftType; }},
-    {"GGA", "gga_", true, true, [](const Action& a) { return a.giftAmount; }},
-    {kLevelKey, "glu_", true, true, [](const Action& a) { return a.level; }},
-    {"GET", "get_", true, false, [](const Action& a) -> std::int64_t { return a.eventType; }},
+const quest_keys::NumericKey<TWGenericAction> kGenericKeys[] = {
+    {"GBC", "gbc_", false, true, [](const TWGenericAction& a) -> std::int64_t { return a.bonusType; }},
+    {"GBCV", "gbcv_", true, true, [](const TWGenericAction& a) { return a.bonusAmount; }},
+    {"GG", "gg_", false, true, [](const TWGenericAction& a) -> std::int64_t { return a.giftType; }},
+    {"GGA", "gga_", true, true, [](const TWGenericAction& a) { return a.giftAmount; }},
+    {kLevelKey, "glu_", true, true, [](const TWGenericAction& a) { return a.level; }},
+    {"GET", "get_", true, false, [](const TWGenericAction& a) -> std::int64_t { return a.eventType; }},
 };
 
 } // namespace
@@ -29,18 +28,18 @@ bool TWGenericAction::EqualValidation(std::string type, std::string value) {
     if (type == "GMU") return value == machineId;
     if (type == "GPII") return value == purchaseItem;
     if (type == kPriceKey) return value == purchasePrice;
-    return quest_keys::Compare(kKeys, *this, type, value, Relation::Equal);
+    return quest_keys::Compare(kGenericKeys, *this, type, value, Relation::Equal);
 }
 
 // The price runs the other way from the other keys: "less" asks for a price above the value.
 bool TWGenericAction::LessThanValidation(std::string type, std::string value) {
     if (type == kPriceKey) return std::atof(purchasePrice.c_str()) > std::atof(value.c_str());
-    return quest_keys::Compare(kKeys, *this, type, value, Relation::Less);
+    return quest_keys::Compare(kGenericKeys, *this, type, value, Relation::Less);
 }
 
 bool TWGenericAction::GreaterThanValidation(std::string type, std::string value) {
     if (type == kPriceKey) return std::atof(purchasePrice.c_str()) < std::atof(value.c_str());
-    return quest_keys::Compare(kKeys, *this, type, value, Relation::Greater);
+    return quest_keys::Compare(kGenericKeys, *this, type, value, Relation::Greater);
 }
 
 int TWGenericAction::FindValueCount(std::string type, std::string value) {

@@ -6,27 +6,26 @@ namespace tarnwick {
 namespace {
 
 using quest_keys::Relation;
-using Action = TWKenoAction;
 
-const quest_keys::NumericKey<Action> kKeys[] = {
-    {"KBC", "kbc_", true, true, [](const Action& a) { return a.betAmount; }},
-    {"KR", "kr_", false, true, [](const Action& a) -> std::int64_t { return a.results; }},
-    {"KWC", "kwc_", true, true, [](const Action& a) { return a.winAmount; }},
+const quest_keys::NumericKey<TWKenoAction> kKenoKeys[] = {
+    {"KBC", "kbc_", true, true, [](const TWKenoAction& a) { return a.betAmount; }},
+    {"KR", "kr_", false, true, [](const TWKenoAction& a) -> std::int64_t { return a.results; }},
+    {"KWC", "kwc_", true, true, [](const TWKenoAction& a) { return a.winAmount; }},
 };
 
 } // namespace
 
 bool TWKenoAction::EqualValidation(std::string type, std::string value) {
     if (type == "KM") return value == machineId;
-    return quest_keys::Compare(kKeys, *this, type, value, Relation::Equal);
+    return quest_keys::Compare(kKenoKeys, *this, type, value, Relation::Equal);
 }
 
 bool TWKenoAction::LessThanValidation(std::string type, std::string value) {
-    return quest_keys::Compare(kKeys, *this, type, value, Relation::Less);
+    return quest_keys::Compare(kKenoKeys, *this, type, value, Relation::Less);
 }
 
 bool TWKenoAction::GreaterThanValidation(std::string type, std::string value) {
-    return quest_keys::Compare(kKeys, *this, type, value, Relation::Greater);
+    return quest_keys::Compare(kKenoKeys, *this, type, value, Relation::Greater);
 }
 
 std::int64_t TWKenoAction::UpdateCount(std::string updateType) {

@@ -12,17 +12,16 @@ namespace tarnwick {
 namespace {
 
 using quest_keys::Relation;
-using Action = TWPokerAction;
 
-const quest_keys::NumericKey<Action> kKeys[] = {
-    {"PC", "pc_", false, true, [](const Action& a) -> std::int64_t { return a.card; }},
-    {"PCS", "pcs_", false, true, [](const Action& a) -> std::int64_t { return a.cardSymbol; }},
-    {"PH", "ph_", false, true, [](const Action& a) -> std::int64_t { return a.hand; }},
-    {"PS", "ps_", false, true, [](const Action& a) -> std::int64_t { return a.state; }},
-    {"PR", "pr_", false, true, [](const Action& a) -> std::int64_t { return a.result; }},
-    {"FR", "fr_", false, true, [](const Action& a) -> std::int64_t { return a.result; }},
-    {"PL", "pl_", false, true, [](const Action& a) -> std::int64_t { return a.multiplayer; }},
-    {"PGT", "pgt_", false, false, [](const Action& a) -> std::int64_t { return a.variant; }},
+const quest_keys::NumericKey<TWPokerAction> kPokerKeys[] = {
+    {"PC", "pc_", false, true, [](const TWPokerAction& a) -> std::int64_t { return a.card; }},
+    {"PCS", "pcs_", false, true, [](const TWPokerAction& a) -> std::int64_t { return a.cardSymbol; }},
+    {"PH", "ph_", false, true, [](const TWPokerAction& a) -> std::int64_t { return a.hand; }},
+    {"PS", "ps_", false, true, [](const TWPokerAction& a) -> std::int64_t { return a.state; }},
+    {"PR", "pr_", false, true, [](const TWPokerAction& a) -> std::int64_t { return a.result; }},
+    {"FR", "fr_", false, true, [](const TWPokerAction& a) -> std::int64_t { return a.result; }},
+    {"PL", "pl_", false, true, [](const TWPokerAction& a) -> std::int64_t { return a.multiplayer; }},
+    {"PGT", "pgt_", false, false, [](const TWPokerAction& a) -> std::int64_t { return a.variant; }},
 };
 
 constexpr const char* kCardsKey = "PC";
@@ -48,15 +47,15 @@ int TWPokerAction::VariantOf(const std::string& machineId) {
 bool TWPokerAction::EqualValidation(std::string type, std::string value) {
     if (type == "PM") return value == machineId;
     if (type == "PMB") return ConvetValue<bool>(value, "pmb_") == flag;
-    return quest_keys::Compare(kKeys, *this, type, value, Relation::Equal);
+    return quest_keys::Compare(kPokerKeys, *this, type, value, Relation::Equal);
 }
 
 bool TWPokerAction::LessThanValidation(std::string type, std::string value) {
-    return quest_keys::Compare(kKeys, *this, type, value, Relation::Less);
+    return quest_keys::Compare(kPokerKeys, *this, type, value, Relation::Less);
 }
 
 bool TWPokerAction::GreaterThanValidation(std::string type, std::string value) {
-    return quest_keys::Compare(kKeys, *this, type, value, Relation::Greater);
+    return quest_keys::Compare(kPokerKeys, *this, type, value, Relation::Greater);
 }
 
 // Card codes are compared as text, so "pc_05" never matches the card 5.

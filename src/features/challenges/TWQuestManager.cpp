@@ -18,7 +18,7 @@ constexpr const char* kActiveQuests = "activeQuests";
 constexpr const char* kObjectiveDetails = "objectiveDetails";
 constexpr const char* kLastSavedTime = "lastSavedTime";
 
-std::unique_ptr<TWQuestManager>& Instance() {
+std::unique_ptr<TWQuestManager>& QuestManagerInstance() {
     static std::unique_ptr<TWQuestManager> instance;
     return instance;
 }
@@ -48,8 +48,8 @@ void Empty(Ref<EngineDictionary>& definitions) {
 } // namespace
 
 TWQuestManager* TWQuestManager::GetInstance() {
-    if (!Instance()) Instance() = std::make_unique<TWQuestManager>();
-    return Instance().get();
+    if (!QuestManagerInstance()) QuestManagerInstance() = std::make_unique<TWQuestManager>();
+    return QuestManagerInstance().get();
 }
 
 void TWQuestManager::SetUserQuestData(EngineDictionary* details) { userQuestData = details; }
@@ -171,7 +171,7 @@ void TWQuestManager::DistroyDataAfterFBSync() {
     Empty(questSets);
     activeQuestSets->Clear();
     currentQuestSet = nullptr;
-    if (Instance().get() == this) Retired() = std::move(Instance());
+    if (QuestManagerInstance().get() == this) Retired() = std::move(QuestManagerInstance());
 }
 
 } // namespace tarnwick

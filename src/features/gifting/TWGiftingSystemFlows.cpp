@@ -24,10 +24,8 @@ namespace {
 
 constexpr char kCollectSpinner[] = "GiftCollect";
 constexpr char kCollectMethod[] = "Gifting.collectGifts";
-constexpr char kScreen[] = "giftcenter";
+constexpr char kGiftingScreen[] = "giftcenter";
 constexpr char kGiftUpdate[] = "GIFT_UPDATE";
-
-std::int64_t Now() { return whitelabel::PlayerService().GetCurrentServerTime(); }
 
 std::string Prefix() { return whitelabel::GameDelegate().UserIDPrefix(); }
 
@@ -48,7 +46,7 @@ const char* SendLabel(const std::string& type) {
 void Report(const std::string& label, const std::string& word, const LocalGiftData& totals) {
     const PlayerBalances balances = PlayerBalances::Current();
     TarnwickAnalyticsManager::GetInstance()->TrackInhousePlayerAction(
-        kScreen, label, word, std::to_string(totals.total), balances.coins, balances.xp, balances.other,
+        kGiftingScreen, label, word, std::to_string(totals.total), balances.coins, balances.xp, balances.other,
         TrackingTarget::All, std::to_string(totals.count));
 }
 
@@ -78,7 +76,7 @@ void TWGiftingSystem::CallAdapterSend(TWGiftingDataVO* gift) {
     if (!config) return;
     TWFacebookAdapter& social = *TWFacebookAdapter::GetInstance();
     social.SendGift(GiftText(*gift), config->sTitle, UpdateText(gift, config, social.GetFirstName(), true),
-                    tree::MakeArray(SelectedIds()), Now());
+                    tree::MakeArray(SelectedIds()), whitelabel::ServerNow());
 }
 
 void TWGiftingSystem::SendGiftToAllUsers(TWGiftingDataVO* gift) {
@@ -115,7 +113,7 @@ void TWGiftingSystem::RequestGift(TWGiftingDataVO* gift) {
     if (!config) return;
     TWFacebookAdapter& social = *TWFacebookAdapter::GetInstance();
     social.RequestGift(GiftText(*gift), config->rTitle, UpdateText(gift, config, social.GetFirstName(), false),
-                       tree::MakeArray(SelectedIds()), Now());
+                       tree::MakeArray(SelectedIds()), whitelabel::ServerNow());
 }
 
 void TWGiftingSystem::SendGiftSuccess(EngineObject* reply) {
@@ -151,7 +149,7 @@ void TWGiftingSystem::CountSends(TWGiftingDataVO& gift, bool& limitReached) {
         } else {
             totals.AddValue(Amount(gift.value));
             // The first send after a window ends starts the next one.
-            record.UpdateData(user->id, Now() - record.time >= SendCoolDownTime(gift.type));
+            record.UpdateData(user->id, whitelabel::ServerNow() - record.time >= SendCoolDownTime(gift.type));
         }
         if (GetRemainingSendCount(gift.type, gift.value) == 0) limitReached = true;
     }
@@ -311,7 +309,7 @@ void TWGiftingSystem::CountCollections(bool& limitReached, std::map<std::string,
         const TWGiftingDataVO& gift = *data.gift;
         // Counted by the collectible, as the claims are limited.
         TWGiftUserBlob& record = *GetGiftBlobData("collect", RecordKey(gift.type, gift.value));
-        record.UpdateData(Now() - record.time >= ClaimCoolDownTime(gift.type));
+        record.UpdateData(whitelabel::ServerNow() - record.time >= ClaimCoolDownTime(gift.type));
         if (data.action_type == "send") {
             totals[gift.type].AddValue(Amount(gift.value));
             const PlayerBalances balances = PlayerBalances::Current();

@@ -20,12 +20,12 @@ using namespace whitelabel;
 namespace tarnwick {
 namespace {
 
-constexpr int kFramesPerRefresh = 60;
+constexpr int kDueloraFramesPerRefresh = 60;
 constexpr std::int64_t kDefaultToggleSeconds = 5;
 /// The place alternates again this long after the start.
 constexpr std::int64_t kHoldAfterStart = -10;
 
-std::int64_t Now() { return static_cast<std::int64_t>(engine::Clock::Seconds()); }
+std::int64_t ClockNow() { return static_cast<std::int64_t>(engine::Clock::Seconds()); }
 
 } // namespace
 
@@ -77,7 +77,7 @@ void DueloraWidget::OnViewUpdate() {
     // Once is enough: a view whose touch is off passes no touch on to its buttons.
     if (!GetVisibility() && touchEnabled) DisableTouch();
     if (--refreshCountdown <= 0) {
-        refreshCountdown = kFramesPerRefresh;
+        refreshCountdown = kDueloraFramesPerRefresh;
         TWGameDelegate& game = GameDelegate();
         if (game.getActiveMachine() || game.getIsGoldParlorActive()) {
             RemovedMessageBubble();
@@ -216,15 +216,15 @@ void DueloraWidget::ShowCountdownBubble() {
 }
 
 std::int64_t DueloraWidget::GetRemainingTime() {
-    if (toggleStartTime == 0) toggleStartTime = Now();
-    return toggleInterval + toggleStartTime - Now();
+    if (toggleStartTime == 0) toggleStartTime = ClockNow();
+    return toggleInterval + toggleStartTime - ClockNow();
 }
 
 void DueloraWidget::ToggleCartAndTournament() {
     if (GetRemainingTime() >= 1) return;
     isTournamentShown = !isTournamentShown;
     if (TWGenericHud* hud = GenericHud()) hud->ToggleCartAndDuelora(isTournamentShown, false);
-    toggleStartTime = Now();
+    toggleStartTime = ClockNow();
 }
 
 void DueloraWidget::TournamentClicked() {

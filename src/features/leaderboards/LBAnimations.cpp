@@ -47,7 +47,7 @@ constexpr int kArrowFrames = 10;
 constexpr int kRollUpSteps = 60;
 constexpr int kPodiumPlaces = 3;
 constexpr std::size_t kWinnerNameLength = 10;
-constexpr float kParticleStep = 0.02f;
+constexpr float kLBParticleStep = 0.02f;
 
 bool MusicOn() { return TWGame::GetInstance()->getStatusMusic(); }
 
@@ -324,7 +324,7 @@ void LBAnimations::LBAnimation::Update(std::int64_t time) {
     TWPopupScreen::Update(time);
     if (particlesOn) {
         for (const Weak<velisto::VLSParticleEmitter>& emitter : emitters) {
-            if (emitter && emitter->getActive()) emitter->updateWithDelta(kParticleStep);
+            if (emitter && emitter->getActive()) emitter->updateWithDelta(kLBParticleStep);
         }
     }
     for (const Weak<TWIncrementerLabel>& label : countingLabels) {

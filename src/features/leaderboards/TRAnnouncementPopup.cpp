@@ -21,8 +21,8 @@ using namespace whitelabel;
 namespace tarnwick {
 namespace {
 
-constexpr char kClose[] = "AnnouncementPopup";
-constexpr int kFramesPerRefresh = 60;
+constexpr char kAnnouncementClose[] = "AnnouncementPopup";
+constexpr int kAnnouncementFramesPerRefresh = 60;
 constexpr std::int64_t kRedSeconds = 10;
 
 std::string Hms(std::int64_t seconds) { return TWTimeUtils::FormatTimeToHMS(seconds); }
@@ -123,7 +123,7 @@ void TournamentPopupBase::TournamentEnded(bool ended) {
 void TournamentPopupBase::Update(std::int64_t time) {
     TWPopupScreen::Update(time);
     if (--refreshCountdown > 0) return;
-    refreshCountdown = kFramesPerRefresh;
+    refreshCountdown = kAnnouncementFramesPerRefresh;
     ReEvaluate(true);
 }
 
@@ -192,7 +192,7 @@ TRAnnouncementPopup::TRAnnouncementPopup(const std::string& fontConfigFile, bool
     : TournamentPopupBase(fontConfigFile), isTriggered(openedByTrigger), openedFrom(std::move(source)) {}
 
 void TRAnnouncementPopup::LoadContent() {
-    velisto::Observe(kClose, this, &TRAnnouncementPopup::ClosePopUp);
+    velisto::Observe(kAnnouncementClose, this, &TRAnnouncementPopup::ClosePopUp);
     TWPopupManager::GetInstance()->TWPopupOpened();
     Casino().SetVisibleHTMLViews(false);
     LoadPopupLayout();
@@ -226,7 +226,7 @@ void TRAnnouncementPopup::LoadContent() {
 
 void TRAnnouncementPopup::UnloadContent() {
     Report("close");
-    velisto::StopObserving(kClose, this);
+    velisto::StopObserving(kAnnouncementClose, this);
     TWPopupManager::GetInstance()->TWPopupClosed();
     Casino().SetVisibleHTMLViews(true);
     TWPopupScreen::UnloadContent();

@@ -12,7 +12,7 @@ using namespace whitelabel;
 namespace tarnwick {
 namespace {
 
-constexpr char kClose[] = "AnnouncementPopup";
+constexpr char kIntroClose[] = "AnnouncementPopup";
 constexpr char kExitSurfacing[] = "ExitSurfacing";
 
 } // namespace
@@ -22,7 +22,7 @@ TRIntroPopup::TRIntroPopup(const std::string& fontConfigFile) : TournamentPopupB
 }
 
 void TRIntroPopup::LoadContent() {
-    velisto::Observe(kClose, this, &TRIntroPopup::ClosePopUp);
+    velisto::Observe(kIntroClose, this, &TRIntroPopup::ClosePopUp);
     Casino().SetVisibleHTMLViews(false);
     LoadPopupLayout();
     TWPopupScreen::LoadContent();
@@ -77,7 +77,7 @@ void TRIntroPopup::UnloadContent() {
     Casino().SetVisibleHTMLViews(true);
     TWGame::GetInstance()->setFeatureRevealInProgress(false);
     if (std::exchange(isBubblePending, false)) whitelabel::Tournaments().ShowMessageBubble();
-    velisto::StopObserving(kClose, this);
+    velisto::StopObserving(kIntroClose, this);
     TWPopupScreen::UnloadContent();
 }
 

@@ -35,16 +35,16 @@ constexpr int kTicksPerEvaluation = 60;
 constexpr int kMaxUserDataFailures = 4;
 constexpr int kMaxTimeOutAttempts = 3;
 constexpr char kSpinner[] = "ProgressSpinner";
-constexpr char kFontConfig[] = "LeaderboardFontConfig.json";
+constexpr char kManagerFontConfig[] = "LeaderboardFontConfig.json";
 constexpr char kBucketSheet[] = "levelBucketList";
 constexpr char kPendingReward[] = "PendingReward";
 
 constexpr char kCloseDummy[] = "CLOSE_DUMMYLEADERBOARD_POPUP";
 constexpr char kCloseAnnouncement[] = "AnnouncementPopup";
-constexpr char kCloseBoard[] = "CLOSE_LEADERBOARD_POPUP";
+constexpr char kManagerCloseBoard[] = "CLOSE_LEADERBOARD_POPUP";
 constexpr char kCloseInfo[] = "CLOSE_INFO_POPUP";
 constexpr char kCloseFailure[] = "LeaderboardResponseFail::Close";
-constexpr char kRankUpCompleted[] = "LEADERBOARD_RANK_UP_COMPLETED";
+constexpr char kManagerRankUpCompleted[] = "LEADERBOARD_RANK_UP_COMPLETED";
 
 EngineDictionary* Buckets() {
     TWUserData* record = TWGame::GetUserData();
@@ -60,7 +60,7 @@ JSONRPCClient::Parameters PlayerAndBuckets() { return {PlayerService().GetUserId
 
 void Post(const char* name) { velisto::Post(name); }
 
-void LogReply(const char* format, EngineObject* reply) {
+void LogLeaderboardReply(const char* format, EngineObject* reply) {
     engine::Log(format, VLSJSONParser::GetJsonString(reply).c_str());
 }
 
@@ -133,7 +133,7 @@ void TWLeaderboardManager::GetUserLeaderboardDataSuccess(EngineObject* reply) {
     // A reply without the standing or its end time counts as failed: read as it stands, it would zero the player's
     // scores and ranks, and its end time of 0 would end a week that still runs.
     if (!standing || !tree::Has(standing, "endTime")) return GetUserLeaderboardDataFailed(reply);
-    LogReply("GetUserLeaderboardDataSuccess: %s", reply);
+    LogLeaderboardReply("GetUserLeaderboardDataSuccess: %s", reply);
     for (std::size_t index = 0; index < leaderboardTypes.size(); ++index) {
         const EngineDictionary* entry = tree::Dictionary(standing, leaderboardTypes[index]);
         TWUserLeaderboardData& record = userLeaderboardData[index];
@@ -218,7 +218,7 @@ void TWLeaderboardManager::PostWin(std::int64_t win, const std::string& type, st
 }
 
 void TWLeaderboardManager::SetUserLeaderboardDataSuccess(std::int64_t, std::int64_t, EngineObject* reply) {
-    LogReply("SetUserLeaderboardDataSuccess: %s", reply);
+    LogLeaderboardReply("SetUserLeaderboardDataSuccess: %s", reply);
     const std::int64_t rank = tree::Int64(reply, "userRank");
     if (tree::Has(reply, "userRank")) TWPlatformSDKManager::GetInstance()->SetUserAttributeLeaderboardRank(rank);
     const bool enabled = tree::Bool(reply, "isLeaderBoardEnabledUser");
@@ -253,7 +253,7 @@ void TWLeaderboardManager::GetLeaderboardData(bool showSpinner) {
 void TWLeaderboardManager::GetLeaderboardDataSuccess(EngineObject* reply) {
     const EngineDictionary* weekly = tree::Dictionary(reply, "weekly");
     if (!weekly || !tree::Has(weekly, "endTime")) return GetLeaderboardDataFailed(reply);
-    LogReply("Success Response %s", reply);
+    LogLeaderboardReply("Success Response %s", reply);
     requestInProgress = false;
     leaderboardEndTime = tree::Int64(weekly, "endTime");
     if (leaderboardEndTime < ServerNow()) {
@@ -313,7 +313,7 @@ void TWLeaderboardManager::GetTournamentLeaderboardDataSuccess(EngineObject* rep
     EngineDictionary* data = tree::Dictionary(reply, "data");
     EngineDictionary* standings = tree::Dictionary(data, "rankList_internal");
     if (!standings) return GetTournamentLeaderboardDataFailed(reply);
-    LogReply("Success Response %s", reply);
+    LogLeaderboardReply("Success Response %s", reply);
     setResponseDic(tree::Dictionary(reply));
     tournamentID = tree::Text(standings, "tournamentId");
     setPrizeList(tree::Dictionary(standings, "prizeList"));
@@ -354,14 +354,14 @@ void TWLeaderboardManager::OnLeaderBoardTimeOut() {
 }
 
 void TWLeaderboardManager::CloseOpenBoard() const {
-    Post(kCloseBoard);
+    Post(kManagerCloseBoard);
     Post(kCloseInfo);
 }
 
 void TWLeaderboardManager::OnLeaderBoardTimeOutSuccess(EngineObject* reply) {
     HideSpinner();
     showRankUpAnimation = false;
-    LogReply("OnLeaderBoardTimeOutSuccess %s", reply);
+    LogLeaderboardReply("OnLeaderBoardTimeOutSuccess %s", reply);
     EngineDictionary* status = tree::Dictionary(reply);
     if (!status) return;
     if (tree::Bool(status, "status")) {
@@ -399,14 +399,14 @@ void TWLeaderboardManager::ShowLeaderboardResponseFailPopup() {
     configuration.popupSize = PopupSize::Small;
     configuration.showPatch = true;
     configuration.contentLayoutName = "LeaderboardResponseFailPopup_layout_widget";
-    configuration.fontConfigFile = kFontConfig;
+    configuration.fontConfigFile = kManagerFontConfig;
     configuration.closeNotificationName = kCloseFailure;
     configuration.buttonsData["CloseBtn"] = {Callback(this, &TWLeaderboardManager::ResponseFailPopupCloseAction)};
     TWPopupManager::GetInstance()->AddPopup(MakeRef<TWGenericPopup>(std::move(configuration)), false);
 }
 
 void TWLeaderboardManager::ResponseFailPopupCloseAction() {
-    if (TWGame::GetLeaderboardManager()->getLeaderboardAfterRankUp()) Post(kRankUpCompleted);
+    if (TWGame::GetLeaderboardManager()->getLeaderboardAfterRankUp()) Post(kManagerRankUpCompleted);
     Post(kCloseFailure);
 }
 
@@ -414,7 +414,7 @@ void TWLeaderboardManager::ShowLeaderboardInfoPopup() {
     TWGenericPopupConfiguration configuration;
     configuration.popupSize = PopupSize::Big;
     configuration.contentLayoutName = "TWLeaderboardInfoPopup_layout_widget";
-    configuration.fontConfigFile = kFontConfig;
+    configuration.fontConfigFile = kManagerFontConfig;
     configuration.closeNotificationName = kCloseInfo;
     const Callback close(this, &TWLeaderboardManager::CloseLeaderboardInfoPopup);
     configuration.buttonsData["GotItBtn"] = {close};

@@ -22,7 +22,7 @@ namespace {
 
 constexpr char kBotSheet[] = "BotImages_00";
 constexpr char kTileMask[] = "ProfileMask";
-constexpr int kPodiumPlaces = 3;
+constexpr int kTilePodiumPlaces = 3;
 /// The tag's frame of the places below the podium.
 constexpr int kPlainTagFrame = 3;
 constexpr float kRollupSpeed = 60;
@@ -102,7 +102,7 @@ VLSDrawable* TWLeaderboardTileView::CreateEntry(const LayoutEntry& entry) {
                     })},
                    {"Animation", "*Trophy*", AsSprite().Into(topRankCup).Then([rank](VLSBasicObject* cup) {
                         cup->SetAnimated(false);
-                        cup->SetVisible(rank >= 1 && rank <= kPodiumPlaces);
+                        cup->SetVisible(rank >= 1 && rank <= kTilePodiumPlaces);
                     })},
                    {"Animation", "*Tag*", AsSprite().Into(prizeTag).Then([&row, rank, tournament](VLSBasicObject* tag) {
                         const int flagged = tournament && whitelabel::LeaderboardsIfAny()
@@ -156,7 +156,7 @@ VLSDrawable* TWLeaderboardTileView::AddReward(const LayoutEntry& entry) {
 }
 
 void TWLeaderboardTileView::ArrangeLayoutObjects() {
-    const bool podium = shownRank >= 1 && shownRank <= kPodiumPlaces;
+    const bool podium = shownRank >= 1 && shownRank <= kTilePodiumPlaces;
     if (prizeTag) prizeTag->SetFrame(podium ? static_cast<int>(shownRank) - 1 : kPlainTagFrame);
     if (topRankCup && podium) topRankCup->SetFrame(static_cast<int>(shownRank) - 1);
 }

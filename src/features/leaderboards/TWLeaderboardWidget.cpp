@@ -42,13 +42,13 @@ constexpr char kOldPictureFolder[] = "Assets/Leaderboard";
 constexpr char kPictureFolderKey[] = "LEADERBOARD_PIC_FOLDER";
 constexpr char kBadgeSheet[] = "LeaderboardBadgeAnim_00";
 constexpr char kPodiumMask[] = "LeaderboardProfileMask";
-constexpr char kTileLayout[] = "LeaderboardItem_layout_widget";
+constexpr char kWidgetTileLayout[] = "LeaderboardItem_layout_widget";
 constexpr char kOwnTileLayout[] = "LeaderboardUserItem_layout_widget";
-constexpr int kFramesPerRefresh = 60;
+constexpr int kWidgetFramesPerRefresh = 60;
 constexpr std::int64_t kSecondsPerDay = 86400;
 /// The first rows each have a row of the prize table; the next one pays every place up to its "id".
 constexpr std::size_t kOwnPrizeRows = 4;
-constexpr int kPodiumPlaces = 3;
+constexpr int kWidgetPodiumPlaces = 3;
 
 std::int64_t PrizeOf(const TWLeaderboardRewardVO& row, int bucket) {
     if (bucket == 1) return row.levelBucket1;
@@ -256,7 +256,8 @@ void TWLeaderboardWidgetView::ConfigureScroller() {
         ++position;
         if (row->GetRank() < 0 && !own) continue;
         tile->SetPlatformFontAssetManager(tileFonts.get());
-        tile->LazyInitWithModel(velisto::MakeModel<TWLeaderboardTileModel>(own ? kOwnTileLayout : kTileLayout, row));
+        tile->LazyInitWithModel(
+            velisto::MakeModel<TWLeaderboardTileModel>(own ? kOwnTileLayout : kWidgetTileLayout, row));
         if (!own) {
             scroller->AddTileToscroller(std::move(tile), false, nullptr);
             continue;
@@ -282,7 +283,7 @@ void TWLeaderboardWidgetView::KeepOwnRank(const LBDataInterface& row) {
             std::to_string(casino.GetSecondaryCurrency()), TrackingTarget::InHouse, std::to_string(ownRank),
             std::to_string(stored.userRank));
     }
-    if (ownRank >= 1 && ownRank <= kPodiumPlaces) {
+    if (ownRank >= 1 && ownRank <= kWidgetPodiumPlaces) {
         StartAnimation(false, ownRank);
         velisto::PlaySoundEffect("Top.mp3");
     }
@@ -305,7 +306,7 @@ void TWLeaderboardWidgetView::AnimCompleteHandle() {
 void TWLeaderboardWidgetView::OnViewUpdate() {
     if (Leaderboards().getIsTournamentLeaderboard()) return;
     if (--countdownFrames > 0) return;
-    countdownFrames = kFramesPerRefresh;
+    countdownFrames = kWidgetFramesPerRefresh;
     if (remainingTime >= kSecondsPerDay) return;
     remainingTime = Leaderboards().getLeaderboardRemainingTime();
     if (timerLabel) timerLabel->SetText(rows::TimeLeftText(remainingTime));

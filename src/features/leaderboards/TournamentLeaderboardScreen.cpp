@@ -28,7 +28,7 @@ constexpr char kPrizes[] = "PostitionPrizes";
 /// The inset behind the full list; the podium brings its own.
 constexpr char kListWell[] = "ListWell";
 
-void ReportGUI(const std::string& action, const std::string& label) {
+void ReportTournamentGUI(const std::string& action, const std::string& label) {
     TrackGUIAction(action, label, "", GameDelegate().getActiveScreenName(), Leaderboards().getTournamentID());
 }
 
@@ -161,8 +161,8 @@ void TournamentLeaderboardScreen::ShowFullList() {
         const bool podium = id == kCrown || id == kPrizes;
         view->SetVisibility(!podium);
         if (id == kCrown) {
-            ReportGUI("duelora_summary", "close");
-            ReportGUI("leaderboard_duelora", "trigger");
+            ReportTournamentGUI("duelora_summary", "close");
+            ReportTournamentGUI("leaderboard_duelora", "trigger");
         }
     }
     SetObjectVisible(kListWell, true);
@@ -170,7 +170,7 @@ void TournamentLeaderboardScreen::ShowFullList() {
 }
 
 void TournamentLeaderboardScreen::ReportClose() {
-    if (Leaderboards().getDueloraLBOpenFrom().empty()) return ReportGUI("leaderboard_duelora", "close");
+    if (Leaderboards().getDueloraLBOpenFrom().empty()) return ReportTournamentGUI("leaderboard_duelora", "close");
     ReportPlayerAction("close");
     Leaderboards().setDueloraLBOpenFrom("");
 }

@@ -37,7 +37,7 @@ using namespace whitelabel;
 namespace tarnwick {
 namespace {
 
-constexpr int kTicksPerEvaluation = 60;
+constexpr int kTournamentTicksPerEvaluation = 60;
 /// Frames from the end being seen to the refresh of the player record that brings the prize.
 constexpr int kRewardRefreshFrames = 300;
 constexpr int kMaxRetries = 2;
@@ -55,7 +55,7 @@ constexpr char kIntroFont[] = "DueloraIntroPopupFontConfig.json";
 
 std::int64_t DeviceNow() { return static_cast<std::int64_t>(engine::Clock::Seconds()); }
 
-void LogReply(const char* format, EngineObject* reply) {
+void LogTournamentReply(const char* format, EngineObject* reply) {
     engine::Log(format, VLSJSONParser::GetJsonString(reply).c_str());
 }
 
@@ -114,7 +114,7 @@ void TournamentManager::StartTournamentAgain() {
 void TournamentManager::GetTournamentDataSuccess(EngineObject* reply) {
     EngineDictionary* schedule = tree::Dictionary(reply);
     if (!schedule) return;
-    LogReply("Tournament Data %s", reply);
+    LogTournamentReply("Tournament Data %s", reply);
     const EngineDictionary* custom = tree::Dictionary(schedule, "customMessage");
     if (tree::Bool(custom, "customMessageAvailable")) customMessage = tree::Text(custom, "tournamentOverText");
     const EngineDictionary* internal = tree::Dictionary(schedule, "internal");
@@ -178,7 +178,7 @@ void TournamentManager::GetTournamentDataFailed(EngineObject* failure) {
 
 void TournamentManager::GetTournamentDataSuccessCheck(EngineObject* reply) {
     if (!reply) return;
-    LogReply("Tournament Data %s", reply);
+    LogTournamentReply("Tournament Data %s", reply);
     checkRetryCount = 0;
     const EngineDictionary* data = tree::Dictionary(reply, "data");
     const EngineDictionary* next = tree::Dictionary(data, "nextAvailableTimeinternal");
@@ -215,7 +215,7 @@ void TournamentManager::SetAlertText() {
 
 void TournamentManager::UpdateTournamentStatus() {
     if (--updateCounter > 0) return;
-    updateCounter = kTicksPerEvaluation;
+    updateCounter = kTournamentTicksPerEvaluation;
     CheckAndSetDueloraStatus();
 }
 
@@ -417,7 +417,7 @@ void TournamentManager::UpdateUIAfterFetchingData(const std::string&, bool succe
 }
 
 void TournamentManager::HandleRewardCollection(EngineDictionary* reply) {
-    LogReply("HandleRewardCollection %s", reply);
+    LogTournamentReply("HandleRewardCollection %s", reply);
     if (reply) {
         const int rank = tree::Int(reply, "rank");
         Casino().TriggerMachineEventCoinSource(SourceType::Free, "duelora_win_rank" + std::to_string(rank),

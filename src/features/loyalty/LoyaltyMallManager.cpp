@@ -42,7 +42,7 @@ std::string ClubNumber() {
     return std::to_string(club ? club->clubGNumber : 0);
 }
 
-Ref<LoyaltyMallManager>& Instance() {
+Ref<LoyaltyMallManager>& LoyaltyMallManagerInstance() {
     static auto* instance = new Ref<LoyaltyMallManager>;
     return *instance;
 }
@@ -50,12 +50,12 @@ Ref<LoyaltyMallManager>& Instance() {
 } // namespace
 
 LoyaltyMallManager* LoyaltyMallManager::sharedManager() {
-    Ref<LoyaltyMallManager>& instance = Instance();
+    Ref<LoyaltyMallManager>& instance = LoyaltyMallManagerInstance();
     if (!instance) instance = Ref<LoyaltyMallManager>::Adopt(new LoyaltyMallManager);
     return instance;
 }
 
-void LoyaltyMallManager::Purge() { Instance() = nullptr; }
+void LoyaltyMallManager::Purge() { LoyaltyMallManagerInstance() = nullptr; }
 
 std::int64_t LoyaltyMallManager::GetServerTimeStamp() {
     LoyaltyMallManager& manager = *sharedManager();

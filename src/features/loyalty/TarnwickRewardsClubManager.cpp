@@ -48,7 +48,7 @@ bool IsAccepted(const EngineDictionary* reply) { return tree::Int64(reply, "stat
 
 void Tell(const std::string& name) { velisto::Post(name); }
 
-Ref<TarnwickRewardsClubManager>& Instance() {
+Ref<TarnwickRewardsClubManager>& TarnwickRewardsClubManagerInstance() {
     static auto* instance = new Ref<TarnwickRewardsClubManager>;
     return *instance;
 }
@@ -56,12 +56,12 @@ Ref<TarnwickRewardsClubManager>& Instance() {
 } // namespace
 
 TarnwickRewardsClubManager* TarnwickRewardsClubManager::GetInstance() {
-    Ref<TarnwickRewardsClubManager>& instance = Instance();
+    Ref<TarnwickRewardsClubManager>& instance = TarnwickRewardsClubManagerInstance();
     if (!instance) instance = Ref<TarnwickRewardsClubManager>::Adopt(new TarnwickRewardsClubManager);
     return instance;
 }
 
-void TarnwickRewardsClubManager::Purge() { Instance() = nullptr; }
+void TarnwickRewardsClubManager::Purge() { TarnwickRewardsClubManagerInstance() = nullptr; }
 
 // Requests.
 

@@ -11,7 +11,7 @@ using velisto::VLSDrawable;
 
 namespace {
 
-constexpr char kPicturePath[] = "SweepStakesPreviousWinners/";
+constexpr char kTilePicturePath[] = "SweepStakesPreviousWinners/";
 
 bool IsClaimed(const SweepStakesLeaderboardTileModel& winner) { return winner.claimed.find('/') != std::string::npos; }
 
@@ -34,7 +34,7 @@ VLSDrawable* SweepStakesLeaderboardTileView::CreateEntry(const LayoutEntry& entr
         const std::optional<std::string> socialId = sweepstakes::PictureIdOf(winner->userId, true);
         if (!socialId) return nullptr;
         return sweepstakes::AddProfilePicture(*this, entry, "ProfilePicRect1" + *socialId, *socialId,
-                                              kPicturePath + *socialId);
+                                              kTilePicturePath + *socialId);
     }
     return nullptr;
 }

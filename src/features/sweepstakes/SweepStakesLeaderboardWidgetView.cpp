@@ -19,8 +19,9 @@ using velisto::VLSDrawable;
 
 namespace {
 
-constexpr const char* kPictureFolders[] = {"Download/SweepStakesPreviousWinner", "Assets/SweepStakesPreviousWinner"};
-constexpr char kPicturePath[] = "SweepStakesPreviousWinner/";
+constexpr const char* kWidgetPictureFolders[] = {"Download/SweepStakesPreviousWinner",
+                                                 "Assets/SweepStakesPreviousWinner"};
+constexpr char kWidgetPicturePath[] = "SweepStakesPreviousWinner/";
 constexpr char kScrollerLayout[] = "SweepStakesLeaderBoardScrollWidget_layout_widget";
 constexpr char kTileLayout[] = "SweepStakesLeaderBoardListItemWidget_layout_widget";
 constexpr char kTileType[] = "A";
@@ -52,7 +53,7 @@ velisto::Owned<velisto::TWWidgetView> SweepStakesLeaderboardWidgetView::Create()
 SweepStakesLeaderboardWidgetView::SweepStakesLeaderboardWidgetView()
     : TWWidgetView("SweepStakesLeaderboardWidgetView") {
     using velisto::VLSFileSaverAdapter;
-    for (const char* folder : kPictureFolders)
+    for (const char* folder : kWidgetPictureFolders)
         VLSFileSaverAdapter::CreateFolderInPath(VLSFileSaverAdapter::GetFilePathInDocuments(folder));
 }
 
@@ -91,7 +92,7 @@ VLSDrawable* SweepStakesLeaderboardWidgetView::AddFirstWinnerPicture(const Layou
     const std::optional<std::string> socialId = sweepstakes::PictureIdOf(first->userId, true);
     if (!socialId) return nullptr;
     return sweepstakes::AddProfilePicture(*this, entry, "ProfilePicRect1" + *socialId, *socialId,
-                                          kPicturePath + *socialId);
+                                          kWidgetPicturePath + *socialId);
 }
 
 VLSDrawable* SweepStakesLeaderboardWidgetView::AddScroller(const LayoutEntry& entry) {

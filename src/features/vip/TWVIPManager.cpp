@@ -45,7 +45,7 @@ constexpr std::int64_t kLongestReportResendAge = 23 * 60 * 60;
 
 std::int64_t WithShare(int points, float share) { return points + static_cast<std::int64_t>(points * share); }
 
-std::unique_ptr<TWVIPManager>& Instance() {
+std::unique_ptr<TWVIPManager>& VIPManagerInstance() {
     static auto* instance = new std::unique_ptr<TWVIPManager>;
     return *instance;
 }
@@ -53,12 +53,12 @@ std::unique_ptr<TWVIPManager>& Instance() {
 } // namespace
 
 TWVIPManager* TWVIPManager::GetInstance() {
-    std::unique_ptr<TWVIPManager>& instance = Instance();
+    std::unique_ptr<TWVIPManager>& instance = VIPManagerInstance();
     if (!instance) instance = std::make_unique<TWVIPManager>();
     return instance.get();
 }
 
-void TWVIPManager::Purge() { Instance().reset(); }
+void TWVIPManager::Purge() { VIPManagerInstance().reset(); }
 
 void TWVIPManager::InitializeVIPManager(const EngineObject* tierRows, const EngineObject* purchaseBenefitRows) {
     tiers = TWBasicVO::GetVODictionary<VIPGameDataVO>(tierRows, "tier");

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kLayout = "Hud";
 
-Ref<VIPCasinoHUD>& Instance() {
+Ref<VIPCasinoHUD>& VIPCasinoHUDInstance() {
     static Ref<VIPCasinoHUD> instance;
     return instance;
 }
@@ -19,14 +19,14 @@ Ref<VIPCasinoHUD>& Instance() {
 } // namespace
 
 VIPCasinoHUD* VIPCasinoHUD::GetInstance() {
-    Ref<VIPCasinoHUD>& instance = Instance();
+    Ref<VIPCasinoHUD>& instance = VIPCasinoHUDInstance();
     if (!instance)
         instance = MakeRef<VIPCasinoHUD>(tarnwick::TWGame::GetTWGameDelegate(), kLayout, true,
                                          tarnwick::TWMeterType::FromLeft);
     return instance.Get();
 }
 
-void VIPCasinoHUD::PurgeVipHUDInstance() { Instance() = nullptr; }
+void VIPCasinoHUD::PurgeVipHUDInstance() { VIPCasinoHUDInstance() = nullptr; }
 
 void VIPCasinoHUD::RefreshHUD(bool rolling) {
     TWGenericHud::RefreshHUD(rolling);

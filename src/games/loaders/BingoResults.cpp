@@ -37,8 +37,8 @@ constexpr const char* kSpinWheelMethod = "User.saveSpinWheelRewards|";
 
 using tarnwick::Analytics;
 
-void TrackRoundAction(const std::string& action, const std::string& value, const std::string& room,
-                      const std::string& extra = {}, TrackingTarget target = TrackingTarget::All) {
+void TrackResultAction(const std::string& action, const std::string& value, const std::string& room,
+                       const std::string& extra = {}, TrackingTarget target = TrackingTarget::All) {
     Analytics().TrackBingoGameActionWithRoundID(action, value, room, CoinsText(), XpText(), SecondaryText(), target,
                                                 extra);
 }
@@ -112,7 +112,7 @@ void BingoMachineLoader::RoundComplete(EngineDictionary* first, const std::strin
     } else if (subCategory == "rank") {
         const std::string round = std::to_string(tree::Int(first, "param"));
         for (EngineObject* rank : tree::Children(tree::Array(first, "value"))) {
-            TrackRoundAction("bingo_win", round, roomName, std::to_string(tree::Int(rank)));
+            TrackResultAction("bingo_win", round, roomName, std::to_string(tree::Int(rank)));
         }
     } else if (subCategory == "roundRewards") {
         RoundRewards(first, roomName);
@@ -138,8 +138,8 @@ void BingoMachineLoader::RoundRewards(EngineDictionary* first, const std::string
     const std::int64_t bingoWins = tree::Int64(extra, "bingoWins");
     Analytics().TrackInhousePlayerAction("round_complete", "", roomName, tree::Text(extra, "cardCount"), CoinsText(),
                                          XpText(), SecondaryText(), TrackingTarget::All, "");
-    TrackRoundAction("bingo_win", tree::Text(extra, "cardCount"), roomName,
-                     velisto::VLSJSONParser::GetJsonString(tree::Child(extra, "bingoRanks")));
+    TrackResultAction("bingo_win", tree::Text(extra, "cardCount"), roomName,
+                      velisto::VLSJSONParser::GetJsonString(tree::Child(extra, "bingoRanks")));
 
     std::int64_t extraCoins = 0;
     if (tree::Has(extra, "extraCoins")) {
@@ -182,8 +182,8 @@ void BingoMachineLoader::RoundRewards(EngineDictionary* first, const std::string
         const std::string id = tree::Text(entry, "id");
         tree::Add(collectibles, id);
         const WLGameDelegate* casino = CasinoDelegate();
-        TrackRoundAction("", casino ? const_cast<WLGameDelegate*>(casino)->GetCollectibleAnalyticsName(id) : id,
-                         roomName, "", TrackingTarget::InHouse);
+        TrackResultAction("", casino ? const_cast<WLGameDelegate*>(casino)->GetCollectibleAnalyticsName(id) : id,
+                          roomName, "", TrackingTarget::InHouse);
     }
     PlayerService().SaveModifiedUserData();
 

@@ -44,7 +44,7 @@ const char* GameTypeName(TWMachineCategory category) {
     }
 }
 
-Ref<MachineLoader>& Instance() {
+Ref<MachineLoader>& MachineLoaderInstance() {
     static auto* instance = new Ref<MachineLoader>;
     return *instance;
 }
@@ -56,12 +56,12 @@ void MachineLoader::Retirer::operator()(MachineEventDelegate* loader) const {
 }
 
 MachineLoader* MachineLoader::getInstance() {
-    Ref<MachineLoader>& instance = Instance();
+    Ref<MachineLoader>& instance = MachineLoaderInstance();
     if (!instance) instance = Ref<MachineLoader>::Adopt(new MachineLoader);
     return instance;
 }
 
-void MachineLoader::Purge() { Instance() = nullptr; }
+void MachineLoader::Purge() { MachineLoaderInstance() = nullptr; }
 
 MachineLoader::MachineLoader() : metaGameResult(MakeRef<tarnwick::TWCasinoMetaGameResult>()) {}
 

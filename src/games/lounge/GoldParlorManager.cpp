@@ -26,7 +26,7 @@ using tarnwick::TWMachineCategory;
 using LoungeData = GoldParlorManager::LoungeData;
 
 /// The pots reach the server's next figure after this many updates: one interval of 10 seconds at 60 a second.
-constexpr int kTickSteps = 600;
+constexpr int kManagerTickSteps = 600;
 constexpr const char* kFontConfig = "GoldParlorFontConfig.json";
 
 LoungeData* FindLounge(const EngineDictionary& lounges, const std::string& name) {
@@ -126,7 +126,7 @@ void GoldParlorManager::GetJackpotDataFromServerSuccess(EngineObject* reply) {
 
     megaPotTarget = baseMegaPotAmount + updateInterval * megaIncPerSec;
     megaPotTicker->ChangeStartingValue(baseMegaPotAmount);
-    megaPotTicker->UpdateTo(megaPotTarget, kTickSteps);
+    megaPotTicker->UpdateTo(megaPotTarget, kManagerTickSteps);
     velisto::Post(kPotsArrived);
 }
 

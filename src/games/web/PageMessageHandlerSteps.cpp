@@ -19,7 +19,7 @@ namespace dorodavir {
 namespace {
 
 // Pages are scripts, whose numbers hold whole values exactly up to 2^53; a larger amount is a broken page, not a win.
-constexpr std::int64_t kLargestAmount = std::int64_t{1} << 53;
+constexpr std::int64_t kLargestStepAmount = std::int64_t{1} << 53;
 
 using whitelabel::Casino;
 
@@ -27,7 +27,7 @@ using whitelabel::Casino;
 
 std::optional<std::int64_t> ReadAmount(const EngineObject* node, const char* key) {
     const std::int64_t amount = tree::Int64(node, key);
-    if (amount < 0 || amount > kLargestAmount) return std::nullopt;
+    if (amount < 0 || amount > kLargestStepAmount) return std::nullopt;
     return amount;
 }
 

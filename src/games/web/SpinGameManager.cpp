@@ -11,7 +11,7 @@
 namespace dorodavir {
 namespace {
 
-Ref<SpinGameManager>& Instance() {
+Ref<SpinGameManager>& SpinGameManagerInstance() {
     static auto* instance = new Ref<SpinGameManager>;
     return *instance;
 }
@@ -19,12 +19,12 @@ Ref<SpinGameManager>& Instance() {
 } // namespace
 
 SpinGameManager* SpinGameManager::sharedManager() {
-    Ref<SpinGameManager>& instance = Instance();
+    Ref<SpinGameManager>& instance = SpinGameManagerInstance();
     if (!instance) instance = Ref<SpinGameManager>::Adopt(new SpinGameManager);
     return instance;
 }
 
-void SpinGameManager::Purge() { Instance() = nullptr; }
+void SpinGameManager::Purge() { SpinGameManagerInstance() = nullptr; }
 
 SpinGameManager::~SpinGameManager() {
     setValidateClient(nullptr);

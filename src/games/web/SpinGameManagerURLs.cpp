@@ -52,7 +52,7 @@ std::string VolumeBlock(bool music, bool effects, bool voice) {
 }
 
 /// The stamp that the base builder drew, as the URL carries it.
-std::string StampOf(const std::string& url) {
+std::string URLStampOf(const std::string& url) {
     const std::size_t start = url.find(kStampMember);
     if (start == std::string::npos) return {};
     const std::size_t from = start + sizeof(kStampMember) - 1;
@@ -68,8 +68,9 @@ std::string FinishWithMachineData(const std::string& url, EngineDictionary* data
         SpinGameManager::sharedManager()->setMachineData(SpinGameManager::EncodeMachineData(json));
         return url;
     }
-    const std::string hash = SpinGameManager::GetTWHashValue(
-        machineName + "|" + StampOf(url) + "|" + json, tarnwick::TWGame::GetUserDataManager()->GetUserIdWithPrefix());
+    const std::string hash =
+        SpinGameManager::GetTWHashValue(machineName + "|" + URLStampOf(url) + "|" + json,
+                                        tarnwick::TWGame::GetUserDataManager()->GetUserIdWithPrefix());
     return url + beforeData + "&machineData=" + velisto::base64_encode(json) + "&machineHashValue=" + hash;
 }
 
@@ -80,7 +81,7 @@ tree::Value SideBetPayTable(EngineDictionary* table) {
 }
 
 // The pages read flags of some members as 1 or 0.
-VLSString* Flag(bool on) { return VLSString::createWithInt(on ? 1 : 0); }
+VLSString* FlagString(bool on) { return VLSString::createWithInt(on ? 1 : 0); }
 
 std::string PokerURL(const Player& player, const std::string& machineType, const std::string& loadingFolder,
                      const std::string& base, const std::string& casino, bool portrait, bool dualOrientation,
@@ -147,7 +148,7 @@ std::string SpinGameManager::GenerateTWSlotsHTMLURL(
     // a machine opened before its files were fetched staked a line's bet where the tile promised all its lines':
     // the page is told the lines as the lounge's page is, under the lounge's name for them.
     tree::Set(data, "betLineCount", lineCount);
-    tree::Set(data, "cheat", Flag(cheat));
+    tree::Set(data, "cheat", FlagString(cheat));
     return FinishWithMachineData(url, data, machineName, true, dataInUrl);
 }
 
@@ -165,7 +166,7 @@ std::string SpinGameManager::GenerateTWAristocratHTMLURL(
                                                    {"betStructure", bets},
                                                    {"defaultBet", defaultBet},
                                                    {"maxBetAmount", maxBet},
-                                                   {"cheat", Flag(cheat)},
+                                                   {"cheat", FlagString(cheat)},
                                                    {"appID", appId},
                                                    {"gameID", gameId},
                                                    {"partnerID", partnerId}});
@@ -187,7 +188,7 @@ std::string SpinGameManager::GenerateTWKenoHTMLURL(const std::string& machineNam
                                                    {"betStructure", bets},
                                                    {"defaultBet", defaultBet},
                                                    {"maxBetAmount", maxBet},
-                                                   {"cheat", Flag(cheat)}});
+                                                   {"cheat", FlagString(cheat)}});
     return FinishWithMachineData(url, data, machineName, true, dataInUrl);
 }
 
@@ -201,7 +202,7 @@ std::string SpinGameManager::GenerateTWScratcherHTMLURL(const std::string& machi
     const Player player{machineName, coins, userId, hudHeight, layout, music, effects};
     const std::string url = GenerateBaseTWHTMLURL(BaseOf(player, true, "", base, casino, "SCRATCHER", portrait, false));
     EngineDictionary* data =
-        tree::MakeDictionary({{"machineAnalyticsID", machineId}, {"cheat", Flag(cheat)}, {"betAmount", bet}});
+        tree::MakeDictionary({{"machineAnalyticsID", machineId}, {"cheat", FlagString(cheat)}, {"betAmount", bet}});
     // Told only its bet, a scratcher's page would play bets that its sheet does not have and never reach the highest
     // that the player's level has opened: the sheet's ladder and that highest bet go with it.
     if (ladder) tree::Set(data, "betStructure", ladder);
@@ -284,13 +285,13 @@ std::string SpinGameManager::GenerateTWBlackjackHTMLURL(
                               {"deckCount", deckCount},
                               {"numPlayers", numPlayers},
                               {"splitMode", splitMode},
-                              {"autoStandOn21", Flag(autoStandOn21)},
-                              {"conditionlessDoubleDown", Flag(conditionlessDoubleDown)},
-                              {"drawOneCardAfterAcesSplit", Flag(oneCardAfterAcesSplit)},
+                              {"autoStandOn21", FlagString(autoStandOn21)},
+                              {"conditionlessDoubleDown", FlagString(conditionlessDoubleDown)},
+                              {"drawOneCardAfterAcesSplit", FlagString(oneCardAfterAcesSplit)},
                               {"deckShufflePercent", VLSString::createWithFloat(deckShufflePercent)},
                               {"sideBetPayTable", SideBetPayTable(sideBetPayTable)},
                               {"tutorialReward", tutorialReward},
-                              {"cheat", Flag(cheat)}});
+                              {"cheat", FlagString(cheat)}});
     return FinishWithMachineData(url, data, machineName, false, dataInUrl);
 }
 
@@ -307,7 +308,7 @@ std::string SpinGameManager::GenerateTWBlackjackV2HTMLURL(
         GenerateBaseTWHTMLURL(BaseOf(player, true, loadingFolder, base, casino, "BLACKJACK_V2", portrait, false));
     EngineDictionary* data =
         tree::MakeDictionary({{"machineAnalyticsID", machineId},
-                              {"cheat", Flag(cheat)},
+                              {"cheat", FlagString(cheat)},
                               {"defaultPlayerBet", defaultPlayerBet},
                               {"maxPlayerBet", maxPlayerBet},
                               {"maxChipUnlocked", maxChipUnlocked},
@@ -337,7 +338,7 @@ std::string SpinGameManager::GenerateTWRouletteHTMLURL(
     const Player player{machineName, coins, userId, hudHeight, layout, music, effects};
     const std::string url = GenerateBaseTWHTMLURL(BaseOf(player, true, "", base, casino, "ROULETTE", portrait, false));
     EngineDictionary* data = tree::MakeDictionary({{"machineAnalyticsID", machineId},
-                                                   {"cheat", Flag(cheat)},
+                                                   {"cheat", FlagString(cheat)},
                                                    {"defaultPlayerBet", defaultPlayerBet},
                                                    {"maxBetAmount", maxBet},
                                                    {"maxChipUnlocked", maxChipUnlocked},
@@ -363,7 +364,7 @@ std::string SpinGameManager::GenerateTWClassicPokerHTMLURL(
                                                    {"royalFlushSubPayout", royalFlushSubPayout},
                                                    {"donPacks", donPacks},
                                                    {"bgMusic", bgMusic},
-                                                   {"cheat", Flag(cheat)}});
+                                                   {"cheat", FlagString(cheat)}});
     return PokerURL({machineName, coins, userId, hudHeight, layout, music, effects}, "CP", loadingFolder, base, casino,
                     portrait, dualOrientation, data, dataInUrl);
 }
@@ -381,7 +382,7 @@ EngineDictionary* MultiStrikeData(const std::string& loadingBg, const std::strin
                                  {"defaultBet", defaultBet},
                                  {"maxBetAmount", maxBet},
                                  {"payTable", payTable},
-                                 {"cheat", Flag(cheat)}});
+                                 {"cheat", FlagString(cheat)}});
 }
 
 } // namespace
@@ -426,7 +427,7 @@ std::string SpinGameManager::GenerateTWMultiPlayHTMLURL(
                                                    {"defaultBet", defaultBet},
                                                    {"maxBetAmount", maxBet},
                                                    {"payTable", payTable},
-                                                   {"cheat", Flag(cheat)}});
+                                                   {"cheat", FlagString(cheat)}});
     return PokerURL({machineName, coins, userId, hudHeight, layout, music, effects}, "MPP", loadingFolder, base, casino,
                     portrait, dualOrientation, data, dataInUrl, "&gameName=ML");
 }

@@ -39,7 +39,7 @@ bool UnlockUntil(TWMachineVO& machine, std::int64_t endTime) {
     return secondsLeft > 0;
 }
 
-Ref<TWMachineManager>& Instance() {
+Ref<TWMachineManager>& MachineManagerInstance() {
     static auto* instance = new Ref<TWMachineManager>;
     return *instance;
 }
@@ -47,12 +47,12 @@ Ref<TWMachineManager>& Instance() {
 } // namespace
 
 TWMachineManager* TWMachineManager::GetInstance() {
-    Ref<TWMachineManager>& instance = Instance();
+    Ref<TWMachineManager>& instance = MachineManagerInstance();
     if (!instance) instance = Ref<TWMachineManager>::Adopt(new TWMachineManager);
     return instance;
 }
 
-void TWMachineManager::Purge() { Instance() = nullptr; }
+void TWMachineManager::Purge() { MachineManagerInstance() = nullptr; }
 
 TWMachineManager& Catalogue() { return *TWMachineManager::GetInstance(); }
 

@@ -54,7 +54,7 @@ const char* const kTournamentLockedButtons[] = {"hud_leaderboard", "hud_profile_
 
 using velisto::Contains;
 
-bool InTournamentMachine() {
+bool InTournamentMachineNow() {
     const TournamentManager* tournaments = whitelabel::TournamentsIfAny();
     return tournaments && tournaments->getIsTournamentActiveForMachineName();
 }
@@ -261,7 +261,7 @@ void HudWidget::FollowTournament() {
 }
 
 bool HudWidget::TournamentHoldsMachine() const {
-    return InTournamentMachine() && tournamentProgress != TournamentProgress::Ended;
+    return InTournamentMachineNow() && tournamentProgress != TournamentProgress::Ended;
 }
 
 void HudWidget::ApplyTournamentInPlay() {
@@ -329,7 +329,7 @@ void HudWidget::SetPrimaryCurrencyInHUD(const std::string& text, int sizeClass) 
 }
 
 void HudWidget::UpdateLevel(const std::string& text, int sizeClass) {
-    UpdateNativeHudLabel("hud_level", viewId, text, InTournamentMachine() ? 0 : sizeClass);
+    UpdateNativeHudLabel("hud_level", viewId, text, InTournamentMachineNow() ? 0 : sizeClass);
 }
 
 void HudWidget::UpdateAppInboxCount(const std::string& text, int sizeClass) {
@@ -386,7 +386,7 @@ void HudWidget::EnableAllHUDButtons() {
         NativeUI().ChangeAllButtonState(kCartView, false);
     }
     NativeUI().ChangeAllButtonState(kTournamentView, true);
-    if (InTournamentMachine()) NativeUI().ChangeButtonState("tw_duelora", kTournamentView, false);
+    if (InTournamentMachineNow()) NativeUI().ChangeButtonState("tw_duelora", kTournamentView, false);
 }
 
 void HudWidget::ShowNativeSaleButtons() {

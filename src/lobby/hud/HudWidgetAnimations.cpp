@@ -23,18 +23,18 @@
 namespace tarnwick {
 namespace {
 
-constexpr const char* kMeter = "hud_xp_meter";
+constexpr const char* kAnimatedMeter = "hud_xp_meter";
 constexpr const char* kPiggy = "hud_piggy";
-constexpr const char* kCartView = "hud_split_cart_button_widget";
-constexpr const char* kTournamentView = "hud_duelora_widget";
+constexpr const char* kAnimatedCartView = "hud_split_cart_button_widget";
+constexpr const char* kAnimatedTournamentView = "hud_duelora_widget";
 constexpr const char* kFold = "_down";
 constexpr const char* kUnfold = "_up";
 constexpr float kFlipSeconds = 0.1F;
 constexpr float kFolded = 0.1F;
 constexpr int kBubbleDelayFrames = 60;
-constexpr int kBubbleUpdates = 300;
-constexpr velisto::SideMenuButtonType kTournamentButton = velisto::SideMenuTournament;
-constexpr int kNoButton = 3;
+constexpr int kAnimatedBubbleUpdates = 300;
+constexpr velisto::SideMenuButtonType kAnimatedTournamentButton = velisto::SideMenuTournament;
+constexpr int kAnimatedNoButton = 3;
 
 using whitelabel::GenericHud;
 
@@ -51,7 +51,7 @@ void HudWidget::AnimationDelegate(std::string animationName) {
     const std::string name = WithoutPortrait(std::move(animationName));
     engine::Log("HudWidget::AnimationDelegate %s", name.c_str());
     if (name == "level_up_anim") {
-        SetMeterProgression(kMeter, pendingXPProgress, true, viewId);
+        SetMeterProgression(kAnimatedMeter, pendingXPProgress, true, viewId);
         pendingXPProgress = -1;
     } else if (name == "level_up_coin") {
         ShowPiggyWinAnimation();
@@ -63,16 +63,16 @@ void HudWidget::AnimationDelegate(std::string animationName) {
         Utility().setLevelUpAnimationInProgress(false);
     } else if (name == "piggy_small_bets_anim" || name == "piggy_max_bet_anim") {
         SetViewVisibility(kPiggy, true);
-    } else if (name == std::string(kTournamentView) + kFold) {
+    } else if (name == std::string(kAnimatedTournamentView) + kFold) {
         FinishFlipToCart();
-    } else if (name == std::string(kCartView) + kFold) {
+    } else if (name == std::string(kAnimatedCartView) + kFold) {
         FinishFlipToTournament();
     }
 }
 
 void HudWidget::ShowLevelUpAnimation() {
     PlayAnimation("level_up_anim", viewId);
-    SetMeterProgression(kMeter, 0, false, viewId);
+    SetMeterProgression(kAnimatedMeter, 0, false, viewId);
     ShowLevelUpCoinAnimation();
 }
 
@@ -130,14 +130,14 @@ void HudWidget::ShowPiggyMaxBetAnimation() {
 void HudWidget::ToggleCartAndDuelora(bool showTournament, bool openSideMenu) {
     openSideMenuAfterSwap = openSideMenu;
     if (!orientationSuffix.empty()) return;
-    PlayScaleAnimation(viewId, showTournament ? kCartView : kTournamentView, kFold, 1.0F, 1.0F, 1.0F, kFolded, 0,
-                       kFlipSeconds);
+    PlayScaleAnimation(viewId, showTournament ? kAnimatedCartView : kAnimatedTournamentView, kFold, 1.0F, 1.0F, 1.0F,
+                       kFolded, 0, kFlipSeconds);
 }
 
 void HudWidget::FinishFlipToCart() {
-    SetViewVisiblity(kTournamentView, false);
-    PlayScaleAnimation(viewId, kCartView, kUnfold, 1.0F, kFolded, 1.0F, 1.0F, 0, kFlipSeconds);
-    SetViewVisiblity(kCartView, true);
+    SetViewVisiblity(kAnimatedTournamentView, false);
+    PlayScaleAnimation(viewId, kAnimatedCartView, kUnfold, 1.0F, kFolded, 1.0F, 1.0F, 0, kFlipSeconds);
+    SetViewVisiblity(kAnimatedCartView, true);
 }
 
 void HudWidget::FinishFlipToTournament() {
@@ -150,14 +150,14 @@ void HudWidget::FinishFlipToTournament() {
     }
     NativeUI().PlayAnimation("hud_flip_anim_left", viewId);
     NativeUI().PlayAnimation("hud_flip_anim_right", viewId);
-    SetViewVisiblity(kCartView, false);
-    PlayScaleAnimation(viewId, kTournamentView, kUnfold, 1.0F, kFolded, 1.0F, 1.0F, 0, kFlipSeconds);
-    SetViewVisiblity(kTournamentView, true);
+    SetViewVisiblity(kAnimatedCartView, false);
+    PlayScaleAnimation(viewId, kAnimatedTournamentView, kUnfold, 1.0F, kFolded, 1.0F, 1.0F, 0, kFlipSeconds);
+    SetViewVisiblity(kAnimatedTournamentView, true);
 }
 
 void HudWidget::ShowMessageBubbleAfterDelay() {
     if (TWSideMenuManager* sideMenu = TWGame::GetSideMenuManager())
-        sideMenu->ShowSideMenuMessageBubble(kTournamentButton, AlertText(), kBubbleUpdates, true);
+        sideMenu->ShowSideMenuMessageBubble(kAnimatedTournamentButton, AlertText(), kAnimatedBubbleUpdates, true);
 }
 
 void HudWidget::ShowMessageBubble(const std::string& text, MessageBubbleType kind, int buttonType,
@@ -225,7 +225,8 @@ void HudWidget::ShowLOCNotificationBubble(long duration) {
     const bool portrait = !orientationSuffix.empty();
     velisto::TWWidgetView* bubble = HudMessageBubbleWidget::PresentBubble(
         "BoxBubbleType1", "Arrow_Top_Center", {PopupText("LOCMessage")}, static_cast<float>(left),
-        static_cast<float>(top - height), 0, 0, duration, this, kNoButton, portrait, true, portrait ? 0 : -1, false);
+        static_cast<float>(top - height), 0, 0, duration, this, kAnimatedNoButton, portrait, true, portrait ? 0 : -1,
+        false);
     messageBubble = dynamic_cast<HudMessageBubbleWidget*>(bubble);
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kHudFonts = "HudWidgetFontConfig.json";
 constexpr const char* kSideMenuFonts = "SMMenuWidgetFontConfig.json";
 constexpr const char* kButtonPrefix = "SMMenuButton_";
-constexpr const char* kBubblePrefix = "NativeMessageBubbleWidget:";
+constexpr const char* kFactoryBubblePrefix = "NativeMessageBubbleWidget:";
 
 using velisto::Contains;
 
@@ -69,8 +69,8 @@ velisto::Owned<velisto::TWWidgetView> CreateHudWidgetView(const std::string& nam
         return Lazy<HudMessageBubbleWidget>(
             ModelOf<HudMessageBubbleWidgetModel>("SMProgressBarWidget_layout_widget", kSideMenuFonts, name));
     if (name.rfind(kButtonPrefix, 0) == 0) return SideMenuButton(name);
-    if (name.rfind(kBubblePrefix, 0) == 0) {
-        if (name.substr(std::char_traits<char>::length(kBubblePrefix)) != "BoxBubbleType1") return nullptr;
+    if (name.rfind(kFactoryBubblePrefix, 0) == 0) {
+        if (name.substr(std::char_traits<char>::length(kFactoryBubblePrefix)) != "BoxBubbleType1") return nullptr;
         return Lazy<HudMessageBubbleWidget>(ModelOf<HudMessageBubbleWidgetModel>(
             "LargeMessageBubbleWidget_layout_widget", kHudFonts, "NativeMessageBubbleWidget"));
     }

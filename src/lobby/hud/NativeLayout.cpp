@@ -10,7 +10,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr const char* kPortrait = "_portrait";
+constexpr const char* kNativePortrait = "_portrait";
 
 struct LayoutBox {
     int left = 0;
@@ -75,8 +75,8 @@ bool CreateNativeLabel(const velisto::LayoutBuilder& fonts, const NativeRect& re
 }
 
 std::string WithoutPortrait(std::string name) {
-    for (std::size_t at = name.find(kPortrait); at != std::string::npos; at = name.find(kPortrait))
-        name.erase(at, std::char_traits<char>::length(kPortrait));
+    for (std::size_t at = name.find(kNativePortrait); at != std::string::npos; at = name.find(kNativePortrait))
+        name.erase(at, std::char_traits<char>::length(kNativePortrait));
     return name;
 }
 

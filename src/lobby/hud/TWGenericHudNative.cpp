@@ -26,8 +26,8 @@ constexpr MsgBubbleType kNoBubble = NoMessageBubble;
 constexpr MsgBubbleType kHudBubble = HudMsgBubble;
 constexpr MessageBubbleType kSideMenuKind = SideMenuMessageBubble;
 constexpr MessageBubbleType kHudKind = HudMessageBubble;
-constexpr int kNoButton = 3;
-constexpr velisto::SideMenuButtonType kTournamentButton = velisto::SideMenuTournament;
+constexpr int kNativeNoButton = 3;
+constexpr velisto::SideMenuButtonType kNativeTournamentButton = velisto::SideMenuTournament;
 
 int BubbleType() {
     return whitelabel::TournamentsIfAny() ? whitelabel::TournamentsIfAny()->getCurrentMessageBubbleType() : kNoBubble;
@@ -193,7 +193,7 @@ void TWGenericHud::ShowHudMessageBox(const std::string& text) {
     if (!MayShowBubble() || !getIsHudVisible() || BubbleType() != kNoBubble) return;
     std::optional<EnginePoint> underTournament;
     if (dueloraWidget) underTournament = dueloraWidget->ToWorld(EnginePoint{dueloraWidget->width / 2.0F, 0});
-    HudWidget::ShowMessageBubble(text, kHudKind, kNoButton, underTournament);
+    HudWidget::ShowMessageBubble(text, kHudKind, kNativeNoButton, underTournament);
     SetBubbleType(kHudBubble);
 }
 
@@ -227,7 +227,7 @@ void TWGenericHud::ShowTooltip(const std::vector<std::string>& texts) {
     tooltipBubble =
         HudMessageBubbleWidget::PresentBubble("BoxBubbleType1", "Arrow_Top_Center", texts, anchor->GetCenterX(),
                                               anchor->GetCenterY() - anchor->GetHeight() / 2, 0.5F, 0, kBubbleUpdates,
-                                              this, kNoButton, false, true, -1, true);
+                                              this, kNativeNoButton, false, true, -1, true);
 }
 
 void TWGenericHud::ShowLOCNotificationBubble() {
@@ -245,11 +245,11 @@ void TWGenericHud::ShowNextTournamentNotificationBubble(int target, const std::s
     switch (target) {
     case 0: return onTournamentWidget();
     case 1:
-        if (sideMenu) sideMenu->ShowSideMenuMessageBubble(kTournamentButton, text, kBubbleUpdates, false);
+        if (sideMenu) sideMenu->ShowSideMenuMessageBubble(kNativeTournamentButton, text, kBubbleUpdates, false);
         return;
     case 2:
         if (TWGameDelegate* game = gameDelegate.Get(); !game || !game->getActiveMachine()) return onTournamentWidget();
-        if (sideMenu) sideMenu->ShowSideMenuMessageBubble(kTournamentButton, text, kBubbleUpdates, true);
+        if (sideMenu) sideMenu->ShowSideMenuMessageBubble(kNativeTournamentButton, text, kBubbleUpdates, true);
         return;
     default: return;
     }

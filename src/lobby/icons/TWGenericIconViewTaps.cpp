@@ -25,8 +25,8 @@ using velisto::TweenUpdate;
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr std::int64_t kLongestCountdown = 180 * kSecondsPerDay;
 constexpr int kGlowTicks = 150;
-constexpr int kPulseTicks = 10;
-constexpr int kPulseSwells = 2;
+constexpr int kTapPulseTicks = 10;
+constexpr int kTapPulseSwells = 2;
 constexpr float kUnlockTextGrowth = 0.2f;
 constexpr float kUnlockAtScale = 1.15f;
 constexpr int kTwistDelay = 40;
@@ -135,7 +135,7 @@ void TWGenericIconView::StartUnlockPulse() {
 }
 
 void TWGenericIconView::UnlockTween() {
-    if (unlockPulseCount > kPulseSwells) {
+    if (unlockPulseCount > kTapPulseSwells) {
         unlockPulseRunning = false;
         return;
     }
@@ -144,15 +144,15 @@ void TWGenericIconView::UnlockTween() {
             if (VLSDrawable* object = GetIconObject(name)) object->SetScaleFromCenter(static_cast<float>(scale));
         });
     };
-    Tweener::AddTween(velisto::kTweenEaseInSine, unlockTextScale, unlockTextScale + kUnlockTextGrowth, kPulseTicks,
+    Tweener::AddTween(velisto::kTweenEaseInSine, unlockTextScale, unlockTextScale + kUnlockTextGrowth, kTapPulseTicks,
                       {this, &TWGenericIconView::UnlockTweenComplete}, scaleOf("UnlockText"));
-    Tweener::AddTween(velisto::kTweenEaseInSine, 1, kUnlockAtScale, kPulseTicks,
+    Tweener::AddTween(velisto::kTweenEaseInSine, 1, kUnlockAtScale, kTapPulseTicks,
                       {this, &TWGenericIconView::UnlocksAtTweenComplete}, scaleOf("UnlockAt"));
 }
 
 void TWGenericIconView::UnlockTweenComplete() {
     ++unlockPulseCount;
-    Tweener::AddTween(velisto::kTweenEaseOutSine, unlockTextScale + kUnlockTextGrowth, unlockTextScale, kPulseTicks,
+    Tweener::AddTween(velisto::kTweenEaseOutSine, unlockTextScale + kUnlockTextGrowth, unlockTextScale, kTapPulseTicks,
                       {this, &TWGenericIconView::UnlockTween}, TweenUpdate(this, [this](double scale) {
                           if (VLSDrawable* text = GetIconObject("UnlockText"))
                               text->SetScaleFromCenter(static_cast<float>(scale));
@@ -160,7 +160,7 @@ void TWGenericIconView::UnlockTweenComplete() {
 }
 
 void TWGenericIconView::UnlocksAtTweenComplete() {
-    Tweener::AddTween(velisto::kTweenEaseOutSine, kUnlockAtScale, 1, kPulseTicks,
+    Tweener::AddTween(velisto::kTweenEaseOutSine, kUnlockAtScale, 1, kTapPulseTicks,
                       {this, &TWGenericIconView::UnlockTween}, TweenUpdate(this, [this](double scale) {
                           if (VLSDrawable* sprite = GetIconObject("UnlockAt"))
                               sprite->SetScaleFromCenter(static_cast<float>(scale));

@@ -43,7 +43,7 @@ using tarnwick::TWMachineCategory;
 
 namespace {
 
-bool IsSessionRevealDone() {
+bool IsViewSessionRevealDone() {
     const tarnwick::TWGameDelegate* delegate = TWGame::GetTWGameDelegate();
     return delegate && delegate->getIsMainLobbyAnimationComplete();
 }
@@ -76,7 +76,7 @@ MainLobbyView::~MainLobbyView() { velisto::StopObserving(kStartRevealAnimation, 
 
 void MainLobbyView::OnViewLoad() {
     tarnwick::TWPlatformEventManager::GetInstance()->TriggerEvent("EnterScreen", "MainLobby", false, false, false);
-    if (!LoadAnimations() || IsSessionRevealDone() || CheckAndTriggerFeatureReveal()) {
+    if (!LoadAnimations() || IsViewSessionRevealDone() || CheckAndTriggerFeatureReveal()) {
         RevealAnimationComplete();
         PlayBgMusic();
         setLobbySetupDone(true);
@@ -109,7 +109,7 @@ void MainLobbyView::OnViewUnload() {
 }
 
 void MainLobbyView::OnViewUpdate() {
-    if (IsSessionRevealDone()) {
+    if (IsViewSessionRevealDone()) {
         for (const Weak<velisto::TWWidgetController>& controller : customWidgetControllers)
             if (controller) controller->RefreshUI();
     }

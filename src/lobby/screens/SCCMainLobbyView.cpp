@@ -59,7 +59,7 @@ using whitelabel::WLUtility;
 namespace {
 
 constexpr const char* kFreshUserKey = "isFreshUser";
-constexpr const char* kVipTierUpdated = "TW_VIP_TIER_UPDATED";
+constexpr const char* kViewVipTierUpdated = "TW_VIP_TIER_UPDATED";
 constexpr const char* kHudOpened = "FernmoorButtonTapped";
 constexpr const char* kFeatureRevealEnded = "FeatureRevealEndFadeInBGMToFullVolume";
 constexpr const char* kIntroClosed = "DCIntroPopup::ClosePopup";
@@ -89,7 +89,7 @@ SCCMainLobbyView::SCCMainLobbyView()
                                               !TWGame::GetTWGameDelegate()->getIsMainLobbyAnimationComplete()),
       clubPromptDelay(_displayLobbyCount == 0 ? kFirstClubPromptDelay : kLaterClubPromptDelay) {
     ++_displayLobbyCount;
-    velisto::Observe(kVipTierUpdated, this, &SCCMainLobbyView::UpdateHudElementsAfterFBSync);
+    velisto::Observe(kViewVipTierUpdated, this, &SCCMainLobbyView::UpdateHudElementsAfterFBSync);
 }
 
 void SCCMainLobbyView::OnInitcompleted() {
@@ -411,7 +411,7 @@ void SCCMainLobbyView::CheckandAddTierUpdateToPlatinumPopup() {
     velisto::UserDefaults().setBool(true, kPlatinumShownKey);
     velisto::UserDefaults().synchronize();
     velisto::VLSNotificationCenter::sharedNotificationCenter()->postNotification(
-        kVipTierUpdated, MakeRef<NumberBox<int>>(kPlatinumTier), false);
+        kViewVipTierUpdated, MakeRef<NumberBox<int>>(kPlatinumTier), false);
 }
 
 // Every frame
@@ -520,7 +520,7 @@ void SCCMainLobbyView::OnViewUnload() {
     if (loungeButtonController)
         velisto::TWWidgetsManager::GetInstance()->RemoveController(loungeButtonController.Get());
     MainLobbyView::OnViewUnload();
-    for (const char* name : {kHudOpened, kFeatureRevealEnded, kIntroClosed, kVipTierUpdated})
+    for (const char* name : {kHudOpened, kFeatureRevealEnded, kIntroClosed, kViewVipTierUpdated})
         velisto::StopObserving(name, this);
     velisto::Tweener::RemoveTweensInAScreen(this);
 }

@@ -200,7 +200,7 @@ struct InstallJob {
 /// Each manager's number, which the reports of its installs carry.
 int managersMade = 0;
 
-Ref<TWAssetDownloadManager>& Instance() {
+Ref<TWAssetDownloadManager>& AssetDownloadManagerInstance() {
     static auto* instance = new Ref<TWAssetDownloadManager>;
     return *instance;
 }
@@ -229,13 +229,13 @@ void PutRightInterruptedInstalls(const EngineDictionary* records, const EngineDi
 } // namespace
 
 TWAssetDownloadManager* TWAssetDownloadManager::GetInstance() {
-    if (!Instance()) Instance() = MakeRef<TWAssetDownloadManager>();
-    return Instance();
+    if (!AssetDownloadManagerInstance()) AssetDownloadManagerInstance() = MakeRef<TWAssetDownloadManager>();
+    return AssetDownloadManagerInstance();
 }
 
 TWAssetDownloadManager& Downloads() { return *TWAssetDownloadManager::GetInstance(); }
 
-void TWAssetDownloadManager::Purge() { Instance() = nullptr; }
+void TWAssetDownloadManager::Purge() { AssetDownloadManagerInstance() = nullptr; }
 
 TWAssetDownloadManager::TWAssetDownloadManager()
     : generation(++managersMade), casinoAssetData(MakeRef<EngineDictionary>()), assetLocalData(Load(kRecordsFile)),

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kMaxRequests = 3;
 
-Ref<TWBundledAssetManager>& Instance() {
+Ref<TWBundledAssetManager>& BundledAssetManagerInstance() {
     static auto* instance = new Ref<TWBundledAssetManager>;
     return *instance;
 }
@@ -33,11 +33,11 @@ void LogNotInitialized() {
 } // namespace
 
 TWBundledAssetManager* TWBundledAssetManager::GetInstance() {
-    if (!Instance()) Instance() = MakeRef<TWBundledAssetManager>();
-    return Instance();
+    if (!BundledAssetManagerInstance()) BundledAssetManagerInstance() = MakeRef<TWBundledAssetManager>();
+    return BundledAssetManagerInstance();
 }
 
-void TWBundledAssetManager::Purge() { Instance() = nullptr; }
+void TWBundledAssetManager::Purge() { BundledAssetManagerInstance() = nullptr; }
 
 void TWBundledAssetManager::InitManager() {
     velisto::Observe(TW_BUNDLED_ASSET_RETRY_DOWNLOAD, this, &TWBundledAssetManager::FetchBundledAssetData);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kOfflineRetrySeconds = 15;
 
-Ref<TWDownloadManager>& Instance() {
+Ref<TWDownloadManager>& DownloadManagerInstance() {
     static auto* instance = new Ref<TWDownloadManager>;
     return *instance;
 }
@@ -20,11 +20,11 @@ Ref<TWDownloadManager>& Instance() {
 } // namespace
 
 TWDownloadManager* TWDownloadManager::GetInstance() {
-    if (!Instance()) Instance() = Ref<TWDownloadManager>::Adopt(new TWDownloadManager);
-    return Instance();
+    if (!DownloadManagerInstance()) DownloadManagerInstance() = Ref<TWDownloadManager>::Adopt(new TWDownloadManager);
+    return DownloadManagerInstance();
 }
 
-void TWDownloadManager::Purge() { Instance() = nullptr; }
+void TWDownloadManager::Purge() { DownloadManagerInstance() = nullptr; }
 
 TWDownloadManager::TWDownloadManager()
     : SerialDownloadQueue({"TWDownloadManager::DownloadCompleted", "TWDownloadManager::DownloadFailed",

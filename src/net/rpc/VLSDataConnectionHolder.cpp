@@ -29,8 +29,8 @@ namespace {
 constexpr char kJsonError[] = "JSON_ERROR";
 constexpr char kUnexpectedReply[] = "Not an expected response ";
 constexpr char kUnreadableReply[] = "Failed to parse response json ";
-constexpr char kReloadCountKey[] = "reloadCount";
-constexpr char kNewSessionKey[] = "isNewSession";
+constexpr char kHolderReloadCountKey[] = "reloadCount";
+constexpr char kHolderNewSessionKey[] = "isNewSession";
 
 bool IsTransportFailure(const std::string& status) {
     return status == kDCNoNetwork || status == kDCSendError || status == kDCResponseError ||
@@ -56,8 +56,9 @@ void OfferToCache(const std::string& methodKey, TWHTTPResponse* response) {
 
 void ObeyOrders(const EngineDictionary& reply) {
     const int knownCount = EngineUtils::GetInstance()->getReloadCounter();
-    if (knownCount != 0 && knownCount != tree::Int(&reply, kReloadCountKey)) PostReplacing(kForceReloadNotification);
-    if (!tree::Bool(&reply, kNewSessionKey, true)) PostReplacing(kNewActiveSessionNotification);
+    if (knownCount != 0 && knownCount != tree::Int(&reply, kHolderReloadCountKey))
+        PostReplacing(kForceReloadNotification);
+    if (!tree::Bool(&reply, kHolderNewSessionKey, true)) PostReplacing(kNewActiveSessionNotification);
 }
 
 } // namespace
@@ -87,7 +88,7 @@ void VLSDataConnectionHolder::Response(TWHTTPResponse* response) {
 
     // Set before the callback is posted, as that may start calls whose replies are compared with it.
     if (VLSString::containsString(methodKey, "Game.getInitConfig")) {
-        EngineUtils::GetInstance()->setReloadCounter(tree::Int(orders, kReloadCountKey));
+        EngineUtils::GetInstance()->setReloadCounter(tree::Int(orders, kHolderReloadCountKey));
     }
     if (Answer(*members, response)) OfferToCache(methodKey, response);
     ObeyOrders(*orders);

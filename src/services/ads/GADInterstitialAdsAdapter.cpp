@@ -10,7 +10,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr const char* kLabel = "interstitial";
+constexpr const char* kInterstitialLabel = "interstitial";
 
 } // namespace
 
@@ -55,12 +55,12 @@ std::string GADInterstitialAdsAdapter::GetAdNetWorkName() {
 void GADInterstitialAdsAdapter::HandleInterstitialAdReceived() { adNetworkName = GetAdNetWorkName(); }
 
 void GADInterstitialAdsAdapter::HandleInterstitialAdWillShowAds() {
-    gad::TrackAd("ad", kLabel, "started", analyticsName, adNetworkName);
+    gad::TrackAd("ad", kInterstitialLabel, "started", analyticsName, adNetworkName);
     TWCasinoManager::GetInstance()->PauseBackgroundMusic();
 }
 
 void GADInterstitialAdsAdapter::HandleInterstitialAdClosed() {
-    gad::TrackAd("ad", kLabel, "completed", analyticsName, adNetworkName);
+    gad::TrackAd("ad", kInterstitialLabel, "completed", analyticsName, adNetworkName);
     TWCasinoManager::GetInstance()->ResumeBackgroundMusic();
 }
 

@@ -9,7 +9,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr const char* kLabel = "house_ads";
+constexpr const char* kHouseAdsLabel = "house_ads";
 /// House ads are always the house's own.
 constexpr const char* kHouseNetwork = "tarnwick";
 
@@ -43,12 +43,12 @@ bool GADInterstitialHouseAdsAdapter::IsAdsReadyToPlay() { return IsAdsReadyToPla
 
 void GADInterstitialHouseAdsAdapter::HandleInterstitialHouseAdWillShowAds() {
     adNetworkName = kHouseNetwork;
-    gad::TrackAd("ad", kLabel, "started", analyticsName, adNetworkName);
+    gad::TrackAd("ad", kHouseAdsLabel, "started", analyticsName, adNetworkName);
     TWCasinoManager::GetInstance()->PauseBackgroundMusic();
 }
 
 void GADInterstitialHouseAdsAdapter::HandleInterstitialHouseAdClosed() {
-    gad::TrackAd("ad", kLabel, "completed", analyticsName, adNetworkName);
+    gad::TrackAd("ad", kHouseAdsLabel, "completed", analyticsName, adNetworkName);
     TWCasinoManager::GetInstance()->ResumeBackgroundMusic();
 }
 

@@ -9,7 +9,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr const char* kLabel = "rewarded";
+constexpr const char* kRewardVideoLabel = "rewarded";
 
 } // namespace
 
@@ -96,8 +96,8 @@ void GADRewardVideoAdapter::HandleRewardBasedVideoAdClosed() {
 void GADRewardVideoAdapter::HandleRewardBasedVideoAdClosedWithReward() { Track("completed"); }
 
 void GADRewardVideoAdapter::Track(const std::string& state) const {
-    if (pollfishSurveyActive) return gad::TrackAd("survey", kLabel, state, analyticsName, surveyNetworkName);
-    gad::TrackAd("ad", kLabel, state, analyticsName, adNetworkName);
+    if (pollfishSurveyActive) return gad::TrackAd("survey", kRewardVideoLabel, state, analyticsName, surveyNetworkName);
+    gad::TrackAd("ad", kRewardVideoLabel, state, analyticsName, adNetworkName);
 }
 
 } // namespace tarnwick

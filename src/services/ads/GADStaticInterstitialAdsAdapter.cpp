@@ -10,7 +10,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr const char* kLabel = "static_interstitial";
+constexpr const char* kStaticInterstitialLabel = "static_interstitial";
 
 } // namespace
 
@@ -54,12 +54,12 @@ std::string GADStaticInterstitialAdsAdapter::GetAdNetWorkName() {
 void GADStaticInterstitialAdsAdapter::HandleStaticInterstitialAdReceived() { adNetworkName = GetAdNetWorkName(); }
 
 void GADStaticInterstitialAdsAdapter::HandleStaticInterstitialAdWillShowAds() {
-    gad::TrackAd("ad", kLabel, "started", analyticsName, adNetworkName);
+    gad::TrackAd("ad", kStaticInterstitialLabel, "started", analyticsName, adNetworkName);
     TWCasinoManager::GetInstance()->PauseBackgroundMusic();
 }
 
 void GADStaticInterstitialAdsAdapter::HandleStaticInterstitialAdClosed() {
-    gad::TrackAd("ad", kLabel, "completed", analyticsName, adNetworkName);
+    gad::TrackAd("ad", kStaticInterstitialLabel, "completed", analyticsName, adNetworkName);
     TWCasinoManager::GetInstance()->ResumeBackgroundMusic();
 }
 

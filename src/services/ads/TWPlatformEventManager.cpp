@@ -53,7 +53,7 @@ bool IsSpent(const EngineDictionary* rule) {
            (perSession >= 1 && perSession == TWPlatformEventManager::GetActionTriggerCountForEvent(rule));
 }
 
-Ref<TWPlatformEventManager>& Instance() {
+Ref<TWPlatformEventManager>& PlatformEventManagerInstance() {
     static auto* instance = new Ref<TWPlatformEventManager>;
     return *instance;
 }
@@ -61,12 +61,12 @@ Ref<TWPlatformEventManager>& Instance() {
 } // namespace
 
 TWPlatformEventManager* TWPlatformEventManager::GetInstance() {
-    Ref<TWPlatformEventManager>& instance = Instance();
+    Ref<TWPlatformEventManager>& instance = PlatformEventManagerInstance();
     if (!instance) instance = Ref<TWPlatformEventManager>::Adopt(new TWPlatformEventManager);
     return instance;
 }
 
-void TWPlatformEventManager::Purge() { Instance() = nullptr; }
+void TWPlatformEventManager::Purge() { PlatformEventManagerInstance() = nullptr; }
 
 TWPlatformEventManager::TWPlatformEventManager() { AddObservers(); }
 

@@ -20,7 +20,7 @@ constexpr const char* kSurveyRewardCollected = "SURVEY_REWARD_COLLECTED";
 /// Where the reward popup shows each reward of a video.
 EngineDictionary* RewardSlots() { return tree::MakeDictionary({{"coin", 0}, {"Xp", 1}}); }
 
-Ref<VLSAdsManager>& Instance() {
+Ref<VLSAdsManager>& AdsManagerInstance() {
     static auto* instance = new Ref<VLSAdsManager>;
     return *instance;
 }
@@ -34,12 +34,12 @@ VLSAdsManager::VLSAdsManager() {
 
 VLSAdsManager* VLSAdsManager::GetInstance() {
     // Kept for the whole run.
-    Ref<VLSAdsManager>& instance = Instance();
+    Ref<VLSAdsManager>& instance = AdsManagerInstance();
     if (!instance) instance = Ref<VLSAdsManager>::Adopt(new VLSAdsManager);
     return instance;
 }
 
-void VLSAdsManager::Purge() { Instance() = nullptr; }
+void VLSAdsManager::Purge() { AdsManagerInstance() = nullptr; }
 
 bool VLSAdsManager::IsRewardedVideoAdsReadyToPlay() { return IsInterstitialHouseAdsReadyToPlay(); }
 

@@ -24,7 +24,7 @@ namespace {
 using Text = const std::string&;
 using Report = Ref<TWInhouseErrorQueueObject>;
 
-constexpr const char* kQueueFile = "TWInhouseErrorTrackerQueue.json";
+constexpr const char* kErrorQueueFile = "TWInhouseErrorTrackerQueue.json";
 constexpr const char* kMessageKey = "error_message";
 
 std::string TagOf(Text title) {
@@ -55,7 +55,7 @@ std::mutex& InstanceMutex() {
     return mutex;
 }
 
-Ref<TWInhouseErrorTracker>& Instance() {
+Ref<TWInhouseErrorTracker>& InhouseErrorTrackerInstance() {
     static auto* instance = new Ref<TWInhouseErrorTracker>;
     return *instance;
 }
@@ -64,14 +64,14 @@ Ref<TWInhouseErrorTracker>& Instance() {
 
 TWInhouseErrorTracker* TWInhouseErrorTracker::GetInstance() {
     const std::lock_guard lock(InstanceMutex());
-    Ref<TWInhouseErrorTracker>& instance = Instance();
+    Ref<TWInhouseErrorTracker>& instance = InhouseErrorTrackerInstance();
     if (!instance) instance = Ref<TWInhouseErrorTracker>::Adopt(new TWInhouseErrorTracker);
     return instance;
 }
 
 void TWInhouseErrorTracker::Purge() {
     const std::lock_guard lock(InstanceMutex());
-    Instance() = nullptr;
+    InhouseErrorTrackerInstance() = nullptr;
 }
 
 TWInhouseErrorTracker::TWInhouseErrorTracker()
@@ -151,7 +151,7 @@ void TWInhouseErrorTracker::TrackCompleted(EngineString* reply) {
 
 void TWInhouseErrorTracker::RestoreQueue() {
     std::string damage;
-    const EngineArray* saved = ReadQueueFile(kQueueFile, damage);
+    const EngineArray* saved = ReadQueueFile(kErrorQueueFile, damage);
     for (EngineDictionary* params : tree::Each<EngineDictionary>(saved)) {
         reports.push_back(MakeRef<TWInhouseErrorQueueObject>(params));
     }
@@ -159,7 +159,7 @@ void TWInhouseErrorTracker::RestoreQueue() {
     // Told to the tracker itself, as the one that reports for everyone is this one, still being made.
     if (!damage.empty()) {
         TrackErrorMessage(velisto::saved_documents::kDamagedTitle,
-                          velisto::saved_documents::DamageMessage(kQueueFile, damage), GetSettings().errorOwner);
+                          velisto::saved_documents::DamageMessage(kErrorQueueFile, damage), GetSettings().errorOwner);
     }
 }
 
@@ -169,7 +169,7 @@ void TWInhouseErrorTracker::SaveQueue() const {
     for (const Report& report : reports) {
         if (!report->getPostDataConnection()) unsent->Add(report->getParams());
     }
-    WriteQueueFile(kQueueFile, *unsent);
+    WriteQueueFile(kErrorQueueFile, *unsent);
 }
 
 } // namespace tarnwick

@@ -37,7 +37,7 @@ TWAdjustAdapter::AppSecret ConfiguredAppSecret() {
     return secret;
 }
 
-Ref<TarnwickAnalyticsManager>& Instance() {
+Ref<TarnwickAnalyticsManager>& TarnwickAnalyticsManagerInstance() {
     static auto* instance = new Ref<TarnwickAnalyticsManager>;
     return *instance;
 }
@@ -45,12 +45,12 @@ Ref<TarnwickAnalyticsManager>& Instance() {
 } // namespace
 
 TarnwickAnalyticsManager* TarnwickAnalyticsManager::GetInstance() {
-    Ref<TarnwickAnalyticsManager>& instance = Instance();
+    Ref<TarnwickAnalyticsManager>& instance = TarnwickAnalyticsManagerInstance();
     if (!instance) instance = Ref<TarnwickAnalyticsManager>::Adopt(new TarnwickAnalyticsManager);
     return instance;
 }
 
-void TarnwickAnalyticsManager::Purge() { Instance() = nullptr; }
+void TarnwickAnalyticsManager::Purge() { TarnwickAnalyticsManagerInstance() = nullptr; }
 
 TarnwickAnalyticsManager& Analytics() { return *TarnwickAnalyticsManager::GetInstance(); }
 

@@ -7,7 +7,7 @@
 namespace velisto {
 namespace {
 
-Ref<InAppHelper>& Instance() {
+Ref<InAppHelper>& InAppHelperInstance() {
     static auto* instance = new Ref<InAppHelper>;
     return *instance;
 }
@@ -15,12 +15,12 @@ Ref<InAppHelper>& Instance() {
 } // namespace
 
 InAppHelper* InAppHelper::GetInstance() {
-    Ref<InAppHelper>& instance = Instance();
+    Ref<InAppHelper>& instance = InAppHelperInstance();
     if (!instance) instance = Ref<InAppHelper>::Adopt(new InAppHelper);
     return instance;
 }
 
-void InAppHelper::Purge() { Instance() = nullptr; }
+void InAppHelper::Purge() { InAppHelperInstance() = nullptr; }
 
 void InAppHelper::LoadProducts(const std::vector<std::string>& productIds) { LoadProductsJni(productIds); }
 

@@ -53,7 +53,7 @@ bool IsRoomPack(const std::string& packId) {
     return false;
 }
 
-Ref<TWInAppManager>& Instance() {
+Ref<TWInAppManager>& InAppManagerInstance() {
     static auto* instance = new Ref<TWInAppManager>;
     return *instance;
 }
@@ -61,12 +61,12 @@ Ref<TWInAppManager>& Instance() {
 } // namespace
 
 TWInAppManager* TWInAppManager::GetInstance() {
-    Ref<TWInAppManager>& instance = Instance();
+    Ref<TWInAppManager>& instance = InAppManagerInstance();
     if (!instance) instance = Ref<TWInAppManager>::Adopt(new TWInAppManager);
     return instance;
 }
 
-void TWInAppManager::Purge() { Instance() = nullptr; }
+void TWInAppManager::Purge() { InAppManagerInstance() = nullptr; }
 
 void TWInAppManager::Initialize(const std::string& packageName) {
     switch (velisto::TWGenericUtils::GetApplicationPlatform()) {

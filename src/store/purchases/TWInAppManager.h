@@ -178,7 +178,6 @@ private:
     /// The store's token of the purchase under way, once the store has taken the payment.
     std::string tokenBoughtNow;
     bool restoring = false;
-    bool localDataLoaded = false;
 };
 
 } // namespace tarnwick

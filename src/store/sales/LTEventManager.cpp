@@ -30,7 +30,7 @@ using velisto::VLSFileSaverAdapter;
 /// Downloads of a failed or damaged pack, after the first.
 constexpr int kDownloadRetries = 3;
 
-Ref<LTEventManager>& Instance() {
+Ref<LTEventManager>& LTEventManagerInstance() {
     static Ref<LTEventManager> instance;
     return instance;
 }
@@ -62,13 +62,13 @@ LTEventManager::LTEventManager() : events(MakeRef<EngineDictionary>()), enabledE
 LTEventManager::~LTEventManager() { RemoveObservers(); }
 
 LTEventManager* LTEventManager::GetInstance() {
-    Ref<LTEventManager>& instance = Instance();
+    Ref<LTEventManager>& instance = LTEventManagerInstance();
     if (!instance) instance = Ref<LTEventManager>::Adopt(new LTEventManager);
     return instance;
 }
 
 void LTEventManager::PurgeManager() {
-    Ref<LTEventManager>& instance = Instance();
+    Ref<LTEventManager>& instance = LTEventManagerInstance();
     if (!instance) return;
     instance->RemoveObservers();
     instance->ResetManager();
@@ -82,11 +82,11 @@ void LTEventManager::ResetManager() {
 }
 
 std::vector<Ref<LTEMEventVO>> LTEventManager::GetActiveEvents() {
-    return Instance() ? Instance()->activeEvents : std::vector<Ref<LTEMEventVO>>();
+    return LTEventManagerInstance() ? LTEventManagerInstance()->activeEvents : std::vector<Ref<LTEMEventVO>>();
 }
 
 LTEMEventVO* LTEventManager::GetEventData(const std::string& eventId) {
-    return Instance() ? tree::Object<LTEMEventVO>(Instance()->events, eventId) : nullptr;
+    return LTEventManagerInstance() ? tree::Object<LTEMEventVO>(LTEventManagerInstance()->events, eventId) : nullptr;
 }
 
 void LTEventManager::InitManager(LTEventFactoryAbstract* factory) {

@@ -33,7 +33,7 @@ constexpr int kUnpackRetries = 3;
 /// Downloads of an archive whose digest was wrong, after the first: the count is checked before it is raised.
 constexpr int kChecksumRetries = 2;
 
-Ref<TWSalesManager>& Instance() {
+Ref<TWSalesManager>& SalesManagerInstance() {
     static Ref<TWSalesManager> instance;
     return instance;
 }
@@ -54,7 +54,7 @@ void TWSalesManager::SetFontName(const std::string& name) {
 }
 
 TWSalesManager* TWSalesManager::GetInstance() {
-    Ref<TWSalesManager>& instance = Instance();
+    Ref<TWSalesManager>& instance = SalesManagerInstance();
     if (!instance) {
         // Published before it is set up: the records built from the package defaults ask for it.
         instance = Ref<TWSalesManager>::Adopt(new TWSalesManager);
@@ -65,7 +65,7 @@ TWSalesManager* TWSalesManager::GetInstance() {
 
 TWSalesManager& Sales() { return *TWSalesManager::GetInstance(); }
 
-void TWSalesManager::Purge() { Instance() = nullptr; }
+void TWSalesManager::Purge() { SalesManagerInstance() = nullptr; }
 
 std::string TWSalesManager::GetAssetFolder(const std::string& name) {
     return VLSFileSaverAdapter::GetFilePathInDocuments(std::string(kAssetFolder) + "/" + name);

@@ -8,7 +8,7 @@
 namespace velisto {
 
 namespace {
-constexpr const char* kAnimationFile = "TitleAnimV2Config.json";
+constexpr const char* kTitleAnimationFile = "TitleAnimV2Config.json";
 }
 
 Owned<TWWidgetView> TitleWidget::Create(EngineDictionary* popupParams) {
@@ -36,8 +36,8 @@ void TitleWidget::StartAnimation() {
     const auto* model = GetModel<SaleWidgetModel>();
     tarnwick::TWSalesVO* sale = model ? model->GetSale() : nullptr;
     if (!sale || sale->saleType != "purchase_cart") return;
-    const std::string own = sale->GetResourcePathForCustomFile(kAnimationFile);
-    animationSequencer->PreLoadAnimations(own.empty() ? kAnimationFile : own);
+    const std::string own = sale->GetResourcePathForCustomFile(kTitleAnimationFile);
+    animationSequencer->PreLoadAnimations(own.empty() ? kTitleAnimationFile : own);
     const bool ready = sale->isAssetReady && sale->hasCategoryPacks;
     animationSequencer->PlayAnimationAndInit(ready ? "TitleAnimation" : "NoTitleAnimation", 0);
 }

@@ -33,12 +33,12 @@ using velisto::VLSString;
 
 constexpr char kActiveMethod[] = "User.getActiveSubscriptionSale";
 constexpr char kCollectMethod[] = "User.collectSubscriptionSale";
-constexpr char kErrorTitle[] = "SUBSCRIPTION_SALE";
+constexpr char kManagerErrorTitle[] = "SUBSCRIPTION_SALE";
 // What the player service calls a record whose day is collected and whose next day has not begun.
 constexpr char kWaitingStatus[] = "waiting";
 // ... and one whose next day can be collected now.
 constexpr char kAvailableStatus[] = "available";
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr std::int64_t kSaleSecondsPerDay = 24 * 60 * 60;
 // A failed transfer is reported on the worker; its retry is decided on the main loop.
 constexpr char kDownloadFailedNotification[] = "SSM_DOWNLOAD_FAILED";
 
@@ -62,7 +62,7 @@ bool HasSafeNames(const SubscriptionSaleVO& record) {
 }
 
 void ReportSubscriptionError(const std::string& message) {
-    velisto::ReportError(kErrorTitle, message, velisto::GetSettings().errorOwner);
+    velisto::ReportError(kManagerErrorTitle, message, velisto::GetSettings().errorOwner);
 }
 
 std::vector<int> CollectedDays(const EngineDictionary* reply) {
@@ -89,7 +89,7 @@ bool IsBehind(const EngineDictionary* reply, const SubscriptionSaleVO& kept) {
                        [&days](int day) { return std::find(days.begin(), days.end(), day) == days.end(); });
 }
 
-Ref<SubscriptionSaleManager>& Instance() {
+Ref<SubscriptionSaleManager>& SubscriptionSaleManagerInstance() {
     static Ref<SubscriptionSaleManager> instance;
     return instance;
 }
@@ -126,11 +126,11 @@ SubscriptionSaleManager::~SubscriptionSaleManager() {
 }
 
 SubscriptionSaleManager* SubscriptionSaleManager::GetInstance() {
-    if (!Instance()) Instance() = MakeRef<SubscriptionSaleManager>();
-    return Instance();
+    if (!SubscriptionSaleManagerInstance()) SubscriptionSaleManagerInstance() = MakeRef<SubscriptionSaleManager>();
+    return SubscriptionSaleManagerInstance();
 }
 
-void SubscriptionSaleManager::Purge() { Instance() = nullptr; }
+void SubscriptionSaleManager::Purge() { SubscriptionSaleManagerInstance() = nullptr; }
 
 void SubscriptionSaleManager::InitManager() {
     platform = PlatformName();
@@ -235,7 +235,7 @@ void SubscriptionSaleManager::MarkDayCollected(int day) {
     record->status = kWaitingStatus;
     // The days run whole up to the end, so the next one opens as many days before it as are left from it on. Counted
     // back from the end it never opens early, which would have it collected twice.
-    record->nextAvailableTime = record->endTime - (record->subscriptionPeriod - day) * kSecondsPerDay;
+    record->nextAvailableTime = record->endTime - (record->subscriptionPeriod - day) * kSaleSecondsPerDay;
     if (record->nextDay > record->subscriptionPeriod) {
         record->nextCoins = 0;
         record->isCompleted = true;

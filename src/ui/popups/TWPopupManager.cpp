@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kShowNextPopup = "TWPopupManager::ShowNextPopupAfterAnUpdateCycle";
 
-Ref<TWPopupManager>& Instance() {
+Ref<TWPopupManager>& PopupManagerInstance() {
     static auto* instance = new Ref<TWPopupManager>;
     return *instance;
 }
@@ -21,12 +21,12 @@ Ref<TWPopupManager>& Instance() {
 } // namespace
 
 TWPopupManager* TWPopupManager::GetInstance() {
-    Ref<TWPopupManager>& instance = Instance();
+    Ref<TWPopupManager>& instance = PopupManagerInstance();
     if (!instance) instance = Ref<TWPopupManager>::Adopt(new TWPopupManager);
     return instance;
 }
 
-void TWPopupManager::Purge() { Instance() = nullptr; }
+void TWPopupManager::Purge() { PopupManagerInstance() = nullptr; }
 
 TWPopupManager::TWPopupManager() {
     velisto::Observe(kShowNextPopup, this, &TWPopupManager::ShowNextPopupAfterAnUpdateCycle);

@@ -10,9 +10,9 @@ using velisto::Tweener;
 
 namespace {
 
-constexpr int kGrowFrames = 50;
+constexpr int kTransitionGrowFrames = 50;
 constexpr int kStayFrames = 210;
-constexpr int kShrinkFrames = 15;
+constexpr int kTransitionShrinkFrames = 15;
 
 } // namespace
 
@@ -26,7 +26,7 @@ void TransitionController::LoadContent() {
 void TransitionController::UnloadContent() { Tweener::RemoveTweensInAScreen(this); }
 
 void TransitionController::StartTweenIn() {
-    Tweener::AddTween(velisto::kTweenEaseOutBack, 0, 1, kGrowFrames,
+    Tweener::AddTween(velisto::kTweenEaseOutBack, 0, 1, kTransitionGrowFrames,
                       Callback(this, &TransitionController::TweenInComplete),
                       {this, &TransitionController::UpdatePopUpTweenCounter});
 }
@@ -36,7 +36,7 @@ void TransitionController::TimeOut() {
 }
 
 void TransitionController::StartTweenOut() {
-    Tweener::AddTween(velisto::kTweenEaseNone, 1, 0, kShrinkFrames,
+    Tweener::AddTween(velisto::kTweenEaseNone, 1, 0, kTransitionShrinkFrames,
                       Callback(this, &TransitionController::CloseExistingScreen),
                       {this, &TransitionController::UpdatePopUpTweenCounter});
 }

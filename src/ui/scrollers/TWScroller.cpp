@@ -17,7 +17,7 @@ using velisto::VLSBasicObject;
 
 namespace {
 
-constexpr float kFriction = 0.97f;
+constexpr float kScrollerFriction = 0.97f;
 constexpr float kOverdragFactor = 0.2f;
 constexpr float kFlickFactor = 15;
 constexpr float kSlowestFlick = 2;
@@ -185,7 +185,7 @@ void TWScroller::Update(long long) {
     if (!enabled) return;
     currentScreen = GetCurrentScreenNumber();
     if (moving) {
-        swipeSpeed *= kFriction;
+        swipeSpeed *= kScrollerFriction;
         IsPaged() || springingBack ? ApproachTarget() : Coast();
     }
     UpdatePercentage();

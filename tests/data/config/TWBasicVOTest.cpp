@@ -13,7 +13,7 @@ namespace {
 
 using namespace tarnwick;
 
-EngineObject* Parse(const char* json) { return velisto::VLSJSONParser::ParseData(json); }
+EngineObject* ParseVO(const char* json) { return velisto::VLSJSONParser::ParseData(json); }
 
 struct Sample : TWBasicVO {
     void MapFields(VOFields& fields) override {
@@ -74,8 +74,8 @@ TEST(TWBasicVO, WronglyTypedValuesReadAsEmptyAndWriteBackTyped) {
 
 TEST(TWBasicVO, UpdatedParametersAreCopiesAndReachTheFieldsOnlyWhenReadAgain) {
     const auto pack =
-        TWBasicVO::Build<TWCoinPackageVO>(tree::Dictionary(Parse(R"({"id":"p1","price":4.99,"bundle":{"a":1}})")));
-    auto* changes = tree::Dictionary(Parse(R"({"price":10,"bundle":{"a":2}})"));
+        TWBasicVO::Build<TWCoinPackageVO>(tree::Dictionary(ParseVO(R"({"id":"p1","price":4.99,"bundle":{"a":1}})")));
+    auto* changes = tree::Dictionary(ParseVO(R"({"price":10,"bundle":{"a":2}})"));
     pack->UpdateParameters(changes);
     tree::Dictionary(changes, "bundle")->Clear();
     EXPECT_EQ(pack->GetDisplayPrice(), "$4.99");
@@ -89,7 +89,7 @@ TEST(TWBasicVO, UpdatedParametersAreCopiesAndReachTheFieldsOnlyWhenReadAgain) {
 }
 
 TEST(TWBasicVO, LookupsSkipJunkAndLetTheLastRowOfAKeyWin) {
-    EngineObject* rows = Parse(R"([{"id":2,"xp":1},"junk",{"xp":2},{"id":2,"xp":3},{"xp":4}])");
+    EngineObject* rows = ParseVO(R"([{"id":2,"xp":1},"junk",{"xp":2},{"id":2,"xp":3},{"xp":4}])");
     EXPECT_EQ(TWBasicVO::GetVOArray<TWLevelVO>(rows)->Count(), 4);
     const auto map = TWBasicVO::GetVOMap<TWLevelVO>(rows, "id");
     ASSERT_EQ(map.size(), 2u);
@@ -98,12 +98,12 @@ TEST(TWBasicVO, LookupsSkipJunkAndLetTheLastRowOfAKeyWin) {
     EXPECT_EQ(tree::Object<TWLevelVO>(TWBasicVO::GetVODictionary<TWLevelVO>(rows, "id"), "2")->xp, 3);
 
     EXPECT_TRUE(TWBasicVO::GetVODictionary<TWLevelVO>(nullptr, "id")->IsEmpty());
-    EXPECT_TRUE(TWBasicVO::GetVOVector<TWLevelVO>(Parse(R"({"a":{}})")).empty());
-    EXPECT_EQ((TWBasicVO::GetVOVector<TWBasicVO, TWLevelVO>(Parse(R"([{"p":{}},{},{"p":1}])"), "p").size()), 1u);
+    EXPECT_TRUE(TWBasicVO::GetVOVector<TWLevelVO>(ParseVO(R"({"a":{}})")).empty());
+    EXPECT_EQ((TWBasicVO::GetVOVector<TWBasicVO, TWLevelVO>(ParseVO(R"([{"p":{}},{},{"p":1}])"), "p").size()), 1u);
 }
 
 TEST(TWBasicVO, GroupingExtendsTheGroupsAndMarksEachRowWithItsKey) {
-    EngineObject* rows = Parse(R"({"a":{"at":"lobby"},"b":{"at":"game"},"c":{"at":"lobby"},"d":1})");
+    EngineObject* rows = ParseVO(R"({"a":{"at":"lobby"},"b":{"at":"game"},"c":{"at":"lobby"},"d":1})");
     std::map<std::string, VOVector<TWLevelVO>> groups = {{"game", {MakeRef<TWLevelVO>()}}};
     TWBasicVO::GetVOMapVector(rows, "at", groups);
     EXPECT_EQ(groups["game"].size(), 2u);
@@ -113,7 +113,7 @@ TEST(TWBasicVO, GroupingExtendsTheGroupsAndMarksEachRowWithItsKey) {
 }
 
 TEST(PlatformDataVO, OnlyAZeroEntrySwitchesTheOutOfCoinsReloadOff) {
-    const auto data = TWBasicVO::Build<PlatformDataVO>(tree::Dictionary(Parse(R"({"oocReload":[1,0,1]})")));
+    const auto data = TWBasicVO::Build<PlatformDataVO>(tree::Dictionary(ParseVO(R"({"oocReload":[1,0,1]})")));
     for (const int type : {-1, 0, 1, 2, 3}) EXPECT_EQ(data->ReloadsWhenOutOfCoins(type), type != 1);
 }
 

@@ -20,7 +20,7 @@ using velisto::FacebookLoginFlowWidgetView;
 using velisto::UserDefaults;
 
 constexpr const char* kSwitch = "Game.syncBlobId";
-constexpr int kFramesASecond = 60;
+constexpr int kSwitchFramesASecond = 60;
 
 struct Told : tarnwick::TWSocialLoginAdapterDelegate {
     void LoggedIn(const std::string&, bool success) override { outcomes.push_back(success); }
@@ -58,7 +58,7 @@ TEST_F(SwitchAccounts, AFailingServerGetsFourRequestsFiveSecondsApartThenContinu
     Server().AddFault(server::Fault::Fail, kSwitch, 4);
     Play("tap SwitchAccountBtn");
     std::vector<int> sentAt;
-    for (int frame = 0; frame < 40 * kFramesASecond && sentAt.size() < 4; ++frame) {
+    for (int frame = 0; frame < 40 * kSwitchFramesASecond && sentAt.size() < 4; ++frame) {
         if (Switches() > sentAt.size()) sentAt.push_back(frame);
         Frames(1);
     }
@@ -66,12 +66,12 @@ TEST_F(SwitchAccounts, AFailingServerGetsFourRequestsFiveSecondsApartThenContinu
     for (std::size_t attempt = 1; attempt < sentAt.size(); ++attempt) {
         const int gap = sentAt[attempt] - sentAt[attempt - 1];
         // Five whole seconds of the clock after the failure.
-        EXPECT_GE(gap, 4 * kFramesASecond) << attempt;
-        EXPECT_LT(gap, 7 * kFramesASecond) << attempt;
+        EXPECT_GE(gap, 4 * kSwitchFramesASecond) << attempt;
+        EXPECT_LT(gap, 7 * kSwitchFramesASecond) << attempt;
     }
     // After the fourth failure nothing more is sent, and the player may stay.
     Play("wait ready ContinuePlayingBtn");
-    Frames(10 * kFramesASecond);
+    Frames(10 * kSwitchFramesASecond);
     EXPECT_EQ(Switches(), 4u);
     EXPECT_EQ(UserDefaults().getString("INCOMPLETE_SWITCHACCOUNT"), "google");
     Play("tap ContinuePlayingBtn");
@@ -95,7 +95,7 @@ TEST_F(SwitchAccounts, ARefusedSwitchLeavesTheLoginPending) {
     Server().Answer(kSwitch, R"({"status": 403, "message": "not that player's login"})");
     Play("tap SwitchAccountBtn");
     ASSERT_TRUE(RunUntil([&] { return Switches() == 1; }));
-    Frames(2 * kFramesASecond);
+    Frames(2 * kSwitchFramesASecond);
     EXPECT_EQ(UserDefaults().getString("INCOMPLETE_SWITCHACCOUNT"), "google");
     Play("wait popup SwitchAccountsPopup");
 }

@@ -18,7 +18,7 @@ using tarnwick::Logins;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct Told : tarnwick::TWSocialLoginAdapterDelegate {
+struct ToldAdapter : tarnwick::TWSocialLoginAdapterDelegate {
     void LoggedIn(const std::string& loginType, bool success) override {
         outcomes.push_back(loginType + (success ? ":yes" : ":no"));
     }
@@ -41,7 +41,7 @@ protected:
         return signedIn;
     }
 
-    Told told;
+    ToldAdapter told;
 };
 
 TEST_F(SocialLogins, OneTapGoogleIsToldOnlyOnceTheServerConfirmsTheToken) {
@@ -68,7 +68,7 @@ TEST_F(SocialLogins, EveryAnswerButAConfirmationSignsGoogleOut) {
     for (const char* reply : {R"({"status":200,"data":{"status":0}})", R"({"status":401})", R"([])"}) {
         Server().Answer("Googleauth.verifyToken", reply);
         Play("login accept");
-        Told one;
+        ToldAdapter one;
         Logins().ShowGoogleLogin(&one);
         ASSERT_TRUE(RunUntil([&] { return !one.outcomes.empty(); })) << reply;
         EXPECT_THAT(one.outcomes, ElementsAre("google:no")) << reply;
@@ -84,7 +84,7 @@ TEST_F(SocialLogins, EveryAnswerButAConfirmationSignsGoogleOut) {
 }
 
 TEST_F(SocialLogins, OnlyTheNewestDelegateIsToldAndAnUnwantedSignInIsUndone) {
-    Told first;
+    ToldAdapter first;
     Play("login cancel");
     Logins().ShowGoogleLogin(&first);
     Logins().ShowGoogleLogin(&told);
@@ -122,7 +122,7 @@ TEST_F(SocialLogins, AFacebookLinkTellsItsDelegateOnlyWhenTheLoginIsThisPlayers)
     EXPECT_NE(links[0].body.find("facebook"), std::string::npos);
 
     Server().Answer("Game.updateSocialLogin", R"({"status":200,"data":{"status":2,"blobId":"other"}})");
-    Told later;
+    ToldAdapter later;
     Logins().ShowFacebookLogin("", "free_coins", &later);
     ASSERT_TRUE(RunUntil([&] { return Server().GetRequests("Game.updateSocialLogin").size() == 2; }));
     Settle();
@@ -138,7 +138,7 @@ TEST_F(SocialLogins, AFailedFacebookLoginLinksNothingLater) {
 
     // A later login for a screen that waits itself is told, and not linked.
     Play("login accept");
-    Told waiting;
+    ToldAdapter waiting;
     Logins().ShowFacebookLogin(&waiting, "");
     ASSERT_TRUE(RunUntil([&] { return !waiting.outcomes.empty(); }));
     EXPECT_THAT(waiting.outcomes, ElementsAre("facebook:yes"));

@@ -17,12 +17,12 @@ namespace {
 using server::Fault;
 
 constexpr char kClaim[] = "RewardsManager.claimReward";
-constexpr char kReward[] =
+constexpr char kClaimReward[] =
     R"({"k1":{"placement":"GiftingCenter","type":"Gift","content":"SocialConnectReward","custom":{"coins":500}}})";
 
 /// That reward under another key id.
 std::string RewardAs(const std::string& keyId) {
-    std::string json = kReward;
+    std::string json = kClaimReward;
     return json.replace(json.find("k1"), 2, keyId);
 }
 
@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         Host().Launch();
         Play("wait screen main_lobby\ndismiss");
-        List(kReward);
+        List(kClaimReward);
     }
 
     /// The rewards of the JSON object by key id, as the app's record brought them, first in the gift centre's list: the
@@ -51,7 +51,7 @@ protected:
         whitelabel::PlayerRecord().clubGUpdateStatus = true;
     }
 
-    void HoldOnServer(const std::string& rewardsJson = kReward) {
+    void HoldOnServer(const std::string& rewardsJson = kClaimReward) {
         Json::Value reward;
         ASSERT_TRUE(Json::Reader().parse(rewardsJson, reward));
         const std::string key = whitelabel::PlayerService().GetUserIdWithPrefix();

@@ -15,7 +15,7 @@ using server::Fault;
 
 namespace {
 
-constexpr char kClaim[] = "RewardsManager.claimReward";
+constexpr char kTileClaim[] = "RewardsManager.claimReward";
 
 class GiftTilesTest : public test::UtilityTest {
 protected:
@@ -89,22 +89,22 @@ TEST_F(GiftTilesTest, ADueRewardIsClaimedAgainAfterEveryFailureOneClaimAtATimeAn
     auto owned = std::make_unique<TWRewardTileModel>(Reward(R"({"coins":500})"));
     TWRewardTileModel& model = *owned;
     auto tile = Tile(std::move(owned), GIFT_TYPE_HOST_REWARD);
-    Server().AddFault(Fault::Fail, kClaim, 5);
-    Server().AddFault(Fault::Lose, kClaim);
-    Server().AddFault(Fault::Hold, kClaim);
+    Server().AddFault(Fault::Fail, kTileClaim, 5);
+    Server().AddFault(Fault::Lose, kTileClaim);
+    Server().AddFault(Fault::Hold, kTileClaim);
     ASSERT_TRUE(model.ActivateAutoClaim());
 
     // Half a second until the reward is due, then a round trip for each claim: well within two seconds.
-    ASSERT_TRUE(UpdateUntil(*tile, 120, [&] { return Server().CountRequests(kClaim) == 7; }))
-        << Server().CountRequests(kClaim) << " claims";
+    ASSERT_TRUE(UpdateUntil(*tile, 120, [&] { return Server().CountRequests(kTileClaim) == 7; }))
+        << Server().CountRequests(kTileClaim) << " claims";
     EXPECT_TRUE(Server().IsHoldingReplies());
-    EXPECT_FALSE(UpdateUntil(*tile, 30, [&] { return Server().CountRequests(kClaim) > 7; }))
+    EXPECT_FALSE(UpdateUntil(*tile, 30, [&] { return Server().CountRequests(kTileClaim) > 7; }))
         << "a claim went out while another was on its way";
     EXPECT_FALSE(model.IsCollected());
 
     Server().ReleaseHeldReplies();
     ASSERT_TRUE(UpdateUntil(*tile, 600, [&] { return model.IsCollected(); }));
-    EXPECT_FALSE(UpdateUntil(*tile, 30, [&] { return Server().CountRequests(kClaim) > 7; }));
+    EXPECT_FALSE(UpdateUntil(*tile, 30, [&] { return Server().CountRequests(kTileClaim) > 7; }));
     EXPECT_EQ(Record().coins, 1500);
 }
 

@@ -35,7 +35,7 @@ namespace {
 
 constexpr char kBoard[] = "Leaderboard.getLeaderBoard";
 
-int TimesPlayed(const std::string& file) {
+int ScreenTimesPlayed(const std::string& file) {
     const auto& history = EngineAudio::Shared().GetHistory();
     return static_cast<int>(
         std::count_if(history.begin(), history.end(), [&](const auto& request) { return request.file == file; }));
@@ -84,7 +84,7 @@ protected:
 TEST_F(LeaderboardScreensTest, ARankUpCelebratesThenOpensTheBoardWithThePlayerOnThePodium) {
     Server().Answer("Leaderboard.setLeaderBoard", R"({"userRank":3,"isLeaderBoardEnabledUser":true})");
     AnswerBoard(3);
-    const int podiumSounds = TimesPlayed("Top.mp3");
+    const int podiumSounds = ScreenTimesPlayed("Top.mp3");
     Board().SetUserLeaderboard(6000);
     ASSERT_TRUE(RunUntil([&] { return Server().CountRequests("Leaderboard.setLeaderBoard") == 1; }));
     ASSERT_TRUE(RunUntil([&] { return Board().getShowRankUpAnimation(); }));
@@ -93,7 +93,7 @@ TEST_F(LeaderboardScreensTest, ARankUpCelebratesThenOpensTheBoardWithThePlayerOn
     Play("wait popup LeaderboardRankUpScreen");
     Play("wait popup LeaderboardScreen");
     EXPECT_EQ(Server().CountRequests(kBoard), 1);
-    EXPECT_EQ(TimesPlayed("Top.mp3"), podiumSounds + 1);
+    EXPECT_EQ(ScreenTimesPlayed("Top.mp3"), podiumSounds + 1);
     EXPECT_EQ(Board().GetPrevLeaderboardData().userRank, 3);
     Play("tap CloseBtn\nwait popup none");
     EXPECT_FALSE(Board().getIsLeaderboardOpen());

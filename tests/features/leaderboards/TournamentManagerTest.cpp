@@ -20,14 +20,14 @@ using namespace tarnwick;
 namespace {
 
 constexpr char kSchedule[] = "Duelora.getTournamentdata";
-constexpr std::int64_t kHour = 3600;
+constexpr std::int64_t kTournamentHour = 3600;
 
 /// The app, loaded as a new player 905 seconds before a tournament, as the server schedules one every hour.
 class TournamentTest : public test::AppGameTest {
 protected:
     void SetUp() override {
         const std::int64_t now = static_cast<std::int64_t>(engine::Clock::Seconds());
-        start = (now / kHour + 2) * kHour;
+        start = (now / kTournamentHour + 2) * kTournamentHour;
         engine::Clock::SetSeconds(start - 905);
         EditServerFile("tournaments", [](Json::Value& file) { file["surfacingPopupFlag"] = true; });
         AppGameTest::SetUp();
@@ -73,9 +73,9 @@ TEST_F(TournamentTest, OutsideTheMachineTheRunIsPlainRunningAndTheEndWaitsForThe
     EXPECT_THAT(WalkTo(-1, true), testing::ElementsAre(9));
     EXPECT_EQ(Tournaments().getCurrentDueloraRewardingStatus(), DUELORA_REWARD_ENDED_ELSEWHERE);
     // The next hour's schedule, fetched at the end, tells the time to its start as it comes, before any evaluation.
-    ASSERT_TRUE(RunUntil([&] { return Tournaments().getDueloraStartTimeInEpoch() == start + kHour; }));
+    ASSERT_TRUE(RunUntil([&] { return Tournaments().getDueloraStartTimeInEpoch() == start + kTournamentHour; }));
     const std::int64_t now = TWGame::GetUserDataManager()->GetCurrentServerTime();
-    EXPECT_EQ(Tournaments().getDueloraStartTime(), start + kHour - now);
+    EXPECT_EQ(Tournaments().getDueloraStartTime(), start + kTournamentHour - now);
     EXPECT_EQ(Tournaments().getDueloraEndTime(), Tournaments().getDueloraEndTimeInEpoch() - now);
 }
 
@@ -129,9 +129,9 @@ TEST_F(TournamentTest, APrizeLeftThroughTheNextEndIsCelebratedClaimedAndPaidOnce
     WalkTo(-1, true);
     ASSERT_TRUE(RunUntil([&] { return Tournaments().getCurrentDueloraRewardingStatus() == DUELORA_REWARD_PENDING; }));
     EXPECT_EQ(prizes(), 1u);
-    ASSERT_TRUE(RunUntil([&] { return Tournaments().getDueloraStartTimeInEpoch() == start + kHour; }));
+    ASSERT_TRUE(RunUntil([&] { return Tournaments().getDueloraStartTimeInEpoch() == start + kTournamentHour; }));
     Tournaments().setCurrentDueloraRewardingStatus(DUELORA_REWARD_NONE);
-    engine::Clock::Advance(std::chrono::seconds(kHour - 2));
+    engine::Clock::Advance(std::chrono::seconds(kTournamentHour - 2));
     WalkTo(-1, true);
     ASSERT_TRUE(RunUntil([&] { return Tournaments().getCurrentDueloraRewardingStatus() == DUELORA_REWARD_PENDING; }));
     EXPECT_EQ(prizes(), 1u);

@@ -8,18 +8,18 @@
 namespace {
 
 using goldparlor::GoldParlorManager;
-using Lounge = GoldParlorManager::LoungeData;
+using LoungeData = GoldParlorManager::LoungeData;
 using Ticker = tarnwick::TWGPNumberIncrementer<long long>;
 using Pots = std::pair<std::int64_t, std::int64_t>;
 
 TEST(GoldParlorLoungeData, PotsJumpToTheServerAndEaseToWhereTheNextPollWillFindThem) {
-    EngineDictionary* lounges = tarnwick::TWBasicVO::GetVODictionary<Lounge>(
+    EngineDictionary* lounges = tarnwick::TWBasicVO::GetVODictionary<LoungeData>(
         velisto::VLSJSONParser::ParseData(R"([{"name":"ruby","miniPotAmount":"1000","minIncPerSec":"2",
                                               "majorPotAmount":50000,"majorIncPerSec":"-100","playerCount":"7"},
                                              {"name":"jade"}])"),
         "name");
     ASSERT_EQ(lounges->Count(), 2);
-    Lounge& ruby = *tree::Object<Lounge>(lounges, "ruby");
+    LoungeData& ruby = *tree::Object<LoungeData>(lounges, "ruby");
     EXPECT_EQ(ruby.playerCount, 7);
     EXPECT_EQ(std::make_pair(ruby.GetMinorPot(), ruby.GetMajorPot()), Pots(1000, 50000));
 
@@ -34,7 +34,7 @@ TEST(GoldParlorLoungeData, PotsJumpToTheServerAndEaseToWhereTheNextPollWillFindT
     ruby.UpdatePots();
     EXPECT_EQ(ruby.GetMinorPot(), 1020);
 
-    EXPECT_EQ(tree::Object<Lounge>(lounges, "jade")->GetMinorPot(), 0);
+    EXPECT_EQ(tree::Object<LoungeData>(lounges, "jade")->GetMinorPot(), 0);
     EXPECT_EQ(tree::Int64(ruby.GetAsDictionary(), "playerCount"), 7);
 }
 

@@ -26,7 +26,7 @@ namespace {
 using namespace tarnwick;
 using testing::ElementsAre;
 
-constexpr const char* kHudView = "HudView";
+constexpr const char* kWidgetHudView = "HudView";
 
 /// A scale factor on a display that is not HD, the design screen at the frame's top left, whatever device and frame
 /// an earlier test of the process started; all are restored.
@@ -101,7 +101,7 @@ protected:
         }
     }
     host::NativeViews& Views() { return *Host().Find<host::NativeViews>(); }
-    const host::NativeViews::Item& Item(const std::string& id, const std::string& view = kHudView) {
+    const host::NativeViews::Item& Item(const std::string& id, const std::string& view = kWidgetHudView) {
         const host::NativeViews::Item* item = Views().FindElement(id, view);
         if (!item) throw std::runtime_error(id + " is not in " + view);
         return *item;
@@ -441,7 +441,7 @@ TEST_F(HudWidgetTest, TheHudMessageBoxShowsOnceAtATimeAndLeavesTheHudInPlaceAsIt
     hud->HideHudMessageBox();
     EXPECT_EQ(TWGame::GetTournamentManager()->getCurrentMessageBubbleType(), NoMessageBubble);
     EXPECT_EQ(Views().FindView("Hud_MessageBubble"), nullptr);
-    EXPECT_TRUE(Views().IsShown(kHudView));
+    EXPECT_TRUE(Views().IsShown(kWidgetHudView));
     hud->ShowHudMessageBox("Again");
     EXPECT_EQ(Item("hud_message", "Hud_MessageBubble").text, "Again");
 }
@@ -493,7 +493,7 @@ TEST_F(HudWidgetTest, ThePortraitHudNamesItsItemsSoAndNeverFlips) {
     hud->HideWebGameHUD(true);
     EXPECT_EQ(Views().FindView("HudView_portrait"), nullptr);
     hud->LoadNativeHUD(false, false);
-    EXPECT_EQ(hud->GetNativeHud()->GetViewId(), kHudView);
+    EXPECT_EQ(hud->GetNativeHud()->GetViewId(), kWidgetHudView);
 }
 
 TEST_F(HudWidgetTest, SalesPausedOnTheHudLeaveOnlyTheBuyCoinsButtonWhichOpensTheCart) {

@@ -15,7 +15,7 @@ using testing::Pair;
 
 namespace {
 
-constexpr const char* kList = "/api/v2/getCustomAssets";
+constexpr const char* kDownloadList = "/api/v2/getCustomAssets";
 
 struct Listener : TWAssetDownloadNotificationDelegate {
     void Status(const std::string&, int status) override { calls.push_back("status " + std::to_string(status)); }
@@ -336,7 +336,7 @@ TEST_F(AssetDownloadTest, ASecondListSharesOrOutlivesTheRunningTransfers) {
     List("e8", "/e8.bin", Serve("/e8.bin", "eight"));
     Manager().FetchAssetWithUserID();
     ASSERT_TRUE(Installed("e8"));
-    EXPECT_THAT(Server().GetRequests(kList).back().body, testing::HasSubstr("user_id"));
+    EXPECT_THAT(Server().GetRequests(kDownloadList).back().body, testing::HasSubstr("user_id"));
 
     // A release reaches only a reply that the server already holds.
     ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));

@@ -15,13 +15,13 @@ using velisto::VLSHTTPClient;
 
 namespace {
 
-constexpr char kUrl[] = "https://platform.sunnycove.test/echo";
+constexpr char kPostUrl[] = "https://platform.sunnycove.test/echo";
 
 class RestRequest : public TWCommunicationHandler, public TWRESTResponseDelegate {
 public:
     RestRequest(Callback onSuccess, Callback onFailure) : TWCommunicationHandler(onSuccess, onFailure) {}
 
-    void SendData(const std::string& body) override { TWRESTClient::SendDataToServer(kUrl, "", body, this, {}); }
+    void SendData(const std::string& body) override { TWRESTClient::SendDataToServer(kPostUrl, "", body, this, {}); }
     void SendDataLite(const std::string&) override {}
     void HandleSuccessCallback() override { onSuccess(reply); }
     void HandleFailedCallback() override { onFailure(); }
@@ -58,7 +58,7 @@ protected:
 TEST_F(PostClients, AnyStatusIsAReplyAndOnlyAFailedTransferIsAnError) {
     Listen("Done");
     const auto client =
-        VLSHTTPClient::SendDataToServer(kUrl, "agent", std::string("a=1\0b", 5), "Done", {"X-A:1", "", "X-B:2"});
+        VLSHTTPClient::SendDataToServer(kPostUrl, "agent", std::string("a=1\0b", 5), "Done", {"X-A:1", "", "X-B:2"});
     Settle();
     EXPECT_TRUE(client->HasFinished());
     const server::Request request = Server().GetRequests("/echo").at(0);
@@ -66,7 +66,7 @@ TEST_F(PostClients, AnyStatusIsAReplyAndOnlyAFailedTransferIsAnError) {
     EXPECT_EQ(request.Header("user-agent") + request.Header("x-a") + request.Header("x-b"), "agent1");
 
     Server().SetOnline(false);
-    VLSHTTPClient::SendDataToServer(kUrl, "", "Done");
+    VLSHTTPClient::SendDataToServer(kPostUrl, "", "Done");
     VLSHTTPClient::SendDataToServer("file:///etc/hostname", "", "Done");
     Settle();
     EXPECT_THAT(heard, ElementsAre("Done:oops", "Done:ERROR", "Done:ERROR"));
@@ -77,7 +77,7 @@ TEST_F(PostClients, TheTwoNameClientPicksByOutcome) {
     Listen("Bad");
     Server().AddFault(server::Fault::Lose, "/echo");
     for (int attempt = 0; attempt < 2; ++attempt) {
-        TWHTTPClient::SendDataToServer(kUrl, "x", "Good", "Bad");
+        TWHTTPClient::SendDataToServer(kPostUrl, "x", "Good", "Bad");
         Settle();
     }
     EXPECT_THAT(heard, ElementsAre("Bad:", "Good:oops"));
@@ -106,7 +106,7 @@ TEST_F(PostClients, ABundleThatCannotBeReadOrCopiedFailsTheCallsAndIsReportedOnc
     Java().Answer("CopyFromAssets", [](const host::Arguments&) {});
     std::filesystem::remove(bundle);
     std::filesystem::create_directory(bundle);
-    for (int call = 0; call < 2; ++call) VLSHTTPClient::SendDataToServer(kUrl, "", "Done");
+    for (int call = 0; call < 2; ++call) VLSHTTPClient::SendDataToServer(kPostUrl, "", "Done");
     Settle();
     const auto reports = errors.Take();
     ASSERT_EQ(reports.size(), 1U);
@@ -114,7 +114,7 @@ TEST_F(PostClients, ABundleThatCannotBeReadOrCopiedFailsTheCallsAndIsReportedOnc
 
     std::filesystem::remove(bundle);
     test::WriteFile(bundle, authorities);
-    VLSHTTPClient::SendDataToServer(kUrl, "", "Done");
+    VLSHTTPClient::SendDataToServer(kPostUrl, "", "Done");
     Settle();
     EXPECT_THAT(heard, ElementsAre("Done:ERROR", "Done:ERROR", "Done:oops"));
 }

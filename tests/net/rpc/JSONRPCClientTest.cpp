@@ -23,7 +23,7 @@ using testing::StartsWith;
 
 namespace {
 
-constexpr char kMethod[] = "User.getData";
+constexpr char kRpcMethod[] = "User.getData";
 constexpr char kSuccess[] = R"(ok {"coins":5})";
 
 class Caller : public VLSDataConnectionTarget {
@@ -44,10 +44,10 @@ protected:
     PlayerService() {
         JSONRPCClient::SetURL(GetSettings().playerServiceUrl);
         JSONRPCClient::SetPackageName(server::Options().packageName);
-        Server().Answer(kMethod, R"({"coins":5})");
+        Server().Answer(kRpcMethod, R"({"coins":5})");
     }
 
-    void Call(const std::string& key = kMethod, const JSONRPCClient::Parameters& parameters = {}) {
+    void Call(const std::string& key = kRpcMethod, const JSONRPCClient::Parameters& parameters = {}) {
         JSONRPCClient::CallServerMethodWithParams(caller->Recorder("ok "), caller->Recorder("failed "), key,
                                                   parameters);
     }
@@ -83,7 +83,7 @@ TEST_F(PlayerService, ACallAnswersOnceAndItsTwinIsDropped) {
 
     EXPECT_THAT(Outcomes(), ElementsAre(kSuccess));
     EXPECT_EQ(caller->GetRefreshKey(), "User.getData|refresh");
-    const auto requests = Server().GetRequests(kMethod);
+    const auto requests = Server().GetRequests(kRpcMethod);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].target, "/jsonrpc/v5/?twcall=User.getData&appPlatform=mobile&appId=12&appVersion=3.1"
                                   "&gamePlatform=amazon&game_sesssion_id=g");
@@ -98,8 +98,8 @@ TEST_F(PlayerService, ACallAnswersOnceAndItsTwinIsDropped) {
 TEST_F(PlayerService, AReplyOfManyChunksArrivesWhole) {
     std::string digits;
     for (int number = 0; number < 50'000; ++number) digits += std::to_string(number);
-    Server().Answer(kMethod, '"' + digits + '"');
-    EXPECT_TRUE(OutcomesOf(kMethod) == std::vector{"ok \"" + digits + '"'});
+    Server().Answer(kRpcMethod, '"' + digits + '"');
+    EXPECT_TRUE(OutcomesOf(kRpcMethod) == std::vector{"ok \"" + digits + '"'});
 }
 
 TEST_F(PlayerService, EachBadReplyFailsWithItsCodeAndReports) {
@@ -123,7 +123,7 @@ TEST_F(PlayerService, EachBadReplyFailsWithItsCodeAndReports) {
         {{R"({"result":"1\u0000","hashKey":"c4ca4238a0b923820dcc509a6f75849b"})"}, R"("HASHING_FAILED")", {"hash"}},
     };
     for (const auto& row : kRows) {
-        Server().AnswerRaw(kMethod, row.reply);
+        Server().AnswerRaw(kRpcMethod, row.reply);
         EXPECT_THAT(OutcomesOf("User.getData|x"), ElementsAre(std::string("failed ") + row.outcome));
         const auto reports = errors.Take();
         ASSERT_EQ(reports.size(), row.reports.size()) << row.reply.body;
@@ -134,52 +134,52 @@ TEST_F(PlayerService, EachBadReplyFailsWithItsCodeAndReports) {
         }
     }
 
-    Server().Answer(kMethod, "well signed, but no JSON");
-    EXPECT_THAT(OutcomesOf(kMethod), ElementsAre(R"(failed "JSON_ERROR")"));
+    Server().Answer(kRpcMethod, "well signed, but no JSON");
+    EXPECT_THAT(OutcomesOf(kRpcMethod), ElementsAre(R"(failed "JSON_ERROR")"));
 }
 
 TEST_F(PlayerService, ACertificateOfAnotherAuthorityIsRefused) {
     const std::string makeOther =
         (test::SourceDirectory() / "server/make-certificates ").string() + Documents().string();
-    EXPECT_THAT(OutcomesOf(kMethod), ElementsAre(kSuccess));
+    EXPECT_THAT(OutcomesOf(kRpcMethod), ElementsAre(kSuccess));
     ASSERT_EQ(std::system(makeOther.c_str()), 0);
 
-    EXPECT_THAT(OutcomesOf(kMethod), ElementsAre(StartsWith("failed DC_SEND_ERROR CURL errorCode: 60 ")));
-    EXPECT_EQ(Server().CountRequests(kMethod), 1);
+    EXPECT_THAT(OutcomesOf(kRpcMethod), ElementsAre(StartsWith("failed DC_SEND_ERROR CURL errorCode: 60 ")));
+    EXPECT_EQ(Server().CountRequests(kRpcMethod), 1);
 }
 
 TEST_F(PlayerService, TheServerTakesOnlyTheRightSignature) {
-    Server().Answer(kMethod, [](const server::RpcCall& call) { return call.Signed(1); });
+    Server().Answer(kRpcMethod, [](const server::RpcCall& call) { return call.Signed(1); });
     for (const auto& [secret, outcome] :
          {std::pair{GetSettings().socialAppSecret, R"(ok {"a":"|1|"})"}, {"x", "failed"}}) {
         JSONRPCClient::CallServerMethodWithHashing(caller->Recorder("ok "), caller->Recorder("failed "), secret,
-                                                   engine::Clock::Seconds(), kMethod, {"scc_1", R"({"a": "|1|"})"});
+                                                   engine::Clock::Seconds(), kRpcMethod, {"scc_1", R"({"a": "|1|"})"});
         EXPECT_THAT(Outcomes(), ElementsAre(StartsWith(outcome)));
     }
 }
 
 TEST_F(PlayerService, AReloadSilencesHeldAndQueuedRepliesAndFreesTheirKeys) {
-    Server().AddFault(Fault::Hold, kMethod);
-    Call(kMethod);
+    Server().AddFault(Fault::Hold, kRpcMethod);
+    Call(kRpcMethod);
     ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
     JSONRPCClient::BlockCurrentNetworkCalls();
-    Server().Answer(kMethod, "2");
-    Call(kMethod);
+    Server().Answer(kRpcMethod, "2");
+    Call(kRpcMethod);
     Server().ReleaseHeldReplies();
     EXPECT_THAT(Outcomes(), ElementsAre("ok 2"));
 
-    Call(kMethod);
+    Call(kRpcMethod);
     WaitForWorkers();
     JSONRPCClient::BlockCurrentNetworkCalls();
-    Server().Answer(kMethod, "3");
-    EXPECT_THAT(OutcomesOf(kMethod), ElementsAre("ok 3"));
+    Server().Answer(kRpcMethod, "3");
+    EXPECT_THAT(OutcomesOf(kRpcMethod), ElementsAre("ok 3"));
 }
 
 TEST_F(PlayerService, ACallerThatHasGoneStillFreesItsKey) {
-    Call(kMethod);
+    Call(kRpcMethod);
     caller = MakeRef<Caller>();
     EXPECT_THAT(Outcomes(), IsEmpty());
-    EXPECT_THAT(OutcomesOf(kMethod), ElementsAre(kSuccess));
+    EXPECT_THAT(OutcomesOf(kRpcMethod), ElementsAre(kSuccess));
 }
 
 TEST_F(PlayerService, OrdersFollowTheCallback) {
@@ -187,14 +187,14 @@ TEST_F(PlayerService, OrdersFollowTheCallback) {
     Listen(kNewActiveSessionNotification);
     Server().Answer("Game.getInitConfig", "1");
     Server().WithWorld([](server::World& world) { world.reloadCount = 3; });
-    EXPECT_THAT(OutcomesOf(kMethod), ElementsAre(kSuccess));
+    EXPECT_THAT(OutcomesOf(kRpcMethod), ElementsAre(kSuccess));
     EXPECT_THAT(OutcomesOf("Game.getInitConfig|"), ElementsAre("ok 1"));
     EXPECT_EQ(EngineUtils::GetInstance()->getReloadCounter(), 3);
 
     Server().WithWorld([](server::World& world) { world.sessionIsActive = false; });
-    EXPECT_THAT(OutcomesOf(kMethod), ElementsAre(kSuccess, kNewActiveSessionNotification));
-    Server().AnswerRaw(kMethod, {R"({"error":1})"});
-    EXPECT_THAT(OutcomesOf(kMethod), ElementsAre(StartsWith("failed"), kForceReloadNotification));
+    EXPECT_THAT(OutcomesOf(kRpcMethod), ElementsAre(kSuccess, kNewActiveSessionNotification));
+    Server().AnswerRaw(kRpcMethod, {R"({"error":1})"});
+    EXPECT_THAT(OutcomesOf(kRpcMethod), ElementsAre(StartsWith("failed"), kForceReloadNotification));
 }
 
 // A reply as the service writes it is read without the JSON reader's tree; each other form reads as the tree reads it.
@@ -226,8 +226,8 @@ TEST_F(PlayerService, EveryFormOfAReplyIsReadAsTheTreeReadsIt) {
         {R"({"result":"1",)" + one + R"("reloadCount":7,"isNewSession":"no"})", {"ok 1"}},
     };
     for (const auto& row : kRows) {
-        Server().AnswerRaw(kMethod, {row.reply});
-        EXPECT_EQ(OutcomesOf(kMethod), row.outcomes) << row.reply;
+        Server().AnswerRaw(kRpcMethod, {row.reply});
+        EXPECT_EQ(OutcomesOf(kRpcMethod), row.outcomes) << row.reply;
     }
 }
 
@@ -248,12 +248,12 @@ TEST_F(PlayerService, SilentTimeOutsLengthenTheLimitForGoodAfterTheThird) {
     HttpClient::timeOutCountInASession = 1;
     for (const int limitAfterSuccess : {45, 60}) {
         HttpClient::timeoutTimer = 1;
-        Server().AddFault(Fault::Hold, kMethod);
-        EXPECT_THAT(OutcomesOf(kMethod), ElementsAre(HasSubstr("errorCode: 28 errorMsg: Timeout was reached")));
+        Server().AddFault(Fault::Hold, kRpcMethod);
+        EXPECT_THAT(OutcomesOf(kRpcMethod), ElementsAre(HasSubstr("errorCode: 28 errorMsg: Timeout was reached")));
         EXPECT_EQ(HttpClient::timeoutTimer, 60);
 
         Server().ClearFaults();
-        EXPECT_THAT(OutcomesOf(kMethod), ElementsAre(kSuccess));
+        EXPECT_THAT(OutcomesOf(kRpcMethod), ElementsAre(kSuccess));
         EXPECT_EQ(HttpClient::timeoutTimer, limitAfterSuccess);
     }
 }

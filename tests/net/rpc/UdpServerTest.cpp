@@ -13,7 +13,7 @@ using Json::Rpc::UdpServer;
 namespace {
 
 // Long enough for a loaded machine; a wait ends as soon as the socket is ready.
-constexpr std::uint32_t kPatience = 5000;
+constexpr std::uint32_t kUdpPatience = 5000;
 
 struct Echo {
     void Say(const Json::Value& params, Json::Value& response) { response["result"] = params; }
@@ -37,8 +37,8 @@ TEST(UdpServer, AnswersEachDatagramToItsSender) {
         }
         ASSERT_GT(first.Send(R"({"jsonrpc":"2.0","id":1,"method":"say","params":"one"})"), 0);
         ASSERT_GT(second.Send(R"({"jsonrpc":"2.0","id":2,"method":"say","params":"two"})"), 0);
-        server.WaitMessage(kPatience);
-        server.WaitMessage(kPatience);
+        server.WaitMessage(kUdpPatience);
+        server.WaitMessage(kUdpPatience);
 
         std::string answer;
         EXPECT_GT(second.Recv(answer), 0);

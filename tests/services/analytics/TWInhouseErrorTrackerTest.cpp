@@ -17,7 +17,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-constexpr const char* kPath = "/error_tracker.php";
+constexpr const char* kErrorQueuePath = "/error_tracker.php";
 
 class ErrorTracker : public test::HostTest {
 protected:
@@ -33,7 +33,7 @@ protected:
             system_util::WaitForWorkers(std::chrono::seconds(30));
         }
         std::vector<std::string> bodies;
-        for (const server::Request& request : Server().GetRequests(kPath)) bodies.push_back(request.body);
+        for (const server::Request& request : Server().GetRequests(kErrorQueuePath)) bodies.push_back(request.body);
         return bodies;
     }
 
@@ -102,7 +102,7 @@ TEST_F(ErrorTracker, RetriesAFailedTransferButTakesAnyReplyAsDelivery) {
     tracker->TrackErrorMessageFromMainThread("Second", "b", "me");
     BodiesAfterRounds(4);
 
-    Server().AnswerRaw(kPath, {"no such page", 404});
+    Server().AnswerRaw(kErrorQueuePath, {"no such page", 404});
     Server().SetOnline(true);
     EXPECT_THAT(BodiesAfterRounds(),
                 ElementsAre(StartsWith(R"(error_tag=First&owner_id=me&error_message=got {\"k\":\"v\"}&app_id=)"),

@@ -18,7 +18,7 @@ namespace {
 
 using sunnyCove::PowerUpPacksVO;
 
-std::string LabelOf(const std::string& name) {
+std::string InGameLabelOf(const std::string& name) {
     const auto object = velisto::DisplayInspector::Find(name);
     const auto* label = object ? dynamic_cast<velisto::BitmapFontLabel*>(object->drawable) : nullptr;
     return label ? label->GetText() : "(no label)";
@@ -93,8 +93,8 @@ TEST_F(SCCInGamePurchasesTest, ARefusalIsToldAsNotChargedAndALostReplyAsBeingCon
     Purchases().PurchasePowerUp(Pack("pp_coins_6").Get());
     ASSERT_TRUE(RunUntilAnswered());
     EXPECT_TRUE(RunUntil([&] { return failed.count == 1; }));
-    EXPECT_TRUE(RunUntil([] { return LabelOf("Heading") == "PURCHASE ERROR"; })) << LabelOf("Heading");
-    EXPECT_EQ(LabelOf("InfoTop"), "Don't worry, you have not been charged.");
+    EXPECT_TRUE(RunUntil([] { return InGameLabelOf("Heading") == "PURCHASE ERROR"; })) << InGameLabelOf("Heading");
+    EXPECT_EQ(InGameLabelOf("InfoTop"), "Don't worry, you have not been charged.");
     EXPECT_EQ(bought.count, 0);
     EXPECT_EQ(AppCoins(), 5000);
     EXPECT_EQ(Server().GetCoins(kPlayerKey), 1000);
@@ -105,8 +105,8 @@ TEST_F(SCCInGamePurchasesTest, ARefusalIsToldAsNotChargedAndALostReplyAsBeingCon
     Server().AddFault(server::Fault::Lose, SCCInGamePurchases::kMethod);
     Server().AddFault(server::Fault::Fail, "User.getData");
     Purchases().PurchasePowerUp(Pack("pp_coins_3").Get());
-    EXPECT_TRUE(RunUntil([] { return LabelOf("Heading") == "CONFIRMING"; })) << LabelOf("Heading");
-    EXPECT_EQ(LabelOf("InfoTop"), "Your purchase is being confirmed\nand will be added.");
+    EXPECT_TRUE(RunUntil([] { return InGameLabelOf("Heading") == "CONFIRMING"; })) << InGameLabelOf("Heading");
+    EXPECT_EQ(InGameLabelOf("InfoTop"), "Your purchase is being confirmed\nand will be added.");
     const auto tryAgain = velisto::DisplayInspector::Find("TryAgain");
     EXPECT_FALSE(tryAgain && tryAgain->shown) << "no second purchase is offered";
     Purchases().PurchasePowerUp(Pack("pp_coins_3").Get());
@@ -114,7 +114,7 @@ TEST_F(SCCInGamePurchasesTest, ARefusalIsToldAsNotChargedAndALostReplyAsBeingCon
     tarnwick::TWGame::GetUserDataManager()->UserDataRefreshServer("", nullptr);
     EXPECT_TRUE(RunUntil([&] { return bought.count == 1; }));
     EXPECT_EQ(failed.count, 1);
-    EXPECT_TRUE(RunUntil([] { return LabelOf("Heading") != "CONFIRMING"; })) << "its notice goes";
+    EXPECT_TRUE(RunUntil([] { return InGameLabelOf("Heading") != "CONFIRMING"; })) << "its notice goes";
     EXPECT_TRUE(RunUntil([] { return AppCoins() == 3000; })) << "the refreshed record shows the price taken";
     EXPECT_EQ(Server().GetCoins(kPlayerKey), 3000);
     EXPECT_EQ(Server().CountRequests(SCCInGamePurchases::kMethod), 2) << "the lost one is never sent again";

@@ -19,12 +19,12 @@ using namespace tarnwick;
 
 namespace {
 
-bool IsShownObject(const std::string& name) {
+bool StoreIsShownObject(const std::string& name) {
     const auto object = velisto::DisplayInspector::Find(name);
     return object && object->drawable && object->shown;
 }
 
-std::string LabelOf(const std::string& name) {
+std::string StoreLabelOf(const std::string& name) {
     const auto object = velisto::DisplayInspector::Find(name);
     const auto* label = object ? dynamic_cast<velisto::BitmapFontLabel*>(object->drawable) : nullptr;
     return label ? label->GetText() : "(no label)";
@@ -69,8 +69,8 @@ TEST_F(StoreScreensTest, AnOutOfCoinsDealPlaysTheCarouselThenOpensAndClosingEnds
     ASSERT_TRUE(RunUntil([] { return Carousel() == nullptr; }));
 
     Play("wait popup OOCDeal_TWSalePopup\nwait frames 90");
-    EXPECT_TRUE(IsShownObject("MutiplierTag1")) << "the open animation ran after the carousel";
-    EXPECT_EQ(LabelOf("CoinValue2"), "360,000");
+    EXPECT_TRUE(StoreIsShownObject("MutiplierTag1")) << "the open animation ran after the carousel";
+    EXPECT_EQ(StoreLabelOf("CoinValue2"), "360,000");
     const int closesBefore = TWPlatformEventManager::GetInstance()->GetTriggerCount("OOCFirstFlow", "PopupClose");
     Play("wait ready CloseBtn\ntap CloseBtn\nwait popup none\nwait frames 10");
     EXPECT_EQ(TWPlatformEventManager::GetInstance()->GetTriggerCount("OOCFirstFlow", "PopupClose"), closesBefore + 1);
@@ -84,11 +84,11 @@ TEST_F(StoreScreensTest, TheOutOfCoinsDealCountsItsHoursMinutesAndSecondsDown) {
     Sales().setIsOOCMoment(false);
     ASSERT_TRUE(Sales().ShowSaleWithTag(TWSalesVO::Tag::OOC, "main_lobby", kSaleTriggeredByRule, false));
     Play("wait popup OOCDeal_TWSalePopup\nwait frames 30");
-    const std::string first = LabelOf("Timer");
+    const std::string first = StoreLabelOf("Timer");
     // The deal runs for six hours from its first offer; a headless frame is a sixtieth of a second.
     EXPECT_THAT(first, testing::MatchesRegex("0[0-5]:[0-5][0-9]:[0-5][0-9]"));
     Play("wait frames 125");
-    const std::string later = LabelOf("Timer");
+    const std::string later = StoreLabelOf("Timer");
     EXPECT_THAT(later, testing::MatchesRegex("0[0-5]:[0-5][0-9]:[0-5][0-9]"));
     EXPECT_LT(later, first) << "two seconds on";
     Play("back\nwait popup none");
@@ -112,15 +112,15 @@ TEST_F(DataDrivenCartTest, EachRowShowsThePackThatItsButtonBuysWithItsPlayerCard
     ASSERT_TRUE(RunUntil([] { return Sales().GetPurchaseCartSale("coin") != nullptr; }));
     ASSERT_TRUE(Sales().ShowPurchaseCart("coin", false, "main_lobby", kSaleTriggeredByTap, false));
     Play("wait popup TWCartPopup\nwait frames 60");
-    EXPECT_EQ(LabelOf("CoinValue1"), "20,000");
-    EXPECT_EQ(LabelOf("CoinValue3"), "140,000");
+    EXPECT_EQ(StoreLabelOf("CoinValue1"), "20,000");
+    EXPECT_EQ(StoreLabelOf("CoinValue3"), "140,000");
     // The prices of the same packs, as the device's store shows them in its own currency.
-    EXPECT_EQ(LabelOf("PriceValue1"), "1,99\u20ac");
-    EXPECT_EQ(LabelOf("PriceValue3"), "9,99\u20ac");
+    EXPECT_EQ(StoreLabelOf("PriceValue1"), "1,99\u20ac");
+    EXPECT_EQ(StoreLabelOf("PriceValue3"), "9,99\u20ac");
     // A first purchase's points of the packs' rows.
-    EXPECT_EQ(LabelOf("PointsLabel1"), "20");
-    EXPECT_EQ(LabelOf("PointsLabel3"), "100");
-    EXPECT_TRUE(IsShownObject("CartTitle")) << "the title animation ran";
+    EXPECT_EQ(StoreLabelOf("PointsLabel1"), "20");
+    EXPECT_EQ(StoreLabelOf("PointsLabel3"), "100");
+    EXPECT_TRUE(StoreIsShownObject("CartTitle")) << "the title animation ran";
     Play("back\nwait popup none");
 }
 
@@ -139,14 +139,14 @@ TEST_F(DataDrivenCartTest, ThePlayerCardPromisesALaterPurchaseItsRowsRecurringPo
     Play("wait screen main_lobby\ndismiss");
     ASSERT_TRUE(RunUntil([] { return Sales().GetPurchaseCartSale("coin") != nullptr; }));
     openCart();
-    ASSERT_EQ(LabelOf("PointsLabel1"), "20");
+    ASSERT_EQ(StoreLabelOf("PointsLabel1"), "20");
     buyFirstPack("20");
     Play("wait screen TakeMeToTheMall\nwait ready CloseBtn\ntap CloseBtn\nwait popup none\nwait screen main_lobby\n"
          "dismiss");
 
     openCart();
-    EXPECT_EQ(LabelOf("PointsLabel1"), "10");
-    EXPECT_EQ(LabelOf("PointsLabel3"), "50");
+    EXPECT_EQ(StoreLabelOf("PointsLabel1"), "10");
+    EXPECT_EQ(StoreLabelOf("PointsLabel3"), "50");
     buyFirstPack("10");
     Play("wait frames 200\nexpect text.PointsLabel 30");
 }
@@ -171,9 +171,9 @@ TEST_F(VipCoinStoreTest, TheVipEntryWritesThePlayersShare) {
     ASSERT_TRUE(Sales().ShowPurchaseCart("coin", false, "main_lobby", kSaleTriggeredByTap, false));
     Play("wait popup CoinsViewPopup\nwait frames 30");
     // 0.53 is a little below 53/100 in single precision, and the share is cut, not rounded.
-    EXPECT_EQ(LabelOf("VipBonusLabel"), "52% ");
-    EXPECT_TRUE(IsShownObject("VipInfoText0"));
-    EXPECT_FALSE(IsShownObject("VipInfoText1"));
+    EXPECT_EQ(StoreLabelOf("VipBonusLabel"), "52% ");
+    EXPECT_TRUE(StoreIsShownObject("VipInfoText0"));
+    EXPECT_FALSE(StoreIsShownObject("VipInfoText1"));
     Shot("vip-coin-store");
     Play("back\nwait popup none");
 }
@@ -194,9 +194,9 @@ TEST_F(StoreScreensTest, EveryDearerPackOfTheCoinStoreGivesMoreCoinsAEuro) {
          "tap CloseBtn\nwait popup CoinsViewPopup\nwait frames 200");
     double lastCoinsPerCent = 0;
     int rows = 0;
-    for (int row = 1; IsShownObject("itemLabel_" + std::to_string(row)); ++row) {
-        const long long coins = DigitsOf(LabelOf("itemLabel_" + std::to_string(row)));
-        const long long cents = DigitsOf(LabelOf("priceLocalLabel_" + std::to_string(row)));
+    for (int row = 1; StoreIsShownObject("itemLabel_" + std::to_string(row)); ++row) {
+        const long long coins = DigitsOf(StoreLabelOf("itemLabel_" + std::to_string(row)));
+        const long long cents = DigitsOf(StoreLabelOf("priceLocalLabel_" + std::to_string(row)));
         ASSERT_GT(cents, 0) << row;
         const double coinsPerCent = static_cast<double>(coins) / static_cast<double>(cents);
         EXPECT_GT(coinsPerCent, lastCoinsPerCent) << "row " << row << ": " << coins << " for " << cents << " cents";
@@ -219,7 +219,7 @@ protected:
 TEST_F(PurchasesDisabledTest, TheHudsBuyShowsTheSettingsMessageAndBuysNothing) {
     Play("wait screen main_lobby\ndismiss\nwait saved\nexpect coins 100000\nwait ready BuyBtn\ntap BuyBtn\n"
          "wait popup PurchaseDisabledPopup");
-    EXPECT_EQ(LabelOf("Heading"), "The store is closed for a moment. Please try again later.");
+    EXPECT_EQ(StoreLabelOf("Heading"), "The store is closed for a moment. Please try again later.");
     Play("wait ready OkayBtn\ntap OkayBtn\nwait popup none\nexpect coins 100000\nexpect server.coins coins");
     EXPECT_EQ(Server().CountRequests("InappPurchaseV2.validateSale"), 0);
     EXPECT_EQ(Server().CountRequests("InappPurchaseV2.validate"), 0);

@@ -14,7 +14,7 @@ using namespace tarnwick;
 
 namespace {
 
-constexpr const char* kArchive = "/assets/subs/gold_v2.zip";
+constexpr const char* kSaleArchive = "/assets/subs/gold_v2.zip";
 
 class SubscriptionSaleManagerTest : public test::DownloadTest {
 protected:
@@ -344,14 +344,14 @@ TEST_F(SubscriptionSaleManagerTest, AnOlderRecordLeavesTheKeptOneAsItIsAndANewer
 }
 
 TEST_F(SubscriptionSaleManagerTest, APacksArtIsUnpackedIntoItsFolderAndRecordedOnce) {
-    Serve(kArchive, Zip({"gold_v2_layout_iPad.json", "gold_v2_layout_iPhone5.json", "gold_title.png"}, "{}"));
+    Serve(kSaleArchive, Zip({"gold_v2_layout_iPad.json", "gold_v2_layout_iPhone5.json", "gold_title.png"}, "{}"));
     Json::Value record = Record("gold");
     record["assetUrl"] = "subs/gold_v2.zip";
     record["assetVersion"] = 2;
     Merge(record);
     EXPECT_TRUE(Manager().IsDownloading("gold_v2.zip"));
     Settle();
-    EXPECT_EQ(Server().CountRequests(kArchive), 1);
+    EXPECT_EQ(Server().CountRequests(kSaleArchive), 1);
     EXPECT_TRUE(Exists("Assets/SSM_RES_FOLDER/gold/gold_v2_layout_iPad.json"));
     EXPECT_TRUE(Exists("Assets/SSM_RES_FOLDER/gold/gold_title.png"));
     EXPECT_FALSE(Exists("Assets/SSM_RES_FOLDER/gold/gold_v2.zip"));
@@ -366,19 +366,19 @@ TEST_F(SubscriptionSaleManagerTest, APacksArtIsUnpackedIntoItsFolderAndRecordedO
     EXPECT_EQ(later->InstalledVersion("gold"), 2);
     Merge(*later, record);
     Settle();
-    EXPECT_EQ(Server().CountRequests(kArchive), 1);
+    EXPECT_EQ(Server().CountRequests(kSaleArchive), 1);
 
     // A higher version fetches again and gives no layout meanwhile.
     record["assetVersion"] = 3;
     Merge(record);
     EXPECT_TRUE(Manager().IsDownloading("gold_v2.zip"));
     Settle();
-    EXPECT_EQ(Server().CountRequests(kArchive), 2);
+    EXPECT_EQ(Server().CountRequests(kSaleArchive), 2);
     EXPECT_EQ(Manager().InstalledVersion("gold"), 3);
 }
 
 TEST_F(SubscriptionSaleManagerTest, NamesThatCouldLeaveThePacksFolderTouchNoFile) {
-    Serve(kArchive, Zip({"gold_v2_layout_iPad.json", "gold_v2_layout_iPhone5.json"}, "{}"));
+    Serve(kSaleArchive, Zip({"gold_v2_layout_iPad.json", "gold_v2_layout_iPhone5.json"}, "{}"));
     test::WriteFile(Documents() / "Assets/keep.txt", "keep");
     for (const auto& [pack, url] : std::vector<std::pair<std::string, std::string>>{{"..", "subs/gold_v2.zip"},
                                                                                     {".", "subs/gold_v2.zip"},
@@ -395,13 +395,13 @@ TEST_F(SubscriptionSaleManagerTest, NamesThatCouldLeaveThePacksFolderTouchNoFile
         Manager().DownloadResource(record.Get());
     }
     Settle();
-    EXPECT_EQ(Server().CountRequests(kArchive), 0);
+    EXPECT_EQ(Server().CountRequests(kSaleArchive), 0);
     EXPECT_TRUE(Exists("Assets/keep.txt"));
     EXPECT_TRUE(Exists("Assets/SSM_RES_FOLDER"));
 }
 
 TEST_F(SubscriptionSaleManagerTest, AnArchiveThatWillNotUnpackIsFetchedSixTimesAtMost) {
-    Serve(kArchive, "not a zip");
+    Serve(kSaleArchive, "not a zip");
     const Ref<SubscriptionSaleVO> record = MakeRef<SubscriptionSaleVO>();
     record->packName = "gold";
     record->assetUrl = "subs/gold_v2.zip";
@@ -410,7 +410,7 @@ TEST_F(SubscriptionSaleManagerTest, AnArchiveThatWillNotUnpackIsFetchedSixTimesA
     // A second request while the first is in flight starts nothing.
     Manager().DownloadResource(record.Get());
     for (int round = 0; round < 10; ++round) Settle();
-    EXPECT_EQ(Server().CountRequests(kArchive), 6);
+    EXPECT_EQ(Server().CountRequests(kSaleArchive), 6);
     EXPECT_FALSE(Manager().IsDownloading("gold_v2.zip"));
     EXPECT_EQ(Manager().InstalledVersion("gold"), 0);
     EXPECT_FALSE(Exists("Assets/SSM_RES_FOLDER/gold/gold_v2.zip"));

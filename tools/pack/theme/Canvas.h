@@ -26,6 +26,8 @@ struct Box {
     double Right() const { return x + w; }
     double Bottom() const { return y + h; }
     double Side() const { return std::min(w, h); }
+    /// Whether the point lies within, the left and top edges in and the right and bottom ones out.
+    bool Contains(double px, double py) const { return px >= x && px < Right() && py >= y && py < Bottom(); }
     Box Inset(double dx, double dy) const {
         return Around(CenterX(), CenterY(), std::max(w - 2 * dx, 1.0), std::max(h - 2 * dy, 1.0));
     }

@@ -125,7 +125,7 @@ Face Dot(Canvas& canvas, const Request& request) {
     return {dot};
 }
 
-constexpr Look kLooks[] = {
+constexpr Look kControlLooks[] = {
     {"button", Button, kGreen, Behaviour::kButton}, {"round", Round, kBlue, Behaviour::kButton},
     {"close", Close, kRed, Behaviour::kButton},     {"link", Link, Color::Hex(0x0b72c4), Behaviour::kButton},
     {"plain", Plain, kWhite, Behaviour::kButton},   {"radio", Radio, kGreen, Behaviour::kChoice},
@@ -135,6 +135,6 @@ constexpr Look kLooks[] = {
 
 } // namespace
 
-std::span<const Look> ControlLooks() { return kLooks; }
+std::span<const Look> ControlLooks() { return kControlLooks; }
 
 } // namespace theme

@@ -117,13 +117,13 @@ Face Wheel(Canvas& canvas, const Request& request) {
 
 constexpr Color kSunlight = Color::Hex(0xffe680);
 
-constexpr Look kLooks[] = {
+constexpr Look kEffectLooks[] = {
     {"coin", Coin, kGold},     {"spinner", Spinner, kGold},     {"rays", Rays, kSunlight},
     {"glow", Glow, kSunlight}, {"sparkle", Sparkle, kSunlight}, {"wheel", Wheel},
 };
 
 } // namespace
 
-std::span<const Look> EffectLooks() { return kLooks; }
+std::span<const Look> EffectLooks() { return kEffectLooks; }
 
 } // namespace theme

@@ -232,13 +232,13 @@ Face Dim(Canvas& canvas, const Request& request) {
     return {request.box};
 }
 
-constexpr Look kLooks[] = {
+constexpr Look kSceneLooks[] = {
     {"beach", Cove<kNoon>},     {"sunset", Cove<kSunset>},  {"night", Cove<kNight>},
     {"underwater", Underwater}, {"curtain", Curtain, kRed}, {"dim", Dim, Hex(0x071630)},
 };
 
 } // namespace
 
-std::span<const Look> SceneLooks() { return kLooks; }
+std::span<const Look> SceneLooks() { return kSceneLooks; }
 
 } // namespace theme

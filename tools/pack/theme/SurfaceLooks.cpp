@@ -230,7 +230,7 @@ Face Meter(Canvas& canvas, const Request& request) {
     return {box, request.color};
 }
 
-constexpr Look kLooks[] = {
+constexpr Look kSurfaceLooks[] = {
     {"panel", Panel, kCream},
     {"inset", Inset, kSand},
     {"card", Card, kWhite},
@@ -260,6 +260,6 @@ constexpr Look kLooks[] = {
 
 } // namespace
 
-std::span<const Look> SurfaceLooks() { return kLooks; }
+std::span<const Look> SurfaceLooks() { return kSurfaceLooks; }
 
 } // namespace theme

@@ -60,7 +60,7 @@ constexpr const char* kPurchaseSource = "DailyBonusScreen";
 constexpr const char* kNoAdPopup = "TWNoAdToShowPopup";
 /// The game's popup that tells the player that its services could not be reached.
 constexpr const char* kConnectionLostPopup = "ConnectionLostPopup";
-constexpr const char* kDailyBonusAction = "daily_bonus";
+constexpr const char* kReportedDailyBonusAction = "daily_bonus";
 /// Three resends after the first: four sends in all.
 constexpr int kReportRetries = 3;
 constexpr int kFountainParticles = 70;
@@ -338,7 +338,7 @@ void DailyBonusScreen::TrackAnalyticsEventsOnCollection(EngineDictionary* reply,
 
 void DailyBonusScreen::RecordCollect(const char* log, const char* label, bool spinAgain) {
     engine::Log("%s", log);
-    ReportGUI(kDailyBonusAction, label);
+    ReportGUI(kReportedDailyBonusAction, label);
     collected = true;
     reRun = spinAgain;
 }

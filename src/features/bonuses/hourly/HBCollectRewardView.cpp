@@ -7,7 +7,7 @@ namespace {
 
 constexpr char kFontConfig[] = "HourlyBonusFontConfig.json";
 constexpr char kAmountLabel[] = "AmountLbl";
-constexpr int kAmountSuffixes = 3;
+constexpr int kCollectAmountSuffixes = 3;
 
 } // namespace
 
@@ -18,7 +18,7 @@ HBCollectRewardView::HBCollectRewardView(std::string name, HBCollectRewardViewDe
 
 std::string HBCollectRewardView::AmountText() const {
     const auto* model = GetModel<HBCollectRewardModel>();
-    return VLSUtils::FormatNumberWithSigns(model ? model->amount : 0, kAmountSuffixes);
+    return VLSUtils::FormatNumberWithSigns(model ? model->amount : 0, kCollectAmountSuffixes);
 }
 
 VLSDrawable* HBCollectRewardView::CreateEntry(const LayoutEntry& entry) {

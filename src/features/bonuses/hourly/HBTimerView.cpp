@@ -7,7 +7,7 @@
 namespace velisto {
 namespace {
 
-constexpr char kFontConfig[] = "HourlyBonusFontConfig.json";
+constexpr char kTimerFontConfig[] = "HourlyBonusFontConfig.json";
 
 void ShowIf(VLSDrawable* object, bool visible) {
     if (object) object->SetVisible(visible);
@@ -17,7 +17,7 @@ void ShowIf(VLSDrawable* object, bool visible) {
 
 HBTimerView::HBTimerView(std::string name, HBTimerViewDelegate* delegate)
     : TWWidgetView(std::move(name)), delegate(delegate) {
-    LoadFontConfig(kFontConfig);
+    LoadFontConfig(kTimerFontConfig);
 }
 
 std::string HBTimerView::FormatTimeForDisplay(std::int64_t seconds) {

@@ -26,7 +26,7 @@ namespace {
 
 constexpr char kSound[] = "LosingStreakBonus.mp3";
 constexpr char kCoinFlySound[] = "coinFly.mp3";
-constexpr char kTextFont[] = "SourceSansBoldPurple_60";
+constexpr char kLosingStreakTextFont[] = "SourceSansBoldPurple_60";
 constexpr float kRewardTextScale = 0.6f;
 constexpr float kHighlight = 1.35f;
 constexpr int kGlowFrames = 20;
@@ -76,7 +76,7 @@ velisto::VLSDrawable* LosingStreakGiftPopup::CreateEntry(const velisto::LayoutEn
 }
 
 void LosingStreakGiftPopup::ArrangeLayoutObjects() {
-    headline = WriteLabel("Headline", headlineBeforePick, kTextFont, 0.75f);
+    headline = WriteLabel("Headline", headlineBeforePick, kLosingStreakTextFont, 0.75f);
     WriteLabel("Title", title, kTitleFont, 0.7f);
     for (int number = 1; number <= 3; ++number) {
         auto* box = GetLayoutObjectByName<VLSBasicObject>("GiftBox" + std::to_string(number));
@@ -84,7 +84,8 @@ void LosingStreakGiftPopup::ArrangeLayoutObjects() {
             box->SetAnimated(false);
             box->SetFrame(0);
         }
-        BitmapFontLabel* text = WriteLabel("RewardText" + std::to_string(number), "", kTextFont, kRewardTextScale);
+        BitmapFontLabel* text =
+            WriteLabel("RewardText" + std::to_string(number), "", kLosingStreakTextFont, kRewardTextScale);
         if (text) text->SetVisible(false);
         gifts.push_back({box, text});
     }
