@@ -18,7 +18,7 @@ namespace {
 constexpr char kStudioSlotRounds[] = "studioRounds";
 constexpr char kStarsRounds[] = "starsRounds";
 /// The first studio's round booked last for each player, until its page has shown it.
-constexpr char kUntold[] = "studioUntoldRounds";
+constexpr char kStudioUntold[] = "studioUntoldRounds";
 /// The page names each round itself; a name this long is no page's.
 constexpr std::size_t kLongestRoundName = 64;
 
@@ -99,7 +99,7 @@ Reply BookRound(World& world, const Json::Value& body, const std::string& player
     result["bet"] = stake;
     result["balance"] = record.Number("coins");
     world.store.Put(table, key, result);
-    if (std::string_view(table) == kRounds) world.store.Put(kUntold, player, result);
+    if (std::string_view(table) == kStudioSlotRounds) world.store.Put(kStudioUntold, player, result);
     return {WriteJson(result)};
 }
 
@@ -108,9 +108,9 @@ Reply BookRound(World& world, const Json::Value& body, const std::string& player
 Reply Balance(const Request& request, World& world) {
     const Json::Value body = OpenStudioRequest(request, world);
     const std::string player = body["playerId"].asString();
-    Json::Value untold = world.store.Get(kUntold, player);
+    Json::Value untold = world.store.Get(kStudioUntold, player);
     if (body.isMember("told") && !untold.isNull() && PageText(body, "told") == untold["round"].asString()) {
-        world.store.Remove(kUntold, player);
+        world.store.Remove(kStudioUntold, player);
         untold = Json::nullValue;
     }
     Json::Value answer = MakeObject({{"balance", PlayerRecord(world, player).Number("coins")}});

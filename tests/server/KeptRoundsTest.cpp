@@ -9,26 +9,26 @@ using namespace server;
 
 namespace {
 
-constexpr char kPlayer[] = "player7";
-constexpr char kMachine[] = "K_KenoCove";
+constexpr char kKeeper[] = "player7";
+constexpr char kKenoCove[] = "K_KenoCove";
 
 /// The in-house pages' game server, asked as a page asks it through the page server: signed as the pages sign.
 class KeptRounds : public testing::Test {
 protected:
     KeptRounds() : world(options) {
         RegisterFamilies(registry);
-        CreatePlayer(world, kPlayer);
-        PlayerRecord record(world, kPlayer);
+        CreatePlayer(world, kKeeper);
+        PlayerRecord record(world, kKeeper);
         record.SetNumber("coins", 5000);
         record.Save();
     }
 
-    std::string Signed(Json::Value body, const std::string& machine = kMachine, std::string salt = {}) {
-        body["userID"] = kPlayer;
+    std::string Signed(Json::Value body, const std::string& machine = kKenoCove, std::string salt = {}) {
+        body["userID"] = kKeeper;
         body["machineName"] = machine;
         if (salt.empty()) salt = world.Setting("webMessageSalt");
         const std::string text = WriteJson(body);
-        const std::string digest = Md5(machine + "|" + text + "|" + kPlayer + salt);
+        const std::string digest = Md5(machine + "|" + text + "|" + kKeeper + salt);
         return text.substr(0, text.size() - 1) + R"(,"hashValue":")" + digest + R"("})";
     }
 
@@ -45,18 +45,18 @@ protected:
     }
 
     Json::Value Keep(const Json::Value& round, const Json::Value& wager, const Json::Value& win,
-                     const std::string& machine = kMachine) {
+                     const std::string& machine = kKenoCove) {
         Json::Value reels(Json::arrayValue);
         for (int face : {1, 1, 3}) reels.append(face);
         return Ask("/rounds/keep",
                    Signed(MakeObject({{"round", round}, {"wager", wager}, {"win", win}, {"reels", reels}}), machine));
     }
 
-    Json::Value Take(const std::string& claim, const std::string& round, const std::string& machine = kMachine) {
+    Json::Value Take(const std::string& claim, const std::string& round, const std::string& machine = kKenoCove) {
         return Ask("/rounds/take", Signed(MakeObject({{"claim", claim}, {"round", round}}), machine));
     }
 
-    std::int64_t Coins() { return PlayerRecord(world, kPlayer).Number("coins"); }
+    std::int64_t Coins() { return PlayerRecord(world, kKeeper).Number("coins"); }
 
     Options options;
     World world;
@@ -115,7 +115,7 @@ TEST_F(KeptRounds, RefusesWhatNoPageOfThePlayersSends) {
         {"no name", "/rounds/keep", Signed(MakeObject({{"round", ""}, {"wager", 500}, {"win", 0}, {"reels", reels}}))},
         {"a face past the reels", "/rounds/keep",
          Signed(MakeObject({{"round", "r2"}, {"wager", 500}, {"win", 0}, {"reels", faceNinetyNine}}))},
-        {"the wrong salt", "/rounds/take", Signed(MakeObject({{"claim", "c1"}, {"round", ""}}), kMachine, "not it")},
+        {"the wrong salt", "/rounds/take", Signed(MakeObject({{"claim", "c1"}, {"round", ""}}), kKenoCove, "not it")},
         {"no claim", "/rounds/take", Signed(MakeObject({{"claim", ""}, {"round", ""}}))},
         {"unsigned", "/rounds/take", R"({"userID":"player7","machineName":"K_KenoCove","claim":"c1","round":""})"},
     };
