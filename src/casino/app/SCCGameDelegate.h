@@ -31,10 +31,11 @@ public:
     /// version, and a row is never changed once a build has carried it. (The first build's pages, version 1, were
     /// shipped before their digest was kept.)
     static constexpr ConnectorPages kConnectorPagesVersions[] = {
-        {2, "e6c0004b4dfbe5061585b3826a78dd32"}, {3, "21108f1ef35c1e945e31b01d39d70b38"},
-        {4, "d5dc9bccdc2fe82d41041d00d80d01e3"}, {5, "f98eeb9984d440be7b4443be0537eb25"},
-        {6, "dca991605cd3f6b5824525fab1e8c26b"}, {7, "d208a6e6b9a67c04d931cc694e5ebe65"},
-        {8, "b0eb39e3edbad46df2cd2c20495f29db"}, {9, "2c9c85c0bebc5b9363a3d82c242bbcdf"},
+        {2, "e6c0004b4dfbe5061585b3826a78dd32"},  {3, "21108f1ef35c1e945e31b01d39d70b38"},
+        {4, "d5dc9bccdc2fe82d41041d00d80d01e3"},  {5, "f98eeb9984d440be7b4443be0537eb25"},
+        {6, "dca991605cd3f6b5824525fab1e8c26b"},  {7, "d208a6e6b9a67c04d931cc694e5ebe65"},
+        {8, "b0eb39e3edbad46df2cd2c20495f29db"},  {9, "2c9c85c0bebc5b9363a3d82c242bbcdf"},
+        {10, "fa08cc4318ffb58ee4eb4d6d8467828c"},
     };
     /// The version of the connector pages in this build; a newer one replaces those installed.
     static constexpr int kConnectorVersion = std::end(kConnectorPagesVersions)[-1].version;

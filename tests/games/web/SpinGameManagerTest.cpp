@@ -229,10 +229,11 @@ using PagesVersion = sunnyCove::SCCGameDelegate::ConnectorPages;
 /// The versions of the connector pages that builds have carried, kept here apart from the app's table: a row of the
 /// app's changed in place (pages changed under a version that devices already hold) differs from its row here.
 constexpr PagesVersion kCarriedVersions[] = {
-    {2, "e6c0004b4dfbe5061585b3826a78dd32"}, {3, "21108f1ef35c1e945e31b01d39d70b38"},
-    {4, "d5dc9bccdc2fe82d41041d00d80d01e3"}, {5, "f98eeb9984d440be7b4443be0537eb25"},
-    {6, "dca991605cd3f6b5824525fab1e8c26b"}, {7, "d208a6e6b9a67c04d931cc694e5ebe65"},
-    {8, "b0eb39e3edbad46df2cd2c20495f29db"}, {9, "2c9c85c0bebc5b9363a3d82c242bbcdf"},
+    {2, "e6c0004b4dfbe5061585b3826a78dd32"},  {3, "21108f1ef35c1e945e31b01d39d70b38"},
+    {4, "d5dc9bccdc2fe82d41041d00d80d01e3"},  {5, "f98eeb9984d440be7b4443be0537eb25"},
+    {6, "dca991605cd3f6b5824525fab1e8c26b"},  {7, "d208a6e6b9a67c04d931cc694e5ebe65"},
+    {8, "b0eb39e3edbad46df2cd2c20495f29db"},  {9, "2c9c85c0bebc5b9363a3d82c242bbcdf"},
+    {10, "fa08cc4318ffb58ee4eb4d6d8467828c"},
 };
 
 /// What keeps the table of versions from giving devices the packaged pages, or nothing: each version must be larger
