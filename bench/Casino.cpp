@@ -3,6 +3,7 @@
 #include "bench/DrawRecording.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/GLState.h"
 #include "host/Host.h"
 #include "host/script/CoreProbe.h"
 #include "host/script/Player.h"
@@ -160,6 +161,8 @@ public:
 
 Casino::Casino(const std::filesystem::path& dataDirectory) {
     engine::SetLogSink(nullptr);
+    // A frame without pixels is measured as a phone's driver would take it, every draw call made.
+    engine::gl::SetEmptyViewportTakesCalls(true);
     const std::vector<int> before = ThreadsOfThisProcess();
     host = std::make_unique<host::Host>(
         host::HostOptions{dataDirectory, test::BuildDirectory(), "package.zip", {}, 1, ""});

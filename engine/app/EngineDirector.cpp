@@ -30,10 +30,11 @@ void EngineDirector::ReshapeProjection(EngineSize size) {
     ApplyProjection();
 }
 
-// An empty viewport clips every shape away before it is rasterised, whatever the game does with the scissor.
+// A discarded frame's viewport is empty: the engine's draws into it make no call of the driver's, and a shape that
+// other code draws is clipped away before it is rasterised, whatever the game does with the scissor.
 void EngineDirector::ApplyProjection() {
     const EngineSize viewport = discarding ? EngineSize{} : windowSize;
-    glViewport(0, 0, static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
+    engine::gl::SetViewport(0, 0, static_cast<int>(viewport.width), static_cast<int>(viewport.height));
     engine::matrix::SetProjection(engine::matrix::PixelProjection(windowSize.width, windowSize.height));
 }
 

@@ -39,7 +39,7 @@ void EngineRenderTarget::Begin() {
     outerProjection = engine::matrix::GetProjection();
 
     const EngineSize size = texture->GetContentSize();
-    glViewport(0, 0, static_cast<GLsizei>(size.width), static_cast<GLsizei>(size.height));
+    engine::gl::SetViewport(0, 0, static_cast<int>(size.width), static_cast<int>(size.height));
     engine::matrix::SetProjection(engine::matrix::PixelProjection(size.width, size.height));
     engine::matrix::Push();
     engine::matrix::LoadIdentity();
@@ -48,7 +48,7 @@ void EngineRenderTarget::Begin() {
 void EngineRenderTarget::End() {
     engine::matrix::Pop();
     engine::matrix::SetProjection(outerProjection);
-    glViewport(outerViewport[0], outerViewport[1], outerViewport[2], outerViewport[3]);
+    engine::gl::SetViewport(outerViewport[0], outerViewport[1], outerViewport[2], outerViewport[3]);
     glBindFramebuffer(GL_FRAMEBUFFER, outerFramebuffer);
 }
 

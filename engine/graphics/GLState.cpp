@@ -8,6 +8,8 @@ namespace {
 unsigned generation = 1;
 // The only buffer object there is, since all drawing uses client arrays: a context that lacks it is a new one.
 GLuint contextMarker = 0;
+bool viewportEmpty = false;
+bool emptyViewportTakesCalls = false;
 
 } // namespace
 
@@ -26,6 +28,15 @@ void BindTexture(unsigned name) {
     glBindTexture(GL_TEXTURE_2D, name);
 }
 
+void SetViewport(int x, int y, int width, int height) {
+    glViewport(x, y, width, height);
+    viewportEmpty = width <= 0 || height <= 0;
+}
+
+bool IsViewportEmpty() { return viewportEmpty && !emptyViewportTakesCalls; }
+
+void SetEmptyViewportTakesCalls(bool takes) { emptyViewportTakesCalls = takes; }
+
 void SetBlendFunction(unsigned source, unsigned destination) { glBlendFunc(source, destination); }
 
 void EnableAlphaBlending() {
@@ -38,6 +49,8 @@ void InvalidateState() {
     if (contextMarker != 0 && glIsBuffer(contextMarker)) return;
     ++generation;
     contextMarker = 0;
+    // A new context's viewport is its whole surface.
+    viewportEmpty = false;
     glGenBuffers(1, &contextMarker);
     glBindBuffer(GL_ARRAY_BUFFER, contextMarker);
     glBindBuffer(GL_ARRAY_BUFFER, 0);

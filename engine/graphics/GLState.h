@@ -18,6 +18,16 @@ void EnableVertexAttributes(unsigned flags);
 /// Binds to texture unit 0.
 void BindTexture(unsigned name);
 
+/// Sets the viewport; the engine's own viewports are all set here.
+void SetViewport(int x, int y, int width, int height);
+/// Whether the viewport last set by `SetViewport` is empty, as a discarded frame's is. Nothing drawn into it reaches a
+/// pixel, so the engine's draws then make no call of the driver's: a headless frame would otherwise have the driver
+/// shade and clip every vertex of it for nothing.
+bool IsViewportEmpty();
+/// Whether a draw into an empty viewport still makes its calls (false unless set): a measure of what the driver does
+/// with each call sets it, as a phone's driver takes every call that a frame makes.
+void SetEmptyViewportTakesCalls(bool takes);
+
 void SetBlendFunction(unsigned source, unsigned destination);
 /// Switches blending on with the default function: one, one minus source alpha.
 void EnableAlphaBlending();

@@ -16,7 +16,7 @@ EngineColor4F drawColor;
 float pointSize = 1;
 
 void Draw(GLenum mode, std::span<const EnginePoint> points, EngineColor4F color) {
-    if (points.empty()) return;
+    if (points.empty() || gl::IsViewportEmpty()) return;
     EngineShaderProgram* program = EngineShaderCache::Shared().GetProgram(EngineShaderCache::kPositionUniformColor);
     program->Use();
     program->LoadBuiltInUniforms();

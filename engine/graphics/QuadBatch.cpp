@@ -43,9 +43,11 @@ void QuadBatch::Submit(EngineTexture& texture, unsigned attributeFlags) const {
     if (vertices.empty() || texture.IsDamaged()) return;
     static EngineShaderProgram* const program =
         EngineShaderCache::Shared().GetProgram(EngineShaderCache::kPositionTextureColor);
+    // Asking for the name uploads the texture, as a drawn frame would.
+    gl::BindTexture(texture.GetName());
+    if (gl::IsViewportEmpty()) return;
     program->Use();
     program->LoadBuiltInUniforms();
-    gl::BindTexture(texture.GetName());
 
     const Vertex& first = vertices.front();
     gl::EnableVertexAttributes(attributeFlags);

@@ -111,6 +111,7 @@ void VLSQuadTexture::drawStretchedTextureAtPosition(EngineTexture& texture, cons
     if (texture.IsDamaged()) return;
     // The program's sampler is never moved from unit 0.
     engine::gl::BindTexture(texture.GetName());
+    if (engine::gl::IsViewportEmpty()) return;
     EngineShaderProgram& program = *texture.GetShaderProgram();
     program.Use();
     program.LoadBuiltInUniforms();
@@ -126,6 +127,7 @@ void VLSQuadTexture::drawStretchedTextureAtPositionWithMask(EngineTexture& textu
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, maskName);
     glActiveTexture(GL_TEXTURE0);
+    if (engine::gl::IsViewportEmpty()) return;
 
     EngineShaderProgram& program = MaskProgram();
     program.Use();

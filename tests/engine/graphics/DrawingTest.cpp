@@ -79,6 +79,35 @@ TEST_F(Drawing, ADiscardedFrameRunsButLeavesThePixelsAlone) {
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
+// A discarded frame's draws into the screen make no call of the driver's, but a render target drawn meanwhile takes
+// its drawing, the screen's emptiness coming back when the target ends; the frame after draws again.
+TEST_F(Drawing, ADiscardedFrameStillDrawsIntoARenderTarget) {
+    const auto target = EngineRenderTarget::Create(40, 20);
+    ASSERT_TRUE(target);
+    const auto flag = MakeFlag();
+    flag->SetPosition({20, 10});
+    std::vector<bool> empty;
+    Paint(
+        [&] {
+            empty.push_back(engine::gl::IsViewportEmpty());
+            target->Begin();
+            empty.push_back(engine::gl::IsViewportEmpty());
+            flag->Visit();
+            target->End();
+            empty.push_back(engine::gl::IsViewportEmpty());
+        },
+        EngineRasterisation::kDiscard);
+    EXPECT_THAT(empty, ElementsAre(true, false, true));
+    const EngineImage drawn = target->ReadImage();
+    EXPECT_EQ(drawn.PixelAt(20, 2).r, 255);
+    EXPECT_EQ(drawn.PixelAt(20, 17).b, 255);
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+
+    Paint([] { engine::primitives::DrawSolidPolygon(kSquare, {0, 1, 0, 1}); });
+    EXPECT_FALSE(engine::gl::IsViewportEmpty());
+    EXPECT_EQ(ColorAt(20, 20), 0x00FF00U);
+}
+
 TEST_F(Drawing, TexturesAndProgramsSurviveTheLossOfTheContext) {
     const auto fromFile = EngineSprite::Create("red.png");
     const auto fromMemory = MakeFlag();
