@@ -3,12 +3,22 @@
 #include <pango/pangocairo.h>
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace theme {
 namespace {
 
 constexpr double kSmallestText = 8;
+
+// Letters are laid out and traced one paragraph at a time in the whole process. The packer draws on a thread for each
+// core, and the glyphs of a face at a size are shared by every thread that draws it: drawn on several threads at once,
+// the letters now and then came out different from the same letters drawn alone, and the packer could lock up for
+// good, one thread holding the glyph cache while it waited for a face that another held while it waited for the cache.
+std::unique_lock<std::mutex> OneParagraphAtATime() {
+    static std::mutex mutex;
+    return std::unique_lock(mutex);
+}
 constexpr double kShadowDrop = 0.8; // of the outline's width
 
 // A Pango layout that knows its style.
@@ -131,6 +141,7 @@ double TextStyle::OutlineWidth(double pixels) const {
 
 Box DrawText(Canvas& canvas, const std::string& text, const Box& box, const TextStyle& style, double pixels,
              Align align) {
+    const auto lock = OneParagraphAtATime();
     Paragraph paragraph(text, style, pixels);
     paragraph.Fit(box, align);
     const TextMetrics metrics = paragraph.Measure();
@@ -140,10 +151,12 @@ Box DrawText(Canvas& canvas, const std::string& text, const Box& box, const Text
 }
 
 void DrawLine(Canvas& canvas, const std::string& text, Point corner, const TextStyle& style, double pixels) {
+    const auto lock = OneParagraphAtATime();
     Paragraph(text, style, pixels).Draw(canvas, corner);
 }
 
 TextMetrics MeasureLine(const std::string& text, const TextStyle& style, double pixels) {
+    const auto lock = OneParagraphAtATime();
     return Paragraph(text, style, pixels).Measure();
 }
 

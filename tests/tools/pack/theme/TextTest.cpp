@@ -3,13 +3,41 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
 
 constexpr double kPixels = 40;
 constexpr unsigned kFaintestInk = 40; // of 255: the edge of the anti-aliasing is not ink
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+/// Two lines in each style at many sizes, as the packer's font and button jobs draw them: more sizes of each face than
+/// the glyph cache keeps, so that drawing them pushes out glyphs that another thread is drawing.
+Surface DrawSampler(double firstPixels, int sizes) {
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320, 240), cairo_surface_destroy);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
+    theme::Canvas canvas(context.get());
+    for (const char* name : {"body", "regular", "heading", "gold", "script"}) {
+        const theme::TextStyle style = *theme::TextStyle::Named(name);
+        for (int size = 0; size < sizes; ++size) {
+            const double pixels = firstPixels + size * 0.25;
+            theme::DrawLine(canvas, "0123456789 COLLECT", {4, size * 3.0}, style, pixels);
+            theme::DrawText(canvas, "PLAY NOW AND WIN", {160, size * 3.0, 150, pixels * 1.5}, style, pixels);
+        }
+    }
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+bool SamePixels(cairo_surface_t* one, cairo_surface_t* other) {
+    const auto bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(one)) *
+                       static_cast<std::size_t>(cairo_image_surface_get_height(one));
+    return std::memcmp(cairo_image_surface_get_data(one), cairo_image_surface_get_data(other), bytes) == 0;
+}
 
 /// The widths of the blank column runs between the first and the last inked column of one painted line.
 std::vector<int> GapsBetweenInk(const std::string& text, const theme::TextStyle& style) {
@@ -54,6 +82,30 @@ TEST(ThemeText, ScriptCaptionsKeepAClearGapBetweenTheirWords) {
         const std::vector<int> gaps = GapsBetweenInk(caption, script);
         EXPECT_EQ(std::count_if(gaps.begin(), gaps.end(), [](int gap) { return gap >= kClearGap; }), 2);
     }
+}
+
+// The packer draws on a thread for each core, and threads that draw the same face at the same size share its glyphs.
+// Drawn on many threads at once, the letters came out different now and then from the same letters drawn alone, and
+// the packer once locked up for good, each of its threads waiting for a lock that another held.
+TEST(ThemeText, ManyThreadsDrawLettersAsOneDrawsThemAlone) {
+    constexpr int kThreads = 12;
+    constexpr int kSizes = 24;
+    constexpr int kRounds = 3;
+    const auto firstPixels = [](int thread) { return 12 + thread % 4 * kSizes * 0.25; }; // three threads at each
+    std::vector<Surface> alone;
+    for (int thread = 0; thread < kThreads; ++thread) alone.push_back(DrawSampler(firstPixels(thread), kSizes));
+    std::vector<int> differing(kThreads);
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([&, thread] {
+            const auto at = static_cast<std::size_t>(thread);
+            for (int round = 0; round < kRounds; ++round) {
+                if (!SamePixels(DrawSampler(firstPixels(thread), kSizes).get(), alone[at].get())) ++differing[at];
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(differing, std::vector<int>(kThreads));
 }
 
 } // namespace
