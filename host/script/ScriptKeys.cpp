@@ -1,3 +1,4 @@
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "foundation/VLSUtils.h"
 #include "host/Host.h"
@@ -125,6 +126,7 @@ Names ValuesOf(Player& player, const std::string& key) {
     if (key == "popup") return probe::PopupNames();
     if (key == "frames") return {std::to_string(player.GetFrameCount())};
     if (key == "clock") return server_script::ClockNow();
+    if (key == "clock.seconds") return {std::to_string(engine::Clock::Seconds())};
     if (key == "clicks") return {std::to_string(player.GetHost().GetClicks())};
     if (key == "coins") return {std::to_string(probe::Coins())};
     if (key == "coins.text") {

@@ -108,7 +108,8 @@ void DeclareOptions(CLI::App& app, CommandLine& line) {
         ->check(CLI::Range(1, 100))
         ->type_name("N");
     app.add_option(kClockFromOption, line.clockFrom,
-                   "Headless, go on from the second after this one (Unix time), as the game does when it starts afresh")
+                   "Go on from the second after this one (Unix time), as the game does when it starts afresh "
+                   "headless; in the window the clock then runs on from there")
         ->type_name("SECONDS");
     app.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return "sunnycove: " + std::string(error.what()) + '\n'; });
@@ -145,6 +146,9 @@ void OpenSoundDevice(bool verbose) {
 
 std::unique_ptr<host::FrameSource> OpenFrameSource(const CommandLine& line, host::Host& host) {
     if (line.headless) return std::make_unique<host::HeadlessFrames>(host, line.clockFrom);
+    // A journey played partly headless goes on in the window on the calendar that the headless part reached, not on
+    // the wall clock's.
+    if (line.clockFrom) engine::Clock::SetSeconds(*line.clockFrom + 1);
     auto window = OpenWindow(host);
     OpenSoundDevice(line.verbose);
     return window;
@@ -170,7 +174,8 @@ std::vector<std::string> ArgumentsToGoOn(const std::vector<std::string>& argumen
                                          const fs::path& script) {
     std::vector<std::string> kept = WithoutOption(WithoutOption(arguments, "--script"), kClockFromOption);
     if (!script.empty()) kept.insert(kept.end(), {"--script", script.string()});
-    if (line.headless) kept.insert(kept.end(), {kClockFromOption, std::to_string(engine::Clock::Seconds())});
+    if (line.headless || line.clockFrom)
+        kept.insert(kept.end(), {kClockFromOption, std::to_string(engine::Clock::Seconds())});
     return kept;
 }
 
