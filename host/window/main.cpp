@@ -179,14 +179,15 @@ std::vector<std::string> ArgumentsToGoOn(const std::vector<std::string>& argumen
     return kept;
 }
 
-/// The rest of the journey, from the line after the one that is running.
-fs::path WriteRestOfScript(const CommandLine& line) {
+/// The rest of the journey, from the line after the one that is running, or from that line itself.
+fs::path WriteRestOfScript(const CommandLine& line, bool fromRunningLine = false) {
     std::ifstream script(line.script);
     const fs::path rest = line.host.dataDirectory / "journey-after-exit";
     std::ofstream out(rest.string() + ".new");
+    const int first = host::RunningScriptLine() + (fromRunningLine ? 0 : 1);
     int number = 0;
     for (std::string text; std::getline(script, text);) {
-        if (++number > host::RunningScriptLine()) out << text << '\n';
+        if (++number >= first) out << text << '\n';
     }
     out.close();
     fs::rename(rest.string() + ".new", rest);
@@ -206,6 +207,27 @@ fs::path WriteRestOfScript(const CommandLine& line) {
     std::fflush(nullptr);
     execv("/proc/self/exe", pointers.data());
     std::cerr << "sunnycove: cannot start afresh: " << std::strerror(errno) << '\n';
+    std::_Exit(EXIT_FAILURE);
+}
+
+/// As a phone's system kills an app, and the player opens it again: this process image ends where it stands (no
+/// destructor, no save flushed, no thread finishing its write) and the program starts afresh on the same data, the
+/// journey going on from the line that was running, the clock from `clock`, in the window too. Only the program's own
+/// output is flushed first, so that the journey's log reads whole.
+[[noreturn]] void KillAndStartAgain(const std::vector<std::string>& arguments, const CommandLine& line,
+                                    std::time_t clock) {
+    std::vector<std::string> again = WithoutOption(WithoutOption(arguments, "--script"), kClockFromOption);
+    again.insert(again.end(),
+                 {"--script", WriteRestOfScript(line, true).string(), kClockFromOption, std::to_string(clock)});
+    std::vector<char*> pointers;
+    for (const std::string& argument : again) pointers.push_back(const_cast<char*>(argument.c_str()));
+    pointers.push_back(nullptr);
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    execv("/proc/self/exe", pointers.data());
+    std::cerr << "sunnycove: cannot start again after the kill: " << std::strerror(errno) << '\n';
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -238,6 +260,7 @@ void PlayJourney(host::Player& player, const CommandLine& line) {
 
 void Play(const CommandLine& line, const std::vector<std::string>& arguments) {
     engine::SetProcessEndHandler([&line, arguments](int) { StartAfresh(arguments, line); });
+    host::SetKillHandler([&line, arguments](std::time_t clock) { KillAndStartAgain(arguments, line, clock); });
     if (line.headless) DrawHeadlessFramesOnOneThread();
     host::Host host(line.host);
     const std::unique_ptr<host::FrameSource> frames = OpenFrameSource(line, host);
