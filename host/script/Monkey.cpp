@@ -270,7 +270,7 @@ private:
             if (probe::HasPopups() || (store && store->CountUnfinished() > 0)) quietSince = Now();
             if (!probe::PopupNames().empty() && probe::AcceptsTouches()) {
                 const std::optional<EnginePoint> way = FindClosingButton();
-                way ? player.Tap(*way) : player.PressBack();
+                way ? Tap(*way) : player.PressBack();
                 if (!windowed) page_script::AnswerBackTaps(player);
             }
             player.WaitFrames(30);
