@@ -146,6 +146,16 @@ int DevServer::CountBookings(const std::string& family) {
     });
 }
 
+std::vector<std::string> DevServer::GetDocuments(const std::string& collection) {
+    return parts->WorldLocked([&](World& world) {
+        std::vector<std::string> documents;
+        for (const std::string& key : world.store.Keys(collection)) {
+            documents.push_back(WriteJson(world.store.Get(collection, key)));
+        }
+        return documents;
+    });
+}
+
 std::vector<DevServer::RoundBooking> DevServer::GetRoundLedger() {
     return parts->WorldLocked([](World& world) {
         std::vector<std::pair<std::int64_t, RoundBooking>> numbered;

@@ -126,6 +126,8 @@ public:
     /// How many bookings the method, or the family of methods, has made on this database: for the store's purchases,
     /// "InappPurchaseV2", whose validations of packs and of sales share their keys.
     int CountBookings(const std::string& family);
+    /// The JSON text of each document of the collection, as the store keeps it, in the order of their keys.
+    std::vector<std::string> GetDocuments(const std::string& collection);
     /// Every such request that the server has carried out on this database, oldest first, across restarts.
     std::vector<RoundBooking> GetRoundLedger();
 

@@ -11,8 +11,12 @@
 #include "host/views/WebGameView.h"
 #include "server/DevServer.h"
 
+#include <json/reader.h>
+#include <json/value.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -62,6 +66,9 @@ constexpr long kQuietEndFrames = 5 * 60;
 // The store's bookings, of packs and of sales alike, and the popup buttons that close a popup at the end.
 constexpr const char* kStoreBookings = "InappPurchaseV2";
 constexpr const char* kClosingWords[] = {"Close", "Continue", "Ok", "Collect"};
+// Where the pages' game server writes down each round that it kept, and the route by which a page keeps one.
+constexpr const char* kKeptRoundBooks = "keptRoundBooks";
+constexpr const char* kKeepRoute = "/rounds/keep";
 
 class Monkey {
 public:
@@ -195,7 +202,7 @@ private:
     }
 
     std::int64_t CountOrders() const { return store ? store->CountOrders() : 0; }
-    int CountRoundsKept() const { return windowed ? host.GetServer().CountRequests("/rounds/keep") : 0; }
+    int CountRoundsKept() const { return windowed ? host.GetServer().CountRequests(kKeepRoute) : 0; }
 
     /// As a phone's system kills the game: the monkey's own state is kept for the process that starts after it, on the
     /// same data, some seconds or, now and then, hours later.
@@ -287,36 +294,51 @@ private:
         return std::nullopt;
     }
 
-    /// Every request that kept or took back a round, by the page's name for the round: what they moved the server's
-    /// coins by, together, is the round's win less its stake.
+    /// Each round that a page kept on its server has taken its stake there and paid its win, once, unless it was
+    /// withdrawn as one that never started, which took and paid nothing: as the server's books of the kept rounds
+    /// (`keptRoundBooks`, by player, machine and round) say, and as the coins show that the pages' requests moved in
+    /// all (the server's round ledger), which are the sum of every standing round's win less its stake.
     void CheckKeptRounds() {
-        struct Round {
+        struct Book {
             std::int64_t wager = 0;
             std::int64_t win = 0;
-            std::int64_t coins = 0;
-            bool kept = false;
+            std::int64_t staked = 0;
+            std::int64_t paid = 0;
+            bool withdrawn = false;
         };
-        std::map<std::string, Round> rounds;
+        std::map<std::string, Book> books;
+        std::int64_t standing = 0;
+        for (const std::string& text : host.GetServer().GetDocuments(kKeptRoundBooks)) {
+            Json::Value document;
+            if (!Json::Reader().parse(text, document)) continue;
+            const Book book{document["wager"].asInt64(), document["win"].asInt64(), document["staked"].asInt64(),
+                            document["paid"].asInt64(), document["withdrawn"].asBool()};
+            books[document["machineName"].asString() + " " + document["round"].asString()] = book;
+            standing += book.paid - book.staked;
+        }
+        std::int64_t moved = 0;
+        int kept = 0;
         for (const server::DevServer::RoundBooking& booking : host.GetServer().GetRoundLedger()) {
-            if (booking.round.empty()) continue;
-            Round& round = rounds[booking.machine + " " + booking.round];
-            round.coins += booking.coins;
-            if (booking.route == "/rounds/keep") {
-                round.kept = true;
-                round.wager = booking.wager;
-                round.win = booking.win;
+            moved += booking.coins;
+            if (booking.route != kKeepRoute || booking.round.empty()) continue;
+            ++kept;
+            const std::string name = booking.machine + " " + booking.round;
+            const auto book = books.find(name);
+            if (book == books.end()) Fail("the round " + name + " was kept, and its stake never taken on the server");
+            const Book& held = book->second;
+            const bool right = held.withdrawn ? held.staked == 0 && held.paid == 0
+                                              : held.staked == held.wager && held.paid == held.win;
+            if (!right) {
+                Fail("the round " + name + ", kept with a stake of " + std::to_string(held.wager) + " and a win of " +
+                     std::to_string(held.win) + (held.withdrawn ? " and withdrawn" : "") + ", took " +
+                     std::to_string(held.staked) + " and paid " + std::to_string(held.paid));
             }
         }
-        int checked = 0;
-        for (const auto& [name, round] : rounds) {
-            if (!round.kept) continue;
-            ++checked;
-            if (round.coins != round.win - round.wager) {
-                Fail("the round " + name + ", kept with a stake of " + std::to_string(round.wager) + " and a win of " +
-                     std::to_string(round.win) + ", moved the server's coins by " + std::to_string(round.coins));
-            }
+        if (moved != standing) {
+            Fail("the pages' rounds moved the server's coins by " + std::to_string(moved) + ", where their wins less " +
+                 "their stakes come to " + std::to_string(standing));
         }
-        std::cout << "monkey " << seed << ": " << checked << " rounds kept, each took its stake and paid its win once"
+        std::cout << "monkey " << seed << ": " << kept << " rounds kept, each took its stake and paid its win once"
                   << std::endl;
     }
 
