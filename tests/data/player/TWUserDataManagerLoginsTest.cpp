@@ -218,6 +218,40 @@ TEST_F(PlayerSwitch, SwitchLoadsTheOtherPlayersRecord) {
     EXPECT_EQ(sunnyCove::SunnyUserData::GetInstance()->coins, 777);
 }
 
+// Switched through a social account and loaded again: the record left behind is named "Guest", and nothing of it,
+// its name least of all, reaches the record switched to, which the account names.
+TEST_F(PlayerSwitch, SocialSwitchSavesGuestOnlyToTheRecordLeftBehind) {
+    const auto nameOf = [this](const std::string& key) {
+        std::string name;
+        Server().WithWorld([&](server::World& world) { name = server::PlayerRecord(world, key).Text("firstName"); });
+        return name;
+    };
+    Manager().SetFirstName("Ann");
+    ASSERT_TRUE(RunUntil([&] { return nameOf(kPlayerKey) == "Ann"; }));
+    Server().WithWorld([](server::World& world) {
+        world.store.Put("logins", "facebook:id-1", server::MakeObject({{"blob_id", "other"}}));
+        server::social::SetSignIn(world, "facebook", velisto::TWGenericUtils::GetIdentifierForVendor(), "id-1");
+    });
+    Java().Answer("IsLoggedIn", true);
+    Java().Answer("GetFirstName", "Bob");
+    Delegate().popupsMade.clear();
+    UserDefaults().setString("facebook", kPendingLoginKey);
+    Manager().UpdateSocialLogin("facebook", "", "id-1", nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !Delegate().popupsMade.empty(); }));
+
+    Waiter waiter;
+    Manager().SyncBlobID("other", kPlayerKey, "id-1", "", "facebook", &waiter);
+    ASSERT_TRUE(RunUntil([&] { return waiter.calls == 1; }));
+    Reload();
+    ASSERT_TRUE(RunUntil([&] { return nameOf(kPlayerKey) == "Guest" && nameOf("other") == "Bob"; }))
+        << nameOf(kPlayerKey) << " / " << nameOf("other");
+    Frames(120);
+    EXPECT_EQ(Manager().GetBlobID(), "other");
+    EXPECT_EQ(nameOf("other"), "Bob");
+    EXPECT_EQ(Server().GetCoins("other"), 777);
+    EXPECT_EQ(sunnyCove::SunnyUserData::GetInstance()->coins, 777);
+}
+
 TEST_F(PlayerSwitch, LoginWhoseRecordMustBeLoadedAgainReloads) {
     Server().Answer("Game.updateSocialLogin", R"({"status":200,"data":{"status":3,"blobId":"player1"}})");
     Manager().UpdateSocialLogin("email", "", "a@b.test", nullptr);
