@@ -69,7 +69,7 @@ TEST_F(AutoShareTest, TheScreenSharesAsSoonAsTheLinkComesAndGoesWhenTheShareEnds
 TEST_F(AutoShareTest, ALinkHeldPastTheDailyWheelStillReachesTheQueuedShare) {
     Server().AddFault(server::Fault::Hold, kCreateLink);
     const auto results = QueueBehindAnother();
-    ASSERT_TRUE(RunUntil([&] { return Server().CountFaultedRequests(kCreateLink) == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
 
     const auto wheel = MakeRef<TWInteractiveScreen>();
     velisto::VLSScreenManager::GetInstance()->AddScreen(wheel.Get());

@@ -85,7 +85,7 @@ TEST_F(ShareTest, EachRequesterIsHandedItsOwnAnswer) {
     Sharer first, gone;
     gone.event = 9;
     Shares().RegisterForLinkGeneration(&first);
-    ASSERT_TRUE(RunUntil([&] { return Server().CountFaultedRequests(kCreateLink) == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
     Shares().RegisterForLinkGeneration(&gone);
     Sharer next;
     next.event = 10;
