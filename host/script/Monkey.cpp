@@ -55,7 +55,7 @@ constexpr auto kLongestClickWait = std::chrono::seconds(5);
 constexpr long kLongestStrandedFrames = 60 * 60;
 // The game is killed now and then, as a phone's system kills it, most often within a second of a round's start or of
 // a purchase: one chance in so many after each of those, or after any other move.
-constexpr int kRoundKillOdds = 40;
+constexpr int kRoundKillOdds = 10;
 constexpr int kPageRoundKillOdds = 5;
 constexpr int kPurchaseKillOdds = 3;
 constexpr int kAnyMoveKillOdds = 2000;
