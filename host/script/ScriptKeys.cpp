@@ -116,7 +116,8 @@ std::string NativeHudLabel(const std::string& name) {
 
 /// A value of whole numbers and keys added and taken away, "5000 - page.told.bet + page.told.win".
 bool IsSum(const std::string& text) {
-    return text.find(" + ") != std::string::npos || text.find(" - ") != std::string::npos;
+    return text.find(" + ") != std::string::npos || text.find(" - ") != std::string::npos ||
+           (text.find('*') != std::string::npos && text.find(' ') == std::string::npos);
 }
 
 /// Whether the value names a key whose value it stands for: the app's or the server's coins, the app's as the HUD
@@ -151,13 +152,22 @@ long long WholeNumber(const std::string& text, const std::string& what) {
     return number;
 }
 
-/// A term of a sum: a whole number, or a key that holds one.
-long long TermOf(Player& player, const std::string& term) {
-    if (!term.empty() && (std::isdigit(static_cast<unsigned char>(term.back())) != 0)) {
-        if (term.find('.') == std::string::npos) return WholeNumber(term, term);
+/// A factor of a sum's term: a whole number, or a key that holds one, written with thousands' commas or without.
+long long FactorOf(Player& player, const std::string& factor) {
+    if (!factor.empty() && (std::isdigit(static_cast<unsigned char>(factor.back())) != 0)) {
+        if (factor.find('.') == std::string::npos) return WholeNumber(factor, factor);
     }
-    const Names values = ValuesOf(player, term);
-    return WholeNumber(values.empty() ? std::string() : values.front(), term);
+    const Names values = ValuesOf(player, factor);
+    std::string figure = values.empty() ? std::string() : values.front();
+    std::erase(figure, ',');
+    return WholeNumber(figure, factor);
+}
+
+/// A term of a sum: factors multiplied, "20*noted.bet".
+long long TermOf(Player& player, const std::string& term) {
+    long long product = 1;
+    for (const std::string& factor : Split(term, "*")) product *= FactorOf(player, factor);
+    return product;
 }
 
 long long SumOf(Player& player, const std::string& text) {
@@ -306,7 +316,8 @@ void Expect(Player& player, Words& words) {
 void Note(Player& player, Words& words) {
     const std::string name = words.Word();
     const std::string value = words.Rest();
-    const Names values = NamesAKey(value) ? ValuesOf(player, value) : Names{value};
+    const bool figure = !value.empty() && value.find_first_not_of("-0123456789") == std::string::npos;
+    const Names values = figure ? Names{value} : ValuesOf(player, value);
     if (name.empty() || values.empty()) throw ScriptError("nothing to note as " + name);
     Json::Value notes = ReadNotes(player);
     notes[name] = values.front();
