@@ -159,6 +159,24 @@ Popup MakePrizeClaimFailed(SCCGameDelegate&, const std::string&, EngineDictionar
     return MakeRef<GenericTextDisplayPopup>(tarnwick::PopupTextOr(kPrizeClaimFailedText, kPrizeClaimFailedFallback));
 }
 
+/// The loyalty mall's orders whose reply never came: the text key of each popup, and its text where the sheet has none.
+struct MallOrderText {
+    const char* popup;
+    const char* key;
+    const char* fallback;
+};
+constexpr MallOrderText kMallOrderTexts[] = {
+    {"MallOrderWaits", "MallOrderWaitsText", "Your last order is still on its way.\nTry again in a moment."},
+    {"MallOrderPlaced", "MallOrderPlacedText", "Your order went through!\nIts coins are in your balance."},
+    {"MallOrderNotPlaced", "MallOrderNotPlacedText", "Your order did not go through.\nYour points are kept."},
+};
+
+Popup MakeMallOrderTold(SCCGameDelegate&, const std::string& name, EngineDictionary*) {
+    for (const MallOrderText& text : kMallOrderTexts)
+        if (name == text.popup) return MakeRef<GenericTextDisplayPopup>(tarnwick::PopupTextOr(text.key, text.fallback));
+    return nullptr;
+}
+
 void ReportPurchaseCartOpened() {
     TWPlatformEventManager::GetInstance()->TriggerEvent("PopupOpen", "PurchaseCart", false, false, false);
 }
@@ -241,6 +259,9 @@ using whitelabel::NameMatch;
 const PopupRow kPopups[] = {
     {"PlatformBlockedPopup", NameMatch::Equal, &MakeUnsupportedGame},
     {"PrizeClaimFailed", NameMatch::Equal, &MakePrizeClaimFailed},
+    {"MallOrderWaits", NameMatch::Equal, &MakeMallOrderTold},
+    {"MallOrderPlaced", NameMatch::Equal, &MakeMallOrderTold},
+    {"MallOrderNotPlaced", NameMatch::Equal, &MakeMallOrderTold},
     {"GClubConnectPopupFromGiftCenter", NameMatch::Equal, &MakeClubConnectFromGiftCenter},
     {"ConnectionLostPopup", NameMatch::Contains, &MakeConnectionLost},
     {"PurchaseCart", NameMatch::Contains, &MakePurchaseCart},

@@ -13,6 +13,7 @@ public:
     explicit GenericTextDisplayPopup(std::string text) : SCCPopupScreen(true), text(std::move(text)) {}
 
     void LoadContent() override;
+    void UnloadContent() override;
     void HandleBackButton() override { CloseButtonPressed(); }
 
     void CloseButtonPressed();
@@ -25,6 +26,7 @@ private:
     void ArrangeLayoutObjects();
 
     std::string text;
+    bool hidesWebViews = false;
 };
 
 } // namespace sunnyCove
