@@ -159,21 +159,27 @@ Popup MakePrizeClaimFailed(SCCGameDelegate&, const std::string&, EngineDictionar
     return MakeRef<GenericTextDisplayPopup>(tarnwick::PopupTextOr(kPrizeClaimFailedText, kPrizeClaimFailedFallback));
 }
 
-/// The loyalty mall's orders whose reply never came: the text key of each popup, and its text where the sheet has none.
+/// The loyalty mall's orders whose reply never came: the text key of each popup, its text where the sheet has none,
+/// and its frame.
 struct MallOrderText {
     const char* popup;
     const char* key;
     const char* fallback;
+    const char* layout;
 };
 constexpr MallOrderText kMallOrderTexts[] = {
-    {"MallOrderWaits", "MallOrderWaitsText", "Your last order is still on its way.\nTry again in a moment."},
-    {"MallOrderPlaced", "MallOrderPlacedText", "Your order went through!\nIts coins are in your balance."},
-    {"MallOrderNotPlaced", "MallOrderNotPlacedText", "Your order did not go through.\nYour points are kept."},
+    {"MallOrderWaits", "MallOrderWaitsText", "Your order is on its way.\nTry again in a moment.",
+     GenericTextDisplayPopup::kLayout},
+    {"MallOrderPlaced", "MallOrderPlacedText", "Your order went through!\nIts coins are in your balance.",
+     GenericTextDisplayPopup::kCheerLayout},
+    {"MallOrderNotPlaced", "MallOrderNotPlacedText", "Your order was not placed.\nYour points are kept.",
+     GenericTextDisplayPopup::kLayout},
 };
 
 Popup MakeMallOrderTold(SCCGameDelegate&, const std::string& name, EngineDictionary*) {
     for (const MallOrderText& text : kMallOrderTexts)
-        if (name == text.popup) return MakeRef<GenericTextDisplayPopup>(tarnwick::PopupTextOr(text.key, text.fallback));
+        if (name == text.popup)
+            return MakeRef<GenericTextDisplayPopup>(tarnwick::PopupTextOr(text.key, text.fallback), text.layout);
     return nullptr;
 }
 

@@ -25,7 +25,7 @@ void GenericTextDisplayPopup::LoadContent() {
     tarnwick::TWCasinoManager::GetInstance()->SetVisibleHTMLViews(false);
     hidesWebViews = true;
     SCCPopupScreen::LoadContent();
-    LoadLayout(kLayout, 1);
+    LoadLayout(layout, 1);
     ArrangeLayoutObjects();
 }
 

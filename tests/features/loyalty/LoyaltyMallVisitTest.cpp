@@ -184,9 +184,9 @@ protected:
 class LostMallOrderTest : public MallOrderTest, public testing::WithParamInterface<server::Fault> {};
 
 // The beginnings of what the player is told of an order whose reply never came.
-constexpr const char* kOrderWaits = "Your last order is still on its way.";
+constexpr const char* kOrderWaits = "Your order is on its way.";
 constexpr const char* kOrderPlaced = "Your order went through!";
-constexpr const char* kOrderNotPlaced = "Your order did not go through.";
+constexpr const char* kOrderNotPlaced = "Your order was not placed.";
 
 // Whatever became of the reply, the order is paid once, the page hears of its points and the player is told once.
 TEST_P(LostMallOrderTest, AnOrderIsToldOnceWhateverItsReply) {
