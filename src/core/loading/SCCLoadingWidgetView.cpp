@@ -174,11 +174,15 @@ void SCCLoadingWidgetView::UpdateMusic() {
     if (game.IsDailyBonusNext() && game.getStatusMusic()) utility.FadeBGM(0.7f, 50, false);
 }
 
+// The loading waits for the status that its fetch of the VIP tier brings. A loading started again on the first frame
+// of a start has its screen, and this widget, come only once its steps are done: the fetch has been answered by then,
+// and the widget, which only listened for the answer, waited for it under the full strip for good, with the HUD over
+// it and nothing told. The fetch that no longer runs has been answered, heard or not.
 void SCCLoadingWidgetView::FinishWhenReady() {
     if (GetRemaining() >= kFullWithin || !TWGame::GetInstance()->getGameLoadingCompleted()) return;
     if (completionCountdown > 0) {
         --completionCountdown;
-    } else if (vipStatusAnswered) {
+    } else if (vipStatusAnswered || !TWVIPManager::GetInstance()->IsFetchingStatus()) {
         TWGame::GetInstance()->LoadingAnimationCompleted();
     }
 }

@@ -57,6 +57,8 @@ public:
     /// may tell a new tier is on its way: until neither, the tier may be short of the one the points reach. One of
     /// the status notifications follows every change.
     bool HasPointsOnTheirWay() const;
+    /// Whether a fetch of the status is on its way: once none is, the latest has been answered or has failed.
+    bool IsFetchingStatus() const { return fetching; }
     /// Sends the player's reports that failed on every resend of this run once more, as they were.
     void SendKeptReportsAgain();
 
