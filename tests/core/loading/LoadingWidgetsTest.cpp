@@ -46,7 +46,10 @@ protected:
 };
 
 TEST_F(LoadingWidgetsTest, AFullBarWaitsForTheVipStatusEvenAFailedOne) {
+    // The loading's fetch of the status stays on its way.
+    Server().AddFault(server::Fault::Hold, "Vip.getStatus");
     Load();
+    TWVIPManager::GetInstance()->InitializeVIPManager(nullptr, nullptr);
     Frames(300);
     EXPECT_EQ(Game().getCurrentScreen(), "");
     EXPECT_TRUE(EngineAudio::Shared().WasPlayed("MainLobbyBgMusic.mp3"));
@@ -54,6 +57,19 @@ TEST_F(LoadingWidgetsTest, AFullBarWaitsForTheVipStatusEvenAFailedOne) {
     Post(TWVIPManager::GetVIPStatusFailed());
     Frames(1);
     EXPECT_EQ(Game().getCurrentScreen(), "main_lobby");
+}
+
+// As in a loading started over on the first frame of a start, whose widget comes only once its steps are done: the
+// answer that it waits for has come before it.
+TEST_F(LoadingWidgetsTest, AFullBarGoesOnWhenTheVipStatusCameBeforeIt) {
+    Launch();
+    Game().ReloadGame();
+    TWVIPManager::GetInstance()->InitializeVIPManager(nullptr, nullptr);
+    ASSERT_TRUE(RunUntil([] { return !TWVIPManager::GetInstance()->IsFetchingStatus(); }));
+    // The new loading screen, and its widget, have not come yet.
+    ASSERT_EQ(dynamic_cast<TWLoadingScreen*>(VLSScreenManager::GetInstance()->GetTopScreen()), nullptr);
+    ASSERT_TRUE(RunUntilLoaded());
+    EXPECT_TRUE(RunUntil([] { return Game().getCurrentScreen() == "main_lobby"; }));
 }
 
 TEST_F(LoadingWidgetsTest, ASlowStartShowsLastRunsMessagesUntilTheNewOnesArrive) {
