@@ -164,7 +164,8 @@ public:
     bool getJackpotTutorialEnabled() const { return jackpotTutorialEnabled; }
     void setJackpotTutorialEnabled(bool value) { jackpotTutorialEnabled = value; }
     bool getFeatureRevealInProgress() const { return featureRevealInProgress; }
-    void setFeatureRevealInProgress(bool value) { featureRevealInProgress = value; }
+    /// The popup queue holds what outlasts the reveal unshown meanwhile.
+    void setFeatureRevealInProgress(bool value);
     bool getAndroidAdvertiserIDGenerated() const { return androidAdvertiserIDGenerated; }
     void setAndroidAdvertiserIDGenerated(bool value) { androidAdvertiserIDGenerated = value; }
 

@@ -103,15 +103,22 @@ void TWGame::RaiseCurtain(const std::string& event) {
 
     // Only the end of a reveal closes the placeholder, so there must be none without a screen.
     const Ref<VLSGameScreen> screen = CreateRevealScreen(event);
-    if (!screen) return;
+    // With no screen to end it, the reveal would be under way for the rest of the run, and the popups that outlast
+    // it held back for as long.
+    if (!screen) return setFeatureRevealInProgress(false);
     state->placeholderPopup = MakeRef<TWGeneralAdDummyPopup>();
     TWPopupManager* popups = TWPopupManager::GetInstance();
     // Emptying the queue dropped a popup still waiting or shown to tell what the player had been given, as the new VIP
-    // tier of a first purchase, whose reveal follows its success popup: such a popup stays, to be closed after the
-    // reveal.
+    // tier of a first purchase, whose reveal follows its success popup: such a popup stays, to be shown or closed
+    // after the reveal.
     popups->RemoveAllPopupsFromQueue(true);
     popups->AddPopup(state->placeholderPopup, true);
     VLSScreenManager::GetInstance()->AddScreen(screen);
+}
+
+void TWGame::setFeatureRevealInProgress(bool value) {
+    featureRevealInProgress = value;
+    TWPopupManager::GetInstance()->SetRevealUnderWay(value);
 }
 
 void TWGame::PurchaseSuccess(EngineDictionary* purchase) { state->delegate->HandlePurchaseSuccess(purchase); }

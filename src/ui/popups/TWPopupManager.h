@@ -34,11 +34,16 @@ public:
     void RemoveAllPopupsFromQueue(bool keepOutlastingReveal = false);
     /// Until the next removal, added popups only wait.
     void RemovingPopup() { removingPopup = true; }
+    /// While a feature's reveal is under way, from its curtain to its end, a popup marked `outlastsReveal` that has not
+    /// been shown waits, and what waits behind it: shown as the curtain goes up, the reveal covered it at once.
+    void SetRevealUnderWay(bool underWay);
     void PauseAllOtherPopups();
     void ResumeAllOtherPopups();
 
     /// Shown and waiting.
     int GetPopupQueueSize() const { return static_cast<int>(queue.size()); }
+    /// Shown and waiting, in the queue's order.
+    std::vector<TWPopupScreen*> GetPopups() const;
     int getVisiblePopUpCount() const;
     bool PollIdleStatus() const { return queue.empty(); }
     /// Whether a popup waits its turn, or is on the screen and not closing.
@@ -70,9 +75,11 @@ private:
     std::vector<Entry>::iterator Find(const TWPopupScreen* popup);
     void Show(Ref<TWPopupScreen> popup);
     void ShowNextPopupAfterAnUpdateCycle();
+    bool HeldForReveal(const TWPopupScreen& popup) const;
 
     std::vector<Entry> queue;
     bool removingPopup = false;
+    bool revealUnderWay = false;
     Weak<TWPopupScreenNotificationDelegate> delegate;
     EnginePoint popupStartPoint{-1, -1};
     EnginePoint popupCoordinates{-1, -1};

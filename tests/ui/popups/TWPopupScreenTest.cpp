@@ -168,6 +168,38 @@ TEST_F(PopupTest, EmptyingTheQueueForARevealKeepsThePopupsThatOutlastIt) {
     EXPECT_EQ(Screens().GetScreenCount(), 1);
 }
 
+// From a reveal's curtain to its end, a popup that outlasts the reveal waits unshown, as do the popups behind it, where
+// it would have been covered at once; once the reveal ends, it takes its turn. Others are shown as ever.
+TEST_F(PopupTest, APopupThatOutlastsARevealWaitsUnshownUntilTheRevealEnds) {
+    popups.SetRevealUnderWay(true);
+    const auto told = MakeRef<KitPopup>(true);
+    told->outlastsReveal = true;
+    popups.AddPopup(told);
+    const auto behind = Add();
+    const auto overlay = Add(true);
+    Frames(31);
+    EXPECT_EQ(told->loads, 0);
+    EXPECT_EQ(behind->loads, 0);
+    EXPECT_EQ(Screens().GetTopScreen(), overlay.Get());
+    Close(overlay);
+    Frames(1);
+    EXPECT_EQ(told->loads, 0) << "shown while the reveal is under way";
+
+    popups.SetRevealUnderWay(false);
+    Frames(1);
+    EXPECT_EQ(Screens().GetTopScreen(), told.Get());
+    Close(told);
+    Frames(1);
+    EXPECT_EQ(Screens().GetTopScreen(), behind.Get());
+    Close(behind);
+
+    // Without a reveal under way it is shown as it comes.
+    const auto later = MakeRef<KitPopup>(true);
+    later->outlastsReveal = true;
+    popups.AddPopup(later);
+    EXPECT_EQ(later->loads, 1);
+}
+
 // A refused popup fails its test as any refused screen does; this test fills the stack on purpose, and says so.
 TEST_F(PopupTest, APopupThatFindsTheStackFullDoesNotBlockTheQueue) {
     while (Screens().GetScreenCount() < velisto::VLSScreenManager::kMaxScreens) {
