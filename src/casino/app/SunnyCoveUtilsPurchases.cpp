@@ -11,6 +11,7 @@
 #include "features/vip/VIPPopups.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
+#include "foundation/VLSNotificationCenter.h"
 #include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/support/HelpShiftManager.h"
@@ -149,7 +150,8 @@ void SunnyCoveUtils::OnVIPTierUpgrade(NumberBox<int>* tier) {
     SetUserProperties();
 
     if (CheckVipSurfacingCanBeShown()) {
-        // A payer's reveal follows the popups of the purchase.
+        // The VIP room's reveal tells the tier, now or, for a payer, after the popups of the purchase.
+        velisto::Post(TWVIPManager::kTierTold);
         if (PlayerRecord().monetizationFactor == 0) RevealVipRoom();
     } else if (GameDelegate().getIsGoldParlorActive()) {
         load.showVIPOnExitFromLounge = true;
