@@ -164,8 +164,7 @@ public:
     bool getJackpotTutorialEnabled() const { return jackpotTutorialEnabled; }
     void setJackpotTutorialEnabled(bool value) { jackpotTutorialEnabled = value; }
     bool getFeatureRevealInProgress() const { return featureRevealInProgress; }
-    /// The popup queue holds what outlasts the reveal unshown meanwhile.
-    void setFeatureRevealInProgress(bool value);
+    void setFeatureRevealInProgress(bool value) { featureRevealInProgress = value; }
     bool getAndroidAdvertiserIDGenerated() const { return androidAdvertiserIDGenerated; }
     void setAndroidAdvertiserIDGenerated(bool value) { androidAdvertiserIDGenerated = value; }
 

@@ -103,9 +103,7 @@ void TWGame::RaiseCurtain(const std::string& event) {
 
     // Only the end of a reveal closes the placeholder, so there must be none without a screen.
     const Ref<VLSGameScreen> screen = CreateRevealScreen(event);
-    // With no screen to end it, the reveal would be under way for the rest of the run, and the popups that outlast
-    // it held back for as long.
-    if (!screen) return setFeatureRevealInProgress(false);
+    if (!screen) return;
     state->placeholderPopup = MakeRef<TWGeneralAdDummyPopup>();
     TWPopupManager* popups = TWPopupManager::GetInstance();
     // Emptying the queue dropped a popup still waiting or shown to tell what the player had been given, as the new VIP
@@ -114,11 +112,6 @@ void TWGame::RaiseCurtain(const std::string& event) {
     popups->RemoveAllPopupsFromQueue(true);
     popups->AddPopup(state->placeholderPopup, true);
     VLSScreenManager::GetInstance()->AddScreen(screen);
-}
-
-void TWGame::setFeatureRevealInProgress(bool value) {
-    featureRevealInProgress = value;
-    TWPopupManager::GetInstance()->SetRevealUnderWay(value);
 }
 
 void TWGame::PurchaseSuccess(EngineDictionary* purchase) { state->delegate->HandlePurchaseSuccess(purchase); }

@@ -68,11 +68,11 @@ void TWPopupManager::AddPopup(TWPopupScreen* popup, bool overlay) {
 }
 
 bool TWPopupManager::HeldForReveal(const TWPopupScreen& popup) const {
-    return revealUnderWay && popup.outlastsReveal && !popup.getOverlayPopUp();
+    return curtainUp && popup.outlastsReveal && !popup.getOverlayPopUp();
 }
 
-void TWPopupManager::SetRevealUnderWay(bool underWay) {
-    if (!std::exchange(revealUnderWay, underWay) || underWay) return;
+void TWPopupManager::SetCurtainUp(bool up) {
+    if (!std::exchange(curtainUp, up) || up) return;
     if (getVisiblePopUpCount() == 0 && !queue.empty()) velisto::Post(kShowNextPopup);
 }
 

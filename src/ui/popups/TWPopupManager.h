@@ -34,9 +34,10 @@ public:
     void RemoveAllPopupsFromQueue(bool keepOutlastingReveal = false);
     /// Until the next removal, added popups only wait.
     void RemovingPopup() { removingPopup = true; }
-    /// While a feature's reveal is under way, from its curtain to its end, a popup marked `outlastsReveal` that has not
-    /// been shown waits, and what waits behind it: shown as the curtain goes up, the reveal covered it at once.
-    void SetRevealUnderWay(bool underWay);
+    /// While a feature reveal's curtain is up, a popup marked `outlastsReveal` that has not been shown waits, and what
+    /// waits behind it: shown then, the reveal that the curtain raises covered it at once. The reveal's placeholder,
+    /// shown over the queue, holds it on until the reveal ends.
+    void SetCurtainUp(bool up);
     void PauseAllOtherPopups();
     void ResumeAllOtherPopups();
 
@@ -79,7 +80,7 @@ private:
 
     std::vector<Entry> queue;
     bool removingPopup = false;
-    bool revealUnderWay = false;
+    bool curtainUp = false;
     Weak<TWPopupScreenNotificationDelegate> delegate;
     EnginePoint popupStartPoint{-1, -1};
     EnginePoint popupCoordinates{-1, -1};

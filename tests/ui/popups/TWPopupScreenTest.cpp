@@ -168,10 +168,10 @@ TEST_F(PopupTest, EmptyingTheQueueForARevealKeepsThePopupsThatOutlastIt) {
     EXPECT_EQ(Screens().GetScreenCount(), 1);
 }
 
-// From a reveal's curtain to its end, a popup that outlasts the reveal waits unshown, as do the popups behind it, where
-// it would have been covered at once; once the reveal ends, it takes its turn. Others are shown as ever.
-TEST_F(PopupTest, APopupThatOutlastsARevealWaitsUnshownUntilTheRevealEnds) {
-    popups.SetRevealUnderWay(true);
+// While a reveal's curtain is up, a popup that outlasts the reveal waits unshown, as do the popups behind it, where it
+// would have been covered at once; once the curtain is down, it takes its turn. Overlays are shown as ever.
+TEST_F(PopupTest, APopupThatOutlastsARevealWaitsUnshownWhileItsCurtainIsUp) {
+    popups.SetCurtainUp(true);
     const auto told = MakeRef<KitPopup>(true);
     told->outlastsReveal = true;
     popups.AddPopup(told);
@@ -183,9 +183,9 @@ TEST_F(PopupTest, APopupThatOutlastsARevealWaitsUnshownUntilTheRevealEnds) {
     EXPECT_EQ(Screens().GetTopScreen(), overlay.Get());
     Close(overlay);
     Frames(1);
-    EXPECT_EQ(told->loads, 0) << "shown while the reveal is under way";
+    EXPECT_EQ(told->loads, 0) << "shown while the curtain is up";
 
-    popups.SetRevealUnderWay(false);
+    popups.SetCurtainUp(false);
     Frames(1);
     EXPECT_EQ(Screens().GetTopScreen(), told.Get());
     Close(told);
@@ -193,7 +193,7 @@ TEST_F(PopupTest, APopupThatOutlastsARevealWaitsUnshownUntilTheRevealEnds) {
     EXPECT_EQ(Screens().GetTopScreen(), behind.Get());
     Close(behind);
 
-    // Without a reveal under way it is shown as it comes.
+    // Without a curtain up it is shown as it comes.
     const auto later = MakeRef<KitPopup>(true);
     later->outlastsReveal = true;
     popups.AddPopup(later);
