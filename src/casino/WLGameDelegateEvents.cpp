@@ -112,6 +112,9 @@ bool WLGameDelegate::OnLevelUpEvent() {
     const long previousLevel = levels->GetPreviousLevel();
     const TWMachineVO* machine = getActiveMachine();
     if (!machine) {
+        // The reward is read without consuming the level-up, which stays owed and is paid with the next one in a
+        // machine. Consumed, it was lost for good: nothing paid it here, and the next level-up paid only its own
+        // levels and marked the player rewarded up to them, so no later start offered it either.
         ReportInvalidLevelUp(newLevel, previousLevel, levels->GetLevelUpReward(false), 0);
         return false;
     }

@@ -73,6 +73,32 @@ TEST_F(WLGameDelegateLevelUpTest, AFifthLevelPaysOnCollectingItsPopupAndTheNextP
     EXPECT_EQ(Coins(), start + 5600) << "a level-up was paid twice";
 }
 
+// A level-up heard outside a machine is reported and pays nothing there, and its reward stays owed: the next level-up
+// in a machine pays both, where a reward given up would have been lost once that one marked its level rewarded.
+TEST_F(WLGameDelegateLevelUpTest, ALevelUpOutsideAMachineIsReportedAndPaidWithTheNextOne) {
+    const std::int64_t start = Coins();
+    Game().setCurrentMachineType(TWMachineCategory::None);
+    App().setActiveMachine(nullptr);
+    GainLevel();
+    Frames(30);
+    EXPECT_EQ(Coins(), start);
+    EXPECT_TRUE(TWPopupManager::GetInstance()->PollIdleStatus());
+    const auto reported = [this] {
+        for (const std::string& item : Server().GetTracked("errors")) {
+            if (item.find("Invalid Level Up") != std::string::npos) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(RunUntil(reported));
+
+    Game().setCurrentMachineType(TWMachineCategory::Slots);
+    SetActiveMachine("S_Outback");
+    GainLevel();
+    EXPECT_EQ(levels.GetUpdatedLevel(), 6);
+    EXPECT_EQ(Coins(), start + 5000 + 600);
+    EXPECT_EQ(Record().rewardedLevel, 6);
+}
+
 /// The balances that the open machine's page was told, in order.
 std::vector<std::string> BalancesToldToThePage(host::JavaLayer& java) {
     std::vector<std::string> balances;

@@ -214,7 +214,7 @@ public:
     /// In these two the delegate hears only of an e-mail account's logout.
     void RemoveAllLogins(Delegate* delegate);
     void RemoveLoginOnContinue(const std::string& loginType, Delegate* delegate);
-    /// With `accountsName`, as after a fresh link or a switch, the profile names the player as the account does;
+    /// With `accountsName`, as after a fresh link, the profile names the player as the account does;
     /// otherwise it keeps the player's own name.
     void SaveFacebookDetails(const std::string& forBlobId, bool accountsName = false);
     void LeanplumSubscribeEmail();

@@ -256,7 +256,10 @@ void TWUserDataManager::RecordSwitch(const std::string& newBlobId) {
     if (isFacebook) SetFacebookID(Logins().GetFacebookId());
     ReportLink(newBlobId);
     if (isFacebook) {
-        SaveFacebookDetails(newBlobId, true);
+        // "Guest" goes with a full save to the record that the device leaves, which no longer holds the login; the
+        // profile then names the player it leads to as the account does.
+        SetFirstName(kGuestName);
+        SaveFacebookDetails(newBlobId);
     }
     if (currentLoginType == kApple) UserDefaults().setBool(true, "APPLE_LINKED");
 }

@@ -139,8 +139,8 @@ void PageMessageHandler::HandleHigh5Message(EngineDictionary* message) {
     }
 }
 
-// A round whose bet no balance can take is not charged, and one whose win no balance can take pays nothing; a round
-// that the balance could not cover still ends with its out-of-coins moment, whatever win it states.
+// A round whose bet no balance can take is not charged, and one whose win no balance can take ends paying nothing; a
+// round that the balance could not cover still ends with its out-of-coins moment, whatever win it states.
 void PageMessageHandler::StartRound(EngineDictionary* message) {
     const auto bet = RoundStartBet(message, m_round.m_currentBet);
     if (!bet) return;
@@ -153,9 +153,9 @@ void PageMessageHandler::StartRound(EngineDictionary* message) {
 
 void PageMessageHandler::EndRound(EngineDictionary* message) {
     if (m_round.m_isOutOfCoinsPending) return PendingOutOfCoins();
-    const auto win = RoundEndWin(message, m_round.m_currentWin);
-    if (!win) return;
-    m_round.m_currentWin = *win;
+    // A win that no balance can take is refused, yet the round still ends, paying nothing: left open, it had no
+    // result and kept the HUD locked from its start, and High 5, taking the next end for a repeat, never closed it.
+    m_round.m_currentWin = RoundEndWin(message, m_round.m_currentWin).value_or(0);
     SettleStep();
     m_round.m_currentWin = 0;
 }

@@ -42,8 +42,21 @@ protected:
         return Await([&](Waiter* told) { Manager().UpdateSocialLogin(type, "a@b.test", "id-1", told); });
     }
 
-    bool Switch(const std::string& newPlayer) {
-        return Await([&](Waiter* told) { Manager().SyncBlobID(newPlayer, kPlayer, "id-1", "", "apple", told); });
+    bool Switch(const std::string& newPlayer, const std::string& type = "apple") {
+        return Await([&](Waiter* told) { Manager().SyncBlobID(newPlayer, kPlayer, "id-1", "", type, told); });
+    }
+
+    /// Linked from the other player's own device.
+    void LinkElsewhere(const std::string& type, const std::string& otherPlayer) {
+        Server().WithWorld([&](server::World& world) {
+            world.store.Put(server::kLogins, type + ":id-1", server::MakeObject({{"blob_id", otherPlayer}}));
+        });
+    }
+
+    std::string NameOnServer(const std::string& key) {
+        std::string name;
+        Server().WithWorld([&](server::World& world) { name = server::PlayerRecord(world, key).Text("firstName"); });
+        return name;
     }
 
     int Status() const { return tree::Int(waiter.reply, "status"); }
@@ -61,10 +74,7 @@ TEST_F(PlayerLogins, FreeLoginIsLinkedAndRewardedAfterTheDelegateIsTold) {
 
 TEST_F(PlayerLogins, LoginOfAnotherPlayerOffersTheSwitchAndStaysPending) {
     ChangeOnServer([](server::PlayerRecord& other) { other.SetNumber("coins", 7'000'000'000); }, "player-b");
-    // Linked from player-b's own device.
-    Server().WithWorld([](server::World& world) {
-        world.store.Put(server::kLogins, "apple:id-1", server::MakeObject({{"blob_id", "player-b"}}));
-    });
+    LinkElsewhere("apple", "player-b");
 
     ASSERT_TRUE(LogIn("apple"));
     EXPECT_THAT(game.popups, ElementsAre("SwitchAccountsPopup"));
@@ -78,6 +88,30 @@ TEST_F(PlayerLogins, LoginOfAnotherPlayerOffersTheSwitchAndStaysPending) {
     EXPECT_TRUE(Switch("player-b"));
     EXPECT_EQ(Status(), 200);
     EXPECT_TRUE(UserDefaults().getBool("APPLE_LINKED"));
+}
+
+// The record that the device leaves, which no longer holds the social account, is named "Guest" by its own save before
+// the delegate hears of the switch; the player switched to gets the account's name, and nothing else of the record
+// left behind.
+TEST_F(PlayerLogins, SocialSwitchNamesTheRecordLeftGuestAndThePlayerSwitchedToAsTheAccount) {
+    ChangeOnServer([](server::PlayerRecord& player) { player.SetText("firstName", "Ann"); });
+    Load();
+    ChangeOnServer([](server::PlayerRecord& other) { other.SetNumber("coins", 7000); }, "player-b");
+    LinkElsewhere("facebook", "player-b");
+    Java().Answer("IsLoggedIn", true);
+    Java().Answer("GetFirstName", "Bob");
+    ASSERT_TRUE(LogIn("facebook"));
+    ASSERT_THAT(game.popups, ElementsAre("SwitchAccountsPopup"));
+    ASSERT_EQ(Record().GetFirstName(), "Ann");
+
+    waiter.whenTold = [] { EXPECT_EQ(Record().GetFirstName(), "Guest"); };
+    ASSERT_TRUE(Switch("player-b", "facebook"));
+    ASSERT_EQ(Status(), 200);
+    ASSERT_TRUE(RunUntil([&] { return NameOnServer(kPlayer) == "Guest" && NameOnServer("player-b") == "Bob"; }))
+        << NameOnServer(kPlayer) << " / " << NameOnServer("player-b");
+    EXPECT_EQ(SentParameters("User.saveFacebookDetails")[0], "player-b");
+    EXPECT_EQ(SentParameters(kFullSave)[0], kPlayer);
+    EXPECT_EQ(Server().GetCoins("player-b"), 7000);
 }
 
 TEST_F(PlayerLogins, RefusedOrIncompleteLoginChangesNothing) {
@@ -181,6 +215,40 @@ TEST_F(PlayerSwitch, SwitchLoadsTheOtherPlayersRecord) {
     Manager().SyncBlobID("other", kPlayerKey, "a@b.test", "", "email", &waiter);
     ASSERT_TRUE(RunUntil([&] { return waiter.calls == 1; }));
     Reload();
+    EXPECT_EQ(sunnyCove::SunnyUserData::GetInstance()->coins, 777);
+}
+
+// Switched through a social account and loaded again: the record left behind is named "Guest", and nothing of it,
+// its name least of all, reaches the record switched to, which the account names.
+TEST_F(PlayerSwitch, SocialSwitchSavesGuestOnlyToTheRecordLeftBehind) {
+    const auto nameOf = [this](const std::string& key) {
+        std::string name;
+        Server().WithWorld([&](server::World& world) { name = server::PlayerRecord(world, key).Text("firstName"); });
+        return name;
+    };
+    Manager().SetFirstName("Ann");
+    ASSERT_TRUE(RunUntil([&] { return nameOf(kPlayerKey) == "Ann"; }));
+    Server().WithWorld([](server::World& world) {
+        world.store.Put("logins", "facebook:id-1", server::MakeObject({{"blob_id", "other"}}));
+        server::social::SetSignIn(world, "facebook", velisto::TWGenericUtils::GetIdentifierForVendor(), "id-1");
+    });
+    Java().Answer("IsLoggedIn", true);
+    Java().Answer("GetFirstName", "Bob");
+    Delegate().popupsMade.clear();
+    UserDefaults().setString("facebook", kPendingLoginKey);
+    Manager().UpdateSocialLogin("facebook", "", "id-1", nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !Delegate().popupsMade.empty(); }));
+
+    Waiter waiter;
+    Manager().SyncBlobID("other", kPlayerKey, "id-1", "", "facebook", &waiter);
+    ASSERT_TRUE(RunUntil([&] { return waiter.calls == 1; }));
+    Reload();
+    ASSERT_TRUE(RunUntil([&] { return nameOf(kPlayerKey) == "Guest" && nameOf("other") == "Bob"; }))
+        << nameOf(kPlayerKey) << " / " << nameOf("other");
+    Frames(120);
+    EXPECT_EQ(Manager().GetBlobID(), "other");
+    EXPECT_EQ(nameOf("other"), "Bob");
+    EXPECT_EQ(Server().GetCoins("other"), 777);
     EXPECT_EQ(sunnyCove::SunnyUserData::GetInstance()->coins, 777);
 }
 

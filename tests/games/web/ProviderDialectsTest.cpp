@@ -170,7 +170,7 @@ const RecordedRound kRecordedRounds[] = {
      GamePackageType::Wazdan,
      {R"({"method":"WGEAPI.roundStarted","bet":-50})", R"({"method":"WGEAPI.roundEnded","win":-50})",
       R"({"method":"WGEAPI.bonusPurchase","bet":-100})"},
-     {},
+     {"win 0", "round", "meta 0/0"},
      5000},
 };
 
@@ -225,15 +225,16 @@ const RoundWithBrokenAmount kRoundsWithBrokenAmounts[] = {
      GamePackageType::High5,
      kCoins,
      {"start 40", "end -100", "start 30", "end 50"},
-     {"spin button 0", "xp 40", "shown -40", "sink spin 40", "spin button 40", "xp 30", "shown -30", "sink spin 30",
-      "shown +50", "source line_win 50", "win 50", "round", "meta 50/30"},
+     {"spin button 0", "xp 40", "shown -40", "sink spin 40", "win 0", "round", "meta 0/40", "spin button 40", "xp 30",
+      "shown -30", "sink spin 30", "shown +50", "source line_win 50", "win 50", "round", "meta 50/30"},
      4980,
      2},
-    {"RefusedEndCountsAsTheEnd",
+    // Settled at once with nothing won, so that the end after it is a repeat, as it would be after any other end.
+    {"RefusedEndSettlesTheRoundWithNoWin",
      GamePackageType::High5,
      kCoins,
      {"start 40", "end huge", "end 100"},
-     {"spin button 0", "xp 40", "shown -40", "sink spin 40"},
+     {"spin button 0", "xp 40", "shown -40", "sink spin 40", "win 0", "round", "meta 0/40"},
      4960,
      2},
     {"RefusedEndReportsThePendingOutOfCoins",
@@ -271,7 +272,7 @@ const RoundWithBrokenAmount kRoundsWithBrokenAmounts[] = {
      30,
      {"start 40", "end -5", "start 20", "end huge", "end"},
      {"spin button 0", "out of coins 40", "spin button 40", "xp 20", "shown -20", "sink spin 20", "win 0", "round",
-      "meta 0/20"},
+      "meta 0/20", "win 0", "round", "meta 0/20"},
      10,
      0},
 };
@@ -398,6 +399,21 @@ const RoundWithBrokenField kAgsAndRisingDigitalBrokenFields[] = {
      5010},
 };
 
+const RoundWithBrokenField kWazdanAndHigh5BrokenFields[] = {
+    {"WazdanBrokenWinEndsTheRound",
+     GamePackageType::Wazdan,
+     {R"({"method":"WGEAPI.roundStarted","bet":40})", R"({"method":"WGEAPI.roundEnded","win":-5})"},
+     {"spin button 0", "xp 40", "shown -40", "sink spin 40", "win 0", "round", "meta 0/40"},
+     4960},
+    {"High5HugeWinEndsTheRoundAndItsRepeatPaysNothing",
+     GamePackageType::High5,
+     {R"({"type":{"name":"RoundStartedEvent"},"bet":40})",
+      R"({"type":{"name":"RoundEndedEvent"},"win":9007199254740993})",
+      R"({"type":{"name":"RoundEndedEvent"},"win":100})"},
+     {"spin button 0", "xp 40", "shown -40", "sink spin 40", "win 0", "round", "meta 0/40"},
+     4960},
+};
+
 void PrintTo(const RoundWithBrokenField& play, std::ostream* out) { *out << play.name; }
 
 class RoundWithBrokenFieldTest : public test::WebGameTest, public testing::WithParamInterface<RoundWithBrokenField> {
@@ -422,6 +438,8 @@ INSTANTIATE_TEST_SUITE_P(EveriAndDoubleOrNothing, RoundWithBrokenFieldTest, test
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(AGSAndRisingDigital, RoundWithBrokenFieldTest,
                          testing::ValuesIn(kAgsAndRisingDigitalBrokenFields),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WazdanAndHigh5, RoundWithBrokenFieldTest, testing::ValuesIn(kWazdanAndHigh5BrokenFields),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class ProviderDialectTest : public test::WebGameTest {};

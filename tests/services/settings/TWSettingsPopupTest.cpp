@@ -4,7 +4,9 @@
 #include "core/FeatureDelegates.h"
 #include "core/TWGame.h"
 #include "data/config/TWGameDataManager.h"
+#include "data/player/TWUserDataManager.h"
 #include "display/screens/DisplayInspector.h"
+#include "display/text/BitmapFontLabel.h"
 #include "engine/audio/EngineAudio.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/VLSUserDefaults.h"
@@ -159,6 +161,19 @@ TEST_F(WidePhoneSettings, KeepsEverySwitchAndItsNameInsideTheWell) {
             EXPECT_LT(std::abs(centre.x - well->center.x), kHalfWell) << feature << " " << part;
         }
     }
+}
+
+// Two people on one phone keep a record each, yet the phone's id is one: it is the id shown, not the record's key.
+TEST_F(Settings, ShowsThePhonesPlatformIdAndNotTheRecordsKey) {
+    TWUserDataManager& players = *TWUserDataManager::GetInstance();
+    players.SetBlobID("record-of-the-second-player");
+    players.TWIDAdvancedFetchCompleted("cove0123456789abcdef0123456789abcdef");
+    Open();
+    const auto label = velisto::DisplayInspector::Find("UserID");
+    ASSERT_TRUE(label);
+    const auto* text = dynamic_cast<const velisto::BitmapFontLabel*>(label->drawable);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), "User ID : cove0123456789abcdef0123456789abcdef");
 }
 
 TEST_F(Settings, DisablesRatingForAVersionThatWasRated) {
