@@ -59,6 +59,9 @@ public:
     /// player's records: the answer to a validation sent again after a lost answer says "already applied" all the
     /// same, yet nothing that the start fetched counted it.
     bool BookedSinceStart(const EngineDictionary* booking) const;
+    /// Whether this booking was answered in an earlier run and is told again in this one, as one whose thanks a
+    /// closed game cut off: the start's own records count it already.
+    bool ToldAgain(const EngineDictionary* booking) const;
 
     /// Through the device's store; an empty source is reported as "not_set".
     void BuyProduct(TWCoinPackageVO* pack, const std::string& source);
@@ -165,6 +168,8 @@ private:
     std::set<std::string> boughtThisRun;
     /// The bookings that the server answered in this run for purchases of `boughtThisRun`.
     std::vector<Ref<EngineDictionary>> bookedSinceStart;
+    /// The bookings of an earlier run told again in this one.
+    std::vector<Ref<EngineDictionary>> toldAgain;
     /// Tokens of the untold bookings on file whose telling is under way in this run: their thanks, then their tier.
     std::set<std::string> beingTold;
     /// A thanks waiting or on show, and the bookings it tells.

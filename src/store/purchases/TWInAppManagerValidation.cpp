@@ -195,6 +195,11 @@ bool TWInAppManager::BookedSinceStart(const EngineDictionary* booking) const {
                                   [booking](const Ref<EngineDictionary>& booked) { return booked.Get() == booking; });
 }
 
+bool TWInAppManager::ToldAgain(const EngineDictionary* booking) const {
+    return booking && std::any_of(toldAgain.begin(), toldAgain.end(),
+                                  [booking](const Ref<EngineDictionary>& told) { return told.Get() == booking; });
+}
+
 void TWInAppManager::PostBooking(TWCoinPackageVO* pack, EngineDictionary* booking, bool asSale) {
     velisto::Post(TWInAppEvents::PurchaseConfirmationEnded, pack);
     velisto::Post(TWInAppEvents::PurchaseValidatingCompleted, pack);
@@ -242,6 +247,7 @@ bool TWInAppManager::TellUntoldBooking() {
         if (!pack || !booking) continue;
         engine::Log("[InApp] telling the booking of %s that a closed game left untold", pack->id.c_str());
         beingTold.insert(token);
+        toldAgain.emplace_back(booking);
         pack->setResultBundle(booking);
         validatedPack = pack;
         if (!purchaseUnderWay) currentInAppVO = pack;
