@@ -1,6 +1,6 @@
 // A three-reel slot for slot machines, and a one-button round for every other in-house category, under the name and
-// picture of the machine that was opened. The page keeps its own balance; the app books what the page reports. The
-// app sends a slot's bets per line and the lines that each spin plays.
+// picture of the machine that was opened. The page keeps its own balance; the app shows what the page reports, which
+// the game server has booked with the round. The app sends a slot's bets per line and the lines that each spin plays.
 "use strict";
 
 (function () {
@@ -283,10 +283,12 @@
 
     // Takes back the round named, or for none whatever is kept, and hands on what the server held (a round of no name
     // when nothing). A failed taking is asked again under its own name until it is answered: the round waits for it.
-    function takeRound(name, then, quiet) {
+    function takeRound(name, then, quiet, withdraw) {
         var claim = newName();
+        var members = {claim: claim, round: name};
+        if (withdraw) members.withdraw = true;
         function attempt() {
-            askGameServer("/rounds/take", {claim: claim, round: name}, "claim", then, function (byServer) {
+            askGameServer("/rounds/take", members, "claim", then, function (byServer) {
                 // A refusal is answered so again: the page goes on as though nothing were kept.
                 if (byServer) return then({claim: claim, round: ""});
                 // A page on its way out asks no more: what it would take stays kept for the next opening.
@@ -312,29 +314,16 @@
                 leave();
             }
         }
-        askGameServer("/rounds/keep", members, "round", function (answer) {
+        askGameServer("/rounds/keep", Object.assign({book: true}, members), "round", function (answer) {
             done(function () {
                 then(answer);
             });
         }, function () {
-            // The answer may have been lost with the round kept: it is taken back, and never paid, as it never started.
-            takeRound(members.round, function () {}, true);
+            // The answer may have been lost with the round kept: it is withdrawn, which gives back its stake and its
+            // win, as it never started.
+            takeRound(members.round, function () {}, true, true);
             done(fail);
         });
-    }
-
-    // A round kept by the page's earlier make, in its own storage, is settled as well, once.
-    var OLD_ROUND_KEY = "round.open." + connector.launch.userID + "." + connector.launch.machineName;
-
-    function oldRound() {
-        try {
-            var text = window.localStorage.getItem(OLD_ROUND_KEY);
-            if (text === null) return null;
-            window.localStorage.removeItem(OLD_ROUND_KEY);
-            return JSON.parse(text);
-        } catch (error) {
-            return null;
-        }
     }
 
     // Calls `then` once whatever an earlier opening left kept has been taken back and settled.
@@ -346,9 +335,8 @@
         takeRound("", function (answer) {
             kept.taking = false;
             kept.taken = true;
-            var open = answer.round ? answer : oldRound();
-            if (open) {
-                settleCutOffRound(open);
+            if (answer.round) {
+                settleCutOffRound(answer);
             } else if ($("message").textContent === RECONNECTING) {
                 say(kind === "SLOTS" ? "Tap spin to play" : "Tap play for a round");
             }
@@ -389,20 +377,33 @@
         away.leaving = true;
     });
 
-    function settle(wager, result, name) {
+    function settle(wager, result, name, booked) {
         whenPresent(function () {
             takeRound(name, function () {
-                tellRound(wager, result, false);
+                tellRound(wager, result, false, booked, name);
             });
         });
     }
 
-    function tellRound(wager, result, cutOff) {
-        state.balance += result.win;
+    // A round that the game server booked is told to the app as booked, by name: the app only shows it. The win of one
+    // cut off is in the server's balance already, which the app asks for, and which the page then hears from it.
+    function bookedBy(booked, name, message) {
+        if (!booked) return message;
+        return Object.assign({booked: true, round: name}, message);
+    }
+
+    function tellRound(wager, result, cutOff, booked, name) {
+        if (!(cutOff && booked)) state.balance += result.win;
         connector.send("machine_result", {param: resultRecord(wager, result)});
         if (kind === "SLOTS" && result.win > 15 * wager) connector.send("machine_event", {name: "BIG_WIN"});
+        if (cutOff && booked) {
+            connector.send("analytics_primary_source", bookedBy(true, name,
+                {origin: round.source, param: state.machineId, value: result.win, cutOff: true}));
+        } else if (result.win > 0) {
+            connector.send("analytics_primary_source", bookedBy(booked, name,
+                {origin: round.source, param: state.machineId, value: result.win}));
+        }
         if (result.win > 0) {
-            connector.send("analytics_primary_source", {origin: round.source, param: state.machineId, value: result.win});
             say((cutOff ? "Your last round won " : "You won ") + result.win.toLocaleString("en-US") + "!");
             $("machine").classList.add("won");
         } else {
@@ -995,18 +996,20 @@
         // round is settled. A round that could not be kept does not start.
         whenKeptTaken(function () {
             state.busy = true;
-            keepRound({round: name, wager: wager, win: result.win, reels: faces}, function () {
+            keepRound({round: name, wager: wager, win: result.win, reels: faces}, function (answer) {
+                var booked = answer.booked === true;
                 state.balance -= wager;
                 say("Good luck!");
                 show();
                 connector.send("disable_hud");
                 connector.send("spin_started", {param: 0});
-                connector.send("analytics_primary_sink", {origin: round.sink, param: state.machineId, value: wager});
+                connector.send("analytics_primary_sink", bookedBy(booked, name,
+                    {origin: round.sink, param: state.machineId, value: wager}));
                 if (round.perHand) {
                     connector.send("machine_event", {name: "TW_BLACKJACK_BET_PER_HAND", param1: [String(wager)]});
                 }
                 spinReels(result, function () {
-                    settle(wager, result, name);
+                    settle(wager, result, name, booked);
                 });
             }, function () {
                 state.busy = false;
@@ -1039,7 +1042,8 @@
         document.querySelectorAll(".reel").forEach(function (reel, index) {
             if (reels[index]) reel.textContent = reels[index].face;
         });
-        tellRound(Number(open.wager), {reels: reels, win: Math.max(0, Number(open.win) || 0)}, true);
+        tellRound(Number(open.wager), {reels: reels, win: Math.max(0, Number(open.win) || 0)}, true,
+            open.booked === true, String(open.round));
     }
 
     function changeBet(step) {

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -302,6 +303,22 @@ void BuyCards(Player& player, Words& words) {
     SendSigned(player, Compact(message));
 }
 
+void Draws(Player& player, Words& words) {
+    std::string draws;
+    while (!words.IsEmpty()) {
+        const std::string draw = words.Word();
+        char* end = nullptr;
+        const double value = std::strtod(draw.c_str(), &end);
+        if (end == draw.c_str() || *end != '\0' || value < 0 || value >= 1) {
+            throw ScriptError("a draw is a number from 0 up to 1: " + draw);
+        }
+        draws += (draws.empty() ? "" : ",") + draw;
+    }
+    if (draws.empty()) throw ScriptError("page draws needs at least one draw");
+    View(player).RunScript("(function () { var draws = [" + draws +
+                           "], next = 0; Math.random = function () { return draws[next++ % draws.length]; }; })();");
+}
+
 void Gone(Player& player, Words&) {
     View(player).RendererGone(WebGameView::RendererEnd::Crashed);
     player.WaitFrames(2);
@@ -320,6 +337,52 @@ std::vector<std::string> EventsOf(const std::vector<std::string>& messages) {
 }
 
 } // namespace
+
+namespace {
+
+long long Figure(const Json::Value& value) {
+    if (value.isIntegral()) return value.asInt64();
+    if (value.isString()) return std::atoll(value.asCString());
+    return 0;
+}
+
+/// A bingo room's result: its elements name their category.
+void CountBingoResult(const Json::Value& elements, RoundsTold& told) {
+    for (const Json::Value& element : elements) {
+        if (!element.isObject()) continue;
+        const std::string category = element["category"].asString();
+        if (category == "buyIn" && element["type"].asString() == "sink") told.bet += Figure(element["value"]);
+        if (category == "quest_data") {
+            told.win += Figure(element["value"]["QUEST_DATA"]["TOTAL_WIN"]["primaryCurrency"]);
+        }
+    }
+}
+
+} // namespace
+
+std::optional<EnginePoint> ElementPlace(Player& player, const std::string& name) {
+    const WebGameView* view = player.GetHost().Find<WebGameView>();
+    if (!view || !name.starts_with(kElementPrefix)) return std::nullopt;
+    return view->FindElement(name.substr(std::string_view(kElementPrefix).size()));
+}
+
+RoundsTold TotalOfRoundsTold(Player& player) {
+    RoundsTold told;
+    const WebGameView* view = player.GetHost().Find<WebGameView>();
+    if (!view) return told;
+    for (const std::string& text : view->GetSent()) {
+        const std::optional<Json::Value> message = ParseObject(text);
+        if (!message || (*message)["event"].asString() != "machine_result") continue;
+        const Json::Value& result = (*message)["param"];
+        if (result.isArray()) {
+            CountBingoResult(result, told);
+        } else if (result.isObject() && result.isMember("_totalBetAmount")) {
+            told.bet += Figure(result["_totalBetAmount"]);
+            told.win += Figure(result["_totalWinAmount"]);
+        }
+    }
+    return told;
+}
 
 std::vector<std::string> EventsReceived(Player& player) {
     const WebGameView* view = player.GetHost().Find<WebGameView>();

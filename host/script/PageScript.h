@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@ class Words;
 ///     page replay                            # the last message sent, again
 ///     page restamp                           # the last message with a new stamp but its old hash
 ///     page gone                              # the page's renderer dies
+///     page draws 0 0.5                       # the page's random draws are these, in turn
 ///     page redeem coins_50k 500              # the mall's page orders the item for its points
 ///     page rounds 20                         # the tournament's page plays 20 rounds on its game server
 ///     page cards 100                         # the bingo page buys cards for 100 coins on its room's game server
@@ -27,6 +30,10 @@ void Raw(Player& player, Words& words);
 void Replay(Player& player, Words& words);
 void Restamp(Player& player, Words& words);
 void Gone(Player& player, Words& words);
+/// `page draws D...`: the page on show draws these numbers in turn, over and over, where it would draw at random,
+/// until it loads again, so that its rounds' outcomes are known: an in-house page's reels stop on the symbol of each
+/// draw (0 is the seven, which pays 20 bets for three; two draws that differ, as 0 and 0.5, never pay).
+void Draws(Player& player, Words& words);
 /// `page redeem PRODUCT POINTS`: the loyalty mall's page orders the product for that many points, as its REDEEM button
 /// does, with the order key that the page is packaged with.
 void Redeem(Player& player, Words& words);
@@ -45,6 +52,18 @@ void BuyCards(Player& player, Words& words);
 std::vector<std::string> EventsReceived(Player& player);
 /// The events of the messages that the page posted to the app, oldest first, signed or not.
 std::vector<std::string> EventsSent(Player& player);
+/// The stakes and the wins of the rounds that the page on show has told the app since it loaded, summed: an in-house
+/// page's results ("_totalBetAmount", "_totalWinAmount"), and a bingo room's buy-ins and cards' wins.
+struct RoundsTold {
+    long long bet = 0;
+    long long win = 0;
+};
+RoundsTold TotalOfRoundsTold(Player& player);
+/// Names of the page's own elements, for a tap in the window: "page.spin" is the element of id "spin".
+inline constexpr char kElementPrefix[] = "page.";
+/// The centre of the page's element that the name ("page.ID") names, in frame pixels, while a finger could press it;
+/// none for another name, and headless.
+std::optional<EnginePoint> ElementPlace(Player& player, const std::string& name);
 /// Whether a page is open and its view not hidden.
 bool IsShown(Player& player);
 /// How many pages the view has loaded; headless, one that the package does not serve never loads.

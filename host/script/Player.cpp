@@ -4,6 +4,7 @@
 #include "host/FrameSource.h"
 #include "host/Host.h"
 #include "host/script/CoreProbe.h"
+#include "host/script/PageScript.h"
 #include "host/views/AlertView.h"
 #include "host/views/NativeViews.h"
 
@@ -122,6 +123,14 @@ bool Player::WaitUntil(const std::function<bool()>& condition) {
 }
 
 bool Player::WaitUntilReady(const std::string& name) {
+    // A page's element is ready once it stays where it is, pressable, from one frame to the next.
+    if (name.starts_with(page_script::kElementPrefix)) {
+        return WaitUntil([&] {
+            const std::optional<EnginePoint> before = page_script::ElementPlace(*this, name);
+            NextFrame();
+            return before && before == page_script::ElementPlace(*this, name);
+        });
+    }
     for (int frame = 0; frame < kLongestWaitFrames; ++frame) {
         const Sighting before = Sight(host, name);
         NextFrame();

@@ -62,6 +62,9 @@ TapTarget ReadTapTarget(Player& player, Words& words);
 void RunLine(Player& player, const std::string& line);
 
 void Expect(Player& player, Words& words);
+/// `note NAME VALUE`: keeps the value (a whole number, or any key's or sum's) as `noted.NAME`, in the phone's data
+/// folder, so that the processes after this one read it too.
+void Note(Player& player, Words& words);
 void Print(Player& player, Words& words);
 
 void WaitForScreen(Player& player, Words& words);

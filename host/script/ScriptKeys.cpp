@@ -14,9 +14,12 @@
 
 #include <json/reader.h>
 #include <json/value.h>
+#include <json/writer.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -111,10 +114,72 @@ std::string NativeHudLabel(const std::string& name) {
     return name;
 }
 
+/// A value of whole numbers and keys added and taken away, "5000 - page.told.bet + page.told.win".
+bool IsSum(const std::string& text) {
+    return text.find(" + ") != std::string::npos || text.find(" - ") != std::string::npos ||
+           (text.find('*') != std::string::npos && text.find(' ') == std::string::npos);
+}
+
 /// Whether the value names a key whose value it stands for: the app's or the server's coins, the app's as the HUD
-/// writes them, or a shown text.
+/// writes them, a shown text, the rounds that the page told, a figure noted before, or a sum of them.
 bool NamesAKey(const std::string& wanted) {
-    return wanted == "coins" || wanted == "coins.text" || wanted == "server.coins" || wanted.starts_with("text.");
+    return wanted == "coins" || wanted == "coins.text" || wanted == "server.coins" || wanted.starts_with("text.") ||
+           wanted.starts_with("page.told.") || wanted.starts_with("noted.") || IsSum(wanted);
+}
+
+std::filesystem::path NotesFile(Player& player) {
+    return player.GetHost().GetOptions().dataDirectory / "journey-notes.json";
+}
+
+Json::Value ReadNotes(Player& player) {
+    std::ifstream file(NotesFile(player));
+    Json::Value notes;
+    Json::CharReaderBuilder reader;
+    std::string errors;
+    if (!file || !Json::parseFromStream(reader, file, &notes, &errors) || !notes.isObject()) return Json::objectValue;
+    return notes;
+}
+
+long long WholeNumber(const std::string& text, const std::string& what) {
+    std::size_t used = 0;
+    long long number = 0;
+    try {
+        number = std::stoll(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (text.empty() || used != text.size()) throw ScriptError(what + " is no whole number: " + Describe({text}));
+    return number;
+}
+
+/// A factor of a sum's term: a whole number, or a key that holds one, written with thousands' commas or without.
+long long FactorOf(Player& player, const std::string& factor) {
+    if (!factor.empty() && (std::isdigit(static_cast<unsigned char>(factor.back())) != 0)) {
+        if (factor.find('.') == std::string::npos) return WholeNumber(factor, factor);
+    }
+    const Names values = ValuesOf(player, factor);
+    std::string figure = values.empty() ? std::string() : values.front();
+    std::erase(figure, ',');
+    return WholeNumber(figure, factor);
+}
+
+/// A term of a sum: factors multiplied, "20*noted.bet".
+long long TermOf(Player& player, const std::string& term) {
+    long long product = 1;
+    for (const std::string& factor : Split(term, "*")) product *= FactorOf(player, factor);
+    return product;
+}
+
+long long SumOf(Player& player, const std::string& text) {
+    Words words(text);
+    long long sum = TermOf(player, words.Word());
+    while (!words.IsEmpty()) {
+        const std::string sign = words.Word();
+        if (sign != "+" && sign != "-") throw ScriptError("a sum has " + sign + " where + or - belongs");
+        const long long term = TermOf(player, words.Word());
+        sum = sign == "+" ? sum + term : sum - term;
+    }
+    return sum;
 }
 
 } // namespace
@@ -122,6 +187,14 @@ bool NamesAKey(const std::string& wanted) {
 /// Every text that the key may be said to have; the first is the one printed.
 Names ValuesOf(Player& player, const std::string& key) {
     server::DevServer& server = player.GetHost().GetServer();
+    if (IsSum(key)) return {std::to_string(SumOf(player, key))};
+    if (key == "page.told.bet") return {std::to_string(page_script::TotalOfRoundsTold(player).bet)};
+    if (key == "page.told.win") return {std::to_string(page_script::TotalOfRoundsTold(player).win)};
+    if (key.starts_with("noted.")) {
+        const Json::Value notes = ReadNotes(player);
+        const Json::Value& noted = notes[key.substr(std::string("noted.").size())];
+        return noted.isString() ? Names{noted.asString()} : Names{};
+    }
     if (key == "screen") return probe::ScreenNames();
     if (key == "popup") return probe::PopupNames();
     if (key == "frames") return {std::to_string(player.GetFrameCount())};
@@ -177,6 +250,7 @@ Names ValuesOf(Player& player, const std::string& key) {
         const std::string name = key.substr(std::string("place.").size());
         std::optional<EnginePoint> point = player.GetHost().FindNativeItem(name);
         if (!point) point = probe::FindLayoutObject(name);
+        if (!point) point = page_script::ElementPlace(player, name);
         if (!point) return {};
         return {std::to_string(static_cast<int>(point->x)) + " " + std::to_string(static_cast<int>(point->y))};
     }
@@ -237,6 +311,17 @@ void Expect(Player& player, Words& words) {
     if (key == "missing") detail = ": " + ListOf(player.GetMissingReports().GetLines());
     if (key == "buttons.nowhere") detail = ": " + ListOf(UnlistedButtons());
     throw ScriptError(key + " is " + ListOf(values) + detail);
+}
+
+void Note(Player& player, Words& words) {
+    const std::string name = words.Word();
+    const std::string value = words.Rest();
+    const bool figure = !value.empty() && value.find_first_not_of("-0123456789") == std::string::npos;
+    const Names values = figure ? Names{value} : ValuesOf(player, value);
+    if (name.empty() || values.empty()) throw ScriptError("nothing to note as " + name);
+    Json::Value notes = ReadNotes(player);
+    notes[name] = values.front();
+    std::ofstream(NotesFile(player)) << notes.toStyledString();
 }
 
 void Print(Player& player, Words& words) {

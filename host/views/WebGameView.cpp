@@ -154,6 +154,11 @@ std::vector<EnginePoint> WebGameView::FindControls() const {
     return page->FindControls();
 }
 
+std::optional<EnginePoint> WebGameView::FindElement(const std::string& elementId) const {
+    if (!page || !IsVisible()) return std::nullopt;
+    return page->FindElement(elementId);
+}
+
 void WebGameView::FromPage(const std::string& text) {
     {
         const std::lock_guard lock(messagesMutex);

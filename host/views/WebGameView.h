@@ -53,6 +53,9 @@ public:
         /// The centres of the page's shown controls that a finger could press (its buttons, links, fields and
         /// anything with a click handler), in frame pixels.
         virtual std::vector<EnginePoint> FindControls() { return {}; }
+        /// The centre of the page's element of that id, in frame pixels, while a finger could press it (shown,
+        /// enabled, and the topmost thing at its centre); none otherwise.
+        virtual std::optional<EnginePoint> FindElement(const std::string& /*elementId*/) { return std::nullopt; }
     };
 
     /// Which native callbacks a view reports to; set by the mode calls, and reset by every new view.
@@ -81,6 +84,8 @@ public:
     std::optional<std::string> ReadPicture(const std::string& elementId) const;
     /// The page's own controls on show, as `Page::FindControls` finds them; none headless.
     std::vector<EnginePoint> FindControls() const;
+    /// The page's element of that id while a finger could press it, as `Page::FindElement` finds it; none headless.
+    std::optional<EnginePoint> FindElement(const std::string& elementId) const;
     /// Whether a real web view shows the pages, as in the window.
     bool HasRealPage() const { return page != nullptr; }
     /// Whether the page on show has loaded since it was made or last reloaded.

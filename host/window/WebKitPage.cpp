@@ -285,6 +285,25 @@ std::vector<EnginePoint> WebKitPage::FindControls() {
     return controls;
 }
 
+std::optional<EnginePoint> WebKitPage::FindElement(const std::string& elementId) {
+    if (!webView || !gtk_widget_get_mapped(webView)) return std::nullopt;
+    const std::optional<std::string> text =
+        Evaluate("(() => { const e = document.getElementById(" + Json::valueToQuotedString(elementId.c_str()) +
+                 "); if (!e || e.disabled || e.hidden) return null; const box = e.getBoundingClientRect();"
+                 " const x = box.left + box.width / 2, y = box.top + box.height / 2;"
+                 " if (box.width < 2 || box.height < 2 || x < 0 || y < 0 || x >= innerWidth || y >= innerHeight)"
+                 " return null; const top = document.elementFromPoint(x, y);"
+                 " return top && (top === e || e.contains(top)) ? JSON.stringify([x, y]) : null; })()");
+    Json::Value centre;
+    if (!webView || !text || !Json::Reader().parse(*text, centre, false) || !centre.isArray() || centre.size() != 2) {
+        return std::nullopt;
+    }
+    int left = 0;
+    int top = 0;
+    gtk_widget_translate_coordinates(webView, window.GetFrameArea(), 0, 0, &left, &top);
+    return EnginePoint{centre[0].asFloat() + static_cast<float>(left), centre[1].asFloat() + static_cast<float>(top)};
+}
+
 std::optional<std::string> WebKitPage::ReadText(const std::string& elementId) {
     return Evaluate("(() => { const element = document.getElementById(" + Json::valueToQuotedString(elementId.c_str()) +
                     "); return element ? element.textContent : null; })()");

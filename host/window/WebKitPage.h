@@ -32,6 +32,7 @@ public:
     std::optional<std::string> ReadPicture(const std::string& elementId) override;
     /// Waits for the page's answer too.
     std::vector<EnginePoint> FindControls() override;
+    std::optional<EnginePoint> FindElement(const std::string& elementId) override;
 
     /// Paints the page as the window shows it, where it lies over the widget `frame`. Waits for the web view to
     /// draw it; does nothing when no page is on show.

@@ -157,6 +157,23 @@ TEST_F(ScriptTest, NamesTheLineAndTheReasonOfAFailure) {
     }
 }
 
+// Figures noted by one process are read by the next from the phone's data folder; sums add and take away whole
+// numbers, keys and products of them.
+TEST_F(ScriptTest, ChecksSumsOfNotedFiguresAndKeys) {
+    Play("note stake 500\nnote stakes 4*noted.stake\nexpect noted.stakes 2000");
+    Play("expect coins noted.stakes - 2*noted.stake - 1000\nexpect noted.stake 0 + 500\nwait coins 0 - 0");
+    const std::pair<const char*, const char*> cases[] = {
+        {"expect coins 0 + noted.absent", "noted.absent is no whole number"},
+        {"expect coins 1 + 2 x 3", "a sum has x where + or - belongs"},
+        {"expect coins 1 - 1 + 1", "coins is 0 while 1 - 1 + 1 is 1"},
+        {"note nothing noted.absent", "nothing to note as nothing"},
+    };
+    for (const auto& [script, reason] : cases) {
+        const auto play = [this, lines = script] { Play(lines); };
+        EXPECT_THAT(play, ThrowsMessage<host::ScriptError>(HasSubstr(reason))) << script;
+    }
+}
+
 TEST_F(ScriptTest, RefusesATapThatNoFingerCouldReach) {
     const auto refuses = [this](const char* lines, const char* reason) {
         EXPECT_THAT([&] { Play(lines); }, ThrowsMessage<host::ScriptError>(HasSubstr(reason))) << lines;

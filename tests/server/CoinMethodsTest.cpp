@@ -137,6 +137,25 @@ protected:
         return text.substr(0, text.size() - 1) + R"(,"hashValue":")" + digest + R"("})";
     }
 
+    /// A request of an in-house page to its game server, signed as the pages sign; `salt` forges it.
+    std::string PageSigned(Json::Value body, const std::string& machine, std::string salt = {}) const {
+        if (salt.empty()) running->WithWorld([&](World& world) { salt = world.Setting("webMessageSalt"); });
+        body["userID"] = player;
+        body["machineName"] = machine;
+        const std::string text = WriteJson(body);
+        const std::string digest = Md5(machine + "|" + text + "|" + player + salt);
+        return text.substr(0, text.size() - 1) + R"(,"hashValue":")" + digest + R"("})";
+    }
+
+    /// A round of Keno Cove kept by its page, to be booked by the game server.
+    std::string KeptRound(const Json::Value& wager, const Json::Value& win, std::string salt = {}) const {
+        Json::Value reels(Json::arrayValue);
+        for (int face : {1, 1, 3}) reels.append(face);
+        return PageSigned(
+            MakeObject({{"round", "r1"}, {"wager", wager}, {"win", win}, {"reels", reels}, {"book", true}}),
+            "K_KenoCove", std::move(salt));
+    }
+
     /// A row's call: a JSON-RPC call, or, for a route of a page's game server, the body posted there, whose answer
     /// stands as the result or the error of a call.
     Json::Value Send(const Row& row, const Json::Value& params) const {
@@ -616,6 +635,40 @@ std::vector<CoinMethods::Row> CoinMethods::Rows() {
                      R"({"userID":"x","machineName":"BINGO","buyIn":1,"cost":1000})"};
          },
          .coins = -1000},
+        // An in-house page's round takes its stake and pays its win as it is kept, once, from a balance that pays it.
+        {.method = "/rounds/keep",
+         .prepare = [](Self& self) { self.SetCoins(3000); },
+         .genuine = [](Self& self) -> Json::Value { return self.KeptRound(1000, 2500); },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             return {self.KeptRound(1000, 2500, "not the salt"),
+                     self.KeptRound(0, 2500),
+                     self.KeptRound(1000, -1),
+                     self.KeptRound(2.5, 0),
+                     self.KeptRound("1e3", 0),
+                     self.KeptRound(5000, 0),
+                     R"({"userID":"x","machineName":"K_KenoCove","round":"r1","wager":1000,"win":2500,"book":true})"};
+         },
+         .coins = 1500},
+        // A round whose keeping the page never heard of is withdrawn by name, giving back what it booked, once.
+        {.method = "/rounds/take",
+         .prepare =
+             [](Self& self) {
+                 self.SetCoins(3000);
+                 self.Post("/rounds/keep", self.KeptRound(1000, 200), "Content-Type: application/json");
+             },
+         .genuine = [](Self& self) -> Json::Value {
+             return self.PageSigned(MakeObject({{"claim", "c1"}, {"round", "r1"}, {"withdraw", true}}), "K_KenoCove");
+         },
+         .forged = [](Self& self) -> std::vector<Json::Value> {
+             const auto withdraw = [&](const char* round, std::string salt = {}) {
+                 return self.PageSigned(MakeObject({{"claim", "c2"}, {"round", round}, {"withdraw", true}}),
+                                        "K_KenoCove", std::move(salt));
+             };
+             return {withdraw("r1", "not the salt"), withdraw(""), withdraw("r9"),
+                     self.PageSigned(MakeObject({{"claim", "c3"}, {"round", "r1"}, {"withdraw", true}}), "BINGO"),
+                     R"({"userID":"x","machineName":"K_KenoCove","claim":"c2","round":"r1","withdraw":true})"};
+         },
+         .coins = 800},
     };
 }
 

@@ -56,6 +56,28 @@ protected:
         return Ask("/rounds/take", Signed(MakeObject({{"claim", claim}, {"round", round}}), machine));
     }
 
+    /// A round kept by a page that has its game server book it, as the pages of today do.
+    Json::Value KeepBooked(const std::string& round, std::int64_t wager, std::int64_t win) {
+        Json::Value reels(Json::arrayValue);
+        for (int face : {2, 2, 0}) reels.append(face);
+        return Ask(
+            "/rounds/keep",
+            Signed(MakeObject({{"round", round}, {"wager", wager}, {"win", win}, {"reels", reels}, {"book", true}})));
+    }
+
+    Json::Value Withdraw(const std::string& claim, const std::string& round) {
+        return Ask("/rounds/take", Signed(MakeObject({{"claim", claim}, {"round", round}, {"withdraw", true}})));
+    }
+
+    /// "STAKED PAID told|untold[ withdrawn]", as the server's books hold the round.
+    std::string Books(const std::string& round) {
+        const Json::Value books =
+            world.store.Get("keptRoundBooks", std::string(kKeeper) + "|" + kKenoCove + "|" + round);
+        if (books.isNull()) return "none";
+        return std::to_string(books["staked"].asInt64()) + " " + std::to_string(books["paid"].asInt64()) +
+               (books["told"].asBool() ? " told" : " untold") + (books["withdrawn"].asBool() ? " withdrawn" : "");
+    }
+
     std::int64_t Coins() { return PlayerRecord(world, kKeeper).Number("coins"); }
 
     Options options;
@@ -93,6 +115,47 @@ TEST_F(KeptRounds, HandsEachKeptRoundToOneTakingWhateverIsRepeated) {
     EXPECT_EQ(Take("c7", "")["round"], "r4");
     EXPECT_EQ(Take("c8", "")["round"], "");
     EXPECT_EQ(Coins(), 5000);
+}
+
+// A page of today has its round's stake taken and its win paid as the round is kept, once, however often the keep
+// is sent: a round cut off at any moment after it has left the balance as the round left it. A round given up before
+// it started, withdrawn by its page or replaced by its next, gives back what it booked, once; a round taken to be told
+// can no longer be.
+TEST_F(KeptRounds, BooksTheStakeAndTheWinOfARoundOnceAsItIsKept) {
+    ASSERT_EQ(KeepBooked("r1", 500, 750)["booked"], true);
+    EXPECT_EQ(Coins(), 5000 - 500 + 750);
+    EXPECT_EQ(KeepBooked("r1", 500, 750)["round"], "r1");
+    EXPECT_EQ(Coins(), 5250);
+    EXPECT_EQ(Books("r1"), "500 750 untold");
+    EXPECT_EQ(Take("c1", "")["booked"], true);
+    EXPECT_EQ(Books("r1"), "500 750 told");
+    // Sent again after it was taken, or withdrawn once told, it books nothing more.
+    EXPECT_TRUE(KeepBooked("r1", 500, 750).isMember("error"));
+    EXPECT_EQ(Withdraw("c2", "r1")["round"], "");
+    EXPECT_EQ(Coins(), 5250);
+
+    KeepBooked("r2", 1000, 0);
+    EXPECT_EQ(Coins(), 4250);
+    // r2's answer never came: the page kept r3 in its place, and then gave r3 up too.
+    KeepBooked("r3", 200, 100);
+    EXPECT_EQ(Coins(), 5250 - 200 + 100);
+    EXPECT_EQ(Books("r2"), "0 0 untold withdrawn");
+    EXPECT_EQ(Withdraw("c3", "r3")["withdrawn"], true);
+    EXPECT_EQ(Withdraw("c3", "r3")["withdrawn"], true);
+    EXPECT_EQ(Withdraw("c4", "r3")["round"], "");
+    EXPECT_EQ(Coins(), 5250);
+    EXPECT_EQ(Books("r3"), "0 0 untold withdrawn");
+    EXPECT_EQ(Take("c5", "")["round"], "");
+
+    // A stake that the balance cannot pay keeps no round; a page of an earlier make has its round kept unbooked.
+    EXPECT_TRUE(KeepBooked("r4", 5251, 0).isMember("error"));
+    EXPECT_EQ(Books("r4"), "none");
+    Keep("r5", 500, 1000);
+    EXPECT_EQ(Books("r5"), "0 0 untold");
+    EXPECT_EQ(Take("c6", "").isMember("booked"), false);
+    EXPECT_TRUE(Ask("/rounds/take", Signed(MakeObject({{"claim", "c7"}, {"round", ""}, {"withdraw", true}})))
+                    .isMember("error"));
+    EXPECT_EQ(Coins(), 5250);
 }
 
 TEST_F(KeptRounds, RefusesWhatNoPageOfThePlayersSends) {

@@ -159,6 +159,30 @@ Popup MakePrizeClaimFailed(SCCGameDelegate&, const std::string&, EngineDictionar
     return MakeRef<GenericTextDisplayPopup>(tarnwick::PopupTextOr(kPrizeClaimFailedText, kPrizeClaimFailedFallback));
 }
 
+/// The loyalty mall's orders whose reply never came: the text key of each popup, its text where the sheet has none,
+/// and its frame.
+struct MallOrderText {
+    const char* popup;
+    const char* key;
+    const char* fallback;
+    const char* layout;
+};
+constexpr MallOrderText kMallOrderTexts[] = {
+    {"MallOrderWaits", "MallOrderWaitsText", "Your order is on its way.\nTry again in a moment.",
+     GenericTextDisplayPopup::kLayout},
+    {"MallOrderPlaced", "MallOrderPlacedText", "Your order went through!\nIts coins are in your balance.",
+     GenericTextDisplayPopup::kCheerLayout},
+    {"MallOrderNotPlaced", "MallOrderNotPlacedText", "Your order was not placed.\nYour points are kept.",
+     GenericTextDisplayPopup::kLayout},
+};
+
+Popup MakeMallOrderTold(SCCGameDelegate&, const std::string& name, EngineDictionary*) {
+    for (const MallOrderText& text : kMallOrderTexts)
+        if (name == text.popup)
+            return MakeRef<GenericTextDisplayPopup>(tarnwick::PopupTextOr(text.key, text.fallback), text.layout);
+    return nullptr;
+}
+
 void ReportPurchaseCartOpened() {
     TWPlatformEventManager::GetInstance()->TriggerEvent("PopupOpen", "PurchaseCart", false, false, false);
 }
@@ -241,6 +265,9 @@ using whitelabel::NameMatch;
 const PopupRow kPopups[] = {
     {"PlatformBlockedPopup", NameMatch::Equal, &MakeUnsupportedGame},
     {"PrizeClaimFailed", NameMatch::Equal, &MakePrizeClaimFailed},
+    {"MallOrderWaits", NameMatch::Equal, &MakeMallOrderTold},
+    {"MallOrderPlaced", NameMatch::Equal, &MakeMallOrderTold},
+    {"MallOrderNotPlaced", NameMatch::Equal, &MakeMallOrderTold},
     {"GClubConnectPopupFromGiftCenter", NameMatch::Equal, &MakeClubConnectFromGiftCenter},
     {"ConnectionLostPopup", NameMatch::Contains, &MakeConnectionLost},
     {"PurchaseCart", NameMatch::Contains, &MakePurchaseCart},

@@ -4,6 +4,10 @@
 #include "ui/widgets/ActionSheetShareDelegate.h"
 #include "ui/widgets/TWWidgetView.h"
 
+namespace velisto {
+class ActionSheetShareWidget;
+}
+
 namespace tarnwick {
 
 /// Shares an event without asking. It darkens the screen until the share has ended or failed; the back key cannot
@@ -26,9 +30,12 @@ private:
     void AutoShareStarted();
     void SharePostingCompleted() { ClosePopUp(); }
     void LinkGenerationFailed();
+    /// Takes up what the widget heard before this popup listened.
+    void CatchUp();
 
     /// Until the content loads.
     velisto::Owned<velisto::TWWidgetView> shareWidget;
+    Weak<velisto::ActionSheetShareWidget> widget;
     float backgroundAlpha;
 };
 

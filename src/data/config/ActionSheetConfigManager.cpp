@@ -12,11 +12,13 @@
 #include "foundation/VLSNotificationCenter.h"
 #include "net/rpc/DescribeFailure.h"
 #include "net/rpc/JSONRPCClient.h"
+#include "net/rpc/VLSDataConnection.h"
 #include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/device/TWGenericUtils.h"
 #include "services/device/TWGenericUtilsEvents.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tarnwick {
@@ -26,6 +28,7 @@ using namespace velisto;
 namespace {
 
 constexpr const char* kSpinner = "ActionSheetShare";
+constexpr const char* kLinkMethod = "Gifting.createGiftingLink";
 
 struct GiftingLink {
     long id = 0;
@@ -50,7 +53,7 @@ void CallGifting(const char* method, const EngineDictionary* body, Callback onSu
 void RequestLink(const tree::Value& eventId, const tree::Value& type, const tree::Value& link, Callback onSuccess,
                  Callback onFailure) {
     const long level = TWCasinoManager::GetInstance()->GetCurrentLevel();
-    CallGifting("Gifting.createGiftingLink",
+    CallGifting(kLinkMethod,
                 tree::MakeDictionary({{"eventID", eventId}, {"type", type}, {"shareLink", link}, {"level", level}}),
                 std::move(onSuccess), std::move(onFailure));
 }
@@ -66,7 +69,6 @@ Ref<ActionSheetConfigManager>& ActionSheetConfigManagerInstance() {
 
 ActionSheetConfigManager::ActionSheetConfigManager()
     : configs(TWGameDataManager::GetInstance()->GetVODictionary<ActionSheetConfigVO>("actionSheetConfig", "id")) {
-    Observe(SHARE_LINK_GENERATION_SUCCESS, this, &ActionSheetConfigManager::NotifyLinkRequestee);
     Observe(SHARE_LINK_GENERATION_FAILED, this, &ActionSheetConfigManager::LinkGenerationFailed);
 }
 
@@ -107,12 +109,14 @@ void ActionSheetConfigManager::GenerateAndShareGiftingLinkSuccess(EngineObject* 
     currentConfig->giftLinkId = link->id;
     currentConfig->generatedLink = link->url;
     ShareCurrentConfig();
+    SendFirstLinkRequest();
 }
 
 void ActionSheetConfigManager::GenerateAndShareGiftingLinkFailed(EngineObject* failure) {
     currentConfig = nullptr;
     shareDelegate = nullptr;
     Post(SHARE_LINK_GENERATION_FAILED, failure);
+    SendFirstLinkRequest();
 }
 
 void ActionSheetConfigManager::ShareCurrentConfig() {
@@ -181,37 +185,91 @@ void ActionSheetConfigManager::RegisterForLinkGeneration(ActionSheetLinkDelegate
     GenerateShareGiftingLink();
 }
 
+void ActionSheetConfigManager::UnregisterForLinkGeneration(const ActionSheetLinkDelegate* delegate) {
+    if (linkDelegate.Get() == delegate) linkDelegate = nullptr;
+    for (std::size_t i = 0; i < linkRequesters.size(); ++i) {
+        if (linkRequesters[i].delegate.Get() != delegate) continue;
+        // The first one's answer is still to come, and the next request waits for it.
+        if (i == 0) {
+            linkRequesters[i].dropped = true;
+        } else {
+            linkRequesters.erase(linkRequesters.begin() + static_cast<std::ptrdiff_t>(i--));
+        }
+    }
+}
+
+// Each answer goes to the requester that asked for it. With a single requester kept, a second one (the daily wheel's
+// share box, made while an automatic share waited in the popup queue) had its own request dropped, as one of the same
+// method was in flight, and took the first one's answer: the first waited for ever under its dimmed screen.
 void ActionSheetConfigManager::GenerateShareGiftingLink() {
     if (!linkDelegate) return;
-    RequestLink(linkDelegate->GetEventID(), linkDelegate->GetEventType(), linkDelegate->GetShareLink(),
-                Callback(this, &ActionSheetConfigManager::GenerateShareGiftingLinkSuccess),
-                Callback(this, &ActionSheetConfigManager::GenerateShareGiftingLinkFailed));
+    linkRequesters.push_back({linkDelegate});
+    SendFirstLinkRequest();
+}
+
+// While a configured share's link request is in flight, the next one goes once that one has its answer. A request sent
+// whose call is no longer in flight, with no answer, was dropped as the calls in flight were (on a reload): it counts
+// as failed, so that its requester does not wait for ever, nor the ones after it.
+void ActionSheetConfigManager::SendFirstLinkRequest() {
+    while (!linkRequesters.empty()) {
+        LinkRequester& first = linkRequesters.front();
+        const bool inFlight =
+            VLSDataConnectionContainer::sharedVLSDataConnections()->CheckCurrentVLSDataConnections(kLinkMethod);
+        if (first.sent) {
+            if (inFlight) return;
+            if (ActionSheetLinkDelegate* lost = TakeAnsweredRequester()) lost->SetLinkGenerationFailed();
+            continue;
+        }
+        if (ActionSheetLinkDelegate* asker = first.delegate; asker && !first.dropped) {
+            if (inFlight) return;
+            first.sent = true;
+            RequestLink(asker->GetEventID(), asker->GetEventType(), asker->GetShareLink(),
+                        Callback(this, &ActionSheetConfigManager::GenerateShareGiftingLinkSuccess),
+                        Callback(this, &ActionSheetConfigManager::GenerateShareGiftingLinkFailed));
+            return;
+        }
+        linkRequesters.erase(linkRequesters.begin());
+    }
+}
+
+ActionSheetLinkDelegate* ActionSheetConfigManager::TakeAnsweredRequester() {
+    if (linkRequesters.empty()) return nullptr;
+    const LinkRequester answered = linkRequesters.front();
+    linkRequesters.erase(linkRequesters.begin());
+    ActionSheetLinkDelegate* asker = answered.dropped ? nullptr : answered.delegate.Get();
+    if (asker && linkDelegate.Get() == asker) linkDelegate = nullptr;
+    return asker;
 }
 
 // A reply without the link's id and address counts as failed: posted as a success, it would leave the spinner up and
 // the delegate waiting for a link that never comes, or share a message without its link.
 void ActionSheetConfigManager::GenerateShareGiftingLinkSuccess(EngineObject* reply) {
-    if (reply) Post(ReadLink(reply) ? SHARE_LINK_GENERATION_SUCCESS : SHARE_LINK_GENERATION_FAILED, reply);
+    const Ref<ActionSheetConfigManager> keep(this);
+    if (!reply) {
+        if (ActionSheetLinkDelegate* delegate = TakeAnsweredRequester()) delegate->SetLinkGenerationFailed();
+        return SendFirstLinkRequest();
+    }
+    const auto link = ReadLink(reply);
+    if (!link) return GenerateShareGiftingLinkFailed(reply);
+    if (ActionSheetLinkDelegate* delegate = TakeAnsweredRequester()) {
+        delegate->SetShareLink(delegate->GetShareLinkPreText() + " " + link->url);
+        delegate->SetLinkID(link->id);
+        delegate->SetLinkGenerationComplete();
+    }
+    Post(SHARE_LINK_GENERATION_SUCCESS, reply);
+    SendFirstLinkRequest();
 }
 
 void ActionSheetConfigManager::GenerateShareGiftingLinkFailed(EngineObject* failure) {
+    const Ref<ActionSheetConfigManager> keep(this);
+    if (ActionSheetLinkDelegate* delegate = TakeAnsweredRequester()) delegate->SetLinkGenerationFailed();
     Post(SHARE_LINK_GENERATION_FAILED, failure);
+    SendFirstLinkRequest();
 }
 
-void ActionSheetConfigManager::NotifyLinkRequestee(EngineObject* reply) {
-    const auto link = ReadLink(reply);
-    if (!link || !linkDelegate) return;
-    ActionSheetLinkDelegate* delegate = std::exchange(linkDelegate, nullptr);
-    delegate->SetShareLink(delegate->GetShareLinkPreText() + " " + link->url);
-    delegate->SetLinkID(link->id);
-    delegate->SetLinkGenerationComplete();
-}
-
+// The requester whose request failed has been told and forgotten already: a failure is no other one's.
 void ActionSheetConfigManager::LinkGenerationFailed(EngineObject* failure) {
-    if (failure) {
-        engine::Log("LinkGenerationFailed : %s", DescribeFailure(failure).c_str());
-        linkDelegate = nullptr;
-    }
+    if (failure) engine::Log("LinkGenerationFailed : %s", DescribeFailure(failure).c_str());
     HideSpinner();
 }
 

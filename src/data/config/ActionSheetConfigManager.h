@@ -5,6 +5,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Weak.h"
 
+#include <vector>
+
 namespace tarnwick {
 
 /// Asks for a personal gifting link, and is handed it.
@@ -14,6 +16,8 @@ public:
     virtual void SetShareLink(const std::string& link) = 0;
     virtual void SetLinkID(long id) = 0;
     virtual void SetLinkGenerationComplete() = 0;
+    /// Its own request has failed: no link will come unless it asks again.
+    virtual void SetLinkGenerationFailed() {}
     virtual std::string GetActionName() = 0;
     /// These three are string objects, which enter the request as they are.
     virtual EngineObject* GetEventID() = 0;
@@ -74,8 +78,11 @@ public:
                    const std::string& screenName, const std::string& actionLabel, const std::string& image,
                    bool observeResult);
 
+    /// Asks the server for a link for that requester, which is told of its own answer alone, whoever asks meanwhile.
     void RegisterForLinkGeneration(ActionSheetLinkDelegate* delegate);
-    void UnregisterForLinkGeneration() { linkDelegate = nullptr; }
+    /// The requester's answer, when it comes, is dropped.
+    void UnregisterForLinkGeneration(const ActionSheetLinkDelegate* delegate);
+    /// Asks again for the requester that registered last.
     void GenerateShareGiftingLink();
     void NotifyServerOfSuccessfulSharePosting(long giftLinkId, const std::string& medium);
 
@@ -91,7 +98,9 @@ private:
     void GenerateAndShareGiftingLinkFailed(EngineObject* failure);
     void GenerateShareGiftingLinkSuccess(EngineObject* reply);
     void GenerateShareGiftingLinkFailed(EngineObject* failure);
-    void NotifyLinkRequestee(EngineObject* reply);
+    void SendFirstLinkRequest();
+    /// The requester whose answer has come, unless it has gone or unregistered since; the next one's request goes.
+    ActionSheetLinkDelegate* TakeAnsweredRequester();
     void LinkGenerationFailed(EngineObject* failure);
     void SharePostingCompleted(EngineObject* channel);
     void SharePostingCancelled();
@@ -99,6 +108,14 @@ private:
     void NotifyServerOfSuccessfulSharePostingFailed();
 
     Weak<ActionSheetLinkDelegate> linkDelegate;
+    struct LinkRequester {
+        Weak<ActionSheetLinkDelegate> delegate;
+        bool dropped = false;
+        bool sent = false;
+    };
+    /// The requesters in the order they asked. Only the first one's request is in flight, since a call of a method
+    /// already in flight is not sent; each of the others is sent once the one before has its answer.
+    std::vector<LinkRequester> linkRequesters;
     Weak<ActionSheetShareLinkDelegate> shareDelegate;
     Ref<EngineDictionary> configs;
     Ref<ActionSheetConfigVO> currentConfig;

@@ -7,10 +7,12 @@
 #include "data/player/TWUserData.h"
 #include "engine/base/Clock.h"
 #include "foundation/VLSString.h"
+#include "foundation/VLSTimer.h"
 #include "foundation/VLSUtils.h"
 #include "net/http/VLSHTTPClient.h"
 #include "net/rpc/JSONRPCClient.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
+#include "store/purchases/CallsGetThrough.h"
 
 #include <algorithm>
 

@@ -17,10 +17,12 @@ class EngineString;
 
 namespace velisto {
 class VLSHTTPClient;
-}
+class VLSTimer;
+} // namespace velisto
 
 namespace tarnwick {
 
+class CallsGetThrough;
 class TWUserData;
 
 enum class LinkRewardStatus { None, Sent, Answered, Failed };
@@ -163,6 +165,8 @@ public:
     /// Tag "GetVIPRewardPoints".
     void GetVIPRewardPoints(bool showSpinner, Delegate* delegate);
     std::int64_t getLoyaltyMallPointsValue() const { return loyaltyMallPointsValue; }
+    /// Whether a mall order waits for its outcome; the mall takes no other meanwhile.
+    bool IsMallOrderInDoubt() const { return orderInDoubt.has_value(); }
     void setLoyaltyMallPointsValue(std::int64_t value) { loyaltyMallPointsValue = value; }
     EngineDictionary* getLoyaltyMallRewardDict() const { return loyaltyMallRewardDict; }
     void setLoyaltyMallRewardDict(EngineDictionary* value) { loyaltyMallRewardDict = value; }
@@ -471,6 +475,10 @@ private:
     void RedeemCoinsLoyaltyMallFailed(EngineObject* failure);
     void SendOrder();
     void AskOrderAgain();
+    void SettleOrderFromPoints();
+    void SettleOrder();
+    void FetchPointsForOrder();
+    void TellOrder(const char* popup);
     void GetVIPRewardPointsSuccess(EngineDictionary* reply);
     void GetVIPRewardPointsFailed(EngineObject* failure);
 
@@ -564,14 +572,23 @@ private:
     double rewardPointsOffset = 0;
     std::int64_t loyaltyMallPointsValue = 0;
     Ref<EngineDictionary> loyaltyMallRewardDict;
-    /// A mall order as it was signed, kept until an answer tells its outcome.
+    /// A mall order as it was signed, kept until an answer, or the points of the record, tell its outcome.
     struct SignedOrder {
         std::string player;
         std::string json;
         std::string signingKey;
         std::int64_t time = 0;
+        /// Its price in points, and the points held when it was placed.
+        std::int64_t price = 0;
+        std::int64_t pointsBefore = 0;
+        /// How often it has been sent again.
+        int asks = 0;
+        /// Sent again as often as it may be: the points that the server holds tell its outcome now.
+        bool settling = false;
     };
     std::optional<SignedOrder> orderInDoubt;
+    Ref<velisto::VLSTimer> orderAskTimer;
+    Ref<CallsGetThrough> orderPointsRetry;
     std::string loyaltyMallPrefillText;
     bool returnFromLoyaltyMall = false;
 

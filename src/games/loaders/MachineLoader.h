@@ -71,6 +71,10 @@ private:
     void NamedMachineEvent(EngineDictionary* event);
     void ScoreBoxResult(EngineDictionary* event);
     void PrimarySink(EngineDictionary* event);
+    /// The balance of a round that the page's game server booked and that the page tells only after it was cut off:
+    /// the record may or may not hold it already (the app may have started since), so the server's figure is fetched.
+    void ShowServerBalance();
+    void ServerBalanceFetched(EngineObject* succeeded);
     /// False when the event repeats one that came too shortly before and is dropped.
     bool OutOfCurrency(EngineDictionary* event);
     void AddLeaderboardWin(std::int64_t win);

@@ -6,12 +6,14 @@
 #include "casino/WLUtility.h"
 #include "core/TWPlatformSDKManager.h"
 #include "data/config/PlatformDataVO.h"
+#include "data/player/TWUserDataManager.h"
 #include "engine/base/Log.h"
 #include "features/leaderboards/TWLeaderboardManager.h"
 #include "foundation/ErrorReport.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
+#include "foundation/VLSNotificationCenter.h"
 #include "foundation/VLSUserDefaults.h"
 #include "games/loaders/LoaderSteps.h"
 #include "games/loaders/MachineEventDelegate.h"
@@ -76,6 +78,11 @@ bool CountsWinsForLeaderboard(const tarnwick::TWMachineVO* machine) {
 }
 
 bool IsLoungeActive() { return GameDelegate().getIsGoldParlorActive(); }
+
+/// An in-house page's stake or win that its game server booked with the round it keeps, which the app only shows:
+/// booked here too, a round cut off by a kill lost its stake, as the app's memory went with it, and the win that
+/// the next opening told was paid on top.
+bool BookedByGameServer(EngineDictionary* event) { return tree::Bool(event, "booked"); }
 
 void Hud(void (tarnwick::TWGenericHud::*step)()) {
     if (tarnwick::TWGenericHud* hud = GenericHud()) (hud->*step)();
@@ -207,7 +214,14 @@ void MachineLoader::AddDisplayPrimaryCurrency(EngineDictionary* event) {
 void MachineLoader::PrimarySource(EngineDictionary* event) {
     const std::string param = tree::Text(event, "param");
     const std::int64_t value = tree::Int64(event, "value");
-    Casino().AddPrimaryCurrency(value);
+    if (!BookedByGameServer(event)) {
+        Casino().AddPrimaryCurrency(value);
+    } else if (tree::Bool(event, "cutOff")) {
+        ShowServerBalance();
+        if (value < 1) return;
+    } else {
+        Casino().AddPrimaryCurrencyForDisplay(std::max<std::int64_t>(0, value));
+    }
     PlayerService().SaveOffsetUserData();
     const std::string origin = tree::Text(event, "origin");
     if (tree::Has(event, "origin")) {
@@ -297,9 +311,24 @@ void MachineLoader::PrimarySink(EngineDictionary* event) {
     if (ContainsAny(origin, {"spin", "new_hand", "deal_hands", "draw_hands", "don", "gamble", "scratcher_bet"})) {
         leaderboardWinAmount = 0;
     }
-    Casino().AddPrimaryCurrency(-value);
+    if (BookedByGameServer(event)) {
+        Casino().AddPrimaryCurrencyForDisplay(-std::max<std::int64_t>(0, value));
+    } else {
+        Casino().AddPrimaryCurrency(-value);
+    }
     Casino().TriggerMachineEventCoinSink(origin, value, param, LoungeName());
     lastOutOfCoinsTimeStamp = 0;
+}
+
+void MachineLoader::ShowServerBalance() {
+    velisto::Observe(tarnwick::TWUserDataManager::RefreshUserDataSucess, this, &MachineLoader::ServerBalanceFetched);
+    PlayerService().UserDataRefreshServer("", nullptr);
+}
+
+void MachineLoader::ServerBalanceFetched(EngineObject* succeeded) {
+    velisto::StopObserving(tarnwick::TWUserDataManager::RefreshUserDataSucess, this);
+    // The HUD and the page hear the record's balance, which now stands on the server's.
+    if (tree::Bool(succeeded)) Casino().AddPrimaryCurrency(0);
 }
 
 bool MachineLoader::OutOfCurrency(EngineDictionary* event) {

@@ -1,9 +1,12 @@
 #include "ui/popups/GenericTextDisplayPopup.h"
 
+#include "casino/TWCasinoManager.h"
 #include "display/text/TWBMFontLabel.h"
 #include "ui/popups/PopupFrame.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/TWButton.h"
+
+#include <utility>
 
 namespace sunnyCove {
 
@@ -18,9 +21,17 @@ void GenericTextDisplayPopup::LoadContent() {
         ExitScreen();
         return;
     }
+    // Over a machine or the loyalty mall, the page's view would cover the text.
+    tarnwick::TWCasinoManager::GetInstance()->SetVisibleHTMLViews(false);
+    hidesWebViews = true;
     SCCPopupScreen::LoadContent();
-    LoadLayout(kLayout, 1);
+    LoadLayout(layout, 1);
     ArrangeLayoutObjects();
+}
+
+void GenericTextDisplayPopup::UnloadContent() {
+    SCCPopupScreen::UnloadContent();
+    if (std::exchange(hidesWebViews, false)) tarnwick::TWCasinoManager::GetInstance()->SetVisibleHTMLViews(true);
 }
 
 velisto::VLSDrawable* GenericTextDisplayPopup::CreateEntry(const velisto::LayoutEntry& entry) {

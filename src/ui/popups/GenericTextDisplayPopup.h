@@ -9,10 +9,14 @@ namespace sunnyCove {
 class GenericTextDisplayPopup : public SCCPopupScreen {
 public:
     static constexpr const char* kLayout = "GenericTextDisplaySmall";
+    /// The same frame, its ribbon cheering rather than sorry.
+    static constexpr const char* kCheerLayout = "GenericTextDisplayCheer";
 
-    explicit GenericTextDisplayPopup(std::string text) : SCCPopupScreen(true), text(std::move(text)) {}
+    explicit GenericTextDisplayPopup(std::string text, const char* layout = kLayout)
+        : SCCPopupScreen(true), text(std::move(text)), layout(layout) {}
 
     void LoadContent() override;
+    void UnloadContent() override;
     void HandleBackButton() override { CloseButtonPressed(); }
 
     void CloseButtonPressed();
@@ -25,6 +29,8 @@ private:
     void ArrangeLayoutObjects();
 
     std::string text;
+    const char* layout;
+    bool hidesWebViews = false;
 };
 
 } // namespace sunnyCove

@@ -70,18 +70,14 @@ void ActionSheetShareWidget::OnInitcompleted() {
     listening = true;
     Observe(kTWActionSheetShareSuccessNotification, this, &ActionSheetShareWidget::SharePostingCompleted);
     Observe(kTWActionSheetShareCancelNotification, this, &ActionSheetShareWidget::SharePostingCancelled);
-    // The link is asked for now; a share asked for later must know whether it can still come.
-    Observe(ActionSheetConfigManager::SHARE_LINK_GENERATION_FAILED, this,
-            &ActionSheetShareWidget::LinkGenerationFailed);
 }
 
 void ActionSheetShareWidget::OnViewUnload() {
     if (!listening) return;
     listening = false;
-    Shares().UnregisterForLinkGeneration();
+    Shares().UnregisterForLinkGeneration(this);
     StopWaitingForLink();
-    for (const char* name : {kTWActionSheetShareSuccessNotification, kTWActionSheetShareCancelNotification,
-                             ActionSheetConfigManager::SHARE_LINK_GENERATION_FAILED}) {
+    for (const char* name : {kTWActionSheetShareSuccessNotification, kTWActionSheetShareCancelNotification}) {
         StopObserving(name, this);
     }
 }
@@ -121,17 +117,20 @@ bool ActionSheetShareWidget::TriggerLinkShare() {
     }
     // Without the link request in flight nothing would ever end the wait.
     if (linkFailed || !listening) return false;
-    if (!waitingForLink) {
-        waitingForLink = true;
-        ShowSpinner();
-        Observe(ActionSheetConfigManager::SHARE_LINK_GENERATION_SUCCESS, this,
-                &ActionSheetShareWidget::WaitForLinkGenerationOver);
-    }
+    // The manager tells this widget of its own link alone; another requester's answer does not end the wait.
+    if (!std::exchange(waitingForLink, true)) ShowSpinner();
     return true;
+}
+
+bool ActionSheetShareWidget::LinkCanStillCome() const {
+    const auto* model = GetModel<ActionSheetShareModel>();
+    return (model && !model->GetShareLink().empty()) || (listening && !linkFailed);
 }
 
 void ActionSheetShareWidget::OpenShareSheet() {
     StopWaitingForLink();
+    sheetOpened = true;
+    shareEnded = false;
     const tarnwick::ActionSheetConfigVO* config = Config();
     const auto* model = GetModel<ActionSheetShareModel>();
     Shares().ShareLink(model->GetShareLink(), config ? config->shareSubject : "", sheetAnchor, trackingPlace,
@@ -141,23 +140,6 @@ void ActionSheetShareWidget::OpenShareSheet() {
 void ActionSheetShareWidget::StopWaitingForLink() {
     if (!std::exchange(waitingForLink, false)) return;
     HideSpinner();
-    StopObserving(ActionSheetConfigManager::SHARE_LINK_GENERATION_SUCCESS, this);
-}
-
-void ActionSheetShareWidget::WaitForLinkGenerationOver() {
-    if (!waitingForLink) return;
-    const auto* model = GetModel<ActionSheetShareModel>();
-    if (model && !model->GetShareLink().empty()) return OpenShareSheet();
-    StopWaitingForLink();
-    linkFailed = true;
-    // The owner waits for an outcome, so a share that cannot happen counts as cancelled.
-    if (delegate) delegate->ShareCancelled();
-}
-
-void ActionSheetShareWidget::LinkGenerationFailed() {
-    if (waitingForLink) return WaitForLinkGenerationOver();
-    const auto* model = GetModel<ActionSheetShareModel>();
-    if (model && model->GetShareLink().empty()) linkFailed = true;
 }
 
 void ActionSheetShareWidget::SharePostingCompleted(EngineObject* channel) {
@@ -167,11 +149,13 @@ void ActionSheetShareWidget::SharePostingCompleted(EngineObject* channel) {
     const auto [coins, xp, other] = tarnwick::PlayerBalances::Current();
     tarnwick::TarnwickAnalyticsManager::GetInstance()->TrackMultipleChannelSuccess(trackingPlace, medium, coins, xp,
                                                                                    other);
+    if (sheetOpened) shareEnded = true;
     if (delegate) delegate->ShareSuccessful();
 }
 
 void ActionSheetShareWidget::SharePostingCancelled() {
     engine::Log("Share posting cancelled!");
+    if (sheetOpened) shareEnded = true;
     if (delegate) delegate->ShareCancelled();
 }
 
@@ -191,9 +175,20 @@ void ActionSheetShareWidget::SetShareLink(const std::string& link) {
 }
 
 void ActionSheetShareWidget::SetLinkGenerationComplete() {
+    if (waitingForLink && !autoShare) return OpenShareSheet();
     if (!autoShare) return;
     TriggerLinkShare();
     Post(kTWActionSheetAutoShareTriggered);
+}
+
+void ActionSheetShareWidget::SetLinkGenerationFailed() {
+    const auto* model = GetModel<ActionSheetShareModel>();
+    if (model && !model->GetShareLink().empty()) return;
+    linkFailed = true;
+    if (!waitingForLink) return;
+    StopWaitingForLink();
+    // The owner waits for an outcome, so a share that cannot happen counts as cancelled.
+    if (delegate) delegate->ShareCancelled();
 }
 
 std::string ActionSheetShareWidget::GetActionName() {

@@ -53,6 +53,11 @@ public:
     /// Unticks the box and hides it.
     void HideWidget();
     bool IsTicked() const { return ticked; }
+    /// Whether its own share sheet has opened, and whether that sheet has closed since.
+    bool HasOpenedSheet() const { return sheetOpened; }
+    bool HasShareEnded() const { return shareEnded; }
+    /// False once the link has failed or can no longer be asked for: a share waiting for it would wait for ever.
+    bool LinkCanStillCome() const;
 
     void OnInitcompleted() override;
     void OnViewUnload() override;
@@ -62,6 +67,7 @@ public:
     void SetShareLink(const std::string& link) override;
     void SetLinkID(long id) override { linkId = id; }
     void SetLinkGenerationComplete() override;
+    void SetLinkGenerationFailed() override;
     std::string GetActionName() override;
     EngineObject* GetEventID() override;
     EngineObject* GetEventType() override;
@@ -74,9 +80,7 @@ private:
     void OnShareButtonClick();
     void ShowTick();
     void OpenShareSheet();
-    void WaitForLinkGenerationOver();
     void StopWaitingForLink();
-    void LinkGenerationFailed();
     void SharePostingCompleted(EngineObject* channel);
     void SharePostingCancelled();
     tarnwick::ActionSheetConfigVO* Config() const;
@@ -94,6 +98,8 @@ private:
     bool waitingForLink = false;
     bool linkFailed = false;
     bool listening = false;
+    bool sheetOpened = false;
+    bool shareEnded = false;
 };
 
 } // namespace velisto

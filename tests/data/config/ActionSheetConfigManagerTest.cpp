@@ -21,12 +21,14 @@ struct Sharer : ActionSheetShareLinkDelegate, ActionSheetLinkDelegate {
     void SetShareLink(const std::string& link) override { heard += link; }
     void SetLinkID(long id) override { heard += " #" + std::to_string(id); }
     void SetLinkGenerationComplete() override { heard += " done"; }
+    void SetLinkGenerationFailed() override { heard += "failed"; }
     std::string GetActionName() override { return "invite"; }
-    EngineObject* GetEventID() override { return velisto::VLSString::createWithInt(8); }
+    EngineObject* GetEventID() override { return velisto::VLSString::createWithInt(event); }
     EngineObject* GetEventType() override { return velisto::VLSString::createWithString("gift_center"); }
     EngineObject* GetShareLink() override { return velisto::VLSString::createWithString("link"); }
 
     std::string heard;
+    int event = 8;
 };
 
 class ShareTest : public test::GameCoreTest {
@@ -74,6 +76,35 @@ TEST_F(ShareTest, ARequesterIsHandedItsLink) {
     Shares().RegisterForLinkGeneration(&sharer);
     ASSERT_TRUE(RunUntil([&] { return !sharer.heard.empty(); }));
     EXPECT_EQ(sharer.heard, "Join: https://platform.sunnycove.test/gift/1 #1 done");
+}
+
+// Requesters that ask while another's answer is on its way are each handed their own, in turn; one that goes first
+// is handed none.
+TEST_F(ShareTest, EachRequesterIsHandedItsOwnAnswer) {
+    Server().AddFault(server::Fault::Hold, kCreateLink);
+    Sharer first, gone;
+    gone.event = 9;
+    Shares().RegisterForLinkGeneration(&first);
+    ASSERT_TRUE(RunUntil([&] { return Server().IsHoldingReplies(); }));
+    Shares().RegisterForLinkGeneration(&gone);
+    Sharer next;
+    next.event = 10;
+    Shares().RegisterForLinkGeneration(&next);
+    Shares().UnregisterForLinkGeneration(&gone);
+    Server().ReleaseHeldReplies();
+    ASSERT_TRUE(RunUntil([&] { return !first.heard.empty() && !next.heard.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests(kCreateLink) == 2; }));
+    Frames(3);
+    EXPECT_EQ(first.heard, "Join: https://platform.sunnycove.test/gift/1 #1 done");
+    EXPECT_EQ(gone.heard, "");
+    EXPECT_EQ(next.heard, "Join: https://platform.sunnycove.test/gift/2 #2 done");
+}
+
+TEST_F(ShareTest, AFailedRequestIsToldToItsRequester) {
+    Server().AddFault(server::Fault::Fail, kCreateLink);
+    Shares().RegisterForLinkGeneration(&sharer);
+    ASSERT_TRUE(RunUntil([&] { return !sharer.heard.empty(); }));
+    EXPECT_EQ(sharer.heard, "failed");
 }
 
 } // namespace

@@ -59,6 +59,36 @@ TEST_F(MachineLoaderTest, SlotRoundBooksTheBetAndTheWinAndClosesOnce) {
     EXPECT_FALSE(screen->exitRequested) << "a second unload reached the screen";
 }
 
+// A round whose stake and win its game server booked as the page kept it is only shown: booked again from the
+// page's messages, a kill before the next save lost the stake, while the next opening paid the win. One told only at
+// the next opening, cut off, may be in the record already (the app may have started since): the server's balance is
+// fetched. A page of an earlier make books through the app as before.
+TEST_F(MachineLoaderTest, ARoundThatItsGameServerBookedIsOnlyShown) {
+    Record().coins = 10000;
+    Open(TWMachineCategory::Keno, "K_KenoCove");
+    const std::string booked = R"(, "param": "K_KenoCove", "booked": true, "round": "r1")";
+    EXPECT_CALL(casino, AddPrimaryCurrency(testing::_)).Times(0);
+    EXPECT_CALL(casino, AddPrimaryCurrencyForDisplay(-500));
+    EXPECT_CALL(casino, AddPrimaryCurrencyForDisplay(1200));
+    Send(R"("event": "analytics_primary_sink", "origin": "draw_hands", "value": 500)" + booked);
+    Send(R"("event": "analytics_primary_source", "origin": "keno_win", "value": 1200)" + booked);
+    testing::Mock::VerifyAndClearExpectations(&casino);
+
+    const int fetches = Server().CountRequests("User.getData");
+    EXPECT_CALL(casino, AddPrimaryCurrencyForDisplay(testing::_)).Times(0);
+    EXPECT_CALL(casino, AddPrimaryCurrency(0)).Times(testing::AtMost(1));
+    Send(R"("event": "analytics_primary_source", "origin": "keno_win", "value": 1200, "cutOff": true)" + booked);
+    EXPECT_TRUE(RunUntil([&] { return Server().CountRequests("User.getData") > fetches; }));
+    Frames(30);
+    testing::Mock::VerifyAndClearExpectations(&casino);
+
+    EXPECT_CALL(casino, AddPrimaryCurrency(-500));
+    EXPECT_CALL(casino, AddPrimaryCurrency(1200));
+    Send(R"("event": "analytics_primary_sink", "origin": "draw_hands", "value": 500, "param": "K_KenoCove")");
+    Send(R"("event": "analytics_primary_source", "origin": "keno_win", "value": 1200, "param": "K_KenoCove")");
+    testing::Mock::VerifyAndClearExpectations(&casino);
+}
+
 // The bets are per line: the page stakes them times the machine's lines, which it is told with them, so that it
 // needs none of the machine's files to stake what the tile promises.
 TEST_F(MachineLoaderTest, ASlotsPageIsToldTheMachinesLinesWithItsBetsPerLine) {

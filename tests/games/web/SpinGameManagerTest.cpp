@@ -233,7 +233,7 @@ constexpr PagesVersion kCarriedVersions[] = {
     {4, "d5dc9bccdc2fe82d41041d00d80d01e3"},  {5, "f98eeb9984d440be7b4443be0537eb25"},
     {6, "dca991605cd3f6b5824525fab1e8c26b"},  {7, "d208a6e6b9a67c04d931cc694e5ebe65"},
     {8, "b0eb39e3edbad46df2cd2c20495f29db"},  {9, "2c9c85c0bebc5b9363a3d82c242bbcdf"},
-    {10, "fa08cc4318ffb58ee4eb4d6d8467828c"},
+    {10, "fa08cc4318ffb58ee4eb4d6d8467828c"}, {11, "5b1437201131d86190fa0b5b78938b10"},
 };
 
 /// What keeps the table of versions from giving devices the packaged pages, or nothing: each version must be larger

@@ -223,6 +223,7 @@ private:
     void StartCoinFountain(EnginePoint origin);
     bool WaitForReport(AfterReport next);
     void RunAfterReport();
+    void TellServicesUnreached();
     void BuyAnotherSpin();
     void StartBoughtSpin();
     void RequestAd();

@@ -275,7 +275,12 @@ void DailyBonusScreen::ServerNotificationFailed(EngineObject* failure) {
     // A press that waited for the report goes on: SPIN AGAIN buys its spin all the same.
     if (afterReport != AfterReport::Nothing) return RunAfterReport();
     if (std::exchange(spinAfterReport, false)) return StartBoughtSpin();
-    if (collected) DelayedScreenExit();
+    if (!collected) return;
+    // Left at once, the screen took a COLLECT that no send got through for back to the lobby without a word, the day
+    // neither paid nor said to wait: the player is told that the services could not be reached, and the next start
+    // offers the day again.
+    TellServicesUnreached();
+    DelayedScreenExit();
 }
 
 void DailyBonusScreen::RefreshPlayerRecord() {
@@ -538,14 +543,19 @@ void DailyBonusScreen::AdSpinNotClaimed(EngineObject*) {
     adSpinRetries = 0;
     TWGame::GetTWGameDelegate()->HideLoadSpinner(kSpinnerTag);
     // Left at once, the screen took the player from a video watched to the lobby without a word, its spin neither
-    // spun nor said to be owed: the connection-lost popup tells that the services could not be reached. It stays over
-    // the lobby until the player closes it.
+    // spun nor said to be owed.
+    TellServicesUnreached();
+    DelayedScreenExit();
+}
+
+/// The connection-lost popup tells that the services could not be reached; it stays over the lobby until the player
+/// closes it.
+void DailyBonusScreen::TellServicesUnreached() {
     if (const Ref<TWPopupScreen> popup =
             TWGame::GetTWGameDelegate()->CreatePopupObject(kConnectionLostPopup, nullptr)) {
         popup->keepOnStack = true;
         TWPopupManager::GetInstance()->AddPopup(popup.Get(), true);
     }
-    DelayedScreenExit();
 }
 
 void DailyBonusScreen::AdRequestCompleted() {

@@ -5,6 +5,8 @@
 #include "features/bonuses/daily/DailyBonusBaseWidget.h"
 #include "features/bonuses/daily/DailyBonusSideWidgets.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace tarnwick;
@@ -75,11 +77,15 @@ TEST_F(DailyBonusScreenTest, AReportRefusedFourTimesIsReportedOnceAndTheCollectS
 
 // No send of the day's report gets through, the collect's neither: no coins fly for a day that nobody paid, the screen
 // still leaves, and the next start offers the same wheel again and pays it once.
-class DailyBonusReportLostTest : public DailyBonusScreenTest, public testing::WithParamInterface<server::Fault> {};
+class DailyBonusReportLostTest : public DailyBonusScreenTest, public testing::WithParamInterface<server::Fault> {
+protected:
+    static constexpr const char* kConnectionLost = "ConnectionLostPopup";
+};
 
 TEST_P(DailyBonusReportLostTest, ADayWhoseReportNeverGetsThroughIsNotShownPaidAndIsOfferedAgain) {
     Launch();
     ASSERT_TRUE(RunUntilScreen(DailyBonusScreen::kScreenName));
+    Delegate().popupNames.insert(kConnectionLost);
     Server().AddFault(GetParam(), kReport, server::DevServer::kAlways);
     ASSERT_TRUE(RunUntilReported(4));
     EXPECT_EQ(screen->GetShownTotal(), kDayOnePayout);
@@ -90,6 +96,8 @@ TEST_P(DailyBonusReportLostTest, ADayWhoseReportNeverGetsThroughIsNotShownPaidAn
     EXPECT_EQ(Server().CountRequests(kReport), 9);
     EXPECT_EQ(Server().GetCoins(kPlayerKey), 0);
     EXPECT_EQ(ClientCoins(), 0);
+    // Told, not left in silence: the connection-lost popup over the lobby.
+    EXPECT_EQ(std::ranges::count(Delegate().popupsMade, kConnectionLost), 1);
 
     Server().ClearFaults();
     Reload();
@@ -106,6 +114,7 @@ TEST_P(DailyBonusReportLostTest, ADayWhoseReportNeverGetsThroughIsNotShownPaidAn
     ASSERT_TRUE(RunUntilScreen("main_lobby"));
     EXPECT_EQ(Server().GetCoins(kPlayerKey), kDayOnePayout);
     EXPECT_EQ(ClientCoins(), kDayOnePayout);
+    EXPECT_EQ(std::ranges::count(Delegate().popupsMade, kConnectionLost), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(FailedOrMalformed, DailyBonusReportLostTest,
