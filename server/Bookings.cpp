@@ -8,8 +8,6 @@
 namespace server {
 namespace {
 
-/// By method and booking key: the fingerprint of the call that booked, its result and when it came.
-constexpr char kBookings[] = "bookings";
 /// Doubles hold every whole number up to 2^53 exactly.
 constexpr double kLargestExactDouble = 9007199254740992.0;
 

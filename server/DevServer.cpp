@@ -4,6 +4,7 @@
 #include "server/Envelope.h"
 #include "server/Listener.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace server {
@@ -133,6 +134,42 @@ std::int64_t DevServer::GetCoins(const std::string& playerKey) {
         const std::vector<std::string> keys = store.Keys(kPlayers);
         const Json::Value record = store.Get(kPlayers, playerKey.empty() && !keys.empty() ? keys.back() : playerKey);
         return ToInt64(Json::Path(".coins.N").resolve(record));
+    });
+}
+
+int DevServer::CountBookings(const std::string& family) {
+    return parts->WorldLocked([&](World& world) {
+        const std::string prefix = family + "\n";
+        const std::vector<std::string> keys = world.store.Keys(kBookings);
+        return static_cast<int>(
+            std::count_if(keys.begin(), keys.end(), [&](const std::string& key) { return key.starts_with(prefix); }));
+    });
+}
+
+std::vector<std::string> DevServer::GetDocuments(const std::string& collection) {
+    return parts->WorldLocked([&](World& world) {
+        std::vector<std::string> documents;
+        for (const std::string& key : world.store.Keys(collection)) {
+            documents.push_back(WriteJson(world.store.Get(collection, key)));
+        }
+        return documents;
+    });
+}
+
+std::vector<DevServer::RoundBooking> DevServer::GetRoundLedger() {
+    return parts->WorldLocked([](World& world) {
+        std::vector<std::pair<std::int64_t, RoundBooking>> numbered;
+        for (const std::string& key : world.store.Keys(kRoundLedger)) {
+            const Json::Value entry = world.store.Get(kRoundLedger, key);
+            numbered.push_back({std::stoll(key),
+                                {entry["route"].asString(), entry["machine"].asString(), entry["round"].asString(),
+                                 entry["wager"].asInt64(), entry["win"].asInt64(), entry["coins"].asInt64()}});
+        }
+        std::sort(numbered.begin(), numbered.end(),
+                  [](const auto& one, const auto& other) { return one.first < other.first; });
+        std::vector<RoundBooking> ledger;
+        for (auto& [number, booking] : numbered) ledger.push_back(std::move(booking));
+        return ledger;
     });
 }
 

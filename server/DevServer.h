@@ -113,6 +113,24 @@ public:
     /// Of the player with that key or, without one, of the player saved last. 0 for an unknown player.
     std::int64_t GetCoins(const std::string& playerKey = {});
 
+    /// What a page's request to keep a round or to take one back did: the round as the answer told it, and how far it
+    /// moved the coins of all players together.
+    struct RoundBooking {
+        std::string route;
+        std::string machine;
+        std::string round;
+        std::int64_t wager = 0;
+        std::int64_t win = 0;
+        std::int64_t coins = 0;
+    };
+    /// How many bookings the method, or the family of methods, has made on this database: for the store's purchases,
+    /// "InappPurchaseV2", whose validations of packs and of sales share their keys.
+    int CountBookings(const std::string& family);
+    /// The JSON text of each document of the collection, as the store keeps it, in the order of their keys.
+    std::vector<std::string> GetDocuments(const std::string& collection);
+    /// Every such request that the server has carried out on this database, oldest first, across restarts.
+    std::vector<RoundBooking> GetRoundLedger();
+
     void AdvanceClock(std::chrono::seconds span);
     /// Replaces the system clock as the source of Unix seconds.
     void SetClockSource(std::function<std::int64_t()> source);

@@ -15,6 +15,33 @@ namespace {
 
 constexpr std::size_t kMostRecordedRequests = 10'000;
 constexpr char kJunk[] = R"([7,"junk",[],{"data":[true]}])";
+/// The routes by which a page keeps its rounds and takes them back.
+constexpr std::string_view kRoundRoutes = "/rounds/";
+
+/// Every player's coins together: a page's request names its player by an id of the page's, not by the record's key.
+std::int64_t AllCoins(Store& store) {
+    std::int64_t coins = 0;
+    for (const std::string& key : store.Keys(kPlayers)) {
+        coins += ToInt64(Json::Path(".coins.N").resolve(store.Get(kPlayers, key)));
+    }
+    return coins;
+}
+
+void AddToRoundLedger(Store& store, const Request& request, const Reply& reply, std::int64_t coins) {
+    const std::optional<Json::Value> sent = ParseJson(request.body);
+    const std::optional<Json::Value> answer = ParseJson(reply.body);
+    if (!sent || !sent->isObject() || !answer || !answer->isObject()) return;
+    // A taking that asks for whatever is kept learns the round's name from the answer.
+    const std::string round =
+        (*sent)["round"].asString().empty() ? (*answer)["round"].asString() : (*sent)["round"].asString();
+    store.Put(kRoundLedger, std::to_string(store.NextNumber(kRoundLedger)),
+              MakeObject({{"route", request.path},
+                          {"machine", (*sent)["machineName"].asString()},
+                          {"round", round},
+                          {"wager", (*answer)["wager"].asInt64()},
+                          {"win", (*answer)["win"].asInt64()},
+                          {"coins", coins}}));
+}
 
 Reply Corrupt(Reply reply) {
     constexpr std::string_view kDigestMember = R"("hashKey":")";
@@ -279,7 +306,13 @@ Dispatcher::Outcome Dispatcher::Route(const Request& request, const Registry::Ro
         if (!registry.mayNameForgottenPlayers.contains(request.name)) RefuseForgottenPlayers(world, call.params);
         return {registry.methods.at(request.name)(call), world};
     }
-    if (const Registry::Route* route = registry.FindRoute(request.path)) return (*route)(request, world);
+    if (const Registry::Route* route = registry.FindRoute(request.path)) {
+        if (!request.path.starts_with(kRoundRoutes)) return (*route)(request, world);
+        const std::int64_t before = AllCoins(world.store);
+        Outcome outcome = (*route)(request, world);
+        if (outcome.reply) AddToRoundLedger(world.store, request, *outcome.reply, AllCoins(world.store) - before);
+        return outcome;
+    }
     return ServeFile(downloads, request.path);
 }
 

@@ -18,6 +18,13 @@ namespace server {
 
 /// The collection of player records by player key. A record is an object of typed attributes: `{"coins":{"N":"5"}}`.
 inline constexpr char kPlayers[] = "players";
+/// The bookings of the coin-changing methods (`Bookings.h`), by method or family and booking key, a line between them:
+/// the fingerprint of the call that booked, its result and when it came.
+inline constexpr char kBookings[] = "bookings";
+/// Each request by which a page kept a round or took one back, numbered from 1, with what it did to the coins of all
+/// players together: {"route", "machine", "round", "wager", "win", "coins"}. What a test holds each round's stake and
+/// win to.
+inline constexpr char kRoundLedger[] = "roundLedger";
 
 /// JSON documents by collection and key, in SQLite. A family may keep collections of its own.
 class Store {

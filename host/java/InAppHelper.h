@@ -30,6 +30,8 @@ public:
 
     /// The purchases that the app has not finished.
     int CountUnfinished() const;
+    /// The purchases that the player has paid for on this phone, across restarts.
+    std::int64_t CountOrders() const { return purchases["orders"].asInt64(); }
 
 private:
     void Report(int state, const std::string& productId, const Json::Value& purchase = Json::Value());

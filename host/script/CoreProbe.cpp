@@ -24,6 +24,7 @@
 #include "lobby/hud/TWGenericHud.h"
 #include "lobby/icons/TWMachineOpenPopup.h"
 #include "lobby/screens/TWSubLobbyTabbedWidget.h"
+#include "store/screens/PurchaseSuccessPopup.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
 #include "ui/popups/TransitionController.h"
@@ -114,6 +115,15 @@ std::vector<std::string> ScreenNames() {
 std::vector<std::string> PopupNames() {
     const VLSGameScreen* popup = Topmost(true);
     return popup && !IsPopupMoving() ? NamesOf(*popup) : std::vector<std::string>();
+}
+
+std::vector<std::uintptr_t> StorePurchaseThanks() {
+    std::vector<std::uintptr_t> shown;
+    for (const Ref<VLSGameScreen>& screen : VLSScreenManager::GetInstance()->GetScreens()) {
+        const auto* thanks = dynamic_cast<const sunnyCove::PurchaseSuccessPopup*>(screen.Get());
+        if (thanks && !thanks->IsPowerUpStorePurchase()) shown.push_back(reinterpret_cast<std::uintptr_t>(thanks));
+    }
+    return shown;
 }
 
 bool HasPopups() { return Topmost(true) || !TWPopupManager::GetInstance()->PollIdleStatus(); }

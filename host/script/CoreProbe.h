@@ -17,6 +17,9 @@ std::vector<std::string> ScreenNames();
 std::vector<std::string> PopupNames();
 /// Whether any popup is shown or waiting.
 bool HasPopups();
+/// Each popup on show, moving or at rest, that thanks the player for a purchase of the device's store, by an identity
+/// that it keeps for as long as it is shown.
+std::vector<std::uintptr_t> StorePurchaseThanks();
 /// Whether an announcement is shown: a card of a reveal that goes onto the screen stack by itself, and leads on to the
 /// next card until the last one is closed.
 bool HasAnnouncement();

@@ -1,17 +1,27 @@
 #include "host/script/Monkey.h"
 
+#include "engine/base/Clock.h"
 #include "host/Host.h"
+#include "host/java/InAppHelper.h"
 #include "host/script/ButtonTour.h"
 #include "host/script/CoreProbe.h"
 #include "host/script/PageScript.h"
 #include "host/script/Player.h"
+#include "host/script/Script.h"
 #include "host/views/WebGameView.h"
 #include "server/DevServer.h"
 
+#include <json/reader.h>
+#include <json/value.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -41,23 +51,49 @@ constexpr long kSettleFrames = 60 * 60;
 constexpr long kLongestPageLoadFrames = 60 * 60;
 // In the window, how long a tap waits for the mouse's click that it asked for.
 constexpr auto kLongestClickWait = std::chrono::seconds(5);
+// A popup on top that offers nothing to tap has closed, or been closed by the back key, within this long.
+constexpr long kLongestStrandedFrames = 60 * 60;
+// The game is killed now and then, as a phone's system kills it, most often within a second of a round's start or of
+// a purchase: one chance in so many after each of those, or after any other move.
+constexpr int kRoundKillOdds = 10;
+constexpr int kPageRoundKillOdds = 5;
+constexpr int kPurchaseKillOdds = 3;
+constexpr int kAnyMoveKillOdds = 2000;
+constexpr int kLatestKillFrames = 60;
+// At the end, the popups still queued are closed for at most this long, until none has shown for the second.
+constexpr long kLongestEndFrames = 2 * 60 * 60;
+constexpr long kQuietEndFrames = 5 * 60;
+// The store's bookings, of packs and of sales alike, and the popup buttons that close a popup at the end.
+constexpr const char* kStoreBookings = "InappPurchaseV2";
+constexpr const char* kClosingWords[] = {"Close", "Continue", "Ok", "Collect"};
+// Where the pages' game server writes down each round that it kept, and the route by which a page keeps one.
+constexpr const char* kKeptRoundBooks = "keptRoundBooks";
+constexpr const char* kKeepRoute = "/rounds/keep";
 
 class Monkey {
 public:
-    // The server's faults are drawn apart from the player's moves, so that a seed plays as it did before them until
-    // its first fault.
-    Monkey(Player& player, unsigned seed, bool serverFails)
-        : player(player), host(player.GetHost()), seed(seed), random(seed), serverFails(serverFails),
+    // The server's faults and the kills are each drawn apart from the player's moves, so that a seed plays as it did
+    // before them until its first fault or kill.
+    Monkey(Player& player, unsigned seed, const MonkeyPlay& play)
+        : player(player), host(player.GetHost()), seed(seed), random(seed), serverFails(play.serverFails),
           outages(seed ^ 0x5eed'fa17U), page(host.Find<WebGameView>()),
-          windowed(page != nullptr && page->HasRealPage()) {}
+          windowed(page != nullptr && page->HasRealPage()), kills(play.kills), checksStakes(play.stakes),
+          killing(seed ^ 0x6b11'1ed5U), store(host.Find<BillingStore>()),
+          stateFile(host.GetOptions().dataDirectory / ("monkey-" + std::to_string(seed) + ".state")) {}
 
     void Play(long frames) {
+        // A game killed by its monkey goes on where it was killed, in its new process.
+        const bool resumed = LoadState();
+        frameBase = played - player.GetFrameCount();
         // A journey may have played for a while before the monkey comes: its watch starts now.
         WatchAfresh();
         visited.insert(lastPlace);
-        outageChangesAt = player.GetFrameCount() + Draw(kShortestCalm, kLongestCalm);
-        end = player.GetFrameCount() + frames;
-        while (player.GetFrameCount() < end) {
+        outageChangesAt = Now() + Draw(kShortestCalm, kLongestCalm);
+        end = frames;
+        if (resumed) std::cout << "monkey " << seed << ", frame " << Now() << ": the game has started again\n";
+        ordersSeen = CountOrders();
+        roundsKeptSeen = CountRoundsKept();
+        while (Now() < end) {
             Act();
             Check();
         }
@@ -67,13 +103,20 @@ public:
         for (const std::string& place : visited) std::cout << "; " << place;
         std::cout << std::endl;
         if (windowed) std::cout << "monkey " << seed << " pressed the pages' own controls " << pageTaps << " times\n";
+        if (kills || checksStakes) CheckBooks();
     }
 
 private:
+    /// The frames played since the monkey began, across the game's starts.
+    long Now() const { return frameBase + player.GetFrameCount(); }
+
     void Act() {
+        if (kills) ArmKillAfterPurchase();
         const int roll = Between(0, 999);
         if (roll < 150 && PlayARound()) {
             // A player in a slot mostly spins, which is how levels, and the features behind them, open.
+            if (kills)
+                ArmKill(windowed ? kPageRoundKillOdds : kRoundKillOdds, windowed ? "a page's control" : "a round");
         } else if (roll < 350) {
             Tap(AnyPoint());
         } else if (roll < 550) {
@@ -89,19 +132,25 @@ private:
             player.SpendInBackground(Between(0, 9) == 0 ? Between(3600, 90000) : Between(1, 120));
         } else if (roll < 775 && host.IsOnline()) {
             host.SetOnline(false);
-            onlineAgainAt = player.GetFrameCount() + Between(30, 600);
+            onlineAgainAt = Now() + Between(30, 600);
         } else if (roll < 780) {
             probe::Reload();
         }
+        if (kills && !killAt) ArmKill(kAnyMoveKillOdds, "a move");
         // A player who quits opens the game again, where it was: the monkey plays on rather than end the journey.
         host.WithdrawQuit();
         // There is no page to answer a back tap headless: the monkey plays its part. In the window the page does.
         if (!windowed) page_script::AnswerBackTaps(player);
-        player.WaitFrames(Between(2, 90));
-        if (!host.IsOnline() && player.GetFrameCount() >= onlineAgainAt) host.SetOnline(true);
+        const int wait = Between(2, 90);
+        if (killAt && *killAt <= Now() + wait) {
+            player.WaitFrames(static_cast<int>(std::max(0L, *killAt - Now())));
+            Kill();
+        }
+        player.WaitFrames(wait);
+        if (!host.IsOnline() && Now() >= onlineAgainAt) host.SetOnline(true);
         // The server answers again a minute before the end, as it would for a while before the player stops: the
         // game has had its chance to learn what the lost replies did when its coins are held to the server's.
-        const long now = player.GetFrameCount();
+        const long now = Now();
         if (outage && (now >= outageChangesAt || now >= end - kSettleFrames)) {
             EndOutage();
         } else if (serverFails && !outage && now >= outageChangesAt && now < end - kSettleFrames) {
@@ -116,7 +165,7 @@ private:
         const server::Fault fault = kFaults[Draw(0, static_cast<int>(std::size(kFaults)) - 1)];
         host.GetServer().AddFault(fault, "*", server::DevServer::kAlways);
         outage = fault;
-        const long now = player.GetFrameCount();
+        const long now = Now();
         silentSince = now;
         outageChangesAt = now + Draw(kShortestOutage, Draw(0, 2) == 0 ? kLongestOutage : kLongestShortOutage);
         std::cout << "monkey " << seed << ", frame " << now << ": the server "
@@ -129,13 +178,195 @@ private:
     void EndOutage() {
         host.GetServer().ClearFaults();
         outage.reset();
-        outageChangesAt = player.GetFrameCount() + Draw(kShortestCalm, kLongestCalm);
+        outageChangesAt = Now() + Draw(kShortestCalm, kLongestCalm);
+    }
+
+    /// Now and then, at one chance in `odds`, the game is killed within a second from now: not in the last minute,
+    /// which is the server's to settle what the game sent.
+    void ArmKill(int odds, const char* after) {
+        if (killAt || Now() >= end - kSettleFrames) return;
+        if (Kills(1, odds) != 1) return;
+        killAt = Now() + Kills(0, kLatestKillFrames);
+        killedAfter = after;
+    }
+
+    /// Within a second of the player's paying in the device's store, and of a page's keeping a round on its server.
+    void ArmKillAfterPurchase() {
+        const std::int64_t orders = CountOrders();
+        if (std::exchange(ordersSeen, orders) < orders) {
+            std::cout << "monkey " << seed << ", frame " << Now() << ": the store took order " << orders << '\n';
+            ArmKill(kPurchaseKillOdds, "a purchase");
+        }
+        const int rounds = CountRoundsKept();
+        if (std::exchange(roundsKeptSeen, rounds) < rounds) ArmKill(kPageRoundKillOdds, "a round kept");
+    }
+
+    std::int64_t CountOrders() const { return store ? store->CountOrders() : 0; }
+    int CountRoundsKept() const { return windowed ? host.GetServer().CountRequests(kKeepRoute) : 0; }
+
+    /// As a phone's system kills the game: the monkey's own state is kept for the process that starts after it, on the
+    /// same data, some seconds or, now and then, hours later.
+    [[noreturn]] void Kill() {
+        const std::time_t away = Kills(0, 5) == 0 ? Kills(60, 3 * 60 * 60) : Kills(1, 30);
+        ++killCount;
+        played = Now();
+        SaveState();
+        std::cout << "monkey " << seed << ", frame " << Now() << ": the game is killed (" << killCount << ", after "
+                  << killedAfter << "), and started again " << away << " s later" << std::endl;
+        KillAndStartAgain(engine::Clock::Seconds() + away);
+    }
+
+    void SaveState() const {
+        const std::filesystem::path written = stateFile.string() + ".new";
+        {
+            std::ofstream out(written);
+            out << played << ' ' << killCount << ' ' << thanked << ' ' << pageTaps << '\n'
+                << random << '\n'
+                << outages << '\n'
+                << killing << '\n';
+            for (const std::string& place : visited) out << place << '\n';
+        }
+        std::filesystem::rename(written, stateFile);
+    }
+
+    /// False when the monkey begins afresh. The state is read once: a later start without a kill begins afresh.
+    bool LoadState() {
+        std::ifstream in(stateFile);
+        if (!in) return false;
+        in >> played >> killCount >> thanked >> pageTaps >> random >> outages >> killing;
+        if (!in) Fail("cannot read the state of the monkey killed before, " + stateFile.string());
+        in.ignore();
+        for (std::string place; std::getline(in, place);) visited.insert(place);
+        in.close();
+        std::filesystem::remove(stateFile);
+        return true;
+    }
+
+    /// The store's thanks that were on show and have gone: each is a booking told. One on show when the game is killed
+    /// was never closed, and tells nothing.
+    void CountThanks() {
+        const std::vector<std::uintptr_t> shown = probe::StorePurchaseThanks();
+        for (std::uintptr_t thanks : thanksOnShow) {
+            if (std::find(shown.begin(), shown.end(), thanks) != shown.end()) continue;
+            ++thanked;
+            std::cout << "monkey " << seed << ", frame " << Now() << ": a purchase thanked for (" << thanked << ")\n";
+        }
+        thanksOnShow.assign(shown.begin(), shown.end());
+    }
+
+    /// Once the game has played: the popups still queued are closed, and then every booking of the store has been
+    /// thanked for once, across all the game's starts, and each round that a page kept has moved the server's coins
+    /// by its win less its stake, once.
+    void CheckBooks() {
+        CloseWhatIsLeft();
+        const int bookings = host.GetServer().CountBookings(kStoreBookings);
+        std::cout << "monkey " << seed << " was killed " << killCount << " times; the store booked " << bookings
+                  << " purchases, thanked for " << thanked << " times" << std::endl;
+        if (thanked != bookings) {
+            Fail("the store booked " + std::to_string(bookings) + " purchases and the game thanked for " +
+                 std::to_string(thanked));
+        }
+        if (checksStakes) CheckKeptRounds();
+    }
+
+    void CloseWhatIsLeft() {
+        long quietSince = Now();
+        for (const long last = Now() + kLongestEndFrames; Now() < last && Now() - quietSince < kQuietEndFrames;) {
+            CountThanks();
+            // A purchase that the game has not finished is still to be told of, once its validation gets through.
+            if (probe::HasPopups() || (store && store->CountUnfinished() > 0)) quietSince = Now();
+            if (!probe::PopupNames().empty() && probe::AcceptsTouches()) {
+                const std::optional<EnginePoint> way = FindClosingButton();
+                way ? Tap(*way) : player.PressBack();
+                if (!windowed) page_script::AnswerBackTaps(player);
+            }
+            player.WaitFrames(30);
+        }
+        CountThanks();
+    }
+
+    std::optional<EnginePoint> FindClosingButton() const {
+        for (const ReachableButton& button : ReachableButtons(host)) {
+            for (const char* word : kClosingWords) {
+                if (button.name.find(word) != std::string::npos) return button.centre;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Each round that a page kept on its server has taken its stake there and paid its win, once, unless it was
+    /// withdrawn as one that never started, which took and paid nothing: as the server's books of the kept rounds
+    /// (`keptRoundBooks`, by player, machine and round) say, and as the coins show that the pages' requests moved in
+    /// all (the server's round ledger), which are the sum of every standing round's win less its stake.
+    void CheckKeptRounds() {
+        struct Book {
+            std::int64_t wager = 0;
+            std::int64_t win = 0;
+            std::int64_t staked = 0;
+            std::int64_t paid = 0;
+            bool withdrawn = false;
+        };
+        std::map<std::string, Book> books;
+        std::int64_t standing = 0;
+        for (const std::string& text : host.GetServer().GetDocuments(kKeptRoundBooks)) {
+            Json::Value document;
+            if (!Json::Reader().parse(text, document)) continue;
+            const Book book{document["wager"].asInt64(), document["win"].asInt64(), document["staked"].asInt64(),
+                            document["paid"].asInt64(), document["withdrawn"].asBool()};
+            books[document["machineName"].asString() + " " + document["round"].asString()] = book;
+            standing += book.paid - book.staked;
+        }
+        std::int64_t moved = 0;
+        int kept = 0;
+        for (const server::DevServer::RoundBooking& booking : host.GetServer().GetRoundLedger()) {
+            moved += booking.coins;
+            if (booking.route != kKeepRoute || booking.round.empty()) continue;
+            ++kept;
+            const std::string name = booking.machine + " " + booking.round;
+            const auto book = books.find(name);
+            if (book == books.end()) Fail("the round " + name + " was kept, and its stake never taken on the server");
+            const Book& held = book->second;
+            const bool right = held.withdrawn ? held.staked == 0 && held.paid == 0
+                                              : held.staked == held.wager && held.paid == held.win;
+            if (!right) {
+                Fail("the round " + name + ", kept with a stake of " + std::to_string(held.wager) + " and a win of " +
+                     std::to_string(held.win) + (held.withdrawn ? " and withdrawn" : "") + ", took " +
+                     std::to_string(held.staked) + " and paid " + std::to_string(held.paid));
+            }
+        }
+        if (moved != standing) {
+            Fail("the pages' rounds moved the server's coins by " + std::to_string(moved) + ", where their wins less " +
+                 "their stakes come to " + std::to_string(standing));
+        }
+        std::cout << "monkey " << seed << ": " << kept << " rounds kept, each took its stake and paid its win once"
+                  << std::endl;
+    }
+
+    /// A popup on top that offers nothing to tap must close, or close by the back key, within a minute: a loading and
+    /// the network's failing or slowness tell their own wait.
+    void CheckStranded(long now) {
+        const bool told = !host.IsOnline() || outage || probe::IsMachineOpening() || probe::PopupNames().empty();
+        if (told || !ReachableButtons(host).empty()) {
+            strandedSince = now;
+            return;
+        }
+        if (now - strandedSince <= kLongestStrandedFrames) return;
+        const std::string place = Place();
+        player.PressBack();
+        if (!windowed) page_script::AnswerBackTaps(player);
+        player.WaitFrames(120);
+        if (Place() == place && ReachableButtons(host).empty()) {
+            Fail("the popup on top has offered nothing to tap for a minute, and the back key does not close it, on " +
+                 place);
+        }
+        strandedSince = Now();
     }
 
     void Check() {
         const std::vector<std::string> refused = host.GetJava().GetRefusedCalls();
         if (!refused.empty()) Fail("the core called the unknown Java method " + refused.front());
-        const long now = player.GetFrameCount();
+        CountThanks();
+        const long now = Now();
         // Offline, the game may hold every touch on purpose until the connection is back.
         // In the window a late reply takes the wall clock's time, which unpaced frames pass many times over.
         // A page shown over the frame holds touches while it loads or answers, in the wall clock's time too.
@@ -150,6 +381,7 @@ private:
         }
         CheckToldWhileCallsFail(now);
         CheckPage(now);
+        CheckStranded(now);
 
         const std::string place = Place();
         if (place != lastPlace || place == kLobby) {
@@ -216,6 +448,7 @@ private:
             way ? Tap(*way) : player.PressBack();
             if (!windowed) page_script::AnswerBackTaps(player);
             player.WaitFrames(120);
+            CountThanks();
             // A real page answers the back key in the wall clock's time, which unpaced frames outrun.
             const auto asked = std::chrono::steady_clock::now();
             while (windowed && std::chrono::steady_clock::now() - asked < std::chrono::seconds(2)) player.NextFrame();
@@ -236,7 +469,7 @@ private:
     }
 
     void WatchAfresh() {
-        blockedSince = stayingSince = silentSince = pageWaitingSince = player.GetFrameCount();
+        blockedSince = stayingSince = silentSince = pageWaitingSince = strandedSince = Now();
         pageWaitingFrom = blockedFrom = std::chrono::steady_clock::now();
         lastPlace = Place();
     }
@@ -260,12 +493,12 @@ private:
     }
 
     [[noreturn]] void Fail(const std::string& reason) const {
-        throw ScriptError("monkey " + std::to_string(seed) + ", frame " + std::to_string(player.GetFrameCount()) +
-                          ": " + reason);
+        throw ScriptError("monkey " + std::to_string(seed) + ", frame " + std::to_string(Now()) + ": " + reason);
     }
 
     int Between(int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(random); }
     int Draw(int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(outages); }
+    int Kills(int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(killing); }
 
     /// A round of the slot on show, as the page would play it when its spin button is tapped. In the window, a tap on
     /// one of the page's own controls.
@@ -320,14 +553,30 @@ private:
     int pageTaps = 0;
     std::string lastPlace;
     std::set<std::string> visited;
+    const bool kills;
+    const bool checksStakes;
+    std::mt19937 killing;
+    std::optional<long> killAt;
+    const char* killedAfter = "";
+    BillingStore* const store;
+    const std::filesystem::path stateFile;
+    /// Across the game's starts: the frames played before this one, the kills, and the store's thanks closed.
+    long played = 0;
+    long frameBase = 0;
+    int killCount = 0;
+    int thanked = 0;
+    std::vector<std::uintptr_t> thanksOnShow;
+    std::int64_t ordersSeen = 0;
+    int roundsKeptSeen = 0;
+    long strandedSince = 0;
 };
 
 } // namespace
 
-void PlayMonkey(Player& player, unsigned seed, long frames, bool serverFails) {
+void PlayMonkey(Player& player, unsigned seed, long frames, const MonkeyPlay& play) {
     // Said first, so that a crash can be played again.
     std::cout << "monkey " << seed << ", " << frames << " frames" << std::endl;
-    Monkey(player, seed, serverFails).Play(frames);
+    Monkey(player, seed, play).Play(frames);
 }
 
 } // namespace host

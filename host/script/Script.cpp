@@ -90,7 +90,11 @@ const Command kCommands[] = {
      [](Player& player, Words& words) {
          const int seed = words.Number();
          const long frames = words.Number();
-         PlayMonkey(player, static_cast<unsigned>(seed), frames, !words.Take("calm"));
+         MonkeyPlay play;
+         play.serverFails = !words.Take("calm");
+         play.kills = words.Take("kills");
+         play.stakes = words.Take("stakes");
+         PlayMonkey(player, static_cast<unsigned>(seed), frames, play);
      }},
     {"try buttons", &TryButtons},
     {"check texts", &CheckTexts},
@@ -148,6 +152,20 @@ bool RunBlockLine(Player& player, const std::string& line, int& skipped, int& op
 } // namespace
 
 int RunningScriptLine() { return runningLine; }
+
+namespace {
+KillHandler& Killer() {
+    static KillHandler handler;
+    return handler;
+}
+} // namespace
+
+void SetKillHandler(KillHandler handler) { Killer() = std::move(handler); }
+
+void KillAndStartAgain(std::time_t clock) {
+    if (Killer()) Killer()(clock);
+    throw ScriptError("this program cannot kill the game and start it again");
+}
 
 void RunScript(Player& player, std::istream& script) {
     int number = 0;

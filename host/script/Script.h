@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+#include <functional>
 #include <istream>
 #include <string>
 #include <vector>
@@ -15,6 +17,14 @@ void RunScript(Player& player, std::istream& script);
 
 /// The number, from 1, of the line that `RunScript` is running; 0 while it runs none.
 int RunningScriptLine();
+
+/// Kills the game as a phone's system does, and starts it again on the same data, its clock at `clock` (Unix
+/// seconds): nothing more of this process runs, no save is flushed and nothing is shut down. The journey goes on in the
+/// new process from the line that is running, which is played again. The program sets how; without it a kill throws
+/// `ScriptError`.
+using KillHandler = std::function<void(std::time_t clock)>;
+void SetKillHandler(KillHandler handler);
+[[noreturn]] void KillAndStartAgain(std::time_t clock);
 
 /// The journey's commands, shared between its sources by job: the keys that `expect`, `print` and `wait` read
 /// (ScriptKeys.cpp), the waits (ScriptWaits.cpp), what a player does and what is checked on screen

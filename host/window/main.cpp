@@ -23,7 +23,9 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -179,14 +181,15 @@ std::vector<std::string> ArgumentsToGoOn(const std::vector<std::string>& argumen
     return kept;
 }
 
-/// The rest of the journey, from the line after the one that is running.
-fs::path WriteRestOfScript(const CommandLine& line) {
+/// The rest of the journey, from the line after the one that is running, or from that line itself.
+fs::path WriteRestOfScript(const CommandLine& line, bool fromRunningLine = false) {
     std::ifstream script(line.script);
     const fs::path rest = line.host.dataDirectory / "journey-after-exit";
     std::ofstream out(rest.string() + ".new");
+    const int first = host::RunningScriptLine() + (fromRunningLine ? 0 : 1);
     int number = 0;
     for (std::string text; std::getline(script, text);) {
-        if (++number > host::RunningScriptLine()) out << text << '\n';
+        if (++number >= first) out << text << '\n';
     }
     out.close();
     fs::rename(rest.string() + ".new", rest);
@@ -206,6 +209,51 @@ fs::path WriteRestOfScript(const CommandLine& line) {
     std::fflush(nullptr);
     execv("/proc/self/exe", pointers.data());
     std::cerr << "sunnycove: cannot start afresh: " << std::strerror(errno) << '\n';
+    std::_Exit(EXIT_FAILURE);
+}
+
+/// Every process that this one started and those that they started, as the web view's, killed at once.
+void KillDescendants() {
+    std::vector<pid_t> parents = {getpid()};
+    for (std::size_t next = 0; next < parents.size(); ++next) {
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+            std::ifstream stat(entry.path() / "stat");
+            std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+            // The parent is the second field after the command's name, which closes with the last parenthesis.
+            const std::size_t close = text.rfind(')');
+            if (close == std::string::npos) continue;
+            std::istringstream fields(text.substr(close + 1));
+            std::string state;
+            pid_t parent = 0;
+            fields >> state >> parent;
+            if (parent == parents[next]) parents.push_back(static_cast<pid_t>(std::stol(name)));
+        }
+    }
+    for (std::size_t index = 1; index < parents.size(); ++index) kill(parents[index], SIGKILL);
+}
+
+/// As a phone's system kills an app, and the player opens it again: this process image ends where it stands (no
+/// destructor, no save flushed, no thread finishing its write), with the web view's processes, and the program starts
+/// afresh on the same data, the journey going on from the line that was running, the clock from `clock`, in the
+/// window too. Only the program's own output is flushed first, so that the journey's log reads whole.
+[[noreturn]] void KillAndStartAgain(const std::vector<std::string>& arguments, const CommandLine& line,
+                                    std::time_t clock) {
+    std::vector<std::string> again = WithoutOption(WithoutOption(arguments, "--script"), kClockFromOption);
+    again.insert(again.end(),
+                 {"--script", WriteRestOfScript(line, true).string(), kClockFromOption, std::to_string(clock)});
+    std::vector<char*> pointers;
+    for (const std::string& argument : again) pointers.push_back(const_cast<char*>(argument.c_str()));
+    pointers.push_back(nullptr);
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    KillDescendants();
+    execv("/proc/self/exe", pointers.data());
+    std::cerr << "sunnycove: cannot start again after the kill: " << std::strerror(errno) << '\n';
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -238,6 +286,7 @@ void PlayJourney(host::Player& player, const CommandLine& line) {
 
 void Play(const CommandLine& line, const std::vector<std::string>& arguments) {
     engine::SetProcessEndHandler([&line, arguments](int) { StartAfresh(arguments, line); });
+    host::SetKillHandler([&line, arguments](std::time_t clock) { KillAndStartAgain(arguments, line, clock); });
     if (line.headless) DrawHeadlessFramesOnOneThread();
     host::Host host(line.host);
     const std::unique_ptr<host::FrameSource> frames = OpenFrameSource(line, host);

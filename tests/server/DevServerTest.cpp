@@ -1,7 +1,9 @@
 #include "server/DevServer.h"
 
 #include "server/Digests.h"
+#include "server/PlayerRecord.h"
 #include "server/Registry.h"
+#include "server/World.h"
 #include "tests/server/ServerTest.h"
 
 #include <gmock/gmock.h>
@@ -172,4 +174,46 @@ TEST_F(DevelopmentServer, TheMachineConfigurationCarriesTheChecksumsOfThePacksTh
     EXPECT_EQ(checksums["S_CoralQueen_icons"], Md5("pack"));
     EXPECT_EQ(checksums["S_TidalTreasures_icons"], "") << "a pack that the host lacks";
     EXPECT_FALSE(config["MachineConfig"]["machine"].empty());
+}
+
+// The ledger of the pages' rounds holds each keep and each taking that the server carried out, the round as its
+// answer names it and what the request did to the coins, on the database and so across a restart; a refused request
+// is not there.
+TEST_F(DevelopmentServer, TheRoundLedgerHoldsEachRoundThatAPageKeptOrTookBack) {
+    constexpr char kKeeper[] = "player7";
+    constexpr char kMachine[] = "K_KenoCove";
+    std::string salt;
+    running->WithWorld([&](World& world) {
+        CreatePlayer(world, kKeeper);
+        PlayerRecord record(world, kKeeper);
+        record.SetNumber("coins", 5000);
+        record.Save();
+        salt = world.Setting("webMessageSalt");
+    });
+    const auto ask = [&](const std::string& path, Json::Value body) {
+        body["userID"] = kKeeper;
+        body["machineName"] = kMachine;
+        const std::string text = WriteJson(body);
+        const std::string digest = Md5(std::string(kMachine) + "|" + text + "|" + kKeeper + salt);
+        Post(path, text.substr(0, text.size() - 1) + R"(,"hashValue":")" + digest + R"("})");
+    };
+    Json::Value reels(Json::arrayValue);
+    for (int face : {1, 1, 3}) reels.append(face);
+    const std::int64_t before = Coins(kKeeper);
+    ask("/rounds/keep", MakeObject({{"round", "r1"}, {"wager", 500}, {"win", 750}, {"reels", reels}}));
+    ask("/rounds/keep", MakeObject({{"round", "r2"}, {"wager", 0}, {"win", 0}, {"reels", reels}}));
+    ask("/rounds/take", MakeObject({{"claim", "c1"}, {"round", ""}}));
+    Restart();
+
+    const std::vector<DevServer::RoundBooking> ledger = running->GetRoundLedger();
+    ASSERT_EQ(ledger.size(), 2U);
+    EXPECT_EQ(ledger[0].route, "/rounds/keep");
+    EXPECT_EQ(ledger[1].route, "/rounds/take");
+    for (const DevServer::RoundBooking& booking : ledger) {
+        EXPECT_EQ(booking.machine, kMachine);
+        EXPECT_EQ(booking.round, "r1");
+        EXPECT_EQ(booking.wager, 500);
+        EXPECT_EQ(booking.win, 750);
+    }
+    EXPECT_EQ(ledger[0].coins + ledger[1].coins, Coins(kKeeper) - before);
 }

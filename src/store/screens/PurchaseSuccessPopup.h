@@ -39,6 +39,9 @@ public:
                          bool applyTween, bool hasCoins, bool alreadyApplied, bool firstPurchase,
                          bool subscriptionPurchase);
 
+    /// Whether it thanks for a pack bought with coins in the power-up store rather than for a store purchase.
+    bool IsPowerUpStorePurchase() const { return powerUpStorePurchase; }
+
     /// A pack bought with coins in the power-up store: only what it gave, without reward points. The flag is not read.
     PurchaseSuccessPopup(std::int64_t coins, std::int64_t powerUps, std::int64_t daubAlertSeconds, bool flag,
                          bool applyTween);
