@@ -107,8 +107,8 @@ void TWGame::RaiseCurtain(const std::string& event) {
     state->placeholderPopup = MakeRef<TWGeneralAdDummyPopup>();
     TWPopupManager* popups = TWPopupManager::GetInstance();
     // Emptying the queue dropped a popup still waiting or shown to tell what the player had been given, as the new VIP
-    // tier of a first purchase, whose reveal follows its success popup: such a popup stays, to be closed after the
-    // reveal.
+    // tier of a first purchase, whose reveal follows its success popup: such a popup stays, to be shown or closed
+    // after the reveal.
     popups->RemoveAllPopupsFromQueue(true);
     popups->AddPopup(state->placeholderPopup, true);
     VLSScreenManager::GetInstance()->AddScreen(screen);

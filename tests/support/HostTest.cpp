@@ -137,6 +137,9 @@ void HostTest::EndTheRun() {
     tarnwick::TWInAppManager::Purge();
     velisto::InAppHelper::Purge();
     whitelabel::WLUtility::DestroyInstance();
+    // The app's utility, which an earlier test installed, hears the purchases of a test played with the test's own
+    // delegate as the app's, with no app to show them in.
+    whitelabel::WLUtility::SetFactory([] { return new whitelabel::WLUtility; });
     tarnwick::TWMachineManager::Purge();
     whitelabel::MachineLoader::Purge();
     dorodavir::SpinGameManager::Purge();

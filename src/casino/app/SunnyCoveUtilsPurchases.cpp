@@ -11,6 +11,7 @@
 #include "features/vip/VIPPopups.h"
 #include "foundation/TreeBuilders.h"
 #include "foundation/TreeReaders.h"
+#include "foundation/VLSNotificationCenter.h"
 #include "services/analytics/PlayerReports.h"
 #include "services/analytics/TarnwickAnalyticsManager.h"
 #include "services/support/HelpShiftManager.h"
@@ -124,6 +125,9 @@ void SunnyCoveUtils::OfferBoughtDailySpin(EngineObject* pack) {
     // for an earlier run's, the spin that the player has just paid for waited for the next start.
     if (!tree::Bool(booking, "dailyBonusSpin")) return;
     if (tree::Bool(booking, "alreadyApplied") && !TWInAppManager::GetInstance()->BookedSinceStart(booking)) return;
+    // Nor does one whose thanks a closed game cut off, told again now: it was answered in that run, and the spin that
+    // it owes is this start's, or was spun already.
+    if (TWInAppManager::GetInstance()->ToldAgain(booking)) return;
     const auto& screens = velisto::VLSScreenManager::GetInstance()->GetScreens();
     if (std::any_of(screens.begin(), screens.end(),
                     [](const auto& screen) { return dynamic_cast<const DailyBonusScreen*>(screen.Get()); }))
@@ -149,7 +153,8 @@ void SunnyCoveUtils::OnVIPTierUpgrade(NumberBox<int>* tier) {
     SetUserProperties();
 
     if (CheckVipSurfacingCanBeShown()) {
-        // A payer's reveal follows the popups of the purchase.
+        // The VIP room's reveal tells the tier, now or, for a payer, after the popups of the purchase.
+        velisto::Post(TWVIPManager::kTierTold);
         if (PlayerRecord().monetizationFactor == 0) RevealVipRoom();
     } else if (GameDelegate().getIsGoldParlorActive()) {
         load.showVIPOnExitFromLounge = true;

@@ -20,6 +20,8 @@ class TWVIPManager : public virtual CallbackTarget {
 public:
     /// Posted with the new tier as an int `NumberBox`, only when the tier rises.
     static constexpr const char* kTierUpdated = "TW_VIP_TIER_UPDATED";
+    /// Posted once the player has closed the card that announces a new tier, or the tier has been told otherwise.
+    static constexpr const char* kTierTold = "TWVIPManager::TierTold";
     // One of these two follows every fetch of the status.
     static const char* GetVIPStatusSuccess() { return "TWVIPManager::GetVIPStatusSuccess"; }
     static const char* GetVIPStatusFailed() { return "TWVIPManager::GetVIPStatusFailed"; }

@@ -1,6 +1,10 @@
 #include "features/vip/VIPPopups.h"
 
+#include "features/vip/TWVIPManager.h"
 #include "features/vip/VIPEntries.h"
+#include "foundation/VLSNotificationCenter.h"
+
+#include <utility>
 
 namespace sunnyCove {
 
@@ -17,6 +21,11 @@ velisto::VLSDrawable* VIPPopupScreen::CreateEntry(const velisto::LayoutEntry& en
 void VIPTierUpPopup::LoadContent() {
     VIPPopupScreen::LoadContent();
     tarnwick::TriggerVIPUnlockedPlacements();
+}
+
+void VIPTierUpPopup::ClosePopUp() {
+    if (!std::exchange(told, true)) velisto::Post(tarnwick::TWVIPManager::kTierTold);
+    VIPPopupScreen::ClosePopUp();
 }
 
 } // namespace sunnyCove

@@ -24,6 +24,11 @@ public:
     VIPTierUpPopup() : VIPPopupScreen("VIPTierUpPopup") {}
 
     void LoadContent() override;
+    /// By the player: the tier has been told.
+    void ClosePopUp() override;
+
+private:
+    bool told = false;
 };
 
 /// Greets the player on the first visit to the VIP room.

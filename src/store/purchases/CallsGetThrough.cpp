@@ -39,9 +39,11 @@ void CallsGetThrough::Disarm() {
 }
 
 void CallsGetThrough::OnOutcome(EngineObject* outcome) {
-    if (!tree::Bool(outcome) || timer) return;
-    timer =
-        velisto::VLSTimer::setTimerWithDurationInMainThread(kGapSeconds, {this, &CallsGetThrough::OnGapOver}, false);
+    // The probe's timer runs from the moment of arming: waiting for it to be unset before the gap began left every
+    // call that got through unheard, and the purchase was asked after again only each time the probe ran out.
+    if (!tree::Bool(outcome) || gapStarted) return;
+    gapStarted = true;
+    StartTimer(kGapSeconds);
 }
 
 void CallsGetThrough::OnGapOver() {

@@ -4,6 +4,7 @@
 #include "engine/base/EngineArray.h"
 #include "engine/base/EngineDictionary.h"
 #include "engine/base/EngineObject.h"
+#include "engine/base/Weak.h"
 
 #include <deque>
 #include <map>
@@ -16,13 +17,14 @@ namespace tarnwick {
 class CallsGetThrough;
 class TWCoinPackageVO;
 class TWLocalCurrencyVO;
+class TWPopupScreen;
 class TWSaleVO;
 
 /// Buys packs through the device's store and has the server book them, exactly once: a purchase stays unfinished in
 /// the store until the server has answered for it, so that one whose answer is lost is validated again as soon as calls
 /// get through, or at the next start, and the server books each store token once. What the server booked stays on file
-/// until the player has been told, so that a purchase finished in the store and closed before its telling is told at
-/// the next start. Main loop only.
+/// until the player has closed its thanks, and then the card of the VIP tier that it reached, so that a game closed
+/// at any moment before tells the rest at the next start, once. Main loop only.
 class TWInAppManager : public EngineObject, public TWUserDataUIRefreshDelegate {
 public:
     /// Where the sale records and the owner of each purchase under way are kept across runs.
@@ -57,6 +59,9 @@ public:
     /// player's records: the answer to a validation sent again after a lost answer says "already applied" all the
     /// same, yet nothing that the start fetched counted it.
     bool BookedSinceStart(const EngineDictionary* booking) const;
+    /// Whether this booking was answered in an earlier run and is told again in this one, as one whose thanks a
+    /// closed game cut off: the start's own records count it already.
+    bool ToldAgain(const EngineDictionary* booking) const;
 
     /// Through the device's store; an empty source is reported as "not_set".
     void BuyProduct(TWCoinPackageVO* pack, const std::string& source);
@@ -126,7 +131,14 @@ private:
     void KeepUntold(const std::string& packId, EngineDictionary* booking, bool asSale);
     bool TellUntoldBooking();
     void PostBooking(TWCoinPackageVO* pack, EngineDictionary* booking, bool asSale);
-    void BookingTold();
+    void BookingHandedOn();
+    void ThanksSeen(EngineObject* thanks);
+    void MarkThanked(const std::vector<std::string>& tokens);
+    void TellTiersLeftUntold();
+    void TierTold();
+    bool IsThanked(const std::string& token) const;
+    bool AwaitsThanks(const std::string& token) const;
+    void KeepUntoldEntries(EngineArray* entries);
     void AnnounceTierReachedSincePurchase(int tierBefore);
     void RefuseSecondPurchase(TWCoinPackageVO* pack);
 
@@ -156,8 +168,18 @@ private:
     std::set<std::string> boughtThisRun;
     /// The bookings that the server answered in this run for purchases of `boughtThisRun`.
     std::vector<Ref<EngineDictionary>> bookedSinceStart;
-    /// Tokens of the untold bookings on file whose telling is under way in this run.
+    /// The bookings of an earlier run told again in this one.
+    std::vector<Ref<EngineDictionary>> toldAgain;
+    /// Tokens of the untold bookings on file whose telling is under way in this run: their thanks, then their tier.
     std::set<std::string> beingTold;
+    /// A thanks waiting or on show, and the bookings it tells.
+    struct AwaitedThanks {
+        Weak<TWPopupScreen> thanks;
+        std::vector<std::string> tokens;
+    };
+    std::vector<AwaitedThanks> awaitedThanks;
+    /// Bookings being told in this run when a new tier was told.
+    std::set<std::string> tierTold;
     /// Sends the validation whose answer was lost again once calls get through.
     Ref<CallsGetThrough> retry;
     /// The purchase with the server, if any.

@@ -6,6 +6,7 @@
 #include "data/config/TWCoinPackageVO.h"
 #include "data/config/TWLocalCurrencyVO.h"
 #include "engine/base/Log.h"
+#include "features/vip/TWVIPManager.h"
 #include "foundation/NumberConversion.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSNotificationCenter.h"
@@ -19,6 +20,7 @@
 #include "store/purchases/TWInAppManager.h"
 #include "store/purchases/TWSaleVO.h"
 #include "store/sales/TWSalesManager.h"
+#include "store/screens/PurchaseSuccessPopup.h"
 #include "ui/popups/TWPopupTextsManager.h"
 
 namespace tarnwick {
@@ -58,13 +60,15 @@ void ReportCancelToMarketingOncePerDay() {
 void TWInAppManager::ListenToStore() {
     // The sales manager has handed a booking to the game, which thanks the player for it.
     constexpr const char* kBookingHandedOn = TWSalesManager::TWSalesManagerRefreshSalePopup;
-    for (const char* name :
-         {InAppHelper::kProductsLoaded, InAppHelper::kPurchaseUpdated, InAppHelper::kQueryDone, kBookingHandedOn})
+    for (const char* name : {InAppHelper::kProductsLoaded, InAppHelper::kPurchaseUpdated, InAppHelper::kQueryDone,
+                             kBookingHandedOn, sunnyCove::PurchaseSuccessPopup::kThanked, TWVIPManager::kTierTold})
         velisto::StopObserving(name, this);
     velisto::Observe(InAppHelper::kProductsLoaded, this, &TWInAppManager::OnProductsLoaded);
     velisto::Observe(InAppHelper::kPurchaseUpdated, this, &TWInAppManager::OnStorePurchase);
     velisto::Observe(InAppHelper::kQueryDone, this, &TWInAppManager::OnQueryDone);
-    velisto::Observe(kBookingHandedOn, this, &TWInAppManager::BookingTold);
+    velisto::Observe(kBookingHandedOn, this, &TWInAppManager::BookingHandedOn);
+    velisto::Observe(sunnyCove::PurchaseSuccessPopup::kThanked, this, &TWInAppManager::ThanksSeen);
+    velisto::Observe(TWVIPManager::kTierTold, this, &TWInAppManager::TierTold);
 }
 
 void TWInAppManager::OnProductsLoaded(EngineObject* json) {

@@ -1,6 +1,6 @@
 // The purchase manager's side of the server: each purchase that the store reported is validated once, and what the
 // server's answer needs to survive a kill is on file before the purchase is opened. A booking stays on file from its
-// answer until the game has thanked the player for it.
+// answer until the player has closed its thanks and the card of the VIP tier that it reached.
 
 #include "casino/CasinoAccess.h"
 #include "data/config/TWCoinPackageVO.h"
@@ -25,6 +25,8 @@
 #include "store/purchases/TWInAppEvents.h"
 #include "store/purchases/TWInAppManager.h"
 #include "store/purchases/TWSaleVO.h"
+#include "store/screens/PurchaseSuccessPopup.h"
+#include "ui/popups/TWPopupManager.h"
 
 #include <algorithm>
 
@@ -46,8 +48,10 @@ constexpr const char* kBundleBought = "LTEventManagerEvents::ItemPurchasedSucces
 /// The VIP tier when the purchase was started, on file with its owner.
 constexpr const char* kTierKey = "vipTier";
 /// Of the file: the bookings that the player has not been told of, oldest first, each {"playerKey", "packId",
-/// "token", "booking", "asSale", "vipTier"}. No pack has this id.
+/// "token", "booking", "asSale", "vipTier"} and, once its thanks has been closed, "thanked". No pack has this id.
 constexpr const char* kUntoldKey = "untoldBookings";
+/// Of an untold booking: its thanks has been closed, and only the VIP tier it reached is left to tell.
+constexpr const char* kThankedKey = "thanked";
 
 const char* PlatformName(int platform) {
     static constexpr const char* kNames[] = {"ios", "android", "amazon"};
@@ -191,6 +195,11 @@ bool TWInAppManager::BookedSinceStart(const EngineDictionary* booking) const {
                                   [booking](const Ref<EngineDictionary>& booked) { return booked.Get() == booking; });
 }
 
+bool TWInAppManager::ToldAgain(const EngineDictionary* booking) const {
+    return booking && std::any_of(toldAgain.begin(), toldAgain.end(),
+                                  [booking](const Ref<EngineDictionary>& told) { return told.Get() == booking; });
+}
+
 void TWInAppManager::PostBooking(TWCoinPackageVO* pack, EngineDictionary* booking, bool asSale) {
     velisto::Post(TWInAppEvents::PurchaseConfirmationEnded, pack);
     velisto::Post(TWInAppEvents::PurchaseValidatingCompleted, pack);
@@ -226,16 +235,19 @@ void TWInAppManager::KeepUntold(const std::string& packId, EngineDictionary* boo
 }
 
 bool TWInAppManager::TellUntoldBooking() {
+    TellTiersLeftUntold();
     const std::string& player = whitelabel::PlayerKey();
     for (EngineDictionary* entry : tree::Each<EngineDictionary>(tree::Array(localData, kUntoldKey))) {
         const std::string token = tree::Text(entry, "token");
         // Another player's waits until that player plays again.
-        if (beingTold.contains(token) || tree::Text(entry, kOwnerKey) != player) continue;
+        if (beingTold.contains(token) || tree::Text(entry, kOwnerKey) != player || tree::Bool(entry, kThankedKey))
+            continue;
         TWCoinPackageVO* pack = GetInAppVOWithOutPackName(tree::Text(entry, "packId"));
         EngineDictionary* booking = tree::Dictionary(entry, "booking");
         if (!pack || !booking) continue;
         engine::Log("[InApp] telling the booking of %s that a closed game left untold", pack->id.c_str());
         beingTold.insert(token);
+        toldAgain.emplace_back(booking);
         pack->setResultBundle(booking);
         validatedPack = pack;
         if (!purchaseUnderWay) currentInAppVO = pack;
@@ -246,33 +258,132 @@ bool TWInAppManager::TellUntoldBooking() {
     return false;
 }
 
-void TWInAppManager::BookingTold() {
-    EngineArray* untold = tree::Array(localData, kUntoldKey);
-    if (!untold || beingTold.empty()) return;
+void TWInAppManager::TellTiersLeftUntold() {
+    // The tier that a booking thanked in an earlier run reached, once this run knows the player's own.
+    const TWVIPManager& vip = *TWVIPManager::GetInstance();
+    if (!vip.getVipManagerInitialized() || vip.HasPointsOnTheirWay()) return;
+    const std::string& player = whitelabel::PlayerKey();
     const Ref<EngineArray> left = EngineArray::Create();
     int tierBefore = -1;
-    for (EngineDictionary* entry : tree::Each<EngineDictionary>(untold)) {
+    bool dropped = false;
+    for (EngineDictionary* entry : tree::Each<EngineDictionary>(tree::Array(localData, kUntoldKey))) {
         const std::string token = tree::Text(entry, "token");
-        if (!beingTold.contains(token)) {
-            left->Add(entry);
-        } else if (!boughtThisRun.contains(token) && tierBefore < 0) {
-            tierBefore = tree::Int(entry, kTierKey);
+        const bool waiting =
+            !beingTold.contains(token) && tree::Text(entry, kOwnerKey) == player && tree::Bool(entry, kThankedKey);
+        if (waiting && vip.GetCurrentVIPTier() <= tree::Int(entry, kTierKey)) {
+            dropped = true;
+            continue;
         }
+        left->Add(entry);
+        if (!waiting) continue;
+        beingTold.insert(token);
+        const int before = tree::Int(entry, kTierKey);
+        tierBefore = tierBefore < 0 ? before : std::min(tierBefore, before);
     }
-    beingTold.clear();
-    if (left->Count() == 0) {
-        localData->Remove(kUntoldKey);
-    } else {
-        localData->Set(kUntoldKey, left);
-    }
-    SaveLocalData();
+    if (dropped) KeepUntoldEntries(left);
     if (tierBefore >= 0) AnnounceTierReachedSincePurchase(tierBefore);
+}
+
+void TWInAppManager::BookingHandedOn() {
+    // The game has queued the thanks for what is being told. Counted as told from here, a booking whose game was
+    // killed before the player had seen its thanks was paid and never thanked, nor its new VIP tier told: it is told
+    // once the player has closed the thanks. Without a thanks to close, as for a purchase that the game tells in no
+    // popup, it counts as thanked now.
+    std::vector<std::string> handedOn;
+    for (const std::string& token : beingTold)
+        if (!IsThanked(token) && !AwaitsThanks(token)) handedOn.push_back(token);
+    if (handedOn.empty()) return;
+    std::erase_if(awaitedThanks, [](const AwaitedThanks& awaited) { return !awaited.thanks; });
+    TWPopupScreen* thanks = nullptr;
+    for (TWPopupScreen* popup : TWPopupManager::GetInstance()->GetPopups()) {
+        const bool awaited = std::any_of(awaitedThanks.begin(), awaitedThanks.end(),
+                                         [popup](const AwaitedThanks& each) { return each.thanks.Get() == popup; });
+        if (dynamic_cast<sunnyCove::PurchaseSuccessPopup*>(popup) && !awaited) thanks = popup;
+    }
+    if (thanks) {
+        awaitedThanks.push_back({thanks, handedOn});
+    } else {
+        MarkThanked(handedOn);
+    }
     ValidatePendingTransaction();
 }
 
+void TWInAppManager::ThanksSeen(EngineObject* thanks) {
+    const auto* closed = dynamic_cast<TWPopupScreen*>(thanks);
+    const auto awaited = std::find_if(awaitedThanks.begin(), awaitedThanks.end(),
+                                      [closed](const AwaitedThanks& each) { return each.thanks.Get() == closed; });
+    if (!closed || awaited == awaitedThanks.end()) return;
+    const std::vector<std::string> tokens = std::move(awaited->tokens);
+    awaitedThanks.erase(awaited);
+    MarkThanked(tokens);
+}
+
+void TWInAppManager::MarkThanked(const std::vector<std::string>& tokens) {
+    const int tier = TWVIPManager::GetInstance()->GetCurrentVIPTier();
+    const Ref<EngineArray> left = EngineArray::Create();
+    int tierBefore = -1;
+    for (EngineDictionary* entry : tree::Each<EngineDictionary>(tree::Array(localData, kUntoldKey))) {
+        const std::string token = tree::Text(entry, "token");
+        if (std::find(tokens.begin(), tokens.end(), token) == tokens.end()) {
+            left->Add(entry);
+            continue;
+        }
+        engine::Log("[InApp] the player has been thanked for the booking of store token %s", token.c_str());
+        const int before = tree::Int(entry, kTierKey);
+        if (tierTold.contains(token) || tier <= before) {
+            beingTold.erase(token);
+            continue;
+        }
+        // The tier that it reached is told by a card of its own, which a kill may cut off as well.
+        tree::Set(entry, kThankedKey, true);
+        left->Add(entry);
+        // The VIP manager announces a tier that it sees rise; a purchase bought in an earlier run raised it before
+        // this run's start, which began at the tier reached.
+        if (!boughtThisRun.contains(token)) tierBefore = tierBefore < 0 ? before : std::min(tierBefore, before);
+    }
+    KeepUntoldEntries(left);
+    if (tierBefore >= 0) AnnounceTierReachedSincePurchase(tierBefore);
+}
+
+void TWInAppManager::TierTold() {
+    tierTold.insert(beingTold.begin(), beingTold.end());
+    const Ref<EngineArray> left = EngineArray::Create();
+    bool told = false;
+    for (EngineDictionary* entry : tree::Each<EngineDictionary>(tree::Array(localData, kUntoldKey))) {
+        const std::string token = tree::Text(entry, "token");
+        if (beingTold.contains(token) && tree::Bool(entry, kThankedKey)) {
+            engine::Log("[InApp] the VIP tier that store token %s reached has been told", token.c_str());
+            beingTold.erase(token);
+            told = true;
+        } else {
+            left->Add(entry);
+        }
+    }
+    if (told) KeepUntoldEntries(left);
+}
+
+bool TWInAppManager::IsThanked(const std::string& token) const {
+    for (const EngineDictionary* entry : tree::Each<EngineDictionary>(tree::Array(localData, kUntoldKey)))
+        if (tree::Text(entry, "token") == token) return tree::Bool(entry, kThankedKey);
+    return false;
+}
+
+bool TWInAppManager::AwaitsThanks(const std::string& token) const {
+    return std::any_of(awaitedThanks.begin(), awaitedThanks.end(), [&token](const AwaitedThanks& awaited) {
+        return awaited.thanks && std::find(awaited.tokens.begin(), awaited.tokens.end(), token) != awaited.tokens.end();
+    });
+}
+
+void TWInAppManager::KeepUntoldEntries(EngineArray* entries) {
+    if (entries->Count() == 0) {
+        localData->Remove(kUntoldKey);
+    } else {
+        localData->Set(kUntoldKey, entries);
+    }
+    SaveLocalData();
+}
+
 void TWInAppManager::AnnounceTierReachedSincePurchase(int tierBefore) {
-    // The VIP manager announces a tier that it sees rise; a purchase bought in an earlier run raised it before this
-    // run's start, which began at the tier reached, so the player would never hear of it.
     const int tier = TWVIPManager::GetInstance()->GetCurrentVIPTier();
     if (tier > tierBefore) velisto::Post(TWVIPManager::kTierUpdated, NumberBox<int>::numberWithValue(tier));
 }

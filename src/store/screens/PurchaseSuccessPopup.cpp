@@ -195,6 +195,7 @@ void PurchaseSuccessPopup::ContinueAction() {
     // and after the first Continue.
     if (continued || countUpFrame >= 0) return;
     continued = true;
+    velisto::Post(kThanked, this);
     if (tarnwick::TWGenericHud* hud = whitelabel::GenericHud()) hud->RefreshHUD(true);
     whitelabel::PlayerService().GetVIPRewardPoints(false, nullptr);
     const bool coins = displayType == 0 || displayType == 2;

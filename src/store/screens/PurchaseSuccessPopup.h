@@ -25,6 +25,8 @@ public:
                                                bool applyTween, bool hasCoins, bool alreadyApplied, bool firstPurchase,
                                                bool subscriptionPurchase);
 
+    /// Posted with the popup when the player closes it (Continue or the back key): what it tells has been seen.
+    static constexpr const char* kThanked = "PurchaseSuccessPopup::Thanked";
     /// Updates between the popup's opening and the count-up, of the count-up itself, and of the close after Continue.
     static constexpr int kCountUpDelay = 40;
     static constexpr int kCountUpLength = 60;

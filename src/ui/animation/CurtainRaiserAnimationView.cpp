@@ -6,6 +6,7 @@
 #include "display/screens/VLSScreenManager.h"
 #include "engine/graphics/MatrixStack.h"
 #include "lobby/side_menu/TWSideMenuManager.h"
+#include "ui/popups/TWPopupManager.h"
 #include "ui/widgets/ScreenArea.h"
 
 #include <algorithm>
@@ -58,6 +59,7 @@ void CurtainRaiserAnimationView::OnViewLoad() {
     loaded = true;
     SetSideMenuManualMode(true);
     TWGame::GetInstance()->setFeatureRevealInProgress(true);
+    TWPopupManager::GetInstance()->SetCurtainUp(true);
 
     nothingToPlay = !sequencer || !sequencer->HasAnimation(kAnimation);
     if (!nothingToPlay) {
@@ -70,7 +72,9 @@ void CurtainRaiserAnimationView::OnViewLoad() {
 
 void CurtainRaiserAnimationView::OnViewUnload() {
     // A curtain that the overlay turned away must not undo the work of the one that is up.
-    if (std::exchange(loaded, false)) SetSideMenuManualMode(false);
+    if (!std::exchange(loaded, false)) return;
+    SetSideMenuManualMode(false);
+    TWPopupManager::GetInstance()->SetCurtainUp(false);
 }
 
 void CurtainRaiserAnimationView::Update() {
@@ -86,6 +90,8 @@ void CurtainRaiserAnimationView::FireEvent() {
     const auto* curtainModel = GetModel<CurtainRaiserAnimationModel>();
     if (std::exchange(eventFired, true) || !curtainModel) return;
     TWGame::GetInstance()->HandleEvent("CurtainRaiser:" + curtainModel->getFeatureUnlocked());
+    // The reveal that the event raised holds the queue from here.
+    if (loaded) TWPopupManager::GetInstance()->SetCurtainUp(false);
 }
 
 void CurtainRaiserAnimationView::AnimationCompleted() {

@@ -6,6 +6,7 @@
 #include "ui/popups/TWPopupScreen.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tarnwick {
 
@@ -40,6 +41,12 @@ std::vector<TWPopupManager::Entry>::iterator TWPopupManager::Find(const TWPopupS
     return std::find_if(queue.begin(), queue.end(), [popup](const Entry& entry) { return entry.popup == popup; });
 }
 
+std::vector<TWPopupScreen*> TWPopupManager::GetPopups() const {
+    std::vector<TWPopupScreen*> popups;
+    for (const Entry& entry : queue) popups.push_back(entry.popup.Get());
+    return popups;
+}
+
 int TWPopupManager::getVisiblePopUpCount() const {
     return static_cast<int>(
         std::count_if(queue.begin(), queue.end(), [](const Entry& entry) { return entry.stage == Stage::Shown; }));
@@ -57,7 +64,16 @@ void TWPopupManager::AddPopup(TWPopupScreen* popup, bool overlay) {
 
     const bool isOverlay = popup->getOverlayPopUp();
     queue.insert(removingPopup && isOverlay ? queue.begin() : queue.end(), {popup});
-    if (!removingPopup && (isOverlay || queue.size() == 1)) Show(popup);
+    if (!removingPopup && (isOverlay || queue.size() == 1) && !HeldForReveal(*popup)) Show(popup);
+}
+
+bool TWPopupManager::HeldForReveal(const TWPopupScreen& popup) const {
+    return curtainUp && popup.outlastsReveal && !popup.getOverlayPopUp();
+}
+
+void TWPopupManager::SetCurtainUp(bool up) {
+    if (!std::exchange(curtainUp, up) || up) return;
+    if (getVisiblePopUpCount() == 0 && !queue.empty()) velisto::Post(kShowNextPopup);
 }
 
 // The stack alone decides whether it takes the popup, and says so when it is full.
@@ -88,7 +104,8 @@ void TWPopupManager::RemovePopup(TWPopupScreen* popup) {
 }
 
 void TWPopupManager::ShowNextPopupAfterAnUpdateCycle() {
-    if (!queue.empty() && queue.front().stage == Stage::Waiting) Show(queue.front().popup);
+    if (!queue.empty() && queue.front().stage == Stage::Waiting && !HeldForReveal(*queue.front().popup))
+        Show(queue.front().popup);
 }
 
 void TWPopupManager::RemoveAllPopupsFromQueue(bool keepOutlastingReveal) {

@@ -34,11 +34,17 @@ public:
     void RemoveAllPopupsFromQueue(bool keepOutlastingReveal = false);
     /// Until the next removal, added popups only wait.
     void RemovingPopup() { removingPopup = true; }
+    /// While a feature reveal's curtain is up, a popup marked `outlastsReveal` that has not been shown waits, and what
+    /// waits behind it: shown then, the reveal that the curtain raises covered it at once. The reveal's placeholder,
+    /// shown over the queue, holds it on until the reveal ends.
+    void SetCurtainUp(bool up);
     void PauseAllOtherPopups();
     void ResumeAllOtherPopups();
 
     /// Shown and waiting.
     int GetPopupQueueSize() const { return static_cast<int>(queue.size()); }
+    /// Shown and waiting, in the queue's order.
+    std::vector<TWPopupScreen*> GetPopups() const;
     int getVisiblePopUpCount() const;
     bool PollIdleStatus() const { return queue.empty(); }
     /// Whether a popup waits its turn, or is on the screen and not closing.
@@ -70,9 +76,11 @@ private:
     std::vector<Entry>::iterator Find(const TWPopupScreen* popup);
     void Show(Ref<TWPopupScreen> popup);
     void ShowNextPopupAfterAnUpdateCycle();
+    bool HeldForReveal(const TWPopupScreen& popup) const;
 
     std::vector<Entry> queue;
     bool removingPopup = false;
+    bool curtainUp = false;
     Weak<TWPopupScreenNotificationDelegate> delegate;
     EnginePoint popupStartPoint{-1, -1};
     EnginePoint popupCoordinates{-1, -1};

@@ -190,6 +190,36 @@ TEST_F(TWInAppManagerTest, AValidationWithoutAnAnswerGoesAgainOnceCallsGetThroug
     }
 }
 
+// The validation whose answer was lost waits for the game's calls: it goes again a couple of seconds after the first
+// one that gets through, not at the next probe a quarter of a minute on.
+TEST_F(TWInAppManagerTest, ALostValidationGoesAgainWithinThreeSecondsOfACallThatGetsThrough) {
+    Server().AddFault(server::Fault::Lose, kValidate);
+    // The record's fetch that follows the lost answer fails as well, so that nothing has got through yet.
+    Server().AddFault(server::Fault::Fail, "User.getData", 100);
+    Buy();
+    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingFailed+"));
+    ASSERT_TRUE(RunUntil([&] { return Server().CountRequests("User.getData") > 0; }));
+    Frames(5 * 60);
+    EXPECT_EQ(Server().CountRequests(kValidate), 1) << "asked again before any call got through";
+
+    Server().ClearFaults();
+    struct Heard : virtual CallbackTarget {
+        bool gotThrough = false;
+    } heard;
+    velisto::Observe(TWUserDataManager::RefreshUserDataSucess, &heard,
+                     [&heard](EngineObject* outcome) { heard.gotThrough = heard.gotThrough || tree::Bool(outcome); });
+    TWGame::GetUserDataManager()->UserDataRefreshServer("", nullptr);
+    ASSERT_TRUE(RunUntil([&] { return heard.gotThrough; }));
+    int frames = 0;
+    while (Server().CountRequests(kValidate) < 2 && frames < 3 * 60) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(Server().CountRequests(kValidate), 2) << "not asked again within 3 s of the refresh";
+    ASSERT_TRUE(RunUntilTraced("PurchaseValidatingFailed+ PurchaseValidatingCompleted+ NormalPurchaseSuccess="));
+    EXPECT_EQ(ServerGain(), kPackCoins);
+}
+
 // A pack found unfinished at a start is booked with no screen of its purchase to show it: the HUD counts up to the
 // record's balance by itself. One bought now leaves the HUD to the screen that waits for it.
 TEST_F(TWInAppManagerTest, APackBookedWithNoScreenWaitingForItReachesTheHudsFigure) {

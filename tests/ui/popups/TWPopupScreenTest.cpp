@@ -168,6 +168,38 @@ TEST_F(PopupTest, EmptyingTheQueueForARevealKeepsThePopupsThatOutlastIt) {
     EXPECT_EQ(Screens().GetScreenCount(), 1);
 }
 
+// While a reveal's curtain is up, a popup that outlasts the reveal waits unshown, as do the popups behind it, where it
+// would have been covered at once; once the curtain is down, it takes its turn. Overlays are shown as ever.
+TEST_F(PopupTest, APopupThatOutlastsARevealWaitsUnshownWhileItsCurtainIsUp) {
+    popups.SetCurtainUp(true);
+    const auto told = MakeRef<KitPopup>(true);
+    told->outlastsReveal = true;
+    popups.AddPopup(told);
+    const auto behind = Add();
+    const auto overlay = Add(true);
+    Frames(31);
+    EXPECT_EQ(told->loads, 0);
+    EXPECT_EQ(behind->loads, 0);
+    EXPECT_EQ(Screens().GetTopScreen(), overlay.Get());
+    Close(overlay);
+    Frames(1);
+    EXPECT_EQ(told->loads, 0) << "shown while the curtain is up";
+
+    popups.SetCurtainUp(false);
+    Frames(1);
+    EXPECT_EQ(Screens().GetTopScreen(), told.Get());
+    Close(told);
+    Frames(1);
+    EXPECT_EQ(Screens().GetTopScreen(), behind.Get());
+    Close(behind);
+
+    // Without a curtain up it is shown as it comes.
+    const auto later = MakeRef<KitPopup>(true);
+    later->outlastsReveal = true;
+    popups.AddPopup(later);
+    EXPECT_EQ(later->loads, 1);
+}
+
 // A refused popup fails its test as any refused screen does; this test fills the stack on purpose, and says so.
 TEST_F(PopupTest, APopupThatFindsTheStackFullDoesNotBlockTheQueue) {
     while (Screens().GetScreenCount() < velisto::VLSScreenManager::kMaxScreens) {
