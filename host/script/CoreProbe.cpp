@@ -20,6 +20,7 @@
 #include "foundation/Thread.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSJSONParser.h"
+#include "foundation/VLSNotificationCenter.h"
 #include "lobby/catalogue/TWMachineManager.h"
 #include "lobby/hud/TWGenericHud.h"
 #include "lobby/icons/TWMachineOpenPopup.h"
@@ -117,13 +118,19 @@ std::vector<std::string> PopupNames() {
     return popup && !IsPopupMoving() ? NamesOf(*popup) : std::vector<std::string>();
 }
 
-std::vector<std::uintptr_t> StorePurchaseThanks() {
-    std::vector<std::uintptr_t> shown;
-    for (const Ref<VLSGameScreen>& screen : VLSScreenManager::GetInstance()->GetScreens()) {
-        const auto* thanks = dynamic_cast<const sunnyCove::PurchaseSuccessPopup*>(screen.Get());
-        if (thanks && !thanks->IsPowerUpStorePurchase()) shown.push_back(reinterpret_cast<std::uintptr_t>(thanks));
-    }
-    return shown;
+int StorePurchaseThanksClosed() {
+    // The game takes a thanks as seen when it hears of the close, and keeps its booking on file until then: a popup on
+    // the screen tells neither, as it stays a while after Continue, and a reveal may take it away unclosed.
+    struct Closes : CallbackTarget {
+        int count = 0;
+    };
+    static auto* const closes = new Closes;
+    // Observed at each call: a second registration is ignored.
+    velisto::Observe(sunnyCove::PurchaseSuccessPopup::kThanked, closes, [](EngineObject* popup) {
+        const auto* thanks = dynamic_cast<const sunnyCove::PurchaseSuccessPopup*>(popup);
+        if (thanks && !thanks->IsPowerUpStorePurchase()) ++closes->count;
+    });
+    return closes->count;
 }
 
 bool HasPopups() { return Topmost(true) || !TWPopupManager::GetInstance()->PollIdleStatus(); }

@@ -17,9 +17,10 @@ std::vector<std::string> ScreenNames();
 std::vector<std::string> PopupNames();
 /// Whether any popup is shown or waiting.
 bool HasPopups();
-/// Each popup on show, moving or at rest, that thanks the player for a purchase of the device's store, by an identity
-/// that it keeps for as long as it is shown.
-std::vector<std::uintptr_t> StorePurchaseThanks();
+/// How many thanks for a purchase of the device's store the player has closed (Continue or the back key) in this
+/// process, counted as the game hears of each close, from the first call on. A thanks that leaves unclosed, or is on
+/// show or closing when the game is killed before it has heard, is none.
+int StorePurchaseThanksClosed();
 /// Whether an announcement is shown: a card of a reveal that goes onto the screen stack by itself, and leads on to the
 /// next card until the last one is closed.
 bool HasAnnouncement();

@@ -91,6 +91,7 @@ public:
         outageChangesAt = Now() + Draw(kShortestCalm, kLongestCalm);
         end = frames;
         if (resumed) std::cout << "monkey " << seed << ", frame " << Now() << ": the game has started again\n";
+        thanksClosedSeen = probe::StorePurchaseThanksClosed();
         ordersSeen = CountOrders();
         roundsKeptSeen = CountRoundsKept();
         while (Now() < end) {
@@ -210,6 +211,8 @@ private:
         const std::time_t away = Kills(0, 5) == 0 ? Kills(60, 3 * 60 * 60) : Kills(1, 30);
         ++killCount;
         played = Now();
+        // A thanks that the game heard closed before the kill has been seen, whatever the kill cuts off after.
+        CountThanks();
         SaveState();
         std::cout << "monkey " << seed << ", frame " << Now() << ": the game is killed (" << killCount << ", after "
                   << killedAfter << "), and started again " << away << " s later" << std::endl;
@@ -242,16 +245,13 @@ private:
         return true;
     }
 
-    /// The store's thanks that were on show and have gone: each is a booking told. One on show when the game is killed
-    /// was never closed, and tells nothing.
+    /// The store's thanks that the player has closed since the last count, as the game heard: each is a booking told.
+    /// One on show when the game is killed was never closed, and tells nothing; nor does one that left unclosed.
     void CountThanks() {
-        const std::vector<std::uintptr_t> shown = probe::StorePurchaseThanks();
-        for (std::uintptr_t thanks : thanksOnShow) {
-            if (std::find(shown.begin(), shown.end(), thanks) != shown.end()) continue;
+        for (const int closed = probe::StorePurchaseThanksClosed(); thanksClosedSeen < closed; ++thanksClosedSeen) {
             ++thanked;
             std::cout << "monkey " << seed << ", frame " << Now() << ": a purchase thanked for (" << thanked << ")\n";
         }
-        thanksOnShow.assign(shown.begin(), shown.end());
     }
 
     /// Once the game has played: the popups still queued are closed, and then every booking of the store has been
@@ -565,7 +565,8 @@ private:
     long frameBase = 0;
     int killCount = 0;
     int thanked = 0;
-    std::vector<std::uintptr_t> thanksOnShow;
+    /// The store's thanks closed in this process that have been counted.
+    int thanksClosedSeen = 0;
     std::int64_t ordersSeen = 0;
     int roundsKeptSeen = 0;
     long strandedSince = 0;
