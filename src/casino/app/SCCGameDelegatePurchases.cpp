@@ -66,6 +66,11 @@ void ShowPurchaseSuccessPopup(const PurchaseShown& shown) {
         shown.baseCoins, shown.powerUps, shown.daubAlertTime, shown.vipBonus, shown.vipStatus, shown.analyticsName,
         false, shown.coins, shown.loyaltyPoints, shown.growIn, shown.coinsCredited, shown.alreadyApplied,
         shown.firstPurchase, shown.subscriptionPack);
+    // A feature's reveal empties the popups as its curtain rises, as the close of a run's first purchase raises one:
+    // the thanks of another booking still on show, as one told again at a start under this run's, went with it
+    // unclosed, its booking not thanked in this run. It stays through the reveal, as the new tier's popup does, to be
+    // closed after it.
+    popup->outlastsReveal = true;
     TWPopupManager::GetInstance()->AddPopup(popup.Get(), true);
 }
 

@@ -1,13 +1,17 @@
+#include "casino/WLUtility.h"
 #include "casino/app/SCCGameDelegate.h"
 #include "casino/app/SunnyCoveUtils.h"
+#include "core/TWGame.h"
 #include "data/player/SunnyUserData.h"
 #include "display/screens/DisplayInspector.h"
+#include "display/screens/VLSScreenManager.h"
 #include "foundation/TreeReaders.h"
 #include "foundation/VLSUserDefaults.h"
 #include "host/java/InAppHelper.h"
 #include "server/DevServer.h"
 #include "store/purchases/PowerUpRewardsVO.h"
 #include "store/purchases/TWInAppManager.h"
+#include "store/screens/PurchaseSuccessPopup.h"
 #include "store/subscriptions/SubscriptionSaleManager.h"
 #include "store/subscriptions/SubscriptionSaleVO.h"
 #include "tests/support/AppGameTest.h"
@@ -127,6 +131,27 @@ TEST_F(SCCGameDelegatePurchasesTest, APackAnsweredAgainOpensTheCollectOnTheDayIt
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->nextDay, 2);
     EXPECT_EQ(Server().CountRequests(kCollect), 0) << "the popup counts down to day 2";
+}
+
+TEST_F(SCCGameDelegatePurchasesTest, AThanksOnShowStaysThroughAFeaturesReveal) {
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    Play("dismiss\nwait saved");
+    // Not the run's first purchase, whose own reveals would come.
+    Record().monetizationCount = 1;
+    App().HandlePurchaseSuccess(Tree(R"({"coins": "100"})"));
+    Play("wait popup PurchaseSuccessPopup");
+    const auto thanksShown = [] {
+        const auto& screens = velisto::VLSScreenManager::GetInstance()->GetScreens();
+        return std::any_of(screens.begin(), screens.end(), [](const auto& screen) {
+            return dynamic_cast<const sunnyCove::PurchaseSuccessPopup*>(screen.Get());
+        });
+    };
+    ASSERT_TRUE(thanksShown());
+    // The curtain that raises a reveal empties the popups: the thanks of a booking went unclosed, its booking untold.
+    whitelabel::WLUtility::GetInstance()->CreateCurtainRaiser("VipUnlock", 1);
+    ASSERT_TRUE(RunUntil([] { return tarnwick::TWGame::GetInstance()->getFeatureRevealInProgress(); }));
+    Frames(10);
+    EXPECT_TRUE(thanksShown());
 }
 
 TEST_F(SCCGameDelegatePurchasesTest, PowerUpPacksAreFoundByTheirIdsInTheirOwnSheetOnly) {
