@@ -134,6 +134,8 @@ private:
     void BookingHandedOn();
     void ThanksSeen(EngineObject* thanks);
     void MarkThanked(const std::vector<std::string>& tokens);
+    /// The bookings of a thanks that has gone without being closed are no longer being told, and wait to be told again.
+    void TellAgainThanksGoneUnclosed();
     void TellTiersLeftUntold();
     void TierTold();
     bool IsThanked(const std::string& token) const;

@@ -235,6 +235,7 @@ void TWInAppManager::KeepUntold(const std::string& packId, EngineDictionary* boo
 }
 
 bool TWInAppManager::TellUntoldBooking() {
+    TellAgainThanksGoneUnclosed();
     TellTiersLeftUntold();
     const std::string& player = whitelabel::PlayerKey();
     for (EngineDictionary* entry : tree::Each<EngineDictionary>(tree::Array(localData, kUntoldKey))) {
@@ -284,7 +285,20 @@ void TWInAppManager::TellTiersLeftUntold() {
     if (tierBefore >= 0) AnnounceTierReachedSincePurchase(tierBefore);
 }
 
+void TWInAppManager::TellAgainThanksGoneUnclosed() {
+    // A thanks may leave the screen without the player's closing it, as a reload takes every screen away. Its bookings
+    // then counted as being told for the rest of the run, and were handed on with the next purchase to that one's
+    // thanks, which tells that purchase alone: they were taken as thanked at its close, never told. They are told
+    // again now, each with a thanks of its own.
+    for (const AwaitedThanks& awaited : awaitedThanks) {
+        if (awaited.thanks) continue;
+        for (const std::string& token : awaited.tokens) beingTold.erase(token);
+    }
+    std::erase_if(awaitedThanks, [](const AwaitedThanks& awaited) { return !awaited.thanks; });
+}
+
 void TWInAppManager::BookingHandedOn() {
+    TellAgainThanksGoneUnclosed();
     // The game has queued the thanks for what is being told. Counted as told from here, a booking whose game was
     // killed before the player had seen its thanks was paid and never thanked, nor its new VIP tier told: it is told
     // once the player has closed the thanks. Without a thanks to close, as for a purchase that the game tells in no
@@ -293,7 +307,6 @@ void TWInAppManager::BookingHandedOn() {
     for (const std::string& token : beingTold)
         if (!IsThanked(token) && !AwaitsThanks(token)) handedOn.push_back(token);
     if (handedOn.empty()) return;
-    std::erase_if(awaitedThanks, [](const AwaitedThanks& awaited) { return !awaited.thanks; });
     TWPopupScreen* thanks = nullptr;
     for (TWPopupScreen* popup : TWPopupManager::GetInstance()->GetPopups()) {
         const bool awaited = std::any_of(awaitedThanks.begin(), awaitedThanks.end(),
