@@ -3,6 +3,7 @@
 #include "server/DevServer.h"
 
 #include <httplib.h>
+#include <json/json.h>
 
 #include <atomic>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace host {
 namespace {
@@ -94,6 +96,15 @@ void PassOn(int port, const httplib::Request& request, httplib::Response& respon
     response.set_content(reply->body, "application/json");
 }
 
+/// Whether a page's taking withdraws a round that never started rather than taking one back to tell it.
+bool Withdraws(const std::string& body) {
+    Json::Value question;
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    if (!reader->parse(body.data(), body.data() + body.size(), &question, nullptr) || !question.isObject())
+        return false;
+    return question["withdraw"].isBool() && question["withdraw"].asBool();
+}
+
 } // namespace
 
 PageServer::PageServer(std::filesystem::path root, std::filesystem::path machines, std::function<int()> gameServerPort)
@@ -113,7 +124,18 @@ PageServer::PageServer(std::filesystem::path root, std::filesystem::path machine
     if (gameServerPort) {
         for (const char* path :
              {kTournamentRound, kBingoBuyIn, kRoundKeep, kRoundTake, kStudioBalance, kStudioRound, kStarsRound}) {
-            server->Post(path, [port = gameServerPort](const httplib::Request& request, httplib::Response& response) {
+            server->Post(path, [port = gameServerPort, shown = pageShown, path](const httplib::Request& request,
+                                                                                httplib::Response& response) {
+                // The page takes a round back just before it tells it, and the game server counts it told from then
+                // on. A taking that only reaches here once its page has been hidden or taken down, as a slow page's
+                // does when the player leaves just as its round ends, would take a round that no one can tell any
+                // more: its win paid and never shown, not even at the machine's next opening. It is answered as a
+                // server out of reach, and the round stays kept for the page to take once on show again, or for the
+                // next opening to tell. A withdrawal of a round that never started still goes.
+                if (std::string_view(path) == kRoundTake && !shown->load() && !Withdraws(request.body)) {
+                    response.status = 503;
+                    return;
+                }
                 PassOn(port(), request, response);
             });
         }

@@ -2,6 +2,7 @@
 
 #include "host/Component.h"
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -39,11 +40,16 @@ public:
     ~PageServer() override;
 
     int GetPort() const { return port; }
+    /// Whether the page that may ask is on show: the web view tells, from the game's thread, as it shows, hides or
+    /// takes down its page. Until told, a page counts as shown.
+    void SetPageShown(bool shown) { pageShown->store(shown); }
     /// The address, moved to the port in use when it names the loopback server on 8080.
     std::string ServedAddress(const std::string& address) const;
 
 private:
     std::unique_ptr<httplib::Server> server;
+    /// Shared with the listener's handlers.
+    std::shared_ptr<std::atomic<bool>> pageShown = std::make_shared<std::atomic<bool>>(true);
     std::thread listener;
     int port = 0;
 };

@@ -59,6 +59,7 @@ void WebGameView::Create(const std::string& newAddress, int width, int height) {
     generation = std::make_shared<int>(0);
     rendererEnd.clear();
     ForgetMessages();
+    pages.SetPageShown(true);
     if (page) {
         page->Load(servedAddress, width, height);
     } else {
@@ -92,10 +93,12 @@ void WebGameView::FetchHeadless() {
 
 void WebGameView::SetVisible(bool shown) {
     visible = shown;
+    pages.SetPageShown(IsVisible());
     if (page && exists) page->SetVisible(shown);
 }
 
 void WebGameView::Destroy() {
+    pages.SetPageShown(false);
     if (page && exists) page->Destroy();
     exists = false;
     generation.reset();

@@ -118,6 +118,34 @@ TEST_F(HeadlessPageTest, AServedPageReportsItsLoadAndAMissingOneDoesNot) {
     EXPECT_TRUE(Host().Find<host::WebGameView>()->IsVisible());
 }
 
+// A taking of a kept round that reaches the page server once its page is hidden or gone is not passed on: the game
+// server would count the round told, and no page is there to tell it. A withdrawal still goes, as does every taking of
+// a page on show.
+TEST_F(HeadlessPageTest, ARoundIsTakenBackOnlyForAPageOnShow) {
+    test::WriteFile(Documents() / "DORODAVIR/TWHTML/index.html", "<p>reels</p>");
+    Open("http://127.0.0.1:8080/TWHTML/index.html?machineName=Reef");
+    ASSERT_TRUE(RunUntil([this] { return heard.loads == 1; }));
+    host::WebGameView& view = *Host().Find<host::WebGameView>();
+    const int port = Host().Find<host::PageServer>()->GetPort();
+    const auto statusOf = [port](const std::string& body) {
+        httplib::Client client("127.0.0.1", port);
+        const httplib::Result result = client.Post(host::PageServer::kRoundTake, body, "application/json");
+        return result ? result->status : 0;
+    };
+    const std::string take = R"({"claim":"c1","round":""})";
+    const std::string withdraw = R"({"claim":"c2","round":"r1","withdraw":true})";
+    // The game server refuses these unsigned questions: a 400 shows that they reached it.
+    EXPECT_EQ(statusOf(take), 400);
+    view.SetVisible(false);
+    EXPECT_EQ(statusOf(take), 503);
+    EXPECT_EQ(statusOf(withdraw), 400);
+    view.SetVisible(true);
+    EXPECT_EQ(statusOf(take), 400);
+    view.Destroy();
+    EXPECT_EQ(statusOf(take), 503);
+    EXPECT_EQ(statusOf(withdraw), 400);
+}
+
 TEST_F(HeadlessPageTest, AJourneySignsForThePagesMachineAndPlayerAndCanReplayOrForge) {
     Open("http://127.0.0.1:8080/TWHTML/index.html?machineName=Reef&coins=5000&userID=scc_7&volume=e30=");
     Play("page send {\"event\":\"machine_loaded\"}\npage replay\npage restamp\npage raw {\"event\":\"loaded\"}");
