@@ -340,7 +340,7 @@ private:
         if (wins.empty()) return;
         std::cout << "monkey " << seed << ": kept rounds untold, winning";
         for (const std::int64_t win : wins) std::cout << ' ' << win;
-        std::cout << std::endl;
+        std::cout << "; on " << Place() << ", the page " << (page->IsVisible() ? "on show" : "hidden") << std::endl;
     }
 
     /// What the server paid for each round that a page kept and has not taken back to tell, nor withdrawn.
