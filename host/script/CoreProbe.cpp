@@ -25,6 +25,7 @@
 #include "lobby/hud/TWGenericHud.h"
 #include "lobby/icons/TWMachineOpenPopup.h"
 #include "lobby/screens/TWSubLobbyTabbedWidget.h"
+#include "store/purchases/TWInAppManager.h"
 #include "store/screens/PurchaseSuccessPopup.h"
 #include "ui/popups/TWPopupManager.h"
 #include "ui/popups/TWPopupScreen.h"
@@ -131,6 +132,11 @@ int StorePurchaseThanksClosed() {
         if (thanks && !thanks->IsPowerUpStorePurchase()) ++closes->count;
     });
     return closes->count;
+}
+
+UntoldBookings StoreBookingsUntold() {
+    const tarnwick::TWInAppManager::Untold untold = tarnwick::TWInAppManager::GetInstance()->CountUntold();
+    return {untold.player, untold.others};
 }
 
 bool HasPopups() { return Topmost(true) || !TWPopupManager::GetInstance()->PollIdleStatus(); }

@@ -21,6 +21,13 @@ bool HasPopups();
 /// process, counted as the game hears of each close, from the first call on. A thanks that leaves unclosed, or is on
 /// show or closing when the game is killed before it has heard, is none.
 int StorePurchaseThanksClosed();
+/// The store's bookings that the game keeps on file with their thanks not yet closed: the current player's (its thanks
+/// on show, or to be told again at the next start) and those of other players of the device, told only to them.
+struct UntoldBookings {
+    int player = 0;
+    int others = 0;
+};
+UntoldBookings StoreBookingsUntold();
 /// Whether an announcement is shown: a card of a reveal that goes onto the screen stack by itself, and leads on to the
 /// next card until the last one is closed.
 bool HasAnnouncement();

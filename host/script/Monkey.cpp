@@ -60,6 +60,14 @@ constexpr int kPageRoundKillOdds = 5;
 constexpr int kPurchaseKillOdds = 3;
 constexpr int kAnyMoveKillOdds = 2000;
 constexpr int kLatestKillFrames = 60;
+// In the window a move takes about this many frames, and the page's rounds and the purchases come seldom: a monkey of a
+// few thousand frames there has the game killed about once, within a second of a page's round or of a purchase where
+// it meets one, and its last fifth is the server's to settle in (a minute of frames is most of such a monkey).
+constexpr long kWindowFramesPerMove = 50;
+constexpr int kWindowRoundKillOdds = 2;
+constexpr long kWindowFramesPerRoundKillOdds = 1200;
+constexpr int kWindowPurchaseKillOdds = 2;
+constexpr long kWindowSettleShare = 5;
 // At the end, the popups still queued are closed for at most this long, until none has shown for the second.
 constexpr long kLongestEndFrames = 2 * 60 * 60;
 constexpr long kQuietEndFrames = 5 * 60;
@@ -69,6 +77,8 @@ constexpr const char* kClosingWords[] = {"Close", "Continue", "Ok", "Collect"};
 // Where the pages' game server writes down each round that it kept, and the route by which a page keeps one.
 constexpr const char* kKeptRoundBooks = "keptRoundBooks";
 constexpr const char* kKeepRoute = "/rounds/keep";
+// At the end, how long the page on show is given to tell the rounds that it kept.
+constexpr auto kLongestSettleWait = std::chrono::seconds(20);
 
 class Monkey {
 public:
@@ -90,6 +100,7 @@ public:
         visited.insert(lastPlace);
         outageChangesAt = Now() + Draw(kShortestCalm, kLongestCalm);
         end = frames;
+        if (windowed && kills) ScaleKillsToTheWindow();
         if (resumed) std::cout << "monkey " << seed << ", frame " << Now() << ": the game has started again\n";
         thanksClosedSeen = probe::StorePurchaseThanksClosed();
         ordersSeen = CountOrders();
@@ -105,6 +116,7 @@ public:
         std::cout << std::endl;
         if (windowed) std::cout << "monkey " << seed << " pressed the pages' own controls " << pageTaps << " times\n";
         if (kills || checksStakes) CheckBooks();
+        if (windowed) SettleKeptRounds();
     }
 
 private:
@@ -117,7 +129,7 @@ private:
         if (roll < 150 && PlayARound()) {
             // A player in a slot mostly spins, which is how levels, and the features behind them, open.
             if (kills)
-                ArmKill(windowed ? kPageRoundKillOdds : kRoundKillOdds, windowed ? "a page's control" : "a round");
+                ArmKill(windowed ? pageRoundKillOdds : kRoundKillOdds, windowed ? "a page's control" : "a round");
         } else if (roll < 350) {
             Tap(AnyPoint());
         } else if (roll < 550) {
@@ -137,7 +149,7 @@ private:
         } else if (roll < 780) {
             probe::Reload();
         }
-        if (kills && !killAt) ArmKill(kAnyMoveKillOdds, "a move");
+        if (kills && !killAt) ArmKill(anyMoveKillOdds, "a move");
         // A player who quits opens the game again, where it was: the monkey plays on rather than end the journey.
         host.WithdrawQuit();
         // There is no page to answer a back tap headless: the monkey plays its part. In the window the page does.
@@ -152,11 +164,24 @@ private:
         // The server answers again a minute before the end, as it would for a while before the player stops: the
         // game has had its chance to learn what the lost replies did when its coins are held to the server's.
         const long now = Now();
-        if (outage && (now >= outageChangesAt || now >= end - kSettleFrames)) {
+        if (outage && (now >= outageChangesAt || now >= end - settleFrames)) {
             EndOutage();
-        } else if (serverFails && !outage && now >= outageChangesAt && now < end - kSettleFrames) {
+        } else if (serverFails && !outage && now >= outageChangesAt && now < end - settleFrames) {
             StartOutage();
         }
+    }
+
+    /// Headless a monkey plays tens of thousands of frames, many of them rounds; in the window a few thousand, with few
+    /// rounds or purchases among them, where the headless odds would seldom kill the game at all. There the odds are
+    /// the frames' that the monkey may be killed in: about one kill from its moves, and one chance in two after a
+    /// page's round or a purchase (in fewer as the monkey plays longer).
+    void ScaleKillsToTheWindow() {
+        settleFrames = std::min(kSettleFrames, end / kWindowSettleShare);
+        const long killable = std::max(0L, end - settleFrames);
+        anyMoveKillOdds = static_cast<int>(std::clamp(killable / kWindowFramesPerMove, 1L, long{kAnyMoveKillOdds}));
+        pageRoundKillOdds = static_cast<int>(
+            std::clamp(killable / kWindowFramesPerRoundKillOdds, long{kWindowRoundKillOdds}, long{kPageRoundKillOdds}));
+        purchaseKillOdds = kWindowPurchaseKillOdds;
     }
 
     /// Every call of the server fails, loses its reply or answers late, for seconds or minutes.
@@ -185,7 +210,7 @@ private:
     /// Now and then, at one chance in `odds`, the game is killed within a second from now: not in the last minute,
     /// which is the server's to settle what the game sent.
     void ArmKill(int odds, const char* after) {
-        if (killAt || Now() >= end - kSettleFrames) return;
+        if (killAt || Now() >= end - settleFrames) return;
         if (Kills(1, odds) != 1) return;
         killAt = Now() + Kills(0, kLatestKillFrames);
         killedAfter = after;
@@ -196,10 +221,10 @@ private:
         const std::int64_t orders = CountOrders();
         if (std::exchange(ordersSeen, orders) < orders) {
             std::cout << "monkey " << seed << ", frame " << Now() << ": the store took order " << orders << '\n';
-            ArmKill(kPurchaseKillOdds, "a purchase");
+            ArmKill(purchaseKillOdds, "a purchase");
         }
         const int rounds = CountRoundsKept();
-        if (std::exchange(roundsKeptSeen, rounds) < rounds) ArmKill(kPageRoundKillOdds, "a round kept");
+        if (std::exchange(roundsKeptSeen, rounds) < rounds) ArmKill(pageRoundKillOdds, "a round kept");
     }
 
     std::int64_t CountOrders() const { return store ? store->CountOrders() : 0; }
@@ -255,16 +280,21 @@ private:
     }
 
     /// Once the game has played: the popups still queued are closed, and then every booking of the store has been
-    /// thanked for once, across all the game's starts, and each round that a page kept has moved the server's coins
-    /// by its win less its stake, once.
+    /// thanked for once, across all the game's starts, or is still on the game's file to be told: its thanks on show
+    /// or cut off, which the next start tells again, or a booking of a guest that a sign-in replaced, which only that
+    /// guest is told. Each round that a page kept has moved the server's coins by its win less its stake, once.
     void CheckBooks() {
         CloseWhatIsLeft();
         const int bookings = host.GetServer().CountBookings(kStoreBookings);
+        const probe::UntoldBookings untold = probe::StoreBookingsUntold();
         std::cout << "monkey " << seed << " was killed " << killCount << " times; the store booked " << bookings
-                  << " purchases, thanked for " << thanked << " times" << std::endl;
-        if (thanked != bookings) {
+                  << " purchases, thanked for " << thanked << " times, " << untold.player
+                  << " still to be told to the player and " << untold.others << " to another of the device, on "
+                  << Place() << std::endl;
+        if (thanked + untold.player + untold.others != bookings) {
             Fail("the store booked " + std::to_string(bookings) + " purchases and the game thanked for " +
-                 std::to_string(thanked));
+                 std::to_string(thanked) + ", with " + std::to_string(untold.player + untold.others) +
+                 " still on file to be told");
         }
         if (checksStakes) CheckKeptRounds();
     }
@@ -292,6 +322,38 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    /// A page's round takes its stake and pays its win on the server as it is kept, and the page tells the app of the
+    /// win once its reels stop, in the wall clock's time, which the window's unpaced frames outrun: until then the
+    /// app's coins are the server's less that win. At the end the page on show is given the time to tell each round
+    /// that it kept. One that the player cut off by leaving its page is told at its machine's next opening: its win
+    /// is said (`kept rounds untold, winning ...`), and the coins are held to the server's less some of those wins.
+    /// A start after a kill, or a record fetched since, shows the server's coins with the win in them.
+    void SettleKeptRounds() {
+        const auto asked = std::chrono::steady_clock::now();
+        while (!UntoldRoundWins().empty() && page->IsVisible() &&
+               std::chrono::steady_clock::now() - asked < kLongestSettleWait) {
+            player.NextFrame();
+        }
+        const std::vector<std::int64_t> wins = UntoldRoundWins();
+        if (wins.empty()) return;
+        std::cout << "monkey " << seed << ": kept rounds untold, winning";
+        for (const std::int64_t win : wins) std::cout << ' ' << win;
+        std::cout << "; on " << Place() << ", the page " << (page->IsVisible() ? "on show" : "hidden") << std::endl;
+    }
+
+    /// What the server paid for each round that a page kept and has not taken back to tell, nor withdrawn.
+    std::vector<std::int64_t> UntoldRoundWins() {
+        std::vector<std::int64_t> wins;
+        for (const std::string& text : host.GetServer().GetDocuments(kKeptRoundBooks)) {
+            Json::Value document;
+            if (!Json::Reader().parse(text, document)) continue;
+            if (!document["told"].asBool() && !document["withdrawn"].asBool()) {
+                wins.push_back(document["paid"].asInt64());
+            }
+        }
+        return wins;
     }
 
     /// Each round that a page kept on its server has taken its stake there and paid its win, once, unless it was
@@ -570,6 +632,12 @@ private:
     std::int64_t ordersSeen = 0;
     int roundsKeptSeen = 0;
     long strandedSince = 0;
+    /// The last frames, which are the server's to settle in, and the odds of a kill after each move, page's round and
+    /// purchase.
+    long settleFrames = kSettleFrames;
+    int anyMoveKillOdds = kAnyMoveKillOdds;
+    int pageRoundKillOdds = kPageRoundKillOdds;
+    int purchaseKillOdds = kPurchaseKillOdds;
 };
 
 } // namespace

@@ -62,6 +62,13 @@ public:
     /// Whether this booking was answered in an earlier run and is told again in this one, as one whose thanks a
     /// closed game cut off: the start's own records count it already.
     bool ToldAgain(const EngineDictionary* booking) const;
+    /// The bookings on file whose thanks has not been closed: the player's own, told now or at the next start, and
+    /// those of other players on this device (a guest replaced by a sign-in), which wait until that player plays again.
+    struct Untold {
+        int player = 0;
+        int others = 0;
+    };
+    Untold CountUntold() const;
 
     /// Through the device's store; an empty source is reported as "not_set".
     void BuyProduct(TWCoinPackageVO* pack, const std::string& source);

@@ -400,6 +400,16 @@ void TWInAppManager::TierTold() {
     if (told) KeepUntoldEntries(left);
 }
 
+TWInAppManager::Untold TWInAppManager::CountUntold() const {
+    Untold untold;
+    const std::string& player = whitelabel::PlayerKey();
+    for (const EngineDictionary* entry : tree::Each<EngineDictionary>(tree::Array(localData, kUntoldKey))) {
+        if (tree::Bool(entry, kThankedKey)) continue;
+        ++(tree::Text(entry, kOwnerKey) == player ? untold.player : untold.others);
+    }
+    return untold;
+}
+
 bool TWInAppManager::IsThanked(const std::string& token) const {
     for (const EngineDictionary* entry : tree::Each<EngineDictionary>(tree::Array(localData, kUntoldKey)))
         if (tree::Text(entry, "token") == token) return tree::Bool(entry, kThankedKey);

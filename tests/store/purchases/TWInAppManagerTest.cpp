@@ -491,6 +491,30 @@ TEST_F(TWInAppManagerOtherPlayerTest, AnotherPlayersUnfinishedPurchaseWaitsForTh
     EXPECT_EQ(Store().CountUnfinished(), 1);
 }
 
+/// Bookings that an earlier run left on file untold: another player's, and two of this player's, one of them thanked
+/// with only its VIP tier left to tell.
+class TWInAppManagerUntoldTest : public TWInAppManagerTest {
+protected:
+    void SetUp() override {
+        const std::string player = kPlayerKey;
+        test::WriteFile(
+            Documents() / TWInAppManager::kLocalDataFile,
+            R"({"untoldBookings":[{"playerKey":"someone","packId":"coin_pack_2","token":"t1","booking":{}},)"
+            R"({"playerKey":")" +
+                player +
+                R"(","packId":"coin_pack_2","token":"t2","booking":{},"thanked":true,"vipTier":0},)"
+                R"({"playerKey":")" +
+                player + R"(","packId":"coin_pack_2","token":"t3","booking":{"coins":"60000"},"vipTier":0}]})");
+        TWInAppManagerTest::SetUp();
+    }
+};
+
+TEST_F(TWInAppManagerUntoldTest, TheBookingsLeftUntoldAreCountedByWhetherTheyAreThisPlayersAndNotYetThanked) {
+    const TWInAppManager::Untold untold = Manager().CountUntold();
+    EXPECT_EQ(untold.player, 1);
+    EXPECT_EQ(untold.others, 1);
+}
+
 /// A record of the purchases that was damaged before the start.
 class TWInAppManagerDamagedRecordTest : public TWInAppManagerTest {
 protected:
