@@ -22,9 +22,9 @@ constexpr auto kLongestWaitForReplies = 20s;
 constexpr auto kLongestWaitWhileHeld = 30ms;
 constexpr std::time_t kSecondsPerHour = 60 * 60;
 constexpr std::time_t kSecondsPerDay = 24 * kSecondsPerHour;
-/// A run that comes back the next day moves the clock on by a day and an hour, up to three times: starting no later
-/// than this, it ends each of those days on the day it meant.
-constexpr std::time_t kLatestStartOfTheDay = kSecondsPerDay - 4 * kSecondsPerHour;
+/// A run that comes back the next day moves the clock on by a day and an hour, up to five times (the day's bonus of the
+/// fifth day and the one after it): starting earlier than this, it ends each of those days on the day it meant.
+constexpr std::time_t kLatestStartOfTheDay = kSecondsPerDay - 6 * kSecondsPerHour;
 /// A run starts between these seconds of an hour: after the last tournament ended, and nine minutes before the next is
 /// announced.
 constexpr std::time_t kQuietFrom = 11 * 60;

@@ -17,7 +17,7 @@ constexpr std::time_t kHeadlessDayStart = std::time_t{20'816} * 24 * 60 * 60;
 /// day, moved on to eleven past the hour when it lies where the development server's hourly tournaments would soon
 /// take the HUD (from some minutes before each start until it ends, ten past the hour, their timer takes the place of
 /// the cart button), so that a run has some minutes before the next one is announced; eleven past midnight when less
-/// than four hours of the day would be left, so that the restarts of a run fall on the same day, later than the start,
+/// than six hours of the day would be left, so that the restarts of a run fall on the same day, later than the start,
 /// unless the run moves the clock on itself, and a run that comes back on each of the next days, a day and an hour
 /// later each time, finds consecutive days.
 std::time_t FirstHeadlessSecond(std::time_t now);

@@ -10,7 +10,7 @@ constexpr std::time_t kThisDay = 20'000 * kDay;
 /// Eleven past.
 constexpr std::time_t kQuiet = 11 * 60;
 
-// At the time of day on the headless day, unless it is where the hourly tournaments are near or less than four hours
+// At the time of day on the headless day, unless it is where the hourly tournaments are near or less than six hours
 // are left of the day.
 TEST(HeadlessFrames, StartOnTheHeadlessDayAtTheTimeOfDayAwayFromTheTournamentsAndTheDaysLastHours) {
     const std::time_t headless = host::kHeadlessDayStart;
@@ -24,7 +24,9 @@ TEST(HeadlessFrames, StartOnTheHeadlessDayAtTheTimeOfDayAwayFromTheTournamentsAn
         {kThisDay + 12 * kHour + 20 * 60, headless + 12 * kHour + 20 * 60 + 1},
         {kThisDay + 12 * kHour + 40 * 60 - 2, headless + 12 * kHour + 40 * 60 - 1},
         {kThisDay + 12 * kHour + 40 * 60 - 1, headless + 13 * kHour + kQuiet},
-        {kThisDay + 19 * kHour + 39 * 60, headless + 19 * kHour + 39 * 60 + 1},
+        {kThisDay + 17 * kHour + 39 * 60, headless + 17 * kHour + 39 * 60 + 1},
+        {kThisDay + 17 * kHour + 45 * 60, headless + kQuiet},
+        {kThisDay + 19 * kHour + 5 * 60, headless + kQuiet},
         {kThisDay + 19 * kHour + 45 * 60, headless + kQuiet},
         {kThisDay + 22 * kHour + 15 * 60, headless + kQuiet},
         {kThisDay + 23 * kHour + 30 * 60, headless + kQuiet},

@@ -59,6 +59,8 @@ struct PurchaseShown {
     bool alreadyApplied = false;
     bool firstPurchase = false;
     bool subscriptionPack = false;
+    /// The server's booking that it thanks for.
+    EngineDictionary* booking = nullptr;
 };
 
 void ShowPurchaseSuccessPopup(const PurchaseShown& shown) {
@@ -71,6 +73,7 @@ void ShowPurchaseSuccessPopup(const PurchaseShown& shown) {
     // unclosed, its booking not thanked in this run. It stays through the reveal, as the new tier's popup does, to be
     // closed after it.
     popup->outlastsReveal = true;
+    if (auto* thanks = dynamic_cast<PurchaseSuccessPopup*>(popup.Get())) thanks->SetBooking(shown.booking);
     TWPopupManager::GetInstance()->AddPopup(popup.Get(), true);
 }
 
@@ -170,7 +173,7 @@ bool CountFirstPurchaseOfRun() {
     return true;
 }
 
-void ShowPackPurchased(const EngineDictionary* reply, PurchaseShown shown, const std::string& packName,
+void ShowPackPurchased(EngineDictionary* reply, PurchaseShown shown, const std::string& packName,
                        const std::string& analyticsName) {
     shown.coins = static_cast<std::int64_t>(Real(reply, "coins"));
     shown.powerUps = static_cast<std::int64_t>(Real(reply, "powerup"));
@@ -180,6 +183,7 @@ void ShowPackPurchased(const EngineDictionary* reply, PurchaseShown shown, const
     shown.coinsCredited = Real(reply, "coins") > 0;
     shown.subscriptionPack = tree::Has(reply, "subscriptionArray");
     shown.growIn = true;
+    shown.booking = reply;
     ShowPurchaseSuccessPopup(shown);
     ReportPackSources(analyticsName, shown.coins, shown.powerUps, shown.loyaltyPoints);
     AppUtils().EnableLosingStreakBonus(shown.coins);

@@ -130,8 +130,11 @@ private:
     // Telling what the server booked: TWInAppManagerValidation.cpp
     void KeepUntold(const std::string& packId, EngineDictionary* booking, bool asSale);
     bool TellUntoldBooking();
-    void PostBooking(TWCoinPackageVO* pack, EngineDictionary* booking, bool asSale);
-    void BookingHandedOn();
+    void PostBooking(TWCoinPackageVO* pack, EngineDictionary* booking, bool asSale, const std::string& token);
+    /// The game has queued the thanks for the booking posted as `told`.
+    void BookingHandedOn(EngineObject* told);
+    /// The token of the booking being told that was posted as `told`, or empty.
+    std::string TokenHandedOn(const EngineObject* told);
     void ThanksSeen(EngineObject* thanks);
     void MarkThanked(const std::vector<std::string>& tokens);
     /// The bookings of a thanks that has gone without being closed are no longer being told, and wait to be told again.
@@ -180,6 +183,9 @@ private:
         std::vector<std::string> tokens;
     };
     std::vector<AwaitedThanks> awaitedThanks;
+    /// Tokens of the bookings being told that were posted without their booking, as the double-or-nothing pack's,
+    /// oldest first: the game hands them on in that order.
+    std::deque<std::string> postedWithoutBooking;
     /// Bookings being told in this run when a new tier was told.
     std::set<std::string> tierTold;
     /// Sends the validation whose answer was lost again once calls get through.

@@ -186,7 +186,7 @@ void TWInAppManager::ValidationAnswered(EngineDictionary* reply) {
 
     FinishValidation(true);
     beingTold.insert(inValidation.token);
-    PostBooking(validatedPack, data, asSale);
+    PostBooking(validatedPack, data, asSale, inValidation.token);
     ValidatePendingTransaction();
 }
 
@@ -200,7 +200,8 @@ bool TWInAppManager::ToldAgain(const EngineDictionary* booking) const {
                                   [booking](const Ref<EngineDictionary>& told) { return told.Get() == booking; });
 }
 
-void TWInAppManager::PostBooking(TWCoinPackageVO* pack, EngineDictionary* booking, bool asSale) {
+void TWInAppManager::PostBooking(TWCoinPackageVO* pack, EngineDictionary* booking, bool asSale,
+                                 const std::string& token) {
     velisto::Post(TWInAppEvents::PurchaseConfirmationEnded, pack);
     velisto::Post(TWInAppEvents::PurchaseValidatingCompleted, pack);
     if (asSale) {
@@ -210,6 +211,7 @@ void TWInAppManager::PostBooking(TWCoinPackageVO* pack, EngineDictionary* bookin
         // bought outside the store's sales (SPIN AGAIN's) or revalidated at a start would otherwise be told nowhere.
         // The double-or-nothing pack is told by its game, without one.
         const bool doubleOrNothing = velisto::VLSString::containsString(pack->id, kDoubleOrNothingPack);
+        if (doubleOrNothing) postedWithoutBooking.push_back(token);
         velisto::Post(TWInAppEvents::NormalPurchaseSuccess, doubleOrNothing ? nullptr : booking);
     }
     AskForFreshRecord(true);
@@ -253,7 +255,7 @@ bool TWInAppManager::TellUntoldBooking() {
         validatedPack = pack;
         if (!purchaseUnderWay) currentInAppVO = pack;
         bookedOutOfSight = true;
-        PostBooking(pack, booking, tree::Bool(entry, "asSale"));
+        PostBooking(pack, booking, tree::Bool(entry, "asSale"), token);
         return true;
     }
     return false;
@@ -297,26 +299,49 @@ void TWInAppManager::TellAgainThanksGoneUnclosed() {
     std::erase_if(awaitedThanks, [](const AwaitedThanks& awaited) { return !awaited.thanks; });
 }
 
-void TWInAppManager::BookingHandedOn() {
+std::string TWInAppManager::TokenHandedOn(const EngineObject* told) {
+    const auto waiting = [this](const std::string& token) {
+        return beingTold.contains(token) && !IsThanked(token) && !AwaitsThanks(token);
+    };
+    if (!told) {
+        while (!postedWithoutBooking.empty()) {
+            const std::string token = std::move(postedWithoutBooking.front());
+            postedWithoutBooking.pop_front();
+            if (waiting(token)) return token;
+        }
+        return {};
+    }
+    for (const EngineDictionary* entry : tree::Each<EngineDictionary>(tree::Array(localData, kUntoldKey))) {
+        const std::string token = tree::Text(entry, "token");
+        if (tree::Dictionary(entry, "booking") == told && waiting(token)) return token;
+    }
+    return {};
+}
+
+void TWInAppManager::BookingHandedOn(EngineObject* told) {
     TellAgainThanksGoneUnclosed();
     // The game has queued the thanks for what is being told. Counted as told from here, a booking whose game was
     // killed before the player had seen its thanks was paid and never thanked, nor its new VIP tier told: it is told
     // once the player has closed the thanks. Without a thanks to close, as for a purchase that the game tells in no
     // popup, it counts as thanked now.
-    std::vector<std::string> handedOn;
-    for (const std::string& token : beingTold)
-        if (!IsThanked(token) && !AwaitsThanks(token)) handedOn.push_back(token);
-    if (handedOn.empty()) return;
+    // Every booking being told used to go with the newest thanks: bookings answered together, as after an outage,
+    // were all taken as thanked when that one thanks was closed, or left waiting behind it. Each thanks now stands for
+    // the one booking that it was queued for, and closing it tells that one alone.
+    const std::string token = TokenHandedOn(told);
+    if (token.empty()) return;
     TWPopupScreen* thanks = nullptr;
     for (TWPopupScreen* popup : TWPopupManager::GetInstance()->GetPopups()) {
+        const auto* shown = dynamic_cast<sunnyCove::PurchaseSuccessPopup*>(popup);
         const bool awaited = std::any_of(awaitedThanks.begin(), awaitedThanks.end(),
                                          [popup](const AwaitedThanks& each) { return each.thanks.Get() == popup; });
-        if (dynamic_cast<sunnyCove::PurchaseSuccessPopup*>(popup) && !awaited) thanks = popup;
+        if (!shown || awaited || shown->Booking() != told || shown->IsPowerUpStorePurchase()) continue;
+        thanks = popup;
+        break;
     }
     if (thanks) {
-        awaitedThanks.push_back({thanks, handedOn});
+        awaitedThanks.push_back({thanks, {token}});
     } else {
-        MarkThanked(handedOn);
+        MarkThanked({token});
     }
     ValidatePendingTransaction();
 }

@@ -202,6 +202,8 @@ private:
     bool npsotStatusSent = false;
     Ref<TWSaleEvent> eventTracker;
     Ref<EngineDictionary> lastPurchased;
+    /// Every purchase announced since the record's refresh was last awaited, oldest first, each told with it.
+    std::deque<Ref<EngineDictionary>> purchasesToTell;
     std::string appId;
     Ref<EngineDictionary> localData;
     Weak<TWPurchaseCartLoader> cartLoader;

@@ -18,6 +18,7 @@
 #include "store/sales/TWSalesVO.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tarnwick {
 namespace {
@@ -150,6 +151,7 @@ void TWSalesManager::SalePurchased(EngineDictionary* payload) {
     SaveLocal();
     InitManager();
     setLastPurchased(payload);
+    purchasesToTell.emplace_back(payload);
     if (!refreshObserved) {
         velisto::Observe(TWUserDataManager::RefreshUserDataSucess, this, &TWSalesManager::RefreshHUDAfterServerSave);
         refreshObserved = true;
@@ -161,9 +163,14 @@ void TWSalesManager::RefreshHUDAfterServerSave(EngineObject* /*object*/) {
     whitelabel::GameDelegate().HideLoadSpinner(kValidateSpinner);
     velisto::StopObserving(TWUserDataManager::RefreshUserDataSucess, this);
     refreshObserved = false;
-    Ref<EngineDictionary> purchase = lastPurchased;
-    TWGame::GetInstance()->PurchaseSuccess(purchase);
-    velisto::Post(TWSalesManagerRefreshSalePopup, purchase);
+    // Purchases answered together, as those that waited out a failing server are, all come before one refresh of
+    // the record. Told by the last alone, one thanks stood for them all, and every booking but one was never thanked
+    // or was taken as thanked with it: each is told with a thanks of its own, oldest first.
+    const std::deque<Ref<EngineDictionary>> purchases = std::exchange(purchasesToTell, {});
+    for (const Ref<EngineDictionary>& purchase : purchases) {
+        TWGame::GetInstance()->PurchaseSuccess(purchase);
+        velisto::Post(TWSalesManagerRefreshSalePopup, purchase);
+    }
     whitelabel::PlayerService().GetVIPRewardPoints(false, nullptr);
     UpdateMarketingAttributes();
     if (TWSalePurchaseDelegate* delegate = salePurchaseDelegate.Get()) {

@@ -41,6 +41,9 @@ public:
 
     /// Whether it thanks for a pack bought with coins in the power-up store rather than for a store purchase.
     bool IsPowerUpStorePurchase() const { return powerUpStorePurchase; }
+    /// The booking that this thanks is for, which closing it tells; none for a purchase told without one.
+    const EngineObject* Booking() const { return booking.Get(); }
+    void SetBooking(EngineObject* told) { booking = told; }
 
     /// A pack bought with coins in the power-up store: only what it gave, without reward points. The flag is not read.
     PurchaseSuccessPopup(std::int64_t coins, std::int64_t powerUps, std::int64_t daubAlertSeconds, bool flag,
@@ -90,6 +93,7 @@ private:
     std::int64_t daubAlertEnd = 0;
     int daubRefreshCounter = 0;
     Weak<velisto::VLSParticleEmitter> stars;
+    Ref<EngineObject> booking;
 };
 
 } // namespace sunnyCove

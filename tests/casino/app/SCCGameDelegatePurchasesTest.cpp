@@ -6,6 +6,7 @@
 #include "display/screens/DisplayInspector.h"
 #include "display/screens/VLSScreenManager.h"
 #include "foundation/TreeReaders.h"
+#include "foundation/VLSJSONParser.h"
 #include "foundation/VLSUserDefaults.h"
 #include "host/java/InAppHelper.h"
 #include "server/DevServer.h"
@@ -15,6 +16,7 @@
 #include "store/subscriptions/SubscriptionSaleManager.h"
 #include "store/subscriptions/SubscriptionSaleVO.h"
 #include "tests/support/AppGameTest.h"
+#include "tests/support/Paths.h"
 #include "tests/support/QueuedEvents.h"
 
 #include <algorithm>
@@ -152,6 +154,77 @@ TEST_F(SCCGameDelegatePurchasesTest, AThanksOnShowStaysThroughAFeaturesReveal) {
     ASSERT_TRUE(RunUntil([] { return tarnwick::TWGame::GetInstance()->getFeatureRevealInProgress(); }));
     Frames(10);
     EXPECT_TRUE(thanksShown());
+}
+
+/// The newest thanks on the screen, if any.
+const sunnyCove::PurchaseSuccessPopup* ThanksOnShow() {
+    const sunnyCove::PurchaseSuccessPopup* thanks = nullptr;
+    for (const auto& screen : velisto::VLSScreenManager::GetInstance()->GetScreens())
+        if (const auto* shown = dynamic_cast<const sunnyCove::PurchaseSuccessPopup*>(screen.Get())) thanks = shown;
+    return thanks;
+}
+
+/// The bookings on file of which the player has not been told: their coins, oldest first.
+std::vector<std::string> UntoldCoins(const std::filesystem::path& documents) {
+    const std::string text = test::ReadFile(documents / tarnwick::TWInAppManager::kLocalDataFile);
+    std::vector<std::string> coins;
+    const auto* untold = tree::Array(velisto::VLSJSONParser::ParseData(text), "untoldBookings");
+    for (const EngineDictionary* entry : tree::Each<EngineDictionary>(untold))
+        if (!tree::Bool(entry, "thanked")) coins.push_back(tree::Text(tree::Dictionary(entry, "booking"), "coins"));
+    return coins;
+}
+
+TEST_F(SCCGameDelegatePurchasesTest, SaleBookingsAnsweredBeforeOneRefreshAreEachThankedByAThanksOfTheirOwn) {
+    ASSERT_TRUE(RunUntilScreen("main_lobby"));
+    Play("dismiss\nwait saved");
+    // Not the run's first purchase, whose own reveals would come.
+    Record().monetizationCount = 1;
+    host::BillingStore& store = *Host().Find<host::BillingStore>();
+    tarnwick::TWInAppManager& manager = *tarnwick::TWInAppManager::GetInstance();
+    // Three sale packs bought while every validation fails: each waits for calls to get through.
+    Server().AddFault(server::Fault::Fail, "InappPurchaseV2.validateSale", 1000);
+    const std::vector<std::string> packs = {"coin_pack_1", "coin_pack_2", "coin_pack_3"};
+    for (const std::string& pack : packs) {
+        const int tried = Server().CountRequests("InappPurchaseV2.validateSale");
+        store.SetNextOutcome(host::BillingStore::Outcome::Succeed);
+        manager.BuyProductWithSale(pack, "offer_" + pack, "sale.big499", "SalePopup", "", "{}", false);
+        ASSERT_TRUE(RunUntil([&] { return Server().CountRequests("InappPurchaseV2.validateSale") > tried; }));
+        Frames(10);
+        Play("dismiss");
+    }
+    // The server mends, and answers all three before the record that the first answer asked for comes.
+    Server().ClearFaults();
+    Server().AddFault(server::Fault::Hold, "User.getData", 100);
+    ASSERT_TRUE(RunUntil([&] { return UntoldCoins(Documents()).size() == 3; }));
+    Frames(30);
+    Server().ReleaseHeldReplies();
+    Server().ClearFaults();
+
+    std::vector<std::string> left = UntoldCoins(Documents());
+    ASSERT_EQ(left.size(), 3u);
+    std::vector<std::string> thanked;
+    // The thanks come one after another, each closing telling its own booking alone, whichever order they come in.
+    for (int closed = 0; closed < 3; ++closed) {
+        Play("wait popup PurchaseSuccessPopup\nwait ready Continue");
+        const auto* thanks = ThanksOnShow();
+        ASSERT_NE(thanks, nullptr);
+        const std::string shown = tree::Text(dynamic_cast<const EngineDictionary*>(thanks->Booking()), "coins");
+        Play("tap Continue");
+        ASSERT_TRUE(RunUntil([thanks] { return ThanksOnShow() != thanks; }));
+        const std::vector<std::string> now = UntoldCoins(Documents());
+        ASSERT_EQ(now.size(), left.size() - 1) << "closing one thanks tells its own booking alone";
+        const auto gone = std::find_if(left.begin(), left.end(), [&](const std::string& coins) {
+            return std::count(now.begin(), now.end(), coins) < std::count(left.begin(), left.end(), coins);
+        });
+        ASSERT_NE(gone, left.end());
+        EXPECT_EQ(*gone, shown) << "the booking that the closed thanks showed";
+        thanked.push_back(*gone);
+        left = now;
+    }
+    std::sort(thanked.begin(), thanked.end());
+    EXPECT_EQ(std::adjacent_find(thanked.begin(), thanked.end()), thanked.end()) << "each booking is thanked once";
+    Play("wait popup none\nwait frames 300 never popup PurchaseSuccessPopup");
+    EXPECT_EQ(Server().GetCoins(kPlayerKey), Record().GetPrimaryCurrency());
 }
 
 TEST_F(SCCGameDelegatePurchasesTest, PowerUpPacksAreFoundByTheirIdsInTheirOwnSheetOnly) {
