@@ -212,6 +212,21 @@ fs::path WriteRestOfScript(const CommandLine& line, bool fromRunningLine = false
     std::_Exit(EXIT_FAILURE);
 }
 
+/// The text of a process's `stat`, or nothing once the process has gone. Read with the system's own calls: a process
+/// that ends between the listing and the read makes the read fail, which a stream's buffer throws for, and thrown
+/// there it ended the game at its kill in place of starting it again.
+std::optional<std::string> ProcessStat(const fs::path& process) {
+    const int file = open((process / "stat").c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    std::string text;
+    char buffer[512];
+    ssize_t got = 0;
+    while ((got = read(file, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(got));
+    close(file);
+    if (got < 0) return std::nullopt;
+    return text;
+}
+
 /// Every process that this one started and those that they started, as the web view's, killed at once.
 void KillDescendants() {
     std::vector<pid_t> parents = {getpid()};
@@ -220,8 +235,9 @@ void KillDescendants() {
         for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
             const std::string name = entry.path().filename().string();
             if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-            std::ifstream stat(entry.path() / "stat");
-            std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+            const std::optional<std::string> stat = ProcessStat(entry.path());
+            if (!stat) continue;
+            const std::string& text = *stat;
             // The parent is the second field after the command's name, which closes with the last parenthesis.
             const std::size_t close = text.rfind(')');
             if (close == std::string::npos) continue;
