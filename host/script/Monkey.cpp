@@ -8,6 +8,7 @@
 #include "host/script/PageScript.h"
 #include "host/script/Player.h"
 #include "host/script/Script.h"
+#include "host/views/AlertView.h"
 #include "host/views/WebGameView.h"
 #include "server/DevServer.h"
 
@@ -305,7 +306,12 @@ private:
             CountThanks();
             // A purchase that the game has not finished is still to be told of, once its validation gets through.
             if (probe::HasPopups() || (store && store->CountUnfinished() > 0)) quietSince = Now();
-            if (!probe::PopupNames().empty() && probe::AcceptsTouches()) {
+            if (AlertShown()) {
+                // The system's alert takes every touch, so a popup's button under it closes nothing; its back key
+                // keeps the player in the game.
+                quietSince = Now();
+                player.PressBack();
+            } else if (!probe::PopupNames().empty() && probe::AcceptsTouches()) {
                 const std::optional<EnginePoint> way = FindClosingButton();
                 way ? Tap(*way) : player.PressBack();
                 if (!windowed) page_script::AnswerBackTaps(player);
@@ -313,6 +319,11 @@ private:
             player.WaitFrames(30);
         }
         CountThanks();
+    }
+
+    bool AlertShown() const {
+        const AlertView* alert = host.Find<AlertView>();
+        return alert && alert->GetAlert().has_value();
     }
 
     std::optional<EnginePoint> FindClosingButton() const {
