@@ -79,7 +79,11 @@ void TWUserDataManager::SetHourlyBonus(bool collect, std::int64_t amount, int cu
     // not got through, the collect was paid the last level's bonus where the face had shown the new level's (5,000
     // for 5,500): the record's saves are settled first, as a refresh settles them, and a collect whose saves cannot
     // get through fails as a call that cannot, with nothing paid.
-    if (collect && SavesUnsettled()) {
+    // A collect sent while a refresh's read was on its way could be booked after that read and answered before it: the
+    // record took the bonus from the collect's reply, and then the older figures of the read's, which lost the bonus
+    // for good (the server held it, later saves only added to the record). The collect waits for the read to end, and
+    // follows one of its own.
+    if (collect && (SavesUnsettled() || !refreshesFetching.empty())) {
         hourlyBonusAfterSaves.amount = amount;
         hourlyBonusAfterSaves.currency = currency;
         UserDataRefreshServer(kHourlyBonusSavesTag, &hourlyBonusAfterSaves);

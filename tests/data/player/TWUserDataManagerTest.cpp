@@ -154,6 +154,21 @@ TEST_F(PlayerRequests, HourlyBonusIsPaidOncePerPeriod) {
     EXPECT_EQ(Record().coins, 2007);
 }
 
+// A refresh read before the collect was booked, and answered after it, must not take the bonus back off the record.
+TEST_F(PlayerRequests, HourlyBonusOutlivesARefreshReadBeforeIt) {
+    SetSheet("LevelData", R"([{"id":1,"biHourlyBonus":500}])");
+    LoadWithCoins(1000);
+    Server().AddFault(Fault::Delay, "User.getData");
+    Waiter refreshed;
+    Manager().UserDataRefreshServer("Test", &refreshed);
+    AwaitRequests("User.getData", 1);
+    EXPECT_TRUE(Await([](Waiter* told) { Manager().SetHourlyBonus(true, 500, 0, told); }));
+    ASSERT_TRUE(RunUntil([&] { return refreshed.calls > 0; }));
+    Frames(2);
+    EXPECT_EQ(Server().GetCoins(kPlayer), 1500);
+    EXPECT_EQ(Record().coins, 1500);
+}
+
 TEST_F(PlayerRequests, DailyBonusIsDueUntilItIsPaidOnce) {
     SetSheet("dailyBonusSpinWheel", R"([{"payout":1,"weight":0},{"payout":1050,"weight":1}])");
     SetSheet("dailyBonusLevelMultiplier", R"([{"multiplier":2}])");
