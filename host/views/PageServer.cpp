@@ -5,13 +5,17 @@
 #include <httplib.h>
 #include <json/json.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string_view>
 
@@ -105,10 +109,60 @@ bool Withdraws(const std::string& body) {
     return question["withdraw"].isBool() && question["withdraw"].asBool();
 }
 
+/// The address with its %XX escapes read, as the listener hands on the addresses that pages name.
+std::string Unescaped(const std::string& address) {
+    std::string plain;
+    for (std::size_t at = 0; at < address.size(); ++at) {
+        const auto digit = [&](std::size_t index) {
+            return index < address.size() && std::isxdigit(static_cast<unsigned char>(address[index]));
+        };
+        if (address[at] == '%' && digit(at + 1) && digit(at + 2)) {
+            plain += static_cast<char>(std::stoi(address.substr(at + 1, 2), nullptr, 16));
+            at += 2;
+        } else {
+            plain += address[at];
+        }
+    }
+    return plain;
+}
+
 } // namespace
 
+/// The page on show, written by the game's thread and read by the listener's.
+struct PageServer::OnShow {
+    /// As many pages taken down as may still run unseen at once, and more.
+    static constexpr std::size_t kGoneKept = 8;
+
+    std::mutex lock;
+    bool shown = true;
+    /// The address of the page shown last, unescaped; empty until one is.
+    std::string address;
+    /// The addresses of the pages before it, the latest last.
+    std::deque<std::string> gone;
+
+    void Show(const std::optional<std::string>& newAddress) {
+        const std::lock_guard<std::mutex> guard(lock);
+        shown = newAddress.has_value();
+        if (!newAddress) return;
+        std::string plain = Unescaped(*newAddress);
+        if (!address.empty() && address != plain) gone.push_back(address);
+        if (gone.size() > kGoneKept) gone.pop_front();
+        std::erase(gone, plain);
+        address = std::move(plain);
+    }
+
+    /// Whether a page that names itself by `referer` (none when empty) may be the one on show: any page but one of
+    /// those taken down.
+    bool Shows(const std::string& referer) {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (!shown || referer.empty()) return shown;
+        const std::string plain = Unescaped(referer);
+        return plain == address || std::find(gone.begin(), gone.end(), plain) == gone.end();
+    }
+};
+
 PageServer::PageServer(std::filesystem::path root, std::filesystem::path machines, std::function<int()> gameServerPort)
-    : server(std::make_unique<httplib::Server>()) {
+    : server(std::make_unique<httplib::Server>()), onShow(std::make_shared<OnShow>()) {
     std::error_code ignored;
     std::filesystem::create_directories(root, ignored);
     // The percent-encoded form of a dot counts too: the check runs on the decoded path as well as on the raw one.
@@ -124,15 +178,18 @@ PageServer::PageServer(std::filesystem::path root, std::filesystem::path machine
     if (gameServerPort) {
         for (const char* path :
              {kTournamentRound, kBingoBuyIn, kRoundKeep, kRoundTake, kStudioBalance, kStudioRound, kStarsRound}) {
-            server->Post(path, [port = gameServerPort, shown = pageShown, path](const httplib::Request& request,
-                                                                                httplib::Response& response) {
+            server->Post(path, [port = gameServerPort, onShow = onShow, path](const httplib::Request& request,
+                                                                              httplib::Response& response) {
                 // The page takes a round back just before it tells it, and the game server counts it told from then
                 // on. A taking that only reaches here once its page has been hidden or taken down, as a slow page's
                 // does when the player leaves just as its round ends, would take a round that no one can tell any
                 // more: its win paid and never shown, not even at the machine's next opening. It is answered as a
                 // server out of reach, and the round stays kept for the page to take once on show again, or for the
                 // next opening to tell. A withdrawal of a round that never started still goes.
-                if (std::string_view(path) == kRoundTake && !shown->load() && !Withdraws(request.body)) {
+                // A page taken down can also run on a while in its engine's process, unseen, and ask again once the
+                // next page is on show: its taking names the earlier page's address, each opening's own.
+                if (std::string_view(path) == kRoundTake && !Withdraws(request.body) &&
+                    !onShow->Shows(request.get_header_value("Referer"))) {
                     response.status = 503;
                     return;
                 }
@@ -150,6 +207,8 @@ PageServer::PageServer(std::filesystem::path root, std::filesystem::path machine
     if (port <= 0) throw std::runtime_error("cannot serve the web pages on the loopback address");
     listener = AcceptOnThread(*server, "the page server on port " + std::to_string(port));
 }
+
+void PageServer::SetPageOnShow(std::optional<std::string> address) { onShow->Show(address); }
 
 PageServer::~PageServer() {
     server->stop();

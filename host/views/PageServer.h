@@ -2,10 +2,10 @@
 
 #include "host/Component.h"
 
-#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -40,16 +40,17 @@ public:
     ~PageServer() override;
 
     int GetPort() const { return port; }
-    /// Whether the page that may ask is on show: the web view tells, from the game's thread, as it shows, hides or
-    /// takes down its page. Until told, a page counts as shown.
-    void SetPageShown(bool shown) { pageShown->store(shown); }
+    /// Which page is on show, by the address it was loaded from, or none: the web view tells, from the game's thread,
+    /// as it shows, hides or takes down its page. Until told, any page counts as shown.
+    void SetPageOnShow(std::optional<std::string> address);
     /// The address, moved to the port in use when it names the loopback server on 8080.
     std::string ServedAddress(const std::string& address) const;
 
 private:
     std::unique_ptr<httplib::Server> server;
+    struct OnShow;
     /// Shared with the listener's handlers.
-    std::shared_ptr<std::atomic<bool>> pageShown = std::make_shared<std::atomic<bool>>(true);
+    std::shared_ptr<OnShow> onShow;
     std::thread listener;
     int port = 0;
 };

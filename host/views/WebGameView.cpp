@@ -59,7 +59,7 @@ void WebGameView::Create(const std::string& newAddress, int width, int height) {
     generation = std::make_shared<int>(0);
     rendererEnd.clear();
     ForgetMessages();
-    pages.SetPageShown(true);
+    pages.SetPageOnShow(servedAddress);
     if (page) {
         page->Load(servedAddress, width, height);
     } else {
@@ -93,12 +93,12 @@ void WebGameView::FetchHeadless() {
 
 void WebGameView::SetVisible(bool shown) {
     visible = shown;
-    pages.SetPageShown(IsVisible());
+    pages.SetPageOnShow(IsVisible() ? std::optional<std::string>(servedAddress) : std::nullopt);
     if (page && exists) page->SetVisible(shown);
 }
 
 void WebGameView::Destroy() {
-    pages.SetPageShown(false);
+    pages.SetPageOnShow(std::nullopt);
     if (page && exists) page->Destroy();
     exists = false;
     generation.reset();

@@ -118,24 +118,27 @@ TEST_F(HeadlessPageTest, AServedPageReportsItsLoadAndAMissingOneDoesNot) {
     EXPECT_TRUE(Host().Find<host::WebGameView>()->IsVisible());
 }
 
-// A taking of a kept round that reaches the page server once its page is hidden or gone is not passed on: the game
-// server would count the round told, and no page is there to tell it. A withdrawal still goes, as does every taking of
-// a page on show.
+// A taking of a kept round that reaches the page server once its page is hidden or gone, or that comes from an earlier
+// page still running unseen in its engine's process, is not passed on: the game server would count the round told,
+// and no page is there to tell it. A withdrawal still goes, as does every taking of the page on show.
 TEST_F(HeadlessPageTest, ARoundIsTakenBackOnlyForAPageOnShow) {
     test::WriteFile(Documents() / "DORODAVIR/TWHTML/index.html", "<p>reels</p>");
-    Open("http://127.0.0.1:8080/TWHTML/index.html?machineName=Reef");
+    Open("http://127.0.0.1:8080/TWHTML/index.html?machineName=Reef%20Run&timeStamp=1");
     ASSERT_TRUE(RunUntil([this] { return heard.loads == 1; }));
     host::WebGameView& view = *Host().Find<host::WebGameView>();
+    const std::string earlier = view.GetServedAddress();
     const int port = Host().Find<host::PageServer>()->GetPort();
-    const auto statusOf = [port](const std::string& body) {
+    const auto statusOf = [port](const std::string& body, const std::string& from = "") {
         httplib::Client client("127.0.0.1", port);
-        const httplib::Result result = client.Post(host::PageServer::kRoundTake, body, "application/json");
+        const httplib::Headers headers = from.empty() ? httplib::Headers() : httplib::Headers{{"Referer", from}};
+        const httplib::Result result = client.Post(host::PageServer::kRoundTake, headers, body, "application/json");
         return result ? result->status : 0;
     };
     const std::string take = R"({"claim":"c1","round":""})";
     const std::string withdraw = R"({"claim":"c2","round":"r1","withdraw":true})";
     // The game server refuses these unsigned questions: a 400 shows that they reached it.
     EXPECT_EQ(statusOf(take), 400);
+    EXPECT_EQ(statusOf(take, earlier), 400);
     view.SetVisible(false);
     EXPECT_EQ(statusOf(take), 503);
     EXPECT_EQ(statusOf(withdraw), 400);
@@ -144,6 +147,17 @@ TEST_F(HeadlessPageTest, ARoundIsTakenBackOnlyForAPageOnShow) {
     view.Destroy();
     EXPECT_EQ(statusOf(take), 503);
     EXPECT_EQ(statusOf(withdraw), 400);
+
+    Open("http://127.0.0.1:8080/TWHTML/index.html?machineName=Reef%20Run&timeStamp=2");
+    ASSERT_TRUE(RunUntil([this] { return heard.loads == 2; }));
+    const std::string current = view.GetServedAddress();
+    std::string readable = current;
+    readable.replace(readable.find("%20"), 3, " ");
+    EXPECT_EQ(statusOf(take, earlier), 503);
+    EXPECT_EQ(statusOf(withdraw, earlier), 400);
+    EXPECT_EQ(statusOf(take, current), 400);
+    EXPECT_EQ(statusOf(take, readable), 400);
+    EXPECT_EQ(statusOf(take, "http://127.0.0.1:" + std::to_string(port) + "/"), 400);
 }
 
 TEST_F(HeadlessPageTest, AJourneySignsForThePagesMachineAndPlayerAndCanReplayOrForge) {
